@@ -1,0 +1,61 @@
+#ifndef ENGINE_COCOA_CCARRAY_H
+#define ENGINE_COCOA_CCARRAY_H
+
+#include "cocoa/CCObject.h"
+#include "support/data_support/ccCArray.h"
+
+// Forward and reverse walks over a CCArray; both stop at the first null slot.
+#define CCARRAY_FOREACH(__array__, __object__)                                                   \
+    if ((__array__) && (__array__)->data->num > 0)                                               \
+        for (engine::CCObject **__arr__ = (__array__)->data->arr,                                \
+                              **__end__ = (__array__)->data->arr + (__array__)->data->num - 1;   \
+             __arr__ <= __end__ && (((__object__) = *__arr__) != nullptr); __arr__++)
+
+#define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                           \
+    if ((__array__) && (__array__)->data->num > 0)                                               \
+        for (engine::CCObject **__arr__ = (__array__)->data->arr + (__array__)->data->num - 1,   \
+                              **__end__ = (__array__)->data->arr;                                \
+             __arr__ >= __end__ && (((__object__) = *__arr__) != nullptr); __arr__--)
+
+namespace engine {
+
+class CCArray : public CCObject {
+public:
+    CCArray();
+    virtual ~CCArray();
+
+    static CCArray* create();
+    static CCArray* create(CCObject* pObject, ...);
+    static CCArray* createWithCapacity(unsigned int capacity);
+    static CCArray* createWithArray(CCArray* otherArray);
+
+    bool init();
+    bool initWithCapacity(unsigned int capacity);
+
+    unsigned int count() const;
+    unsigned int capacity() const;
+    CCObject* objectAtIndex(unsigned int index);
+    CCObject* lastObject();
+    unsigned int indexOfObject(CCObject* object) const;
+    bool containsObject(CCObject* object) const;
+
+    void addObject(CCObject* object);
+    void addObjectsFromArray(CCArray* otherArray);
+    void insertObject(CCObject* object, unsigned int index);
+
+    void removeLastObject(bool bReleaseObj = true);
+    void removeObject(CCObject* object, bool bReleaseObj = true);
+    void removeObjectAtIndex(unsigned int index, bool bReleaseObj = true);
+    void removeObjectsInArray(CCArray* otherArray);
+    void removeAllObjects();
+    void replaceObjectAtIndex(unsigned int uIndex, CCObject* pObject);
+
+    virtual CCObject* copyWithZone(CCZone* pZone);
+    virtual void acceptVisitor(CCDataVisitor& visitor);
+
+    ccArray* data;
+};
+
+} // namespace engine
+
+#endif
