@@ -23,11 +23,10 @@ public:
     void postNotification(const char* name);
     void postNotification(const char* name, CCObject* object);
 
+    bool observerExisted(CCObject* target, const char* name);
     int getScriptHandler() const { return m_scriptHandler; }
 
 private:
-    bool observerExisted(CCObject* target, const char* name);
-
     CCArray* m_observers;
     int m_scriptHandler;
 };
