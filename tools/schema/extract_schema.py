@@ -18,6 +18,14 @@ MESSAGE_SECTIONS = ['7.104', '7.105', '7.106', '7.107', '7.202', '7.203', '7.204
 SCALARS = {'uint32', 'int32', 'uint64', 'bool', 'string', 'double'}
 LABELS = {'required', 'optional', 'repeated'}
 MESSAGELESS_IDS = {'S2C_GetFightRole', 'S2C_GetGGBattleNext', 'S2C_WorldBattleNotify'}
+# Messages that stand right after another one: where the class ranges that each subsystem
+# lists in file order place them and the sections leave it open.
+PLACEMENTS = [('S2C_DeadBattleSort', 'C2S_GetSeptSort'),
+              ('C2S_GetSeptSort', 'S2C_GetSeptSort'),
+              ('S2C_UseBeautyNice', 'C2S_UseDeadBattleBraveToken'),
+              ('C2S_UseDeadBattleBraveToken', 'S2C_UseDeadBattleBraveToken'),
+              ('S2C_ChangeName', 'C2S_DonateGoldBlock'),
+              ('C2S_DonateGoldBlock', 'S2C_DonateGoldBlock')]
 NESTED_AWARD_UNITS = ['S2C_OpenTreasureBox', 'S2C_BuyVipBox', 'S2C_GetVipDailyBox',
                       'S2C_GetWorldBossBattleLastAward']
 
@@ -29,8 +37,9 @@ def load_sections(notes):
         for line in path.read_text().split('\n'):
             m = re.match(r'# Part (\d+\.\d+):', line)
             if m:
-                current = m.group(1)
+                current = path.name + ':' + m.group(1)
                 sections[current] = []
+                sections.setdefault(m.group(1), sections[current])
             elif line.startswith('# '):
                 current = None
             elif current:
@@ -267,8 +276,75 @@ def collect(sections, section_names, known):
 
 
 def message_order(appearance, ids):
-    """Provisional: messages in the order they are described, nested ones after their outer message."""
-    return [n for _, n in appearance]
+    """Messages in file order.
+
+    Each section lists its messages in file order; where sections leave the order open,
+    the order of the command ids decides. A chain's head is placed where the earliest of
+    its chain would stand by id, so that a message moved next to its feature keeps its
+    place. Nested messages follow their outer message.
+    """
+    position = {n[3:]: i for i, (n, _) in enumerate(ids)}
+    chains = {}
+    for section, name in appearance:
+        if '.' not in name:
+            chains.setdefault(section, []).append(name)
+    after = {}
+    before = {}
+    for chain in chains.values():
+        for a, b in zip(chain, chain[1:]):
+            after.setdefault(a, []).append(b)
+            before.setdefault(b, []).append(a)
+    for a, b in PLACEMENTS:
+        after.setdefault(a, []).append(b)
+        before.setdefault(b, []).append(a)
+    key = {}
+
+    def effective(name):
+        if name not in key:
+            key[name] = min([position[name]] + [effective(b) for b in after.get(name, [])])
+        return key[name]
+
+    names = [n for _, n in appearance if '.' not in n]
+    waiting = {n: len(before.get(n, [])) for n in names}
+    order = []
+    ready = [n for n in names if waiting[n] == 0]
+    glued = dict(PLACEMENTS)
+    while ready:
+        ready.sort(key=lambda n: (effective(n), position[n]))
+        follower = glued.get(order[-1]) if order else None
+        name = follower if follower in ready else ready[0]
+        ready.remove(name)
+        order.append(name)
+        order += [n for _, n in appearance if n.startswith(name + '.')]
+        for b in after.get(name, []):
+            waiting[b] -= 1
+            if waiting[b] == 0:
+                ready.append(b)
+    if len(order) != len(appearance):
+        raise SystemExit('message order has a cycle')
+    return order
+
+
+def check_ranges(sections, order, appearance):
+    """Report where the order breaks the class ranges that each subsystem lists in file order."""
+    subsystem = {n: s.split('.')[0] for s, n in appearance}
+    index = {n: i for i, n in enumerate(order)}
+    problems = []
+    for part in ('0.7', '0.8', '0.9', '0.10'):
+        text = ' '.join(sections['piece-03.md:' + part])
+        listing = text.split('- ', 1)[1].split('classes, in schema order')[0]
+        listing = re.sub(r'\(with the nested [^)]*\)', '', listing)
+        listing = listing.replace('_AwardUnit', '.AwardUnit')
+        wanted = part.split('.')[1]
+        previous_end = -1
+        for m in re.finditer(r'`brel::([\w.]+)`(?: (to|and) `brel::([\w.]+)`)?', listing):
+            first, last = index[m.group(1)], index[m.group(3) or m.group(1)]
+            run = order[first:last + 1]
+            foreign = [n for n in run if subsystem[n.split('.')[0]] != wanted]
+            if foreign or first < previous_end:
+                problems.append('%s %s..%s: %s' % (part, m.group(1), m.group(3), foreign[:6]))
+            previous_end = last
+    return problems
 
 
 def check_message(msg):
@@ -339,6 +415,8 @@ def main():
     for m in msgs.values():
         check_message(m)
     order = message_order(appearance, enums['ID'])
+    for problem in check_ranges(sections, order, appearance):
+        print('order:', problem)
     out.mkdir(parents=True, exist_ok=True)
     emit_file(out / 'out_base.proto', 'out_base', [], rorder, records, records, [],
               file_enums(sections))
