@@ -100,8 +100,8 @@ def field_columns(header):
     return number, name, label, ftype
 
 
-def enum_rows(header, rows):
-    """Value names and numbers of an enum table, whatever the column order."""
+def enum_rows(rows):
+    """Value names and numbers of enum table rows, whatever the column order."""
     out = []
     for r in rows:
         names = [c for c in r if re.fullmatch(r'`[A-Za-z_][A-Za-z0-9_]*`', c)]
@@ -109,6 +109,18 @@ def enum_rows(header, rows):
         if names and nums:
             out.append((names[-1].strip('`'), int(nums[0])))
     return out
+
+
+def enum_table(header, rows, name):
+    """[(enum name, values)] of a table; a first column 'Enum' names each row's enum."""
+    if header[0] != 'enum':
+        return [(name, enum_rows(rows))]
+    groups = {}
+    current = None
+    for r in rows:
+        current = r[0].strip('`') or current
+        groups.setdefault(current, []).extend(enum_rows([r[1:]]))
+    return list(groups.items())
 
 
 def header_name(line, known):
@@ -123,78 +135,93 @@ def header_name(line, known):
     return name if name in known else None
 
 
+def enum_heading(line):
+    """(owner, enum name) of a line that announces an enum table; name None for several."""
+    m = re.match(r'^Nested enum `([A-Za-z0-9_.]+)`(?: of `([A-Za-z0-9_]+)`)?', line)
+    if m and m.group(2):
+        return m.group(2), m.group(1)
+    if m:
+        return tuple(m.group(1).rsplit('.', 1))
+    m = re.match(r'^Nested enums of `([A-Za-z0-9_]+)`', line)
+    if m:
+        return m.group(1), None
+    m = re.match(r'^`([A-Za-z0-9_]+)\.([A-Za-z0-9_]+)` \(nested enum', line)
+    if m:
+        return m.group(1), m.group(2)
+    return None
+
+
 PROSE_FIELD = re.compile(r'`([a-z_][A-Za-z0-9_]*)` \((\d+), (required|optional|repeated) ([a-z0-9]+)\)')
+INLINE_ENUM = re.compile(r'^`([A-Za-z0-9_]+)\.([A-Za-z0-9_]+)` \(nested enum\): (.*)$')
 
 
-def parse_section(lines, known, messages, order):
-    current = None
-    pending_enum = None
-    table_at = {i: (h, r) for i, h, r in tables(lines)}
-    skip_until = -1
-    for i, line in enumerate(lines):
-        if i < skip_until:
-            continue
-        if i in table_at:
-            header, rows = table_at[i]
-            skip_until = i + 2 + len(rows)
-            cols = field_columns(header)
-            if cols and current is not None:
-                msg = messages[current]
-                if msg.seen_table:
-                    raise SystemExit('second field table for %s' % current)
-                msg.seen_table = True
-                for r in rows:
-                    number, name, label, ftype = (r[c] for c in cols)
-                    msg.fields.append((label.strip('`'), ftype, name.strip('`'), int(number)))
-            elif pending_enum is not None:
-                owner, ename = pending_enum
-                values = enum_rows(header, rows)
-                if header[0] == 'enum':
-                    groups = {}
-                    for r in rows:
-                        groups.setdefault(r[0].strip('`'), []).append(None)
-                    for gname in groups:
-                        vals = [(n, v) for r2, (n, v) in zip(rows, values) if r2[0].strip('`') == gname]
-                        messages[owner].enums.append((gname, vals))
-                else:
-                    messages[owner].enums.append((ename, values))
-                pending_enum = None
-            continue
-        name = header_name(line, known)
-        if name is not None:
-            current = name
-            pending_enum = None
-            if name not in order:
-                order.append(name)
-            msg = messages[current]
-            if re.search(r'\bno fields\b', line, re.I):
-                msg.no_fields = True
-            elif 'has the same' in line and 'fields as' in line:
-                msg.fields = [(lab, t, n, int(no)) for n, no, lab, t in PROSE_FIELD.findall(line)]
-                msg.seen_table = True
-            continue
-        if current is not None and re.match(r'^\*?No fields\b', line.strip()):
-            messages[current].no_fields = True
-            continue
-        inline = re.match(r'^`([A-Za-z0-9_]+)\.([A-Za-z0-9_]+)` \(nested enum\): (.*)$', line)
-        if inline:
-            values = [(n, int(v)) for n, v in re.findall(r'`([A-Za-z_][A-Za-z0-9_]*)` = (-?\d+)', inline.group(3))]
-            messages[inline.group(1)].enums.append((inline.group(2), values))
-            continue
-        enum_head = re.match(r'^(?:Nested enum|Nested enums of) `([A-Za-z0-9_.]+)`(?: of `([A-Za-z0-9_]+)`)?', line)
-        if enum_head:
-            target = enum_head.group(1)
-            if enum_head.group(2):
-                pending_enum = (enum_head.group(2), target)
-            elif line.startswith('Nested enums of'):
-                pending_enum = (target, None)
+class SectionParser:
+    """Reads the record or message descriptions of one section into `messages`."""
+
+    def __init__(self, known, messages):
+        self.known = known
+        self.messages = messages
+        self.current = None
+        self.pending_enum = None
+        self.order = []
+
+    def parse(self, lines):
+        table_at = {i: (h, r) for i, h, r in tables(lines)}
+        skip_until = -1
+        for i, line in enumerate(lines):
+            if i < skip_until:
+                continue
+            if i in table_at:
+                header, rows = table_at[i]
+                skip_until = i + 2 + len(rows)
+                self.table(header, rows)
             else:
-                owner, ename = target.rsplit('.', 1)
-                pending_enum = (owner, ename)
-        elif re.match(r'^`[A-Za-z0-9_.]+` \(nested enum', line):
-            target = ticked(line)[0]
-            owner, ename = target.rsplit('.', 1)
-            pending_enum = (owner, ename)
+                self.line(line)
+        return self.order
+
+    def table(self, header, rows):
+        cols = field_columns(header)
+        if cols and self.current is not None:
+            msg = self.messages[self.current]
+            if msg.seen_table:
+                raise SystemExit('second field table for %s' % self.current)
+            msg.seen_table = True
+            for r in rows:
+                number, name, label, ftype = (r[c] for c in cols)
+                msg.fields.append((label.strip('`'), ftype, name.strip('`'), int(number)))
+        elif self.pending_enum is not None:
+            owner, name = self.pending_enum
+            self.messages[owner].enums += enum_table(header, rows, name)
+            self.pending_enum = None
+
+    def line(self, line):
+        name = header_name(line, self.known)
+        if name is not None:
+            self.start_message(name, line)
+            return
+        if self.current is not None and re.match(r'^\*?No fields\b', line.strip()):
+            self.messages[self.current].no_fields = True
+            return
+        inline = INLINE_ENUM.match(line)
+        if inline:
+            values = re.findall(r'`([A-Za-z_][A-Za-z0-9_]*)` = (-?\d+)', inline.group(3))
+            self.messages[inline.group(1)].enums.append((inline.group(2), [(n, int(v)) for n, v in values]))
+            return
+        heading = enum_heading(line)
+        if heading:
+            self.pending_enum = heading
+
+    def start_message(self, name, line):
+        self.current = name
+        self.pending_enum = None
+        if name not in self.order:
+            self.order.append(name)
+        msg = self.messages[name]
+        if re.search(r'\bno fields\b', line, re.I):
+            msg.no_fields = True
+        elif 'has the same' in line and 'fields as' in line:
+            msg.fields = [(lab, t, n, int(no)) for n, no, lab, t in PROSE_FIELD.findall(line)]
+            msg.seen_table = True
 
 
 def record_order(sections):
@@ -217,16 +244,10 @@ def record_order(sections):
 
 
 def file_enums(sections):
-    enums = []
     for _, header, rows in tables(sections['6.101']):
         if header[:3] == ['enum', 'value', 'number']:
-            current = None
-            for r in rows:
-                if r[0]:
-                    current = (r[0].strip('`'), [])
-                    enums.append(current)
-                current[1].append((r[1].strip('`'), int(r[2])))
-    return enums
+            return enum_table(header, rows, None)
+    raise SystemExit('no file-level enum table')
 
 
 def id_runs(sections):
@@ -243,12 +264,10 @@ def id_runs(sections):
                 raise SystemExit('%s run from %d: %d names for %d values' % (enum, first, len(names), count))
             values += [(n, first + k) for k, n in enumerate(names)]
         result[enum] = values
-    listtype = []
-    for _, header, rows in tables(text.split('Enum `LISTTYPE`')[1].split('\n')):
-        listtype = enum_rows(header, rows)
-        break
-    result['LISTTYPE'] = listtype
-    return result
+    for _, _, rows in tables(text.split('Enum `LISTTYPE`')[1].split('\n')):
+        result['LISTTYPE'] = enum_rows(rows)
+        return result
+    raise SystemExit('no LISTTYPE table')
 
 
 def resolve_type(raw, package, records, messages):
@@ -269,8 +288,7 @@ def collect(sections, section_names, known):
     messages = {name: Message(name) for name in known}
     appearance = []
     for s in section_names:
-        order = []
-        parse_section(sections[s], set(known), messages, order)
+        order = SectionParser(set(known), messages).parse(sections[s])
         appearance += [(s, n) for n in order]
     return messages, appearance
 
@@ -331,8 +349,9 @@ def check_ranges(sections, order, appearance):
     index = {n: i for i, n in enumerate(order)}
     problems = []
     for part in ('0.7', '0.8', '0.9', '0.10'):
-        text = ' '.join(sections['piece-03.md:' + part])
-        listing = text.split('- ', 1)[1].split('classes, in schema order')[0]
+        texts = [' '.join(lines) for key, lines in sections.items()
+                 if key.endswith(':' + part) and 'classes, in schema order' in ' '.join(lines)]
+        listing = texts[0].split('- ', 1)[1].split('classes, in schema order')[0]
         listing = re.sub(r'\(with the nested [^)]*\)', '', listing)
         listing = listing.replace('_AwardUnit', '.AwardUnit')
         wanted = part.split('.')[1]
@@ -415,8 +434,9 @@ def main():
     for m in msgs.values():
         check_message(m)
     order = message_order(appearance, enums['ID'])
-    for problem in check_ranges(sections, order, appearance):
-        print('order:', problem)
+    problems = check_ranges(sections, order, appearance)
+    if problems:
+        raise SystemExit('message order breaks class ranges:\n' + '\n'.join(problems))
     out.mkdir(parents=True, exist_ok=True)
     emit_file(out / 'out_base.proto', 'out_base', [], rorder, records, records, [],
               file_enums(sections))
