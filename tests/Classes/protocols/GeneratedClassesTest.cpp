@@ -18,6 +18,20 @@ TEST(GeneratedClasses, UnsetSubRecordReadsAsTheSharedDefaultInstance)
     EXPECT_EQ(&out_base::BattleRole::default_instance(), &challenge.own_role());
 }
 
+TEST(GeneratedClasses, FactoryPrototypesAreTheDefaultInstances)
+{
+    google::protobuf::MessageFactory* factory = google::protobuf::MessageFactory::generated_factory();
+    EXPECT_EQ(&brel::S2C_GetRole::default_instance(), factory->GetPrototype(brel::S2C_GetRole::descriptor()));
+    EXPECT_EQ(&out_base::RankActivity_Branch::default_instance(),
+              factory->GetPrototype(out_base::RankActivity_Branch::descriptor()));
+    EXPECT_EQ(&brel::S2C_OpenTreasureBox_AwardUnit::default_instance(),
+              factory->GetPrototype(brel::S2C_OpenTreasureBox::descriptor()->nested_type(0)));
+    ASSERT_EQ(1, brel::C2S_CreateSept::descriptor()->enum_type_count());
+    EXPECT_EQ("CreateSeptType", brel::C2S_CreateSept::descriptor()->enum_type(0)->name());
+    EXPECT_EQ(0, brel::C2S_RecvSeptPointAward::descriptor()->field_count());
+    EXPECT_TRUE(brel::C2S_RecvSeptPointAward::default_instance().IsInitialized());
+}
+
 TEST(GeneratedClasses, KeywordFieldNamesGetATrailingUnderscore)
 {
     // "friend" is a C++ keyword: protoc names its accessors friend_(), mutable_friend_() ...
