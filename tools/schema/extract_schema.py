@@ -18,14 +18,15 @@ MESSAGE_SECTIONS = ['7.104', '7.105', '7.106', '7.107', '7.202', '7.203', '7.204
 SCALARS = {'uint32', 'int32', 'uint64', 'bool', 'string', 'double'}
 LABELS = {'required', 'optional', 'repeated'}
 MESSAGELESS_IDS = {'S2C_GetFightRole', 'S2C_GetGGBattleNext', 'S2C_WorldBattleNotify'}
-# Messages that stand right after another one: where the class ranges that each subsystem
-# lists in file order place them and the sections leave it open.
-PLACEMENTS = [('S2C_DeadBattleSort', 'C2S_GetSeptSort'),
-              ('C2S_GetSeptSort', 'S2C_GetSeptSort'),
-              ('S2C_UseBeautyNice', 'C2S_UseDeadBattleBraveToken'),
-              ('C2S_UseDeadBattleBraveToken', 'S2C_UseDeadBattleBraveToken'),
-              ('S2C_ChangeName', 'C2S_DonateGoldBlock'),
-              ('C2S_DonateGoldBlock', 'S2C_DonateGoldBlock')]
+# Blocks of messages (first, last) that stand right after another message: where the
+# class ranges that each subsystem lists in file order put them and the sections leave
+# it open (or, for the VIP messages, list them in another order).
+MOVES = [('C2S_GetSeptSort', 'S2C_GetSeptSort', 'S2C_DeadBattleSort'),
+         ('C2S_UseDeadBattleBraveToken', 'S2C_UseDeadBattleBraveToken', 'S2C_UseBeautyNice'),
+         ('C2S_DonateGoldBlock', 'S2C_DonateGoldBlock', 'S2C_ChangeName'),
+         ('C2S_OpenSeptBossBattle', 'S2C_GetSeptBossBattleStatic', 'S2C_ReceiveSeptTechnologyMoney'),
+         ('C2S_GetSeptTechnologyList', 'S2C_GetSeptBossBattleLastAward', 'S2C_ReceiveRankActivityAward'),
+         ('C2S_VipStatus', 'S2C_GetVipDailyBox.AwardUnit', 'S2C_GetActivityFlags')]
 NESTED_AWARD_UNITS = ['S2C_OpenTreasureBox', 'S2C_BuyVipBox', 'S2C_GetVipDailyBox',
                       'S2C_GetWorldBossBattleLastAward']
 
@@ -299,7 +300,7 @@ def message_order(appearance, ids):
     Each section lists its messages in file order; where sections leave the order open,
     the order of the command ids decides. A chain's head is placed where the earliest of
     its chain would stand by id, so that a message moved next to its feature keeps its
-    place. Nested messages follow their outer message.
+    place. Nested messages follow their outer message. Then the MOVES are applied.
     """
     position = {n[3:]: i for i, (n, _) in enumerate(ids)}
     chains = {}
@@ -307,14 +308,11 @@ def message_order(appearance, ids):
         if '.' not in name:
             chains.setdefault(section, []).append(name)
     after = {}
-    before = {}
+    waiting = {n: 0 for _, n in appearance if '.' not in n}
     for chain in chains.values():
         for a, b in zip(chain, chain[1:]):
             after.setdefault(a, []).append(b)
-            before.setdefault(b, []).append(a)
-    for a, b in PLACEMENTS:
-        after.setdefault(a, []).append(b)
-        before.setdefault(b, []).append(a)
+            waiting[b] += 1
     key = {}
 
     def effective(name):
@@ -322,15 +320,10 @@ def message_order(appearance, ids):
             key[name] = min([position[name]] + [effective(b) for b in after.get(name, [])])
         return key[name]
 
-    names = [n for _, n in appearance if '.' not in n]
-    waiting = {n: len(before.get(n, [])) for n in names}
     order = []
-    ready = [n for n in names if waiting[n] == 0]
-    glued = dict(PLACEMENTS)
+    ready = [n for n in waiting if waiting[n] == 0]
     while ready:
-        ready.sort(key=lambda n: (effective(n), position[n]))
-        follower = glued.get(order[-1]) if order else None
-        name = follower if follower in ready else ready[0]
+        name = min(ready, key=lambda n: (effective(n), position[n]))
         ready.remove(name)
         order.append(name)
         order += [n for _, n in appearance if n.startswith(name + '.')]
@@ -340,6 +333,12 @@ def message_order(appearance, ids):
                 ready.append(b)
     if len(order) != len(appearance):
         raise SystemExit('message order has a cycle')
+    for first, last, anchor in MOVES:
+        start, end = order.index(first), order.index(last) + 1
+        block = order[start:end]
+        del order[start:end]
+        at = order.index(anchor) + 1
+        order[at:at] = block
     return order
 
 
@@ -355,6 +354,9 @@ def check_ranges(sections, order, appearance):
         listing = re.sub(r'\(with the nested [^)]*\)', '', listing)
         listing = listing.replace('_AwardUnit', '.AwardUnit')
         wanted = part.split('.')[1]
+        stated = int(re.search(r'\((\d+) $', listing).group(1))
+        listing = listing.rsplit('(', 1)[0]
+        covered = 0
         previous_end = -1
         for m in re.finditer(r'`brel::([\w.]+)`(?: (to|and) `brel::([\w.]+)`)?', listing):
             first, last = index[m.group(1)], index[m.group(3) or m.group(1)]
@@ -363,6 +365,9 @@ def check_ranges(sections, order, appearance):
             if foreign or first < previous_end:
                 problems.append('%s %s..%s: %s' % (part, m.group(1), m.group(3), foreign[:6]))
             previous_end = last
+            covered += len(run)
+        if covered != stated:
+            problems.append('%s: ranges hold %d classes, not %d' % (part, covered, stated))
     return problems
 
 

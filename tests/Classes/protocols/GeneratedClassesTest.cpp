@@ -1,4 +1,8 @@
 // Behaviour of the generated classes that the client relies on beyond the bytes.
+#include <string>
+#include <vector>
+
+#include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
 #include "brel.pb.h"
@@ -54,6 +58,37 @@ TEST(GeneratedClasses, EnumFieldStartsAtItsFirstValue)
     EXPECT_FALSE(create.has_type());
     out_base::Currency currency;
     EXPECT_EQ(out_base::GOLD, currency.type());
+}
+
+std::vector<std::string>* g_logged = nullptr;
+
+void keepLogLine(google::protobuf::LogLevel level, const char*, int, const std::string& message)
+{
+    if (g_logged != nullptr && level == google::protobuf::LOGLEVEL_ERROR)
+        g_logged->push_back(message);
+}
+
+TEST(GeneratedClasses, InvalidUtf8IsLoggedAndDeliveredUnchanged)
+{
+    std::vector<std::string> logged;
+    g_logged = &logged;
+    google::protobuf::LogHandler* previous = google::protobuf::SetLogHandler(keepLogLine);
+
+    const std::string text("\xFF\xFE", 2);
+    brel::C2S_Login login;
+    login.set_token(text);
+    login.set_is_normal(true);
+    const std::string bytes = login.SerializeAsString();
+    brel::C2S_Login parsed;
+    const bool ok = parsed.ParseFromString(bytes);
+
+    google::protobuf::SetLogHandler(previous);
+    g_logged = nullptr;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(text, parsed.token());
+    ASSERT_EQ(2u, logged.size());  // once writing, once parsing
+    EXPECT_NE(std::string::npos, logged[0].find("invalid UTF-8"));
+    EXPECT_NE(std::string::npos, logged[1].find("brel.C2S_Login.token"));
 }
 
 TEST(GeneratedClasses, ClearAndCopyOntoItself)
