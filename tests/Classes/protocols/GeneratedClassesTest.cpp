@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/stubs/common.h>
 #include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,13 @@ TEST(GeneratedClasses, ClearAndCopyOntoItself)
     EXPECT_FALSE(card.has_id());
     EXPECT_EQ(0u, card.ByteSizeLong());
     EXPECT_TRUE(card.unknown_fields().empty());
+}
+
+TEST(GeneratedClasses, MergeIntoItselfIsTheRuntimesFatalError)
+{
+    out_base::Card card;
+    card.set_id(5);
+    EXPECT_THROW(card.MergeFrom(card), google::protobuf::FatalException);
 }
 
 TEST(GeneratedClasses, FieldsKeepTheirDeclaredNamesAndNumbers)
