@@ -4,18 +4,16 @@
 #include "cocoa/CCObject.h"
 #include "support/data_support/ccCArray.h"
 
-// Forward and reverse walks over a CCArray; both stop at the first null slot.
+// Forward and reverse walks over a CCArray (given once, may be null); both stop at the first null slot.
 #define CCARRAY_FOREACH(__array__, __object__)                                                   \
-    if ((__array__) && (__array__)->data->num > 0)                                               \
-        for (engine::CCObject **__arr__ = (__array__)->data->arr,                                \
-                              **__end__ = (__array__)->data->arr + (__array__)->data->num - 1;   \
-             __arr__ <= __end__ && (((__object__) = *__arr__) != nullptr); __arr__++)
+    for (engine::ccArray* __data__ = engine::ccArrayOf(__array__); __data__; __data__ = nullptr) \
+        for (unsigned int __i__ = 0;                                                             \
+             __i__ < __data__->num && (((__object__) = __data__->arr[__i__]) != nullptr); ++__i__)
 
 #define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                           \
-    if ((__array__) && (__array__)->data->num > 0)                                               \
-        for (engine::CCObject **__arr__ = (__array__)->data->arr + (__array__)->data->num - 1,   \
-                              **__end__ = (__array__)->data->arr;                                \
-             __arr__ >= __end__ && (((__object__) = *__arr__) != nullptr); __arr__--)
+    for (engine::ccArray* __data__ = engine::ccArrayOf(__array__); __data__; __data__ = nullptr) \
+        for (unsigned int __i__ = __data__->num;                                                 \
+             __i__ > 0 && (((__object__) = __data__->arr[__i__ - 1]) != nullptr); --__i__)
 
 namespace engine {
 
@@ -55,6 +53,11 @@ public:
 
     ccArray* data;
 };
+
+inline ccArray* ccArrayOf(const CCArray* pArray)
+{
+    return pArray ? pArray->data : nullptr;
+}
 
 } // namespace engine
 

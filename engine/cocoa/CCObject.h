@@ -49,6 +49,27 @@ typedef void (CCObject::*SEL_CallFuncO)(CCObject*);
 #define schedule_selector(_SELECTOR) static_cast<engine::SEL_SCHEDULE>(&_SELECTOR)
 #define callfuncO_selector(_SELECTOR) static_cast<engine::SEL_CallFuncO>(&_SELECTOR)
 
+// Second phase of creation: autoreleases the object when its init succeeded, destroys it otherwise.
+template <typename T>
+T* ccFinishCreate(T* pObject, bool bInitialised)
+{
+    if (!bInitialised) {
+        delete pObject;
+        return nullptr;
+    }
+    pObject->autorelease();
+    return pObject;
+}
+
+// A static create() that constructs, runs init() and finishes the creation.
+#define CREATE_FUNC(__TYPE__)                                                                   \
+    static __TYPE__* create()                                                                   \
+    {                                                                                           \
+        __TYPE__* pRet = new __TYPE__();                                                        \
+        bool bOk = pRet->init();                                                                \
+        return engine::ccFinishCreate(pRet, bOk);                                               \
+    }
+
 // Null-checking forms of retain, release and delete.
 #define CC_SAFE_RETAIN(p) do { if (p) { (p)->retain(); } } while (0)
 #define CC_SAFE_RELEASE(p) do { if (p) { (p)->release(); } } while (0)
