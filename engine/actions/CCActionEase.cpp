@@ -23,7 +23,7 @@ CCObject* CCActionEase::copyWithZone(CCZone* zone) {
     return copy.object();
 }
 
-void CCActionEase::startWithTarget(CCObject* target) {
+void CCActionEase::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);
     m_pInner->startWithTarget(m_pTarget);
 }

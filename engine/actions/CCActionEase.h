@@ -18,7 +18,7 @@ public:
     virtual CCActionInterval* getInnerAction();
 
     CCObject* copyWithZone(CCZone* zone) override;
-    void startWithTarget(CCObject* target) override;
+    void startWithTarget(CCNode* target) override;
     void stop() override;
     void update(float t) override;
     CCActionInterval* reverse() override;

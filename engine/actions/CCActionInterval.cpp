@@ -25,7 +25,7 @@ CCObject* CCActionInterval::copyWithZone(CCZone* zone) {
 
 bool CCActionInterval::isDone() { return m_elapsed >= m_fDuration; }
 
-void CCActionInterval::startWithTarget(CCObject* target) {
+void CCActionInterval::startWithTarget(CCNode* target) {
     CCFiniteTimeAction::startWithTarget(target);
     m_elapsed = 0;
     m_bFirstTick = true;

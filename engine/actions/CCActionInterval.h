@@ -18,7 +18,7 @@ public:
 
     CCObject* copyWithZone(CCZone* zone) override;
     bool isDone() override;
-    void startWithTarget(CCObject* target) override;
+    void startWithTarget(CCNode* target) override;
     void step(float dt) override;
     CCActionInterval* reverse() override;
 

@@ -5,6 +5,7 @@
 #include <uthash.h>
 
 #include "actions/CCAction.h"
+#include "base_nodes/CCNode.h"
 #include "support/data_support/ccCArray.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ ActionTargetEntry* CCActionManager::findEntry(CCObject* target) const {
     return entry;
 }
 
-void CCActionManager::addAction(CCAction* action, CCObject* target, bool paused) {
+void CCActionManager::addAction(CCAction* action, CCNode* target, bool paused) {
     ActionTargetEntry* entry = findEntry(target);
     if (!entry) {
         entry = static_cast<ActionTargetEntry*>(calloc(1, sizeof(ActionTargetEntry)));

@@ -38,7 +38,7 @@ CCObject* CCRepeat::copyWithZone(CCZone* zone) {
     return copy.object();
 }
 
-void CCRepeat::startWithTarget(CCObject* target) {
+void CCRepeat::startWithTarget(CCNode* target) {
     m_uTotal = 0;
     m_fNextDt = m_pInnerAction->getDuration() / m_fDuration;
     CCActionInterval::startWithTarget(target);

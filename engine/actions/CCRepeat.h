@@ -17,7 +17,7 @@ public:
     CCFiniteTimeAction* getInnerAction() const { return m_pInnerAction; }
 
     CCObject* copyWithZone(CCZone* zone) override;
-    void startWithTarget(CCObject* target) override;
+    void startWithTarget(CCNode* target) override;
     void stop() override;
     void update(float t) override;
     bool isDone() override;

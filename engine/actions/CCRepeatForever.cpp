@@ -30,7 +30,7 @@ CCObject* CCRepeatForever::copyWithZone(CCZone* zone) {
     return copy.object();
 }
 
-void CCRepeatForever::startWithTarget(CCObject* target) {
+void CCRepeatForever::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);
     m_pInnerAction->startWithTarget(target);
 }

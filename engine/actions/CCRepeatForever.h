@@ -17,7 +17,7 @@ public:
     CCActionInterval* getInnerAction() const { return m_pInnerAction; }
 
     CCObject* copyWithZone(CCZone* zone) override;
-    void startWithTarget(CCObject* target) override;
+    void startWithTarget(CCNode* target) override;
     void step(float dt) override;
     void update(float t) override;
     bool isDone() override;

@@ -59,7 +59,7 @@ CCObject* CCSequence::copyWithZone(CCZone* zone) {
     return copy.object();
 }
 
-void CCSequence::startWithTarget(CCObject* target) {
+void CCSequence::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);
     m_split = m_pActions[0]->getDuration() / m_fDuration;
     m_last = -1;

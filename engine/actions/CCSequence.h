@@ -25,7 +25,7 @@ public:
     bool initWithTwoActions(CCFiniteTimeAction* one, CCFiniteTimeAction* two);
 
     CCObject* copyWithZone(CCZone* zone) override;
-    void startWithTarget(CCObject* target) override;
+    void startWithTarget(CCNode* target) override;
     void stop() override;
     void update(float t) override;
     CCActionInterval* reverse() override;

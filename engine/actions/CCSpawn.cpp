@@ -53,7 +53,7 @@ CCObject* CCSpawn::copyWithZone(CCZone* zone) {
     return copy.object();
 }
 
-void CCSpawn::startWithTarget(CCObject* target) {
+void CCSpawn::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);
     m_pOne->startWithTarget(target);
     m_pTwo->startWithTarget(target);

@@ -11,6 +11,7 @@
 #include "actions/CCAction.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCActionInterval.h"
+#include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
 
 namespace actions_test {
@@ -32,7 +33,7 @@ public:
         return probe;
     }
 
-    void startWithTarget(engine::CCObject* target) override {
+    void startWithTarget(engine::CCNode* target) override {
         CCAction::startWithTarget(target);
         m_log.push_back(m_name + ".start");
     }
@@ -90,7 +91,7 @@ public:
         copy->setTag(getTag());
         return copy;
     }
-    void startWithTarget(engine::CCObject* target) override {
+    void startWithTarget(engine::CCNode* target) override {
         CCActionInterval::startWithTarget(target);
         m_log.push_back(m_name + " start");
     }
@@ -125,7 +126,7 @@ public:
         return probe;
     }
 
-    void startWithTarget(engine::CCObject* target) override {
+    void startWithTarget(engine::CCNode* target) override {
         CCActionInstant::startWithTarget(target);
         m_log.push_back(m_name + " start");
     }
@@ -154,7 +155,7 @@ protected:
 // Steps an action once per frame time, the way the action manager does: the first
 // step is the frame of the start.
 template <class Action>
-void run(Action* action, engine::CCObject* target, std::initializer_list<float> frames) {
+void run(Action* action, engine::CCNode* target, std::initializer_list<float> frames) {
     action->startWithTarget(target);
     for (float dt : frames) {
         action->step(dt);

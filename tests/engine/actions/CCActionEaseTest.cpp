@@ -41,7 +41,7 @@ protected:
     }
 
     Log log;
-    CCObject* target = new CCObject();
+    CCNode* target = new CCNode();
 };
 
 const MakeEase kEaseIn2 = [](CCActionInterval* a) { return CCEaseIn::create(a, 2); };

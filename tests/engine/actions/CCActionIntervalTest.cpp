@@ -27,7 +27,7 @@ protected:
     TimeProbe* probe(const std::string& name, float duration) { return TimeProbe::create(log, name, duration); }
 
     Log log;
-    CCObject* target = new CCObject();
+    CCNode* target = new CCNode();
 };
 
 TEST_F(IntervalTest, FirstStepGivesNoTimeAndZeroDurationTakesTwoFrames) {

@@ -25,7 +25,7 @@ public:
 
     Log calls;
     CCActionManager* manager = nullptr;
-    CCObject* target = nullptr;
+    CCNode* target = nullptr;
 };
 
 class CallFuncTest : public actions_test::PoolTest {
@@ -45,7 +45,7 @@ protected:
 
     Log log;
     CCActionManager* manager = new CCActionManager();
-    CCObject* target = new CCObject();
+    CCNode* target = new CCNode();
     Receiver* receiver = new Receiver();
 };
 
@@ -107,7 +107,7 @@ TEST_F(CallFuncTest, CallBackThatStopsItsTargetsActionsEndsTheSequenceSafely) {
                                           TimeProbe::create(log, "after", 1), nullptr),
                        target, false);
     TimeProbe* other = TimeProbe::create(log, "other", 5);
-    CCObject* otherTarget = new CCObject();
+    CCNode* otherTarget = new CCNode();
     manager->addAction(other, otherTarget, false);
     log.clear();
     frames(2);
