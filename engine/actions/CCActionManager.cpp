@@ -21,8 +21,7 @@ struct ActionTargetEntry {
     UT_hash_handle hh;
 };
 
-CCActionManager::CCActionManager()
-    : m_pTargets(nullptr), m_pCurrentTarget(nullptr), m_bCurrentTargetSalvaged(false) {}
+CCActionManager::CCActionManager() : m_pTargets(nullptr), m_pCurrentTarget(nullptr), m_bCurrentTargetSalvaged(false) {}
 
 CCActionManager::~CCActionManager() {
     for (ActionTargetEntry* entry = m_pTargets; entry != nullptr;) {

@@ -8,9 +8,7 @@ CCEaseBackIn* CCEaseBackIn::create(CCActionInterval* action) { return createArou
 
 CCObject* CCEaseBackIn::copyWithZone(CCZone* zone) { return copyAround<CCEaseBackIn>(zone); }
 
-void CCEaseBackIn::update(float t) {
-    m_pInner->update(t * t * (2.70158f * t - 1.70158f));
-}
+void CCEaseBackIn::update(float t) { m_pInner->update(t * t * (2.70158f * t - 1.70158f)); }
 
 CCActionInterval* CCEaseBackIn::reverse() { return reverseAround<CCEaseBackOut>(); }
 

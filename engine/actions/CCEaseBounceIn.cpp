@@ -8,9 +8,7 @@ CCEaseBounceIn* CCEaseBounceIn::create(CCActionInterval* action) { return create
 
 CCObject* CCEaseBounceIn::copyWithZone(CCZone* zone) { return copyAround<CCEaseBounceIn>(zone); }
 
-void CCEaseBounceIn::update(float t) {
-    m_pInner->update(1 - bounceTime(1 - t));
-}
+void CCEaseBounceIn::update(float t) { m_pInner->update(1 - bounceTime(1 - t)); }
 
 CCActionInterval* CCEaseBounceIn::reverse() { return reverseAround<CCEaseBounceOut>(); }
 

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-CCEaseBounceInOut* CCEaseBounceInOut::create(CCActionInterval* action) { return createAround<CCEaseBounceInOut>(action); }
+CCEaseBounceInOut* CCEaseBounceInOut::create(CCActionInterval* action) {
+    return createAround<CCEaseBounceInOut>(action);
+}
 
 CCObject* CCEaseBounceInOut::copyWithZone(CCZone* zone) { return copyAround<CCEaseBounceInOut>(zone); }
 

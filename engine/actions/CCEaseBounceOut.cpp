@@ -8,9 +8,7 @@ CCEaseBounceOut* CCEaseBounceOut::create(CCActionInterval* action) { return crea
 
 CCObject* CCEaseBounceOut::copyWithZone(CCZone* zone) { return copyAround<CCEaseBounceOut>(zone); }
 
-void CCEaseBounceOut::update(float t) {
-    m_pInner->update(bounceTime(t));
-}
+void CCEaseBounceOut::update(float t) { m_pInner->update(bounceTime(t)); }
 
 CCActionInterval* CCEaseBounceOut::reverse() { return reverseAround<CCEaseBounceIn>(); }
 

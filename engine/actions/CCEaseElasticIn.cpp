@@ -6,7 +6,9 @@
 
 namespace engine {
 
-CCEaseElasticIn* CCEaseElasticIn::create(CCActionInterval* action, float period) { return createAround<CCEaseElasticIn>(action, period); }
+CCEaseElasticIn* CCEaseElasticIn::create(CCActionInterval* action, float period) {
+    return createAround<CCEaseElasticIn>(action, period);
+}
 
 CCObject* CCEaseElasticIn::copyWithZone(CCZone* zone) { return copyAround<CCEaseElasticIn>(zone, m_fPeriod); }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-CCEaseElasticInOut* CCEaseElasticInOut::create(CCActionInterval* action, float period) { return createAround<CCEaseElasticInOut>(action, period); }
+CCEaseElasticInOut* CCEaseElasticInOut::create(CCActionInterval* action, float period) {
+    return createAround<CCEaseElasticInOut>(action, period);
+}
 
 CCObject* CCEaseElasticInOut::copyWithZone(CCZone* zone) { return copyAround<CCEaseElasticInOut>(zone, m_fPeriod); }
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-CCEaseElasticOut* CCEaseElasticOut::create(CCActionInterval* action, float period) { return createAround<CCEaseElasticOut>(action, period); }
+CCEaseElasticOut* CCEaseElasticOut::create(CCActionInterval* action, float period) {
+    return createAround<CCEaseElasticOut>(action, period);
+}
 
 CCObject* CCEaseElasticOut::copyWithZone(CCZone* zone) { return copyAround<CCEaseElasticOut>(zone, m_fPeriod); }
 

@@ -8,9 +8,7 @@ CCEaseIn* CCEaseIn::create(CCActionInterval* action, float rate) { return create
 
 CCObject* CCEaseIn::copyWithZone(CCZone* zone) { return copyAround<CCEaseIn>(zone, m_fRate); }
 
-void CCEaseIn::update(float t) {
-    m_pInner->update(powf(t, m_fRate));
-}
+void CCEaseIn::update(float t) { m_pInner->update(powf(t, m_fRate)); }
 
 CCActionInterval* CCEaseIn::reverse() { return reverseAround<CCEaseIn>(1 / m_fRate); }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-CCEaseInOut* CCEaseInOut::create(CCActionInterval* action, float rate) { return createAround<CCEaseInOut>(action, rate); }
+CCEaseInOut* CCEaseInOut::create(CCActionInterval* action, float rate) {
+    return createAround<CCEaseInOut>(action, rate);
+}
 
 CCObject* CCEaseInOut::copyWithZone(CCZone* zone) { return copyAround<CCEaseInOut>(zone, m_fRate); }
 

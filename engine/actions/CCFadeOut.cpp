@@ -1,7 +1,7 @@
 #include "actions/CCFadeOut.h"
 
-#include "actions/CCFadeIn.h"
 #include "actions/CCActionSupport.h"
+#include "actions/CCFadeIn.h"
 #include "base_nodes/CCNode.h"
 #include "base_nodes/CCRGBAProtocol.h"
 

@@ -2,17 +2,14 @@
 
 #include <cmath>
 
-#include "actions/CCActionSupport.h"
 #include "actions/CCActionInstant.h"
+#include "actions/CCActionSupport.h"
 
 namespace engine {
 
-CCRepeat::CCRepeat()
-    : m_uTimes(0), m_uTotal(0), m_fNextDt(0), m_bActionInstant(false), m_pInnerAction(nullptr) {}
+CCRepeat::CCRepeat() : m_uTimes(0), m_uTotal(0), m_fNextDt(0), m_bActionInstant(false), m_pInnerAction(nullptr) {}
 
-CCRepeat::~CCRepeat() {
-    CC_SAFE_RELEASE(m_pInnerAction);
-}
+CCRepeat::~CCRepeat() { CC_SAFE_RELEASE(m_pInnerAction); }
 
 CCRepeat* CCRepeat::create(CCFiniteTimeAction* action, unsigned int times) {
     CCRepeat* repeat = new CCRepeat();

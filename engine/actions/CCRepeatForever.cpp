@@ -6,9 +6,7 @@ namespace engine {
 
 CCRepeatForever::CCRepeatForever() : m_pInnerAction(nullptr) {}
 
-CCRepeatForever::~CCRepeatForever() {
-    CC_SAFE_RELEASE(m_pInnerAction);
-}
+CCRepeatForever::~CCRepeatForever() { CC_SAFE_RELEASE(m_pInnerAction); }
 
 CCRepeatForever* CCRepeatForever::create(CCActionInterval* action) {
     CCRepeatForever* repeat = new CCRepeatForever();

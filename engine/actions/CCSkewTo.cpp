@@ -5,8 +5,7 @@
 
 namespace engine {
 
-CCSkewTo::CCSkewTo()
-    : m_fStartSkewX(0), m_fStartSkewY(0), m_fEndSkewX(0), m_fEndSkewY(0), m_fDeltaX(0), m_fDeltaY(0) {}
+CCSkewTo::CCSkewTo() : m_fStartSkewX(0), m_fStartSkewY(0), m_fEndSkewX(0), m_fEndSkewY(0), m_fDeltaX(0), m_fDeltaY(0) {}
 
 CCSkewTo* CCSkewTo::create(float duration, float skewX, float skewY) {
     CCSkewTo* action = new CCSkewTo();

@@ -117,15 +117,33 @@ TEST_F(EaseTest, ReversesPairTheCurves) {
         std::function<bool(CCActionInterval*)> isExpected;
     };
     const Case cases[] = {
-        {"in", kEaseIn2, [](CCActionInterval* r) { auto* e = dynamic_cast<CCEaseIn*>(r); return e && e->getRate() == 0.5f; }},
-        {"out", kEaseOut2, [](CCActionInterval* r) { auto* e = dynamic_cast<CCEaseOut*>(r); return e && e->getRate() == 0.5f; }},
-        {"in-out", kEaseInOut2, [](CCActionInterval* r) { auto* e = dynamic_cast<CCEaseInOut*>(r); return e && e->getRate() == 2; }},
-        {"elastic in", kElasticIn, [](CCActionInterval* r) { auto* e = dynamic_cast<CCEaseElasticOut*>(r); return e && e->getPeriod() == 0.3f; }},
+        {"in", kEaseIn2,
+         [](CCActionInterval* r) {
+             auto* e = dynamic_cast<CCEaseIn*>(r);
+             return e && e->getRate() == 0.5f;
+         }},
+        {"out", kEaseOut2,
+         [](CCActionInterval* r) {
+             auto* e = dynamic_cast<CCEaseOut*>(r);
+             return e && e->getRate() == 0.5f;
+         }},
+        {"in-out", kEaseInOut2,
+         [](CCActionInterval* r) {
+             auto* e = dynamic_cast<CCEaseInOut*>(r);
+             return e && e->getRate() == 2;
+         }},
+        {"elastic in", kElasticIn,
+         [](CCActionInterval* r) {
+             auto* e = dynamic_cast<CCEaseElasticOut*>(r);
+             return e && e->getPeriod() == 0.3f;
+         }},
         {"elastic out", kElasticOut, [](CCActionInterval* r) { return dynamic_cast<CCEaseElasticIn*>(r) != nullptr; }},
-        {"elastic in-out", kElasticInOut0, [](CCActionInterval* r) { return dynamic_cast<CCEaseElasticInOut*>(r) != nullptr; }},
+        {"elastic in-out", kElasticInOut0,
+         [](CCActionInterval* r) { return dynamic_cast<CCEaseElasticInOut*>(r) != nullptr; }},
         {"bounce in", kBounceIn, [](CCActionInterval* r) { return dynamic_cast<CCEaseBounceOut*>(r) != nullptr; }},
         {"bounce out", kBounceOut, [](CCActionInterval* r) { return dynamic_cast<CCEaseBounceIn*>(r) != nullptr; }},
-        {"bounce in-out", kBounceInOut, [](CCActionInterval* r) { return dynamic_cast<CCEaseBounceInOut*>(r) != nullptr; }},
+        {"bounce in-out", kBounceInOut,
+         [](CCActionInterval* r) { return dynamic_cast<CCEaseBounceInOut*>(r) != nullptr; }},
         {"back in", kBackIn, [](CCActionInterval* r) { return dynamic_cast<CCEaseBackOut*>(r) != nullptr; }},
         {"back out", kBackOut, [](CCActionInterval* r) { return dynamic_cast<CCEaseBackIn*>(r) != nullptr; }},
         {"back in-out", kBackInOut, [](CCActionInterval* r) { return dynamic_cast<CCEaseBackInOut*>(r) != nullptr; }},

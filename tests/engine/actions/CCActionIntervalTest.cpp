@@ -66,9 +66,11 @@ TEST_F(IntervalTest, SequenceSplitsItsTimeAndFinishesTheFirstActionBeforeTheSeco
         Log expected;
     };
     const Case cases[] = {
-        {"even frames", {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+        {"even frames",
+         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
          {"a start", "a 0.00", "a 0.50", "a 1.00", "a stop", "b start", "b 0.00", "b 0.50", "b 1.00", "b stop"}},
-        {"one frame over the split to the end", {0.1f, 5.0f},
+        {"one frame over the split to the end",
+         {0.1f, 5.0f},
          {"a start", "a 0.00", "a 1.00", "a stop", "b start", "b 1.00", "b stop"}},
     };
     for (const Case& c : cases) {
@@ -113,8 +115,8 @@ TEST_F(IntervalTest, SequenceCreateForms) {
         log.clear();
         EXPECT_FLOAT_EQ(6.0f, sequence->getDuration());
         run(sequence, target, {0.1f, 1.0f, 2.0f, 3.0f});
-        EXPECT_EQ((Log{"a start", "a 0.00", "a 1.00", "a stop", "b start", "b 0.00", "b 1.00", "b stop",
-                       "c start", "c 0.00", "c 1.00"}),
+        EXPECT_EQ((Log{"a start", "a 0.00", "a 1.00", "a stop", "b start", "b 0.00", "b 1.00", "b stop", "c start",
+                       "c 0.00", "c 1.00"}),
                   log);
     }
 }
@@ -133,8 +135,7 @@ TEST_F(IntervalTest, RepeatRestartsTheInnerActionAtEachRunBoundary) {
 TEST_F(IntervalTest, RepeatFrameOverSeveralBoundariesCompletesEachRun) {
     CCRepeat* repeat = CCRepeat::create(probe("a", 1), 3);
     run(repeat, target, {0.1f, 2.5f});
-    EXPECT_EQ((Log{"a start", "a 0.00", "a 1.00", "a stop", "a start", "a 1.00", "a stop", "a start", "a 0.50"}),
-              log);
+    EXPECT_EQ((Log{"a start", "a 0.00", "a 1.00", "a stop", "a start", "a 1.00", "a stop", "a start", "a 0.50"}), log);
     repeat->step(0.5f);
     EXPECT_TRUE(repeat->isDone());
     EXPECT_EQ((Log{"a 1.00", "a stop"}), Log(log.end() - 2, log.end()));
@@ -178,8 +179,8 @@ TEST_F(IntervalTest, SpawnLastsAsLongAsItsLongerActionAndPadsTheShorterOne) {
     EXPECT_FLOAT_EQ(2.0f, spawn->getDuration());
     run(spawn, target, {0.1f, 0.5f, 0.5f, 0.5f, 0.5f});
     EXPECT_TRUE(spawn->isDone());
-    EXPECT_EQ((Log{"b start", "a start", "a 0.00", "b 0.00", "a 0.50", "b 0.25", "a 1.00", "a stop", "b 0.50",
-                   "b 0.75", "b 1.00"}),
+    EXPECT_EQ((Log{"b start", "a start", "a 0.00", "b 0.00", "a 0.50", "b 0.25", "a 1.00", "a stop", "b 0.50", "b 0.75",
+                   "b 1.00"}),
               log);
 
     // The reverse keeps the padding: the reversed short action starts half way.
@@ -224,9 +225,11 @@ TEST_F(IntervalTest, CopiesOfCompositesRunCopiesOfTheirInnerActions) {
         Log expected;
     };
     const Case cases[] = {
-        {"sequence", [&] { return CCSequence::createWithTwoActions(probe("a", 1), probe("b", 1)); },
+        {"sequence",
+         [&] { return CCSequence::createWithTwoActions(probe("a", 1), probe("b", 1)); },
          {"a+ start", "a+ 0.00"}},
-        {"spawn", [&] { return CCSpawn::createWithTwoActions(probe("a", 1), probe("b", 1)); },
+        {"spawn",
+         [&] { return CCSpawn::createWithTwoActions(probe("a", 1), probe("b", 1)); },
          {"a+ start", "b+ start", "a+ 0.00", "b+ 0.00"}},
         {"repeat", [&] { return CCRepeat::create(probe("a", 1), 2); }, {"a+ start", "a+ 0.00"}},
         {"forever", [&] { return CCRepeatForever::create(probe("a", 1)); }, {"a+ start", "a+ 0.00"}},

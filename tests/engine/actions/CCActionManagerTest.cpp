@@ -78,9 +78,9 @@ TEST_F(ActionManagerTest, ActionsAddedDuringThePassAreSteppedInTheSamePass) {
     };
     log.clear();
     manager->update(0.1f);
-    EXPECT_EQ((Log{"a-late.start", "b-new.start", "a.done?", "a-late.step", "a-late.done?", "b-new.step",
-                   "b-new.done?"}),
-              Log(log.begin() + 1, log.end()));
+    EXPECT_EQ(
+        (Log{"a-late.start", "b-new.start", "a.done?", "a-late.step", "a-late.done?", "b-new.step", "b-new.done?"}),
+        Log(log.begin() + 1, log.end()));
 }
 
 TEST_F(ActionManagerTest, RemovalsInsideAStepDoNotSkipTheFollowingActions) {

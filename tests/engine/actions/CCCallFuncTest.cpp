@@ -17,7 +17,9 @@ namespace {
 class Receiver : public CCObject {
 public:
     void onCall() { calls.push_back("call"); }
-    void onObject(CCObject* object) { calls.push_back(std::string("object ") + static_cast<CCString*>(object)->getCString()); }
+    void onObject(CCObject* object) {
+        calls.push_back(std::string("object ") + static_cast<CCString*>(object)->getCString());
+    }
     void onStopAll() {
         calls.push_back("stop all");
         manager->removeAllActionsFromTarget(target);

@@ -60,10 +60,10 @@ protected:
 
 TEST_F(NodeCallbackTest, NodeCallBackPassesTheNodeItRunsOn) {
     manager->addAction(CCCallFuncN::create(receiver, callfuncN_selector(NodeReceiver::onNode)), a, false);
-    manager->addAction(CCSequence::create(CCDelayTime::create(0.5f),
-                                          CCCallFuncN::create(receiver, callfuncN_selector(NodeReceiver::onNode)),
-                                          nullptr),
-                       b, false);
+    manager->addAction(
+        CCSequence::create(CCDelayTime::create(0.5f),
+                           CCCallFuncN::create(receiver, callfuncN_selector(NodeReceiver::onNode)), nullptr),
+        b, false);
     frames(3);
     EXPECT_EQ((std::vector<CCNode*>{a, b}), receiver->nodes);
 }

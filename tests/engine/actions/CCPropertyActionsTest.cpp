@@ -57,28 +57,78 @@ TEST_F(PropertyActionTest, StartMidpointAndEndStates) {
         Values atStart, atMiddle, atEnd;
     };
     const Case cases[] = {
-        {"move to", [](CCNodeRGBA*) {}, [] { return CCMoveTo::create(1, CCPoint(100, 50)); }, position,
-         {0, 0}, {50, 25}, {100, 50}},
-        {"move by", [](CCNodeRGBA* n) { n->setPosition(CCPoint(5, 5)); },
-         [] { return CCMoveBy::create(1, CCPoint(10, -20)); }, position, {5, 5}, {10, -5}, {15, -15}},
-        {"jump by: peaks between touches", [](CCNodeRGBA*) {}, [] { return CCJumpBy::create(1, CCPoint(100, 0), 50, 2); },
-         position, {0, 0}, {50, 0}, {100, 0}},
-        {"rotate to 0 from 350 turns +10", [](CCNodeRGBA* n) { n->setRotation(350); },
-         [] { return CCRotateTo::create(1, 0); }, rotation, {350, 350}, {355, 355}, {360, 360}},
-        {"rotate to 0 from -190 turns -170", [](CCNodeRGBA* n) { n->setRotation(-190); },
-         [] { return CCRotateTo::create(1, 0); }, rotation, {-190, -190}, {-275, -275}, {-360, -360}},
-        {"rotate to 0 from 730 starts at 10", [](CCNodeRGBA* n) { n->setRotation(730); },
-         [] { return CCRotateTo::create(1, 0); }, rotation, {10, 10}, {5, 5}, {0, 0}},
-        {"rotate by", [](CCNodeRGBA* n) { n->setRotation(30); }, [] { return CCRotateBy::create(1, 90, -40); },
-         rotation, {30, 30}, {75, 10}, {120, -10}},
-        {"skew to: x modulo 180, y modulo 360", [](CCNodeRGBA* n) { n->setSkewX(200); n->setSkewY(200); },
-         [] { return CCSkewTo::create(1, 0, 0); }, skew, {20, 200}, {10, 280}, {0, 360}},
+        {"move to",
+         [](CCNodeRGBA*) {},
+         [] { return CCMoveTo::create(1, CCPoint(100, 50)); },
+         position,
+         {0, 0},
+         {50, 25},
+         {100, 50}},
+        {"move by",
+         [](CCNodeRGBA* n) { n->setPosition(CCPoint(5, 5)); },
+         [] { return CCMoveBy::create(1, CCPoint(10, -20)); },
+         position,
+         {5, 5},
+         {10, -5},
+         {15, -15}},
+        {"jump by: peaks between touches",
+         [](CCNodeRGBA*) {},
+         [] { return CCJumpBy::create(1, CCPoint(100, 0), 50, 2); },
+         position,
+         {0, 0},
+         {50, 0},
+         {100, 0}},
+        {"rotate to 0 from 350 turns +10",
+         [](CCNodeRGBA* n) { n->setRotation(350); },
+         [] { return CCRotateTo::create(1, 0); },
+         rotation,
+         {350, 350},
+         {355, 355},
+         {360, 360}},
+        {"rotate to 0 from -190 turns -170",
+         [](CCNodeRGBA* n) { n->setRotation(-190); },
+         [] { return CCRotateTo::create(1, 0); },
+         rotation,
+         {-190, -190},
+         {-275, -275},
+         {-360, -360}},
+        {"rotate to 0 from 730 starts at 10",
+         [](CCNodeRGBA* n) { n->setRotation(730); },
+         [] { return CCRotateTo::create(1, 0); },
+         rotation,
+         {10, 10},
+         {5, 5},
+         {0, 0}},
+        {"rotate by",
+         [](CCNodeRGBA* n) { n->setRotation(30); },
+         [] { return CCRotateBy::create(1, 90, -40); },
+         rotation,
+         {30, 30},
+         {75, 10},
+         {120, -10}},
+        {"skew to: x modulo 180, y modulo 360",
+         [](CCNodeRGBA* n) {
+             n->setSkewX(200);
+             n->setSkewY(200);
+         },
+         [] { return CCSkewTo::create(1, 0, 0); },
+         skew,
+         {20, 200},
+         {10, 280},
+         {0, 360}},
         {"scale to", [](CCNodeRGBA*) {}, [] { return CCScaleTo::create(1, 2, 3); }, scale, {1, 1}, {1.5f, 2}, {2, 3}},
         {"fade in", [](CCNodeRGBA*) {}, [] { return CCFadeIn::create(1); }, opacity, {0}, {127}, {255}},
         {"fade out", [](CCNodeRGBA*) {}, [] { return CCFadeOut::create(1); }, opacity, {255}, {127}, {0}},
         {"fade to", [](CCNodeRGBA*) {}, [] { return CCFadeTo::create(1, 55); }, opacity, {255}, {155}, {55}},
-        {"tint to", [](CCNodeRGBA* n) { n->setColor(ccColor3B{0, 255, 255}); },
-         [] { return CCTintTo::create(1, 255, 0, 0); }, color, {0, 255, 255}, {127, 127, 127}, {255, 0, 0}},
+        {"tint to",
+         [](CCNodeRGBA* n) {
+             n->setColor(ccColor3B{0, 255, 255});
+         },
+         [] { return CCTintTo::create(1, 255, 0, 0); },
+         color,
+         {0, 255, 255},
+         {127, 127, 127},
+         {255, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,9 +198,10 @@ TEST_F(PropertyActionTest, BlinkHidesInTheFirstHalfOfEachSliceAndStopRestoresVis
 TEST_F(PropertyActionTest, OpacityAndColourActionsLeavePlainNodesAlone) {
     CCNode* plain = new CCNode();
     plain->init();
-    for (CCActionInterval* action : {static_cast<CCActionInterval*>(CCFadeIn::create(1)), static_cast<CCActionInterval*>(CCFadeOut::create(1)),
-                                     static_cast<CCActionInterval*>(CCFadeTo::create(1, 9)),
-                                     static_cast<CCActionInterval*>(CCTintTo::create(1, 1, 2, 3))}) {
+    for (CCActionInterval* action :
+         {static_cast<CCActionInterval*>(CCFadeIn::create(1)), static_cast<CCActionInterval*>(CCFadeOut::create(1)),
+          static_cast<CCActionInterval*>(CCFadeTo::create(1, 9)),
+          static_cast<CCActionInterval*>(CCTintTo::create(1, 1, 2, 3))}) {
         action->startWithTarget(plain);
         action->update(0.5f);
     }
@@ -164,7 +215,8 @@ TEST_F(PropertyActionTest, Reverses) {
     EXPECT_EQ(nullptr, CCSkewTo::create(1, 2, 3)->reverse());
     EXPECT_EQ(nullptr, CCFadeTo::create(1, 2)->reverse());
     EXPECT_EQ(nullptr, CCTintTo::create(1, 2, 3, 4)->reverse());
-    EXPECT_EQ(nullptr, CCSequence::create(CCMoveBy::create(1, CCPoint(1, 1)), CCScaleTo::create(1, 2), nullptr)->reverse());
+    EXPECT_EQ(nullptr,
+              CCSequence::create(CCMoveBy::create(1, CCPoint(1, 1)), CCScaleTo::create(1, 2), nullptr)->reverse());
     EXPECT_NE(nullptr, dynamic_cast<CCFadeOut*>(CCFadeIn::create(1)->reverse()));
     EXPECT_NE(nullptr, dynamic_cast<CCFadeIn*>(CCFadeOut::create(1)->reverse()));
     EXPECT_NE(nullptr, dynamic_cast<CCBlink*>(CCBlink::create(1, 3)->reverse()));
