@@ -15,6 +15,8 @@
 #include "actions/CCSequence.h"
 #include "actions/CCSkewTo.h"
 #include "actions/CCTintTo.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "base_nodes/CCNodeRGBA.h"
 
 using namespace engine;
@@ -266,6 +268,27 @@ TEST_F(PropertyActionTest, CopiesKeepTheParametersAndReadStartValuesAgain) {
     tint->startWithTarget(node);
     tint->update(1);
     EXPECT_EQ((Values{10, 20, 30}), color(node));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropertyActionTest, NodeActionsAdvanceWithTheDirectorsSchedulerWhileTheNodeRuns) {
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    node->onEnter();
+    node->runAction(CCMoveBy::create(1, CCPoint(10, 0)));
+    scheduler->update(0);
+    scheduler->update(0.5f);
+    EXPECT_FLOAT_EQ(5, node->getPosition().x);
+    node->onExit();  // pauses its actions
+    scheduler->update(0.5f);
+    EXPECT_FLOAT_EQ(5, node->getPosition().x);
+    node->onEnter();
+    scheduler->update(0.5f);
+    EXPECT_FLOAT_EQ(10, node->getPosition().x);
+    EXPECT_EQ(1u, node->retainCount()) << "the finished action released its node";
+    node->onExit();
 }
 
 }  // namespace
