@@ -56,6 +56,10 @@ public:
     virtual ~CCDictionary();
 
     static CCDictionary* create();
+    static CCDictionary* createWithContentsOfFile(const char* pFileName);
+    // Owned by the caller (not autoreleased), so it may be called off the main thread.
+    static CCDictionary* createWithContentsOfFileThreadSafe(const char* pFileName);
+    bool writeToFile(const char* fullPath);
 
     unsigned int count() const;
     CCArray* allKeys();
