@@ -1,7 +1,9 @@
 #include "CCDirector.h"
 
+#include <string>
 #include <typeinfo>
 
+#include "CCConfiguration.h"
 #include "CCDisplayLinkDirector.h"
 #include "CCScheduler.h"
 #include "actions/CCActionManager.h"
@@ -131,8 +133,18 @@ unsigned int CCDirector::getClassTypeInfo()
 
 void CCDirector::setDefaultValues()
 {
-    m_dOldAnimationInterval = m_dAnimationInterval = 1.0 / 60;
-    m_eProjection = kCCDirectorProjection3D;
+    CCConfiguration* conf = CCConfiguration::sharedConfiguration();
+    double fps = conf->getNumber("engine.fps", 60);
+    m_dOldAnimationInterval = m_dAnimationInterval = 1.0 / fps;
+
+    const std::string projection = conf->getCString("engine.gl.projection", "3d");
+    if (projection == "3d") {
+        m_eProjection = kCCDirectorProjection3D;
+    } else if (projection == "2d") {
+        m_eProjection = kCCDirectorProjection2D;
+    } else if (projection == "custom") {
+        m_eProjection = kCCDirectorProjectionCustom;
+    }
 }
 
 CCScheduler* CCDirector::getScheduler() { return m_pScheduler; }
@@ -412,6 +424,7 @@ void CCDirector::purgeDirector()
 
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
+    CCConfiguration::purgeConfiguration();
     CCUserDefault::purgeSharedUserDefault();
     CCNotificationCenter::purgeNotificationCenter();
     ccGLInvalidateStateCache();
