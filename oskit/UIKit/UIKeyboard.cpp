@@ -1,5 +1,7 @@
 #include "UIKit/UIKeyboard.h"
 
+#include <SDL2/SDL.h>
+
 #include "Foundation/NSNotificationCenter.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UIScreen.h"
@@ -56,6 +58,13 @@ void UIKeyboard::responderChanged(UIResponder* responder)
         return;
     }
     shown_ = wanted;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        if (wanted) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     if (wanted) {
         post(UIKeyboardWillShowNotification, hiddenFrame(), shownFrame());
         post(UIKeyboardDidShowNotification, hiddenFrame(), shownFrame());
