@@ -1,7 +1,9 @@
 #include "CCDirector.h"
 
+#include <string>
 #include <typeinfo>
 
+#include "CCConfiguration.h"
 #include "CCDisplayLinkDirector.h"
 #include "CCScheduler.h"
 #include "actions/CCActionManager.h"
@@ -16,6 +18,8 @@
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
 #include "support/CCNotificationCenter.h"
+#include "platform/ios/CCDirectorCaller.h"
+#include "platform/ios/CCEGLView.h"
 #include "platform/ios/CCUserDefault.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
@@ -131,8 +135,18 @@ unsigned int CCDirector::getClassTypeInfo()
 
 void CCDirector::setDefaultValues()
 {
-    m_dOldAnimationInterval = m_dAnimationInterval = 1.0 / 60;
-    m_eProjection = kCCDirectorProjection3D;
+    CCConfiguration* conf = CCConfiguration::sharedConfiguration();
+    double fps = conf->getNumber("engine.fps", 60);
+    m_dOldAnimationInterval = m_dAnimationInterval = 1.0 / fps;
+
+    const std::string projection = conf->getCString("engine.gl.projection", "3d");
+    if (projection == "3d") {
+        m_eProjection = kCCDirectorProjection3D;
+    } else if (projection == "2d") {
+        m_eProjection = kCCDirectorProjection2D;
+    } else if (projection == "custom") {
+        m_eProjection = kCCDirectorProjectionCustom;
+    }
 }
 
 CCScheduler* CCDirector::getScheduler() { return m_pScheduler; }
@@ -174,6 +188,21 @@ float CCDirector::getDeltaTime() { return m_fDeltaTime; }
 
 unsigned int CCDirector::getSceneStackCount() const { return m_pobScenesStack->count(); }
 
+void CCDirector::setOpenGLView(CCEGLView* openGLView)
+{
+    if (m_pobOpenGLView == openGLView) {
+        return;
+    }
+    CCConfiguration::sharedConfiguration()->gatherGPUInfo();
+    // The GL view is the process-wide instance of CCEGLView::sharedOpenGLView; it is not
+    // deleted when replaced.
+    m_pobOpenGLView = openGLView;
+    m_obWinSizeInPoints = m_pobOpenGLView->getDesignResolutionSize();
+    setGLDefaultValues();
+    m_pobOpenGLView->setTouchDelegate(m_pTouchDispatcher);
+    m_pTouchDispatcher->setDispatchEvents(true);
+}
+
 void CCDirector::setNotificationNode(CCNode* node) { retainAndReplace(m_pNotificationNode, node); }
 
 void CCDirector::setGLDefaultValues()
@@ -197,6 +226,10 @@ void CCDirector::setDepthTest(bool on)
 
 void CCDirector::setViewport()
 {
+    if (m_pobOpenGLView) {
+        m_pobOpenGLView->setViewPortInPoints(0, 0, m_obWinSizeInPoints.width,
+                                             m_obWinSizeInPoints.height);
+    }
 }
 
 void CCDirector::setProjection(ccDirectorProjection projection)
@@ -249,6 +282,22 @@ CCSize CCDirector::getWinSizeInPixels() const
 {
     return CCSize(m_obWinSizeInPoints.width * m_fContentScaleFactor,
                   m_obWinSizeInPoints.height * m_fContentScaleFactor);
+}
+
+CCPoint CCDirector::convertToGL(const CCPoint& point)
+{
+    kmMat4 projection, modelview, transform, inverse;
+    kmGLGetMatrix(KM_GL_PROJECTION, &projection);
+    kmGLGetMatrix(KM_GL_MODELVIEW, &modelview);
+    kmMat4Multiply(&transform, &projection, &modelview);
+    kmMat4Inverse(&inverse, &transform);
+
+    float z = transform.mat[14] / transform.mat[15];
+    const CCSize& design = m_pobOpenGLView->getDesignResolutionSize();
+    kmVec3 clip = {2.0f * point.x / design.width - 1.0f, 1.0f - 2.0f * point.y / design.height, z};
+    kmVec3 glPoint;
+    kmVec3TransformCoord(&glPoint, &clip, &inverse);
+    return CCPoint(glPoint.x, glPoint.y);
 }
 
 void CCDirector::runWithScene(CCScene* scene)
@@ -369,6 +418,9 @@ void CCDirector::drawScene()
     }
     kmGLPopMatrix();
     m_uTotalFrames++;
+    if (m_pobOpenGLView) {
+        m_pobOpenGLView->swapBuffers();
+    }
 }
 
 void CCDirector::setNextScene()
@@ -412,10 +464,17 @@ void CCDirector::purgeDirector()
 
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
+    CCConfiguration::purgeConfiguration();
     CCUserDefault::purgeSharedUserDefault();
     CCNotificationCenter::purgeNotificationCenter();
     ccGLInvalidateStateCache();
 
+    if (m_pobOpenGLView) {
+        m_pobOpenGLView->end();
+        m_pobOpenGLView = nullptr;
+    }
+    // No more display-link ticks once the director is gone.
+    CCDirectorCaller::destroy();
     release();
 }
 
