@@ -39,8 +39,7 @@ public:
 // Walks the entries in insertion order; the current entry may be removed.
 #define CCDICT_FOREACH(__dict__, __el__)                                                         \
     engine::CCDictElement* pTmp##__dict__##__el__ = nullptr;                                     \
-    if (__dict__)                                                                                \
-    HASH_ITER(hh, (__dict__)->m_pElements, __el__, pTmp##__dict__##__el__)
+    HASH_ITER(hh, engine::ccDictElementsOf(__dict__), __el__, pTmp##__dict__##__el__)
 
 class CCDictionary : public CCObject {
 public:
@@ -88,6 +87,11 @@ private:
 
     CCDictType m_eDictType;
 };
+
+inline CCDictElement* ccDictElementsOf(const CCDictionary* pDict)
+{
+    return pDict ? pDict->m_pElements : nullptr;
+}
 
 } // namespace engine
 
