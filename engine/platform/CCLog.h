@@ -1,0 +1,14 @@
+#ifndef ENGINE_PLATFORM_CCLOG_H
+#define ENGINE_PLATFORM_CCLOG_H
+
+namespace engine {
+
+// Longest message CCLog writes, terminating zero included.
+const int kMaxLogLen = 16 * 1024;
+
+// Writes "Engine: ", the formatted message and a newline to standard output.
+void CCLog(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace engine
+
+#endif

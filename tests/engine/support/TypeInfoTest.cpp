@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "cocoa/CCObject.h"
+#include "support/TypeInfo.h"
+
+namespace engine {
+
+namespace {
+
+unsigned int referenceHash(const char* text)
+{
+    unsigned long long h = 0;
+    for (; *text; ++text) {
+        char c = *text;
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+        h = ((h * 16777619ull) & 0xFFFFFFFFull) ^ static_cast<unsigned char>(c);
+    }
+    return static_cast<unsigned int>(h);
+}
+
+class Sample : public TypeInfo {
+public:
+    unsigned int getClassTypeInfo() override
+    {
+        static const unsigned int id = classIdOf(typeid(*this));
+        return id;
+    }
+};
+
+} // namespace
+
+TEST(TypeInfoTest, HashMultipliesThenXorsUpperCasedBytes)
+{
+    EXPECT_EQ(TypeInfo::getHashCodeByString(""), 0u);
+    EXPECT_EQ(TypeInfo::getHashCodeByString("a"), static_cast<unsigned int>('A'));
+    EXPECT_EQ(TypeInfo::getHashCodeByString("ab"), (65u * 16777619u) ^ 66u);
+    EXPECT_EQ(TypeInfo::getHashCodeByString("N6engine10CCDirectorE"), referenceHash("N6engine10CCDirectorE"));
+    EXPECT_EQ(TypeInfo::getHashCodeByString("abc"), TypeInfo::getHashCodeByString("ABC"));
+}
+
+TEST(TypeInfoTest, ClassIdComesFromTheRunTimeTypeName)
+{
+    EXPECT_STREQ(typeid(CCObject).name(), "N6engine8CCObjectE");
+    Sample s;
+    EXPECT_EQ(s.getClassTypeInfo(), TypeInfo::getHashCodeByString(typeid(Sample).name()));
+    EXPECT_EQ(s.getClassTypeInfo(), s.getClassTypeInfo());
+}
+
+} // namespace engine
