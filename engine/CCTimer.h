@@ -21,7 +21,6 @@ public:
     float getInterval() const { return m_fInterval; }
     void setInterval(float fInterval) { m_fInterval = fInterval; }
     SEL_SCHEDULE getSelector() const { return m_pfnSelector; }
-    int getScriptHandler() const { return m_nScriptHandler; }
 
     virtual void update(float dt);
 

@@ -66,11 +66,6 @@ unsigned int CCArray::count() const
     return data->num;
 }
 
-unsigned int CCArray::capacity() const
-{
-    return data->max;
-}
-
 CCObject* CCArray::objectAtIndex(unsigned int index)
 {
     return data->arr[index];

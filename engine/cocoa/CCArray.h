@@ -31,7 +31,6 @@ public:
     bool initWithCapacity(unsigned int capacity);
 
     unsigned int count() const;
-    unsigned int capacity() const;
     CCObject* objectAtIndex(unsigned int index);
     CCObject* lastObject();
     unsigned int indexOfObject(CCObject* object) const;

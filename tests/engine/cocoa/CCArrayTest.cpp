@@ -13,12 +13,12 @@ using CCArrayTest = PoolTest;
 TEST_F(CCArrayTest, CapacityStartsAtOneAndDoubles)
 {
     CCArray* pArray = CCArray::createWithCapacity(0);
-    EXPECT_EQ(pArray->capacity(), 1u);
+    EXPECT_EQ(pArray->data->max, 1u);
     for (int i = 0; i < 3; ++i) {
         pArray->addObject(CCInteger::create(i));
     }
     EXPECT_EQ(pArray->count(), 3u);
-    EXPECT_EQ(pArray->capacity(), 4u);
+    EXPECT_EQ(pArray->data->max, 4u);
 }
 
 TEST_F(CCArrayTest, SearchesAnswerInvalidIndexAndNullWhenAbsent)
