@@ -4,6 +4,7 @@
 
 #include "cocoa/CCDataVisitor.h"
 #include "cocoa/CCInteger.h"
+#include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 
 namespace engine {
@@ -38,6 +39,25 @@ CCDictionary* CCDictionary::create()
     CCDictionary* pRet = new CCDictionary();
     pRet->autorelease();
     return pRet;
+}
+
+CCDictionary* CCDictionary::createWithContentsOfFileThreadSafe(const char* pFileName)
+{
+    return CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(pFileName);
+}
+
+CCDictionary* CCDictionary::createWithContentsOfFile(const char* pFileName)
+{
+    CCDictionary* pRet = createWithContentsOfFileThreadSafe(pFileName);
+    if (pRet) {
+        pRet->autorelease();
+    }
+    return pRet;
+}
+
+bool CCDictionary::writeToFile(const char* fullPath)
+{
+    return CCFileUtils::sharedFileUtils()->writeToFile(this, fullPath);
 }
 
 unsigned int CCDictionary::count() const

@@ -39,8 +39,7 @@ public:
 // Walks the entries in insertion order; the current entry may be removed.
 #define CCDICT_FOREACH(__dict__, __el__)                                                         \
     engine::CCDictElement* pTmp##__dict__##__el__ = nullptr;                                     \
-    if (__dict__)                                                                                \
-    HASH_ITER(hh, (__dict__)->m_pElements, __el__, pTmp##__dict__##__el__)
+    HASH_ITER(hh, engine::ccDictElementsOf(__dict__), __el__, pTmp##__dict__##__el__)
 
 class CCDictionary : public CCObject {
 public:
@@ -56,6 +55,10 @@ public:
     virtual ~CCDictionary();
 
     static CCDictionary* create();
+    static CCDictionary* createWithContentsOfFile(const char* pFileName);
+    // Owned by the caller (not autoreleased), so it may be called off the main thread.
+    static CCDictionary* createWithContentsOfFileThreadSafe(const char* pFileName);
+    bool writeToFile(const char* fullPath);
 
     unsigned int count() const;
     CCArray* allKeys();
@@ -84,6 +87,11 @@ private:
 
     CCDictType m_eDictType;
 };
+
+inline CCDictElement* ccDictElementsOf(const CCDictionary* pDict)
+{
+    return pDict ? pDict->m_pElements : nullptr;
+}
 
 } // namespace engine
 

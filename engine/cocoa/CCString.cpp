@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cocoa/CCDataVisitor.h"
+#include "platform/CCFileUtils.h"
 
 namespace engine {
 
@@ -47,6 +48,15 @@ CCString* CCString::createWithData(const unsigned char* pData, unsigned long nLe
     pStr[nLen] = '\0';
     CCString* pRet = CCString::create(pStr);
     free(pStr);
+    return pRet;
+}
+
+CCString* CCString::createWithContentsOfFile(const char* pszFileName)
+{
+    unsigned long size = 0;
+    unsigned char* pData = CCFileUtils::sharedFileUtils()->getFileData(pszFileName, "rb", &size);
+    CCString* pRet = CCString::createWithData(pData, size);
+    delete[] pData;
     return pRet;
 }
 

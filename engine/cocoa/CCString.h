@@ -23,6 +23,7 @@ public:
     static CCString* create(const std::string& str);
     static CCString* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static CCString* createWithData(const unsigned char* pData, unsigned long nLen);
+    static CCString* createWithContentsOfFile(const char* pszFileName);
 
     bool initWithFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     bool initWithFormatAndValist(const char* format, va_list ap) __attribute__((format(printf, 2, 0)));

@@ -199,6 +199,7 @@ bool GameServer::takeFrames(Client& client) {
         }
         if (client.pending.size() < total) break;
         Frame frame;
+        frame.length = total;
         frame.command = getWord(client.pending.data() + 4);
         frame.word2 = getWord(client.pending.data() + 8);
         frame.word3 = getWord(client.pending.data() + 12);

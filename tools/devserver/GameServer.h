@@ -17,6 +17,7 @@ struct Frame {
     uint32_t word2 = 0;
     uint32_t word3 = 1;
     std::string body;
+    uint32_t length = 0;  // on the wire, header included (frames received)
 };
 
 // A game server on 127.0.0.1 that speaks the client's frame format: it

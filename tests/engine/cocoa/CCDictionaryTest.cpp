@@ -51,6 +51,11 @@ TEST_F(CCDictionaryTest, IterationFollowsInsertionAndReplacementMovesToTheEnd)
     CCDictElement* pElement = nullptr;
     CCDICT_FOREACH(pDict, pElement) { walked.push_back(pElement->getStrKey()); }
     EXPECT_EQ(walked, (std::vector<std::string>{"b", "c", "a"}));
+
+    CCDictionary* pNone = nullptr;
+    int visited = 0;
+    CCDICT_FOREACH(pNone, pElement) { ++visited; }
+    EXPECT_EQ(visited, 0);
 }
 
 TEST_F(CCDictionaryTest, ReplacedValueIsReleasedOnceAndSurvivesTheReplacement)

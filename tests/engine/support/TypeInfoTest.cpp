@@ -7,19 +7,6 @@ namespace engine {
 
 namespace {
 
-unsigned int referenceHash(const char* text)
-{
-    unsigned long long h = 0;
-    for (; *text; ++text) {
-        char c = *text;
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        h = ((h * 16777619ull) & 0xFFFFFFFFull) ^ static_cast<unsigned char>(c);
-    }
-    return static_cast<unsigned int>(h);
-}
-
 class Sample : public TypeInfo {
 public:
     unsigned int getClassTypeInfo() override
@@ -36,7 +23,8 @@ TEST(TypeInfoTest, HashMultipliesThenXorsUpperCasedBytes)
     EXPECT_EQ(TypeInfo::getHashCodeByString(""), 0u);
     EXPECT_EQ(TypeInfo::getHashCodeByString("a"), static_cast<unsigned int>('A'));
     EXPECT_EQ(TypeInfo::getHashCodeByString("ab"), (65u * 16777619u) ^ 66u);
-    EXPECT_EQ(TypeInfo::getHashCodeByString("N6engine10CCDirectorE"), referenceHash("N6engine10CCDirectorE"));
+    EXPECT_EQ(TypeInfo::getHashCodeByString("N6engine10CCDirectorE"), 0x981543ccu);
+    EXPECT_EQ(TypeInfo::getHashCodeByString("N6engine10CCCallFuncE"), 0xf5ac51aeu);
     EXPECT_EQ(TypeInfo::getHashCodeByString("abc"), TypeInfo::getHashCodeByString("ABC"));
 }
 

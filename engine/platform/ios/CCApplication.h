@@ -1,0 +1,29 @@
+#ifndef ENGINE_PLATFORM_IOS_CCAPPLICATION_H
+#define ENGINE_PLATFORM_IOS_CCAPPLICATION_H
+
+#include "platform/CCApplicationProtocol.h"
+
+namespace engine {
+
+// The one application object; the game's delegate derives from it.
+class CCApplication : public CCApplicationProtocol {
+public:
+    CCApplication();
+    virtual ~CCApplication();
+
+    static CCApplication* sharedApplication();
+
+    // Lets the game set itself up; returns 0 without blocking.
+    int run();
+
+    // The first preferred language ("AppleLanguages"), by its language code.
+    virtual ccLanguageType getCurrentLanguage();
+    virtual TargetPlatform getTargetPlatform();
+
+protected:
+    static CCApplication* sm_pSharedApplication;
+};
+
+} // namespace engine
+
+#endif

@@ -1,0 +1,145 @@
+#include "Foundation/NSUserDefaults.h"
+
+#include "Foundation/NSBundle.h"
+#include "Foundation/NSFileManager.h"
+#include "Foundation/NSLog.h"
+#include "Foundation/NSPathUtilities.h"
+#include "Foundation/NSPropertyListSerialization.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<NSUserDefaults>& sharedSlot()
+{
+    static std::unique_ptr<NSUserDefaults> defaults;
+    return defaults;
+}
+
+// "zh_CN.UTF-8" becomes "zh-CN"; the C locale is English.
+std::string languageFromLocale(std::string locale)
+{
+    locale = locale.substr(0, locale.find_first_of(".@:"));
+    if (locale.empty() || locale == "C" || locale == "POSIX")
+        return "en";
+    for (char& c : locale)
+        if (c == '_')
+            c = '-';
+    return locale;
+}
+
+std::string environmentLocale()
+{
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return value;
+    }
+    return "C";
+}
+
+} // namespace
+
+NSUserDefaults& NSUserDefaults::standardUserDefaults()
+{
+    if (!sharedSlot())
+        sharedSlot().reset(new NSUserDefaults());
+    return *sharedSlot();
+}
+
+void NSUserDefaults::resetStandardUserDefaults()
+{
+    sharedSlot().reset();
+}
+
+NSUserDefaults::NSUserDefaults()
+{
+    std::string name = NSBundle::mainBundle().bundleIdentifier();
+    if (name.empty())
+        name = "UserDefaults";
+    path_ = NSHomeDirectory() + "/Library/Preferences/" + name + ".plist";
+    if (NSFileManager::defaultManager().fileExistsAtPath(path_))
+        values_ = NSPropertyListSerialization::propertyListWithContentsOfFile(path_);
+    if (values_.kind() != NSPropertyList::Kind::Dictionary) {
+        if (!values_.isNull())
+            NSLog("user defaults: %s is not a property-list dictionary; starting empty", path_.c_str());
+        values_ = NSPropertyList::dictionary();
+    }
+    global_ = NSPropertyList::dictionary();
+    NSPropertyList languages = NSPropertyList::array();
+    languages.append(NSPropertyList::string(languageFromLocale(environmentLocale())));
+    global_.setObjectForKey("AppleLanguages", languages);
+}
+
+NSUserDefaults::~NSUserDefaults()
+{
+    synchronize();
+}
+
+const NSPropertyList* NSUserDefaults::objectForKey(const std::string& key) const
+{
+    const NSPropertyList* value = values_.objectForKey(key);
+    return value ? value : global_.objectForKey(key);
+}
+
+bool NSUserDefaults::boolForKey(const std::string& key) const
+{
+    const NSPropertyList* value = objectForKey(key);
+    return value && value->boolValue();
+}
+
+long long NSUserDefaults::integerForKey(const std::string& key) const
+{
+    const NSPropertyList* value = objectForKey(key);
+    return value ? value->integerValue() : 0;
+}
+
+std::optional<std::string> NSUserDefaults::stringForKey(const std::string& key) const
+{
+    const NSPropertyList* value = objectForKey(key);
+    if (value && value->kind() == NSPropertyList::Kind::String)
+        return value->stringValue();
+    if (value && value->isNumber())
+        return value->numberText();
+    return std::nullopt;
+}
+
+void NSUserDefaults::setObject(const NSPropertyList& value, const std::string& key)
+{
+    if (value.isNull()) {
+        removeObjectForKey(key);
+        return;
+    }
+    values_.setObjectForKey(key, value);
+    dirty_ = true;
+}
+
+void NSUserDefaults::setBool(bool value, const std::string& key)
+{
+    setObject(NSPropertyList::boolean(value), key);
+}
+
+void NSUserDefaults::setInteger(long long value, const std::string& key)
+{
+    setObject(NSPropertyList::integer(value), key);
+}
+
+void NSUserDefaults::removeObjectForKey(const std::string& key)
+{
+    dirty_ = values_.removeObjectForKey(key) || dirty_;
+}
+
+bool NSUserDefaults::synchronize()
+{
+    if (!dirty_)
+        return true;
+    const std::string directory = path_.substr(0, path_.rfind('/'));
+    NSFileManager::defaultManager().createDirectoryAtPath(directory, true);
+    if (!NSPropertyListSerialization::writePropertyListToFile(values_, path_, true)) {
+        NSLog("user defaults: cannot write %s", path_.c_str());
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}

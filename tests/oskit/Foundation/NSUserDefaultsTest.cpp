@@ -1,0 +1,102 @@
+#include "Foundation/NSBundle.h"
+#include "Foundation/NSPathUtilities.h"
+#include "Foundation/NSPropertyListSerialization.h"
+#include "Foundation/NSUserDefaults.h"
+
+#include "oskit/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NSUserDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bundle_.write("Info.plist", "<plist><dict><key>CFBundleIdentifier</key><string>com.example.card</string>"
+                                    "</dict></plist>");
+        NSBundle::setMainBundlePath(bundle_.path());
+        NSSetHomeDirectory(home_.path());
+        NSUserDefaults::resetStandardUserDefaults();
+    }
+    void TearDown() override { NSUserDefaults::resetStandardUserDefaults(); }
+
+    TempDirectory bundle_;
+    TempDirectory home_;
+};
+
+TEST_F(NSUserDefaultsTest, ValuesSurviveARestartOfTheStore)
+{
+    NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
+    defaults.setBool(true, "has_hero");
+    defaults.setInteger(1207, "last_server_id");
+    defaults.setObject(NSPropertyList::string("a@b.c"), "email");
+    defaults.setInteger(3, "gone");
+    defaults.removeObjectForKey("gone");
+    EXPECT_EQ(defaults.filePath(), home_.file("Library/Preferences/com.example.card.plist"));
+
+    NSUserDefaults::resetStandardUserDefaults();
+    NSUserDefaults& again = NSUserDefaults::standardUserDefaults();
+    EXPECT_TRUE(again.boolForKey("has_hero"));
+    EXPECT_EQ(again.integerForKey("last_server_id"), 1207);
+    EXPECT_EQ(again.stringForKey("email"), std::optional<std::string>("a@b.c"));
+    EXPECT_EQ(again.objectForKey("gone"), nullptr);
+    EXPECT_EQ(again.objectForKey("has_hero")->kind(), NSPropertyList::Kind::Boolean);
+}
+
+TEST_F(NSUserDefaultsTest, SynchronizeWritesTheFileAtOnce)
+{
+    NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
+    defaults.setInteger(5, "n");
+    ASSERT_TRUE(defaults.synchronize());
+    const NSPropertyList onDisk = NSPropertyListSerialization::propertyListWithContentsOfFile(defaults.filePath());
+    ASSERT_NE(onDisk.objectForKey("n"), nullptr);
+    EXPECT_EQ(onDisk.objectForKey("n")->integerValue(), 5);
+}
+
+TEST_F(NSUserDefaultsTest, TypedReadsOfOtherKinds)
+{
+    NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
+    defaults.setInteger(12, "number");
+    defaults.setObject(NSPropertyList::string("7"), "text");
+    defaults.setObject(NSPropertyList::array(), "list");
+    EXPECT_EQ(defaults.stringForKey("number"), std::optional<std::string>("12"));
+    EXPECT_EQ(defaults.integerForKey("text"), 7);
+    EXPECT_TRUE(defaults.boolForKey("text"));
+    EXPECT_EQ(defaults.stringForKey("list"), std::nullopt);
+    EXPECT_EQ(defaults.stringForKey("missing"), std::nullopt);
+    EXPECT_EQ(defaults.integerForKey("missing"), 0);
+    EXPECT_FALSE(defaults.boolForKey("missing"));
+}
+
+TEST_F(NSUserDefaultsTest, LanguagesComeFromTheEnvironmentUntilSet)
+{
+    const char* saved = std::getenv("LANGUAGE");
+    const std::string previous = saved ? saved : "";
+    ::setenv("LANGUAGE", "zh_CN.UTF-8", 1);
+    NSUserDefaults::resetStandardUserDefaults();
+    const NSPropertyList* languages = NSUserDefaults::standardUserDefaults().objectForKey("AppleLanguages");
+    ASSERT_NE(languages, nullptr);
+    ASSERT_EQ(languages->items().size(), 1u);
+    EXPECT_EQ(languages->items()[0].stringValue(), "zh-CN");
+
+    NSPropertyList mine = NSPropertyList::array();
+    mine.append(NSPropertyList::string("fr"));
+    NSUserDefaults::standardUserDefaults().setObject(mine, "AppleLanguages");
+    EXPECT_EQ(NSUserDefaults::standardUserDefaults().objectForKey("AppleLanguages")->items()[0].stringValue(), "fr");
+    if (saved)
+        ::setenv("LANGUAGE", previous.c_str(), 1);
+    else
+        ::unsetenv("LANGUAGE");
+}
+
+TEST_F(NSUserDefaultsTest, AFileThatIsNoDictionaryStartsEmpty)
+{
+    home_.write("Library/Preferences/com.example.card.plist", "<plist><array/></plist>");
+    EXPECT_EQ(NSUserDefaults::standardUserDefaults().objectForKey("x"), nullptr);
+    NSUserDefaults::standardUserDefaults().setInteger(1, "x");
+    NSUserDefaults::resetStandardUserDefaults();
+    EXPECT_EQ(NSUserDefaults::standardUserDefaults().integerForKey("x"), 1);
+}
+
+} // namespace
