@@ -1,4 +1,4 @@
-#include "frame/utilities/NotificationManager.h"
+#include "NotificationManager.h"
 
 #include <functional>
 #include <gtest/gtest.h>
