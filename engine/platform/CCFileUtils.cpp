@@ -199,14 +199,13 @@ void CCFileUtils::loadFilenameLookupDictionaryFromFile(const char* filename)
     const std::string fullPath = fullPathForFilename(filename);
     if (fullPath.empty())
         return;
-    CCDictionary* dict = createCCDictionaryWithContentsOfFile(fullPath);
+    CCDictionary* dict = CCDictionary::createWithContentsOfFile(fullPath.c_str());
     if (!dict)
         return;
     CCDictionary* metadata = dynamic_cast<CCDictionary*>(dict->objectForKey("metadata"));
     const CCString* version = metadata ? dynamic_cast<CCString*>(metadata->objectForKey("version")) : nullptr;
     if (version && version->intValue() == 1)
         setFilenameLookupDictionary(dynamic_cast<CCDictionary*>(dict->objectForKey("filenames")));
-    dict->release();
 }
 
 void CCFileUtils::setFilenameLookupDictionary(CCDictionary* pFilenameLookupDict)

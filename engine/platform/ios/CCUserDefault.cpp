@@ -6,11 +6,11 @@
 
 #include <tinyxml2.h>
 
+#include "Foundation/NSLog.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSUserDefaults.h"
 
 #include "platform/CCFileUtils.h"
-#include "platform/CCLog.h"
 
 namespace engine {
 
@@ -64,14 +64,14 @@ tinyxml2::XMLElement* CCUserDefault::getXMLNodeForKey(const char* pKey, Document
     unsigned long size = 0;
     unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(m_sFilePath.c_str(), "rb", &size);
     if (!data) {
-        CCLog("can not read xml file");
+        NSLog("can not read xml file");
         return nullptr;
     }
     doc->Parse(reinterpret_cast<const char*>(data), size);
     delete[] data;
     tinyxml2::XMLElement* root = doc->RootElement();
     if (!root) {
-        CCLog("read root node error");
+        NSLog("read root node error");
         return nullptr;
     }
     if (!root->FirstChildElement()) {
