@@ -1,9 +1,11 @@
 #include "base/net/HostNameResolver.h"
 
+#include "CCDirector.h"
 #include "CCScheduler.h"
 #include "platform/CCLog.h"
 
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <ctime>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -19,7 +21,22 @@ bool allDigits(const std::string& text) {
     return true;
 }
 
+HostNameResolver* g_instance = nullptr;
+
+void destroyInstance() {
+    if (g_instance) g_instance->release();
+    g_instance = nullptr;
+}
+
 }  // namespace
+
+HostNameResolver* HostNameResolver::getInstance() {
+    if (!g_instance) {
+        g_instance = new HostNameResolver(engine::CCDirector::sharedDirector()->getScheduler());
+        std::atexit(&destroyInstance);
+    }
+    return g_instance;
+}
 
 HostNameResolver::HostNameResolver(engine::CCScheduler* scheduler)
     : m_scheduler(scheduler), m_collectorScheduled(false), m_startTime(0), m_nextSerial(0),

@@ -44,6 +44,9 @@ public:
     using Clock = uint64_t (*)();  // whole seconds
 
 
+    // The process-wide resolver, collecting on the director's scheduler.
+    static HostNameResolver* getInstance();
+
     explicit HostNameResolver(engine::CCScheduler* scheduler);
     ~HostNameResolver() override;
 
