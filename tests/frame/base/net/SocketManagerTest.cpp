@@ -27,9 +27,11 @@ struct Polled {
 
 class SocketManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(false); }
+
+    void start(bool autoReconnect) {
         manager.setSplitter(&splitter);
-        manager.setAutoReconnect(false);
+        manager.setAutoReconnect(autoReconnect);
         manager.setClock([this] { return clock.load(); });
         manager.Start();
     }
@@ -212,6 +214,36 @@ TEST_F(SocketManagerTest, CloseFromTheMainThreadLeavesOthersRunning) {
     Polled frame = next();
     EXPECT_EQ(2u, frame.id);
     EXPECT_EQ(rawFrame(20, 'z'), frame.frame);
+}
+
+class AutoReconnectTest : public SocketManagerTest {
+protected:
+    void SetUp() override { start(true); }
+};
+
+TEST_F(AutoReconnectTest, FailingConnectionIsTriedThreeMoreTimesThenGivenUp) {
+    GameServer refusing(kKey), live(kKey);
+    ASSERT_TRUE(refusing.start(Mode::Refuse));
+    ASSERT_TRUE(live.start());
+    ASSERT_EQ(1, manager.connect(6, "127.0.0.1", refusing.port()));
+    expectEvent(6, net::SOCKET_STATUS_CONNECT_FAILED);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        barrier(live, 60 + attempt);
+        clock += 999;
+        barrier(live, 70 + attempt);  // not yet: the interval has not passed
+        clock += 1;
+        expectEvent(6, net::SOCKET_STATUS_CONNECT_FAILED);
+    }
+    clock += 5000;
+    barrier(live, 80);
+    barrier(live, 81);
+    uint32_t id;
+    int status;
+    char buffer[16];
+    manager.poll(buffer, sizeof buffer, &id, &status);
+    EXPECT_EQ(-1, status);
+    EXPECT_EQ("127.0.0.1", manager.getHost(6));  // kept in the given-up table
+    EXPECT_EQ(refusing.port(), manager.getPort(6));
 }
 
 }  // namespace
