@@ -133,6 +133,7 @@ protected:
         ASSERT_TRUE(dispatcher->connectToDefaultServer());
         ASSERT_TRUE(connection.pumpUntil([&] { return !receivers.events.empty(); }));
         ASSERT_EQ("connected", receivers.events[0]);
+        ASSERT_TRUE(server.waitForClients(1, 5000));  // accepted on the server's side too
     }
 
     // Sends a frame from the server and pumps until a receiver has been called.

@@ -128,6 +128,7 @@ TEST_F(SocketManagerTest, ServerClosingGivesClosedEvent) {
     ASSERT_TRUE(server.start(Mode::Silent));
     ASSERT_EQ(1, manager.connect(3, "127.0.0.1", server.port()));
     expectEvent(3, net::SOCKET_STATUS_CONNECTED);
+    ASSERT_TRUE(server.waitForClients(1, 5000));
     server.closeClients();
     expectEvent(3, net::SOCKET_STATUS_CLOSED);
     EXPECT_EQ(0, manager.send(3, "x", 1));
@@ -138,6 +139,7 @@ TEST_F(SocketManagerTest, OversizeLengthWordClosesTheConnection) {
     ASSERT_TRUE(server.start(Mode::Silent));
     ASSERT_EQ(1, manager.connect(4, "127.0.0.1", server.port()));
     expectEvent(4, net::SOCKET_STATUS_CONNECTED);
+    ASSERT_TRUE(server.waitForClients(1, 5000));
     ASSERT_TRUE(server.sendRaw(rawFrame(65536, 'a')));
     Polled largest = next();
     EXPECT_EQ(0, largest.status);
@@ -168,6 +170,7 @@ TEST_F(SocketManagerTest, ReconnectMakesOneAttempt) {
 
     ASSERT_EQ(1, manager.connect(9, "127.0.0.1", server.port()));
     expectEvent(9, net::SOCKET_STATUS_CONNECTED);
+    ASSERT_TRUE(server.waitForClients(1, 5000));
     server.closeClients();
     expectEvent(9, net::SOCKET_STATUS_CLOSED);
 
@@ -210,6 +213,7 @@ TEST_F(SocketManagerTest, CloseFromTheMainThreadLeavesOthersRunning) {
     EXPECT_EQ(net::SOCKET_STATUS_CONNECTED, second.status);
     manager.close(1);
     EXPECT_FALSE(manager.isConnected(1));
+    ASSERT_TRUE(b.waitForClients(1, 5000));
     ASSERT_TRUE(b.sendRaw(rawFrame(20, 'z')));
     Polled frame = next();
     EXPECT_EQ(2u, frame.id);
