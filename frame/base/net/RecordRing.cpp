@@ -11,7 +11,7 @@ void storeRelease(uint32_t* slot, uint32_t value) { __atomic_store_n(slot, value
 
 RecordRing::RecordRing()
     : m_capacity(0), m_readOffset(0), m_writeOffset(0), m_headerSize(0), m_buffer(nullptr),
-      m_lengthWordSize(4), m_recordMode(true) {}
+      m_lengthWordSize(4) {}
 
 char* RecordRing::attach(char* buffer, uint32_t capacity, bool withHeader) {
     char* previous = m_buffer;

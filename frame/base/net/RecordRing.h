@@ -41,7 +41,6 @@ private:
     int32_t m_headerSize;
     char* m_buffer;
     uint32_t m_lengthWordSize;
-    bool m_recordMode;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -62,12 +63,21 @@ public:
         return true;
     }
 
+    // The socket manager's clock, moved by the tests.
+    void advanceClock(uint64_t ms) { m_milliseconds += ms; }
+
     int inits = 0;
 
 private:
     IMessageProtocolDelegate* m_delegate = nullptr;
+    std::atomic<uint64_t> m_milliseconds{5000000};  // outlives the socket thread
     net::SocketManager m_sockets;
     std::vector<char> m_buffer = std::vector<char>(65536);
+
+public:
+    SocketConnection() {
+        m_sockets.setClock([this] { return m_milliseconds.load(); });
+    }
 };
 
 class Directory : public IGameServerDirectory {
@@ -123,6 +133,7 @@ protected:
         ASSERT_TRUE(dispatcher->connectToDefaultServer());
         ASSERT_TRUE(connection.pumpUntil([&] { return !receivers.events.empty(); }));
         ASSERT_EQ("connected", receivers.events[0]);
+        ASSERT_TRUE(server.waitForClients(1, 5000));  // accepted on the server's side too
     }
 
     // Sends a frame from the server and pumps until a receiver has been called.
@@ -300,6 +311,7 @@ TEST_F(MessageDispatcherTest, ReconnectToServerMakesOneAttempt) {
     ASSERT_TRUE(connection.pumpUntil([&] { return receivers.events.size() == 2; }));
     EXPECT_EQ("closed 12", receivers.events[1]);
     EXPECT_EQ(1, dispatcher->reconnectToServer(kServerId, 1));
+    connection.advanceClock(1000);
     ASSERT_TRUE(connection.pumpUntil([&] { return receivers.events.size() == 3; }));
     EXPECT_EQ("connected", receivers.events[2]);
     EXPECT_TRUE(server.waitForClients(2, 5000));

@@ -27,9 +27,11 @@ struct Polled {
 
 class SocketManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(false); }
+
+    void start(bool autoReconnect) {
         manager.setSplitter(&splitter);
-        manager.setAutoReconnect(false);
+        manager.setAutoReconnect(autoReconnect);
         manager.setClock([this] { return clock.load(); });
         manager.Start();
     }
@@ -75,7 +77,6 @@ TEST_F(SocketManagerTest, ConnectedThenScriptedReply) {
     ASSERT_TRUE(server.start());
     ASSERT_EQ(1, manager.connect(7, "127.0.0.1", server.port()));
     EXPECT_EQ(0, manager.connect(7, "127.0.0.1", server.port()));
-    EXPECT_EQ(0, manager.send(7, "x", 1));  // not connected yet
     expectEvent(7, net::SOCKET_STATUS_CONNECTED);
     EXPECT_TRUE(manager.isConnected(7));
     EXPECT_EQ("127.0.0.1", manager.getHost(7));
@@ -90,6 +91,15 @@ TEST_F(SocketManagerTest, ConnectedThenScriptedReply) {
     std::vector<char> body(64);
     int n = xteaDecrypt(reply.frame.data() + 16, reply.frame.size() - 16, body.data(), body.size(), kKey);
     EXPECT_EQ("pong", std::string(body.data(), n > 0 ? n : 0));
+}
+
+TEST(SocketManagerSendTest, NeedsAConnectedSocket) {
+    net::SocketManager idle;  // its thread never runs: the connection stays pending
+    EXPECT_EQ(0, idle.send(1, "x", 1));
+    ASSERT_EQ(1, idle.connect(1, "127.0.0.1", 9));
+    EXPECT_EQ(0, idle.connect(1, "127.0.0.1", 9));
+    EXPECT_EQ(0, idle.send(1, "x", 1));
+    EXPECT_FALSE(idle.isConnected(1));
 }
 
 TEST_F(SocketManagerTest, ConnectionEventsInOrder) {
@@ -126,6 +136,7 @@ TEST_F(SocketManagerTest, ServerClosingGivesClosedEvent) {
     ASSERT_TRUE(server.start(Mode::Silent));
     ASSERT_EQ(1, manager.connect(3, "127.0.0.1", server.port()));
     expectEvent(3, net::SOCKET_STATUS_CONNECTED);
+    ASSERT_TRUE(server.waitForClients(1, 5000));
     server.closeClients();
     expectEvent(3, net::SOCKET_STATUS_CLOSED);
     EXPECT_EQ(0, manager.send(3, "x", 1));
@@ -136,6 +147,7 @@ TEST_F(SocketManagerTest, OversizeLengthWordClosesTheConnection) {
     ASSERT_TRUE(server.start(Mode::Silent));
     ASSERT_EQ(1, manager.connect(4, "127.0.0.1", server.port()));
     expectEvent(4, net::SOCKET_STATUS_CONNECTED);
+    ASSERT_TRUE(server.waitForClients(1, 5000));
     ASSERT_TRUE(server.sendRaw(rawFrame(65536, 'a')));
     Polled largest = next();
     EXPECT_EQ(0, largest.status);
@@ -166,6 +178,7 @@ TEST_F(SocketManagerTest, ReconnectMakesOneAttempt) {
 
     ASSERT_EQ(1, manager.connect(9, "127.0.0.1", server.port()));
     expectEvent(9, net::SOCKET_STATUS_CONNECTED);
+    ASSERT_TRUE(server.waitForClients(1, 5000));
     server.closeClients();
     expectEvent(9, net::SOCKET_STATUS_CLOSED);
 
@@ -208,10 +221,41 @@ TEST_F(SocketManagerTest, CloseFromTheMainThreadLeavesOthersRunning) {
     EXPECT_EQ(net::SOCKET_STATUS_CONNECTED, second.status);
     manager.close(1);
     EXPECT_FALSE(manager.isConnected(1));
+    ASSERT_TRUE(b.waitForClients(1, 5000));
     ASSERT_TRUE(b.sendRaw(rawFrame(20, 'z')));
     Polled frame = next();
     EXPECT_EQ(2u, frame.id);
     EXPECT_EQ(rawFrame(20, 'z'), frame.frame);
+}
+
+class AutoReconnectTest : public SocketManagerTest {
+protected:
+    void SetUp() override { start(true); }
+};
+
+TEST_F(AutoReconnectTest, FailingConnectionIsTriedThreeMoreTimesThenGivenUp) {
+    GameServer refusing(kKey), live(kKey);
+    ASSERT_TRUE(refusing.start(Mode::Refuse));
+    ASSERT_TRUE(live.start());
+    ASSERT_EQ(1, manager.connect(6, "127.0.0.1", refusing.port()));
+    expectEvent(6, net::SOCKET_STATUS_CONNECT_FAILED);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        barrier(live, 60 + attempt);
+        clock += 999;
+        barrier(live, 70 + attempt);  // not yet: the interval has not passed
+        clock += 1;
+        expectEvent(6, net::SOCKET_STATUS_CONNECT_FAILED);
+    }
+    clock += 5000;
+    barrier(live, 80);
+    barrier(live, 81);
+    uint32_t id;
+    int status;
+    char buffer[16];
+    manager.poll(buffer, sizeof buffer, &id, &status);
+    EXPECT_EQ(-1, status);
+    EXPECT_EQ("127.0.0.1", manager.getHost(6));  // kept in the given-up table
+    EXPECT_EQ(refusing.port(), manager.getPort(6));
 }
 
 }  // namespace
