@@ -18,8 +18,6 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setDepthTest(false);
 
     glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
-    director->setWinSizeInPoints(glView->getDesignResolutionSize());
-    director->setGLDefaultValues();
 
     director->runWithScene(StartScene::scene());
     return true;
