@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "CCDirector.h"
+#include "Foundation/NSClock.h"
 #include "Foundation/NSRunLoop.h"
+#include "engine/SceneTestSupport.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "QuartzCore/CADisplayLink.h"
-#include "engine/GLTestContext.h"
 #include "platform/ios/CCDirectorCaller.h"
+#include "platform/ios/EAGLView.h"
 
 using namespace engine;
 
@@ -12,44 +16,72 @@ namespace {
 
 class CCDirectorCallerTest : public ::testing::Test {
 protected:
-    void SetUp() override { NSRunLoop::mainRunLoop().setClock(&clock_); }
+    void SetUp() override
+    {
+        NSRunLoop::mainRunLoop().setClock(&clock);
+        director = testsupport::directorWithLaunchView();
+        ASSERT_NE(director, nullptr);
+    }
     void TearDown() override
     {
-        CCDirectorCaller::destroy();
+        CCDirector::sharedDirector()->end();
+        CCDirector::sharedDirector()->mainLoop();
         NSRunLoop::mainRunLoop().setClock(nullptr);
     }
 
-    NSManualClock clock_{10.0};
+    // Runs the main run loop until its clock has moved on by the given time; answers how many
+    // frames were presented meanwhile.
+    long presentedDuring(double seconds)
+    {
+        EAGLContext* context = EAGLView::sharedEGLView()->context();
+        long before = context->presentedFrameCount();
+        const double end = clock.now() + seconds;
+        while (clock.now() + 1e-9 < end && NSRunLoop::mainRunLoop().runOnce()) {
+        }
+        return context->presentedFrameCount() - before;
+    }
+
+    testsupport::TestApplication app;
+    NSManualClock clock{50.0};
+    CCDirector* director = nullptr;
 };
 
-TEST_F(CCDirectorCallerTest, SecondsBecomeWholeRefreshes)
+TEST_F(CCDirectorCallerTest, IntervalMapsToWholeScreenRefreshes)
 {
-    const struct {
+    struct Case {
         double seconds;
         int frameInterval;
-    } cases[] = {{1.0 / 60, 1}, {1.0 / 30, 2}, {0.25, 15}, {1.0 / 45, 1}};
-    for (const auto& c : cases) {
-        CCDirectorCaller::sharedDirectorCaller()->setAnimationInterval(c.seconds);
-        ASSERT_NE(CCDirectorCaller::sharedDirectorCaller()->displayLink(), nullptr);
-        EXPECT_EQ(CCDirectorCaller::sharedDirectorCaller()->displayLink()->frameInterval(), c.frameInterval)
-            << c.seconds;
+    };
+    const Case cases[] = {{1.0 / 60, 1}, {1.0 / 30, 2}, {0.25, 15}, {1.0 / 45, 1}};
+    CCDirectorCaller* caller = CCDirectorCaller::sharedDirectorCaller();
+    for (const Case& c : cases) {
+        caller->setAnimationInterval(c.seconds);
+        ASSERT_NE(caller->displayLink(), nullptr);
+        EXPECT_EQ(caller->displayLink()->frameInterval(), c.frameInterval) << c.seconds;
     }
 }
 
-TEST_F(CCDirectorCallerTest, EachTickRunsOneMainLoopPass)
+TEST_F(CCDirectorCallerTest, HeadlessRunPresentsFramesAtTheSetInterval)
 {
-    ASSERT_TRUE(testsupport::currentGLContext());
-    CCDirector* director = CCDirector::sharedDirector();
-    CCDirectorCaller::sharedDirectorCaller()->setAnimationInterval(1.0 / 30);
-    const unsigned int before = director->getTotalFrames();
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(NSRunLoop::mainRunLoop().runOnce());
-    }
-    EXPECT_EQ(director->getTotalFrames(), before + 3);
-    EXPECT_NEAR(clock_.now(), 10.0 + 3 * 2.0 / 60.0, 1e-9);
+    director->setAnimationInterval(1.0 / 30);
+    CCScene* scene = CCScene::create();
+    scene->addChild(CCLayerColor::create(ccColor4B{255, 0, 0, 255}));
+    director->runWithScene(scene);
 
-    CCDirectorCaller::destroy();
-    EXPECT_FALSE(NSRunLoop::mainRunLoop().runOnce()) << "no display link is left on the run loop";
+    EXPECT_EQ(presentedDuring(1.0), 30);
+    EXPECT_EQ(director->getRunningScene(), scene);
+    EXPECT_EQ(EAGLView::sharedEGLView()->context()->lastPresentedFrame().pixel(320, 480),
+              0xFF0000FFu);
+
+    director->pause();
+    EXPECT_EQ(presentedDuring(1.0), 4) << "paused: four frames a second";
+    director->resume();
+    EXPECT_EQ(presentedDuring(0.5), 15);
+
+    director->stopAnimation();
+    EXPECT_EQ(presentedDuring(0.5), 0) << "stopped: the ticks do nothing";
+    director->startAnimation();
+    EXPECT_EQ(presentedDuring(0.5), 15);
 }
 
 } // namespace
