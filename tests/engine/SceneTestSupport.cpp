@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIView.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
 
@@ -11,6 +12,7 @@ namespace testsupport {
 
 CCDirector* directorWithLaunchView()
 {
+    static UIWindow* window = new UIWindow(CGRectMake(0, 0, 320, 480));
     static EAGLView* view = [] {
         UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
         EAGLView* created = EAGLView::viewWithFrame(CGRectMake(0, 0, 320, 480), kEAGLColorFormatRGBA8,
@@ -24,12 +26,16 @@ CCDirector* directorWithLaunchView()
     if (!view) {
         return nullptr;
     }
+    // In the key window, so that touches injected through the application reach it; a director
+    // purged by an earlier test took it out.
+    if (!view->superview()) {
+        window->addSubview(view);
+        window->makeKeyAndVisible();
+    }
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedOpenGLView();
     director->setOpenGLView(glView);
     glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
-    director->setWinSizeInPoints(glView->getDesignResolutionSize());
-    director->setGLDefaultValues();
     return director;
 }
 

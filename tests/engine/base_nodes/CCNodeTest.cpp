@@ -9,6 +9,8 @@
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "NodeRecorder.h"
+#include "actions/CCAction.h"
+#include "actions/CCActionManager.h"
 
 using namespace engine;
 using enginetest::RecordingNode;
@@ -178,6 +180,51 @@ TEST_F(CCNodeTest, SchedulesArePausedUntilEnterAndSurviveRemovalWithoutCleanup)
     EXPECT_TRUE(log.empty()) << "cleanup removed the schedule";
     child->release();
     parent->onExit();
+}
+
+// An endless action that counts its steps.
+class CountingAction : public CCAction {
+public:
+    bool isDone() override { return false; }
+    void step(float) override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(CCNodeTest, ActionsRunOnlyWhileTheNodeRunsAndCleanupStopsThem)
+{
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    CCNode* node = CCNode::create();
+    CountingAction* action = new CountingAction();
+    action->autorelease();
+    EXPECT_EQ(node->runAction(action), action);
+    action->setTag(3);
+    EXPECT_EQ(node->getActionByTag(3), action);
+    scheduler->update(0.1f);
+    EXPECT_EQ(action->steps, 0) << "added paused to a node that is not running";
+
+    node->onEnter();
+    scheduler->update(0.1f);
+    EXPECT_EQ(action->steps, 1);
+    node->onExit();
+    scheduler->update(0.1f);
+    EXPECT_EQ(action->steps, 1);
+
+    node->onEnter();
+    node->cleanup();
+    EXPECT_EQ(node->getActionByTag(3), nullptr);
+    scheduler->update(0.1f);
+    EXPECT_EQ(action->steps, 1);
+
+    CCActionManager* other = new CCActionManager();
+    CountingAction* second = new CountingAction();
+    second->autorelease();
+    node->runAction(second);
+    second->setTag(4);
+    node->setActionManager(other);
+    EXPECT_EQ(CCDirector::sharedDirector()->getActionManager()->getActionByTag(4, node), nullptr)
+        << "a new manager takes the node's actions out of the old one";
+    other->release();
+    node->onExit();
 }
 
 void expectTransform(const CCAffineTransform& t, float a, float b, float c, float d, float tx,
