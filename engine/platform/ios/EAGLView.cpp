@@ -206,8 +206,12 @@ CGRect EAGLView::convertRectFromViewToSurface(const CGRect& rect) const
 
 namespace engine {
 
-int EAGLView::collectTouches(const UITouchSet& touches, intptr_t ids[], float xs[], float ys[]) const
+void EAGLView::passTouches(const UITouchSet& touches,
+                           void (CCEGLViewProtocol::*handler)(int, intptr_t[], float[], float[]))
 {
+    intptr_t ids[kMaxTouches] = {};
+    float xs[kMaxTouches] = {};
+    float ys[kMaxTouches] = {};
     const CGFloat scaleFactor = s_sharedView->contentScaleFactor();
     int count = 0;
     for (UITouch* touch : touches) {
@@ -220,7 +224,7 @@ int EAGLView::collectTouches(const UITouchSet& touches, intptr_t ids[], float xs
         ys[count] = static_cast<float>(location.y * scaleFactor);
         ++count;
     }
-    return count;
+    (CCEGLView::sharedOpenGLView()->*handler)(count, ids, xs, ys);
 }
 
 void EAGLView::touchesBegan(const UITouchSet& touches, UIEvent*)
@@ -229,47 +233,28 @@ void EAGLView::touchesBegan(const UITouchSet& touches, UIEvent*)
         handleTouchesAfterKeyboardShow();
         return;
     }
-    intptr_t ids[kMaxTouches] = {};
-    float xs[kMaxTouches] = {};
-    float ys[kMaxTouches] = {};
-    const int count = collectTouches(touches, ids, xs, ys);
-    CCEGLView::sharedOpenGLView()->handleTouchesBegin(count, ids, xs, ys);
+    passTouches(touches, &CCEGLViewProtocol::handleTouchesBegin);
 }
 
 void EAGLView::touchesMoved(const UITouchSet& touches, UIEvent*)
 {
-    if (isKeyboardShown_) {
-        return;
+    if (!isKeyboardShown_) {
+        passTouches(touches, &CCEGLViewProtocol::handleTouchesMove);
     }
-    intptr_t ids[kMaxTouches] = {};
-    float xs[kMaxTouches] = {};
-    float ys[kMaxTouches] = {};
-    const int count = collectTouches(touches, ids, xs, ys);
-    CCEGLView::sharedOpenGLView()->handleTouchesMove(count, ids, xs, ys);
 }
 
 void EAGLView::touchesEnded(const UITouchSet& touches, UIEvent*)
 {
-    if (isKeyboardShown_) {
-        return;
+    if (!isKeyboardShown_) {
+        passTouches(touches, &CCEGLViewProtocol::handleTouchesEnd);
     }
-    intptr_t ids[kMaxTouches] = {};
-    float xs[kMaxTouches] = {};
-    float ys[kMaxTouches] = {};
-    const int count = collectTouches(touches, ids, xs, ys);
-    CCEGLView::sharedOpenGLView()->handleTouchesEnd(count, ids, xs, ys);
 }
 
 void EAGLView::touchesCancelled(const UITouchSet& touches, UIEvent*)
 {
-    if (isKeyboardShown_) {
-        return;
+    if (!isKeyboardShown_) {
+        passTouches(touches, &CCEGLViewProtocol::handleTouchesCancel);
     }
-    intptr_t ids[kMaxTouches] = {};
-    float xs[kMaxTouches] = {};
-    float ys[kMaxTouches] = {};
-    const int count = collectTouches(touches, ids, xs, ys);
-    CCEGLView::sharedOpenGLView()->handleTouchesCancel(count, ids, xs, ys);
 }
 
 void EAGLView::didMoveToWindow()

@@ -10,6 +10,7 @@
 #include "QuartzCore/CALayer.h"
 #include "UIKit/UITextInput.h"
 #include "UIKit/UIView.h"
+#include "platform/CCEGLViewProtocol.h"
 #include "platform/ios/CCES2Renderer.h"
 
 namespace engine {
@@ -82,8 +83,8 @@ private:
                        unsigned int samples);
     bool setupSurface();
     void clearMarkedText();
-    // Fills the engine's touch arrays (at most kMaxTouches) and returns the count.
-    int collectTouches(const UITouchSet& touches, intptr_t ids[], float xs[], float ys[]) const;
+    // Hands at most kMaxTouches touches, in pixels, to one of the GL view's touch operations.
+    void passTouches(const UITouchSet& touches, void (CCEGLViewProtocol::*handler)(int, intptr_t[], float[], float[]));
 
     std::unique_ptr<CCES2Renderer> renderer_;
     EAGLContext* context_ = nullptr;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+
+#include "CCDirector.h"
 
 #include "kmath/kmath.h"
 #include "shaders/CCGLProgram.h"
@@ -120,6 +123,39 @@ TEST_F(ShaderCacheTest, BuiltinsSendProjectionTimesModelview)
     glGetUniformfv(program->getProgram(), program->getUniformLocation(kCCUniformMVPMatrix), mvp);
     EXPECT_FLOAT_EQ(mvp[0], 2.0f);
     EXPECT_FLOAT_EQ(mvp[12], 6.0f);
+}
+
+TEST_F(ShaderCacheTest, OnlyTheTimeUniformsAProgramHasAreSent)
+{
+    CCGLProgram* program = new CCGLProgram();
+    ASSERT_TRUE(program->initWithVertexShaderByteArray(
+        "attribute vec4 a_position;\nvarying vec4 v_c;\n"
+        "void main() { gl_Position = CC_MVPMatrix * a_position; v_c = CC_CosTime; }",
+        "varying vec4 v_c;\nvoid main() { gl_FragColor = v_c; }"));
+    program->addAttribute("a_position", kCCVertexAttrib_Position);
+    ASSERT_TRUE(program->link());
+    program->updateUniforms();
+    EXPECT_TRUE(program->usesTime());
+    EXPECT_EQ(program->getUniformLocation(kCCUniformTime), -1);
+    EXPECT_EQ(program->getUniformLocation(kCCUniformSinTime), -1);
+    const GLint cosTime = program->getUniformLocation(kCCUniformCosTime);
+    ASSERT_NE(cosTime, -1);
+
+    CCDirector* director = CCDirector::sharedDirector();
+    for (int i = 0; i < 90; ++i) {
+        director->drawScene();
+    }
+    const float t = static_cast<float>(director->getTotalFrames() * director->getAnimationInterval());
+    ASSERT_GT(t, 1.0f);
+    program->use();
+    program->setUniformsForBuiltins();
+    GLfloat sent[4] = {};
+    glGetUniformfv(program->getProgram(), cosTime, sent);
+    EXPECT_FLOAT_EQ(sent[0], t / 8);
+    EXPECT_FLOAT_EQ(sent[1], t / 4);
+    EXPECT_FLOAT_EQ(sent[2], t / 2);
+    EXPECT_FLOAT_EQ(sent[3], std::cos(t));
+    program->release();
 }
 
 TEST_F(ShaderCacheTest, FailingSourceIsAReportedFailure)

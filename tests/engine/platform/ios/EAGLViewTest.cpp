@@ -58,6 +58,19 @@ TEST(EAGLViewTest, RetinaSurfaceWithDepthBuffer)
     EXPECT_FLOAT_EQ(glView->getDesignResolutionSize().height, 960);
 }
 
+TEST(EAGLViewTest, ContentScaleOnlyBeforeADesignResolution)
+{
+    ASSERT_NE(launchView(), nullptr);
+    CCEGLView* glView = CCEGLView::sharedOpenGLView();
+    launchView()->layoutIfNeeded();
+    EXPECT_TRUE(glView->setContentScaleFactor(2));
+    EXPECT_FLOAT_EQ(glView->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(glView->getScaleY(), 2);
+    EXPECT_TRUE(launchView()->needsLayout());
+    glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
+    EXPECT_DEBUG_DEATH(glView->setContentScaleFactor(1), "m_eResolutionPolicy == kResolutionUnKnown");
+}
+
 TEST(EAGLViewTest, SwapPresentsTheClearColour)
 {
     EAGLView* view = launchView();
