@@ -26,6 +26,7 @@ public:
     std::string write(const std::string& name, int format, int channels, int frames, int rate = 22050) const
     {
         const std::string file = path_ + "/" + name;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
         SF_INFO info{};
         info.samplerate = rate;
         info.channels = channels;
