@@ -15,13 +15,13 @@ public:
     // Deletes the facade, then tears the sound system down.
     static void end();
 
-    void playBackgroundMusic(const char* pszFilePath, bool bLoop = false);
+    void playBackgroundMusic(const char* pszFilePath, bool bLoop);
     // The flag changes nothing.
-    void stopBackgroundMusic(bool bReleaseData = false);
+    void stopBackgroundMusic(bool bReleaseData);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
     // The id of the sound that plays, or 0xFEEDBAB when nothing did.
-    unsigned int playEffect(const char* pszFilePath, bool bLoop = false);
+    unsigned int playEffect(const char* pszFilePath, bool bLoop);
 
     virtual unsigned int getClassTypeInfo();
 

@@ -49,9 +49,6 @@ public:
     static void configure(int mode);
     static void end();
 
-    explicit CDAudioManager(int mode);
-    virtual ~CDAudioManager();
-
     void setMode(int mode);
     bool audioSessionSetActive(bool active);
     bool audioSessionSetCategory(const std::string& category);
@@ -94,6 +91,10 @@ public:
     int mode() const { return mode_; }
 
 private:
+    // Only the shared accessor makes a manager.
+    explicit CDAudioManager(int mode);
+    virtual ~CDAudioManager();
+
     void willResignActiveNotification(engine::CCObject*) { applicationWillResignActive(); }
     void didBecomeActiveNotification(engine::CCObject*) { applicationDidBecomeActive(); }
     void willTerminateNotification(engine::CCObject*) { applicationWillTerminate(); }

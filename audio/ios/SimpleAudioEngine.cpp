@@ -105,7 +105,7 @@ ALuint SimpleAudioEngine::playEffect(const std::string& filePath, bool loop, flo
 {
     const int soundId = s_bufferManager->bufferForFile(filePath, true);
     if (soundId == -1)
-        return CD_NOTHING_PLAYED;
+        return CD_MUTE;
     return s_soundEngine->playSound(soundId, kEffectsGroup, pitch, pan, gain, loop);
 }
 

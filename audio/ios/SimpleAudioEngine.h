@@ -13,9 +13,6 @@ namespace ios {
 
 class CDSoundSource;
 
-// What an effect play returns when nothing was played.
-const ALuint CD_NOTHING_PLAYED = 0xFEEDBAB;
-
 // The platform singleton behind the game's sound calls: music goes to the audio manager,
 // effects through the buffer manager to the sound engine, always on source group 0.
 class SimpleAudioEngine : public engine::CCObject, public CDAudioInterruptProtocol {
@@ -35,7 +32,8 @@ public:
     bool isBackgroundMusicPlaying();
     bool willPlayBackgroundMusic();
 
-    // The OpenAL source that plays it, or a failure value of the sound engine.
+    // The OpenAL source that plays it, CD_MUTE when the file does not load, or another failure
+    // value of the sound engine.
     ALuint playEffect(const std::string& filePath, bool loop);
     ALuint playEffect(const std::string& filePath, bool loop, float pitch, float pan, float gain);
     void stopEffect(ALuint soundId);
@@ -59,6 +57,7 @@ public:
     void setEffectsVolume(float volume);
 
 private:
+    // Only the shared accessor makes one.
     SimpleAudioEngine();
     virtual ~SimpleAudioEngine();
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-// One piece of work for an operation queue; subclasses put it in main.
+// One unit of work for an operation queue; subclasses put it in main.
 class NSOperation {
 public:
     virtual ~NSOperation() = default;

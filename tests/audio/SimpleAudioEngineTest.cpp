@@ -62,7 +62,7 @@ TEST_F(SimpleAudioEngineTest, ClassIdIsTheHashOfTheTypeName)
 
 TEST_F(SimpleAudioEngineTest, EffectsPlayOnceAtUnitPitchAndGainCentred)
 {
-    const unsigned int id = SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav");
+    const unsigned int id = SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav", false);
     audio::ios::CDSoundEngine* effects = manager()->soundEngine();
     ASSERT_EQ(effects->sourceIdAt(0), id);
     EXPECT_EQ(AL_PLAYING, sourceState(id));
@@ -86,11 +86,11 @@ TEST_F(SimpleAudioEngineTest, MissingOrBrokenEffectPlaysNothing)
 {
     sounds_.text("sound/broken.wav");
     for (const char* name : {"sound/absent.wav", "sound/broken.wav"}) {
-        EXPECT_EQ(0xFEEDBABu, SimpleAudioEngine::sharedEngine()->playEffect(name)) << name;
+        EXPECT_EQ(0xFEEDBABu, SimpleAudioEngine::sharedEngine()->playEffect(name, false)) << name;
         audio::ios::SimpleAudioEngine::sharedEngine()->stopEffect(0xFEEDBAB);
         audio::ios::SimpleAudioEngine::sharedEngine()->resumeEffect(0xFEEDBAB);
     }
-    EXPECT_EQ(manager()->soundEngine()->sourceIdAt(0), SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav"));
+    EXPECT_EQ(manager()->soundEngine()->sourceIdAt(0), SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav", false));
 }
 
 TEST_F(SimpleAudioEngineTest, BackgroundMusicPlaysPausesResumesAndStops)
@@ -126,7 +126,7 @@ TEST_F(SimpleAudioEngineTest, EndTearsEverythingDownAndALaterCallBuildsItAgain)
     SimpleAudioEngine::sharedEngine()->playBackgroundMusic("sound/theme.wav", true);
     EXPECT_NE(nullptr, AVAudioSession::sharedInstance().delegate());
     EXPECT_TRUE(manager()->isBackgroundMusicPlaying());
-    EXPECT_EQ(manager()->soundEngine()->sourceIdAt(0), SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav"));
+    EXPECT_EQ(manager()->soundEngine()->sourceIdAt(0), SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav", false));
 }
 
 } // namespace

@@ -99,6 +99,9 @@ TEST_F(CDAudioManagerTest, SharedManagerIsCreatedOnceAndAnnounced)
     EXPECT_EQ(manager->backgroundMusic(), manager->audioSourceForChannel(0));
     EXPECT_FALSE(manager->audioSourceForChannel(1)->backgroundMusic());
     EXPECT_TRUE(manager->soundEngine()->functioning());
+    EXPECT_FALSE(manager->isDeviceMuted());
+    session().setAudioRoute("");
+    EXPECT_TRUE(manager->isDeviceMuted());
     engine::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(&counter);
     CDAudioManager::end();
     EXPECT_EQ(nullptr, session().delegate());

@@ -96,6 +96,7 @@ TEST_F(CDPropertyModifierTest, SoundSourceModifiersDriveTheirProperty)
 
 TEST_F(CDPropertyModifierTest, StopsTheTargetOnlyOnTheFinalStepAfterSettingTheEnd)
 {
+    source_->setLooping(true);
     ASSERT_TRUE(source_->play());
     CDSoundSourceFader* fader = new CDSoundSourceFader(source_, kCDInterpolationExponential, 1.0f, 0.0f);
     EXPECT_FALSE(fader->stopTargetWhenComplete());

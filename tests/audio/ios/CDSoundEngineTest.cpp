@@ -355,6 +355,7 @@ TEST_F(CDSoundEngineTest, SoundSourceHoldsItsSourceUntilReleased)
     EXPECT_EQ(engine_->sourceIdAt(1), playLooping(0));
     EXPECT_EQ(engine_->sourceIdAt(1), playLooping(0));
 
+    held->setLooping(true);
     EXPECT_TRUE(held->play());
     EXPECT_TRUE(held->isPlaying());
     held->setEnabled(false);
