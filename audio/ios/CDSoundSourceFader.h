@@ -1,0 +1,32 @@
+#ifndef AUDIO_IOS_CDSOUNDSOURCEFADER_H
+#define AUDIO_IOS_CDSOUNDSOURCEFADER_H
+
+#include "ios/CDSoundSource.h"
+#include "ios/CDPropertyModifier.h"
+
+namespace audio {
+namespace ios {
+
+// Fades a sound source's gain; stopping stops the source.
+class CDSoundSourceFader : public CDPropertyModifier {
+public:
+    CDSoundSourceFader(CDSoundSource* target, int interpolationType, float startVal, float endVal)
+        : CDPropertyModifier(target, interpolationType, startVal, endVal)
+    {
+    }
+
+    float getTargetProperty() override;
+    const std::type_info& allowableType() const override { return typeid(CDSoundSource); }
+
+protected:
+    void setTargetProperty(float value) override;
+    void stopTarget() override;
+
+private:
+    CDSoundSource* typedTarget() const { return static_cast<CDSoundSource*>(target()); }
+};
+
+} // namespace ios
+} // namespace audio
+
+#endif
