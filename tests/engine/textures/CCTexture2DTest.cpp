@@ -32,8 +32,9 @@ TEST_F(CCTexture2DTest, ImagePixelsUploadAndReadBack)
                                          6, 7, 8};
     CCImage* source = image(pixels, 3, 2);
     CCTexture2D texture;
-    ASSERT_TRUE(texture.initWithImage(source));
+    const bool ok = texture.initWithImage(source);
     source->release();
+    ASSERT_TRUE(ok);
     EXPECT_NE(texture.getName(), 0u);
     EXPECT_EQ(texture.getPixelFormat(), kCCTexture2DPixelFormat_RGBA8888);
     EXPECT_EQ(texture.getPixelsWide(), 3u);
@@ -76,8 +77,9 @@ TEST_F(CCTexture2DTest, DefaultAlphaFormatConvertsThePixels)
         CCTexture2D::setDefaultAlphaPixelFormat(c.format);
         CCImage* source = image(pixels, 2, 1);
         CCTexture2D texture;
-        ASSERT_TRUE(texture.initWithImage(source));
+        const bool ok = texture.initWithImage(source);
         source->release();
+        ASSERT_TRUE(ok);
         EXPECT_EQ(texture.getPixelFormat(), c.format);
         EXPECT_EQ(texture.bitsPerPixelForFormat(), c.bits);
         const std::vector<uint8_t> back = testsupport::readTexture(texture.getName(), 2, 1);

@@ -19,11 +19,10 @@ inline bool textureTestGL()
     if (!currentGLContext()) {
         return false;
     }
-    static bool gathered = [] {
-        engine::CCConfiguration::sharedConfiguration()->gatherGPUInfo();
-        return true;
-    }();
-    (void)gathered;
+    engine::CCConfiguration* configuration = engine::CCConfiguration::sharedConfiguration();
+    if (configuration->getMaxTextureSize() == 0) {
+        configuration->gatherGPUInfo();
+    }
     for (kmGLEnum mode : {KM_GL_PROJECTION, KM_GL_MODELVIEW}) {
         kmGLMatrixMode(mode);
         kmGLLoadIdentity();
