@@ -2,6 +2,7 @@
 
 #include "cocoa/CCAutoreleasePool.h"
 #include "platform/CCTime.h"
+#include "platform/ios/CCDirectorCaller.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ void CCDisplayLinkDirector::startAnimation()
 {
     CCTime::gettimeofdayEngine(m_pLastUpdate, nullptr);
     m_bInvalid = false;
+    CCDirectorCaller::sharedDirectorCaller()->setAnimationInterval(m_dAnimationInterval);
 }
 
 void CCDisplayLinkDirector::stopAnimation() { m_bInvalid = true; }

@@ -18,7 +18,7 @@ void CCAction::update(float) {}
 
 bool CCAction::isDone() { return true; }
 
-void CCAction::startWithTarget(CCObject* target) {
+void CCAction::startWithTarget(CCNode* target) {
     m_pOriginalTarget = target;
     m_pTarget = target;
 }

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class CCNode;
+
 enum {
     kCCActionTagInvalid = -1,
 };
@@ -20,20 +22,20 @@ public:
 
     void update(float time) override;
     virtual bool isDone();
-    virtual void startWithTarget(CCObject* target);
+    virtual void startWithTarget(CCNode* target);
     virtual void stop();
     virtual void step(float dt);
 
-    CCObject* getOriginalTarget() const { return m_pOriginalTarget; }
-    void setOriginalTarget(CCObject* target) { m_pOriginalTarget = target; }
-    CCObject* getTarget() const { return m_pTarget; }
-    void setTarget(CCObject* target) { m_pTarget = target; }
+    CCNode* getOriginalTarget() const { return m_pOriginalTarget; }
+    void setOriginalTarget(CCNode* target) { m_pOriginalTarget = target; }
+    CCNode* getTarget() const { return m_pTarget; }
+    void setTarget(CCNode* target) { m_pTarget = target; }
     int getTag() const { return m_nTag; }
     void setTag(int tag) { m_nTag = tag; }
 
 protected:
-    CCObject* m_pOriginalTarget;
-    CCObject* m_pTarget;
+    CCNode* m_pOriginalTarget;
+    CCNode* m_pTarget;
     int m_nTag;
 };
 

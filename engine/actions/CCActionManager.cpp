@@ -5,6 +5,7 @@
 #include <uthash.h>
 
 #include "actions/CCAction.h"
+#include "base_nodes/CCNode.h"
 #include "support/data_support/ccCArray.h"
 
 namespace engine {
@@ -20,8 +21,7 @@ struct ActionTargetEntry {
     UT_hash_handle hh;
 };
 
-CCActionManager::CCActionManager()
-    : m_pTargets(nullptr), m_pCurrentTarget(nullptr), m_bCurrentTargetSalvaged(false) {}
+CCActionManager::CCActionManager() : m_pTargets(nullptr), m_pCurrentTarget(nullptr), m_bCurrentTargetSalvaged(false) {}
 
 CCActionManager::~CCActionManager() {
     for (ActionTargetEntry* entry = m_pTargets; entry != nullptr;) {
@@ -37,7 +37,7 @@ ActionTargetEntry* CCActionManager::findEntry(CCObject* target) const {
     return entry;
 }
 
-void CCActionManager::addAction(CCAction* action, CCObject* target, bool paused) {
+void CCActionManager::addAction(CCAction* action, CCNode* target, bool paused) {
     ActionTargetEntry* entry = findEntry(target);
     if (!entry) {
         entry = static_cast<ActionTargetEntry*>(calloc(1, sizeof(ActionTargetEntry)));

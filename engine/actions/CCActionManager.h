@@ -6,6 +6,7 @@
 namespace engine {
 
 class CCAction;
+class CCNode;
 struct ActionTargetEntry;
 
 // Holds the running actions of every target, steps them once per frame and removes
@@ -15,7 +16,7 @@ public:
     CCActionManager();
     ~CCActionManager() override;
 
-    void addAction(CCAction* action, CCObject* target, bool paused);
+    void addAction(CCAction* action, CCNode* target, bool paused);
     void removeAllActionsFromTarget(CCObject* target);
     void removeAction(CCAction* action);
     void removeActionByTag(int tag, CCObject* target);

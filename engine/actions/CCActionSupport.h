@@ -1,6 +1,7 @@
 #ifndef ENGINE_ACTIONS_CCACTIONSUPPORT_H
 #define ENGINE_ACTIONS_CCACTIONSUPPORT_H
 
+#include <cmath>
 #include <cstdarg>
 
 #include "actions/ExtraAction.h"
@@ -68,6 +69,23 @@ T* foldActionList(CCFiniteTimeAction* first, va_list args) {
     }
     return folded;
 }
+
+// An angle reduced with fmodf to within one modulus of 0, keeping its sign.
+inline float reducedAngle(float angle, float modulus) { return fmodf(angle, modulus); }
+
+// A turn of more than half a circle, either way, taken the other way round.
+inline float shortestTurn(float turn) {
+    if (turn > 180) {
+        turn -= 360;
+    }
+    if (turn < -180) {
+        turn += 360;
+    }
+    return turn;
+}
+
+// A colour or opacity value: truncated toward zero, then kept in 8 bits.
+inline unsigned char toByte(float value) { return static_cast<unsigned char>(static_cast<int>(value)); }
 
 }  // namespace engine
 

@@ -1,5 +1,7 @@
 #include "platform/ios/AccelerometerDispatcher.h"
 
+#include "UIKit/UIApplication.h"
+
 namespace engine {
 
 AccelerometerDispatcher* AccelerometerDispatcher::sharedAccelerometerDispather()
@@ -30,6 +32,24 @@ void AccelerometerDispatcher::accelerometerDidAccelerate(UIAccelerometer*,
     m_acceleration.z = acceleration.z;
     m_acceleration.timestamp = acceleration.timestamp;
 
+    const double x = m_acceleration.x;
+    const double y = m_acceleration.y;
+    switch (UIApplication::sharedApplication().statusBarOrientation()) {
+    case UIInterfaceOrientationPortraitUpsideDown:
+        m_acceleration.x = -y;
+        m_acceleration.y = -x;
+        break;
+    case UIInterfaceOrientationLandscapeRight:
+        m_acceleration.x = -y;
+        m_acceleration.y = x;
+        break;
+    case UIInterfaceOrientationLandscapeLeft:
+        m_acceleration.x = y;
+        m_acceleration.y = -x;
+        break;
+    default:
+        break;
+    }
     m_pDelegate->didAccelerate(&m_acceleration);
 }
 

@@ -19,7 +19,7 @@ protected:
     }
 
     // Adds a probe that only the manager owns, so ".gone" shows the manager's release.
-    ActionProbe* add(const std::string& name, CCObject* target, int steps = 1, bool paused = false) {
+    ActionProbe* add(const std::string& name, CCNode* target, int steps = 1, bool paused = false) {
         auto* probe = new ActionProbe(log, name, steps);
         manager->addAction(probe, target, paused);
         probe->release();
@@ -28,8 +28,8 @@ protected:
 
     Log log;
     CCActionManager* manager = new CCActionManager();
-    CCObject* targetA = new CCObject();
-    CCObject* targetB = new CCObject();
+    CCNode* targetA = new CCNode();
+    CCNode* targetB = new CCNode();
 };
 
 TEST_F(ActionManagerTest, FinishedActionIsSteppedStoppedAndRemovedInTheSameFrame) {
@@ -78,9 +78,9 @@ TEST_F(ActionManagerTest, ActionsAddedDuringThePassAreSteppedInTheSamePass) {
     };
     log.clear();
     manager->update(0.1f);
-    EXPECT_EQ((Log{"a-late.start", "b-new.start", "a.done?", "a-late.step", "a-late.done?", "b-new.step",
-                   "b-new.done?"}),
-              Log(log.begin() + 1, log.end()));
+    EXPECT_EQ(
+        (Log{"a-late.start", "b-new.start", "a.done?", "a-late.step", "a-late.done?", "b-new.step", "b-new.done?"}),
+        Log(log.begin() + 1, log.end()));
 }
 
 TEST_F(ActionManagerTest, RemovalsInsideAStepDoNotSkipTheFollowingActions) {
@@ -99,7 +99,7 @@ TEST_F(ActionManagerTest, RemovalsInsideAStepDoNotSkipTheFollowingActions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CCObject* target = new CCObject();
+        CCNode* target = new CCNode();
         std::vector<ActionProbe*> probes;
         for (int i = 0; i < 4; ++i) {
             probes.push_back(add("a" + std::to_string(i), target, 0));
@@ -209,7 +209,7 @@ TEST_F(ActionManagerTest, DestructorReleasesEveryTargetAndAction) {
 TEST(ActionTest, NewActionHasInvalidTagAndItsCopyKeepsTheTagButNoTarget) {
     CCAction* action = new CCAction();
     EXPECT_EQ(kCCActionTagInvalid, action->getTag());
-    CCObject* target = new CCObject();
+    CCNode* target = new CCNode();
     action->setTag(42);
     action->startWithTarget(target);
     auto* copy = static_cast<CCAction*>(action->copy());
