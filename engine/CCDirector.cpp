@@ -18,7 +18,6 @@
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
 #include "support/CCNotificationCenter.h"
-#include "platform/ios/CCDirectorCaller.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/CCUserDefault.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -473,8 +472,6 @@ void CCDirector::purgeDirector()
         m_pobOpenGLView->end();
         m_pobOpenGLView = nullptr;
     }
-    // No more display-link ticks once the director is gone.
-    CCDirectorCaller::destroy();
     release();
 }
 

@@ -2,7 +2,7 @@
 
 #include "cocoa/CCAutoreleasePool.h"
 #include "platform/CCTime.h"
-#include "platform/ios/CCDirectorCaller.h"
+#include "platform/ios/CCApplication.h"
 
 namespace engine {
 
@@ -38,7 +38,7 @@ void CCDisplayLinkDirector::startAnimation()
 {
     CCTime::gettimeofdayEngine(m_pLastUpdate, nullptr);
     m_bInvalid = false;
-    CCDirectorCaller::sharedDirectorCaller()->setAnimationInterval(m_dAnimationInterval);
+    CCApplication::sharedApplication()->setAnimationInterval(m_dAnimationInterval);
 }
 
 void CCDisplayLinkDirector::stopAnimation() { m_bInvalid = true; }

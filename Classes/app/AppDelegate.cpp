@@ -1,14 +1,34 @@
 #include "AppDelegate.h"
 
+#include "CCDirector.h"
 #include "CCEngineVersion.h"
+#include "StartScene.h"
 #include "platform/CCLog.h"
+#include "platform/ios/CCEGLView.h"
+
+using namespace engine;
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
-    engine::CCLog("engine version %s", engine::engineVersion());
+    CCLog("engine version %s", engineVersion());
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* glView = CCEGLView::sharedOpenGLView();
+    director->setOpenGLView(glView);
+    director->setAnimationInterval(1.0 / 30);
+    director->setDepthTest(false);
+
+    glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
+
+    director->runWithScene(StartScene::scene());
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() {}
+void AppDelegate::applicationDidEnterBackground()
+{
+    CCDirector::sharedDirector()->stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() {}
+void AppDelegate::applicationWillEnterForeground()
+{
+    CCDirector::sharedDirector()->startAnimation();
+}

@@ -4,9 +4,38 @@
 #include <cmath>
 #include <cstring>
 
+#include <map>
+
+#include "CCDirector.h"
 #include "GLES/GLES.h"
+#include "cocoa/CCSet.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/EGLTouchDelegate.h"
 
 namespace engine {
+
+namespace {
+
+const int kTouchSlots = 5;
+
+// The touches in progress, shared by all views: slot i holds its touch while bit i is set.
+CCTouch* s_pTouches[kTouchSlots] = {};
+unsigned int s_indexBitsUsed = 0;
+// Platform touch id to slot. Platform ids are pointer-sized, so they are kept whole.
+std::map<intptr_t, int> s_touchIdToSlot;
+
+int takeFreeSlot()
+{
+    for (int i = 0; i < kTouchSlots; ++i) {
+        if (!(s_indexBitsUsed & (1u << i))) {
+            s_indexBitsUsed |= 1u << i;
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 CCEGLViewProtocol::CCEGLViewProtocol()
     : m_pDelegate(nullptr),
@@ -54,6 +83,10 @@ void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, Resol
     m_obViewPortRect.setRect((m_obScreenSize.width - viewPortW) / 2, (m_obScreenSize.height - viewPortH) / 2,
                              viewPortW, viewPortH);
     m_eResolutionPolicy = resolutionPolicy;
+
+    CCDirector* director = CCDirector::sharedDirector();
+    director->setWinSizeInPoints(getDesignResolutionSize());
+    director->setGLDefaultValues();
 }
 
 const CCSize& CCEGLViewProtocol::getDesignResolutionSize() const
@@ -128,6 +161,91 @@ void CCEGLViewProtocol::setViewName(const char* pszViewName)
         // Cut to 49 bytes so that the name stays terminated.
         std::strncpy(m_szViewName, pszViewName, sizeof(m_szViewName) - 1);
         m_szViewName[sizeof(m_szViewName) - 1] = '\0';
+    }
+}
+
+void CCEGLViewProtocol::placeTouch(CCTouch* touch, int slot, float x, float y) const
+{
+    touch->setTouchInfo(slot, (x - m_obViewPortRect.origin.x) / m_fScaleX, (y - m_obViewPortRect.origin.y) / m_fScaleY);
+}
+
+void CCEGLViewProtocol::handleTouchesBegin(int num, intptr_t ids[], float xs[], float ys[])
+{
+    CCSet set;
+    for (int i = 0; i < num; ++i) {
+        if (s_touchIdToSlot.count(ids[i])) {
+            continue;
+        }
+        const int slot = takeFreeSlot();
+        if (slot < 0) {
+            continue;
+        }
+        CCTouch* touch = s_pTouches[slot] = new CCTouch();
+        placeTouch(touch, slot, xs[i], ys[i]);
+        s_touchIdToSlot[ids[i]] = slot;
+        set.addObject(touch);
+    }
+    if (set.count() > 0 && m_pDelegate) {
+        m_pDelegate->touchesBegan(&set, nullptr);
+    }
+}
+
+void CCEGLViewProtocol::handleTouchesMove(int num, intptr_t ids[], float xs[], float ys[])
+{
+    CCSet set;
+    for (int i = 0; i < num; ++i) {
+        auto found = s_touchIdToSlot.find(ids[i]);
+        if (found == s_touchIdToSlot.end()) {
+            continue;
+        }
+        CCTouch* touch = s_pTouches[found->second];
+        if (!touch) {
+            return;
+        }
+        placeTouch(touch, found->second, xs[i], ys[i]);
+        set.addObject(touch);
+    }
+    if (set.count() > 0 && m_pDelegate) {
+        m_pDelegate->touchesMoved(&set, nullptr);
+    }
+}
+
+void CCEGLViewProtocol::takeEndingTouches(int num, intptr_t ids[], float xs[], float ys[], CCSet& set)
+{
+    for (int i = 0; i < num; ++i) {
+        auto found = s_touchIdToSlot.find(ids[i]);
+        if (found == s_touchIdToSlot.end()) {
+            continue;
+        }
+        const int slot = found->second;
+        CCTouch* touch = s_pTouches[slot];
+        if (!touch) {
+            return;
+        }
+        placeTouch(touch, slot, xs[i], ys[i]);
+        set.addObject(touch);
+        touch->release();
+        s_pTouches[slot] = nullptr;
+        s_indexBitsUsed &= ~(1u << slot);
+        s_touchIdToSlot.erase(found);
+    }
+}
+
+void CCEGLViewProtocol::handleTouchesEnd(int num, intptr_t ids[], float xs[], float ys[])
+{
+    CCSet set;
+    takeEndingTouches(num, ids, xs, ys, set);
+    if (m_pDelegate) {
+        m_pDelegate->touchesEnded(&set, nullptr);
+    }
+}
+
+void CCEGLViewProtocol::handleTouchesCancel(int num, intptr_t ids[], float xs[], float ys[])
+{
+    CCSet set;
+    takeEndingTouches(num, ids, xs, ys, set);
+    if (m_pDelegate) {
+        m_pDelegate->touchesCancelled(&set, nullptr);
     }
 }
 

@@ -1,10 +1,14 @@
 #ifndef ENGINE_PLATFORM_CCEGLVIEWPROTOCOL_H
 #define ENGINE_PLATFORM_CCEGLVIEWPROTOCOL_H
 
+#include <cstdint>
+
 #include "cocoa/CCGeometry.h"
 
 namespace engine {
 
+class CCSet;
+class CCTouch;
 class EGLTouchDelegate;
 
 enum ResolutionPolicy {
@@ -46,11 +50,23 @@ public:
     virtual CCRect getScissorRect();
     virtual void setViewName(const char* pszViewName);
 
+    // Platform touches: ids are the platform's own, positions in pixels. At most five touches
+    // are followed at once; the rest are not reported.
+    virtual void handleTouchesBegin(int num, intptr_t ids[], float xs[], float ys[]);
+    virtual void handleTouchesMove(int num, intptr_t ids[], float xs[], float ys[]);
+    virtual void handleTouchesEnd(int num, intptr_t ids[], float xs[], float ys[]);
+    virtual void handleTouchesCancel(int num, intptr_t ids[], float xs[], float ys[]);
+
     const CCRect& getViewPortRect() const;
     float getScaleX() const;
     float getScaleY() const;
 
 protected:
+    // Collects the touches of an end or cancel event and frees their slots.
+    // Sets a touch's slot and position, from pixels to design points.
+    void placeTouch(CCTouch* touch, int slot, float x, float y) const;
+    void takeEndingTouches(int num, intptr_t ids[], float xs[], float ys[], CCSet& set);
+
     EGLTouchDelegate* m_pDelegate;
     CCSize m_obScreenSize;
     CCSize m_obDesignResolutionSize;

@@ -2,11 +2,13 @@
 
 #include <uthash.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "CCDirector.h"
 #include "kmath/kmath.h"
 #include "platform/CCLog.h"
 #include "shaders/ccGLStateCache.h"
@@ -231,6 +233,15 @@ void CCGLProgram::setUniformsForBuiltins()
     setUniformLocationWithMatrix4fv(m_uUniforms[kCCUniformMVMatrix], matrixMV.mat, 1);
     setUniformLocationWithMatrix4fv(m_uUniforms[kCCUniformMVPMatrix], matrixMVP.mat, 1);
 
+    if (m_bUsesTime) {
+        CCDirector* director = CCDirector::sharedDirector();
+        const float time = static_cast<float>(director->getTotalFrames() * director->getAnimationInterval());
+        setUniformLocationWith4f(m_uUniforms[kCCUniformTime], time / 10.0f, time, time * 2, time * 4);
+        setUniformLocationWith4f(m_uUniforms[kCCUniformSinTime], time / 8.0f, time / 4.0f, time / 2.0f,
+                                 std::sin(time));
+        setUniformLocationWith4f(m_uUniforms[kCCUniformCosTime], time / 8.0f, time / 4.0f, time / 2.0f,
+                                 std::cos(time));
+    }
     if (m_uUniforms[kCCUniformRandom01] != -1) {
         const float scale = 1.0f / 2147483648.0f;
         const float x = static_cast<float>(std::rand()) * scale;

@@ -28,8 +28,6 @@ CCDirector* directorWithLaunchView()
     CCEGLView* glView = CCEGLView::sharedOpenGLView();
     director->setOpenGLView(glView);
     glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
-    director->setWinSizeInPoints(glView->getDesignResolutionSize());
-    director->setGLDefaultValues();
     return director;
 }
 

@@ -6,6 +6,7 @@
 #include "Foundation/NSLocale.h"
 #include "Foundation/NSUserDefaults.h"
 #include "UIKit/UIDevice.h"
+#include "platform/ios/CCDirectorCaller.h"
 
 namespace engine {
 
@@ -31,8 +32,15 @@ CCApplication* CCApplication::sharedApplication()
 
 int CCApplication::run()
 {
-    applicationDidFinishLaunching();
+    if (applicationDidFinishLaunching()) {
+        CCDirectorCaller::sharedDirectorCaller()->startMainLoop();
+    }
     return 0;
+}
+
+void CCApplication::setAnimationInterval(double interval)
+{
+    CCDirectorCaller::sharedDirectorCaller()->setAnimationInterval(interval);
 }
 
 ccLanguageType CCApplication::getCurrentLanguage()

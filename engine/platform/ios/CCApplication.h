@@ -13,8 +13,10 @@ public:
 
     static CCApplication* sharedApplication();
 
-    // Lets the game set itself up; returns 0 without blocking.
+    // Lets the game set itself up, then starts the display-link main loop; returns 0 without blocking.
     int run();
+    // Seconds per frame for the display link.
+    void setAnimationInterval(double interval);
 
     // The first preferred language ("AppleLanguages"), by its language code.
     virtual ccLanguageType getCurrentLanguage();

@@ -12,18 +12,6 @@ CCDirectorCaller* s_sharedDirectorCaller = nullptr;
 
 } // namespace
 
-CCDirectorCaller::CCDirectorCaller()
-    : m_nInterval(1)
-{
-}
-
-CCDirectorCaller::~CCDirectorCaller()
-{
-    if (m_displayLink) {
-        m_displayLink->invalidate();
-    }
-}
-
 CCDirectorCaller* CCDirectorCaller::sharedDirectorCaller()
 {
     if (!s_sharedDirectorCaller) {
@@ -38,25 +26,25 @@ void CCDirectorCaller::destroy()
     s_sharedDirectorCaller = nullptr;
 }
 
-void CCDirectorCaller::restartDisplayLink()
+CCDirectorCaller::~CCDirectorCaller() = default;
+
+void CCDirectorCaller::startMainLoop()
 {
-    if (m_displayLink) {
-        m_displayLink->invalidate();
-    }
-    m_displayLink = CADisplayLink::displayLinkWithTarget(
-        [this](CADisplayLink* sender) { doCaller(sender); });
-    m_displayLink->setFrameInterval(m_nInterval);
-    m_displayLink->addToRunLoop(NSRunLoop::currentRunLoop());
+    displayLink_.reset();
+    displayLink_ = CADisplayLink::displayLinkWithTarget([this](CADisplayLink* sender) { doCaller(sender); });
+    displayLink_->setFrameInterval(interval_);
+    displayLink_->addToRunLoop(NSRunLoop::currentRunLoop());
 }
 
 void CCDirectorCaller::setAnimationInterval(double interval)
 {
-    m_nInterval = static_cast<int>(interval * 60.0);
-    restartDisplayLink();
+    interval_ = static_cast<int>(interval * 60.0);
+    startMainLoop();
 }
 
-void CCDirectorCaller::startMainLoop() { restartDisplayLink(); }
-
-void CCDirectorCaller::doCaller(CADisplayLink*) { CCDirector::sharedDirector()->mainLoop(); }
+void CCDirectorCaller::doCaller(CADisplayLink*)
+{
+    CCDirector::sharedDirector()->mainLoop();
+}
 
 } // namespace engine

@@ -7,26 +7,27 @@ class CADisplayLink;
 
 namespace engine {
 
-// Runs the director's main loop on every display-link tick of the main run loop.
+// Runs the director's main loop from the display link on the main run loop.
 class CCDirectorCaller {
 public:
     static CCDirectorCaller* sharedDirectorCaller();
     static void destroy();
 
-    // Seconds per frame; the display link fires every (seconds x 60)-th screen refresh.
+    ~CCDirectorCaller();
+
+    // Seconds per frame, turned into a whole number of 60 Hz refreshes.
     void setAnimationInterval(double interval);
     void startMainLoop();
     void doCaller(CADisplayLink* sender);
 
-    int getInterval() const { return m_nInterval; }
+    // The current display link, or null before the main loop starts.
+    CADisplayLink* displayLink() const { return displayLink_.get(); }
 
 private:
-    CCDirectorCaller();
-    ~CCDirectorCaller();
-    void restartDisplayLink();
+    CCDirectorCaller() = default;
 
-    std::unique_ptr<CADisplayLink> m_displayLink;
-    int m_nInterval;
+    std::unique_ptr<CADisplayLink> displayLink_;
+    int interval_ = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/ios/CCDirectorCaller.h"
 #include "platform/ios/EAGLView.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ bool CCEGLView::setContentScaleFactor(float contentScaleFactor)
 
 void CCEGLView::end()
 {
+    CCDirectorCaller::destroy();
     EAGLView::sharedEGLView()->removeFromSuperview();
 }
 

@@ -2,14 +2,62 @@
 
 #include <cstdio>
 
+#include <algorithm>
+#include <cstring>
+
+#include "CCDirector.h"
 #include "Foundation/NSLog.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIKeyboard.h"
 #include "UIKit/UIScreen.h"
+#include "platform/ios/CCEGLView.h"
+#include "text_input_node/CCIMEDispatcher.h"
 
 namespace engine {
 
 namespace {
 
 EAGLView* s_sharedView = nullptr;
+
+// The system's small font size, in points.
+const CGFloat kSmallSystemFontSize = 12;
+
+CCRect toEngineRect(const CGRect& r)
+{
+    return CCRect(static_cast<float>(r.origin.x), static_cast<float>(r.origin.y), static_cast<float>(r.size.width),
+                  static_cast<float>(r.size.height));
+}
+
+// Keyboard frames from window points to a bottom-left origin in the orientation of the status bar.
+void orient(CGRect& r, CGFloat width, CGFloat& height, UIInterfaceOrientation orientation)
+{
+    switch (orientation) {
+    case UIInterfaceOrientationPortrait:
+        r.origin.y = height - r.origin.y - r.size.height;
+        break;
+    case UIInterfaceOrientationPortraitUpsideDown:
+        r.origin.x = width - (r.origin.x + r.size.width);
+        break;
+    case UIInterfaceOrientationLandscapeRight:
+        std::swap(r.origin.x, r.origin.y);
+        std::swap(r.size.width, r.size.height);
+        height = width;
+        break;
+    case UIInterfaceOrientationLandscapeLeft: {
+        const CGRect old = r;
+        std::swap(r.size.width, r.size.height);
+        r.origin.x = old.origin.y;
+        r.origin.y = width - old.origin.x - old.size.width;
+        height = width;
+        break;
+    }
+    }
+}
+
+void scale(CGRect& r, CGFloat sx, CGFloat sy)
+{
+    r = CGRectMake(r.origin.x * sx, r.origin.y * sy, r.size.width * sx, r.size.height * sy);
+}
 
 } // namespace
 
@@ -19,6 +67,7 @@ EAGLView::EAGLView(const CGRect& frame, std::unique_ptr<CAEAGLLayer> layer) : UI
 
 EAGLView::~EAGLView()
 {
+    NSNotificationCenter::defaultCenter().removeObserver(this);
     renderer_.reset();
     // The shared view is never left pointing at a view that is gone.
     if (s_sharedView == this) {
@@ -63,6 +112,7 @@ bool EAGLView::initWithFrame(const std::string& format, GLenum depth, bool retai
         return false;
     }
     s_sharedView = this;
+    originalRect_ = frame();
     setContentScaleFactor(UIScreen::mainScreen()->scale());
     return true;
 }
@@ -104,6 +154,7 @@ void EAGLView::layoutSubviews()
 {
     renderer_->resizeFromLayer(static_cast<CAEAGLLayer*>(layer()));
     size_ = renderer_->backingSize();
+    CCDirector::sharedDirector()->drawScene();
 }
 
 void EAGLView::swapBuffers()
@@ -149,6 +200,245 @@ CGRect EAGLView::convertRectFromViewToSurface(const CGRect& rect) const
                       (rect.origin.y - b.origin.y) / b.size.height * size_.height,
                       rect.size.width / b.size.width * size_.width,
                       rect.size.height / b.size.height * size_.height);
+}
+
+} // namespace engine
+
+namespace engine {
+
+int EAGLView::collectTouches(const UITouchSet& touches, intptr_t ids[], float xs[], float ys[]) const
+{
+    const CGFloat scaleFactor = s_sharedView->contentScaleFactor();
+    int count = 0;
+    for (UITouch* touch : touches) {
+        if (count == kMaxTouches) {
+            break;
+        }
+        const CGPoint location = touch->locationInView(touch->view());
+        ids[count] = reinterpret_cast<intptr_t>(touch);
+        xs[count] = static_cast<float>(location.x * scaleFactor);
+        ys[count] = static_cast<float>(location.y * scaleFactor);
+        ++count;
+    }
+    return count;
+}
+
+void EAGLView::touchesBegan(const UITouchSet& touches, UIEvent*)
+{
+    if (isKeyboardShown_) {
+        handleTouchesAfterKeyboardShow();
+        return;
+    }
+    intptr_t ids[kMaxTouches] = {};
+    float xs[kMaxTouches] = {};
+    float ys[kMaxTouches] = {};
+    const int count = collectTouches(touches, ids, xs, ys);
+    CCEGLView::sharedOpenGLView()->handleTouchesBegin(count, ids, xs, ys);
+}
+
+void EAGLView::touchesMoved(const UITouchSet& touches, UIEvent*)
+{
+    if (isKeyboardShown_) {
+        return;
+    }
+    intptr_t ids[kMaxTouches] = {};
+    float xs[kMaxTouches] = {};
+    float ys[kMaxTouches] = {};
+    const int count = collectTouches(touches, ids, xs, ys);
+    CCEGLView::sharedOpenGLView()->handleTouchesMove(count, ids, xs, ys);
+}
+
+void EAGLView::touchesEnded(const UITouchSet& touches, UIEvent*)
+{
+    if (isKeyboardShown_) {
+        return;
+    }
+    intptr_t ids[kMaxTouches] = {};
+    float xs[kMaxTouches] = {};
+    float ys[kMaxTouches] = {};
+    const int count = collectTouches(touches, ids, xs, ys);
+    CCEGLView::sharedOpenGLView()->handleTouchesEnd(count, ids, xs, ys);
+}
+
+void EAGLView::touchesCancelled(const UITouchSet& touches, UIEvent*)
+{
+    if (isKeyboardShown_) {
+        return;
+    }
+    intptr_t ids[kMaxTouches] = {};
+    float xs[kMaxTouches] = {};
+    float ys[kMaxTouches] = {};
+    const int count = collectTouches(touches, ids, xs, ys);
+    CCEGLView::sharedOpenGLView()->handleTouchesCancel(count, ids, xs, ys);
+}
+
+void EAGLView::didMoveToWindow()
+{
+    NSNotificationCenter& center = NSNotificationCenter::defaultCenter();
+    center.removeObserver(this);
+    if (!window()) {
+        return;
+    }
+    for (const char* name : {UIKeyboardWillShowNotification, UIKeyboardDidShowNotification,
+                             UIKeyboardWillHideNotification, UIKeyboardDidHideNotification}) {
+        center.addObserver(this, [this](const NSNotification& n) { onUIKeyboardNotification(n); }, name);
+    }
+}
+
+void EAGLView::clearMarkedText()
+{
+    markedText_.reset();
+}
+
+bool EAGLView::canBecomeFirstResponder()
+{
+    clearMarkedText();
+    return !isUseUITextField_;
+}
+
+bool EAGLView::becomeFirstResponder()
+{
+    isUseUITextField_ = false;
+    return UIView::becomeFirstResponder();
+}
+
+bool EAGLView::resignFirstResponder()
+{
+    isUseUITextField_ = true;
+    return UIView::resignFirstResponder();
+}
+
+void EAGLView::insertText(const std::string& text)
+{
+    clearMarkedText();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(std::strlen(text.c_str())));
+}
+
+void EAGLView::deleteBackward()
+{
+    clearMarkedText();
+    CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+}
+
+void EAGLView::setMarkedText(const std::string* markedText, NSRange)
+{
+    if (markedText) {
+        markedText_.reset(new std::string(*markedText));
+    } else {
+        clearMarkedText();
+    }
+}
+
+void EAGLView::unmarkText()
+{
+    if (!markedText_) {
+        return;
+    }
+    const std::string text = *markedText_;
+    clearMarkedText();
+    CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(std::strlen(text.c_str())));
+}
+
+void EAGLView::onUIKeyboardNotification(const NSNotification& notification)
+{
+    const CGRect* beginValue = notification.value<CGRect>(UIKeyboardFrameBeginUserInfoKey);
+    const CGRect* endValue = notification.value<CGRect>(UIKeyboardFrameEndUserInfoKey);
+    const double* durationValue = notification.value<double>(UIKeyboardAnimationDurationUserInfoKey);
+    CGRect begin = convertRectFromView(beginValue ? *beginValue : CGRectZero, this);
+    CGRect end = convertRectFromView(endValue ? *endValue : CGRectZero, this);
+
+    const CGFloat width = frame().size.width;
+    CGFloat height = frame().size.height;
+    const UIInterfaceOrientation orientation = UIApplication::sharedApplication().statusBarOrientation();
+    CGFloat endHeight = height;
+    orient(begin, width, height, orientation);
+    orient(end, width, endHeight, orientation);
+    if (contentScaleFactor() == 2) {
+        scale(begin, 2, 2);
+        scale(end, 2, 2);
+    }
+    CCEGLView* glView = CCEGLView::sharedOpenGLView();
+    const CGFloat dy = glView->getViewPortRect().origin.y;
+    if (dy < 0) {
+        begin.origin.y += dy;
+        begin.size.height -= dy;
+        end.size.height -= dy;
+    }
+    scale(begin, 1.0 / glView->getScaleX(), 1.0 / glView->getScaleY());
+    scale(end, 1.0 / glView->getScaleX(), 1.0 / glView->getScaleY());
+
+    CCKeyboardNotificationInfo info;
+    info.begin = toEngineRect(begin);
+    info.end = toEngineRect(end);
+    info.duration = static_cast<float>(durationValue ? *durationValue : 0);
+
+    CCIMEDispatcher* dispatcher = CCIMEDispatcher::sharedDispatcher();
+    const std::string& name = notification.name();
+    if (name == UIKeyboardWillShowNotification) {
+        keyboardShowNotification_.reset(new NSNotification(notification));
+        dispatcher->dispatchKeyboardWillShow(info);
+    } else if (name == UIKeyboardDidShowNotification) {
+        dispatcher->dispatchKeyboardDidShow(info);
+        caretRect_ = CGRectMake(end.origin.x, height - (end.origin.y + end.size.height + kSmallSystemFontSize),
+                                end.size.width, 0);
+        isKeyboardShown_ = true;
+    } else if (name == UIKeyboardWillHideNotification) {
+        dispatcher->dispatchKeyboardWillHide(info);
+    } else if (name == UIKeyboardDidHideNotification) {
+        caretRect_ = CGRectZero;
+        dispatcher->dispatchKeyboardDidHide(info);
+        isKeyboardShown_ = false;
+    }
+}
+
+void EAGLView::handleTouchesAfterKeyboardShow()
+{
+    for (UIView* view : subviews()) {
+        if (view->isKindOfClassNamed("CustomUITextField") && view->isFirstResponder()) {
+            view->resignFirstResponder();
+            return;
+        }
+    }
+}
+
+void EAGLView::doAnimationWhenKeyboardMoveWithDuration(float duration, float distance)
+{
+    UIView::beginAnimations();
+    UIView::setAnimationDuration(duration);
+    UIView::setAnimationBeginsFromCurrentState(true);
+
+    CGFloat offset = std::max(0.0f, distance) * CCEGLView::sharedOpenGLView()->getScaleY();
+    if (contentScaleFactor() == 2) {
+        offset /= 2;
+    }
+    CGRect moved = originalRect_;
+    switch (UIApplication::sharedApplication().statusBarOrientation()) {
+    case UIInterfaceOrientationPortrait:
+        moved.origin.y -= offset;
+        setFrame(moved);
+        break;
+    case UIInterfaceOrientationPortraitUpsideDown:
+        moved.origin.y += offset;
+        setFrame(moved);
+        break;
+    case UIInterfaceOrientationLandscapeRight:
+        moved.origin.x += offset;
+        setFrame(moved);
+        break;
+    case UIInterfaceOrientationLandscapeLeft:
+        moved.origin.x -= offset;
+        setFrame(moved);
+        break;
+    }
+    UIView::commitAnimations();
+}
+
+void EAGLView::doAnimationWhenAnotherEditBeClicked()
+{
+    if (keyboardShowNotification_) {
+        const NSNotification again = *keyboardShowNotification_;
+        NSNotificationCenter::defaultCenter().postNotification(again);
+    }
 }
 
 } // namespace engine

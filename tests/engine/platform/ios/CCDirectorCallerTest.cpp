@@ -6,6 +6,7 @@
 #include "engine/SceneTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "QuartzCore/CADisplayLink.h"
 #include "platform/ios/CCDirectorCaller.h"
 #include "platform/ios/EAGLView.h"
 
@@ -55,7 +56,8 @@ TEST_F(CCDirectorCallerTest, IntervalMapsToWholeScreenRefreshes)
     CCDirectorCaller* caller = CCDirectorCaller::sharedDirectorCaller();
     for (const Case& c : cases) {
         caller->setAnimationInterval(c.seconds);
-        EXPECT_EQ(caller->getInterval(), c.frameInterval) << c.seconds;
+        ASSERT_NE(caller->displayLink(), nullptr);
+        EXPECT_EQ(caller->displayLink()->frameInterval(), c.frameInterval) << c.seconds;
     }
 }
 

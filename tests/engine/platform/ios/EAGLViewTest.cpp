@@ -101,7 +101,7 @@ TEST(EAGLViewTest, MultisamplingUsesAtMostTheDriverMaximum)
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_SAMPLES_APPLE, &maximum);
     EXPECT_EQ(view->renderer()->samplesToUse(), static_cast<unsigned int>(maximum));
-    view->layoutIfNeeded();
+    EXPECT_TRUE(view->renderer()->resizeFromLayer(static_cast<CAEAGLLayer*>(view->layer())));
     EXPECT_NE(view->renderer()->msaaColorBuffer(), 0u);
     glClearColor(1, 1, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
