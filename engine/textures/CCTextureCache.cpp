@@ -1,0 +1,174 @@
+#include "textures/CCTextureCache.h"
+
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
+#include "textures/CCTexture2D.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+CCTextureCache* g_sharedTextureCache = nullptr;
+
+std::string fullPathOf(const char* name)
+{
+    return CCFileUtils::sharedFileUtils()->fullPathForFilename(name ? name : "");
+}
+
+// The image format a file name names, searched anywhere in the lower-cased name.
+CCImage::EImageFormat formatForName(const std::string& lower)
+{
+    struct Marker {
+        const char* text;
+        CCImage::EImageFormat format;
+    };
+    static const Marker markers[] = {
+        {".png", CCImage::kFmtPng},  {".jpg", CCImage::kFmtJpg},   {".jpeg", CCImage::kFmtJpg},
+        {".tif", CCImage::kFmtTiff}, {".tiff", CCImage::kFmtTiff}, {".webp", CCImage::kFmtWebp},
+    };
+    for (const Marker& m : markers) {
+        if (lower.find(m.text) != std::string::npos) {
+            return m.format;
+        }
+    }
+    return CCImage::kFmtUnKnown;
+}
+
+} // namespace
+
+CCTextureCache::CCTextureCache() : m_pTextures(new CCDictionary()) {}
+
+CCTextureCache::~CCTextureCache()
+{
+    CC_SAFE_RELEASE(m_pTextures);
+}
+
+CCTextureCache* CCTextureCache::sharedTextureCache()
+{
+    if (!g_sharedTextureCache) {
+        g_sharedTextureCache = new CCTextureCache();
+    }
+    return g_sharedTextureCache;
+}
+
+void CCTextureCache::purgeSharedTextureCache()
+{
+    CC_SAFE_RELEASE_NULL(g_sharedTextureCache);
+}
+
+CCTexture2D* CCTextureCache::addImage(const char* path)
+{
+    const std::string key = fullPathOf(path);
+    if (key.empty()) {
+        return nullptr;
+    }
+    CCTexture2D* texture = static_cast<CCTexture2D*>(m_pTextures->objectForKey(key));
+    if (texture) {
+        return texture;
+    }
+    std::string lower = key;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.find(".pvr") != std::string::npos) {
+        return addPVRImage(key.c_str());
+    }
+    if (lower.find(".pkm") != std::string::npos) {
+        return addETCImage(key.c_str());
+    }
+    CCImage* image = new CCImage();
+    if (image->initWithImageFile(key.c_str(), formatForName(lower))) {
+        texture = new CCTexture2D();
+        if (texture->initWithImage(image)) {
+            m_pTextures->setObject(texture, key);
+            texture->release();
+        } else {
+            // Too large for the GPU: an empty texture that draws nothing, not cached.
+            texture->autorelease();
+        }
+    }
+    image->release();
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::addCompressedImage(const char* key, bool (CCTexture2D::*load)(const char*))
+{
+    CCTexture2D* texture = textureForKey(key);
+    if (texture) {
+        return texture;
+    }
+    texture = new CCTexture2D();
+    if (!(texture->*load)(key)) {
+        texture->release();
+        return nullptr;
+    }
+    m_pTextures->setObject(texture, fullPathOf(key));
+    texture->autorelease();
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::addPVRImage(const char* path)
+{
+    return addCompressedImage(path, &CCTexture2D::initWithPVRFile);
+}
+
+CCTexture2D* CCTextureCache::addETCImage(const char* path)
+{
+    return addCompressedImage(path, &CCTexture2D::initWithETCFile);
+}
+
+CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)
+{
+    std::string fullPath;
+    if (key) {
+        fullPath = fullPathOf(key);
+        CCTexture2D* cached = static_cast<CCTexture2D*>(m_pTextures->objectForKey(fullPath));
+        if (cached) {
+            return cached;
+        }
+    }
+    CCTexture2D* texture = new CCTexture2D();
+    texture->initWithImage(image);
+    if (key) {
+        m_pTextures->setObject(texture, fullPath);
+        texture->autorelease();
+    }
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::textureForKey(const char* key)
+{
+    return static_cast<CCTexture2D*>(m_pTextures->objectForKey(fullPathOf(key)));
+}
+
+void CCTextureCache::removeTextureForKey(const char* textureKeyName)
+{
+    if (!textureKeyName) {
+        return;
+    }
+    m_pTextures->removeObjectForKey(fullPathOf(textureKeyName));
+}
+
+void CCTextureCache::removeUnusedTextures()
+{
+    std::vector<std::string> unused;
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(m_pTextures, element)
+    {
+        if (element->getObject()->retainCount() == 1) {
+            unused.push_back(element->getStrKey());
+        }
+    }
+    for (const std::string& key : unused) {
+        m_pTextures->removeObjectForKey(key);
+    }
+}
+
+void CCTextureCache::dumpCachedTextureInfo() {}
+
+} // namespace engine

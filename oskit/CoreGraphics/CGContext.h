@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CoreGraphics/CGAffineTransform.h"
+#include "CoreGraphics/CGColorSpace.h"
+#include "CoreGraphics/CGGeometry.h"
+#include "CoreGraphics/CGImage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A drawing context over a caller's bitmap of 8-bit RGBA pixels (R, G, B, A in memory), rows
+// top to bottom. User space starts as the bitmap's pixel grid with the origin at the bottom left
+// and y growing upwards.
+struct CGContext;
+typedef CGContext* CGContextRef;
+
+enum CGTextDrawingMode {
+    kCGTextFill = 0,
+    kCGTextStroke = 1,
+    kCGTextFillStroke = 2,
+    kCGTextInvisible = 3,
+};
+
+// Null unless the bitmap is 8 bits per component, 4 bytes per pixel, in big-endian 32-bit order
+// with alpha premultiplied last or skipped last, and data and space are given.
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
+                                   size_t bytesPerRow, CGColorSpaceRef space, uint32_t bitmapInfo);
+// Null is ignored.
+void CGContextRelease(CGContextRef context);
+
+void CGContextTranslateCTM(CGContextRef context, CGFloat tx, CGFloat ty);
+void CGContextScaleCTM(CGContextRef context, CGFloat sx, CGFloat sy);
+CGAffineTransform CGContextGetCTM(CGContextRef context);
+
+void CGContextSetRGBFillColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
+void CGContextSetRGBStrokeColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
+void CGContextSetLineWidth(CGContextRef context, CGFloat width);
+CGFloat CGContextGetLineWidth(CGContextRef context);
+void CGContextSetTextDrawingMode(CGContextRef context, CGTextDrawingMode mode);
+CGTextDrawingMode CGContextGetTextDrawingMode(CGContextRef context);
+// Shadows of later drawing: black at a third opacity, offset in base space (y up), blurred.
+void CGContextSetShadow(CGContextRef context, CGSize offset, CGFloat blur);
+
+// Makes the pixels under the rectangle transparent black.
+void CGContextClearRect(CGContextRef context, CGRect rect);
+// Draws the image scaled into the rectangle, its top row at the rectangle's top (largest y).
+void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image);
+
+// Rendered text handed over by the text drawing code: coverage masks (0-255) of the glyphs'
+// fill and of their stroke, one byte per pixel, row j covering user y from origin.y + j.
+struct CGTextMasks {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> fill;
+    std::vector<uint8_t> stroke;
+};
+// Paints the masks with the context's text drawing mode, colours and shadow.
+void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMasks& masks);

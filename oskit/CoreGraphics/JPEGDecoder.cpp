@@ -1,0 +1,82 @@
+#include "CoreGraphics/ImageDecoders.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace coregraphics {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    jmp_buf escape;
+};
+
+void failDecoding(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
+}
+
+// Warnings mean damaged data (a cut-off file among them): the image is refused.
+void failOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0) {
+        failDecoding(info);
+    }
+}
+
+void discardMessage(j_common_ptr) {}
+
+// Decodes into out; false when libjpeg reports an error. Kept free of objects with destructors
+// because an error leaves through longjmp.
+bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* bytes, size_t length,
+                   DecodedImage& out)
+{
+    if (setjmp(errors.escape)) {
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        return false;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    out.width = info.output_width;
+    out.height = info.output_height;
+    out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.pixels.data() + static_cast<size_t>(info.output_scanline) * out.width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+bool isJPEG(const uint8_t* bytes, size_t length)
+{
+    return length >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = failDecoding;
+    errors.base.emit_message = failOnWarning;
+    errors.base.output_message = discardMessage;
+    const bool ok = readScanlines(info, errors, bytes, length, out);
+    jpeg_destroy_decompress(&info);
+    if (!ok) {
+        out.pixels.clear();
+    }
+    out.hasAlpha = false;
+    return ok;
+}
+
+} // namespace coregraphics

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace uikit {
+
+// A font file and the face index inside it.
+struct FontFile {
+    std::string path;
+    int index = 0;
+    bool operator<(const FontFile& other) const
+    {
+        return std::tie(path, index) < std::tie(other.path, other.index);
+    }
+};
+
+// The fonts text drawing can use: system fonts found through fontconfig and the fonts the main
+// bundle lists under "UIAppFonts", known by their face names. Main thread only.
+class FontRegistry {
+public:
+    static FontRegistry& shared();
+
+    // The file of the face called name ("Family" or "Family-Style", or a bundle font's family,
+    // full or PostScript name); false when no installed font has that name. "Helvetica" and
+    // "Arial" are served by the metric-compatible Liberation Sans.
+    bool find(const std::string& name, FontFile& out);
+    // The face of a file, loaded once and kept.
+    FT_Face face(const FontFile& file);
+    // A face holding the character, preferring primary; primary itself when none does.
+    FT_Face faceForCharacter(FT_Face primary, unsigned long codepoint);
+
+private:
+    FontRegistry();
+    ~FontRegistry();
+    FontRegistry(const FontRegistry&) = delete;
+    FontRegistry& operator=(const FontRegistry&) = delete;
+
+    void registerBundleFonts();
+    void registerFontFile(const std::string& path);
+    bool matchInstalled(const std::string& family, const std::string& style, const std::string& name,
+                        FontFile& out);
+
+    FT_Library library_ = nullptr;
+    std::map<FontFile, FT_Face> faces_;
+    std::map<std::string, FontFile> bundleNames_;
+    std::map<std::pair<FT_Face, unsigned long>, FontFile> fallbacks_;
+    std::string scannedBundle_;
+    bool scanned_ = false;
+};
+
+} // namespace uikit

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CoreGraphics/CGGeometry.h"
+#include "UIKit/UIFont.h"
+
+#include <string>
+
+enum UILineBreakMode {
+    UILineBreakModeWordWrap = 0,
+};
+
+enum UITextAlignment {
+    UITextAlignmentLeft = 0,
+    UITextAlignmentCenter = 1,
+    UITextAlignmentRight = 2,
+};
+
+// Size of the text laid out in lines no wider than constrained.width, lines breaking at "\n"
+// and between words (inside a word only when it alone is too wide); only as many lines as fit
+// in constrained.height count, at least one. Whole pixels.
+CGSize UIStringSizeWithFont(const std::string& text, const UIFont& font, CGSize constrained,
+                            UILineBreakMode lineBreakMode);
+
+// Draws the text laid out in the rectangle's width from its top, each line aligned within
+// the width, into the current UIKit context with its colours, text mode and shadow; y grows
+// downwards. Answers the size drawn; draws nothing without a current context.
+CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& font, UILineBreakMode lineBreakMode,
+                          UITextAlignment alignment);

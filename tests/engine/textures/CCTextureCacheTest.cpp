@@ -1,0 +1,136 @@
+#include "textures/CCTextureCache.h"
+
+#include "CCConfiguration.h"
+#include "Foundation/NSBundle.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
+#include "textures/CCTexture2D.h"
+#include "engine/platform/ImageFixtures.h"
+#include "engine/textures/PVRFixtures.h"
+#include "engine/textures/TextureTestSupport.h"
+#include "oskit/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using fixtures::Bytes;
+
+namespace {
+
+class CCTextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testsupport::textureTestGL());
+        NSBundle::setMainBundlePath(bundle.path());
+        CCFileUtils::purgeFileUtils();
+        CCFileUtils::sharedFileUtils()->setSearchPaths({"ui_res", "mainresource/battle"});
+        cache = CCTextureCache::sharedTextureCache();
+    }
+    void TearDown() override
+    {
+        CCTextureCache::purgeSharedTextureCache();
+        CCFileUtils::purgeFileUtils();
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+    void write(const std::string& name, const Bytes& bytes) { bundle.write(name, fixtures::text(bytes)); }
+
+    TempDirectory bundle;
+    CCTextureCache* cache = nullptr;
+    const Bytes png = fixtures::png(2, 2, 4, Bytes(16, 200));
+    const Bytes webp = fixtures::webp(2, 2, Bytes(16, 200));
+};
+
+TEST_F(CCTextureCacheTest, TheNameChoosesTheLoader)
+{
+    struct Case {
+        const char* name;
+        const Bytes* content;
+        bool loads;
+    } cases[] = {
+        {"ui_res/upper.PNG", &png, true},
+        {"mainresource/battle/win_0_9.png.mine", &png, true},
+        {"ui_res/photo.jpeg", &png, true},        // decoded by content
+        {"ui_res/pic.webp", &webp, true},         // libwebp
+        {"ui_res/pic.png.webp", &webp, false},    // ".png" comes first: not given to libwebp
+        {"ui_res/folder.png/pic.webp", &webp, false},
+        {"ui_res/icon.pvr.png", &png, false},     // ".pvr" wins: not a PVR file
+        {"ui_res/map.pkm", &png, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, *c.content);
+        CCTexture2D* texture = cache->addImage(c.name);
+        EXPECT_EQ(texture != nullptr, c.loads);
+        if (texture) {
+            EXPECT_EQ(texture->getPixelsWide(), 2u);
+            EXPECT_EQ(cache->textureForKey(c.name), texture);
+        }
+    }
+    EXPECT_EQ(cache->addImage("ui_res/missing.png"), nullptr);
+    EXPECT_EQ(cache->addImage(""), nullptr);
+}
+
+TEST_F(CCTextureCacheTest, OneTexturePerFullPath)
+{
+    write("ui_res/button.png", png);
+    CCTexture2D* bySearchPath = cache->addImage("button.png");
+    ASSERT_NE(bySearchPath, nullptr);
+    EXPECT_EQ(cache->addImage("ui_res/button.png"), bySearchPath);
+    EXPECT_EQ(cache->addImage(bundle.file("ui_res/button.png").c_str()), bySearchPath);
+    EXPECT_EQ(bySearchPath->retainCount(), 1u);
+    cache->removeTextureForKey(nullptr);
+    cache->removeTextureForKey("button.png");
+    EXPECT_EQ(cache->textureForKey("ui_res/button.png"), nullptr);
+
+    ASSERT_NE(cache->addImage("button.png"), nullptr);
+    CCTextureCache::purgeSharedTextureCache();
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey("button.png"), nullptr);
+}
+
+TEST_F(CCTextureCacheTest, RemoveUnusedTexturesKeepsTexturesHeldElsewhere)
+{
+    write("ui_res/a.png", png);
+    write("ui_res/b.png", png);
+    CCTexture2D* held = cache->addImage("a.png");
+    ASSERT_NE(cache->addImage("b.png"), nullptr);
+    held->retain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("a.png"), held);
+    EXPECT_EQ(cache->textureForKey("b.png"), nullptr);
+    held->release();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("a.png"), nullptr);
+}
+
+TEST_F(CCTextureCacheTest, UIImagesAreCachedOnlyUnderAKey)
+{
+    CCImage* image = new CCImage();
+    ASSERT_TRUE(image->initWithImageData(const_cast<unsigned char*>(png.data()), int(png.size())));
+    CCTexture2D* first = cache->addUIImage(image, nullptr);
+    CCTexture2D* second = cache->addUIImage(image, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->retainCount(), 1u);
+    first->release();
+    second->release();
+
+    CCTexture2D* keyed = cache->addUIImage(image, "downloaded/avatar.png");
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_EQ(cache->addUIImage(image, "downloaded/avatar.png"), keyed);
+    EXPECT_EQ(cache->textureForKey("downloaded/avatar.png"), keyed);
+    image->release();
+}
+
+TEST_F(CCTextureCacheTest, ImagesTooLargeForTheGPUGiveAnEmptyUncachedTexture)
+{
+    const int width = CCConfiguration::sharedConfiguration()->getMaxTextureSize() + 1;
+    write("ui_res/wide.png", fixtures::png(width, 1, 4, Bytes(size_t(width) * 4, 7)));
+    CCTexture2D* texture = cache->addImage("wide.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getName(), 0u);
+    EXPECT_EQ(texture->getPixelsWide(), 0u);
+    EXPECT_EQ(cache->textureForKey("wide.png"), nullptr);
+}
+
+} // namespace

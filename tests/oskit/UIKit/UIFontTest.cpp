@@ -1,0 +1,67 @@
+#include "UIKit/UIFont.h"
+
+#include "Foundation/NSBundle.h"
+#include "UIKit/FontRegistry.h"
+#include "oskit/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(UIFontTest, NamesResolveToInstalledFamiliesOrNothing)
+{
+    struct Case {
+        const char* name;
+        const char* family; // null: no font
+    } cases[] = {
+        {"Helvetica", "Liberation Sans"},     {"Arial", "Liberation Sans"},
+        {"Helvetica-Bold", "Liberation Sans"}, {"DejaVu Serif", "DejaVu Serif"},
+        {"NoSuchFontAnywhere", nullptr},       {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<UIFont> font = UIFont::fontWithName(c.name, 12);
+        if (!c.family) {
+            EXPECT_EQ(font, nullptr);
+            continue;
+        }
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->familyName(), c.family);
+        EXPECT_EQ(font->pointSize(), 12);
+        EXPECT_GT(font->lineHeight(), 12);
+    }
+    EXPECT_NE(UIFont::fontWithName("Helvetica-Bold", 12)->filePath(), UIFont::fontWithName("Helvetica", 12)->filePath());
+    EXPECT_EQ(UIFont::systemFontOfSize(9)->familyName(), "Liberation Sans");
+}
+
+TEST(UIFontTest, CharactersMissingFromTheFaceFallBackToACoveringFont)
+{
+    std::shared_ptr<UIFont> font = UIFont::fontWithName("Helvetica", 12);
+    ASSERT_NE(font, nullptr);
+    uikit::FontRegistry& registry = uikit::FontRegistry::shared();
+    EXPECT_EQ(registry.faceForCharacter(font->face(), 'A'), font->face());
+    FT_Face cjk = registry.faceForCharacter(font->face(), 0x4E2D);
+    ASSERT_NE(cjk, font->face());
+    EXPECT_NE(std::string(cjk->family_name).find("WenQuanYi"), std::string::npos);
+}
+
+TEST(UIFontTest, BundleFontsListedInInfoPlistRegisterByFaceName)
+{
+    TempDirectory bundle;
+    std::filesystem::create_directories(bundle.file("fonts"));
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", bundle.file("fonts/game.ttf"));
+    bundle.write("Info.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>UIAppFonts</key><array><string>fonts/game.ttf</string></array></dict></plist>)");
+    NSBundle::setMainBundlePath(bundle.path());
+    for (const char* name : {"DejaVu Sans Mono", "DejaVuSansMono", "DejaVuSansMono-Book"}) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<UIFont> font = UIFont::fontWithName(name, 10);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->filePath(), bundle.file("fonts/game.ttf"));
+    }
+    EXPECT_EQ(UIFont::fontWithName("game", 10), nullptr);
+}
+
+} // namespace
