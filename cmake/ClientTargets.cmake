@@ -17,19 +17,22 @@ function(client_library name dir)
 endfunction()
 
 # One GoogleTest executable per test directory; skipped while the directory holds no tests.
-# client_tests(<name> <dir> LIBS <libs...> [ENV <VAR=value...>])
+# The shared entry point sets the headless environment, so a test program also runs on its own.
+# client_tests(<name> <dir> LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "" "LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
+  if(NOT TARGET test_main)
+    add_library(test_main STATIC ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
+    target_link_libraries(test_main PUBLIC GTest::gtest GTest::gmock Threads::Threads)
+  endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
   target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/fixtures"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  set(env SDL_VIDEODRIVER=offscreen MESA_SHADER_CACHE_DISABLE=true ALSOFT_DRIVERS=null
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ${T_ENV})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// Sound goes to OpenAL's null output unless the environment chose another; set before the first
-// OpenAL call, which is when OpenAL reads it.
-inline const int kNullAudioOutput = setenv("ALSOFT_DRIVERS", "null", 0);
-
 // A fresh directory for the sound files of one test, removed afterwards.
 class SoundDirectory {
 public:

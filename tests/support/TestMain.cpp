@@ -1,0 +1,18 @@
+// Test entry point: headless GL, silent audio and no shader cache unless the caller chose otherwise.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+int main(int argc, char** argv)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
