@@ -18,6 +18,15 @@ MESSAGE_SECTIONS = ['7.104', '7.105', '7.106', '7.107', '7.202', '7.203', '7.204
 SCALARS = {'uint32', 'int32', 'uint64', 'bool', 'string', 'double'}
 LABELS = {'required', 'optional', 'repeated'}
 MESSAGELESS_IDS = {'S2C_GetFightRole', 'S2C_GetGGBattleNext', 'S2C_WorldBattleNotify'}
+# Blocks of messages (first, last) that stand right after another message: where the
+# class ranges that each subsystem lists in file order put them and the sections leave
+# it open (or, for the VIP messages, list them in another order).
+MOVES = [('C2S_GetSeptSort', 'S2C_GetSeptSort', 'S2C_DeadBattleSort'),
+         ('C2S_UseDeadBattleBraveToken', 'S2C_UseDeadBattleBraveToken', 'S2C_UseBeautyNice'),
+         ('C2S_DonateGoldBlock', 'S2C_DonateGoldBlock', 'S2C_ChangeName'),
+         ('C2S_OpenSeptBossBattle', 'S2C_GetSeptBossBattleStatic', 'S2C_ReceiveSeptTechnologyMoney'),
+         ('C2S_GetSeptTechnologyList', 'S2C_GetSeptBossBattleLastAward', 'S2C_ReceiveRankActivityAward'),
+         ('C2S_VipStatus', 'S2C_GetVipDailyBox.AwardUnit', 'S2C_GetActivityFlags')]
 NESTED_AWARD_UNITS = ['S2C_OpenTreasureBox', 'S2C_BuyVipBox', 'S2C_GetVipDailyBox',
                       'S2C_GetWorldBossBattleLastAward']
 
@@ -29,8 +38,9 @@ def load_sections(notes):
         for line in path.read_text().split('\n'):
             m = re.match(r'# Part (\d+\.\d+):', line)
             if m:
-                current = m.group(1)
+                current = path.name + ':' + m.group(1)
                 sections[current] = []
+                sections.setdefault(m.group(1), sections[current])
             elif line.startswith('# '):
                 current = None
             elif current:
@@ -91,8 +101,8 @@ def field_columns(header):
     return number, name, label, ftype
 
 
-def enum_rows(header, rows):
-    """Value names and numbers of an enum table, whatever the column order."""
+def enum_rows(rows):
+    """Value names and numbers of enum table rows, whatever the column order."""
     out = []
     for r in rows:
         names = [c for c in r if re.fullmatch(r'`[A-Za-z_][A-Za-z0-9_]*`', c)]
@@ -100,6 +110,18 @@ def enum_rows(header, rows):
         if names and nums:
             out.append((names[-1].strip('`'), int(nums[0])))
     return out
+
+
+def enum_table(header, rows, name):
+    """[(enum name, values)] of a table; a first column 'Enum' names each row's enum."""
+    if header[0] != 'enum':
+        return [(name, enum_rows(rows))]
+    groups = {}
+    current = None
+    for r in rows:
+        current = r[0].strip('`') or current
+        groups.setdefault(current, []).extend(enum_rows([r[1:]]))
+    return list(groups.items())
 
 
 def header_name(line, known):
@@ -114,78 +136,93 @@ def header_name(line, known):
     return name if name in known else None
 
 
+def enum_heading(line):
+    """(owner, enum name) of a line that announces an enum table; name None for several."""
+    m = re.match(r'^Nested enum `([A-Za-z0-9_.]+)`(?: of `([A-Za-z0-9_]+)`)?', line)
+    if m and m.group(2):
+        return m.group(2), m.group(1)
+    if m:
+        return tuple(m.group(1).rsplit('.', 1))
+    m = re.match(r'^Nested enums of `([A-Za-z0-9_]+)`', line)
+    if m:
+        return m.group(1), None
+    m = re.match(r'^`([A-Za-z0-9_]+)\.([A-Za-z0-9_]+)` \(nested enum', line)
+    if m:
+        return m.group(1), m.group(2)
+    return None
+
+
 PROSE_FIELD = re.compile(r'`([a-z_][A-Za-z0-9_]*)` \((\d+), (required|optional|repeated) ([a-z0-9]+)\)')
+INLINE_ENUM = re.compile(r'^`([A-Za-z0-9_]+)\.([A-Za-z0-9_]+)` \(nested enum\): (.*)$')
 
 
-def parse_section(lines, known, messages, order):
-    current = None
-    pending_enum = None
-    table_at = {i: (h, r) for i, h, r in tables(lines)}
-    skip_until = -1
-    for i, line in enumerate(lines):
-        if i < skip_until:
-            continue
-        if i in table_at:
-            header, rows = table_at[i]
-            skip_until = i + 2 + len(rows)
-            cols = field_columns(header)
-            if cols and current is not None:
-                msg = messages[current]
-                if msg.seen_table:
-                    raise SystemExit('second field table for %s' % current)
-                msg.seen_table = True
-                for r in rows:
-                    number, name, label, ftype = (r[c] for c in cols)
-                    msg.fields.append((label.strip('`'), ftype, name.strip('`'), int(number)))
-            elif pending_enum is not None:
-                owner, ename = pending_enum
-                values = enum_rows(header, rows)
-                if header[0] == 'enum':
-                    groups = {}
-                    for r in rows:
-                        groups.setdefault(r[0].strip('`'), []).append(None)
-                    for gname in groups:
-                        vals = [(n, v) for r2, (n, v) in zip(rows, values) if r2[0].strip('`') == gname]
-                        messages[owner].enums.append((gname, vals))
-                else:
-                    messages[owner].enums.append((ename, values))
-                pending_enum = None
-            continue
-        name = header_name(line, known)
-        if name is not None:
-            current = name
-            pending_enum = None
-            if name not in order:
-                order.append(name)
-            msg = messages[current]
-            if re.search(r'\bno fields\b', line, re.I):
-                msg.no_fields = True
-            elif 'has the same' in line and 'fields as' in line:
-                msg.fields = [(lab, t, n, int(no)) for n, no, lab, t in PROSE_FIELD.findall(line)]
-                msg.seen_table = True
-            continue
-        if current is not None and re.match(r'^\*?No fields\b', line.strip()):
-            messages[current].no_fields = True
-            continue
-        inline = re.match(r'^`([A-Za-z0-9_]+)\.([A-Za-z0-9_]+)` \(nested enum\): (.*)$', line)
-        if inline:
-            values = [(n, int(v)) for n, v in re.findall(r'`([A-Za-z_][A-Za-z0-9_]*)` = (-?\d+)', inline.group(3))]
-            messages[inline.group(1)].enums.append((inline.group(2), values))
-            continue
-        enum_head = re.match(r'^(?:Nested enum|Nested enums of) `([A-Za-z0-9_.]+)`(?: of `([A-Za-z0-9_]+)`)?', line)
-        if enum_head:
-            target = enum_head.group(1)
-            if enum_head.group(2):
-                pending_enum = (enum_head.group(2), target)
-            elif line.startswith('Nested enums of'):
-                pending_enum = (target, None)
+class SectionParser:
+    """Reads the record or message descriptions of one section into `messages`."""
+
+    def __init__(self, known, messages):
+        self.known = known
+        self.messages = messages
+        self.current = None
+        self.pending_enum = None
+        self.order = []
+
+    def parse(self, lines):
+        table_at = {i: (h, r) for i, h, r in tables(lines)}
+        skip_until = -1
+        for i, line in enumerate(lines):
+            if i < skip_until:
+                continue
+            if i in table_at:
+                header, rows = table_at[i]
+                skip_until = i + 2 + len(rows)
+                self.table(header, rows)
             else:
-                owner, ename = target.rsplit('.', 1)
-                pending_enum = (owner, ename)
-        elif re.match(r'^`[A-Za-z0-9_.]+` \(nested enum', line):
-            target = ticked(line)[0]
-            owner, ename = target.rsplit('.', 1)
-            pending_enum = (owner, ename)
+                self.line(line)
+        return self.order
+
+    def table(self, header, rows):
+        cols = field_columns(header)
+        if cols and self.current is not None:
+            msg = self.messages[self.current]
+            if msg.seen_table:
+                raise SystemExit('second field table for %s' % self.current)
+            msg.seen_table = True
+            for r in rows:
+                number, name, label, ftype = (r[c] for c in cols)
+                msg.fields.append((label.strip('`'), ftype, name.strip('`'), int(number)))
+        elif self.pending_enum is not None:
+            owner, name = self.pending_enum
+            self.messages[owner].enums += enum_table(header, rows, name)
+            self.pending_enum = None
+
+    def line(self, line):
+        name = header_name(line, self.known)
+        if name is not None:
+            self.start_message(name, line)
+            return
+        if self.current is not None and re.match(r'^\*?No fields\b', line.strip()):
+            self.messages[self.current].no_fields = True
+            return
+        inline = INLINE_ENUM.match(line)
+        if inline:
+            values = re.findall(r'`([A-Za-z_][A-Za-z0-9_]*)` = (-?\d+)', inline.group(3))
+            self.messages[inline.group(1)].enums.append((inline.group(2), [(n, int(v)) for n, v in values]))
+            return
+        heading = enum_heading(line)
+        if heading:
+            self.pending_enum = heading
+
+    def start_message(self, name, line):
+        self.current = name
+        self.pending_enum = None
+        if name not in self.order:
+            self.order.append(name)
+        msg = self.messages[name]
+        if re.search(r'\bno fields\b', line, re.I):
+            msg.no_fields = True
+        elif 'has the same' in line and 'fields as' in line:
+            msg.fields = [(lab, t, n, int(no)) for n, no, lab, t in PROSE_FIELD.findall(line)]
+            msg.seen_table = True
 
 
 def record_order(sections):
@@ -208,16 +245,10 @@ def record_order(sections):
 
 
 def file_enums(sections):
-    enums = []
     for _, header, rows in tables(sections['6.101']):
         if header[:3] == ['enum', 'value', 'number']:
-            current = None
-            for r in rows:
-                if r[0]:
-                    current = (r[0].strip('`'), [])
-                    enums.append(current)
-                current[1].append((r[1].strip('`'), int(r[2])))
-    return enums
+            return enum_table(header, rows, None)
+    raise SystemExit('no file-level enum table')
 
 
 def id_runs(sections):
@@ -234,12 +265,10 @@ def id_runs(sections):
                 raise SystemExit('%s run from %d: %d names for %d values' % (enum, first, len(names), count))
             values += [(n, first + k) for k, n in enumerate(names)]
         result[enum] = values
-    listtype = []
-    for _, header, rows in tables(text.split('Enum `LISTTYPE`')[1].split('\n')):
-        listtype = enum_rows(header, rows)
-        break
-    result['LISTTYPE'] = listtype
-    return result
+    for _, _, rows in tables(text.split('Enum `LISTTYPE`')[1].split('\n')):
+        result['LISTTYPE'] = enum_rows(rows)
+        return result
+    raise SystemExit('no LISTTYPE table')
 
 
 def resolve_type(raw, package, records, messages):
@@ -260,15 +289,86 @@ def collect(sections, section_names, known):
     messages = {name: Message(name) for name in known}
     appearance = []
     for s in section_names:
-        order = []
-        parse_section(sections[s], set(known), messages, order)
+        order = SectionParser(set(known), messages).parse(sections[s])
         appearance += [(s, n) for n in order]
     return messages, appearance
 
 
 def message_order(appearance, ids):
-    """Provisional: messages in the order they are described, nested ones after their outer message."""
-    return [n for _, n in appearance]
+    """Messages in file order.
+
+    Each section lists its messages in file order; where sections leave the order open,
+    the order of the command ids decides. A chain's head is placed where the earliest of
+    its chain would stand by id, so that a message moved next to its feature keeps its
+    place. Nested messages follow their outer message. Then the MOVES are applied.
+    """
+    position = {n[3:]: i for i, (n, _) in enumerate(ids)}
+    chains = {}
+    for section, name in appearance:
+        if '.' not in name:
+            chains.setdefault(section, []).append(name)
+    after = {}
+    waiting = {n: 0 for _, n in appearance if '.' not in n}
+    for chain in chains.values():
+        for a, b in zip(chain, chain[1:]):
+            after.setdefault(a, []).append(b)
+            waiting[b] += 1
+    key = {}
+
+    def effective(name):
+        if name not in key:
+            key[name] = min([position[name]] + [effective(b) for b in after.get(name, [])])
+        return key[name]
+
+    order = []
+    ready = [n for n in waiting if waiting[n] == 0]
+    while ready:
+        name = min(ready, key=lambda n: (effective(n), position[n]))
+        ready.remove(name)
+        order.append(name)
+        order += [n for _, n in appearance if n.startswith(name + '.')]
+        for b in after.get(name, []):
+            waiting[b] -= 1
+            if waiting[b] == 0:
+                ready.append(b)
+    if len(order) != len(appearance):
+        raise SystemExit('message order has a cycle')
+    for first, last, anchor in MOVES:
+        start, end = order.index(first), order.index(last) + 1
+        block = order[start:end]
+        del order[start:end]
+        at = order.index(anchor) + 1
+        order[at:at] = block
+    return order
+
+
+def check_ranges(sections, order, appearance):
+    """Report where the order breaks the class ranges that each subsystem lists in file order."""
+    subsystem = {n: s.split('.')[0] for s, n in appearance}
+    index = {n: i for i, n in enumerate(order)}
+    problems = []
+    for part in ('0.7', '0.8', '0.9', '0.10'):
+        texts = [' '.join(lines) for key, lines in sections.items()
+                 if key.endswith(':' + part) and 'classes, in schema order' in ' '.join(lines)]
+        listing = texts[0].split('- ', 1)[1].split('classes, in schema order')[0]
+        listing = re.sub(r'\(with the nested [^)]*\)', '', listing)
+        listing = listing.replace('_AwardUnit', '.AwardUnit')
+        wanted = part.split('.')[1]
+        stated = int(re.search(r'\((\d+) $', listing).group(1))
+        listing = listing.rsplit('(', 1)[0]
+        covered = 0
+        previous_end = -1
+        for m in re.finditer(r'`brel::([\w.]+)`(?: (to|and) `brel::([\w.]+)`)?', listing):
+            first, last = index[m.group(1)], index[m.group(3) or m.group(1)]
+            run = order[first:last + 1]
+            foreign = [n for n in run if subsystem[n.split('.')[0]] != wanted]
+            if foreign or first < previous_end:
+                problems.append('%s %s..%s: %s' % (part, m.group(1), m.group(3), foreign[:6]))
+            previous_end = last
+            covered += len(run)
+        if covered != stated:
+            problems.append('%s: ranges hold %d classes, not %d' % (part, covered, stated))
+    return problems
 
 
 def check_message(msg):
@@ -339,6 +439,9 @@ def main():
     for m in msgs.values():
         check_message(m)
     order = message_order(appearance, enums['ID'])
+    problems = check_ranges(sections, order, appearance)
+    if problems:
+        raise SystemExit('message order breaks class ranges:\n' + '\n'.join(problems))
     out.mkdir(parents=True, exist_ok=True)
     emit_file(out / 'out_base.proto', 'out_base', [], rorder, records, records, [],
               file_enums(sections))
