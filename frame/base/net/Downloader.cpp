@@ -8,6 +8,8 @@
 #include <curl/curl.h>
 #include <sys/stat.h>
 
+#include "utilities/FilePath.h"
+
 namespace net {
 
 namespace {
@@ -45,20 +47,6 @@ bool parseNumber(const char* text, size_t length, uint64_t& number)
     return true;
 }
 
-bool hasParentSegment(const std::string& path)
-{
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        if (path.compare(start, end - start, "..") == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 long microsecondsBetween(const timeval& from, const timeval& to)
 {
     return (to.tv_sec - from.tv_sec) * 1000000L + (to.tv_usec - from.tv_usec);
@@ -90,8 +78,9 @@ int Downloader::addDownload(const char* key, const char* url, const char* path)
 {
     if (!key || !*key || !url || !*url || !path || !*path)
         return 0;
-    if (hasParentSegment(path)) {
-        std::printf("Downloader: refused path outside its directory: %s\n", path);
+    // The path may come from a server's manifest: it has to stay inside the writable directory.
+    if (!isInsideWritablePath(path)) {
+        std::printf("Downloader: refused a path outside the writable directory: %s\n", path);
         return 0;
     }
     stDownloadUrl item;

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Foundation/NSPathUtilities.h"
+#include "platform/CCFileUtils.h"
 #include "tools/devserver/http_server.h"
 
 namespace {
@@ -38,7 +40,10 @@ protected:
     {
         char pattern[] = "/tmp/downloader-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        home = pattern;
+        NSSetHomeDirectory(home);
+        dir = engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "updates";
+        ASSERT_TRUE(std::filesystem::create_directories(dir));
         server.route("/a.bin", {200, std::string(3000, 'a'), "application/octet-stream"});
         server.route("/b.bin", {200, "bee", "application/octet-stream"});
         server.route("/c.bin", {200, std::string(70000, 'c'), "application/octet-stream"});
@@ -51,7 +56,7 @@ protected:
         waitUntilIdle();
         delete downloader;
         server.stop();
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(home);
         net::Downloader::setStallTimeout(net::Downloader::kDefaultStallSeconds);
     }
 
@@ -88,6 +93,7 @@ protected:
 
     devserver::HttpServer server;
     net::Downloader* downloader = nullptr;
+    std::string home;
     std::string dir;
 };
 
@@ -169,7 +175,8 @@ TEST_F(DownloaderTest, RefusedRequests)
     EXPECT_EQ(downloader->addDownload(nullptr, url.c_str(), "x"), 0);
     EXPECT_EQ(downloader->addDownload("k", "", "x"), 0);
     EXPECT_EQ(downloader->addDownload("k", url.c_str(), ""), 0);
-    EXPECT_EQ(downloader->addDownload("k", url.c_str(), (dir + "/../escape").c_str()), 0);
+    EXPECT_EQ(downloader->addDownload("k", url.c_str(), (dir + "/../../escape").c_str()), 0);
+    EXPECT_EQ(downloader->addDownload("k", url.c_str(), "/tmp/outside"), 0);
     EXPECT_EQ(downloader->addDownload("k", url.c_str(), inMissingDir.c_str()), 1);
     const std::vector<net::stDownloadUrl> items = collect(1);
     ASSERT_EQ(items.size(), 1u);

@@ -12,7 +12,9 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Foundation/NSPathUtilities.h"
 #include "devserver/GameServer.h"
+#include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
 #include "frame/base/net/Downloader.h"
 
@@ -153,7 +155,10 @@ TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump)
 {
     char pattern[] = "/tmp/netmanager-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const std::string home = pattern;
+    NSSetHomeDirectory(home);
+    const std::string dir = engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "files";
+    ASSERT_TRUE(std::filesystem::create_directories(dir));
     devserver::HttpServer web;
     web.route("/big.bin", {200, std::string(4 << 20, 'z'), "application/octet-stream"});
     web.route("/small.bin", {200, "tiny", "application/octet-stream"});
@@ -188,7 +193,7 @@ TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump)
     ASSERT_EQ(listener.finished.size(), 3u);
     EXPECT_EQ(listener.finished[2].result, 0);
     manager->removeDownloadDelegate(&listener);
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(home);
 }
 
 } // namespace
