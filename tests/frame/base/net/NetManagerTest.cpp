@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -60,12 +61,12 @@ struct HttpListener : IHttpMessageDelegate {
 
 struct DownloadListener : net::DownloadDelegateProtocol {
     std::vector<net::stDownloadUrl> finished;
-    std::vector<double> received;
+    std::map<std::string, std::vector<double>> received;
     std::vector<double> totals;
     void onDownloadFinished(const net::stDownloadUrl& item) override { finished.push_back(item); }
-    void onDownloadProgress(const std::string&, double got, double total, double) override
+    void onDownloadProgress(const std::string& key, double got, double total, double) override
     {
-        received.push_back(got);
+        received[key].push_back(got);
         totals.push_back(total);
     }
 };
@@ -178,8 +179,10 @@ TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump)
     EXPECT_EQ(listener.finished[0].size, 4u << 20);
     EXPECT_EQ(listener.finished[1].key, small);
     EXPECT_EQ(listener.finished[1].result, 0);
-    for (size_t i = 1; i < listener.received.size(); ++i)
-        EXPECT_GE(listener.received[i], listener.received[i - 1]);
+    for (const auto& [key, got] : listener.received) {
+        for (size_t i = 1; i < got.size(); ++i)
+            EXPECT_GE(got[i], got[i - 1]) << key;
+    }
     for (double total : listener.totals)
         EXPECT_GT(total, 0);
 
