@@ -1,0 +1,189 @@
+#include "MessageDispatcher.h"
+
+#include "base/net/IGameConnection.h"
+#include "base/net/xtea.h"
+#include "platform/CCLog.h"
+
+#include <google/protobuf/message.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+struct Receiver {
+    void (IGameMessageReceiver::*game)(const char*, int);
+    void (ILoginMessageReceiver::*login)(const char*, int);
+};
+
+const std::unordered_map<uint32_t, Receiver>& dispatchTable() {
+    static const std::unordered_map<uint32_t, Receiver> table = {
+#define MESSAGE_DISPATCHER_GAME_ENTRY(name, id) {id, {&IGameMessageReceiver::recv##name, nullptr}},
+#define MESSAGE_DISPATCHER_ROLE_ENTRY(name, id) {id, {&IGameMessageReceiver::on##name, nullptr}},
+#define MESSAGE_DISPATCHER_LOGIN_ENTRY(name, id) {id, {nullptr, &ILoginMessageReceiver::recv##name}},
+        MESSAGE_DISPATCHER_GAME_MESSAGES(MESSAGE_DISPATCHER_GAME_ENTRY)
+        MESSAGE_DISPATCHER_ROLE_SEARCH_MESSAGES(MESSAGE_DISPATCHER_ROLE_ENTRY)
+        MESSAGE_DISPATCHER_LOGIN_MESSAGES(MESSAGE_DISPATCHER_LOGIN_ENTRY)
+#undef MESSAGE_DISPATCHER_GAME_ENTRY
+#undef MESSAGE_DISPATCHER_ROLE_ENTRY
+#undef MESSAGE_DISPATCHER_LOGIN_ENTRY
+    };
+    return table;
+}
+
+void putWord(char* at, uint32_t value) {
+    at[0] = char(value >> 24);
+    at[1] = char(value >> 16);
+    at[2] = char(value >> 8);
+    at[3] = char(value);
+}
+
+uint32_t getWord(const char* at) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(at);
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+MessageDispatcher* g_instance = nullptr;
+
+void destroyInstance() {
+    if (g_instance) g_instance->release();
+    g_instance = nullptr;
+}
+
+}  // namespace
+
+MessageDispatcher* MessageDispatcher::getInstance() {
+    if (!g_instance) {
+        g_instance = new MessageDispatcher();
+        std::atexit(&destroyInstance);
+    }
+    return g_instance;
+}
+
+MessageDispatcher::MessageDispatcher()
+    : m_frameBuffer(nullptr), m_bodyBuffer(nullptr), m_frameBufferSize(0), m_bodyBufferSize(0),
+      m_initialised(false), m_currentServerId(0), m_connection(nullptr), m_directory(nullptr),
+      m_gameReceiver(nullptr), m_loginReceiver(nullptr) {}
+
+MessageDispatcher::~MessageDispatcher() {
+    delete[] m_frameBuffer;
+    delete[] m_bodyBuffer;
+}
+
+int MessageDispatcher::init() {
+    if (m_initialised) return 0;
+    if (!m_connection) {
+        engine::CCLog("MessageDispatcher: no network connection set");
+        return 0;
+    }
+    m_connection->init(this, false);
+    m_frameBuffer = new char[kFrameBufferSize];
+    m_bodyBuffer = new char[kBodyBufferSize];
+    m_frameBufferSize = kFrameBufferSize;
+    m_bodyBufferSize = kBodyBufferSize;
+    m_initialised = true;
+    return 1;
+}
+
+void MessageDispatcher::requireInitialised(const char* operation) const {
+    if (m_initialised) return;
+    std::fprintf(stderr, "Assertion failed: %s (%s): the dispatcher is not initialised\n", operation, __FILE__);
+    std::abort();
+}
+
+bool MessageDispatcher::connectToDefaultServer() {
+    if (!m_directory) return false;
+    m_currentServerId = m_directory->getDefaultServerId();
+    return connectToServer(m_currentServerId);
+}
+
+bool MessageDispatcher::connectToServer(uint32_t serverId) {
+    if (!m_initialised) {
+        if (!init()) return false;
+        m_connection->startSocketThread();
+    }
+    std::string host;
+    uint16_t port = 0;
+    if (!m_directory || !m_directory->getServerHostPort(serverId, host, port)) return false;
+    if (m_connection->connect(serverId, host.c_str(), port)) return true;
+    if (!m_connection->isConnected(serverId)) return false;
+    onConnected(serverId);
+    return true;
+}
+
+int MessageDispatcher::reconnectToDefaultServer() {
+    requireInitialised("reconnectToDefaultServer");
+    if (m_directory) m_currentServerId = m_directory->getDefaultServerId();
+    reconnectToServer(m_currentServerId, 1);
+    return 1;
+}
+
+int MessageDispatcher::reconnectToServer(uint32_t serverId, uint32_t interval) {
+    requireInitialised("reconnectToServer");
+    if (m_connection->reconnect(serverId, interval) || m_connection->isConnected(serverId)) return 1;
+    return connectToServer(serverId) ? 1 : 0;
+}
+
+int MessageDispatcher::sendMessage(uint32_t, uint32_t commandId, uint32_t word2, uint32_t word3,
+                                   const google::protobuf::Message* message) {
+    if (!m_initialised || !message || !message->IsInitialized()) return 0;
+    const size_t size = message->ByteSizeLong();
+    if (size > m_bodyBufferSize || !message->SerializeToArray(m_bodyBuffer, int(size))) return 0;
+    uint32_t bodyLength = 0;
+    if (size > 0) {
+        int n = xteaEncrypt(m_bodyBuffer, uint32_t(size), m_frameBuffer + kHeaderSize,
+                            m_frameBufferSize - kHeaderSize, m_frameKey.c_str());
+        if (n <= 0) return 0;
+        bodyLength = uint32_t(n);
+    }
+    const uint32_t total = kHeaderSize + bodyLength;
+    putWord(m_frameBuffer, total);
+    putWord(m_frameBuffer + 4, commandId);
+    putWord(m_frameBuffer + 8, word2);
+    putWord(m_frameBuffer + 12, word3);
+    return m_connection->send(m_currentServerId, m_frameBuffer, total) ? 1 : 0;
+}
+
+int MessageDispatcher::splitFrame(uint32_t, const char* bytes, uint32_t count, uint32_t* frameLength) {
+    if (count < 5) return 0;
+    *frameLength = getWord(bytes);
+    if (*frameLength < kHeaderSize || *frameLength > kLargestReceivedFrame) return -1;
+    return 1;
+}
+
+void MessageDispatcher::onMessage(uint32_t socketId, const char* frame, int length) {
+    if (socketId != m_currentServerId || length < int(kHeaderSize)) return;
+    const uint32_t total = getWord(frame);
+    if (total != uint32_t(length)) return;
+    const uint32_t commandId = getWord(frame + 4);
+    const uint32_t bodyLength = total - kHeaderSize;
+    if (bodyLength == 0) {
+        dispatch(commandId, frame + kHeaderSize, 0);
+        return;
+    }
+    std::vector<char> body(xteaDecryptCapacity(bodyLength));
+    int n = xteaDecrypt(frame + kHeaderSize, bodyLength, body.data(), uint32_t(body.size()), m_frameKey.c_str());
+    if (n <= 0) return;
+    dispatch(commandId, body.data(), n);
+}
+
+void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int length) {
+    auto found = dispatchTable().find(commandId);
+    if (found == dispatchTable().end()) return;
+    if (found->second.game && m_gameReceiver) (m_gameReceiver->*found->second.game)(body, length);
+    if (found->second.login && m_loginReceiver) (m_loginReceiver->*found->second.login)(body, length);
+}
+
+void MessageDispatcher::onConnected(uint32_t socketId) {
+    if (m_loginReceiver && m_directory && socketId == m_directory->getDefaultServerId()) m_loginReceiver->onConnected();
+}
+
+void MessageDispatcher::onConnectFailed(uint32_t socketId) {
+    if (m_loginReceiver) m_loginReceiver->onConnectFailed(socketId);
+}
+
+void MessageDispatcher::onClosed(uint32_t socketId) {
+    if (m_loginReceiver) m_loginReceiver->onDisconnected(socketId);
+}

@@ -1,0 +1,121 @@
+#include "shaders/CCShaderCache.h"
+
+#include <cstdlib>
+
+#include "cocoa/CCDictionary.h"
+#include "platform/CCLog.h"
+#include "shaders/CCGLProgram.h"
+#include "shaders/ccGLStateCache.h"
+#include "shaders/ccShaders.h"
+
+namespace engine {
+
+namespace {
+
+struct Attribute {
+    const char* name;
+    GLuint index;
+};
+
+struct BuiltinProgram {
+    const char* key;
+    const GLchar* const* vertex;
+    const GLchar* const* fragment;
+    Attribute attributes[3];
+    int attributeCount;
+};
+
+const BuiltinProgram kBuiltinPrograms[] = {
+    {kCCShader_PositionTextureColor, &ccPositionTextureColor_vert, &ccPositionTextureColor_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color},
+      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 3},
+    {kCCShader_PositionTextureColorAlphaTest, &ccPositionTextureColor_vert, &ccPositionTextureColorAlphaTest_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color},
+      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 3},
+    {kCCShader_PositionColor, &ccPositionColor_vert, &ccPositionColor_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color}}, 2},
+    {kCCShader_PositionTexture, &ccPositionTexture_vert, &ccPositionTexture_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 2},
+    {kCCShader_PositionTexture_uColor, &ccPositionTexture_vert, &ccPositionTexture_uColor_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 2},
+    {kCCShader_PositionTextureA8Color, &ccPositionTextureColor_vert, &ccPositionTextureA8Color_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color},
+      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 3},
+    {kCCShader_Position_uColor, &ccPosition_uColor_vert, &ccPosition_uColor_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}}, 1},
+    {kCCShader_PositionLengthTexureColor, &ccPositionColorLengthTexture_vert, &ccPositionColorLengthTexture_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {"a_texcoord", kCCVertexAttrib_TexCoords},
+      {kCCAttributeNameColor, kCCVertexAttrib_Color}}, 3},
+};
+
+const int kBuiltinProgramCount = static_cast<int>(sizeof(kBuiltinPrograms) / sizeof(kBuiltinPrograms[0]));
+
+CCShaderCache* s_pSharedShaderCache = nullptr;
+
+} // namespace
+
+CCShaderCache::CCShaderCache() : m_pPrograms(nullptr)
+{
+}
+
+CCShaderCache::~CCShaderCache()
+{
+    CC_SAFE_RELEASE(m_pPrograms);
+}
+
+CCShaderCache* CCShaderCache::sharedShaderCache()
+{
+    if (!s_pSharedShaderCache) {
+        s_pSharedShaderCache = new CCShaderCache();
+        s_pSharedShaderCache->init();
+    }
+    return s_pSharedShaderCache;
+}
+
+void CCShaderCache::purgeSharedShaderCache()
+{
+    CC_SAFE_RELEASE_NULL(s_pSharedShaderCache);
+}
+
+bool CCShaderCache::init()
+{
+    m_pPrograms = new CCDictionary();
+    loadDefaultShaders();
+    return true;
+}
+
+void CCShaderCache::loadDefaultShaders()
+{
+    for (int type = 0; type < kBuiltinProgramCount; ++type) {
+        CCGLProgram* program = new CCGLProgram();
+        loadDefaultShader(program, type);
+        m_pPrograms->setObject(program, kBuiltinPrograms[type].key);
+        program->release();
+    }
+}
+
+void CCShaderCache::loadDefaultShader(CCGLProgram* program, int type)
+{
+    if (type < 0 || type >= kBuiltinProgramCount) {
+        return;
+    }
+    const BuiltinProgram& builtin = kBuiltinPrograms[type];
+    bool ready = program->initWithVertexShaderByteArray(*builtin.vertex, *builtin.fragment);
+    for (int i = 0; i < builtin.attributeCount; ++i) {
+        program->addAttribute(builtin.attributes[i].name, builtin.attributes[i].index);
+    }
+    ready = program->link() && ready;
+    if (!ready) {
+        // Nothing can be drawn without the built-in programs.
+        CCLog("ERROR: the built-in shader program %s cannot be built; stopping", builtin.key);
+        std::exit(EXIT_FAILURE);
+    }
+    program->updateUniforms();
+}
+
+CCGLProgram* CCShaderCache::programForKey(const char* key)
+{
+    return static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key));
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#ifndef FRAME_UTILITIES_FILEPATH_H
+#define FRAME_UTILITIES_FILEPATH_H
+
+#include <string>
+
+// Path helpers. Slash and backslash both count as separators.
+
+// Creates every missing directory of the path below the writable directory.
+// Refuses (false) a path with a ".." piece or an absolute path outside it.
+bool createDirectories(const char* path);
+// True when the path, taken relative to the writable directory (or inside it
+// when absolute), has no ".." piece: it cannot lead out of that directory.
+bool isInsideWritablePath(const char* path);
+bool isFileAccessible(const char* path, int mode);
+
+std::string trimPathSeparators(const char* text);
+// Pieces are const char* ended by a null pointer.
+std::string joinPath(const char* first, ...);
+std::string joinPathKeepEmpty(const char* first, ...);
+std::string replacePathSeparators(const char* path, const char* separator);
+std::string joinWithSeparator(char separator, const char* first, ...);
+
+#endif

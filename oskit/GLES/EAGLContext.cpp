@@ -1,0 +1,215 @@
+#include "GLES/EAGLContext.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "QuartzCore/CALayer.h"
+#include "UIKit/UIScreen.h"
+
+namespace {
+
+EAGLContext* s_current = nullptr;
+
+typedef void(GL_APIENTRYP BlitFramebufferProc)(GLint, GLint, GLint, GLint, GLint, GLint, GLint,
+                                               GLint, GLbitfield, GLenum);
+
+// Headless runs (no display) use SDL's offscreen driver.
+void chooseVideoDriver()
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+}
+
+void setContextAttributes()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+bool isES2OrLater()
+{
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 2;
+}
+
+void logFailure(const char* what)
+{
+    std::fprintf(stderr, "oskit: cannot create an OpenGL ES 2.0 context: %s: %s\n", what, SDL_GetError());
+}
+
+} // namespace
+
+std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api)
+{
+    if (api != kEAGLRenderingAPIOpenGLES2) {
+        std::fprintf(stderr, "oskit: only the OpenGL ES 2 rendering API is available\n");
+        return nullptr;
+    }
+    chooseVideoDriver();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logFailure("video");
+        return nullptr;
+    }
+    setContextAttributes();
+    UIScreen* screen = UIScreen::mainScreen();
+    const int width = static_cast<int>(screen->bounds().size.width * screen->scale());
+    const int height = static_cast<int>(screen->bounds().size.height * screen->scale());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool onScreen = driver && std::strcmp(driver, "offscreen") != 0;
+    SDL_Window* window = SDL_CreateWindow("client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height,
+                                          SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN));
+    if (!window) {
+        logFailure("window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext glContext = SDL_GL_CreateContext(window);
+    if (!glContext || !isES2OrLater()) {
+        logFailure("context");
+        if (glContext) {
+            SDL_GL_DeleteContext(glContext);
+        }
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window, nullptr);
+    return std::unique_ptr<EAGLContext>(new EAGLContext(api, window, glContext, onScreen));
+}
+
+EAGLContext::EAGLContext(EAGLRenderingAPI api, SDL_Window* window, void* glContext, bool onScreen)
+    : api_(api),
+      window_(window),
+      glContext_(glContext),
+      onScreen_(onScreen)
+{
+}
+
+EAGLContext::~EAGLContext()
+{
+    if (readFramebuffer_ != 0 && SDL_GL_MakeCurrent(window_, glContext_) == 0) {
+        glDeleteFramebuffers(1, &readFramebuffer_);
+    }
+    SDL_GL_MakeCurrent(window_, nullptr);
+    if (s_current == this) {
+        s_current = nullptr;
+    } else if (s_current) {
+        setCurrentContext(s_current);
+    }
+    SDL_GL_DeleteContext(glContext_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool EAGLContext::setCurrentContext(EAGLContext* context)
+{
+    if (!context) {
+        if (s_current) {
+            SDL_GL_MakeCurrent(s_current->window_, nullptr);
+        }
+        s_current = nullptr;
+        return true;
+    }
+    if (SDL_GL_MakeCurrent(context->window_, context->glContext_) != 0) {
+        std::fprintf(stderr, "oskit: cannot make the GL context current: %s\n", SDL_GetError());
+        return false;
+    }
+    s_current = context;
+    return true;
+}
+
+EAGLContext* EAGLContext::currentContext()
+{
+    return s_current;
+}
+
+bool EAGLContext::renderbufferStorage(GLenum target, const CAEAGLLayer* drawable)
+{
+    if (!drawable || s_current != this) {
+        return false;
+    }
+    const CGRect bounds = drawable->bounds();
+    const GLsizei width = static_cast<GLsizei>(bounds.size.width * drawable->contentsScale());
+    const GLsizei height = static_cast<GLsizei>(bounds.size.height * drawable->contentsScale());
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    const GLenum format =
+        drawable->drawableProperties().colorFormat == kEAGLColorFormatRGB565 ? GL_RGB565 : GL_RGBA8_OES;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glRenderbufferStorage(target, format, width, height);
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool EAGLContext::presentRenderbuffer(GLenum target)
+{
+    if (target != GL_RENDERBUFFER || s_current != this) {
+        return false;
+    }
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    if (renderbuffer == 0) {
+        return false;
+    }
+    readBack(static_cast<GLuint>(renderbuffer));
+    ++presentedCount_;
+    return true;
+}
+
+void EAGLContext::readBack(GLuint renderbuffer)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (readFramebuffer_ == 0) {
+        glGenFramebuffers(1, &readFramebuffer_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, readFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    GLint width = 0;
+    GLint height = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
+
+    std::vector<std::uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    lastFrame_.width = width;
+    lastFrame_.height = height;
+    lastFrame_.rgba.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (GLint y = 0; y < height; ++y) {
+        std::memcpy(&lastFrame_.rgba[y * row], &bottomUp[(height - 1 - y) * row], row);
+    }
+    if (onScreen_) {
+        showInWindow(width, height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void EAGLContext::showInWindow(GLint width, GLint height)
+{
+    static const BlitFramebufferProc blit =
+        reinterpret_cast<BlitFramebufferProc>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+    if (!blit) {
+        return;
+    }
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GL_GetDrawableSize(window_, &windowWidth, &windowHeight);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER_APPLE, 0);
+    blit(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SDL_GL_SwapWindow(window_);
+}

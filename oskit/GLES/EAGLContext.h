@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "GLES/GLES.h"
+#include "GLES/PresentedFrame.h"
+
+class CAEAGLLayer;
+struct SDL_Window;
+
+enum EAGLRenderingAPI {
+    kEAGLRenderingAPIOpenGLES1 = 1,
+    kEAGLRenderingAPIOpenGLES2 = 2,
+};
+
+// A GL ES rendering context. It renders into framebuffer objects whose colour storage comes
+// from a layer; presenting shows that storage in the window (when there is a display) and
+// keeps it as the last presented frame.
+class EAGLContext {
+public:
+    // Null when no context of that API can be had; the reason is logged.
+    static std::unique_ptr<EAGLContext> create(EAGLRenderingAPI api);
+    ~EAGLContext();
+
+    EAGLContext(const EAGLContext&) = delete;
+    EAGLContext& operator=(const EAGLContext&) = delete;
+
+    static bool setCurrentContext(EAGLContext* context);
+    static EAGLContext* currentContext();
+
+    EAGLRenderingAPI API() const { return api_; }
+
+    // Storage for the bound renderbuffer of the layer's pixel size and colour format.
+    bool renderbufferStorage(GLenum target, const CAEAGLLayer* drawable);
+    // Presents the renderbuffer bound to target.
+    bool presentRenderbuffer(GLenum target);
+
+    // Test hooks: the last presented frame and how many frames were presented.
+    const PresentedFrame& lastPresentedFrame() const { return lastFrame_; }
+    long presentedFrameCount() const { return presentedCount_; }
+
+private:
+    EAGLContext(EAGLRenderingAPI api, SDL_Window* window, void* glContext, bool onScreen);
+
+    void readBack(GLuint renderbuffer);
+    void showInWindow(GLint width, GLint height);
+
+    EAGLRenderingAPI api_;
+    SDL_Window* window_;
+    void* glContext_;
+    bool onScreen_;
+    GLuint readFramebuffer_ = 0;
+    PresentedFrame lastFrame_;
+    long presentedCount_ = 0;
+};

@@ -1,0 +1,328 @@
+#include "MessageDispatcher.h"
+
+#include "base/net/IGameConnection.h"
+#include "base/net/SocketManager.h"
+#include "brel.pb.h"
+#include "devserver/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using devserver::GameServer;
+
+const char* kKey = "{3D9A6C21-7E4B-4F85-A1C0-9B2E5D7F3A18}";
+const uint32_t kServerId = 12;
+
+// The game connection over a real socket manager, pumped like the network manager's pump.
+class SocketConnection : public IGameConnection {
+public:
+    int init(IMessageProtocolDelegate* delegate, bool autoReconnect) override {
+        m_delegate = delegate;
+        m_sockets.setSplitter(delegate);
+        m_sockets.setAutoReconnect(autoReconnect);
+        ++inits;
+        return 1;
+    }
+    int startSocketThread() override { return m_sockets.Start(); }
+    int connect(uint32_t id, const char* host, uint16_t port) override { return m_sockets.connect(id, host, port); }
+    int reconnect(uint32_t id, uint32_t interval) override { return m_sockets.reconnect(id, interval); }
+    int send(uint32_t id, const char* frame, uint32_t length) override { return m_sockets.send(id, frame, length); }
+    bool isConnected(uint32_t id) override { return m_sockets.isConnected(id); }
+
+    // One pump step; false when nothing was waiting.
+    bool pump() {
+        uint32_t id = 0;
+        int status = -1;
+        int length = m_sockets.poll(m_buffer.data(), m_buffer.size(), &id, &status);
+        switch (status) {
+        case 0: m_delegate->onMessage(id, m_buffer.data(), length); return true;
+        case net::SOCKET_STATUS_CONNECTED: m_delegate->onConnected(id); return true;
+        case net::SOCKET_STATUS_CONNECT_FAILED: m_delegate->onConnectFailed(id); return true;
+        case net::SOCKET_STATUS_CLOSED: m_delegate->onClosed(id); return true;
+        default: return false;
+        }
+    }
+
+    // Pumps until `done` holds, at most 5 s.
+    bool pumpUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (!pump()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // The socket manager's clock, moved by the tests.
+    void advanceClock(uint64_t ms) { m_milliseconds += ms; }
+
+    int inits = 0;
+
+private:
+    IMessageProtocolDelegate* m_delegate = nullptr;
+    std::atomic<uint64_t> m_milliseconds{5000000};  // outlives the socket thread
+    net::SocketManager m_sockets;
+    std::vector<char> m_buffer = std::vector<char>(65536);
+
+public:
+    SocketConnection() {
+        m_sockets.setClock([this] { return m_milliseconds.load(); });
+    }
+};
+
+class Directory : public IGameServerDirectory {
+public:
+    uint32_t getDefaultServerId() override { return defaultId; }
+    int getServerHostPort(uint32_t id, std::string& host, uint16_t& port) override {
+        auto found = servers.find(id);
+        if (found == servers.end()) return 0;
+        host = "127.0.0.1";
+        port = found->second;
+        return 1;
+    }
+    uint32_t defaultId = kServerId;
+    std::map<uint32_t, uint16_t> servers;
+};
+
+// Records what reached the receivers: "name:body" per call, and the connection events.
+class Receivers : public IGameMessageReceiver, public ILoginMessageReceiver {
+public:
+#define RECORD(name, id) \
+    void recv##name(const char* body, int length) override { calls.push_back(#name ":" + std::string(body, length)); }
+    MESSAGE_DISPATCHER_GAME_MESSAGES(RECORD)
+    MESSAGE_DISPATCHER_LOGIN_MESSAGES(RECORD)
+#undef RECORD
+    void onGetChallengeRole(const char* body, int length) override {
+        calls.push_back("onGetChallengeRole:" + std::string(body, length));
+    }
+    void onGetLootRole(const char* body, int length) override {
+        calls.push_back("onGetLootRole:" + std::string(body, length));
+    }
+    void onConnected() override { events.push_back("connected"); }
+    void onConnectFailed(uint32_t id) override { events.push_back("failed " + std::to_string(id)); }
+    void onDisconnected(uint32_t id) override { events.push_back("closed " + std::to_string(id)); }
+
+    std::vector<std::string> calls, events;
+};
+
+class MessageDispatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dispatcher = new MessageDispatcher();
+        dispatcher->setConnection(&connection);
+        dispatcher->setServerDirectory(&directory);
+        dispatcher->setGameReceiver(&receivers);
+        dispatcher->setLoginReceiver(&receivers);
+        dispatcher->setFrameKey(kKey);
+    }
+    void TearDown() override { dispatcher->release(); }
+
+    void connect() {
+        ASSERT_TRUE(server.start());
+        directory.servers[kServerId] = server.port();
+        ASSERT_TRUE(dispatcher->connectToDefaultServer());
+        ASSERT_TRUE(connection.pumpUntil([&] { return !receivers.events.empty(); }));
+        ASSERT_EQ("connected", receivers.events[0]);
+        ASSERT_TRUE(server.waitForClients(1, 5000));  // accepted on the server's side too
+    }
+
+    // Sends a frame from the server and pumps until a receiver has been called.
+    std::string deliver(const devserver::Frame& frame) {
+        size_t before = receivers.calls.size();
+        EXPECT_TRUE(server.sendFrame(frame));
+        connection.pumpUntil([&] { return receivers.calls.size() > before; });
+        return receivers.calls.size() > before ? receivers.calls.back() : "";
+    }
+
+    GameServer server{kKey};
+    SocketConnection connection;
+    Directory directory;
+    Receivers receivers;
+    MessageDispatcher* dispatcher = nullptr;
+};
+
+std::string word(uint32_t value) {
+    uint32_t big = htonl(value);
+    return std::string(reinterpret_cast<const char*>(&big), 4);
+}
+
+TEST_F(MessageDispatcherTest, LoginRequestGoesOutAsAFrame) {
+    connect();
+    EXPECT_EQ(1, connection.inits);
+    brel::C2S_Login login;
+    login.set_token("token-1");
+    login.set_is_normal(true);
+    login.set_sp("vesk_ios");
+    login.set_version("1.0.3");
+    login.set_server_id(kServerId);
+    ASSERT_EQ(1, dispatcher->sendMessage(16, brel::ID_C2S_Login, 0, 1, &login));
+    ASSERT_TRUE(server.waitForFrames(1, 5000));
+    devserver::Frame got = server.received()[0];
+    EXPECT_EQ(uint32_t(brel::ID_C2S_Login), got.command);
+    EXPECT_EQ(0u, got.word2);
+    EXPECT_EQ(1u, got.word3);
+    brel::C2S_Login decoded;
+    ASSERT_TRUE(decoded.ParseFromString(got.body));
+    EXPECT_EQ("token-1", decoded.token());
+    EXPECT_TRUE(decoded.is_normal());
+    EXPECT_EQ("vesk_ios", decoded.sp());
+    EXPECT_EQ("1.0.3", decoded.version());
+    EXPECT_EQ(kServerId, decoded.server_id());
+    EXPECT_FALSE(decoded.has_ip());
+    EXPECT_FALSE(decoded.has_mac());
+}
+
+TEST_F(MessageDispatcherTest, FrameSizesAtTheLimits) {
+    connect();
+    struct Case { size_t nameLength; int result; uint32_t frameLength; };
+    // C2S_SearchChallengeRole serialises to 1 tag byte, the length varint and the name.
+    const Case cases[] = {
+        {0, 1, 32},       // 2 bytes -> 16 enciphered
+        {4061, 1, 4088},  // 4,064 bytes, the largest request
+        {4062, 0, 0},     // 4,065 bytes: not sent
+    };
+    size_t frames = 0;
+    brel::C2S_TaskList empty;
+    ASSERT_EQ(1, dispatcher->sendMessage(16, brel::ID_C2S_TaskList, 7, 1, &empty));
+    ASSERT_TRUE(server.waitForFrames(++frames, 5000));
+    EXPECT_EQ(16u, server.received().back().length);
+    EXPECT_EQ(7u, server.received().back().word2);
+    for (const Case& c : cases) {
+        brel::C2S_SearchChallengeRole search;
+        search.set_name(std::string(c.nameLength, 'n'));
+        ASSERT_EQ(c.result, dispatcher->sendMessage(16, brel::ID_C2S_SearchChallengeRole, 0, 1, &search));
+        if (!c.result) continue;
+        ASSERT_TRUE(server.waitForFrames(++frames, 5000));
+        EXPECT_EQ(c.frameLength, server.received().back().length) << c.nameLength;
+        EXPECT_EQ(search.SerializeAsString(), server.received().back().body);
+    }
+}
+
+TEST_F(MessageDispatcherTest, FailedSendsAreReported) {
+    brel::C2S_TaskList empty;
+    EXPECT_EQ(0, dispatcher->sendMessage(16, brel::ID_C2S_TaskList, 0, 1, &empty));  // not initialised
+    GameServer refusing(kKey);
+    ASSERT_TRUE(refusing.start(GameServer::Mode::Refuse));
+    directory.servers[kServerId] = refusing.port();
+    ASSERT_TRUE(dispatcher->connectToDefaultServer());
+    EXPECT_EQ(0, dispatcher->sendMessage(16, brel::ID_C2S_TaskList, 0, 1, &empty));  // not connected
+    ASSERT_TRUE(connection.pumpUntil([&] { return !receivers.events.empty(); }));
+    EXPECT_EQ("failed 12", receivers.events[0]);
+    EXPECT_EQ(0, dispatcher->sendMessage(16, brel::ID_C2S_TaskList, 0, 1, &empty));
+    brel::C2S_Login incomplete;  // required fields missing: cannot serialise
+    EXPECT_EQ(0, dispatcher->sendMessage(16, brel::ID_C2S_Login, 0, 1, &incomplete));
+}
+
+TEST_F(MessageDispatcherTest, ReceivedFramesReachTheirReceivers) {
+    connect();
+    brel::S2C_Login reply;
+    reply.set_ret(1);
+    reply.set_is_normal(true);
+    reply.add_role_id(5001);
+    const std::string body = reply.SerializeAsString();
+    struct Case { uint32_t command; std::string body; std::string call; };
+    const Case cases[] = {
+        {brel::ID_S2C_Login, body, "Login:" + body},
+        {brel::ID_S2C_KeepAlive, "", "KeepAlive:"},  // a bare 16-byte frame
+        {brel::ID_S2C_Flush, "abc", "Flush:abc"},
+        {brel::ID_S2C_GetChallengeRole, "c", "onGetChallengeRole:c"},
+        {brel::ID_S2C_GetLootRole, "l", "onGetLootRole:l"},
+        {brel::ID_S2C_UpdateSeptPointBattleScore, "last", "UpdateSeptPointBattleScore:last"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.call, deliver({c.command, 0, 1, c.body})) << c.command;
+    brel::S2C_Login parsed;
+    EXPECT_TRUE(parsed.ParseFromString(receivers.calls[0].substr(6)));
+    EXPECT_EQ(5001u, parsed.role_id(0));
+}
+
+TEST_F(MessageDispatcherTest, FramesWithoutReceiverOrDamagedAreDropped) {
+    connect();
+    const std::string good = GameServer::encode({brel::ID_S2C_Flush, 0, 1, "ok"}, kKey);
+    const std::string foreignKey = GameServer::encode({brel::ID_S2C_Flush, 0, 1, "x"}, "{00000000-1111-2222-3333-444444444444}");
+    std::string longWord = good;
+    longWord.replace(0, 4, word(good.size() + 8));
+    struct Case { uint32_t socketId; std::string frame; const char* what; };
+    const Case cases[] = {
+        {kServerId, GameServer::encode({120003, 0, 1, "ignored"}, kKey), "id without receiver"},
+        {kServerId, GameServer::encode({brel::ID_C2S_Flush, 0, 1, "x"}, kKey), "client-to-server id"},
+        {kServerId, GameServer::encode({999, 0, 1, "x"}, kKey), "id outside the enum"},
+        {kServerId, foreignKey, "another key"},
+        {kServerId, longWord, "length word 8 more than the record"},
+        {kServerId, good.substr(0, 15), "shorter than a header"},
+        {kServerId + 1, good, "another connection"},
+    };
+    for (const Case& c : cases) dispatcher->onMessage(c.socketId, c.frame.data(), int(c.frame.size()));
+    EXPECT_TRUE(receivers.calls.empty());
+    dispatcher->onMessage(kServerId, good.data(), int(good.size()));
+    ASSERT_EQ(1u, receivers.calls.size());
+    EXPECT_EQ("Flush:ok", receivers.calls[0]);
+}
+
+TEST_F(MessageDispatcherTest, SplitterAcceptsOnlyFrameLengths) {
+    struct Case { std::string bytes; int result; uint32_t length; };
+    const Case cases[] = {
+        {word(16).substr(0, 4), 0, 0},  // fewer than 5 bytes
+        {word(16) + "x", 1, 16},
+        {word(65536) + "x", 1, 65536},
+        {word(65537) + "x", -1, 0},
+        {word(15) + "x", -1, 0},
+        {word(0) + "x", -1, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t length = 0;
+        EXPECT_EQ(c.result, dispatcher->splitFrame(1, c.bytes.data(), c.bytes.size(), &length)) << c.bytes.size();
+        if (c.result == 1) {
+            EXPECT_EQ(c.length, length);
+        }
+    }
+}
+
+TEST_F(MessageDispatcherTest, ShortLengthWordClosesTheConnection) {
+    connect();
+    ASSERT_TRUE(server.sendRaw(word(8) + std::string(12, '\0')));
+    ASSERT_TRUE(connection.pumpUntil([&] { return receivers.events.size() > 1; }));
+    EXPECT_EQ("closed 12", receivers.events[1]);
+    EXPECT_TRUE(receivers.calls.empty());
+}
+
+TEST_F(MessageDispatcherTest, ConnectingAgainAnnouncesTheConnection) {
+    EXPECT_FALSE(dispatcher->connectToServer(77));  // not in the server list
+    connect();
+    EXPECT_TRUE(dispatcher->connectToServer(kServerId));
+    ASSERT_EQ(2u, receivers.events.size());
+    EXPECT_EQ("connected", receivers.events[1]);
+    dispatcher->onConnected(kServerId + 1);  // not the default server
+    EXPECT_EQ(2u, receivers.events.size());
+}
+
+TEST_F(MessageDispatcherTest, ReconnectToServerMakesOneAttempt) {
+    connect();
+    server.closeClients();
+    ASSERT_TRUE(connection.pumpUntil([&] { return receivers.events.size() == 2; }));
+    EXPECT_EQ("closed 12", receivers.events[1]);
+    EXPECT_EQ(1, dispatcher->reconnectToServer(kServerId, 1));
+    connection.advanceClock(1000);
+    ASSERT_TRUE(connection.pumpUntil([&] { return receivers.events.size() == 3; }));
+    EXPECT_EQ("connected", receivers.events[2]);
+    EXPECT_TRUE(server.waitForClients(2, 5000));
+    EXPECT_EQ(2u, server.acceptedCount());
+}
+
+TEST(MessageDispatcherDeathTest, ReconnectBeforeInitStops) {
+    MessageDispatcher* dispatcher = new MessageDispatcher();
+    EXPECT_DEATH(dispatcher->reconnectToServer(1, 1), "reconnectToServer.*MessageDispatcher");
+    EXPECT_DEATH(dispatcher->reconnectToDefaultServer(), "reconnectToDefaultServer");
+    dispatcher->release();
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "utilities/NodeTree.h"
+
+#include "base_nodes/CCNode.h"
+#include "cocoa/CCAutoreleasePool.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NodeTreeTest, WalksEveryChildWithItsDepth) {
+    engine::CCPoolManager::sharedPoolManager()->push();
+    engine::CCNode* root = engine::CCNode::create();
+    engine::CCNode* child = engine::CCNode::create();
+    engine::CCNode* grandchild = engine::CCNode::create();
+    root->setTag(1);
+    child->setTag(2);
+    grandchild->setTag(3);
+    child->addChild(grandchild);
+    root->addChild(child);
+    root->addChild(engine::CCNode::create(), 0, 4);
+
+    testing::internal::CaptureStdout();
+    dumpNodeTree(root, 0);
+    dumpNodeTree(nullptr, 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+#ifndef NDEBUG
+    EXPECT_EQ("Engine: node tag 1, 2 children\n"
+              "Engine:   node tag 2, 1 children\n"
+              "Engine:     node tag 3, 0 children\n"
+              "Engine:   node tag 4, 0 children\n",
+              out);
+#else
+    EXPECT_EQ("", out);
+#endif
+    engine::CCPoolManager::purgePoolManager();
+}
+
+}  // namespace

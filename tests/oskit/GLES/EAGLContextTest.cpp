@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "GLES/EAGLContext.h"
+#include "QuartzCore/CALayer.h"
+
+namespace {
+
+struct Surface {
+    GLuint framebuffer = 0;
+    GLuint colour = 0;
+};
+
+Surface makeSurface(EAGLContext* context, const CAEAGLLayer& layer)
+{
+    Surface s;
+    glGenFramebuffers(1, &s.framebuffer);
+    glGenRenderbuffers(1, &s.colour);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.colour);
+    EXPECT_TRUE(context->renderbufferStorage(GL_RENDERBUFFER, &layer));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colour);
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    return s;
+}
+
+GLuint compile(GLenum type, const char* source)
+{
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+// Draws green over the given top fraction of the viewport.
+void fillTopRows(float fraction)
+{
+    GLuint program = glCreateProgram();
+    GLuint vs = compile(GL_VERTEX_SHADER, "attribute vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }");
+    GLuint fs = compile(GL_FRAGMENT_SHADER, "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }");
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, 0, "p");
+    glLinkProgram(program);
+    glUseProgram(program);
+    const float bottom = 1.0f - 2.0f * fraction;
+    const float strip[] = {-1, 1, -1, bottom, 1, 1, 1, bottom};
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, strip);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisableVertexAttribArray(0);
+    glUseProgram(0);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    glDeleteProgram(program);
+}
+
+// Drawing leaves driver allocations that are only released with the process, so the drawing
+// test keeps its context for the whole run, as the application does.
+EAGLContext* drawingContext()
+{
+    static EAGLContext* context = EAGLContext::create(kEAGLRenderingAPIOpenGLES2).release();
+    return context;
+}
+
+TEST(EAGLContextTest, PresentKeepsTheClearedFrameTopDown)
+{
+    EAGLContext* context = drawingContext();
+    ASSERT_TRUE(context);
+    ASSERT_TRUE(EAGLContext::setCurrentContext(context));
+    EXPECT_EQ(EAGLContext::currentContext(), context);
+
+    CAEAGLLayer layer;
+    layer.setBounds(CGRectMake(0, 0, 40, 30));
+    layer.setContentsScale(2);
+    Surface surface = makeSurface(context, layer);
+
+    glViewport(0, 0, 80, 60);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Paint the top ten pixel rows green: GL rows count from the bottom.
+    fillTopRows(10.0f / 60.0f);
+
+    ASSERT_TRUE(context->presentRenderbuffer(GL_RENDERBUFFER));
+    const PresentedFrame& frame = context->lastPresentedFrame();
+    EXPECT_EQ(frame.width, 80);
+    EXPECT_EQ(frame.height, 60);
+    EXPECT_EQ(frame.pixel(5, 5), 0x00FF00FFu);
+    EXPECT_EQ(frame.pixel(5, 30), 0xFF0000FFu);
+    EXPECT_EQ(frame.pixel(79, 59), 0xFF0000FFu);
+    EXPECT_EQ(context->presentedFrameCount(), 1);
+
+    const std::string png = std::string(TEST_BINARY_DIR) + "/eaglcontext-frame.png";
+    ASSERT_TRUE(frame.writePNG(png));
+    std::ifstream in(png, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    glDeleteFramebuffers(1, &surface.framebuffer);
+    glDeleteRenderbuffers(1, &surface.colour);
+    EAGLContext::setCurrentContext(nullptr);
+}
+
+TEST(EAGLContextTest, RGB565StorageAndEmptyLayerIsRefused)
+{
+    std::unique_ptr<EAGLContext> context = EAGLContext::create(kEAGLRenderingAPIOpenGLES2);
+    ASSERT_TRUE(context);
+    EAGLContext::setCurrentContext(context.get());
+    CAEAGLLayer layer;
+    GLuint renderbuffer = 0;
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    EXPECT_FALSE(context->renderbufferStorage(GL_RENDERBUFFER, &layer));
+
+    EAGLDrawableProperties properties;
+    properties.colorFormat = kEAGLColorFormatRGB565;
+    layer.setDrawableProperties(properties);
+    layer.setBounds(CGRectMake(0, 0, 8, 8));
+    ASSERT_TRUE(context->renderbufferStorage(GL_RENDERBUFFER, &layer));
+    GLint format = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &format);
+    EXPECT_EQ(format, GL_RGB565);
+    glDeleteRenderbuffers(1, &renderbuffer);
+    EAGLContext::setCurrentContext(nullptr);
+}
+
+TEST(EAGLContextTest, NoGLESDriverGivesNullContext)
+{
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    const std::string previous = saved ? saved : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_FALSE(EAGLContext::create(kEAGLRenderingAPIOpenGLES2));
+    EXPECT_FALSE(EAGLContext::create(kEAGLRenderingAPIOpenGLES1));
+    if (saved) {
+        setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_TRUE(EAGLContext::create(kEAGLRenderingAPIOpenGLES2));
+}
+
+} // namespace

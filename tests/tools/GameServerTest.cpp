@@ -1,0 +1,110 @@
+#include "devserver/GameServer.h"
+
+#include "base/net/xtea.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using devserver::Frame;
+using devserver::GameServer;
+
+const char* kKey = "{8C1E4B7A-0D3F-4A92-B6E5-1F7C9A2D4E60}";
+
+// A plain blocking client of the dev server.
+class Client {
+public:
+    explicit Client(uint16_t port) {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        timeval limit = {5, 0};
+        setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    }
+    ~Client() { close(m_fd); }
+
+    bool send(const std::string& bytes) { return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+
+    // Reads `count` bytes, or fewer when the server closes.
+    std::string read(size_t count) {
+        std::string got;
+        char buffer[4096];
+        while (got.size() < count) {
+            ssize_t n = recv(m_fd, buffer, std::min(sizeof buffer, count - got.size()), 0);
+            if (n <= 0) break;
+            got.append(buffer, size_t(n));
+        }
+        return got;
+    }
+
+    bool connected = false;
+
+private:
+    int m_fd;
+};
+
+TEST(GameServerTest, AnswersScriptedRepliesInOrder) {
+    GameServer server(kKey);
+    server.addReply(90002, {90003, 0, 1, "first"});
+    server.addReply(90002, {90011, 0, 1, "second"});
+    ASSERT_TRUE(server.start());
+    Client client(server.port());
+    ASSERT_TRUE(client.connected);
+    ASSERT_TRUE(client.send(GameServer::encode({90002, 0, 1, "login body"}, kKey)));
+    const std::string first = GameServer::encode({90003, 0, 1, "first"}, kKey);
+    const std::string second = GameServer::encode({90011, 0, 1, "second"}, kKey);
+    const std::string got = client.read(first.size() + second.size());
+    ASSERT_EQ(first.size() + second.size(), got.size());
+    EXPECT_EQ(first.substr(0, 16), got.substr(0, 16));  // bodies differ by their random padding
+    EXPECT_EQ(second.substr(0, 16), got.substr(first.size(), 16));
+    std::string body(64, '\0');
+    int n = xteaDecrypt(got.data() + first.size() + 16, second.size() - 16, &body[0], body.size(), kKey);
+    EXPECT_EQ("second", body.substr(0, n > 0 ? n : 0));
+
+    ASSERT_TRUE(server.waitForFrames(1, 5000));
+    Frame received = server.received()[0];
+    EXPECT_EQ(90002u, received.command);
+    EXPECT_EQ("login body", received.body);
+    EXPECT_EQ(GameServer::encode({90002, 0, 1, "login body"}, kKey).size(), received.length);
+}
+
+TEST(GameServerTest, ClosesClientsThatBreakTheFrameFormat) {
+    GameServer server(kKey);
+    ASSERT_TRUE(server.start());
+    struct Case { std::string bytes; const char* what; };
+    std::string shortWord(16, '\0');
+    shortWord[3] = 8;
+    const std::string foreign = GameServer::encode({90000, 0, 1, "ping"}, "{11111111-2222-3333-4444-555555555555}");
+    const Case cases[] = {{shortWord, "length word below 16"}, {foreign, "body enciphered with another key"}};
+    for (const Case& c : cases) {
+        Client client(server.port());
+        ASSERT_TRUE(client.send(c.bytes)) << c.what;
+        EXPECT_EQ("", client.read(1)) << c.what;  // closed without a reply
+    }
+    EXPECT_TRUE(server.received().empty());
+}
+
+TEST(GameServerTest, RefuseAndCloseModes) {
+    GameServer refusing(kKey), closing(kKey);
+    ASSERT_TRUE(refusing.start(GameServer::Mode::Refuse));
+    ASSERT_TRUE(closing.start(GameServer::Mode::CloseOnAccept));
+    EXPECT_FALSE(Client(refusing.port()).connected);
+    Client client(closing.port());
+    ASSERT_TRUE(client.connected);
+    EXPECT_EQ("", client.read(1));
+    EXPECT_TRUE(closing.waitForClients(1, 5000));
+    closing.stop();
+    closing.stop();  // stopping twice is harmless
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "devserver/GameServer.h"
+
+#include "base/net/xtea.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace devserver {
+
+namespace {
+
+const uint32_t kHeader = 16;
+const uint32_t kMaxFrame = 65536;
+
+void putWord(std::string& out, uint32_t value) {
+    uint32_t big = htonl(value);
+    out.append(reinterpret_cast<const char*>(&big), 4);
+}
+
+uint32_t getWord(const char* bytes) {
+    uint32_t big;
+    std::memcpy(&big, bytes, 4);
+    return ntohl(big);
+}
+
+}  // namespace
+
+GameServer::GameServer(std::string frameKey)
+    : m_key(std::move(frameKey)), m_mode(Mode::Answer), m_listener(-1), m_wake{-1, -1}, m_port(0), m_accepted(0) {}
+
+GameServer::~GameServer() { stop(); }
+
+std::string GameServer::encode(const Frame& frame, const std::string& key) {
+    std::string body;
+    if (!frame.body.empty()) {
+        body.resize(xteaEncryptCapacity(frame.body.size()));
+        int n = xteaEncrypt(frame.body.data(), frame.body.size(), &body[0], body.size(), key.c_str());
+        body.resize(n > 0 ? n : 0);
+    }
+    std::string out;
+    putWord(out, kHeader + body.size());
+    putWord(out, frame.command);
+    putWord(out, frame.word2);
+    putWord(out, frame.word3);
+    return out + body;
+}
+
+bool GameServer::start(Mode mode, uint16_t port) {
+    if (m_thread.joinable()) return false;
+    m_mode = mode;
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_listener < 0) return false;
+    int on = 1;
+    setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        (mode != Mode::Refuse && listen(m_listener, 16) != 0) || pipe(m_wake) != 0) {
+        ::close(m_listener);
+        m_listener = -1;
+        return false;
+    }
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread(&GameServer::serve, this);
+    return true;
+}
+
+void GameServer::stop() {
+    if (!m_thread.joinable()) return;
+    char byte = 0;
+    if (write(m_wake[1], &byte, 1) != 1) std::perror("devserver: wake");
+    m_thread.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (Client& client : m_clients) ::close(client.fd);
+    m_clients.clear();
+    ::close(m_listener);
+    ::close(m_wake[0]);
+    ::close(m_wake[1]);
+    m_listener = m_wake[0] = m_wake[1] = -1;
+}
+
+void GameServer::addReply(uint32_t command, const Frame& reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_script.emplace(command, reply);
+}
+
+bool GameServer::writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+bool GameServer::sendFrame(const Frame& frame) { return sendRaw(encode(frame, m_key)); }
+
+bool GameServer::sendRaw(const std::string& bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bool ok = !m_clients.empty();
+    for (Client& client : m_clients) ok = writeAll(client.fd, bytes) && ok;
+    return ok;
+}
+
+void GameServer::closeClients() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (Client& client : m_clients) shutdown(client.fd, SHUT_RDWR);
+}
+
+bool GameServer::waitForClients(size_t count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_accepted >= count; });
+}
+
+bool GameServer::waitForFrames(size_t count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_received.size() >= count; });
+}
+
+std::vector<Frame> GameServer::received() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+size_t GameServer::acceptedCount() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_accepted;
+}
+
+void GameServer::serve() {
+    for (;;) {
+        std::vector<pollfd> fds;
+        fds.push_back({m_wake[0], POLLIN, 0});
+        if (m_mode != Mode::Refuse) fds.push_back({m_listener, POLLIN, 0});
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (Client& client : m_clients) fds.push_back({client.fd, POLLIN, 0});
+        }
+        if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) return;
+        if (fds[0].revents) return;
+        if (m_mode != Mode::Refuse && (fds[1].revents & POLLIN)) acceptClient();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t i = m_clients.size(); i-- > 0;) {
+            const size_t slot = (m_mode != Mode::Refuse ? 2 : 1) + i;
+            if (slot < fds.size() && fds[slot].revents && !readClient(m_clients[i])) dropClient(i);
+        }
+    }
+}
+
+void GameServer::acceptClient() {
+    int fd = accept(m_listener, nullptr, nullptr);
+    if (fd < 0) return;
+    int on = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_accepted;
+    m_changed.notify_all();
+    if (m_mode == Mode::CloseOnAccept) {
+        ::close(fd);
+        return;
+    }
+    m_clients.push_back({fd, std::string()});
+}
+
+void GameServer::dropClient(size_t index) {
+    ::close(m_clients[index].fd);
+    m_clients.erase(m_clients.begin() + index);
+}
+
+bool GameServer::readClient(Client& client) {
+    char buffer[16384];
+    ssize_t n = ::recv(client.fd, buffer, sizeof buffer, 0);
+    if (n <= 0) return false;
+    client.pending.append(buffer, size_t(n));
+    return takeFrames(client);
+}
+
+bool GameServer::takeFrames(Client& client) {
+    while (client.pending.size() >= kHeader) {
+        const uint32_t total = getWord(client.pending.data());
+        if (total < kHeader || total > kMaxFrame) {
+            std::printf("devserver: bad frame length %u, closing the client\n", total);
+            return false;
+        }
+        if (client.pending.size() < total) break;
+        Frame frame;
+        frame.length = total;
+        frame.command = getWord(client.pending.data() + 4);
+        frame.word2 = getWord(client.pending.data() + 8);
+        frame.word3 = getWord(client.pending.data() + 12);
+        if (total > kHeader) {
+            frame.body.resize(xteaDecryptCapacity(total - kHeader));
+            int n = xteaDecrypt(client.pending.data() + kHeader, total - kHeader, &frame.body[0], frame.body.size(),
+                                m_key.c_str());
+            if (n <= 0) {
+                std::printf("devserver: frame %u does not decipher, closing the client\n", frame.command);
+                return false;
+            }
+            frame.body.resize(n);
+        }
+        client.pending.erase(0, total);
+        m_received.push_back(frame);
+        m_changed.notify_all();
+        answer(client.fd, frame);
+    }
+    return true;
+}
+
+void GameServer::answer(int fd, const Frame& frame) {
+    if (m_mode != Mode::Answer) return;
+    auto range = m_script.equal_range(frame.command);
+    for (auto reply = range.first; reply != range.second; ++reply) writeAll(fd, encode(reply->second, m_key));
+}
+
+}  // namespace devserver

@@ -1,0 +1,89 @@
+#ifndef TOOLS_DEVSERVER_GAMESERVER_H
+#define TOOLS_DEVSERVER_GAMESERVER_H
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace devserver {
+
+// One frame of the game protocol with its body in plain bytes.
+struct Frame {
+    uint32_t command = 0;
+    uint32_t word2 = 0;
+    uint32_t word3 = 1;
+    std::string body;
+    uint32_t length = 0;  // on the wire, header included (frames received)
+};
+
+// A game server on 127.0.0.1 that speaks the client's frame format: it
+// answers frames from a script of replies, or refuses, closes or stays silent.
+class GameServer {
+public:
+    enum class Mode {
+        Answer,         // accept and answer scripted replies
+        Silent,         // accept and never write
+        CloseOnAccept,  // accept and close at once
+        Refuse,         // hold the port without listening: connections are refused
+    };
+
+    explicit GameServer(std::string frameKey);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    bool start(Mode mode = Mode::Answer, uint16_t port = 0);
+    void stop();
+    uint16_t port() const { return m_port; }
+
+    // When a frame with `command` arrives, `reply` goes back (in the order added).
+    void addReply(uint32_t command, const Frame& reply);
+    // Writes to every connected client now.
+    bool sendFrame(const Frame& frame);
+    bool sendRaw(const std::string& bytes);
+    void closeClients();
+
+    bool waitForClients(size_t count, int timeoutMs);
+    bool waitForFrames(size_t count, int timeoutMs);
+    std::vector<Frame> received();
+    size_t acceptedCount();
+
+    // The frame on the wire: big-endian header, body enciphered with the key.
+    static std::string encode(const Frame& frame, const std::string& key);
+
+private:
+    struct Client {
+        int fd;
+        std::string pending;
+    };
+
+    void serve();
+    void acceptClient();
+    bool readClient(Client& client);
+    bool takeFrames(Client& client);
+    void answer(int fd, const Frame& frame);
+    void dropClient(size_t index);
+    bool writeAll(int fd, const std::string& bytes);
+
+    std::string m_key;
+    Mode m_mode;
+    int m_listener;
+    int m_wake[2];
+    uint16_t m_port;
+    std::thread m_thread;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Client> m_clients;
+    std::multimap<uint32_t, Frame> m_script;
+    std::vector<Frame> m_received;
+    size_t m_accepted;
+};
+
+}  // namespace devserver
+
+#endif
