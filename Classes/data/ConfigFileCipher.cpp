@@ -1,0 +1,16 @@
+#include "ConfigFileCipher.h"
+
+namespace {
+IXmlFileDecipher* g_cipher = nullptr;
+}
+
+void setConfigFileCipher(IXmlFileDecipher* cipher)
+{
+    g_cipher = cipher;
+    setXmlFileDecipher(cipher);
+}
+
+IXmlFileDecipher* getConfigFileCipher()
+{
+    return g_cipher;
+}
