@@ -38,6 +38,33 @@ bool getNodePropForFlag(tinyxml2::XMLElement* row, const char* name);
 // The attribute formed by the pattern with the number, as an integer.
 int getNumberedProp(tinyxml2::XMLElement* row, const char* pattern, int number);
 
+// Attribute lists of records whose fields are read one to one.
+template <typename Row>
+struct IntAttribute {
+    const char* name;
+    int Row::*field;
+};
+
+template <typename Row>
+struct TextAttribute {
+    const char* name;
+    std::string Row::*field;
+};
+
+template <typename Row, size_t N>
+void readIntAttributes(tinyxml2::XMLElement* row, Row& record, const IntAttribute<Row> (&attributes)[N])
+{
+    for (const IntAttribute<Row>& attribute : attributes)
+        record.*attribute.field = getNodePropForInt(row, attribute.name);
+}
+
+template <typename Row, size_t N>
+void readTextAttributes(tinyxml2::XMLElement* row, Row& record, const TextAttribute<Row> (&attributes)[N])
+{
+    for (const TextAttribute<Row>& attribute : attributes)
+        record.*attribute.field = getNodePropForChar(row, attribute.name);
+}
+
 // "mainresource/<folder>/<name>.<extension>" in an autoreleased string that lives until the end of the
 // frame; "" when a part is null.
 const char* getMainResourcePath(const char* folder, const char* name, const char* extension);
