@@ -18,6 +18,7 @@
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
 #include "support/CCNotificationCenter.h"
+#include "platform/ios/CCEGLView.h"
 #include "platform/ios/CCUserDefault.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
@@ -186,6 +187,21 @@ float CCDirector::getDeltaTime() { return m_fDeltaTime; }
 
 unsigned int CCDirector::getSceneStackCount() const { return m_pobScenesStack->count(); }
 
+void CCDirector::setOpenGLView(CCEGLView* openGLView)
+{
+    if (m_pobOpenGLView == openGLView) {
+        return;
+    }
+    CCConfiguration::sharedConfiguration()->gatherGPUInfo();
+    // The GL view is the process-wide instance of CCEGLView::sharedOpenGLView; it is not
+    // deleted when replaced.
+    m_pobOpenGLView = openGLView;
+    m_obWinSizeInPoints = m_pobOpenGLView->getDesignResolutionSize();
+    setGLDefaultValues();
+    m_pobOpenGLView->setTouchDelegate(m_pTouchDispatcher);
+    m_pTouchDispatcher->setDispatchEvents(true);
+}
+
 void CCDirector::setNotificationNode(CCNode* node) { retainAndReplace(m_pNotificationNode, node); }
 
 void CCDirector::setGLDefaultValues()
@@ -209,6 +225,10 @@ void CCDirector::setDepthTest(bool on)
 
 void CCDirector::setViewport()
 {
+    if (m_pobOpenGLView) {
+        m_pobOpenGLView->setViewPortInPoints(0, 0, m_obWinSizeInPoints.width,
+                                             m_obWinSizeInPoints.height);
+    }
 }
 
 void CCDirector::setProjection(ccDirectorProjection projection)
@@ -261,6 +281,22 @@ CCSize CCDirector::getWinSizeInPixels() const
 {
     return CCSize(m_obWinSizeInPoints.width * m_fContentScaleFactor,
                   m_obWinSizeInPoints.height * m_fContentScaleFactor);
+}
+
+CCPoint CCDirector::convertToGL(const CCPoint& point)
+{
+    kmMat4 projection, modelview, transform, inverse;
+    kmGLGetMatrix(KM_GL_PROJECTION, &projection);
+    kmGLGetMatrix(KM_GL_MODELVIEW, &modelview);
+    kmMat4Multiply(&transform, &projection, &modelview);
+    kmMat4Inverse(&inverse, &transform);
+
+    float z = transform.mat[14] / transform.mat[15];
+    const CCSize& design = m_pobOpenGLView->getDesignResolutionSize();
+    kmVec3 clip = {2.0f * point.x / design.width - 1.0f, 1.0f - 2.0f * point.y / design.height, z};
+    kmVec3 glPoint;
+    kmVec3TransformCoord(&glPoint, &clip, &inverse);
+    return CCPoint(glPoint.x, glPoint.y);
 }
 
 void CCDirector::runWithScene(CCScene* scene)
@@ -381,6 +417,9 @@ void CCDirector::drawScene()
     }
     kmGLPopMatrix();
     m_uTotalFrames++;
+    if (m_pobOpenGLView) {
+        m_pobOpenGLView->swapBuffers();
+    }
 }
 
 void CCDirector::setNextScene()
@@ -429,6 +468,10 @@ void CCDirector::purgeDirector()
     CCNotificationCenter::purgeNotificationCenter();
     ccGLInvalidateStateCache();
 
+    if (m_pobOpenGLView) {
+        m_pobOpenGLView->end();
+        m_pobOpenGLView = nullptr;
+    }
     release();
 }
 

@@ -74,6 +74,7 @@ public:
     unsigned int getSceneStackCount() const;
 
     CCEGLView* getOpenGLView() const { return m_pobOpenGLView; }
+    void setOpenGLView(CCEGLView* openGLView);
 
     CCNode* getNotificationNode() const { return m_pNotificationNode; }
     void setNotificationNode(CCNode* node);
@@ -89,6 +90,8 @@ public:
     CCSize getWinSize() const;
     CCSize getWinSizeInPixels() const;
     float getContentScaleFactor() const { return m_fContentScaleFactor; }
+    // Screen point (top-left origin) to GL point (bottom-left origin); needs the GL view.
+    CCPoint convertToGL(const CCPoint& point);
 
     // Called by the GL view when its design resolution changes.
     void setWinSizeInPoints(const CCSize& size) { m_obWinSizeInPoints = size; }

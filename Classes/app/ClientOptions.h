@@ -9,8 +9,14 @@ struct ClientOptions {
     std::string bundle;
     // The sandbox home; empty: $XDG_DATA_HOME/cardclient (or ~/.local/share/cardclient).
     std::string home;
+    // Render offscreen even when a display is there.
+    bool headless = false;
+    // Stop after this many presented frames; 0: run until the window closes.
+    long frames = 0;
+    // Where the last presented frame is written as a PNG at exit; empty: nowhere.
+    std::string screenshotDir;
 
-    // False, with the reason in error, for an unknown option or a missing value.
+    // False, with the reason in error, for an unknown option or a missing or bad value.
     bool parse(int argc, char** argv, std::string& error);
     std::string homeOrDefault() const;
 };

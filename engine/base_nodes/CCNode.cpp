@@ -749,6 +749,11 @@ CCPoint CCNode::convertToWorldSpace(const CCPoint& nodePoint)
     return CCPointApplyAffineTransform(nodePoint, nodeToWorldTransform());
 }
 
+CCPoint CCNode::convertTouchToNodeSpace(CCTouch* touch)
+{
+    return convertToNodeSpace(touch->getLocation());
+}
+
 void CCNode::transform()
 {
     kmMat4 matrix;

@@ -150,6 +150,7 @@ public:
 
     CCPoint convertToNodeSpace(const CCPoint& worldPoint);
     CCPoint convertToWorldSpace(const CCPoint& nodePoint);
+    CCPoint convertTouchToNodeSpace(CCTouch* touch);
 
     void transform();
     void transformAncestors();

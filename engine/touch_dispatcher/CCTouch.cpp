@@ -1,11 +1,23 @@
 #include "touch_dispatcher/CCTouch.h"
 
+#include "CCDirector.h"
+
 namespace engine {
 
 CCTouch::CCTouch()
     : m_nId(0)
     , m_startPointCaptured(false)
 {
+}
+
+CCPoint CCTouch::getLocation() const
+{
+    return CCDirector::sharedDirector()->convertToGL(m_point);
+}
+
+CCPoint CCTouch::getPreviousLocation() const
+{
+    return CCDirector::sharedDirector()->convertToGL(m_prevPoint);
 }
 
 CCPoint CCTouch::getLocationInView() const { return m_point; }

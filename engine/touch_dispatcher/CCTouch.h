@@ -11,6 +11,9 @@ class CCTouch : public CCObject {
 public:
     CCTouch();
 
+    // Current and previous points converted to GL coordinates by the director.
+    CCPoint getLocation() const;
+    CCPoint getPreviousLocation() const;
     // The same points as stored (screen coordinates).
     CCPoint getLocationInView() const;
     CCPoint getPreviousLocationInView() const;

@@ -1,14 +1,17 @@
-// Development game server on 127.0.0.1.
+// Development server on 127.0.0.1: the game server and, with routes, the web endpoints.
 //   devserver --key KEY [--port N] [--mode answer|silent|close|refuse]
-//             [--reply COMMAND:REPLY_COMMAND:HEX_BODY]...
+//             [--reply COMMAND:REPLY_COMMAND:HEX_BODY]... [--route PATH=STATUS:BODY_FILE]...
 // The frame key may also come from the environment as DEVSERVER_FRAME_KEY.
 #include "devserver/GameServer.h"
+#include "devserver/http_server.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -49,9 +52,23 @@ bool parseReply(const std::string& text, uint32_t* command, devserver::Frame* re
     return parseHex(text.substr(second + 1), &reply->body);
 }
 
+bool parseRoute(const std::string& text, std::string* path, devserver::HttpRoute* route) {
+    size_t equals = text.find('=');
+    size_t colon = equals == std::string::npos ? equals : text.find(':', equals + 1);
+    if (colon == std::string::npos) return false;
+    *path = text.substr(0, equals);
+    route->status = std::atoi(text.substr(equals + 1, colon - equals - 1).c_str());
+    std::ifstream file(text.substr(colon + 1), std::ios::binary);
+    if (!file) return false;
+    std::ostringstream body;
+    body << file.rdbuf();
+    route->body = body.str();
+    return true;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: devserver --key KEY [--port N] [--mode answer|silent|close|refuse] "
-                         "[--reply COMMAND:REPLY_COMMAND:HEX_BODY]...\n");
+                         "[--reply COMMAND:REPLY_COMMAND:HEX_BODY]... [--route PATH=STATUS:BODY_FILE]...\n");
     return 2;
 }
 
@@ -63,14 +80,18 @@ int main(int argc, char** argv) {
     uint16_t port = 0;
     devserver::GameServer::Mode mode = devserver::GameServer::Mode::Answer;
     std::multimap<uint32_t, devserver::Frame> replies;
+    std::map<std::string, devserver::HttpRoute> routes;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i], value = argv[i + 1];
         uint32_t command = 0;
         devserver::Frame reply;
+        std::string path;
+        devserver::HttpRoute route;
         if (option == "--key") key = value;
         else if (option == "--port") port = uint16_t(std::atoi(value.c_str()));
         else if (option == "--mode" && parseMode(value, &mode)) continue;
         else if (option == "--reply" && parseReply(value, &command, &reply)) replies.emplace(command, reply);
+        else if (option == "--route" && parseRoute(value, &path, &route)) routes[path] = route;
         else return usage();
     }
     if (argc % 2 == 0 || key.size() < 16) return usage();
@@ -82,10 +103,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("devserver: game server on 127.0.0.1:%u\n", unsigned(server.port()));
+    devserver::HttpServer web;
+    for (auto& entry : routes) web.route(entry.first, entry.second);
+    if (!routes.empty()) {
+        if (!web.start()) {
+            std::perror("devserver: cannot serve the web endpoints");
+            return 1;
+        }
+        std::printf("devserver: web endpoints at %s\n", web.url("/").c_str());
+    }
     std::fflush(stdout);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     while (!g_stop) pause();
+    web.stop();
     server.stop();
     return 0;
 }

@@ -401,6 +401,7 @@ void SocketManager::onSocketConnected(uint32_t id, ClientSocket* socket) {
 void SocketManager::onSocketClosed(uint32_t id, ClientSocket* socket) {
     m_status.emplace_back(id, SOCKET_STATUS_CLOSED);
     m_allConnected = false;
+    socket->setConnected(false);  // it no longer counts as connected, even before the close pass
     auto active = m_active.find(id);
     if (active == m_active.end() || active->second != socket) return;
     m_closing.emplace(id, socket);

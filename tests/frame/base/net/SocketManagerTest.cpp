@@ -77,7 +77,6 @@ TEST_F(SocketManagerTest, ConnectedThenScriptedReply) {
     ASSERT_TRUE(server.start());
     ASSERT_EQ(1, manager.connect(7, "127.0.0.1", server.port()));
     EXPECT_EQ(0, manager.connect(7, "127.0.0.1", server.port()));
-    EXPECT_EQ(0, manager.send(7, "x", 1));  // not connected yet
     expectEvent(7, net::SOCKET_STATUS_CONNECTED);
     EXPECT_TRUE(manager.isConnected(7));
     EXPECT_EQ("127.0.0.1", manager.getHost(7));
@@ -92,6 +91,15 @@ TEST_F(SocketManagerTest, ConnectedThenScriptedReply) {
     std::vector<char> body(64);
     int n = xteaDecrypt(reply.frame.data() + 16, reply.frame.size() - 16, body.data(), body.size(), kKey);
     EXPECT_EQ("pong", std::string(body.data(), n > 0 ? n : 0));
+}
+
+TEST(SocketManagerSendTest, NeedsAConnectedSocket) {
+    net::SocketManager idle;  // its thread never runs: the connection stays pending
+    EXPECT_EQ(0, idle.send(1, "x", 1));
+    ASSERT_EQ(1, idle.connect(1, "127.0.0.1", 9));
+    EXPECT_EQ(0, idle.connect(1, "127.0.0.1", 9));
+    EXPECT_EQ(0, idle.send(1, "x", 1));
+    EXPECT_FALSE(idle.isConnected(1));
 }
 
 TEST_F(SocketManagerTest, ConnectionEventsInOrder) {

@@ -1,0 +1,25 @@
+#ifndef ENGINE_PLATFORM_IOS_CCEGLVIEW_H
+#define ENGINE_PLATFORM_IOS_CCEGLVIEW_H
+
+#include "platform/CCEGLViewProtocol.h"
+
+namespace engine {
+
+// The engine's side of the platform GL view (EAGLView::sharedEGLView, which must exist first).
+class CCEGLView : public CCEGLViewProtocol {
+public:
+    CCEGLView();
+    ~CCEGLView() override;
+
+    static CCEGLView* sharedOpenGLView();
+
+    void end() override;
+    bool isOpenGLReady() override;
+    void swapBuffers() override;
+    void setIMEKeyboardState(bool bOpen) override;
+    virtual bool setContentScaleFactor(float contentScaleFactor);
+};
+
+} // namespace engine
+
+#endif

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+typedef void CURL;
+struct curl_slist;
+
+namespace engine {
+namespace extension {
+
+class CCHttpRequest;
+
+// One libcurl easy handle and its header list for one transfer.
+class CURLRaii {
+public:
+    typedef size_t (*WriteCallback)(void* data, size_t size, size_t count, void* target);
+
+    CURLRaii();
+    ~CURLRaii();
+    CURLRaii(const CURLRaii&) = delete;
+    CURLRaii& operator=(const CURLRaii&) = delete;
+
+    // Sets the options every transfer needs; false when one was refused.
+    bool init(CCHttpRequest* request, WriteCallback writeData, std::vector<char>* data, WriteCallback writeHeader,
+        std::vector<char>* header, char* errorBuffer, int connectTimeout, int readTimeout);
+    template <class T>
+    bool setOption(int option, T value);
+    // True only when the transfer ran and the status is 200; the status is stored whenever obtained.
+    bool perform(long* responseCode);
+
+private:
+    CURL* m_curl;
+    curl_slist* m_headers = nullptr;
+};
+
+} // namespace extension
+} // namespace engine

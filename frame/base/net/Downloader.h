@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <sys/time.h>
+
+#include "thread_ex.h"
+
+namespace net {
+
+// One download and its outcome.
+struct stDownloadUrl {
+    // 0 success, -1 the file cannot be written, -2 given up after kMaxAttempts,
+    // a positive libcurl code, or the HTTP status when it is not 200.
+    int32_t result = -1;
+    int32_t attempts = 0;
+    uint32_t size = 0;
+    std::string key;
+    std::string url;
+    std::string path;
+};
+
+// Fetches queued files one after the other on a worker thread of its own.
+class Downloader : public thread_ex {
+public:
+    static constexpr int kMaxAttempts = 4;
+    static constexpr long kDefaultStallSeconds = 30;
+
+    Downloader();
+    ~Downloader() override;
+
+    int addDownload(const char* key, const char* url, const char* path);
+
+    bool hasFinished();
+    bool takeFinished(stDownloadUrl& item);
+    bool hasProgress();
+    void getProgress(std::string& key, double& received, double& total, double& speed);
+    // True once the thread has emptied its queue and nothing is left to deliver or to fetch.
+    bool isFinished();
+
+    // A transfer that moves no byte for this long fails with libcurl's time-out code.
+    static void setStallTimeout(long seconds);
+    static long getStallTimeout();
+
+    // Header-line parsing of the transfer: status of any HTTP version, Content-Length in any case.
+    static bool parseStatusLine(const char* line, size_t length, int& status);
+    static bool parseContentLength(const char* line, size_t length, uint64_t& contentLength);
+
+    void Run() override;
+
+private:
+    struct HeaderData {
+        uint64_t contentLength = 0;
+        int status = 404;
+    };
+
+    static size_t onHeader(char* line, size_t size, size_t count, void* userData);
+    static size_t onWrite(char* data, size_t size, size_t count, void* userData);
+    static int onProgress(void* userData, int64_t total, int64_t received, int64_t, int64_t);
+
+    bool takeWork(stDownloadUrl& item);
+    void finish(const stDownloadUrl& item);
+    void retry(const stDownloadUrl& item);
+    void fetch(void* curl, stDownloadUrl& item);
+    void beginProgress(const std::string& key);
+    void endProgress();
+    void updateProgress(double received, double total);
+
+    std::deque<stDownloadUrl> m_work;
+    std::deque<stDownloadUrl> m_finished;
+    std::string m_progressKey;
+    double m_received = 0;
+    double m_total = 0;
+    double m_speed = 0;
+    timeval m_startTime{};
+    timeval m_speedTime{};
+    bool m_busy = false;
+    bool m_finishedFlag = false;
+    std::mutex m_mutex;
+    HeaderData m_header;
+};
+
+} // namespace net

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "CoreGraphics/CGGeometry.h"
+#include "Foundation/NSRunLoop.h"
+#include "UIKit/UITouch.h"
+
+union SDL_Event;
+class UIApplication;
+
+enum UIInterfaceOrientation {
+    UIInterfaceOrientationPortrait = 1,
+    UIInterfaceOrientationPortraitUpsideDown = 2,
+    UIInterfaceOrientationLandscapeRight = 3,
+    UIInterfaceOrientationLandscapeLeft = 4,
+};
+
+enum UIApplicationState {
+    UIApplicationStateActive,
+    UIApplicationStateInactive,
+    UIApplicationStateBackground,
+};
+
+class UIApplicationDelegate {
+public:
+    virtual ~UIApplicationDelegate() = default;
+    virtual void applicationWillResignActive(UIApplication*) {}
+    virtual void applicationDidBecomeActive(UIApplication*) {}
+    virtual void applicationDidEnterBackground(UIApplication*) {}
+    virtual void applicationWillEnterForeground(UIApplication*) {}
+    virtual void applicationWillTerminate(UIApplication*) {}
+};
+
+// The application: its life-cycle state, the status-bar orientation, and the delivery of
+// window-system events (touches, text, focus) from SDL. Tests drive the same paths through
+// the injection calls.
+class UIApplication {
+public:
+    // The most touches UIKit tracks at once; more fingers are ignored.
+    static constexpr int kMaxTouches = 10;
+
+    static UIApplication& sharedApplication();
+
+    UIApplicationDelegate* delegate() const { return delegate_; }
+    void setDelegate(UIApplicationDelegate* delegate) { delegate_ = delegate; }
+    UIApplicationState applicationState() const { return state_; }
+    UIInterfaceOrientation statusBarOrientation() const { return orientation_; }
+    void setStatusBarOrientation(UIInterfaceOrientation orientation) { orientation_ = orientation; }
+
+    // Window-system events are read on the run loop from now on.
+    void startEventDelivery(NSRunLoop& runLoop);
+    void stopEventDelivery();
+    // Reads and delivers every pending window-system event.
+    void pumpEvents();
+
+    // Life cycle, as focus and minimising the window cause them.
+    void resignActive();
+    void becomeActive();
+    void enterBackground();
+    void enterForeground();
+    void terminate();
+
+    // Touches in window points; each call is one event. Ids are the caller's.
+    void touchesBegan(const std::vector<std::pair<long, CGPoint>>& touches);
+    void touchesMoved(const std::vector<std::pair<long, CGPoint>>& touches);
+    void touchesEnded(const std::vector<std::pair<long, CGPoint>>& touches);
+    void touchesCancelled(const std::vector<std::pair<long, CGPoint>>& touches);
+    int liveTouchCount() const { return static_cast<int>(touches_.size()); }
+
+private:
+    UIApplication();
+    void deliver(const SDL_Event& event);
+    void finish(const std::vector<std::pair<long, CGPoint>>& touches, UITouchPhase phase);
+    CGPoint windowPoint(float x, float y, bool normalised) const;
+
+    class EventSource;
+
+    UIApplicationDelegate* delegate_ = nullptr;
+    UIApplicationState state_ = UIApplicationStateActive;
+    UIInterfaceOrientation orientation_ = UIInterfaceOrientationPortrait;
+    std::map<long, std::unique_ptr<UITouch>> touches_;
+    std::unique_ptr<EventSource> source_;
+    NSRunLoop* runLoop_ = nullptr;
+};

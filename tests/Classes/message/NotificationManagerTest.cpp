@@ -1,0 +1,187 @@
+#include "NotificationManager.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct Recorder : ObserverProtocol {
+    std::vector<int> ids;
+    std::function<void(NotificationMsg*)> onReceive;
+
+    void onNotification(NotificationMsg* message) override
+    {
+        ids.push_back(message->id);
+        if (onReceive)
+            onReceive(message);
+    }
+};
+
+class NotificationManagerTest : public ::testing::Test {
+protected:
+    NotificationManager hub;
+};
+
+TEST_F(NotificationManagerTest, ImmediateAndDeferredDelivery)
+{
+    Recorder observer;
+    hub.addObserver(&observer);
+
+    hub.postNotification(1101, nullptr, nullptr, nullptr, 0);
+    EXPECT_EQ(observer.ids, std::vector<int>({1101}));
+
+    hub.postNotification(1102, nullptr, nullptr, nullptr, 1);
+    hub.postNotification(1103, nullptr, nullptr, nullptr, 1);
+    EXPECT_EQ(observer.ids, std::vector<int>({1101}));
+    hub.update(0);
+    EXPECT_EQ(observer.ids, std::vector<int>({1101, 1102, 1103}));
+    hub.update(0);
+    EXPECT_EQ(observer.ids.size(), 3u);
+
+    // A deferred message whose only observer leaves before the update reaches nobody.
+    hub.postNotification(1104, nullptr, nullptr, nullptr, 1);
+    hub.removeObserver(&observer);
+    hub.update(0);
+    EXPECT_EQ(observer.ids.size(), 3u);
+}
+
+TEST_F(NotificationManagerTest, RemovalDuringDeliveryTakesEffectAtOnceForTheRestOfIt)
+{
+    Recorder first, second;
+    // Whichever of the two is asked first removes both; the other must hear nothing more.
+    auto removeBoth = [&](NotificationMsg*) {
+        hub.removeObserver(&first);
+        hub.removeObserver(&second);
+    };
+    first.onReceive = removeBoth;
+    second.onReceive = removeBoth;
+    hub.addObserver(&first);
+    hub.addObserver(&second);
+
+    hub.postNotification(1200, nullptr, nullptr, nullptr, 1);
+    hub.postNotification(1201, nullptr, nullptr, nullptr, 1);
+    hub.update(0);
+    EXPECT_EQ(first.ids.size() + second.ids.size(), 1u);
+
+    hub.update(0);
+    hub.postNotification(1202);
+    EXPECT_EQ(first.ids.size() + second.ids.size(), 1u);
+}
+
+TEST_F(NotificationManagerTest, ChangesDuringDeliveryWaitForTheNextUpdate)
+{
+    Recorder adder, late;
+    adder.onReceive = [&](NotificationMsg* message) {
+        if (message->id == 1300) {
+            hub.addObserver(&late);
+            hub.postNotification(1301, nullptr, nullptr, nullptr, 1);
+        }
+    };
+    hub.addObserver(&adder);
+
+    hub.postNotification(1300, nullptr, nullptr, nullptr, 1);
+    hub.update(0);
+    EXPECT_EQ(adder.ids, std::vector<int>({1300}));
+    EXPECT_TRUE(late.ids.empty());
+
+    hub.update(0);
+    EXPECT_EQ(adder.ids, std::vector<int>({1300, 1301}));
+    EXPECT_EQ(late.ids, std::vector<int>({1301}));
+}
+
+TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDelivering)
+{
+    // Observers are asked in address order: an array fixes who comes first.
+    Recorder rec[3];
+    Recorder late;
+    rec[0].onReceive = [&](NotificationMsg* message) {
+        if (message->id == 1400)
+            hub.postNotification(1401);
+    };
+    rec[1].onReceive = [&](NotificationMsg* message) {
+        if (message->id == 1400)
+            hub.addObserver(&late);
+    };
+    rec[2].onReceive = [&](NotificationMsg* message) {
+        if (message->id == 1401)
+            hub.removeObserver(&rec[2]);
+    };
+    for (Recorder& r : rec)
+        hub.addObserver(&r);
+
+    hub.postNotification(1400);
+    EXPECT_EQ(rec[0].ids, std::vector<int>({1400, 1401}));
+    EXPECT_EQ(rec[1].ids, std::vector<int>({1401, 1400}));
+    EXPECT_EQ(rec[2].ids, std::vector<int>({1401}));
+
+    // The add made after the inner delivery ended still belonged to the outer one.
+    hub.postNotification(1402);
+    EXPECT_TRUE(late.ids.empty());
+    EXPECT_EQ(rec[2].ids.size(), 1u);
+
+    hub.update(0);
+    hub.postNotification(1403);
+    EXPECT_EQ(late.ids, std::vector<int>({1403}));
+    EXPECT_EQ(rec[2].ids.size(), 1u);
+}
+
+TEST_F(NotificationManagerTest, RegistrationTable)
+{
+    Recorder observer;
+    hub.addObserver(&observer);
+    hub.addObserver(&observer);
+    hub.removeObserver(&observer);
+    hub.postNotification(1110);
+    EXPECT_TRUE(observer.ids.empty());
+
+    // A removal made during a delivery does not undo a later add made outside it.
+    Recorder self;
+    self.onReceive = [&](NotificationMsg*) { hub.removeObserver(&self); };
+    hub.addObserver(&self);
+    hub.postNotification(1111);
+    hub.addObserver(&self);
+    hub.update(0);
+    self.onReceive = nullptr;
+    hub.postNotification(1112);
+    EXPECT_EQ(self.ids, std::vector<int>({1111, 1112}));
+
+    hub.addObserver(nullptr);
+    hub.removeObserver(nullptr);
+    hub.postNotification(1113);
+    EXPECT_EQ(self.ids.size(), 3u);
+}
+
+TEST_F(NotificationManagerTest, MessageObjectsAreHeldUntilDelivered)
+{
+    auto* first = new engine::CCObject();
+    auto* second = new engine::CCObject();
+    int data = 7;
+    Recorder observer;
+    observer.onReceive = [&](NotificationMsg* message) {
+        EXPECT_EQ(message->first, first);
+        EXPECT_EQ(message->second, second);
+        EXPECT_EQ(message->data, &data);
+        EXPECT_EQ(first->retainCount(), 2u);
+    };
+    hub.addObserver(&observer);
+
+    hub.postNotification(1500, &data, first, second, 1);
+    EXPECT_EQ(first->retainCount(), 2u);
+    EXPECT_EQ(second->retainCount(), 2u);
+    hub.update(0);
+    EXPECT_EQ(observer.ids.size(), 1u);
+    EXPECT_EQ(first->retainCount(), 1u);
+    EXPECT_EQ(second->retainCount(), 1u);
+
+    // Without observers a deferred message is still kept until the update, then let go.
+    hub.removeObserver(&observer);
+    hub.postNotification(1501, nullptr, first, nullptr, 1);
+    EXPECT_EQ(first->retainCount(), 2u);
+    hub.update(0);
+    EXPECT_EQ(first->retainCount(), 1u);
+    first->release();
+    second->release();
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "engine/SceneTestSupport.h"
+
+#include "CCDirector.h"
+#include "UIKit/UIScreen.h"
+#include "platform/ios/CCEGLView.h"
+#include "platform/ios/EAGLView.h"
+
+using namespace engine;
+
+namespace testsupport {
+
+CCDirector* directorWithLaunchView()
+{
+    static EAGLView* view = [] {
+        UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
+        EAGLView* created = EAGLView::viewWithFrame(CGRectMake(0, 0, 320, 480), kEAGLColorFormatRGBA8,
+                                                    GL_DEPTH_COMPONENT16_OES)
+                                .release();
+        if (created) {
+            created->layoutIfNeeded();
+        }
+        return created;
+    }();
+    if (!view) {
+        return nullptr;
+    }
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* glView = CCEGLView::sharedOpenGLView();
+    director->setOpenGLView(glView);
+    glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
+    director->setWinSizeInPoints(glView->getDesignResolutionSize());
+    director->setGLDefaultValues();
+    return director;
+}
+
+} // namespace testsupport

@@ -1,0 +1,167 @@
+#include "frame/base/net/HttpManager.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/CCDirector.h"
+#include "engine/CCScheduler.h"
+#include "tools/devserver/http_server.h"
+
+namespace {
+
+struct Reply {
+    std::string tag;
+    int code;
+    std::string body;
+};
+
+time_t g_fakeNow = 1000;
+time_t fakeClock()
+{
+    return g_fakeNow;
+}
+
+class HttpManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.route("/list", {200, "{\"ret\":0}"});
+        server.route("/slow", {200, "{\"late\":1}", "application/json", 300});
+        ASSERT_TRUE(server.start());
+        net::HttpManager::setClock(&fakeClock);
+        manager = new net::HttpManager();
+    }
+
+    void TearDown() override
+    {
+        manager->release();
+        net::HttpManager::setClock(nullptr);
+        server.stop();
+    }
+
+    void step(float delta = 1.0f / 30)
+    {
+        engine::CCDirector::sharedDirector()->getScheduler()->update(delta);
+        std::vector<char> buffer(net::HttpManager::kRecordSize);
+        net::HttpManager::Reply reply;
+        while (manager->readReply(buffer.data(), static_cast<int>(buffer.size()), reply) > 0)
+            replies.push_back({std::string(reply.tag, reply.tagLength), reply.code,
+                std::string(reply.body, reply.bodyLength)});
+    }
+
+    void stepUntil(size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (replies.size() < count && std::chrono::steady_clock::now() < deadline) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    devserver::HttpServer server;
+    net::HttpManager* manager = nullptr;
+    std::vector<Reply> replies;
+};
+
+TEST_F(HttpManagerTest, RepliesCarryCodeTagAndBody)
+{
+    URLVariables vars;
+    vars["uuid"] = "u 1";
+    vars["platform"] = "vesk_ios";
+    EXPECT_EQ(manager->sendRequest("pull_server_list", server.url("/list").c_str(), &vars, nullptr), 1);
+    EXPECT_EQ(manager->sendRequest("missing", server.url("/none").c_str(), nullptr, nullptr), 1);
+    EXPECT_EQ(manager->sendRequest("dead", "http://127.0.0.1:1/x", nullptr, nullptr), 1);
+    EXPECT_EQ(manager->sendRequest(nullptr, server.url("/list").c_str(), nullptr, nullptr), 0);
+    stepUntil(3);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0].tag, "pull_server_list");
+    EXPECT_EQ(replies[0].code, 0);
+    EXPECT_EQ(replies[0].body, "{\"ret\":0}");
+    EXPECT_EQ(server.lastQuery("/list"), "platform=vesk_ios&uuid=u%201");
+    EXPECT_EQ(replies[1].tag, "missing");
+    EXPECT_EQ(replies[1].code, 404);
+    EXPECT_EQ(replies[2].tag, "dead");
+    EXPECT_EQ(replies[2].code, -1);
+    EXPECT_FALSE(replies[2].body.empty());
+    EXPECT_EQ(manager->repliesWaiting(), 0);
+}
+
+TEST_F(HttpManagerTest, ATimedOutRequestGetsExactlyOneReply)
+{
+    net::HttpManager::setConnectTimeout(7);
+    net::HttpManager::setReadTimeout(10);
+    ASSERT_EQ(manager->sendRequest("slow", server.url("/slow").c_str(), nullptr, nullptr), 1);
+    g_fakeNow += 18;
+    // The check runs every 5 s of scheduler time.
+    step(5.0f);
+    step(5.0f);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].tag, "slow");
+    EXPECT_EQ(replies[0].code, -1);
+    EXPECT_EQ(replies[0].body, "Request timeout!");
+
+    // The client answers in order, so once this reply is in the late one has come and gone.
+    ASSERT_EQ(manager->sendRequest("after", server.url("/list").c_str(), nullptr, nullptr), 1);
+    stepUntil(2);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[1].tag, "after");
+    EXPECT_EQ(replies[1].code, 0);
+    EXPECT_EQ(server.hits("/slow"), 1);
+}
+
+TEST_F(HttpManagerTest, AReplyTooLongForARecordIsAnErrorReply)
+{
+    const std::string tag = "big";
+    const size_t largest = net::HttpManager::kRecordSize - tag.size() - 10;
+    server.route("/fits", {200, std::string(largest, 'a')});
+    server.route("/over", {200, std::string(largest + 1, 'b')});
+    manager->sendRequest(tag.c_str(), server.url("/fits").c_str(), nullptr, nullptr);
+    manager->sendRequest(tag.c_str(), server.url("/over").c_str(), nullptr, nullptr);
+    stepUntil(2);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].code, 0);
+    EXPECT_EQ(replies[0].body.size(), largest);
+    EXPECT_EQ(replies[1].code, net::HttpManager::kTooLargeCode);
+    EXPECT_EQ(replies[1].body, "Response too large!");
+}
+
+TEST_F(HttpManagerTest, RepliesThatOutgrowTheRingWaitInsteadOfBeingLost)
+{
+    const std::string body(40000, 'x');
+    server.route("/chunk", {200, body});
+    const int count = 5;
+    for (int i = 0; i < count; ++i)
+        manager->sendRequest(("r" + std::to_string(i)).c_str(), server.url("/chunk").c_str(), nullptr, nullptr);
+    // Let every answer arrive before anything is read, so the ring overflows.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (manager->repliesWaiting() < count && std::chrono::steady_clock::now() < deadline) {
+        engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    step();
+    ASSERT_EQ(replies.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(replies[i].tag, "r" + std::to_string(i));
+        EXPECT_EQ(replies[i].body, body);
+    }
+}
+
+TEST_F(HttpManagerTest, ParameterValuesNeverReachTheLog)
+{
+    URLVariables vars;
+    vars["uuid"] = "player-uuid-17";
+    vars["password"] = "hunter2secret";
+    vars["token"] = "tok-abc-987";
+    testing::internal::CaptureStdout();
+    manager->sendRequest("login_game", (server.url("/list") + "?token=tok-abc-987").c_str(), &vars, nullptr);
+    stepUntil(1);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("login_game"), std::string::npos);
+    for (const char* secret : {"hunter2secret", "tok-abc-987", "player-uuid-17"})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "http_server.h"
+
+#include <chrono>
+#include <httplib.h>
+
+namespace devserver {
+
+namespace {
+
+constexpr int kStallLimitMs = 20000;
+constexpr int kStartWaitMs = 5000;
+
+} // namespace
+
+HttpServer::HttpServer() : m_server(std::make_unique<httplib::Server>()) {}
+
+HttpServer::~HttpServer()
+{
+    stop();
+}
+
+void HttpServer::route(const std::string& path, const HttpRoute& answer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes[path] = answer;
+}
+
+bool HttpServer::start()
+{
+    m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        answer(request, response);
+    });
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+    if (m_port <= 0)
+        return false;
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    for (int waited = 0; !m_server->is_running() && waited < kStartWaitMs; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return m_server->is_running();
+}
+
+void HttpServer::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_stopping.notify_all();
+    m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::string HttpServer::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+int HttpServer::hits(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_hits.find(path);
+    return it == m_hits.end() ? 0 : it->second;
+}
+
+std::string HttpServer::lastQuery(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_queries.find(path);
+    return it == m_queries.end() ? std::string() : it->second;
+}
+
+bool HttpServer::waitFor(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return !m_stopping.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_stop; });
+}
+
+void HttpServer::answer(const httplib::Request& request, httplib::Response& response)
+{
+    HttpRoute route;
+    int hit = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        hit = ++m_hits[request.path];
+        const size_t mark = request.target.find('?');
+        m_queries[request.path] = mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+        auto it = m_routes.find(request.path);
+        if (it == m_routes.end()) {
+            response.status = 404;
+            response.set_content("{\"error\":\"not found\"}", "application/json");
+            return;
+        }
+        route = it->second;
+    }
+    if (route.delayMs > 0 && !waitFor(route.delayMs)) {
+        response.status = 503;
+        return;
+    }
+    response.status = route.status;
+    auto body = std::make_shared<std::string>(route.body);
+    if (route.stall) {
+        response.set_content_provider(body->size(), route.contentType,
+            [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset > 0) {
+                    waitFor(kStallLimitMs);
+                    return false;
+                }
+                sink.write(body->data(), body->size() / 2);
+                return true;
+            });
+    } else if (hit <= route.unsizedHits) {
+        response.set_chunked_content_provider(route.contentType, [body](size_t offset, httplib::DataSink& sink) {
+            if (offset < body->size())
+                sink.write(body->data() + offset, body->size() - offset);
+            else
+                sink.done();
+            return true;
+        });
+    } else {
+        response.set_content(route.body, route.contentType);
+    }
+}
+
+} // namespace devserver
