@@ -26,7 +26,7 @@ int BlackWordsFilter::load(const char* fileName)
         return 0;
     unsigned char* plain = nullptr;
     unsigned long plainSize = 0;
-    IXmlFileDecipher* cipher = getConfigFileCipher();
+    IConfigFileCipher* cipher = getConfigFileCipher();
     const bool deciphered = cipher && cipher->decryptData(bytes, size, &plain, &plainSize) == 1 && plain;
     delete[] bytes;
     if (deciphered) {

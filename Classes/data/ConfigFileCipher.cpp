@@ -1,16 +1,16 @@
 #include "ConfigFileCipher.h"
 
 namespace {
-IXmlFileDecipher* g_cipher = nullptr;
+IConfigFileCipher* g_cipher = nullptr;
 }
 
-void setConfigFileCipher(IXmlFileDecipher* cipher)
+void setConfigFileCipher(IConfigFileCipher* cipher)
 {
     g_cipher = cipher;
     setXmlFileDecipher(cipher);
 }
 
-IXmlFileDecipher* getConfigFileCipher()
+IConfigFileCipher* getConfigFileCipher()
 {
     return g_cipher;
 }
