@@ -2,7 +2,9 @@
 
 #include "BossMessageConfig.h"
 #include "CoreTableRecords.h"
-#include "DungeonConfigTables.h"
+#include "DungeonChapterConfigTable.h"
+#include "DungeonMapConfigTable.h"
+#include "DungeonTaskConfigTable.h"
 #include "GodSkillUpLevelTable.h"
 #include "MonsterConfigTable.h"
 #include "SeptBattleMessageConfig.h"
