@@ -31,7 +31,10 @@ bool CCAnimation::initWithAnimationFrames(CCArray* frames, float delayPerUnit, u
 {
     m_fDelayPerUnit = delayPerUnit;
     m_uLoops = loops;
-    setFrames(CCArray::createWithArray(frames));
+    // A new array holding the same frame objects.
+    CCArray* own = CCArray::createWithCapacity(frames->count());
+    own->addObjectsFromArray(frames);
+    setFrames(own);
     for (unsigned int i = 0; i < m_pFrames->count(); ++i) {
         m_fTotalDelayUnits += static_cast<CCAnimationFrame*>(m_pFrames->objectAtIndex(i))->getDelayUnits();
     }
