@@ -13,8 +13,8 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "kmath/kmath.h"
 #include "keypad_dispatcher/CCKeypadDispatcher.h"
-#include "label_nodes/CCBMFontConfiguration.h"
 #include "label_nodes/CCLabelAtlas.h"
+#include "label_nodes/CCLabelBMFont.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
@@ -541,7 +541,7 @@ void CCDirector::setNextScene()
 
 void CCDirector::purgeCachedData()
 {
-    FNTConfigRemoveCache();
+    CCLabelBMFont::purgeCachedData();
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
@@ -563,7 +563,7 @@ void CCDirector::purgeDirector()
     stopAnimation();
 
     releaseStatsLabels();
-    FNTConfigRemoveCache();
+    CCLabelBMFont::purgeCachedData();
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
     CCConfiguration::purgeConfiguration();
