@@ -518,7 +518,8 @@ void CCDirector::drawScene()
     if (m_bDisplayStats) {
         cc_timeval now;
         CCTime::gettimeofdayEngine(&now, nullptr);
-        m_fSecondsPerFrame = (now.tv_sec - m_pLastUpdate->tv_sec) + (now.tv_usec - m_pLastUpdate->tv_usec) / 1000000.0f;
+        m_fSecondsPerFrame =
+            (now.tv_sec - m_pLastUpdate->tv_sec) + (now.tv_usec - m_pLastUpdate->tv_usec) / 1000000.0f;
     }
 }
 

@@ -53,7 +53,10 @@ protected:
         director->mainLoop();
     }
 
-    static CCSprite* glyph(CCLabelBMFont* label, int tag) { return static_cast<CCSprite*>(label->getChildByTag(tag)); }
+    static CCSprite* glyph(CCLabelBMFont* label, int tag)
+    {
+        return static_cast<CCSprite*>(label->getChildByTag(tag));
+    }
 
     static void expectAt(CCLabelBMFont* label, int tag, float x, float y)
     {
