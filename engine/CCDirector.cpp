@@ -9,6 +9,7 @@
 #include "actions/CCActionManager.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCAutoreleasePool.h"
+#include "draw_nodes/CCDrawingPrimitives.h"
 #include "kmath/kmath.h"
 #include "keypad_dispatcher/CCKeypadDispatcher.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -461,6 +462,7 @@ void CCDirector::purgeDirector()
 
     stopAnimation();
 
+    primitivesFree();
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
     CCConfiguration::purgeConfiguration();
