@@ -13,7 +13,6 @@ public:
 
     void locate();
     bool isDirty() const { return m_bDirty; }
-    const kmMat4& getLookupMatrix() const { return m_lookupMatrix; }
 
 private:
     float m_fEyeX, m_fEyeY, m_fEyeZ;

@@ -36,10 +36,7 @@ public:
 
     void setClearFlags(GLbitfield flags) { m_uClearFlags = flags; }
     void setClearColor(const ccColor4F& color) { m_sClearColor = color; }
-    void setClearDepth(float depth) { m_fClearDepth = depth; }
-    void setClearStencil(int stencil) { m_nClearStencil = stencil; }
     void setAutoDraw(bool autoDraw) { m_bAutoDraw = autoDraw; }
-    bool isAutoDraw() const { return m_bAutoDraw; }
 
 private:
     void clearWithValues(float r, float g, float b, float a, float depthValue, int stencilValue, GLbitfield flags);
