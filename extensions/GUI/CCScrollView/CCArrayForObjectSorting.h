@@ -3,11 +3,10 @@
 
 #include "GUI/CCScrollView/CCSortableObject.h"
 #include "cocoa/CCArray.h"
+#include "support/data_support/ccCArray.h"
 
 namespace engine {
 namespace extension {
-
-const unsigned int CC_INVALID_INDEX = 0xFFFFFFFF;
 
 // An array of sortable objects kept in ascending order of their object IDs.
 class CCArrayForObjectSorting : public CCArray {
