@@ -6,6 +6,8 @@
 #include "GUI/CCEditBox/CCEditBoxImplIOS.h"
 #include "GUI/CCEditBox/EditBoxImplIOS.h"
 #include "../GUITestSupport.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIResponder.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -221,6 +223,28 @@ TEST_F(CCEditBoxTest, KeyboardMovesTheViewOnlyWhenItCoversTheBox)
         box->keyboardWillShow(info);
         EXPECT_EQ(UIView::lastAnimationDuration() == 0.25, c.moves);
     }
+}
+
+TEST_F(CCEditBoxTest, SecondBoxTappedWhileTheKeyboardShowsReplaysItsAnimationOnTheNextPass)
+{
+    CCEditBox* first = makeBox();
+    CCEditBox* second = makeBox();
+    second->setPosition(CCPoint(320, 300));
+    int shows = 0;
+    NSNotificationCenter::defaultCenter().addObserver(
+        &shows, [&shows](const NSNotification&) { ++shows; }, UIKeyboardWillShowNotification);
+    tap(first);
+    ASSERT_TRUE(EAGLView::sharedEGLView()->isKeyboardShown());
+
+    ASSERT_TRUE(second->ccTouchBegan(finger(1, 320, 300), nullptr));
+    second->ccTouchEnded(finger(1, 320, 300), nullptr);
+    EXPECT_TRUE(second->getImpl()->isEditing());
+    EXPECT_FALSE(first->getImpl()->isEditing());
+    const int afterTap = shows; // the keyboard's own notifications for the change of field
+    EXPECT_TRUE(NSRunLoop::mainRunLoop().runOnce());
+    EXPECT_EQ(shows, afterTap + 1) << "the show is replayed once, on the next pass";
+    EXPECT_FALSE(NSRunLoop::mainRunLoop().runOnce()) << "and nothing is left to run";
+    NSNotificationCenter::defaultCenter().removeObserver(&shows);
 }
 
 TEST_F(CCEditBoxTest, LeavingTheSceneWhileEditingClosesTheKeyboard)
