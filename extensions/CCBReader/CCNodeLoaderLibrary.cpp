@@ -1,0 +1,63 @@
+#include "CCBReader/CCNodeLoaderLibrary.h"
+
+#include "CCBReader/CCBFileLoader.h"
+#include "CCBReader/CCLayerColorLoader.h"
+#include "CCBReader/CCLayerGradientLoader.h"
+#include "CCBReader/CCLayerLoader.h"
+#include "CCBReader/CCNodeLoader.h"
+
+namespace engine {
+namespace extension {
+
+CCNodeLoaderLibrary::~CCNodeLoaderLibrary() { purge(true); }
+
+CCNodeLoaderLibrary* CCNodeLoaderLibrary::library() {
+    CCNodeLoaderLibrary* ret = new CCNodeLoaderLibrary();
+    ret->autorelease();
+    return ret;
+}
+
+CCNodeLoaderLibrary* CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary() {
+    CCNodeLoaderLibrary* ret = library();
+    ret->registerDefaultCCNodeLoaders();
+    return ret;
+}
+
+void CCNodeLoaderLibrary::registerDefaultCCNodeLoaders() {
+    registerCCNodeLoader("CCNode", CCNodeLoader::loader());
+    registerCCNodeLoader("CCLayer", CCLayerLoader::loader());
+    registerCCNodeLoader("CCLayerColor", CCLayerColorLoader::loader());
+    registerCCNodeLoader("CCLayerGradient", CCLayerGradientLoader::loader());
+    registerCCNodeLoader("CCBFile", CCBFileLoader::loader());
+}
+
+void CCNodeLoaderLibrary::registerCCNodeLoader(const char* pClassName, CCNodeLoader* pCCNodeLoader) {
+    if (mCCNodeLoaders.emplace(pClassName, pCCNodeLoader).second) {
+        pCCNodeLoader->retain();
+    }
+}
+
+void CCNodeLoaderLibrary::unregisterCCNodeLoader(const char* pClassName) {
+    auto it = mCCNodeLoaders.find(pClassName);
+    if (it != mCCNodeLoaders.end()) {
+        it->second->release();
+        mCCNodeLoaders.erase(it);
+    }
+}
+
+CCNodeLoader* CCNodeLoaderLibrary::getCCNodeLoader(const char* pClassName) const {
+    auto it = mCCNodeLoaders.find(pClassName);
+    return it == mCCNodeLoaders.end() ? nullptr : it->second;
+}
+
+void CCNodeLoaderLibrary::purge(bool pDelete) {
+    if (pDelete) {
+        for (auto& entry : mCCNodeLoaders) {
+            entry.second->release();
+        }
+    }
+    mCCNodeLoaders.clear();
+}
+
+}  // namespace extension
+}  // namespace engine
