@@ -1,23 +1,30 @@
 #include "CCDirector.h"
 
+#include <cstdio>
 #include <string>
 #include <typeinfo>
 
 #include "CCConfiguration.h"
 #include "CCDisplayLinkDirector.h"
 #include "CCScheduler.h"
+#include "CCStatsGlyphImage.h"
 #include "actions/CCActionManager.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "kmath/kmath.h"
 #include "keypad_dispatcher/CCKeypadDispatcher.h"
+#include "label_nodes/CCLabelAtlas.h"
+#include "label_nodes/CCLabelBMFont.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
 #include "platform/CCTime.h"
 #include "platform/ios/CCAccelerometer.h"
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
 #include "support/CCNotificationCenter.h"
+#include "textures/CCTexture2D.h"
+#include "textures/CCTextureCache.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/CCUserDefault.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -75,6 +82,15 @@ CCDirector::CCDirector()
     , m_fContentScaleFactor(1.0f)
     , m_pNotificationNode(nullptr)
     , m_pProjectionDelegate(nullptr)
+    , m_bDisplayStats(false)
+    , m_fAccumDt(0.0f)
+    , m_fFrameRate(0.0f)
+    , m_uFrames(0)
+    , m_fSecondsPerFrame(0.0f)
+    , m_pFPSLabel(nullptr)
+    , m_pSPFLabel(nullptr)
+    , m_pDrawsLabel(nullptr)
+    , m_pszFPS{}
 {
 }
 
@@ -88,8 +104,11 @@ bool CCDirector::init()
     m_pobScenesStack = new CCArray();
     m_pobScenesStack->initWithCapacity(1);
     m_pProjectionDelegate = nullptr;
+    m_fAccumDt = 0.0f;
+    m_fFrameRate = 0.0f;
+    m_pFPSLabel = m_pSPFLabel = m_pDrawsLabel = nullptr;
     m_bPaused = false;
-    m_uTotalFrames = 0;
+    m_uTotalFrames = m_uFrames = 0;
     m_pLastUpdate = new cc_timeval();
     m_bPurgeDirecotorInNextLoop = false;
     m_obWinSizeInPoints = CCSizeZero;
@@ -110,6 +129,7 @@ bool CCDirector::init()
 
 CCDirector::~CCDirector()
 {
+    releaseStatsLabels();
     CC_SAFE_RELEASE(m_pRunningScene);
     CC_SAFE_RELEASE(m_pNotificationNode);
     CC_SAFE_RELEASE(m_pobScenesStack);
@@ -137,6 +157,7 @@ void CCDirector::setDefaultValues()
     CCConfiguration* conf = CCConfiguration::sharedConfiguration();
     double fps = conf->getNumber("engine.fps", 60);
     m_dOldAnimationInterval = m_dAnimationInterval = 1.0 / fps;
+    m_bDisplayStats = conf->getBool("engine.display_fps", false);
 
     const std::string projection = conf->getCString("engine.gl.projection", "3d");
     if (projection == "3d") {
@@ -197,9 +218,80 @@ void CCDirector::setOpenGLView(CCEGLView* openGLView)
     // deleted when replaced.
     m_pobOpenGLView = openGLView;
     m_obWinSizeInPoints = m_pobOpenGLView->getDesignResolutionSize();
+    createStatsLabel();
     setGLDefaultValues();
     m_pobOpenGLView->setTouchDelegate(m_pTouchDispatcher);
     m_pTouchDispatcher->setDispatchEvents(true);
+}
+
+void CCDirector::setWinSizeInPoints(const CCSize& size)
+{
+    m_obWinSizeInPoints = size;
+    // Only the director's own view has the GL context the labels' textures need.
+    if (m_pobOpenGLView) {
+        createStatsLabel();
+    }
+}
+
+void CCDirector::releaseStatsLabels()
+{
+    CC_SAFE_RELEASE_NULL(m_pFPSLabel);
+    CC_SAFE_RELEASE_NULL(m_pSPFLabel);
+    CC_SAFE_RELEASE_NULL(m_pDrawsLabel);
+}
+
+void CCDirector::createStatsLabel()
+{
+    if (m_pFPSLabel && m_pSPFLabel) {
+        releaseStatsLabels();
+        CCTextureCache::sharedTextureCache()->removeTextureForKey("cc_fps_images");
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    }
+    const CCTexture2DPixelFormat savedFormat = CCTexture2D::defaultAlphaPixelFormat();
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
+
+    CCImage* image = new CCImage();
+    if (image->initWithImageData(const_cast<unsigned char*>(kStatsGlyphImage), int(kStatsGlyphImageLength))) {
+        CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addUIImage(image, "cc_fps_images");
+        const float factor = m_pobOpenGLView ? m_pobOpenGLView->getDesignResolutionSize().height / 320.0f : 1.0f;
+        const CCPoint origin = m_pobOpenGLView ? m_pobOpenGLView->getVisibleOrigin() : CCPointZero;
+        CCLabelAtlas** labels[] = {&m_pFPSLabel, &m_pSPFLabel, &m_pDrawsLabel};
+        const char* texts[] = {"00.0", "0.000", "000"};
+        const float heights[] = {0.0f, 17.0f, 34.0f};
+        for (int i = 0; i < 3; ++i) {
+            CCLabelAtlas* label = new CCLabelAtlas();
+            label->setIgnoreContentScaleFactor(true);
+            label->initWithString(texts[i], texture, 12, 32, '.');
+            label->setScale(factor);
+            label->setPosition(CCPoint(origin.x, origin.y + heights[i] * factor));
+            *labels[i] = label;
+        }
+    }
+    image->release();
+    CCTexture2D::setDefaultAlphaPixelFormat(savedFormat);
+}
+
+void CCDirector::showStats()
+{
+    m_uFrames++;
+    m_fAccumDt += m_fDeltaTime;
+    if (m_bDisplayStats && m_pFPSLabel && m_pSPFLabel && m_pDrawsLabel) {
+        if (m_fAccumDt > 0.5f) {
+            std::snprintf(m_pszFPS, sizeof(m_pszFPS), "%.3f", m_fSecondsPerFrame);
+            m_pSPFLabel->setString(m_pszFPS);
+            m_fFrameRate = m_uFrames / m_fAccumDt;
+            m_uFrames = 0;
+            m_fAccumDt = 0;
+            std::snprintf(m_pszFPS, sizeof(m_pszFPS), "%.1f", m_fFrameRate);
+            m_pFPSLabel->setString(m_pszFPS);
+            std::snprintf(m_pszFPS, sizeof(m_pszFPS), "%4u", g_uNumberOfDraws);
+            m_pDrawsLabel->setString(m_pszFPS);
+        }
+        m_pDrawsLabel->visit();
+        m_pFPSLabel->visit();
+        m_pSPFLabel->visit();
+    }
+    g_uNumberOfDraws = 0;
 }
 
 void CCDirector::setNotificationNode(CCNode* node) { retainAndReplace(m_pNotificationNode, node); }
@@ -415,10 +507,18 @@ void CCDirector::drawScene()
     if (m_pNotificationNode) {
         m_pNotificationNode->visit();
     }
+    if (m_bDisplayStats) {
+        showStats();
+    }
     kmGLPopMatrix();
     m_uTotalFrames++;
     if (m_pobOpenGLView) {
         m_pobOpenGLView->swapBuffers();
+    }
+    if (m_bDisplayStats) {
+        cc_timeval now;
+        CCTime::gettimeofdayEngine(&now, nullptr);
+        m_fSecondsPerFrame = (now.tv_sec - m_pLastUpdate->tv_sec) + (now.tv_usec - m_pLastUpdate->tv_usec) / 1000000.0f;
     }
 }
 
@@ -441,6 +541,7 @@ void CCDirector::setNextScene()
 
 void CCDirector::purgeCachedData()
 {
+    CCLabelBMFont::purgeCachedData();
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
@@ -461,6 +562,8 @@ void CCDirector::purgeDirector()
 
     stopAnimation();
 
+    releaseStatsLabels();
+    CCLabelBMFont::purgeCachedData();
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
     CCConfiguration::purgeConfiguration();

@@ -12,6 +12,7 @@ class CCActionManager;
 class CCArray;
 class CCEGLView;
 class CCKeypadDispatcher;
+class CCLabelAtlas;
 class CCNode;
 class CCScene;
 class CCScheduler;
@@ -93,8 +94,16 @@ public:
     // Screen point (top-left origin) to GL point (bottom-left origin); needs the GL view.
     CCPoint convertToGL(const CCPoint& point);
 
-    // Called by the GL view when its design resolution changes.
-    void setWinSizeInPoints(const CCSize& size) { m_obWinSizeInPoints = size; }
+    // Called by the GL view when its design resolution changes; rebuilds the statistics labels
+    // for the new size.
+    void setWinSizeInPoints(const CCSize& size);
+
+    bool isDisplayStats() const { return m_bDisplayStats; }
+    void setDisplayStats(bool displayStats) { m_bDisplayStats = displayStats; }
+    float getSecondsPerFrame() const { return m_fSecondsPerFrame; }
+    CCLabelAtlas* getFPSLabel() const { return m_pFPSLabel; }
+    CCLabelAtlas* getSPFLabel() const { return m_pSPFLabel; }
+    CCLabelAtlas* getDrawsLabel() const { return m_pDrawsLabel; }
 
     void runWithScene(CCScene* scene);
     void pushScene(CCScene* scene);
@@ -115,6 +124,9 @@ protected:
     void purgeDirector();
     void setNextScene();
     void calculateDeltaTime();
+    void createStatsLabel();
+    void showStats();
+    void releaseStatsLabels();
 
     CCScheduler* m_pScheduler;
     CCActionManager* m_pActionManager;
@@ -139,6 +151,16 @@ protected:
     float m_fContentScaleFactor;
     CCNode* m_pNotificationNode;
     CCDirectorDelegate* m_pProjectionDelegate;
+
+    bool m_bDisplayStats;
+    float m_fAccumDt;
+    float m_fFrameRate;
+    unsigned int m_uFrames;
+    float m_fSecondsPerFrame;
+    CCLabelAtlas* m_pFPSLabel;
+    CCLabelAtlas* m_pSPFLabel;
+    CCLabelAtlas* m_pDrawsLabel;
+    char m_pszFPS[10];
 };
 
 } // namespace engine

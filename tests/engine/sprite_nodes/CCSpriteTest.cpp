@@ -1,0 +1,275 @@
+#include "sprite_nodes/CCSprite.h"
+
+#include "CCDirector.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "engine/SceneTestSupport.h"
+#include "engine/platform/ImageFixtures.h"
+#include "engine/sprite_nodes/SpriteTestSupport.h"
+#include "engine/textures/TextureTestSupport.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/ios/EAGLView.h"
+#include "sprite_nodes/CCSpriteBatchNode.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "textures/CCTexture2D.h"
+#include "textures/CCTextureAtlas.h"
+#include "textures/CCTextureCache.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+void expectPixel(const PresentedFrame& frame, int x, int y, Rgb expected)
+{
+    std::uint32_t pixel = frame.pixel(x, y);
+    SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+    EXPECT_NEAR(int(pixel >> 24), expected.r, 2);
+    EXPECT_NEAR(int((pixel >> 16) & 0xFF), expected.g, 2);
+    EXPECT_NEAR(int((pixel >> 8) & 0xFF), expected.b, 2);
+}
+
+class SpriteRenderingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        director = testsupport::directorWithLaunchView();
+        ASSERT_NE(director, nullptr);
+    }
+    void TearDown() override
+    {
+        director->end();
+        director->mainLoop();
+    }
+
+    // The 2 x 2 quadrant texture scaled to 200 x 200 points around (320, 480).
+    CCSprite* bigQuadrantSprite()
+    {
+        CCSprite* sprite = CCSprite::createWithTexture(testsupport::quadrantTexture());
+        sprite->setScale(200.0f / sprite->getContentSize().width);
+        sprite->setPosition(CCPoint(320, 480));
+        return sprite;
+    }
+
+    const PresentedFrame& drawOneFrame(CCNode* content)
+    {
+        CCScene* scene = CCScene::create();
+        scene->addChild(content);
+        director->runWithScene(scene);
+        director->mainLoop();
+        return EAGLView::sharedEGLView()->context()->lastPresentedFrame();
+    }
+
+    testsupport::TestApplication app;
+    CCDirector* director = nullptr;
+};
+
+// Probes at the centres of the sprite's quadrants, in frame pixels from the top left.
+const int kLeft = 270, kRight = 370, kTop = 430, kBottom = 530;
+
+TEST_F(SpriteRenderingTest, DrawsItsTextureRectangleUpright)
+{
+    const PresentedFrame& frame = drawOneFrame(bigQuadrantSprite());
+    expectPixel(frame, kLeft, kTop, {255, 0, 0});
+    expectPixel(frame, kRight, kTop, {0, 255, 0});
+    expectPixel(frame, kLeft, kBottom, {0, 0, 255});
+    expectPixel(frame, kRight, kBottom, {255, 255, 255});
+    expectPixel(frame, 200, 480, {0, 0, 0}); // left of the sprite
+}
+
+TEST_F(SpriteRenderingTest, FlipsMirrorTheImage)
+{
+    struct Case {
+        bool flipX, flipY;
+        Rgb topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {true, false, {0, 255, 0}, {0, 0, 255}},
+        {false, true, {0, 0, 255}, {0, 255, 0}},
+        {true, true, {255, 255, 255}, {255, 0, 0}},
+    };
+    CCSprite* sprite = bigQuadrantSprite();
+    drawOneFrame(sprite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flip " << c.flipX << c.flipY);
+        sprite->setFlipX(c.flipX);
+        sprite->setFlipY(c.flipY);
+        director->mainLoop();
+        const PresentedFrame& frame = EAGLView::sharedEGLView()->context()->lastPresentedFrame();
+        expectPixel(frame, kLeft, kTop, c.topLeft);
+        expectPixel(frame, kRight, kBottom, c.bottomRight);
+    }
+}
+
+TEST_F(SpriteRenderingTest, ColourTintsAndOpacityFades)
+{
+    CCSprite* sprite = bigQuadrantSprite();
+    sprite->setColor(ccColor3B{255, 128, 0});
+    sprite->setOpacity(128);
+    const PresentedFrame& frame = drawOneFrame(sprite);
+    // Straight-alpha texture: colour x texel, blended at half over black.
+    expectPixel(frame, kRight, kBottom, {128, 64, 0});
+    expectPixel(frame, kLeft, kTop, {128, 0, 0});
+    expectPixel(frame, kRight, kTop, {0, 64, 0});
+}
+
+class SpriteTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(testsupport::textureTestGL()); }
+    void TearDown() override
+    {
+        CCTextureCache::purgeSharedTextureCache();
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+};
+
+TEST_F(SpriteTest, PlainSpriteShowsTheWhitePlaceholderOverNothing)
+{
+    CCSprite* sprite = CCSprite::create();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTexture(), CCTextureCache::sharedTextureCache()->textureForKey("cc_2x2_white_image"));
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 2u);
+    EXPECT_TRUE(sprite->getContentSize().equals(CCSizeZero));
+    EXPECT_EQ(CCSprite::create()->getTexture(), sprite->getTexture()); // shared
+    sprite->draw();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(SpriteTest, BlendAndVertexColoursFollowPremultipliedAlpha)
+{
+    struct Case {
+        bool premultiplied;
+        ccBlendFunc blend;
+        ccColor4B colour;
+    };
+    const Case cases[] = {
+        {true, {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, {128, 128, 128, 128}},
+        {false, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, {255, 255, 255, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.premultiplied);
+        // Decoded images come premultiplied; raw pixels do not.
+        std::vector<std::uint8_t> rgba(16, 255);
+        fixtures::Bytes png = fixtures::png(2, 2, 4, fixtures::Bytes(16, 255));
+        CCImage* image = new CCImage();
+        if (c.premultiplied) {
+            image->initWithImageData(png.data(), int(png.size()), CCImage::kFmtPng);
+        } else {
+            image->initWithImageData(rgba.data(), 16, CCImage::kFmtRawData, 2, 2, 8);
+        }
+        CCTexture2D* texture = new CCTexture2D();
+        texture->initWithImage(image);
+        image->release();
+        ASSERT_EQ(texture->hasPremultipliedAlpha(), c.premultiplied);
+
+        CCSprite* sprite = CCSprite::createWithTexture(texture);
+        texture->release();
+        sprite->setOpacity(128);
+        EXPECT_EQ(sprite->getBlendFunc().src, c.blend.src);
+        EXPECT_EQ(sprite->getBlendFunc().dst, c.blend.dst);
+        EXPECT_EQ(sprite->isOpacityModifyRGB(), c.premultiplied);
+        const ccColor4B& got = sprite->getQuad().tl.colors;
+        EXPECT_EQ(got.r, c.colour.r);
+        EXPECT_EQ(got.g, c.colour.g);
+        EXPECT_EQ(got.b, c.colour.b);
+        EXPECT_EQ(got.a, c.colour.a);
+    }
+}
+
+TEST_F(SpriteTest, TrimmedFramePlacesItsRectByOffsetAndFlip)
+{
+    CCTexture2D* texture = testsupport::rgbaTexture("sheet", 256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 255));
+    CCSpriteFrame* frame =
+        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 50, 40), false, CCPoint(10, -5), CCSize(100, 80));
+    CCSprite* sprite = CCSprite::createWithSpriteFrame(frame);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->getContentSize().equals(CCSize(100, 80)));
+    EXPECT_TRUE(sprite->getOffsetPosition().equals(CCPoint(35, 15)));
+    EXPECT_TRUE(sprite->isFrameDisplayed(frame));
+    const ccV3F_C4B_T2F_Quad& quad = sprite->getQuad();
+    EXPECT_FLOAT_EQ(quad.bl.vertices.x, 35);
+    EXPECT_FLOAT_EQ(quad.tr.vertices.x, 85);
+    EXPECT_FLOAT_EQ(quad.tr.vertices.y, 55);
+
+    sprite->setFlipX(true);
+    EXPECT_TRUE(sprite->getOffsetPosition().equals(CCPoint(15, 15)));
+    EXPECT_FLOAT_EQ(quad.bl.vertices.x, 15);
+    EXPECT_TRUE(sprite->isFrameDisplayed(frame)); // the offset compared is the unflipped one
+
+    CCSpriteFrame* other = CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 50, 41));
+    EXPECT_FALSE(sprite->isFrameDisplayed(other));
+
+    CCSpriteFrame* shown = sprite->displayFrame();
+    EXPECT_TRUE(shown->getRect().equals(CCRect(0, 0, 50, 40)));
+    EXPECT_TRUE(shown->getOffset().equals(CCPoint(10, -5)));
+    EXPECT_TRUE(shown->getOriginalSize().equals(CCSize(100, 80)));
+    EXPECT_EQ(shown->getTexture(), texture);
+}
+
+TEST_F(SpriteTest, TextureCoordinatesOfPlainRotatedAndFlippedRects)
+{
+    CCTexture2D* texture = testsupport::rgbaTexture("sheet", 256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 255));
+    const float u = 1.0f / 256;
+    struct Case {
+        bool rotated, flipX;
+        ccTex2F bl, tr;
+    };
+    const Case cases[] = {
+        {false, false, {10 * u, 60 * u}, {40 * u, 20 * u}},
+        {false, true, {40 * u, 60 * u}, {10 * u, 20 * u}},
+        {true, false, {10 * u, 20 * u}, {50 * u, 50 * u}},
+        {true, true, {10 * u, 50 * u}, {50 * u, 20 * u}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rotated " << c.rotated << " flipX " << c.flipX);
+        CCSprite* sprite = CCSprite::createWithTexture(texture);
+        sprite->setFlipX(c.flipX);
+        sprite->setTextureRect(CCRect(10, 20, 30, 40), c.rotated, CCSize(30, 40));
+        const ccV3F_C4B_T2F_Quad& quad = sprite->getQuad();
+        EXPECT_FLOAT_EQ(quad.bl.texCoords.u, c.bl.u);
+        EXPECT_FLOAT_EQ(quad.bl.texCoords.v, c.bl.v);
+        EXPECT_FLOAT_EQ(quad.tr.texCoords.u, c.tr.u);
+        EXPECT_FLOAT_EQ(quad.tr.texCoords.v, c.tr.v);
+    }
+}
+
+TEST_F(SpriteTest, MissingFileGivesNoSprite)
+{
+    EXPECT_EQ(CCSprite::create("no/such/image.png"), nullptr);
+    EXPECT_EQ(CCSprite::createWithSpriteFrame(nullptr), nullptr);
+}
+
+TEST_F(SpriteTest, BatchedSpriteKeepsTheBatchTextureAndTracksDirtiness)
+{
+    CCTexture2D* sheet = testsupport::quadrantTexture();
+    CCTexture2D* other = testsupport::rgbaTexture("other", 2, 2, std::vector<std::uint8_t>(16, 255));
+    CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(sheet, 0);
+    CCSprite* sprite = CCSprite::createWithTexture(sheet);
+    batch->addChild(sprite);
+    sprite->setTexture(other);
+    EXPECT_EQ(sprite->getTexture(), sheet);
+
+    sprite->updateTransform();
+    EXPECT_FALSE(sprite->isDirty());
+    sprite->setPosition(CCPoint(5, 5));
+    EXPECT_TRUE(sprite->isDirty());
+    sprite->updateTransform();
+    EXPECT_FALSE(sprite->isDirty());
+    // The quad in the atlas follows the sprite's batch-space corners.
+    EXPECT_FLOAT_EQ(batch->getTextureAtlas()->getQuads()[0].bl.vertices.x, 5 - sprite->getContentSize().width / 2);
+
+    sprite->setVisible(false);
+    sprite->updateTransform();
+    EXPECT_FLOAT_EQ(batch->getTextureAtlas()->getQuads()[0].tr.vertices.x, 0);
+
+    batch->removeChild(sprite, true);
+    EXPECT_EQ(sprite->getBatchNode(), nullptr);
+    EXPECT_EQ(sprite->getAtlasIndex(), CCSpriteIndexNotInitialized);
+}
+
+} // namespace
