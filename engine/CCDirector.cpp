@@ -22,6 +22,8 @@
 #include "platform/ios/CCAccelerometer.h"
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
+#include "sprite_nodes/CCAnimationCache.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "support/CCNotificationCenter.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
@@ -167,6 +169,16 @@ void CCDirector::setDefaultValues()
     } else if (projection == "custom") {
         m_eProjection = kCCDirectorProjectionCustom;
     }
+
+    const std::string pngFormat = conf->getCString("engine.texture.pixel_format_for_png", "rgba8888");
+    if (pngFormat == "rgba8888") {
+        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
+    } else if (pngFormat == "rgba4444") {
+        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
+    } else if (pngFormat == "rgba5551") {
+        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGB5A1);
+    }
+    CCTexture2D::PVRImagesHavePremultipliedAlpha(conf->getBool("engine.texture.pvrv2_has_alpha_premultiplied", false));
 }
 
 CCScheduler* CCDirector::getScheduler() { return m_pScheduler; }
@@ -542,6 +554,9 @@ void CCDirector::setNextScene()
 void CCDirector::purgeCachedData()
 {
     CCLabelBMFont::purgeCachedData();
+    if (m_pobOpenGLView) {
+        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    }
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
@@ -564,6 +579,9 @@ void CCDirector::purgeDirector()
 
     releaseStatsLabels();
     CCLabelBMFont::purgeCachedData();
+    CCAnimationCache::purgeSharedAnimationCache();
+    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    CCTextureCache::purgeSharedTextureCache();
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
     CCConfiguration::purgeConfiguration();

@@ -2,11 +2,16 @@
 
 #include "CCDirector.h"
 #include "platform/CCImage.h"
+#include "platform/CCLog.h"
 #include "shaders/CCGLProgram.h"
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
+#include "sprite_nodes/CCAnimation.h"
+#include "sprite_nodes/CCAnimationCache.h"
+#include "sprite_nodes/CCAnimationFrame.h"
 #include "sprite_nodes/CCSpriteBatchNode.h"
 #include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureAtlas.h"
 #include "textures/CCTextureCache.h"
@@ -107,6 +112,11 @@ CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* frame)
     return finish(sprite, sprite->initWithSpriteFrame(frame));
 }
 
+CCSprite* CCSprite::createWithSpriteFrameName(const char* frameName)
+{
+    return createWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName));
+}
+
 bool CCSprite::init()
 {
     return initWithTexture(nullptr, CCRectZero);
@@ -156,6 +166,12 @@ bool CCSprite::initWithSpriteFrame(CCSpriteFrame* frame)
     bool initialised = initWithTexture(frame->getTexture(), frame->getRect());
     setDisplayFrame(frame);
     return initialised;
+}
+
+bool CCSprite::initWithSpriteFrameName(const char* frameName)
+{
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+    return frame && initWithSpriteFrame(frame);
 }
 
 bool CCSprite::initWithFile(const char* fileName)
@@ -326,6 +342,18 @@ CCSpriteFrame* CCSprite::displayFrame()
         m_bRectRotated,
         CCPoint(m_obUnflippedOffsetPositionFromCenter.x * f, m_obUnflippedOffsetPositionFromCenter.y * f),
         CCSize(m_obContentSize.width * f, m_obContentSize.height * f));
+}
+
+void CCSprite::setDisplayFrameWithAnimationName(const char* animationName, int frameIndex)
+{
+    CCAnimation* animation = CCAnimationCache::sharedAnimationCache()->animationByName(animationName);
+    if (!animation || frameIndex < 0 || static_cast<unsigned int>(frameIndex) >= animation->getFrames()->count()) {
+        CCLog("engine: animation %s has no frame %d", animationName ? animationName : "(null)", frameIndex);
+        return;
+    }
+    CCAnimationFrame* frame =
+        static_cast<CCAnimationFrame*>(animation->getFrames()->objectAtIndex(static_cast<unsigned int>(frameIndex)));
+    setDisplayFrame(frame->getSpriteFrame());
 }
 
 bool CCSprite::isDirty() { return m_bDirty; }

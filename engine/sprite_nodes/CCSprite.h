@@ -25,12 +25,14 @@ public:
     static CCSprite* create(const char* fileName);
     static CCSprite* createWithTexture(CCTexture2D* texture);
     static CCSprite* createWithSpriteFrame(CCSpriteFrame* frame);
+    static CCSprite* createWithSpriteFrameName(const char* frameName);
 
     virtual bool init() override;
     virtual bool initWithTexture(CCTexture2D* texture);
     virtual bool initWithTexture(CCTexture2D* texture, const CCRect& rect);
     virtual bool initWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated);
     virtual bool initWithSpriteFrame(CCSpriteFrame* frame);
+    virtual bool initWithSpriteFrameName(const char* frameName);
     virtual bool initWithFile(const char* fileName);
     virtual bool initWithFile(const char* fileName, const CCRect& rect);
 
@@ -46,6 +48,7 @@ public:
     virtual void setDisplayFrame(CCSpriteFrame* frame);
     virtual bool isFrameDisplayed(CCSpriteFrame* frame);
     virtual CCSpriteFrame* displayFrame();
+    virtual void setDisplayFrameWithAnimationName(const char* animationName, int frameIndex);
     virtual bool isDirty();
     virtual void setDirty(bool dirty);
     virtual void setTextureCoords(CCRect rect);
