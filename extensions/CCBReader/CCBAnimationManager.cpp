@@ -13,6 +13,7 @@
 #include "CCBReader/CCBRotateYTo.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCBSequence.h"
+#include "CCBReader/CCBSetSpriteFrame.h"
 #include "CCBReader/CCBSequenceProperty.h"
 #include "CCBReader/CCBSoundEffect.h"
 #include "CCBReader/CCBValue.h"
@@ -43,6 +44,8 @@
 #include "base_nodes/CCRGBAProtocol.h"
 #include "cocoa/CCString.h"
 #include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
 
 namespace engine {
 namespace extension {
@@ -316,6 +319,10 @@ CCActionInterval* CCBAnimationManager::getAction(CCBKeyframe* pKeyframe0, CCBKey
                                          : static_cast<CCFiniteTimeAction*>(CCHide::create());
         return CCSequence::createWithTwoActions(CCDelayTime::create(duration), change);
     }
+    if (is(pPropName, "displayFrame")) {
+        return CCSequence::createWithTwoActions(CCDelayTime::create(duration),
+                                                CCBSetSpriteFrame::create(static_cast<CCSpriteFrame*>(value)));
+    }
     if (is(pPropName, "position")) {
         CCPoint point(floatAt(value, 0), floatAt(value, 1));
         CCPoint absolute = getAbsolutePosition(point, baseValueType(pNode, pPropName),
@@ -400,6 +407,8 @@ void CCBAnimationManager::setAnimatedProperty(const char* pPropName, CCNode* pNo
         rgba->setOpacity(static_cast<CCBValue*>(pValue)->getByteValue());
     } else if (is(pPropName, "color") && rgba) {
         rgba->setColor(static_cast<ccColor3BWapper*>(pValue)->getColor());
+    } else if (is(pPropName, "displayFrame") && dynamic_cast<CCSprite*>(pNode)) {
+        static_cast<CCSprite*>(pNode)->setDisplayFrame(static_cast<CCSpriteFrame*>(pValue));
     } else if (is(pPropName, "visible")) {
         pNode->setVisible(static_cast<CCBValue*>(pValue)->getBoolValue());
     } else {

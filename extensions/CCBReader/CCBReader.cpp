@@ -19,6 +19,7 @@
 #include "cocoa/CCString.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
+#include "sprite_nodes/CCSpriteFrame.h"
 
 namespace engine {
 namespace extension {
@@ -510,8 +511,7 @@ CCBKeyframe* CCBReader::readKeyframe(int type) {
         case kCCBPropTypeSpriteFrame: {
             std::string sheet = readCachedString();
             std::string frame = readCachedString();
-            (void)sheet;
-            (void)frame;
+            value = CCNodeLoader::spriteFrameOf(this, sheet, frame);
             break;
         }
         default:

@@ -11,6 +11,9 @@
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCString.h"
 #include "platform/CCLog.h"
+#include "sprite_nodes/CCAnimationCache.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
 
@@ -367,15 +370,24 @@ CCSpriteFrame* CCNodeLoader::parsePropTypeSpriteFrame(CCNode* pNode, CCNode*, CC
                                                       const char* pPropertyName) {
     std::string spriteSheet = pCCBReader->readCachedString();
     std::string spriteFile = pCCBReader->readCachedString();
-    (void)pNode;
-    (void)pPropertyName;
-    return spriteFile.empty() ? nullptr : spriteFrameOf(pCCBReader, spriteSheet, spriteFile);
+    CCSpriteFrame* frame = spriteFile.empty() ? nullptr : spriteFrameOf(pCCBReader, spriteSheet, spriteFile);
+    if (frame && isAnimated(pCCBReader, pPropertyName)) {
+        pCCBReader->getAnimationManager()->setBaseValue(frame, pNode, pPropertyName);
+    }
+    return frame;
 }
 
 CCAnimation* CCNodeLoader::parsePropTypeAnimation(CCNode*, CCNode*, CCBReader* pCCBReader) {
-    pCCBReader->readCachedString();
-    pCCBReader->readCachedString();
-    return nullptr;
+    std::string file = pCCBReader->getCCBRootPath() + pCCBReader->readCachedString();
+    std::string name = pCCBReader->readCachedString();
+    file = CCBReader::lastPathComponent(file.c_str());
+    name = CCBReader::lastPathComponent(name.c_str());
+    if (name.empty() || pCCBReader->hasFailed()) {
+        return nullptr;
+    }
+    CCAnimationCache* cache = CCAnimationCache::sharedAnimationCache();
+    cache->addAnimationsWithFile(file.c_str());
+    return cache->animationByName(name.c_str());
 }
 
 CCTexture2D* CCNodeLoader::parsePropTypeTexture(CCNode*, CCNode*, CCBReader* pCCBReader) {
@@ -671,7 +683,27 @@ void CCNodeLoader::onHandlePropTypeCCBFile(CCNode*, CCNode*, const char* pProper
     unexpectedProperty(pPropertyName);
 }
 
-CCSpriteFrame* CCNodeLoader::spriteFrameOf(CCBReader*, const std::string&, const std::string&) { return nullptr; }
+CCSpriteFrame* CCNodeLoader::spriteFrameOf(CCBReader* pCCBReader, const std::string& spriteSheet,
+                                           const std::string& spriteFile) {
+    if (pCCBReader->hasFailed()) {
+        return nullptr;
+    }
+    const std::string& root = pCCBReader->getCCBRootPath();
+    if (spriteSheet.empty()) {
+        CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage((root + spriteFile).c_str());
+        if (!texture) {
+            return nullptr;
+        }
+        CCSize size = texture->getContentSize();
+        return CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, size.width, size.height));
+    }
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    std::string sheet = root + spriteSheet;
+    if (pCCBReader->getLoadedSpriteSheet()->insert(sheet).second) {
+        frames->addSpriteFramesWithFile(sheet.c_str());
+    }
+    return frames->spriteFrameByName(spriteFile.c_str());
+}
 
 }  // namespace extension
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "CCBReader/CCNodeLoaderLibrary.h"
 
 #include "CCBReader/CCBFileLoader.h"
+#include "CCBReader/CCLabelBMFontLoader.h"
+#include "CCBReader/CCLabelTTFLoader.h"
 #include "CCBReader/CCLayerColorLoader.h"
 #include "CCBReader/CCLayerGradientLoader.h"
 #include "CCBReader/CCLayerLoader.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "CCBReader/CCSpriteLoader.h"
 
 namespace engine {
 namespace extension {
@@ -28,6 +31,9 @@ void CCNodeLoaderLibrary::registerDefaultCCNodeLoaders() {
     registerCCNodeLoader("CCLayer", CCLayerLoader::loader());
     registerCCNodeLoader("CCLayerColor", CCLayerColorLoader::loader());
     registerCCNodeLoader("CCLayerGradient", CCLayerGradientLoader::loader());
+    registerCCNodeLoader("CCSprite", CCSpriteLoader::loader());
+    registerCCNodeLoader("CCLabelBMFont", CCLabelBMFontLoader::loader());
+    registerCCNodeLoader("CCLabelTTF", CCLabelTTFLoader::loader());
     registerCCNodeLoader("CCBFile", CCBFileLoader::loader());
 }
 
