@@ -185,7 +185,8 @@ TEST_F(CCBAnimationManagerTest, SegmentsOfEachPropertyKind) {
          track("visible", kCCBPropTypeCheck, {at(0, {B(1)}, 0), at(1, {B(0)})}),
          track("scale", kCCBPropTypeScaleLock, {at(0, {F(1), F(1)}), at(1, {F(3), F(5)})}),
          track("position", kCCBPropTypePosition, {at(0.5, {F(0), F(0)}), at(1, {F(0), F(100)})}),
-         track("color", kCCBPropTypeColor3, {at(0, {B(0), B(0), B(0)}), at(1, {B(200), B(100), B(50)})})}}});
+         track("color", kCCBPropTypeColor3, {at(0, {B(0), B(0), B(0)}), at(1, {B(200), B(100), B(50)})}),
+         track("skew", kCCBPropTypeFloatXY, {Keyframe{0, 2, 2.0, {F(0), F(0)}}, at(1, {F(40), F(0)})})}}});
     doc.sequences = {sequence("all", 0, 1)};
     load(doc);
     play("all");
@@ -197,6 +198,7 @@ TEST_F(CCBAnimationManagerTest, SegmentsOfEachPropertyKind) {
     EXPECT_FLOAT_EQ(layer->getScaleY(), 3);
     EXPECT_FLOAT_EQ(layer->getPosition().y, 0) << "the position track waits for its first keyframe";
     EXPECT_EQ(layer->getColor().r, 100);
+    EXPECT_FLOAT_EQ(layer->getSkewX(), 10) << "ease-in of rate 2 at half time: a quarter of the way";
     step(0.25f);
     EXPECT_FLOAT_EQ(layer->getPosition().y, 50);
     step(0.3f);
