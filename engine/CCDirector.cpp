@@ -11,6 +11,7 @@
 #include "actions/CCActionManager.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCAutoreleasePool.h"
+#include "draw_nodes/CCDrawingPrimitives.h"
 #include "kmath/kmath.h"
 #include "keypad_dispatcher/CCKeypadDispatcher.h"
 #include "label_nodes/CCLabelAtlas.h"
@@ -582,6 +583,7 @@ void CCDirector::purgeDirector()
     CCAnimationCache::purgeSharedAnimationCache();
     CCSpriteFrameCache::purgeSharedSpriteFrameCache();
     CCTextureCache::purgeSharedTextureCache();
+    primitivesFree();
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
     CCConfiguration::purgeConfiguration();

@@ -3,8 +3,10 @@
 #include <cfloat>
 #include <cmath>
 
+#include "CCCamera.h"
 #include "CCDirector.h"
 #include "actions/CCActionManager.h"
+#include "effects/CCGrid.h"
 #include "kmath/src/GL/matrix.h"
 #include "kmath/src/mat4.h"
 #include "script_support/CCScriptSupport.h"
@@ -77,6 +79,8 @@ CCNode::CCNode()
     , m_nUpdateScriptHandler(0)
     , m_eScriptType(0)
     , m_pComponentContainer(nullptr)
+    , m_pCamera(nullptr)
+    , m_pGrid(nullptr)
 {
     CCDirector* director = CCDirector::sharedDirector();
     m_pActionManager = director->getActionManager();
@@ -102,6 +106,12 @@ CCNode::~CCNode()
     }
     if (m_pScheduler) {
         m_pScheduler->release();
+    }
+    if (m_pCamera) {
+        m_pCamera->release();
+    }
+    if (m_pGrid) {
+        m_pGrid->release();
     }
     if (m_pShaderProgram) {
         m_pShaderProgram->release();
@@ -444,6 +454,17 @@ void CCNode::setShaderProgram(CCGLProgram* shaderProgram)
     retainAndReplace(m_pShaderProgram, shaderProgram);
 }
 
+CCGridBase* CCNode::getGrid() { return m_pGrid; }
+void CCNode::setGrid(CCGridBase* grid) { retainAndReplace(m_pGrid, grid); }
+
+CCCamera* CCNode::getCamera()
+{
+    if (!m_pCamera) {
+        m_pCamera = new CCCamera();
+    }
+    return m_pCamera;
+}
+
 bool CCNode::isRunning() { return m_bRunning; }
 
 void CCNode::registerScriptHandler(int handler)
@@ -571,6 +592,10 @@ void CCNode::visit()
         return;
     }
     kmGLPushMatrix();
+    bool gridActive = m_pGrid && m_pGrid->isActive();
+    if (gridActive) {
+        m_pGrid->beforeDraw();
+    }
     transform();
 
     if (m_pChildren && m_pChildren->count() > 0) {
@@ -595,6 +620,9 @@ void CCNode::visit()
     }
 
     m_uOrderOfArrival = 0;
+    if (gridActive) {
+        m_pGrid->afterDraw(this);
+    }
     kmGLPopMatrix();
 }
 
@@ -760,6 +788,18 @@ void CCNode::transform()
     CCAffineToGLMatrix(nodeToParentTransform(), matrix.mat);
     matrix.mat[14] = m_fVertexZ;
     kmGLMultMatrix(&matrix);
+
+    if (m_pCamera && !(m_pGrid && m_pGrid->isActive())) {
+        const CCPoint& anchor = m_obAnchorPointInPoints;
+        bool translate = anchor.x != 0 || anchor.y != 0;
+        if (translate) {
+            kmGLTranslate(anchor.x, anchor.y, 0);
+        }
+        m_pCamera->locate();
+        if (translate) {
+            kmGLTranslate(-anchor.x, -anchor.y, 0);
+        }
+    }
 }
 
 void CCNode::transformAncestors()

@@ -15,6 +15,8 @@ class CCGLProgram;
 class CCTouch;
 class CCComponent;
 class CCComponentContainer;
+class CCCamera;
+class CCGridBase;
 
 enum {
     kCCNodeTagInvalid = -1,
@@ -116,6 +118,9 @@ public:
     virtual void setUserObject(CCObject* userObject);
     virtual CCGLProgram* getShaderProgram();
     virtual void setShaderProgram(CCGLProgram* shaderProgram);
+    virtual CCGridBase* getGrid();
+    virtual void setGrid(CCGridBase* grid);
+    virtual CCCamera* getCamera();
 
     virtual bool isRunning();
     virtual void registerScriptHandler(int handler);
@@ -213,6 +218,8 @@ protected:
     int m_nUpdateScriptHandler;
     int m_eScriptType;
     CCComponentContainer* m_pComponentContainer;
+    CCCamera* m_pCamera;
+    CCGridBase* m_pGrid;
 };
 
 } // namespace engine
