@@ -3,11 +3,9 @@
 
 #include "actions/CCCallFunc.h"
 #include "cocoa/CCObject.h"
+#include "menu_nodes/CCMenuItem.h"
 
 namespace engine {
-
-typedef void (CCObject::*SEL_MenuHandler)(CCObject*);
-
 namespace extension {
 
 typedef unsigned int CCControlEvent;

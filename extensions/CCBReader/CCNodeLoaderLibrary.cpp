@@ -6,7 +6,10 @@
 #include "CCBReader/CCLayerColorLoader.h"
 #include "CCBReader/CCLayerGradientLoader.h"
 #include "CCBReader/CCLayerLoader.h"
+#include "CCBReader/CCMenuItemImageLoader.h"
+#include "CCBReader/CCMenuLoader.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "CCBReader/CCParticleSystemQuadLoader.h"
 #include "CCBReader/CCSpriteLoader.h"
 
 namespace engine {
@@ -35,6 +38,9 @@ void CCNodeLoaderLibrary::registerDefaultCCNodeLoaders() {
     registerCCNodeLoader("CCLabelBMFont", CCLabelBMFontLoader::loader());
     registerCCNodeLoader("CCLabelTTF", CCLabelTTFLoader::loader());
     registerCCNodeLoader("CCBFile", CCBFileLoader::loader());
+    registerCCNodeLoader("CCMenu", CCMenuLoader::loader());
+    registerCCNodeLoader("CCMenuItemImage", CCMenuItemImageLoader::loader());
+    registerCCNodeLoader("CCParticleSystemQuad", CCParticleSystemQuadLoader::loader());
 }
 
 void CCNodeLoaderLibrary::registerCCNodeLoader(const char* pClassName, CCNodeLoader* pCCNodeLoader) {
