@@ -1,0 +1,21 @@
+#ifndef EXTENSIONS_GUI_CCEDITBOX_CUSTOMUITEXTFIELD_H
+#define EXTENSIONS_GUI_CCEDITBOX_CUSTOMUITEXTFIELD_H
+
+#include "UIKit/UITextField.h"
+
+namespace engine {
+namespace extension {
+
+// The native field of an edit box: its text inset by a margin on every side.
+class CustomUITextField : public UITextField {
+public:
+    explicit CustomUITextField(const CGRect& frame) : UITextField(frame) {}
+
+    CGRect textRectForBounds(const CGRect& bounds) const override;
+    CGRect editingRectForBounds(const CGRect& bounds) const override;
+};
+
+} // namespace extension
+} // namespace engine
+
+#endif

@@ -1,0 +1,141 @@
+#include "GUI/CCEditBox/EditBoxImplIOS.h"
+
+#include "GUI/CCEditBox/CCEditBoxImplIOS.h"
+#include "UIKit/UIFont.h"
+#include "platform/ios/EAGLView.h"
+
+namespace engine {
+namespace extension {
+
+EditBoxImplIOS::EditBoxImplIOS(const CGRect& frameRect, CCEditBoxImplIOS* editBox)
+    : textField_(new CustomUITextField(frameRect)), editBox_(editBox)
+{
+    textField_->setTextColor(UIColorRGBA{1, 1, 1, 1});
+    textField_->setFont(UIFont::systemFontOfSize(frameRect.size.height * 2 / 3));
+    textField_->setContentVerticalAlignment(UIControlContentVerticalAlignmentCenter);
+    textField_->setBackgroundClear();
+    textField_->setBorderStyle(UITextBorderStyleNone);
+    textField_->setDelegate(this);
+    textField_->setHidden(true);
+    textField_->setReturnKeyType(UIReturnKeyDefault);
+    textField_->addTarget([this] { textChanged(); }, UIControlEventEditingChanged);
+}
+
+EditBoxImplIOS::~EditBoxImplIOS()
+{
+    animationSelector_.cancel();
+    textField_->setDelegate(nullptr);
+    textField_->resignFirstResponder();
+    textField_->removeFromSuperview();
+}
+
+void EditBoxImplIOS::setPosition(CGPoint pos)
+{
+    CGRect frame = textField_->frame();
+    frame.origin = pos;
+    textField_->setFrame(frame);
+}
+
+void EditBoxImplIOS::setContentSize(CGSize size)
+{
+    CGRect frame = textField_->frame();
+    frame.size = size;
+    textField_->setFrame(frame);
+}
+
+void EditBoxImplIOS::openKeyboard()
+{
+    EAGLView::sharedEGLView()->addSubview(textField_.get());
+    textField_->becomeFirstResponder();
+}
+
+void EditBoxImplIOS::closeKeyboard()
+{
+    textField_->resignFirstResponder();
+    textField_->removeFromSuperview();
+}
+
+void EditBoxImplIOS::doAnimationWhenKeyboardMoveWithDuration(float duration, float distance)
+{
+    EAGLView::sharedEGLView()->doAnimationWhenKeyboardMoveWithDuration(duration, distance);
+}
+
+bool EditBoxImplIOS::textFieldShouldReturn(UITextField* sender)
+{
+    if (sender == textField_.get()) {
+        sender->resignFirstResponder();
+    }
+    return false;
+}
+
+bool EditBoxImplIOS::textFieldShouldBeginEditing(UITextField*)
+{
+    editState_ = true;
+    if (EAGLView::sharedEGLView()->isKeyboardShown()) {
+        animationSelector_.schedule();
+    }
+    if (CCEditBoxDelegate* delegate = editBox_->getDelegate()) {
+        delegate->editBoxEditingDidBegin(editBox_->getCCEditBox());
+    }
+    return true;
+}
+
+bool EditBoxImplIOS::textFieldShouldEndEditing(UITextField*)
+{
+    editState_ = false;
+    editBox_->setText(editBox_->getText());
+    if (CCEditBoxDelegate* delegate = editBox_->getDelegate()) {
+        delegate->editBoxEditingDidEnd(editBox_->getCCEditBox());
+        delegate->editBoxReturn(editBox_->getCCEditBox());
+    }
+    editBox_->onEndEditing();
+    return true;
+}
+
+bool EditBoxImplIOS::textField(UITextField* sender, NSRange range, const std::string& string)
+{
+    const int maxLength = editBox_->getMaxLength();
+    if (maxLength < 0) {
+        return true;
+    }
+    const unsigned long oldLength = UITextField::utf16Length(sender->text());
+    const unsigned long replacementLength = UITextField::utf16Length(string);
+    const long newLength = static_cast<long>(oldLength + replacementLength) - static_cast<long>(range.length);
+    return newLength <= maxLength;
+}
+
+void EditBoxImplIOS::textChanged()
+{
+    if (CCEditBoxDelegate* delegate = editBox_->getDelegate()) {
+        delegate->editBoxTextChanged(editBox_->getCCEditBox(), editBox_->getText());
+    }
+}
+
+void EditBoxImplIOS::AnimationSelector::schedule()
+{
+    if (scheduled_) {
+        return;
+    }
+    NSRunLoop& loop = NSRunLoop::mainRunLoop();
+    fireDate_ = loop.clock().now();
+    loop.addSource(this);
+    scheduled_ = true;
+}
+
+void EditBoxImplIOS::AnimationSelector::cancel()
+{
+    if (scheduled_) {
+        NSRunLoop::mainRunLoop().removeSource(this);
+        scheduled_ = false;
+    }
+}
+
+void EditBoxImplIOS::AnimationSelector::fire(NSRunLoop& runLoop)
+{
+    runLoop.removeSource(this);
+    scheduled_ = false;
+    EAGLView::sharedEGLView()->doAnimationWhenAnotherEditBeClicked();
+}
+
+} // namespace extension
+} // namespace engine

@@ -1,0 +1,159 @@
+#include "UIKit/UITextField.h"
+
+#include <algorithm>
+
+#include "UIKit/UIFont.h"
+
+UITextField::UITextField(const CGRect& frame) : UIView(frame)
+{
+}
+
+UITextField::~UITextField()
+{
+    if (isFirstResponder()) {
+        editing_ = false;
+        UIResponder::resignFirstResponder();
+    }
+}
+
+bool UITextField::isKindOfClassNamed(const std::string& className) const
+{
+    return className == "UITextField" || UIView::isKindOfClassNamed(className);
+}
+
+void UITextField::addTarget(std::function<void()> action, unsigned int controlEvents)
+{
+    if (controlEvents & UIControlEventEditingChanged) {
+        editingChanged_.push_back(std::move(action));
+    }
+}
+
+bool UITextField::becomeFirstResponder()
+{
+    if (isFirstResponder()) {
+        return true;
+    }
+    if (delegate_ && !delegate_->textFieldShouldBeginEditing(this)) {
+        return false;
+    }
+    if (!UIResponder::becomeFirstResponder()) {
+        return false;
+    }
+    editing_ = true;
+    if (delegate_) {
+        delegate_->textFieldDidBeginEditing(this);
+    }
+    return true;
+}
+
+bool UITextField::resignFirstResponder()
+{
+    if (!isFirstResponder()) {
+        return true;
+    }
+    if (delegate_ && !delegate_->textFieldShouldEndEditing(this)) {
+        return false;
+    }
+    unmarkText();
+    editing_ = false;
+    UIResponder::resignFirstResponder();
+    if (delegate_) {
+        delegate_->textFieldDidEndEditing(this);
+    }
+    return true;
+}
+
+void UITextField::pressReturn()
+{
+    if (isFirstResponder() && delegate_) {
+        delegate_->textFieldShouldReturn(this);
+    }
+}
+
+unsigned long UITextField::utf16Length(const std::string& utf8)
+{
+    unsigned long units = 0;
+    for (unsigned char c : utf8) {
+        if ((c & 0xC0) == 0x80) {
+            continue;
+        }
+        units += (c >= 0xF0) ? 2 : 1;
+    }
+    return units;
+}
+
+namespace {
+
+// Byte offset of the UTF-16 position in a UTF-8 string (clamped to its end).
+size_t byteOffset(const std::string& utf8, unsigned long units)
+{
+    size_t i = 0;
+    while (i < utf8.size() && units > 0) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const size_t width = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        units -= std::min<unsigned long>(units, c >= 0xF0 ? 2 : 1);
+        i = std::min(utf8.size(), i + width);
+    }
+    return i;
+}
+
+} // namespace
+
+bool UITextField::replace(NSRange range, const std::string& replacement)
+{
+    if (delegate_ && !delegate_->textField(this, range, replacement)) {
+        return false;
+    }
+    const size_t start = byteOffset(text_, range.location);
+    const size_t end = byteOffset(text_, range.location + range.length);
+    text_.replace(start, end - start, replacement);
+    sendEditingChanged();
+    return true;
+}
+
+void UITextField::sendEditingChanged()
+{
+    for (const auto& action : editingChanged_) {
+        action();
+    }
+}
+
+void UITextField::insertText(const std::string& text)
+{
+    marked_.clear();
+    replace(NSRange{utf16Length(text_), 0}, text);
+}
+
+void UITextField::deleteBackward()
+{
+    if (text_.empty()) {
+        return;
+    }
+    size_t last = text_.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(text_[last]) & 0xC0) == 0x80) {
+        --last;
+    }
+    const unsigned long units = utf16Length(text_.substr(last));
+    replace(NSRange{utf16Length(text_) - units, units}, "");
+}
+
+void UITextField::setMarkedText(const std::string* markedText, NSRange)
+{
+    marked_ = markedText ? *markedText : std::string();
+}
+
+void UITextField::unmarkText()
+{
+    if (marked_.empty()) {
+        return;
+    }
+    const std::string committed = marked_;
+    marked_.clear();
+    replace(NSRange{utf16Length(text_), 0}, committed);
+}
+
+CGRect UITextField::caretRect()
+{
+    const CGRect rect = editingRectForBounds(bounds());
+    return CGRectMake(rect.origin.x + rect.size.width, rect.origin.y, 1, rect.size.height);
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UIKit/UITextInput.h"
+#include "UIKit/UIView.h"
+
+class UIFont;
+class UITextField;
+
+enum UIKeyboardType {
+    UIKeyboardTypeDefault = 0,
+    UIKeyboardTypeASCIICapable = 1,
+    UIKeyboardTypeNumbersAndPunctuation = 2,
+    UIKeyboardTypeURL = 3,
+    UIKeyboardTypeNumberPad = 4,
+    UIKeyboardTypePhonePad = 5,
+    UIKeyboardTypeNamePhonePad = 6,
+    UIKeyboardTypeEmailAddress = 7,
+    UIKeyboardTypeDecimalPad = 8,
+};
+
+enum UIReturnKeyType {
+    UIReturnKeyDefault = 0,
+    UIReturnKeyGo = 1,
+    UIReturnKeySearch = 6,
+    UIReturnKeySend = 7,
+    UIReturnKeyDone = 9,
+};
+
+enum UITextAutocorrectionType {
+    UITextAutocorrectionTypeDefault = 0,
+    UITextAutocorrectionTypeNo = 1,
+    UITextAutocorrectionTypeYes = 2,
+};
+
+enum UITextAutocapitalizationType {
+    UITextAutocapitalizationTypeNone = 0,
+    UITextAutocapitalizationTypeWords = 1,
+    UITextAutocapitalizationTypeSentences = 2,
+    UITextAutocapitalizationTypeAllCharacters = 3,
+};
+
+enum UITextBorderStyle {
+    UITextBorderStyleNone = 0,
+};
+
+enum UIControlContentVerticalAlignment {
+    UIControlContentVerticalAlignmentCenter = 0,
+};
+
+// The control event sent after every change of the text made by typing.
+const unsigned int UIControlEventEditingChanged = 0x20000;
+
+struct UIColorRGBA {
+    CGFloat red, green, blue, alpha;
+};
+
+// What a field asks of its delegate, in UIKit's order: should begin, (did begin), should change
+// characters for each edit, should return on the return key, should end, (did end).
+class UITextFieldDelegate {
+public:
+    virtual ~UITextFieldDelegate() = default;
+    virtual bool textFieldShouldBeginEditing(UITextField*) { return true; }
+    virtual void textFieldDidBeginEditing(UITextField*) {}
+    virtual bool textFieldShouldEndEditing(UITextField*) { return true; }
+    virtual void textFieldDidEndEditing(UITextField*) {}
+    virtual bool textField(UITextField*, NSRange, const std::string&) { return true; }
+    virtual bool textFieldShouldReturn(UITextField*) { return true; }
+};
+
+// A one-line text field model: text and placeholder, keyboard traits, secure entry and the
+// delegate's say over every edit. Lengths and ranges count UTF-16 units as UIKit does.
+class UITextField : public UIView, public UITextInput {
+public:
+    explicit UITextField(const CGRect& frame);
+    ~UITextField() override;
+
+    bool isKindOfClassNamed(const std::string& className) const override;
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text) { text_ = text; }
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(const std::string& placeholder) { placeholder_ = placeholder; }
+    std::shared_ptr<UIFont> font() const { return font_; }
+    void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
+    UIColorRGBA textColor() const { return textColor_; }
+    void setTextColor(UIColorRGBA colour) { textColor_ = colour; }
+
+    bool isSecureTextEntry() const { return secure_; }
+    void setSecureTextEntry(bool secure) { secure_ = secure; }
+    UIKeyboardType keyboardType() const { return keyboardType_; }
+    void setKeyboardType(UIKeyboardType type) { keyboardType_ = type; }
+    UIReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(UIReturnKeyType type) { returnKeyType_ = type; }
+    UITextAutocorrectionType autocorrectionType() const { return autocorrection_; }
+    void setAutocorrectionType(UITextAutocorrectionType type) { autocorrection_ = type; }
+    UITextAutocapitalizationType autocapitalizationType() const { return autocapitalization_; }
+    void setAutocapitalizationType(UITextAutocapitalizationType type) { autocapitalization_ = type; }
+    void setBorderStyle(UITextBorderStyle style) { borderStyle_ = style; }
+    void setContentVerticalAlignment(UIControlContentVerticalAlignment alignment) { verticalAlignment_ = alignment; }
+    void setBackgroundClear() { clearBackground_ = true; }
+
+    UITextFieldDelegate* delegate() const { return delegate_; }
+    void setDelegate(UITextFieldDelegate* delegate) { delegate_ = delegate; }
+    void addTarget(std::function<void()> action, unsigned int controlEvents);
+
+    bool isEditing() const { return editing_; }
+    virtual CGRect textRectForBounds(const CGRect& bounds) const { return bounds; }
+    virtual CGRect editingRectForBounds(const CGRect& bounds) const { return bounds; }
+
+    // The return key of the on-screen keyboard.
+    void pressReturn();
+
+    bool canBecomeFirstResponder() override { return true; }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+
+    bool hasText() override { return !text_.empty(); }
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+    void setMarkedText(const std::string* markedText, NSRange selectedRange) override;
+    void unmarkText() override;
+    CGRect caretRect() override;
+
+    // Number of UTF-16 units of a UTF-8 string.
+    static unsigned long utf16Length(const std::string& utf8);
+
+private:
+    bool replace(NSRange range, const std::string& replacement);
+    void sendEditingChanged();
+
+    std::string text_;
+    std::string placeholder_;
+    std::string marked_;
+    std::shared_ptr<UIFont> font_;
+    UIColorRGBA textColor_{0, 0, 0, 1};
+    bool secure_ = false;
+    UIKeyboardType keyboardType_ = UIKeyboardTypeDefault;
+    UIReturnKeyType returnKeyType_ = UIReturnKeyDefault;
+    UITextAutocorrectionType autocorrection_ = UITextAutocorrectionTypeDefault;
+    UITextAutocapitalizationType autocapitalization_ = UITextAutocapitalizationTypeSentences;
+    UITextBorderStyle borderStyle_ = UITextBorderStyleNone;
+    UIControlContentVerticalAlignment verticalAlignment_ = UIControlContentVerticalAlignmentCenter;
+    bool clearBackground_ = false;
+    bool editing_ = false;
+    UITextFieldDelegate* delegate_ = nullptr;
+    std::vector<std::function<void()>> editingChanged_;
+};

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UIKit/UIKeyboard.h"
+#include "UIKit/UITextField.h"
+
+namespace {
+
+class FieldLog : public UITextFieldDelegate {
+public:
+    bool textFieldShouldBeginEditing(UITextField*) override { return note("should begin", allowBegin); }
+    void textFieldDidBeginEditing(UITextField*) override { calls.push_back("did begin"); }
+    bool textFieldShouldEndEditing(UITextField*) override { return note("should end", allowEnd); }
+    void textFieldDidEndEditing(UITextField*) override { calls.push_back("did end"); }
+    bool textField(UITextField*, NSRange range, const std::string& text) override
+    {
+        return note("change " + std::to_string(range.location) + "+" + std::to_string(range.length) + " " + text,
+                    allowChange);
+    }
+    bool textFieldShouldReturn(UITextField*) override { return note("should return", true); }
+
+    bool note(const std::string& call, bool answer)
+    {
+        calls.push_back(call);
+        return answer;
+    }
+    std::vector<std::string> calls;
+    bool allowBegin = true;
+    bool allowEnd = true;
+    bool allowChange = true;
+};
+
+TEST(UITextFieldTest, AsksItsDelegateInUIKitOrder)
+{
+    UITextField field(CGRectMake(0, 0, 100, 20));
+    FieldLog log;
+    field.setDelegate(&log);
+    int changed = 0;
+    field.addTarget([&changed] { ++changed; }, UIControlEventEditingChanged);
+
+    log.allowBegin = false;
+    EXPECT_FALSE(field.becomeFirstResponder());
+    EXPECT_FALSE(field.isEditing());
+    log.allowBegin = true;
+    ASSERT_TRUE(field.becomeFirstResponder());
+    EXPECT_TRUE(UIKeyboard::shared().isShown());
+
+    UIKeyboard::shared().typeText("a");
+    UIKeyboard::shared().typeText("\xC3\xA9"); // é
+    log.allowChange = false;
+    UIKeyboard::shared().typeText("z");
+    log.allowChange = true;
+    UIKeyboard::shared().typeBackspace();
+    EXPECT_EQ(field.text(), "a");
+    EXPECT_EQ(changed, 3) << "refused edits send no change";
+
+    field.pressReturn();
+    log.allowEnd = false;
+    EXPECT_FALSE(field.resignFirstResponder());
+    EXPECT_TRUE(field.isEditing());
+    log.allowEnd = true;
+    EXPECT_TRUE(field.resignFirstResponder());
+    EXPECT_FALSE(UIKeyboard::shared().isShown());
+
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"should begin", "should begin", "did begin", "change 0+0 a",
+                                                   "change 1+0 \xC3\xA9", "change 2+0 z", "change 1+1 ",
+                                                   "should return", "should end", "should end", "did end"}));
+}
+
+TEST(UITextFieldTest, CountsUTF16Units)
+{
+    const struct {
+        const char* text;
+        unsigned long units;
+    } cases[] = {{"", 0}, {"abc", 3}, {"\xE4\xBD\xA0\xE5\xA5\xBD", 2}, {"\xF0\x9F\x98\x80x", 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UITextField::utf16Length(c.text), c.units) << c.text;
+    }
+}
+
+TEST(UITextFieldTest, MarkedTextIsCommittedOnce)
+{
+    UITextField field(CGRectMake(0, 0, 100, 20));
+    ASSERT_TRUE(field.becomeFirstResponder());
+    UIKeyboard::shared().compose("ni");
+    EXPECT_EQ(field.text(), "");
+    UIKeyboard::shared().commitComposition();
+    EXPECT_EQ(field.text(), "ni");
+    field.resignFirstResponder();
+    EXPECT_EQ(field.text(), "ni");
+}
+
+} // namespace
