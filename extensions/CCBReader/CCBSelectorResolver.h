@@ -3,13 +3,11 @@
 
 #include "actions/CCCallFunc.h"
 #include "cocoa/CCObject.h"
+#include "GUI/CCControlExtension/CCInvocation.h"
 #include "menu_nodes/CCMenuItem.h"
 
 namespace engine {
 namespace extension {
-
-typedef unsigned int CCControlEvent;
-typedef void (CCObject::*SEL_CCControlHandler)(CCObject*, CCControlEvent);
 
 // Maps the handler names of a document to member operations of a target.
 class CCBSelectorResolver {

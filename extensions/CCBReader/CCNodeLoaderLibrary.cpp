@@ -1,6 +1,7 @@
 #include "CCBReader/CCNodeLoaderLibrary.h"
 
 #include "CCBReader/CCBFileLoader.h"
+#include "CCBReader/CCControlButtonLoader.h"
 #include "CCBReader/CCLabelBMFontLoader.h"
 #include "CCBReader/CCLabelTTFLoader.h"
 #include "CCBReader/CCLayerColorLoader.h"
@@ -10,6 +11,8 @@
 #include "CCBReader/CCMenuLoader.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "CCBReader/CCParticleSystemQuadLoader.h"
+#include "CCBReader/CCScale9SpriteLoader.h"
+#include "CCBReader/CCScrollViewLoader.h"
 #include "CCBReader/CCSpriteLoader.h"
 
 namespace engine {
@@ -37,9 +40,12 @@ void CCNodeLoaderLibrary::registerDefaultCCNodeLoaders() {
     registerCCNodeLoader("CCSprite", CCSpriteLoader::loader());
     registerCCNodeLoader("CCLabelBMFont", CCLabelBMFontLoader::loader());
     registerCCNodeLoader("CCLabelTTF", CCLabelTTFLoader::loader());
+    registerCCNodeLoader("CCScale9Sprite", CCScale9SpriteLoader::loader());
+    registerCCNodeLoader("CCScrollView", CCScrollViewLoader::loader());
     registerCCNodeLoader("CCBFile", CCBFileLoader::loader());
     registerCCNodeLoader("CCMenu", CCMenuLoader::loader());
     registerCCNodeLoader("CCMenuItemImage", CCMenuItemImageLoader::loader());
+    registerCCNodeLoader("CCControlButton", CCControlButtonLoader::loader());
     registerCCNodeLoader("CCParticleSystemQuad", CCParticleSystemQuadLoader::loader());
 }
 

@@ -40,7 +40,8 @@ protected:
 TEST_F(StandardLoadersTest, DefaultLibraryResolvesTheStandardClassNamesOnly) {
     CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
     for (const char* name : {"CCNode", "CCLayer", "CCLayerColor", "CCLayerGradient", "CCSprite", "CCLabelBMFont",
-                             "CCLabelTTF", "CCBFile", "CCMenu", "CCMenuItemImage", "CCParticleSystemQuad"}) {
+                             "CCLabelTTF", "CCScale9Sprite", "CCScrollView", "CCBFile", "CCMenu", "CCMenuItemImage",
+                             "CCControlButton", "CCParticleSystemQuad"}) {
         EXPECT_NE(library->getCCNodeLoader(name), nullptr) << name;
     }
     EXPECT_EQ(library->getCCNodeLoader("CCSpriteX"), nullptr);
