@@ -1,0 +1,77 @@
+#include <cstring>
+
+#include "CCBReader/CCBValue.h"
+#include "CCBTestSupport.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "cocoa/CCString.h"
+#include "engine/textures/TextureTestSupport.h"
+
+using namespace ccbtest;
+
+namespace {
+
+// An owner whose "onPress" control handler counts the events it gets.
+class Owner : public CCObject, public CCBSelectorResolver {
+public:
+    SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject*, const char*) override { return nullptr; }
+    SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* name) override {
+        return target == this && strcmp(name, "onPress") == 0 ? static_cast<SEL_CCControlHandler>(&Owner::onPress)
+                                                             : nullptr;
+    }
+    void onPress(CCObject*, CCControlEvent event) { events.push_back(event); }
+    std::vector<CCControlEvent> events;
+};
+
+class ControlLoadersTest : public CCBTest {
+protected:
+    void SetUp() override {
+        CCBTest::SetUp();
+        ASSERT_TRUE(testsupport::textureTestGL());
+    }
+};
+
+TEST_F(ControlLoadersTest, ButtonTakesStateTitlesAndItsHandlerAndLeavesOtherSuffixesAsCustomProperties) {
+    Document doc;
+    doc.root = node("CCControlButton",
+                    {Property{kCCBPropTypeString, "title|1", {Str("Go")}},
+                     Property{kCCBPropTypeString, "title|2", {Str("Going")}},
+                     Property{kCCBPropTypeString, "title|4", {Str("Odd")}}, check("zoomOnTouchDown", false),
+                     Property{kCCBPropTypeBlockCCControl, "ccControl", {Str("onPress"), U(2), U(CCControlEventTouchUpInside)}}});
+    Owner* owner = new Owner();
+    CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    auto* button = dynamic_cast<CCControlButton*>(read(doc, owner, library));
+    ASSERT_NE(button, nullptr);
+    EXPECT_STREQ(button->getTitleForState(CCControlStateHighlighted)->getCString(), "Going");
+    EXPECT_STREQ(button->getTitleForState(CCControlStateNormal)->getCString(), "Go");
+    EXPECT_FALSE(button->getZoomOnTouchDown());
+    auto* odd = static_cast<CCBValue*>(
+        library->getCCNodeLoader("CCControlButton")->getCustomProperties()->objectForKey("title|4"));
+    ASSERT_NE(odd, nullptr);
+    EXPECT_STREQ(odd->getStringValue(), "Odd");
+    button->sendActionsForControlEvents(CCControlEventTouchUpInside);
+    EXPECT_EQ(owner->events, std::vector<CCControlEvent>{CCControlEventTouchUpInside});
+    owner->release();
+}
+
+TEST_F(ControlLoadersTest, NineSliceIgnoresContentSizeAndScrollViewTakesItsViewSize) {
+    Document doc;
+    doc.root = node("CCNode", {}, {node("CCScale9Sprite", {size("contentSize", 10, 10, 0), size("preferedSize", 80, 40, 0),
+                                                           Property{kCCBPropTypeFloat, "insetLeft", {F(6)}}}),
+                                   node("CCScrollView", {size("contentSize", 300, 200, 0), check("bounces", false),
+                                                         check("clipsToBounds", false)})});
+    CCNode* root = read(doc);
+    ASSERT_NE(root, nullptr);
+    auto* slices = dynamic_cast<CCScale9Sprite*>(childAt(root, 0));
+    ASSERT_NE(slices, nullptr);
+    EXPECT_FLOAT_EQ(slices->getPreferredSize().width, 80);
+    EXPECT_FLOAT_EQ(slices->getInsetLeft(), 6);
+    auto* view = dynamic_cast<CCScrollView*>(childAt(root, 1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->getViewSize().width, 300);
+    EXPECT_FALSE(view->isBounceable());
+    EXPECT_FALSE(view->isClippingToBounds());
+}
+
+}  // namespace
