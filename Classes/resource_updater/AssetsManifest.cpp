@@ -283,6 +283,7 @@ bool AssetsManifest::onFileDownloaded(const std::string& fullPath) {
     const std::string group = text(record, "group-name");
     const std::string file = text(record, "file-name");
     setFileUpdated(group, file, true);
+    m_pending->removeObjectForKey(fullPath);
     saveLocal();
     return getFileAttribute(group, file, "type") == "archive";
 }
