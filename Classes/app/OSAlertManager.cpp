@@ -1,0 +1,31 @@
+#include "OSAlertManager.h"
+
+#include "NativeAlert.h"
+
+OSAlertManager* OSAlertManager::getInstance() {
+    static OSAlertManager instance;
+    return &instance;
+}
+
+bool OSAlertManager::showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle,
+                               engine::CCObject* target, engine::SEL_CallFunc callback) {
+    const int id = ++m_counter;
+    CallbackIndex entry;
+    entry.id = id;
+    entry.target = target;
+    entry.cancelCallback = callback;
+    m_callbacks[id] = entry;
+    showNativeAlert(id, title, message, buttonTitle);
+    return true;
+}
+
+void OSAlertManager::onAlertDismissed(int id, bool otherButton) {
+    auto found = m_callbacks.find(id);
+    if (found == m_callbacks.end()) return;
+    const CallbackIndex entry = found->second;
+    m_callbacks.erase(found);
+    const engine::SEL_CallFunc callback = otherButton ? entry.confirmCallback : entry.cancelCallback;
+    if (entry.target != nullptr && callback != nullptr) (entry.target->*callback)();
+}
+
+void OSAlertManager::clear() { m_callbacks.clear(); }

@@ -1,0 +1,336 @@
+#include "AssetsManifest.h"
+
+#include "cocoa/CCString.h"
+#include "platform/CCLog.h"
+#include "platform/ios/CCUserDefault.h"
+#include "utilities/CCXmlExt.h"
+#include "utilities/FilePath.h"
+
+#include <tinyxml2.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using engine::CCArray;
+using engine::CCDictElement;
+using engine::CCDictionary;
+using engine::CCString;
+
+namespace {
+
+const char kVersionCodeKey[] = "current-version-code";
+
+std::string text(CCDictionary* dict, const char* key) {
+    if (dict == nullptr) return std::string();
+    const CCString* value = dynamic_cast<CCString*>(dict->objectForKey(key));
+    return value != nullptr ? std::string(value->getCString()) : std::string();
+}
+
+void setText(CCDictionary* dict, const char* key, const std::string& value) {
+    dict->setObject(CCString::create(value), key);
+}
+
+CCDictionary* child(CCDictionary* dict, const std::string& key) {
+    return dict != nullptr ? dynamic_cast<CCDictionary*>(dict->objectForKey(key)) : nullptr;
+}
+
+std::string attribute(const tinyxml2::XMLElement* element, const char* name) {
+    const char* value = element->Attribute(name);
+    return value != nullptr ? value : "";
+}
+
+CCDictionary* deepCopy(CCDictionary* dict) {
+    return static_cast<CCDictionary*>(dict->copy()->autorelease());
+}
+
+CCDictionary* parseGroup(const tinyxml2::XMLElement* element) {
+    CCDictionary* group = CCDictionary::create();
+    setText(group, "name", attribute(element, "name"));
+    setText(group, "relative-path", attribute(element, "relativepath"));
+    setText(group, "remote-path", attribute(element, "remotepath"));
+    CCDictionary* files = CCDictionary::create();
+    for (const tinyxml2::XMLElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement()) {
+        CCDictionary* file = CCDictionary::create();
+        for (const char* key : {"name", "extend", "version", "type", "size", "url"}) setText(file, key, attribute(item, key));
+        files->setObject(file, attribute(item, "name"));
+    }
+    group->setObject(files, "files");
+    return group;
+}
+
+// The group's remote path and the file name with one "/" between them.
+std::string remotePathOf(const std::string& groupRemote, const std::string& relative, const std::string& fileName) {
+    if (groupRemote.empty()) return relative;
+    std::string base = groupRemote;
+    if (!base.empty() && base.back() == '/') base.pop_back();
+    std::string name = fileName;
+    if (!name.empty() && name.front() == '/') name.erase(0, 1);
+    if (!name.empty() && name.back() == '/') name.pop_back();
+    return base + "/" + name;
+}
+
+long long decimal(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }
+
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+AssetsManifest::AssetsManifest() : m_pending(CCDictionary::create()) { m_pending->retain(); }
+
+AssetsManifest::~AssetsManifest() {
+    releaseAll();
+    m_pending->release();
+}
+
+void AssetsManifest::releaseAll() {
+    CC_SAFE_RELEASE(m_local);
+    CC_SAFE_RELEASE(m_remote);
+    m_local = nullptr;
+    m_remote = nullptr;
+    m_loaded = false;
+    m_parsed = false;
+}
+
+bool AssetsManifest::loadLocal(const std::string& path) {
+    CC_SAFE_RELEASE(m_local);
+    m_local = nullptr;
+    m_loaded = false;
+    // The thread-safe reader hands over a reference of its own.
+    CCDictionary* record = CCDictionary::createWithContentsOfFileThreadSafe(path.c_str());
+    if (record == nullptr) return false;
+    m_local = record;
+    m_loaded = true;
+    m_localPath = path;
+    return true;
+}
+
+bool AssetsManifest::ensureLoaded() { return m_loaded || loadLocal(m_localPath); }
+
+int AssetsManifest::loadRemote(const std::string& path) {
+    if (path.empty()) return 0;
+    CC_SAFE_RELEASE(m_remote);
+    m_remote = CCDictionary::create();
+    m_remote->retain();
+    m_parsed = false;
+
+    tinyxml2::XMLDocument* document = loadXmlDocument(path.c_str(), 0);
+    const tinyxml2::XMLElement* root = document != nullptr ? document->RootElement() : nullptr;
+    if (root == nullptr || root->FirstChildElement() == nullptr) {
+        if (document != nullptr) releaseXmlDocument(document);
+        return 0;
+    }
+    CCDictionary* groups = CCDictionary::create();
+    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
+        groups->setObject(parseGroup(element), attribute(element, "name"));
+    }
+    CCDictionary* metadata = CCDictionary::create();
+    setText(metadata, "version", attribute(root, "version"));
+    setText(metadata, "bundle-version", attribute(root, "bundleversion"));
+    if (!attribute(root, "baseurl").empty()) setText(metadata, "base-url", attribute(root, "baseurl"));
+    m_remote->setObject(metadata, "metadata");
+    m_remote->setObject(groups, "groups");
+    releaseXmlDocument(document);
+    m_parsed = true;
+    m_manifestPath = path;
+
+    if (!loadLocal(m_localPath)) {
+        m_local = deepCopy(m_remote);
+        m_local->retain();
+        m_loaded = true;
+    }
+    if (mergeRemote() == 1) saveLocal();
+    return 1;
+}
+
+int AssetsManifest::mergeRemote() {
+    m_pending->removeAllObjects();
+    if (m_local == nullptr || m_remote == nullptr) return 0;
+    CCDictionary* localMeta = child(m_local, "metadata");
+    CCDictionary* remoteMeta = child(m_remote, "metadata");
+    if (localMeta != nullptr && remoteMeta != nullptr) {
+        setText(localMeta, "version", text(remoteMeta, "version"));
+        setText(localMeta, "bundle-version", text(remoteMeta, "bundle-version"));
+    }
+    CCDictionary* localGroups = child(m_local, "groups");
+    CCDictionary* remoteGroups = child(m_remote, "groups");
+    if (localGroups == nullptr || remoteGroups == nullptr) return 0;
+
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(remoteGroups, element) {
+        CCDictionary* remote = static_cast<CCDictionary*>(element->getObject());
+        CCDictionary* local = child(localGroups, element->getStrKey());
+        if (local == nullptr) {
+            local = deepCopy(remote);
+            localGroups->setObject(local, element->getStrKey());
+        }
+        if (text(local, "name") != text(remote, "name")) continue;
+        setText(local, "relative-path", text(remote, "relative-path"));
+        if (!text(remote, "remote-path").empty()) setText(local, "remote-path", text(remote, "remote-path"));
+    }
+    if (localGroups->count() != remoteGroups->count()) return 0;
+
+    CCDictElement* entry = nullptr;
+    CCDICT_FOREACH(remoteGroups, entry) {
+        CCDictionary* remoteGroup = static_cast<CCDictionary*>(entry->getObject());
+        CCDictionary* localGroup = child(localGroups, entry->getStrKey());
+        CCDictionary* remoteFiles = child(remoteGroup, "files");
+        CCDictionary* localFiles = child(localGroup, "files");
+        if (localFiles == nullptr || remoteFiles == nullptr) continue;
+        CCDictElement* item = nullptr;
+        CCDICT_FOREACH(remoteFiles, item) {
+            CCDictionary* remote = static_cast<CCDictionary*>(item->getObject());
+            CCDictionary* local = child(localFiles, item->getStrKey());
+            if (local == nullptr) {
+                local = deepCopy(remote);
+                localFiles->setObject(local, item->getStrKey());
+            }
+            if (text(local, "name") != text(remote, "name")) continue;
+            bool changed = false;
+            const std::string version = text(remote, "version");
+            if (version != text(local, "version") && decimal(version) > decimal(text(local, "version"))) {
+                setText(local, "version", version);
+                changed = true;
+            }
+            for (const char* key : {"extend", "type", "size", "url"}) {
+                if (text(local, key) == text(remote, key)) continue;
+                setText(local, key, text(remote, key));
+                changed = true;
+            }
+            const std::string updated = text(local, "updated");
+            if (changed || (updated != "true" && updated != "false")) setText(local, "updated", "false");
+        }
+        CCDICT_FOREACH(localFiles, item) {
+            CCDictionary* file = static_cast<CCDictionary*>(item->getObject());
+            if (text(file, "updated") != "true") addPending(localGroup, file);
+        }
+    }
+    return 1;
+}
+
+std::string AssetsManifest::fullPathOf(CCDictionary* group, CCDictionary* file) const {
+    return joinPath(m_storageDirectory.c_str(), text(group, "relative-path").c_str(), text(file, "name").c_str(),
+                    nullptr);
+}
+
+void AssetsManifest::addPending(CCDictionary* group, CCDictionary* file) {
+    const std::string fullPath = fullPathOf(group, file);
+    // Names come from the server: none may lead out of the writable directory.
+    if (!isInsideWritablePath(fullPath.c_str())) {
+        engine::CCLog("resource file %s left out: outside the writable directory", fullPath.c_str());
+        return;
+    }
+    const std::string relative = joinPath(text(group, "relative-path").c_str(), text(file, "name").c_str(), nullptr);
+    CCDictionary* record = CCDictionary::create();
+    setText(record, "group-name", text(group, "name"));
+    setText(record, "file-name", text(file, "name"));
+    setText(record, "size", text(file, "size"));
+    setText(record, "relative-path", relative);
+    setText(record, "remote-path", remotePathOf(text(group, "remote-path"), relative, text(file, "name")));
+    setText(record, "url", text(file, "url"));
+    m_pending->setObject(record, fullPath);
+}
+
+void AssetsManifest::rebuildPending(CCArray* paths) {
+    ensureLoaded();
+    m_pending->removeAllObjects();
+    CCDictionary* groups = child(m_local, "groups");
+    if (child(m_local, "metadata") == nullptr || groups == nullptr) return;
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(groups, element) {
+        CCDictionary* group = static_cast<CCDictionary*>(element->getObject());
+        CCDictionary* files = child(group, "files");
+        if (files == nullptr) continue;
+        CCDictElement* item = nullptr;
+        CCDICT_FOREACH(files, item) {
+            CCDictionary* file = static_cast<CCDictionary*>(item->getObject());
+            if (paths != nullptr) paths->addObject(CCString::create(fullPathOf(group, file)));
+            if (text(file, "updated") != "true") addPending(group, file);
+        }
+    }
+}
+
+void AssetsManifest::saveLocal() {
+    ensureLoaded();
+    if (m_local == nullptr || m_localPath.empty()) return;
+    createDirectories(directoryOf(m_localPath).c_str());
+    m_local->writeToFile(m_localPath.c_str());
+    CCDictionary* metadata = child(m_local, "metadata");
+    if (metadata == nullptr) return;
+    engine::CCUserDefault* defaults = engine::CCUserDefault::sharedUserDefault();
+    defaults->setStringForKey(kVersionCodeKey, text(metadata, "version"));
+    defaults->flush();
+}
+
+CCDictionary* AssetsManifest::localFile(const std::string& group, const std::string& file) {
+    return child(child(child(child(m_local, "groups"), group), "files"), file);
+}
+
+void AssetsManifest::setFileUpdated(const std::string& group, const std::string& file, bool updated) {
+    CCDictionary* entry = localFile(group, file);
+    if (entry != nullptr) setText(entry, "updated", updated ? "true" : "false");
+}
+
+std::string AssetsManifest::getFileAttribute(const std::string& group, const std::string& file, const std::string& key) {
+    return text(localFile(group, file), key.c_str());
+}
+
+bool AssetsManifest::onFileDownloaded(const std::string& fullPath) {
+    CCDictionary* record = child(m_pending, fullPath);
+    if (record == nullptr) return false;
+    const std::string group = text(record, "group-name");
+    const std::string file = text(record, "file-name");
+    setFileUpdated(group, file, true);
+    m_pending->removeObjectForKey(fullPath);
+    saveLocal();
+    return getFileAttribute(group, file, "type") == "archive";
+}
+
+int AssetsManifest::getPendingCount() {
+    if (!m_loaded) rebuildPending();
+    return static_cast<int>(m_pending->count());
+}
+
+unsigned AssetsManifest::getPendingSize() {
+    uint32_t total = 0;
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(m_pending, element) {
+        total += static_cast<uint32_t>(decimal(text(static_cast<CCDictionary*>(element->getObject()), "size")));
+    }
+    return total;
+}
+
+bool AssetsManifest::isAllUpdated() {
+    if (!m_loaded) rebuildPending();
+    return m_pending->count() == 0;
+}
+
+std::string AssetsManifest::metadataValue(const char* key) { return text(child(m_local, "metadata"), key); }
+
+std::string AssetsManifest::getLocalVersion() {
+    if (ensureLoaded()) return metadataValue("version");
+    return engine::CCUserDefault::sharedUserDefault()->getStringForKey(kVersionCodeKey, "");
+}
+
+std::string AssetsManifest::getLocalBundleVersion() { return ensureLoaded() ? metadataValue("bundle-version") : ""; }
+
+std::string AssetsManifest::getBaseUrl() { return ensureLoaded() ? metadataValue("base-url") : ""; }
+
+void AssetsManifest::reset(int deleteFiles) {
+    ensureLoaded();
+    engine::CCUserDefault::sharedUserDefault()->setStringForKey(kVersionCodeKey, "");
+    if (deleteFiles == 1) {
+        CCArray* paths = CCArray::create();
+        rebuildPending(paths);
+        for (unsigned i = 0; i < paths->count(); ++i) {
+            const char* path = static_cast<CCString*>(paths->objectAtIndex(i))->getCString();
+            if (isInsideWritablePath(path)) std::remove(path);
+        }
+    }
+    releaseAll();
+    m_pending->removeAllObjects();
+    std::remove(m_localPath.c_str());
+    std::remove(m_manifestPath.c_str());
+}

@@ -1,0 +1,63 @@
+#ifndef CLASSES_RESOURCE_UPDATER_ASSETSMANIFEST_H
+#define CLASSES_RESOURCE_UPDATER_ASSETSMANIFEST_H
+
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+
+#include <string>
+
+// The resource-update manifest, the local record of installed files, and the set of files still
+// to fetch (full local path -> pending record).
+class AssetsManifest {
+public:
+    AssetsManifest();
+    ~AssetsManifest();
+    AssetsManifest(const AssetsManifest&) = delete;
+    AssetsManifest& operator=(const AssetsManifest&) = delete;
+
+    void setStorageDirectory(const std::string& directory) { m_storageDirectory = directory; }
+    void setLocalPath(const std::string& path) { m_localPath = path; }
+    const std::string& getLocalPath() const { return m_localPath; }
+    void setManifestPath(const std::string& path) { m_manifestPath = path; }
+
+    bool loadLocal(const std::string& path);
+    int loadRemote(const std::string& path);
+    int mergeRemote();
+    // paths, when given, collects every file path of the record.
+    void rebuildPending(engine::CCArray* paths = nullptr);
+    void saveLocal();
+
+    void setFileUpdated(const std::string& group, const std::string& file, bool updated);
+    std::string getFileAttribute(const std::string& group, const std::string& file, const std::string& key);
+    // Marks the pending file at the full path updated and saves; true when it is an archive.
+    bool onFileDownloaded(const std::string& fullPath);
+
+    int getPendingCount();
+    unsigned getPendingSize();
+    bool isAllUpdated();
+    engine::CCDictionary* getPending() { return m_pending; }
+
+    std::string getLocalVersion();
+    std::string getLocalBundleVersion();
+    std::string getBaseUrl();
+    void reset(int deleteFiles);
+    void releaseAll();
+
+private:
+    bool ensureLoaded();
+    void addPending(engine::CCDictionary* group, engine::CCDictionary* file);
+    std::string fullPathOf(engine::CCDictionary* group, engine::CCDictionary* file) const;
+    engine::CCDictionary* localFile(const std::string& group, const std::string& file);
+    std::string metadataValue(const char* key);
+
+    engine::CCDictionary* m_local = nullptr;
+    std::string m_localPath;
+    bool m_loaded = false;
+    engine::CCDictionary* m_remote = nullptr;
+    std::string m_manifestPath;
+    bool m_parsed = false;
+    std::string m_storageDirectory;
+    engine::CCDictionary* m_pending;
+};
+
+#endif

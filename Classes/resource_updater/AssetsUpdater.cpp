@@ -1,0 +1,264 @@
+#include "AssetsUpdater.h"
+
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "base/net/Downloader.h"
+#include "base/net/NetManager.h"
+#include "platform/CCFileUtils.h"
+#include "utilities/FilePath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const char kVersionFileTag[] = "assets-version-file";
+const char kFileTagPrefix[] = "assets:|";
+const char kManifestCopy[] = "version/version-file.xml";
+const char kLocalRecord[] = "version/version-file-stats.plist";
+
+bool beginsWith(const std::string& text, const char* prefix) { return text.compare(0, std::strlen(prefix), prefix) == 0; }
+
+std::string slashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::string normal = slashes(path);
+    const size_t slash = normal.find_last_of('/');
+    return slash == std::string::npos || slash + 1 == normal.size() ? normal : normal.substr(0, slash);
+}
+
+std::string fileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string writablePath() { return engine::CCFileUtils::sharedFileUtils()->getWritablePath(); }
+
+// The download location of a pending file.
+std::string downloadUrl(std::string base, const std::string& remotePath, const std::string& fileUrl) {
+    if (beginsWith(fileUrl, "http://") || beginsWith(fileUrl, "ftp://")) return fileUrl;
+    if (!base.empty() && base.back() == '/') base.pop_back();
+    const std::string remote = slashes(remotePath);
+    if (remote.empty()) return base;
+    return remote[0] == '/' ? base + remote : base + "/" + remote;
+}
+
+std::string pendingText(engine::CCDictionary* record, const char* key) {
+    const engine::CCString* value = record->valueForKey(key);
+    return value != nullptr ? value->getCString() : "";
+}
+
+}  // namespace
+
+AssetsUpdater::AssetsUpdater(const char* storageDirectory, const char* manifestUrl, const char* baseUrl)
+    : m_manifestUrl(manifestUrl ? manifestUrl : ""),
+      m_baseUrl(baseUrl ? baseUrl : ""),
+      m_storageDirectory(storageDirectory ? storageDirectory : ""),
+      m_manifest(new AssetsManifest()) {
+    if (!m_storageDirectory.empty()) {
+        setManifestCopyPath();
+        m_manifest->setStorageDirectory(m_storageDirectory);
+        if (m_manifest->getLocalPath().empty()) {
+            m_manifest->setLocalPath(joinPath(m_storageDirectory.c_str(), kLocalRecord, nullptr));
+        }
+    }
+    NetManager::getInstance()->addDownloadDelegate(this);
+}
+
+AssetsUpdater::~AssetsUpdater() {
+    m_manifest->saveLocal();
+    m_manifest->releaseAll();
+    NetManager::getInstance()->removeDownloadDelegate(this);
+    if (m_openUnzipJobs > 0) scheduler()->unscheduleSelector(schedule_selector(AssetsUpdater::update), this);
+    m_unzipWorker.reset();
+}
+
+engine::CCScheduler* AssetsUpdater::scheduler() const {
+    return m_scheduler != nullptr ? m_scheduler : engine::CCDirector::sharedDirector()->getScheduler();
+}
+
+void AssetsUpdater::setManifestCopyPath() {
+    m_manifestPath = joinPath(m_storageDirectory.c_str(), kManifestCopy, nullptr);
+    createDirectories(directoryOf(m_manifestPath).c_str());
+    m_manifest->setManifestPath(m_manifestPath);
+}
+
+void AssetsUpdater::setVersionFileUrl(const char* url) {
+    if (url != nullptr) m_manifestUrl = url;
+}
+
+void AssetsUpdater::setBaseUrl(const char* url) {
+    if (url != nullptr) m_baseUrl = url;
+}
+
+int AssetsUpdater::downloadVersionFile() {
+    if (m_manifestUrl.empty()) return 0;
+    setManifestCopyPath();
+    return NetManager::getInstance()->downloadFile(kVersionFileTag, m_manifestUrl.c_str(), m_manifestPath.c_str());
+}
+
+void AssetsUpdater::reportDecision() {
+    if (getPendingFileCount() > 0) {
+        m_delegate->onNewVersion(getPendingFileCount(), getPendingSize());
+    } else {
+        addStorageSearchPath();
+        m_delegate->onNoNewVersion();
+    }
+}
+
+int AssetsUpdater::checkLocalVersion() {
+    setManifestCopyPath();
+    if (m_localChecked || m_manifest->loadRemote(m_manifestPath) != 1) return 0;
+    m_localChecked = true;
+    if (m_delegate == nullptr) return 0;
+    const bool pending = getPendingFileCount() > 0;
+    reportDecision();
+    applyManifestBaseUrl();
+    return pending ? 1 : 0;
+}
+
+int AssetsUpdater::startUpdate() {
+    engine::CCDictionary* pending = m_manifest->getPending();
+    if (pending == nullptr) return 0;
+    applyManifestBaseUrl();
+    m_errorCode = kNoError;
+    m_speed = 0.0;
+    m_failed = m_succeeded = m_queued = 0;
+    m_completedBytes = 0;
+    m_totalBytes = getPendingSize();
+
+    const std::string writable = writablePath();
+    if (!beginsWith(m_storageDirectory, writable.c_str())) {
+        m_storageDirectory = joinPath(writable.c_str(), m_storageDirectory.c_str(), nullptr);
+    }
+    createDirectories(m_storageDirectory.c_str());
+
+    if (m_delegate != nullptr) {
+        m_delegate->onUpdateProgress(0);
+        m_delegate->onDownloadProgress(0, m_totalBytes, 0.0);
+    }
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(pending, element) {
+        const std::string path = element->getStrKey();
+        auto* record = static_cast<engine::CCDictionary*>(element->getObject());
+        const std::string tag = kFileTagPrefix + path;
+        createDirectories(directoryOf(path).c_str());
+        const std::string url = downloadUrl(m_baseUrl, pendingText(record, "remote-path"), pendingText(record, "url"));
+        NetManager::getInstance()->downloadFile(tag.c_str(), url.c_str(), path.c_str());
+        m_queued += 1;
+    }
+    return 1;
+}
+
+void AssetsUpdater::addStorageSearchPath() {
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    std::vector<std::string> paths = files->getSearchPaths();
+    if (!paths.empty() && paths.front() == m_storageDirectory) return;
+    paths.insert(paths.begin(), m_storageDirectory);
+    files->setSearchPaths(paths);
+}
+
+void AssetsUpdater::applyManifestBaseUrl() {
+    const std::string base = m_manifest->getBaseUrl();
+    if (beginsWith(base, "http://")) m_baseUrl = base;
+}
+
+void AssetsUpdater::onVersionFileFinished(const net::stDownloadUrl& item) {
+    if (item.result == 0) {
+        if (m_manifest->loadRemote(item.path) != 1) return;
+        if (m_delegate != nullptr) reportDecision();
+        applyManifestBaseUrl();
+        return;
+    }
+    if (m_delegate == nullptr) return;
+    if (getPendingFileCount() < 1) {
+        m_delegate->onNoNewVersion();
+    } else {
+        m_delegate->onNewVersion(getPendingFileCount(), getPendingSize());
+    }
+}
+
+void AssetsUpdater::onDownloadFinished(const net::stDownloadUrl& item) {
+    if (item.key == kVersionFileTag) {
+        onVersionFileFinished(item);
+        return;
+    }
+    if (!beginsWith(item.key, kFileTagPrefix)) return;
+    if (item.result != 0) {
+        m_errorCode = item.result == -1 ? kCannotWrite : kDownloadFailed;
+        m_failed += 1;
+        if (allReported() && m_openUnzipJobs == 0 && m_delegate != nullptr) m_delegate->onUpdateError(m_errorCode);
+        return;
+    }
+    m_succeeded += 1;
+    m_completedBytes += item.size;
+    if (m_delegate != nullptr) {
+        const double whole = std::max(m_totalBytes, m_completedBytes);
+        m_delegate->onUpdateProgress(static_cast<int>(m_completedBytes / whole * 100.0));
+        m_delegate->onDownloadProgress(m_completedBytes, m_totalBytes, m_speed);
+    }
+    if (m_manifest->onFileDownloaded(item.path)) queueUnzip(item.path);
+    checkCompletion();
+}
+
+void AssetsUpdater::checkCompletion() {
+    if (m_openUnzipJobs > 0) return;
+    if (m_manifest->getPending()->count() == 0) {
+        addStorageSearchPath();
+        if (m_delegate != nullptr) m_delegate->onUpdateSuccess();
+    } else if (allReported() && m_delegate != nullptr) {
+        m_delegate->onUpdateError(m_errorCode);
+    }
+}
+
+void AssetsUpdater::onDownloadProgress(const std::string& tag, double received, double, double speed) {
+    m_speed = speed;
+    if (tag.size() < 8 || !beginsWith(tag, kFileTagPrefix) || m_delegate == nullptr) return;
+    const double done = m_completedBytes + received;
+    const double percent = m_totalBytes > 0 ? std::min(100.0, done / m_totalBytes * 100.0) : (done > 0 ? 100.0 : 0.0);
+    m_delegate->onUpdateProgress(static_cast<int>(percent));
+    m_delegate->onDownloadProgress(static_cast<unsigned>(done), m_totalBytes, speed);
+}
+
+void AssetsUpdater::queueUnzip(const std::string& archivePath) {
+    if (m_unzipWorker == nullptr || m_unzipWorker->hasEnded()) m_unzipWorker.reset(new UnzipWorker(m_storageDirectory));
+    if (m_openUnzipJobs == 0) scheduler()->scheduleSelector(schedule_selector(AssetsUpdater::update), this, 0, false);
+    m_openUnzipJobs += 1;
+    m_unzipWorker->queue(archivePath);
+}
+
+void AssetsUpdater::update(float) {
+    UnzipWorker::Status status;
+    if (m_unzipWorker != nullptr && m_unzipWorker->takeStatus(&status)) deliverUnzipStatus(status);
+}
+
+void AssetsUpdater::deliverUnzipStatus(const UnzipWorker::Status& status) {
+    const std::string name = fileNameOf(status.path);
+    if (status.code == UnzipWorker::kFinished) {
+        if (m_delegate != nullptr) m_delegate->onUnzipSuccess(name.c_str(), status.path.c_str());
+    } else if (status.code == UnzipWorker::kFailed) {
+        m_errorCode = kCannotUnpack;
+        if (m_delegate != nullptr) m_delegate->onUnzipError(name.c_str(), status.path.c_str());
+    } else {
+        if (m_delegate != nullptr) m_delegate->onUnzipProgress(name.c_str(), status.percent, status.path.c_str());
+        return;
+    }
+    m_openUnzipJobs -= 1;
+    if (m_openUnzipJobs > 0) return;
+    scheduler()->unscheduleSelector(schedule_selector(AssetsUpdater::update), this);
+    if (m_manifest->getPending()->count() == 0) {
+        if (m_errorCode == kNoError) {
+            addStorageSearchPath();
+            if (m_delegate != nullptr) m_delegate->onUpdateSuccess();
+        } else if (m_delegate != nullptr) {
+            m_delegate->onUpdateError(m_errorCode);
+        }
+    } else if (allReported() && m_delegate != nullptr) {
+        m_delegate->onUpdateError(m_errorCode);
+    }
+    m_unzipWorker->requestStop();
+}

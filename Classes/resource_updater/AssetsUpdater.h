@@ -1,0 +1,82 @@
+#ifndef CLASSES_RESOURCE_UPDATER_ASSETSUPDATER_H
+#define CLASSES_RESOURCE_UPDATER_ASSETSUPDATER_H
+
+#include "AssetsManifest.h"
+#include "AssetsUpdaterDelegateProtocol.h"
+#include "UnzipWorker.h"
+
+#include "base/net/DownloadDelegateProtocol.h"
+#include "cocoa/CCObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+class CCScheduler;
+}
+
+// Fetches the resource-update manifest, downloads the files it lists that are not installed yet
+// into the storage directory and unpacks the archives among them.
+class AssetsUpdater : public engine::CCObject, public net::DownloadDelegateProtocol {
+public:
+    enum ErrorCode { kNoError = 0, kCannotWrite = 1, kDownloadFailed = 2, kCannotUnpack = 8 };
+
+    AssetsUpdater(const char* storageDirectory, const char* manifestUrl, const char* baseUrl);
+    ~AssetsUpdater() override;
+
+    void update(float dt) override;
+    void onDownloadFinished(const net::stDownloadUrl& item) override;
+    void onDownloadProgress(const std::string& tag, double received, double expected, double speed) override;
+
+    void setVersionFileUrl(const char* url);
+    void setBaseUrl(const char* url);
+    void setDelegate(AssetsUpdaterDelegateProtocol* delegate) { m_delegate = delegate; }
+    // The scheduler that runs update while archives unpack; the director's unless set.
+    void setScheduler(engine::CCScheduler* scheduler) { m_scheduler = scheduler; }
+
+    int downloadVersionFile();
+    int checkLocalVersion();
+    int startUpdate();
+    std::string getLocalVersion() { return m_manifest->getLocalVersion(); }
+    std::string getLocalBundleVersion() { return m_manifest->getLocalBundleVersion(); }
+    void reset(int deleteFiles) { m_manifest->reset(deleteFiles); }
+    bool hasPendingFiles() { return getPendingFileCount() > 0; }
+    int getPendingFileCount() { return m_manifest->getPendingCount(); }
+    unsigned getPendingSize() { return m_manifest->getPendingSize(); }
+    bool isAllUpdated() { return m_manifest->isAllUpdated(); }
+    void addStorageSearchPath();
+    void applyManifestBaseUrl();
+    void queueUnzip(const std::string& archivePath);
+
+    const std::string& getBaseUrl() const { return m_baseUrl; }
+
+private:
+    void setManifestCopyPath();
+    void reportDecision();
+    void onVersionFileFinished(const net::stDownloadUrl& item);
+    void checkCompletion();
+    bool allReported() const { return m_failed + m_succeeded >= m_queued; }
+    void deliverUnzipStatus(const UnzipWorker::Status& status);
+    engine::CCScheduler* scheduler() const;
+
+    std::string m_manifestUrl;
+    std::string m_baseUrl;
+    std::string m_storageDirectory;
+    std::string m_manifestPath;
+    std::unique_ptr<AssetsManifest> m_manifest;
+    AssetsUpdaterDelegateProtocol* m_delegate = nullptr;
+    int m_failed = 0;
+    int m_succeeded = 0;
+    int m_queued = 0;
+    uint32_t m_completedBytes = 0;
+    uint32_t m_totalBytes = 0;
+    double m_speed = 0.0;
+    int m_errorCode = kNoError;
+    bool m_localChecked = false;
+    std::unique_ptr<UnzipWorker> m_unzipWorker;
+    int m_openUnzipJobs = 0;
+    engine::CCScheduler* m_scheduler = nullptr;
+};
+
+#endif

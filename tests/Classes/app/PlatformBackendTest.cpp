@@ -1,0 +1,134 @@
+#include "IOSPlatformManager.h"
+#include "SDKController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class PlainBackend : public IOSPlatformBase {
+public:
+    void initSdk() override {}
+    void setAccount(const std::string& uuid) {
+        m_uuid = uuid;
+        m_loginState = "player@example";
+        m_platformId = 611;
+        m_featureFlag = true;
+    }
+    int showLogin(SDKProtocolParam* param) override {
+        shownFor = param->getParam("serverId");
+        return 0;
+    }
+    std::string shownFor;
+};
+
+class UrlBackend : public PlainBackend, public IOSAppControllerDelegate {
+public:
+    void onLaunchOptions(const LaunchOptions& options) override { launches += options.size(); }
+    bool handleOpenURL(const std::string& url) override {
+        urls.push_back(url);
+        return false;
+    }
+    size_t launches = 0;
+    std::vector<std::string> urls;
+};
+
+class Results : public SDKControllerDelegate {
+public:
+    void onLoginResult(SDKProtocolParam* param) override { got.push_back("login " + param->getParam("result")); }
+    void onLoginMessage(const std::string& message, engine::CCObject*) override { got.push_back("message " + message); }
+    void onLogout() override { got.push_back("logout"); }
+    void onPayFailed(engine::CCObject*) override { got.push_back("pay failed"); }
+    void onPayResult(const std::string& message, engine::CCObject*) override { got.push_back("pay " + message); }
+    void onLoginRefresh(engine::CCObject*) override { got.push_back("refresh"); }
+    std::vector<std::string> got;
+};
+
+class PlatformBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { IOSPlatformManager::getInstance()->setPlatform(nullptr); }
+    void TearDown() override {
+        IOSPlatformManager::getInstance()->setPlatform(nullptr);
+        SDKController::getInstance()->setDelegate(nullptr);
+    }
+};
+
+TEST_F(PlatformBackendTest, DefaultsOfAFreshBackend) {
+    PlainBackend backend;
+    ASSERT_TRUE(backend.init());
+    EXPECT_TRUE(backend.isSdkEnabled());
+    EXPECT_EQ(backend.getPlatformId(), 0);
+    EXPECT_FLOAT_EQ(backend.getCurrencyRate(), 10.0f);
+    EXPECT_FALSE(backend.isLoggedIn());
+    EXPECT_TRUE(backend.getOptionFlag());
+    EXPECT_EQ(backend.logout(), -1);
+    EXPECT_EQ(backend.pay(nullptr), -1);
+    EXPECT_EQ(backend.loginSuccess(nullptr), 0);
+    EXPECT_EQ(backend.getPlatformValue("UDID"), "");
+    for (int feature : {0, 2, 99}) EXPECT_FALSE(backend.isFeatureSupported(feature)) << feature;
+}
+
+TEST_F(PlatformBackendTest, ProtocolForwardsToTheInstalledBackend) {
+    PlainBackend* backend = new PlainBackend();
+    backend->setAccount("u-42");
+    ASSERT_TRUE(IOSPlatformManager::getInstance()->setPlatform(backend));
+    SDKProtocol* protocol = SDKController::getInstance()->getProtocol();
+    ASSERT_NE(protocol, nullptr);
+    EXPECT_EQ(protocol->getUuid(), "u-42");
+    EXPECT_EQ(protocol->getLoginState(), "player@example");
+    EXPECT_EQ(protocol->getPlatformId(), 611);
+    EXPECT_TRUE(protocol->isFeatureSupported(2));
+    SDKProtocolParam* param = SDKProtocolParam::create();
+    param->setIntParam("serverId", 7);
+    EXPECT_EQ(protocol->showLogin(param), 0);
+    EXPECT_EQ(backend->shownFor, "7");
+
+    // A replacement takes over the call surface.
+    PlainBackend* next = new PlainBackend();
+    IOSPlatformManager::getInstance()->setPlatform(next);
+    EXPECT_EQ(IOSPlatformManager::getInstance()->getPlatform(), next);
+    EXPECT_EQ(protocol->getUuid(), "");
+}
+
+TEST_F(PlatformBackendTest, OpenedUrlsAndLaunchOptionsReachOnlyBackendsThatTakeThem) {
+    IOSPlatformManager* manager = IOSPlatformManager::getInstance();
+    EXPECT_TRUE(manager->handleOpenURL("game://a"));
+    manager->setPlatform(new PlainBackend());
+    EXPECT_TRUE(manager->handleOpenURL("game://b"));
+    UrlBackend* backend = new UrlBackend();
+    manager->setPlatform(backend);
+    EXPECT_FALSE(manager->handleOpenURL("game://c"));
+    manager->onLaunchOptions({{"url", "game://d"}});
+    EXPECT_EQ(backend->urls, std::vector<std::string>{"game://c"});
+    EXPECT_EQ(backend->launches, 1u);
+}
+
+TEST_F(PlatformBackendTest, ResultsReachTheDelegateAndAreDroppedWithoutOne) {
+    SDKController* controller = SDKController::getInstance();
+    SDKProtocolParam* param = SDKProtocolParam::create();
+    param->setParam("result", "0");
+    controller->onLoginResult(param);  // no delegate yet: nothing happens
+    Results results;
+    EXPECT_TRUE(controller->setDelegate(&results));
+    controller->onLoginResult(param);
+    controller->onLoginMessage("hello", nullptr);
+    controller->onLogout();
+    controller->onPayFailed(nullptr);
+    controller->onPayResult("done", nullptr);
+    controller->onLoginRefresh(nullptr);
+    EXPECT_EQ(results.got, (std::vector<std::string>{"login 0", "message hello", "logout", "pay failed", "pay done", "refresh"}));
+}
+
+TEST_F(PlatformBackendTest, ParametersKeepOneValuePerKey) {
+    SDKProtocolParam* param = SDKProtocolParam::create();
+    param->setIntParam("role_id", -15);
+    param->setParam("name", "first");
+    param->setParam("name", "second");
+    EXPECT_EQ(param->getParam("role_id"), "-15");
+    EXPECT_EQ(param->getParam("name"), "second");
+    EXPECT_EQ(param->getParam("missing"), "");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "UnzipWorker.h"
+
+#include "Foundation/NSPathUtilities.h"
+#include "platform/CCFileUtils.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entry = std::pair<std::string, std::string>;  // name (ending in "/" for a directory), content
+
+void writeZip(const std::string& path, const std::vector<Entry>& entries) {
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const Entry& entry : entries) {
+        zip_fileinfo info = {};
+        ASSERT_EQ(zipOpenNewFileInZip(zip, entry.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                      Z_DEFAULT_COMPRESSION), ZIP_OK);
+        if (!entry.second.empty()) zipWriteInFileInZip(zip, entry.second.data(), static_cast<unsigned>(entry.second.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class UnzipWorkerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/unzip-test-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        home = pattern;
+        NSSetHomeDirectory(home);
+        storage = engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "res";
+        std::filesystem::create_directories(storage);
+    }
+    void TearDown() override { std::filesystem::remove_all(home); }
+
+    // The final statuses of `count` jobs, in the order they finished.
+    std::vector<UnzipWorker::Status> finalStatuses(UnzipWorker& worker, size_t count) {
+        std::vector<UnzipWorker::Status> finals;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (finals.size() < count && std::chrono::steady_clock::now() < deadline) {
+            UnzipWorker::Status status;
+            if (!worker.takeStatus(&status)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            if (status.code != UnzipWorker::kRunning) finals.push_back(status);
+        }
+        return finals;
+    }
+
+    std::string home, storage;
+};
+
+TEST_F(UnzipWorkerTest, ArchivesUnpackInOrderOnTheWorkerIntoTheStorageDirectory) {
+    const std::string first = storage + "/first.zip";
+    const std::string second = storage + "/second.zip";
+    writeZip(first, {{"data/", ""}, {"data/a.png", "png bytes"}});
+    writeZip(second, {{"b.txt", std::string(20000, 'b')}});
+    UnzipWorker worker(storage);
+    worker.queue(first);
+    worker.queue(second);
+    const auto finals = finalStatuses(worker, 2);
+    ASSERT_EQ(finals.size(), 2u);
+    EXPECT_EQ(finals[0].path, first);
+    EXPECT_EQ(finals[0].code, UnzipWorker::kFinished);
+    EXPECT_EQ(finals[0].percent, 100);
+    EXPECT_EQ(finals[1].path, second);
+    EXPECT_EQ(finals[1].code, UnzipWorker::kFinished);
+    EXPECT_EQ(readFile(storage + "/data/a.png"), "png bytes");
+    EXPECT_EQ(readFile(storage + "/b.txt"), std::string(20000, 'b'));
+    EXPECT_TRUE(std::filesystem::exists(first));
+}
+
+TEST_F(UnzipWorkerTest, EntriesLeadingOutOfTheStorageDirectoryAreRefused) {
+    const std::vector<std::string> names = {"../escaped.txt", "data/../../escaped.txt", "/tmp/escaped-absolute.txt"};
+    UnzipWorker worker(storage);
+    for (const std::string& name : names) {
+        const std::string archive = storage + "/bad" + std::to_string(&name - names.data()) + ".zip";
+        writeZip(archive, {{"kept.txt", "kept"}, {name, "evil"}});
+        worker.queue(archive);
+    }
+    const auto finals = finalStatuses(worker, names.size());
+    ASSERT_EQ(finals.size(), names.size());
+    for (const auto& status : finals) {
+        EXPECT_EQ(status.code, UnzipWorker::kFailed) << status.path;
+        EXPECT_EQ(status.percent, 0);
+    }
+    EXPECT_EQ(readFile(storage + "/kept.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(storage).parent_path() / "escaped.txt"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/escaped-absolute.txt"));
+}
+
+TEST_F(UnzipWorkerTest, DamagedOrMissingArchiveFails) {
+    const std::string damaged = storage + "/damaged.zip";
+    std::ofstream(damaged) << "not a zip archive at all";
+    UnzipWorker worker(storage);
+    worker.queue(damaged);
+    worker.queue(storage + "/missing.zip");
+    const auto finals = finalStatuses(worker, 2);
+    ASSERT_EQ(finals.size(), 2u);
+    EXPECT_EQ(finals[0].code, UnzipWorker::kFailed);
+    EXPECT_EQ(finals[1].code, UnzipWorker::kFailed);
+}
+
+TEST_F(UnzipWorkerTest, StoppedWorkerEndsOnceItsQueueIsEmpty) {
+    UnzipWorker worker(storage);
+    worker.requestStop();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!worker.hasEnded() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(worker.hasEnded());
+}
+
+}  // namespace
