@@ -1,9 +1,13 @@
 #include "KnightInfo.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "EquipmentInfo.h"
+#include "SlotInfo.h"
+#include "SlotInfoList.h"
 #include "out_base.pb.h"
 
 namespace {
@@ -110,4 +114,22 @@ bool KnightInfo::hasStrengthenSkill() const
 {
     return field(&HeroCfg::stren_skill_1) != 0 || field(&HeroCfg::stren_skill_2) != 0 ||
            field(&HeroCfg::stren_skill_3) != 0;
+}
+
+int KnightInfo::getEquipSuitLevel(int slotNumber) const
+{
+    SlotInfo* slot = SlotInfoList::getSlotByNumber(static_cast<unsigned>(slotNumber));
+    if (!slot || slot->knight_id != static_cast<int>(id))
+        slot = SlotInfoList::findSlotByCard(this);
+    if (!slot)
+        return 0;
+    const EquipmentInfo* pieces[] = {slot->getWeaponInfo(), slot->getArmorInfo(), slot->getHorseInfo(),
+        slot->getBookInfo()};
+    int lowest = 100;
+    for (const EquipmentInfo* piece : pieces) {
+        if (!piece)
+            return 0;
+        lowest = std::min(lowest, piece->level);
+    }
+    return lowest < 30 ? 0 : lowest < 40 ? 1 : lowest < 50 ? 2 : 3;
 }

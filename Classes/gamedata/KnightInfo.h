@@ -39,6 +39,8 @@ public:
     int getGodSkillInfoId() const { return god_skill_info_id; }
     SkillCfg* getGodSkillCfg() const;
     bool hasStrengthenSkill() const;
+    // The strengthening tier (0-3) of the equipment set in the line-up slot holding the knight.
+    int getEquipSuitLevel(int slotNumber) const;
 
     int god_skill_info_id = 0;
 
