@@ -1,16 +1,11 @@
 #include "ServerTime.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <string>
-
-#include <arpa/inet.h>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
-#include "MessageDispatcher.h"
-#include "base/net/IGameConnection.h"
+#include "CountingConnection.h"
 #include "brel.pb.h"
 
 namespace {
@@ -21,34 +16,6 @@ time_t manualClock()
     return g_now;
 }
 
-// Counts the time requests the dispatcher hands over.
-struct CountingConnection : IGameConnection {
-    int timeRequests = 0;
-    int init(IMessageProtocolDelegate*, bool) override { return 1; }
-    int startSocketThread() override { return 1; }
-    int connect(uint32_t, const char*, uint16_t) override { return 1; }
-    int reconnect(uint32_t, uint32_t) override { return 1; }
-    int send(uint32_t, const char* frame, uint32_t length) override
-    {
-        uint32_t command = 0;
-        if (length >= 8)
-            std::memcpy(&command, frame + 4, 4);
-        timeRequests += ntohl(command) == brel::ID_C2S_GetTime;
-        return 1;
-    }
-    bool isConnected(uint32_t) override { return true; }
-};
-
-struct OneServer : IGameServerDirectory {
-    uint32_t getDefaultServerId() override { return 1; }
-    int getServerHostPort(uint32_t, std::string& host, uint16_t& port) override
-    {
-        host = "127.0.0.1";
-        port = 1;
-        return 1;
-    }
-};
-
 // 2026-03-10 00:00:00 UTC.
 const time_t kMidnight = 1773100800;
 
@@ -58,15 +25,10 @@ protected:
     {
         g_now = kMidnight;
         ServerTime::setDeviceClock(&manualClock);
-        MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
-        dispatcher->setConnection(&connection);
-        dispatcher->setServerDirectory(&servers);
-        dispatcher->setFrameKey("{00000000-0000-0000-0000-000000000000}");
-        ASSERT_TRUE(dispatcher->connectToDefaultServer());
+        ASSERT_TRUE(network.connect());
     }
     void TearDown() override
     {
-        MessageDispatcher::getInstance()->setConnection(nullptr);
         ServerTime::setDeviceClock(nullptr);
     }
     static void step(int seconds)
@@ -77,8 +39,9 @@ protected:
         }
     }
 
-    CountingConnection connection;
-    OneServer servers;
+    int timeRequests() { return network.connection.sent[brel::ID_C2S_GetTime]; }
+
+    ConnectedDispatcher network;
 };
 
 // One process per test under ctest, so each test meets a fresh clock object.
@@ -112,15 +75,15 @@ TEST_F(ServerTimeTest, AsksForTheTimeAtOnceAndThenEvery900Ticks)
     ServerTime::getInstance();
     // The scheduler's first frame starts the timer; the first tick follows a second later.
     step(1);
-    EXPECT_EQ(connection.timeRequests, 0);
+    EXPECT_EQ(timeRequests(), 0);
     step(1);
-    EXPECT_EQ(connection.timeRequests, 1);
+    EXPECT_EQ(timeRequests(), 1);
     step(899);
-    EXPECT_EQ(connection.timeRequests, 1);
+    EXPECT_EQ(timeRequests(), 1);
     step(1);
-    EXPECT_EQ(connection.timeRequests, 2);
+    EXPECT_EQ(timeRequests(), 2);
     step(1800);
-    EXPECT_EQ(connection.timeRequests, 4);
+    EXPECT_EQ(timeRequests(), 4);
 }
 
 TEST_F(ServerTimeTest, DaysFollowTheServerZone)
