@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+#include "cocoa/CCObject.h"
+
+// The server's clock: the device clock plus the offset seen at the last time reply. Asks the
+// server for its time every 900 seconds. The server's day is 8 hours east of UTC.
+class ServerTime : public engine::CCObject {
+public:
+    using DeviceClock = time_t (*)();
+
+    static ServerTime* getInstance();
+    // The device's wall clock; tests put their own in place.
+    static void setDeviceClock(DeviceClock clock);
+
+    void requestServerTime();
+    void setServerTime(int t);
+    uint32_t getCurrentTime() const;
+    int getCurrentHour() const;
+    bool isSameDay(uint32_t t) const;
+    int getLocalZoneOffsetHours() const;
+    int serverHourToLocal(int hour) const;
+    static bool isServerTimeSynced();
+
+    void tick(float dt);
+
+    ~ServerTime() override;
+
+private:
+    ServerTime();
+    static void purgeInstance();
+    static time_t deviceNow();
+    int dayOf(uint32_t t) const;
+
+    int server_time_at_sync;
+    int tick_count;
+    int local_time_at_sync;
+    int zone_offset_hours;
+};

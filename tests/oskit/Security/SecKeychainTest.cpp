@@ -1,0 +1,70 @@
+#include "Security/SecKeychain.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "../TempDirectory.h"
+
+namespace {
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST(SecKeychainTest, StoresSealedFilesOnlyTheOwnerCanRead)
+{
+    TempDirectory home;
+    const std::string secret = "s3cr3t-Passw0rd";
+    SecKeychain keychain(home.file("Library/Keychains"));
+    ASSERT_TRUE(keychain.setString("game", "pw", secret));
+
+    const std::string item = keychain.itemPath("game", "pw");
+    EXPECT_EQ(modeOf(home.file("Library/Keychains")), 0700u);
+    EXPECT_EQ(modeOf(item), 0600u);
+    EXPECT_EQ(modeOf(home.file("Library/Keychains/key")), 0600u);
+    const std::string onDisk = home.read(item.substr(home.path().size() + 1));
+    ASSERT_FALSE(onDisk.empty());
+    EXPECT_EQ(onDisk.find(secret), std::string::npos);
+    EXPECT_EQ(onDisk.find("Passw0rd"), std::string::npos);
+
+    // A fresh instance (a restart) reads it back.
+    EXPECT_EQ(SecKeychain(home.file("Library/Keychains")).stringFor("game", "pw"), secret);
+}
+
+TEST(SecKeychainTest, ItemsAreKeptApartAndCanBeReplacedAndRemoved)
+{
+    TempDirectory home;
+    SecKeychain keychain(home.file("k"));
+    EXPECT_FALSE(keychain.stringFor("game", "pw").has_value());
+    ASSERT_TRUE(keychain.setString("game", "pw", "one"));
+    ASSERT_TRUE(keychain.setString("game", "device", ""));
+    ASSERT_TRUE(keychain.setString("game", "pw", "two"));
+    EXPECT_EQ(keychain.stringFor("game", "pw"), "two");
+    EXPECT_EQ(keychain.stringFor("game", "device"), "");
+    EXPECT_FALSE(keychain.stringFor("other", "pw").has_value());
+    EXPECT_TRUE(keychain.remove("game", "pw"));
+    EXPECT_FALSE(keychain.stringFor("game", "pw").has_value());
+    EXPECT_TRUE(keychain.remove("game", "pw"));
+    EXPECT_EQ(keychain.stringFor("game", "device"), "");
+}
+
+TEST(SecKeychainTest, ATamperedOrMovedItemDoesNotOpen)
+{
+    TempDirectory home;
+    SecKeychain keychain(home.file("k"));
+    ASSERT_TRUE(keychain.setString("game", "a", "alpha"));
+    ASSERT_TRUE(keychain.setString("game", "b", "beta"));
+    const auto relative = [&](const std::string& path) { return path.substr(home.path().size() + 1); };
+    const std::string a = home.read(relative(keychain.itemPath("game", "a")));
+    // Item a's file copied over item b's: bound to its own name, so it does not open as b.
+    home.write(relative(keychain.itemPath("game", "b")), a);
+    EXPECT_FALSE(keychain.stringFor("game", "b").has_value());
+    std::string flipped = a;
+    flipped.back() ^= 1;
+    home.write(relative(keychain.itemPath("game", "a")), flipped);
+    EXPECT_FALSE(keychain.stringFor("game", "a").has_value());
+}
+
+} // namespace
