@@ -491,18 +491,25 @@ void CCNode::sendScriptEvent(int event)
     }
 }
 
+// Calls the member on each child present when the walk starts, stopping at an empty slot.
+void CCNode::callOnChildren(void (CCNode::*member)())
+{
+    if (!m_pChildren) {
+        return;
+    }
+    unsigned int count = m_pChildren->count();
+    for (unsigned int i = 0; i < count; ++i) {
+        CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
+        if (!child) {
+            break;
+        }
+        (child->*member)();
+    }
+}
+
 void CCNode::onEnter()
 {
-    if (m_pChildren) {
-        unsigned int count = m_pChildren->count();
-        for (unsigned int i = 0; i < count; ++i) {
-            CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
-            if (!child) {
-                break;
-            }
-            child->onEnter();
-        }
-    }
+    callOnChildren(&CCNode::onEnter);
     resumeSchedulerAndActions();
     m_bRunning = true;
     if (m_eScriptType != 0) {
@@ -512,16 +519,7 @@ void CCNode::onEnter()
 
 void CCNode::onEnterTransitionDidFinish()
 {
-    if (m_pChildren) {
-        unsigned int count = m_pChildren->count();
-        for (unsigned int i = 0; i < count; ++i) {
-            CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
-            if (!child) {
-                break;
-            }
-            child->onEnterTransitionDidFinish();
-        }
-    }
+    callOnChildren(&CCNode::onEnterTransitionDidFinish);
     if (m_eScriptType == 2) {
         sendScriptEvent(kCCNodeOnEnterTransitionDidFinish);
     }
@@ -529,16 +527,7 @@ void CCNode::onEnterTransitionDidFinish()
 
 void CCNode::onExitTransitionDidStart()
 {
-    if (m_pChildren) {
-        unsigned int count = m_pChildren->count();
-        for (unsigned int i = 0; i < count; ++i) {
-            CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
-            if (!child) {
-                break;
-            }
-            child->onExitTransitionDidStart();
-        }
-    }
+    callOnChildren(&CCNode::onExitTransitionDidStart);
     if (m_eScriptType == 2) {
         sendScriptEvent(kCCNodeOnExitTransitionDidStart);
     }
@@ -551,16 +540,7 @@ void CCNode::onExit()
     if (m_eScriptType != 0) {
         sendScriptEvent(kCCNodeOnExit);
     }
-    if (m_pChildren) {
-        unsigned int count = m_pChildren->count();
-        for (unsigned int i = 0; i < count; ++i) {
-            CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
-            if (!child) {
-                break;
-            }
-            child->onExit();
-        }
-    }
+    callOnChildren(&CCNode::onExit);
 }
 
 void CCNode::cleanup()
@@ -570,16 +550,7 @@ void CCNode::cleanup()
     if (m_eScriptType != 0) {
         sendScriptEvent(kCCNodeOnCleanup);
     }
-    if (m_pChildren) {
-        unsigned int count = m_pChildren->count();
-        for (unsigned int i = 0; i < count; ++i) {
-            CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
-            if (!child) {
-                break;
-            }
-            child->cleanup();
-        }
-    }
+    callOnChildren(&CCNode::cleanup);
 }
 
 void CCNode::draw()

@@ -183,6 +183,7 @@ protected:
     void childrenAlloc();
     void markTransformDirty();
     void sendScriptEvent(int event);
+    void callOnChildren(void (CCNode::*member)());
 
     float m_fRotationX;
     float m_fRotationY;
