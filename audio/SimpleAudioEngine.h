@@ -30,6 +30,6 @@ private:
     ~SimpleAudioEngine() {}
 };
 
-} // namespace audio
+}  // namespace audio
 
 #endif

@@ -5,16 +5,20 @@
 namespace engine {
 
 CCCamera::CCCamera()
-    : m_fEyeX(0), m_fEyeY(0), m_fEyeZ(FLT_EPSILON)
-    , m_fCenterX(0), m_fCenterY(0), m_fCenterZ(0)
-    , m_fUpX(0), m_fUpY(1), m_fUpZ(0)
-    , m_bDirty(false)
-{
+    : m_fEyeX(0),
+      m_fEyeY(0),
+      m_fEyeZ(FLT_EPSILON),
+      m_fCenterX(0),
+      m_fCenterY(0),
+      m_fCenterZ(0),
+      m_fUpX(0),
+      m_fUpY(1),
+      m_fUpZ(0),
+      m_bDirty(false) {
     kmMat4Identity(&m_lookupMatrix);
 }
 
-void CCCamera::locate()
-{
+void CCCamera::locate() {
     if (m_bDirty) {
         kmVec3 eye, center, up;
         kmVec3Fill(&eye, m_fEyeX, m_fEyeY, m_fEyeZ);
@@ -26,4 +30,4 @@ void CCCamera::locate()
     kmGLMultMatrix(&m_lookupMatrix);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,6 +22,6 @@ private:
     kmMat4 m_lookupMatrix;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -15,13 +15,12 @@ namespace {
 
 CCConfiguration* s_pSharedConfiguration = nullptr;
 
-const char* glText(GLenum name)
-{
+const char* glText(GLenum name) {
     const char* text = reinterpret_cast<const char*>(glGetString(name));
     return text ? text : "";
 }
 
-} // namespace
+}  // namespace
 
 CCConfiguration::CCConfiguration()
     : m_nMaxTextureSize(0),
@@ -33,17 +32,11 @@ CCConfiguration::CCConfiguration()
       m_nMaxSamplesAllowed(0),
       m_nMaxTextureUnits(0),
       m_pGlExtensions(nullptr),
-      m_pValueDict(nullptr)
-{
-}
+      m_pValueDict(nullptr) {}
 
-CCConfiguration::~CCConfiguration()
-{
-    CC_SAFE_RELEASE(m_pValueDict);
-}
+CCConfiguration::~CCConfiguration() { CC_SAFE_RELEASE(m_pValueDict); }
 
-CCConfiguration* CCConfiguration::sharedConfiguration()
-{
+CCConfiguration* CCConfiguration::sharedConfiguration() {
     if (!s_pSharedConfiguration) {
         s_pSharedConfiguration = new CCConfiguration();
         s_pSharedConfiguration->init();
@@ -51,13 +44,9 @@ CCConfiguration* CCConfiguration::sharedConfiguration()
     return s_pSharedConfiguration;
 }
 
-void CCConfiguration::purgeConfiguration()
-{
-    CC_SAFE_RELEASE_NULL(s_pSharedConfiguration);
-}
+void CCConfiguration::purgeConfiguration() { CC_SAFE_RELEASE_NULL(s_pSharedConfiguration); }
 
-bool CCConfiguration::init()
-{
+bool CCConfiguration::init() {
     m_pValueDict = new CCDictionary();
     m_pValueDict->setObject(CCString::create("2.1.5"), "engine.version");
     m_pValueDict->setObject(CCBool::create(false), "engine.compiled_with_profiler");
@@ -65,8 +54,7 @@ bool CCConfiguration::init()
     return true;
 }
 
-void CCConfiguration::gatherGPUInfo()
-{
+void CCConfiguration::gatherGPUInfo() {
     m_pValueDict->setObject(CCString::create(glText(GL_VENDOR)), "gl.vendor");
     m_pValueDict->setObject(CCString::create(glText(GL_RENDERER)), "gl.renderer");
     m_pValueDict->setObject(CCString::create(glText(GL_VERSION)), "gl.version");
@@ -102,29 +90,20 @@ void CCConfiguration::gatherGPUInfo()
     m_pValueDict->setObject(CCBool::create(m_bSupportsShareableVAO), "gl.supports_vertex_array_object");
 }
 
-bool CCConfiguration::checkForGLExtension(const std::string& searchName) const
-{
+bool CCConfiguration::checkForGLExtension(const std::string& searchName) const {
     return m_pGlExtensions && std::strstr(m_pGlExtensions, searchName.c_str()) != nullptr;
 }
 
-CCObject* CCConfiguration::getObject(const char* key) const
-{
-    return m_pValueDict->objectForKey(key);
-}
+CCObject* CCConfiguration::getObject(const char* key) const { return m_pValueDict->objectForKey(key); }
 
-void CCConfiguration::setObject(const char* key, CCObject* value)
-{
-    m_pValueDict->setObject(value, key);
-}
+void CCConfiguration::setObject(const char* key, CCObject* value) { m_pValueDict->setObject(value, key); }
 
-const char* CCConfiguration::getCString(const char* key, const char* default_value) const
-{
+const char* CCConfiguration::getCString(const char* key, const char* default_value) const {
     const CCString* text = dynamic_cast<const CCString*>(getObject(key));
     return text ? text->getCString() : default_value;
 }
 
-bool CCConfiguration::getBool(const char* key, bool default_value) const
-{
+bool CCConfiguration::getBool(const char* key, bool default_value) const {
     CCObject* value = getObject(key);
     if (const CCBool* boolean = dynamic_cast<const CCBool*>(value)) {
         return boolean->getValue();
@@ -135,8 +114,7 @@ bool CCConfiguration::getBool(const char* key, bool default_value) const
     return default_value;
 }
 
-double CCConfiguration::getNumber(const char* key, double default_value) const
-{
+double CCConfiguration::getNumber(const char* key, double default_value) const {
     CCObject* value = getObject(key);
     if (const CCDouble* number = dynamic_cast<const CCDouble*>(value)) {
         return number->getValue();
@@ -150,11 +128,10 @@ double CCConfiguration::getNumber(const char* key, double default_value) const
     return default_value;
 }
 
-std::string CCConfiguration::dumpInfo() const
-{
+std::string CCConfiguration::dumpInfo() const {
     CCPrettyPrinter visitor(0);
     m_pValueDict->acceptVisitor(visitor);
     return visitor.getResult();
 }
 
-} // namespace engine
+}  // namespace engine

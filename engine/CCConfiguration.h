@@ -53,6 +53,6 @@ private:
     CCDictionary* m_pValueDict;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -41,8 +41,7 @@ namespace {
 CCDisplayLinkDirector* s_sharedDirector = nullptr;
 
 template <class T>
-void retainAndReplace(T*& field, T* value)
-{
+void retainAndReplace(T*& field, T* value) {
     if (value == field) {
         return;
     }
@@ -51,10 +50,9 @@ void retainAndReplace(T*& field, T* value)
     field = value;
 }
 
-} // namespace
+}  // namespace
 
-CCDirector* CCDirector::sharedDirector()
-{
+CCDirector* CCDirector::sharedDirector() {
     if (!s_sharedDirector) {
         s_sharedDirector = new CCDisplayLinkDirector();
         s_sharedDirector->init();
@@ -63,42 +61,39 @@ CCDirector* CCDirector::sharedDirector()
 }
 
 CCDirector::CCDirector()
-    : m_pScheduler(nullptr)
-    , m_pActionManager(nullptr)
-    , m_pTouchDispatcher(nullptr)
-    , m_pKeypadDispatcher(nullptr)
-    , m_pAccelerometer(nullptr)
-    , m_fDeltaTime(0.0f)
-    , m_bPurgeDirecotorInNextLoop(false)
-    , m_pobOpenGLView(nullptr)
-    , m_dAnimationInterval(0.0)
-    , m_dOldAnimationInterval(0.0)
-    , m_bPaused(false)
-    , m_uTotalFrames(0)
-    , m_pRunningScene(nullptr)
-    , m_pNextScene(nullptr)
-    , m_bSendCleanupToScene(false)
-    , m_pobScenesStack(nullptr)
-    , m_pLastUpdate(nullptr)
-    , m_bNextDeltaTimeZero(false)
-    , m_eProjection(kCCDirectorProjectionDefault)
-    , m_fContentScaleFactor(1.0f)
-    , m_pNotificationNode(nullptr)
-    , m_pProjectionDelegate(nullptr)
-    , m_bDisplayStats(false)
-    , m_fAccumDt(0.0f)
-    , m_fFrameRate(0.0f)
-    , m_uFrames(0)
-    , m_fSecondsPerFrame(0.0f)
-    , m_pFPSLabel(nullptr)
-    , m_pSPFLabel(nullptr)
-    , m_pDrawsLabel(nullptr)
-    , m_pszFPS{}
-{
-}
+    : m_pScheduler(nullptr),
+      m_pActionManager(nullptr),
+      m_pTouchDispatcher(nullptr),
+      m_pKeypadDispatcher(nullptr),
+      m_pAccelerometer(nullptr),
+      m_fDeltaTime(0.0f),
+      m_bPurgeDirecotorInNextLoop(false),
+      m_pobOpenGLView(nullptr),
+      m_dAnimationInterval(0.0),
+      m_dOldAnimationInterval(0.0),
+      m_bPaused(false),
+      m_uTotalFrames(0),
+      m_pRunningScene(nullptr),
+      m_pNextScene(nullptr),
+      m_bSendCleanupToScene(false),
+      m_pobScenesStack(nullptr),
+      m_pLastUpdate(nullptr),
+      m_bNextDeltaTimeZero(false),
+      m_eProjection(kCCDirectorProjectionDefault),
+      m_fContentScaleFactor(1.0f),
+      m_pNotificationNode(nullptr),
+      m_pProjectionDelegate(nullptr),
+      m_bDisplayStats(false),
+      m_fAccumDt(0.0f),
+      m_fFrameRate(0.0f),
+      m_uFrames(0),
+      m_fSecondsPerFrame(0.0f),
+      m_pFPSLabel(nullptr),
+      m_pSPFLabel(nullptr),
+      m_pDrawsLabel(nullptr),
+      m_pszFPS{} {}
 
-bool CCDirector::init()
-{
+bool CCDirector::init() {
     setDefaultValues();
 
     m_pRunningScene = nullptr;
@@ -130,8 +125,7 @@ bool CCDirector::init()
     return true;
 }
 
-CCDirector::~CCDirector()
-{
+CCDirector::~CCDirector() {
     releaseStatsLabels();
     CC_SAFE_RELEASE(m_pRunningScene);
     CC_SAFE_RELEASE(m_pNotificationNode);
@@ -149,14 +143,12 @@ CCDirector::~CCDirector()
     s_sharedDirector = nullptr;
 }
 
-unsigned int CCDirector::getClassTypeInfo()
-{
+unsigned int CCDirector::getClassTypeInfo() {
     static const unsigned int id = TypeInfo::classIdOf(typeid(CCDirector));
     return id;
 }
 
-void CCDirector::setDefaultValues()
-{
+void CCDirector::setDefaultValues() {
     CCConfiguration* conf = CCConfiguration::sharedConfiguration();
     double fps = conf->getNumber("engine.fps", 60);
     m_dOldAnimationInterval = m_dAnimationInterval = 1.0 / fps;
@@ -186,22 +178,17 @@ CCScheduler* CCDirector::getScheduler() { return m_pScheduler; }
 void CCDirector::setScheduler(CCScheduler* scheduler) { retainAndReplace(m_pScheduler, scheduler); }
 CCActionManager* CCDirector::getActionManager() { return m_pActionManager; }
 
-void CCDirector::setActionManager(CCActionManager* actionManager)
-{
-    retainAndReplace(m_pActionManager, actionManager);
-}
+void CCDirector::setActionManager(CCActionManager* actionManager) { retainAndReplace(m_pActionManager, actionManager); }
 
 CCTouchDispatcher* CCDirector::getTouchDispatcher() { return m_pTouchDispatcher; }
 
-void CCDirector::setTouchDispatcher(CCTouchDispatcher* touchDispatcher)
-{
+void CCDirector::setTouchDispatcher(CCTouchDispatcher* touchDispatcher) {
     retainAndReplace(m_pTouchDispatcher, touchDispatcher);
 }
 
 CCKeypadDispatcher* CCDirector::getKeypadDispatcher() { return m_pKeypadDispatcher; }
 
-void CCDirector::setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher)
-{
+void CCDirector::setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher) {
     CC_SAFE_RETAIN(keypadDispatcher);
     CC_SAFE_RELEASE(m_pKeypadDispatcher);
     m_pKeypadDispatcher = keypadDispatcher;
@@ -209,8 +196,7 @@ void CCDirector::setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher)
 
 CCAccelerometer* CCDirector::getAccelerometer() { return m_pAccelerometer; }
 
-void CCDirector::setAccelerometer(CCAccelerometer* accelerometer)
-{
+void CCDirector::setAccelerometer(CCAccelerometer* accelerometer) {
     if (m_pAccelerometer != accelerometer) {
         delete m_pAccelerometer;
         m_pAccelerometer = accelerometer;
@@ -221,8 +207,7 @@ float CCDirector::getDeltaTime() { return m_fDeltaTime; }
 
 unsigned int CCDirector::getSceneStackCount() const { return m_pobScenesStack->count(); }
 
-void CCDirector::setOpenGLView(CCEGLView* openGLView)
-{
+void CCDirector::setOpenGLView(CCEGLView* openGLView) {
     if (m_pobOpenGLView == openGLView) {
         return;
     }
@@ -237,8 +222,7 @@ void CCDirector::setOpenGLView(CCEGLView* openGLView)
     m_pTouchDispatcher->setDispatchEvents(true);
 }
 
-void CCDirector::setWinSizeInPoints(const CCSize& size)
-{
+void CCDirector::setWinSizeInPoints(const CCSize& size) {
     m_obWinSizeInPoints = size;
     // Only the director's own view has the GL context the labels' textures need.
     if (m_pobOpenGLView) {
@@ -246,15 +230,13 @@ void CCDirector::setWinSizeInPoints(const CCSize& size)
     }
 }
 
-void CCDirector::releaseStatsLabels()
-{
+void CCDirector::releaseStatsLabels() {
     CC_SAFE_RELEASE_NULL(m_pFPSLabel);
     CC_SAFE_RELEASE_NULL(m_pSPFLabel);
     CC_SAFE_RELEASE_NULL(m_pDrawsLabel);
 }
 
-void CCDirector::createStatsLabel()
-{
+void CCDirector::createStatsLabel() {
     if (m_pFPSLabel && m_pSPFLabel) {
         releaseStatsLabels();
         CCTextureCache::sharedTextureCache()->removeTextureForKey("cc_fps_images");
@@ -284,8 +266,7 @@ void CCDirector::createStatsLabel()
     CCTexture2D::setDefaultAlphaPixelFormat(savedFormat);
 }
 
-void CCDirector::showStats()
-{
+void CCDirector::showStats() {
     m_uFrames++;
     m_fAccumDt += m_fDeltaTime;
     if (m_bDisplayStats && m_pFPSLabel && m_pSPFLabel && m_pDrawsLabel) {
@@ -309,16 +290,14 @@ void CCDirector::showStats()
 
 void CCDirector::setNotificationNode(CCNode* node) { retainAndReplace(m_pNotificationNode, node); }
 
-void CCDirector::setGLDefaultValues()
-{
+void CCDirector::setGLDefaultValues() {
     ccGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     setDepthTest(false);
     setProjection(m_eProjection);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 }
 
-void CCDirector::setDepthTest(bool on)
-{
+void CCDirector::setDepthTest(bool on) {
     if (on) {
         glClearDepthf(1.0f);
         glEnable(GL_DEPTH_TEST);
@@ -328,68 +307,63 @@ void CCDirector::setDepthTest(bool on)
     }
 }
 
-void CCDirector::setViewport()
-{
+void CCDirector::setViewport() {
     if (m_pobOpenGLView) {
-        m_pobOpenGLView->setViewPortInPoints(0, 0, m_obWinSizeInPoints.width,
-                                             m_obWinSizeInPoints.height);
+        m_pobOpenGLView->setViewPortInPoints(0, 0, m_obWinSizeInPoints.width, m_obWinSizeInPoints.height);
     }
 }
 
-void CCDirector::setProjection(ccDirectorProjection projection)
-{
+void CCDirector::setProjection(ccDirectorProjection projection) {
     const CCSize size = m_obWinSizeInPoints;
     setViewport();
 
     switch (projection) {
-    case kCCDirectorProjection2D: {
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmMat4 ortho;
-        kmMat4OrthographicProjection(&ortho, 0, size.width, 0, size.height, -1024, 1024);
-        kmGLMultMatrix(&ortho);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
-        break;
-    }
-    case kCCDirectorProjection3D: {
-        float zeye = size.height / 1.1566f;
-        kmMat4 perspective;
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmMat4PerspectiveProjection(&perspective, 60, size.width / size.height, 0.1f, zeye * 2);
-        kmGLMultMatrix(&perspective);
-
-        kmVec3 eye, center, up;
-        kmVec3Fill(&eye, size.width / 2, size.height / 2, zeye);
-        kmVec3Fill(&center, size.width / 2, size.height / 2, 0.0f);
-        kmVec3Fill(&up, 0.0f, 1.0f, 0.0f);
-        kmMat4 lookAt;
-        kmMat4LookAt(&lookAt, &eye, &center, &up);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
-        kmGLMultMatrix(&lookAt);
-        break;
-    }
-    case kCCDirectorProjectionCustom:
-        if (m_pProjectionDelegate) {
-            m_pProjectionDelegate->updateProjection();
+        case kCCDirectorProjection2D: {
+            kmGLMatrixMode(KM_GL_PROJECTION);
+            kmGLLoadIdentity();
+            kmMat4 ortho;
+            kmMat4OrthographicProjection(&ortho, 0, size.width, 0, size.height, -1024, 1024);
+            kmGLMultMatrix(&ortho);
+            kmGLMatrixMode(KM_GL_MODELVIEW);
+            kmGLLoadIdentity();
+            break;
         }
-        break;
+        case kCCDirectorProjection3D: {
+            float zeye = size.height / 1.1566f;
+            kmMat4 perspective;
+            kmGLMatrixMode(KM_GL_PROJECTION);
+            kmGLLoadIdentity();
+            kmMat4PerspectiveProjection(&perspective, 60, size.width / size.height, 0.1f, zeye * 2);
+            kmGLMultMatrix(&perspective);
+
+            kmVec3 eye, center, up;
+            kmVec3Fill(&eye, size.width / 2, size.height / 2, zeye);
+            kmVec3Fill(&center, size.width / 2, size.height / 2, 0.0f);
+            kmVec3Fill(&up, 0.0f, 1.0f, 0.0f);
+            kmMat4 lookAt;
+            kmMat4LookAt(&lookAt, &eye, &center, &up);
+            kmGLMatrixMode(KM_GL_MODELVIEW);
+            kmGLLoadIdentity();
+            kmGLMultMatrix(&lookAt);
+            break;
+        }
+        case kCCDirectorProjectionCustom:
+            if (m_pProjectionDelegate) {
+                m_pProjectionDelegate->updateProjection();
+            }
+            break;
     }
     m_eProjection = projection;
 }
 
 CCSize CCDirector::getWinSize() const { return m_obWinSizeInPoints; }
 
-CCSize CCDirector::getWinSizeInPixels() const
-{
+CCSize CCDirector::getWinSizeInPixels() const {
     return CCSize(m_obWinSizeInPoints.width * m_fContentScaleFactor,
                   m_obWinSizeInPoints.height * m_fContentScaleFactor);
 }
 
-CCPoint CCDirector::convertToGL(const CCPoint& point)
-{
+CCPoint CCDirector::convertToGL(const CCPoint& point) {
     kmMat4 projection, modelview, transform, inverse;
     kmGLGetMatrix(KM_GL_PROJECTION, &projection);
     kmGLGetMatrix(KM_GL_MODELVIEW, &modelview);
@@ -404,29 +378,25 @@ CCPoint CCDirector::convertToGL(const CCPoint& point)
     return CCPoint(glPoint.x, glPoint.y);
 }
 
-void CCDirector::runWithScene(CCScene* scene)
-{
+void CCDirector::runWithScene(CCScene* scene) {
     pushScene(scene);
     startAnimation();
 }
 
-void CCDirector::pushScene(CCScene* scene)
-{
+void CCDirector::pushScene(CCScene* scene) {
     m_bSendCleanupToScene = false;
     m_pobScenesStack->addObject(scene);
     m_pNextScene = scene;
 }
 
-void CCDirector::replaceScene(CCScene* scene)
-{
+void CCDirector::replaceScene(CCScene* scene) {
     unsigned int index = m_pobScenesStack->count();
     m_bSendCleanupToScene = true;
     m_pobScenesStack->replaceObjectAtIndex(index - 1, scene);
     m_pNextScene = scene;
 }
 
-void CCDirector::popScene()
-{
+void CCDirector::popScene() {
     m_pobScenesStack->removeLastObject();
     unsigned int count = m_pobScenesStack->count();
     if (count == 0) {
@@ -439,8 +409,7 @@ void CCDirector::popScene()
 
 void CCDirector::popToRootScene() { popToSceneStackLevel(1); }
 
-void CCDirector::popToSceneStackLevel(int level)
-{
+void CCDirector::popToSceneStackLevel(int level) {
     if (level == 0) {
         end();
         return;
@@ -465,8 +434,7 @@ void CCDirector::popToSceneStackLevel(int level)
 
 void CCDirector::end() { m_bPurgeDirecotorInNextLoop = true; }
 
-void CCDirector::pause()
-{
+void CCDirector::pause() {
     if (m_bPaused) {
         return;
     }
@@ -475,8 +443,7 @@ void CCDirector::pause()
     m_bPaused = true;
 }
 
-void CCDirector::resume()
-{
+void CCDirector::resume() {
     if (!m_bPaused) {
         return;
     }
@@ -486,16 +453,14 @@ void CCDirector::resume()
     m_fDeltaTime = 0;
 }
 
-void CCDirector::calculateDeltaTime()
-{
+void CCDirector::calculateDeltaTime() {
     cc_timeval now;
     CCTime::gettimeofdayEngine(&now, nullptr);
     if (m_bNextDeltaTimeZero) {
         m_fDeltaTime = 0;
         m_bNextDeltaTimeZero = false;
     } else {
-        m_fDeltaTime = (now.tv_sec - m_pLastUpdate->tv_sec)
-            + (now.tv_usec - m_pLastUpdate->tv_usec) / 1000000.0f;
+        m_fDeltaTime = (now.tv_sec - m_pLastUpdate->tv_sec) + (now.tv_usec - m_pLastUpdate->tv_usec) / 1000000.0f;
         if (m_fDeltaTime < 0) {
             m_fDeltaTime = 0;
         }
@@ -503,8 +468,7 @@ void CCDirector::calculateDeltaTime()
     *m_pLastUpdate = now;
 }
 
-void CCDirector::drawScene()
-{
+void CCDirector::drawScene() {
     calculateDeltaTime();
     if (!m_bPaused) {
         m_pScheduler->update(m_fDeltaTime);
@@ -531,13 +495,11 @@ void CCDirector::drawScene()
     if (m_bDisplayStats) {
         cc_timeval now;
         CCTime::gettimeofdayEngine(&now, nullptr);
-        m_fSecondsPerFrame =
-            (now.tv_sec - m_pLastUpdate->tv_sec) + (now.tv_usec - m_pLastUpdate->tv_usec) / 1000000.0f;
+        m_fSecondsPerFrame = (now.tv_sec - m_pLastUpdate->tv_sec) + (now.tv_usec - m_pLastUpdate->tv_usec) / 1000000.0f;
     }
 }
 
-void CCDirector::setNextScene()
-{
+void CCDirector::setNextScene() {
     if (m_pRunningScene) {
         m_pRunningScene->onExitTransitionDidStart();
         m_pRunningScene->onExit();
@@ -553,8 +515,7 @@ void CCDirector::setNextScene()
     m_pRunningScene->onEnterTransitionDidFinish();
 }
 
-void CCDirector::purgeCachedData()
-{
+void CCDirector::purgeCachedData() {
     CCLabelBMFont::purgeCachedData();
     if (m_pobOpenGLView) {
         CCTextureCache::sharedTextureCache()->removeUnusedTextures();
@@ -562,8 +523,7 @@ void CCDirector::purgeCachedData()
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
-void CCDirector::purgeDirector()
-{
+void CCDirector::purgeDirector() {
     m_pScheduler->unscheduleAll();
     m_pTouchDispatcher->removeAllDelegates();
 
@@ -599,4 +559,4 @@ void CCDirector::purgeDirector()
     release();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -163,6 +163,6 @@ protected:
     char m_pszFPS[10];
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -6,13 +6,9 @@
 
 namespace engine {
 
-CCDisplayLinkDirector::CCDisplayLinkDirector()
-    : m_bInvalid(false)
-{
-}
+CCDisplayLinkDirector::CCDisplayLinkDirector() : m_bInvalid(false) {}
 
-void CCDisplayLinkDirector::mainLoop()
-{
+void CCDisplayLinkDirector::mainLoop() {
     if (m_bPurgeDirecotorInNextLoop) {
         m_bPurgeDirecotorInNextLoop = false;
         purgeDirector();
@@ -25,8 +21,7 @@ void CCDisplayLinkDirector::mainLoop()
     CCPoolManager::sharedPoolManager()->pop();
 }
 
-void CCDisplayLinkDirector::setAnimationInterval(double interval)
-{
+void CCDisplayLinkDirector::setAnimationInterval(double interval) {
     m_dAnimationInterval = interval;
     if (!m_bInvalid) {
         stopAnimation();
@@ -34,8 +29,7 @@ void CCDisplayLinkDirector::setAnimationInterval(double interval)
     }
 }
 
-void CCDisplayLinkDirector::startAnimation()
-{
+void CCDisplayLinkDirector::startAnimation() {
     CCTime::gettimeofdayEngine(m_pLastUpdate, nullptr);
     m_bInvalid = false;
     CCApplication::sharedApplication()->setAnimationInterval(m_dAnimationInterval);
@@ -43,4 +37,4 @@ void CCDisplayLinkDirector::startAnimation()
 
 void CCDisplayLinkDirector::stopAnimation() { m_bInvalid = true; }
 
-} // namespace engine
+}  // namespace engine

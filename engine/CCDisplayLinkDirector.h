@@ -21,6 +21,6 @@ private:
     bool m_bInvalid;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

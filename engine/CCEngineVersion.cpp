@@ -2,9 +2,6 @@
 
 namespace engine {
 
-const char* engineVersion()
-{
-    return "2.1.5";
-}
+const char* engineVersion() { return "2.1.5"; }
 
-} // namespace engine
+}  // namespace engine

@@ -6,6 +6,6 @@ namespace engine {
 // "2.1.5".
 const char* engineVersion();
 
-} // namespace engine
+}  // namespace engine
 
 #endif

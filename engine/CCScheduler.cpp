@@ -47,17 +47,11 @@ CCScheduler::CCScheduler()
       m_pHashForTimers(nullptr),
       m_pCurrentTarget(nullptr),
       m_bCurrentTargetSalvaged(false),
-      m_bUpdateHashLocked(false)
-{
-}
+      m_bUpdateHashLocked(false) {}
 
-CCScheduler::~CCScheduler()
-{
-    unscheduleAll();
-}
+CCScheduler::~CCScheduler() { unscheduleAll(); }
 
-void CCScheduler::removeHashElement(_hashSelectorEntry* pElement)
-{
+void CCScheduler::removeHashElement(_hashSelectorEntry* pElement) {
     ccArrayFree(pElement->timers);
     CCObject* pTarget = pElement->target;
     HASH_DEL(m_pHashForTimers, pElement);
@@ -65,14 +59,12 @@ void CCScheduler::removeHashElement(_hashSelectorEntry* pElement)
     pTarget->release();
 }
 
-void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused)
-{
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, bool bPaused) {
     scheduleSelector(pfnSelector, pTarget, fInterval, kCCRepeatForever, 0.0f, bPaused);
 }
 
-void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval,
-                                   unsigned int repeat, float delay, bool bPaused)
-{
+void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, float fInterval, unsigned int repeat,
+                                   float delay, bool bPaused) {
     _hashSelectorEntry* pElement = nullptr;
     HASH_FIND_PTR(m_pHashForTimers, &pTarget, pElement);
     if (!pElement) {
@@ -102,8 +94,7 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget, 
     pTimer->release();
 }
 
-void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget)
-{
+void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget) {
     if (!pTarget || !pfnSelector) {
         return;
     }
@@ -136,8 +127,7 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE pfnSelector, CCObject* pTarget
     }
 }
 
-void CCScheduler::addUpdateHashElement(_listEntry** ppList, _listEntry* pEntry, CCObject* pTarget)
-{
+void CCScheduler::addUpdateHashElement(_listEntry** ppList, _listEntry* pEntry, CCObject* pTarget) {
     _hashUpdateEntry* pHashElement = static_cast<_hashUpdateEntry*>(calloc(1, sizeof(_hashUpdateEntry)));
     pHashElement->target = pTarget;
     pTarget->retain();
@@ -146,8 +136,7 @@ void CCScheduler::addUpdateHashElement(_listEntry** ppList, _listEntry* pEntry, 
     HASH_ADD_PTR(m_pHashForUpdates, target, pHashElement);
 }
 
-void CCScheduler::priorityIn(_listEntry** ppList, CCObject* pTarget, int nPriority, bool bPaused)
-{
+void CCScheduler::priorityIn(_listEntry** ppList, CCObject* pTarget, int nPriority, bool bPaused) {
     _listEntry* pListElement = static_cast<_listEntry*>(malloc(sizeof(_listEntry)));
     pListElement->target = pTarget;
     pListElement->priority = nPriority;
@@ -156,8 +145,7 @@ void CCScheduler::priorityIn(_listEntry** ppList, CCObject* pTarget, int nPriori
     pListElement->markedForDeletion = false;
 
     _listEntry* pElement = nullptr;
-    DL_FOREACH(*ppList, pElement)
-    {
+    DL_FOREACH(*ppList, pElement) {
         if (nPriority < pElement->priority) {
             break;
         }
@@ -170,8 +158,7 @@ void CCScheduler::priorityIn(_listEntry** ppList, CCObject* pTarget, int nPriori
     addUpdateHashElement(ppList, pListElement, pTarget);
 }
 
-void CCScheduler::appendIn(_listEntry** ppList, CCObject* pTarget, bool bPaused)
-{
+void CCScheduler::appendIn(_listEntry** ppList, CCObject* pTarget, bool bPaused) {
     _listEntry* pListElement = static_cast<_listEntry*>(malloc(sizeof(_listEntry)));
     pListElement->target = pTarget;
     pListElement->priority = 0;
@@ -182,8 +169,7 @@ void CCScheduler::appendIn(_listEntry** ppList, CCObject* pTarget, bool bPaused)
     addUpdateHashElement(ppList, pListElement, pTarget);
 }
 
-void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused)
-{
+void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool bPaused) {
     _hashUpdateEntry* pHashElement = nullptr;
     HASH_FIND_PTR(m_pHashForUpdates, &pTarget, pHashElement);
     if (pHashElement) {
@@ -199,8 +185,7 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool
     }
 }
 
-void CCScheduler::removeUpdateFromHash(_listEntry* entry)
-{
+void CCScheduler::removeUpdateFromHash(_listEntry* entry) {
     _hashUpdateEntry* element = nullptr;
     HASH_FIND_PTR(m_pHashForUpdates, &entry->target, element);
     if (!element) {
@@ -214,8 +199,7 @@ void CCScheduler::removeUpdateFromHash(_listEntry* entry)
     pTarget->release();
 }
 
-void CCScheduler::unscheduleUpdateForTarget(const CCObject* pTarget)
-{
+void CCScheduler::unscheduleUpdateForTarget(const CCObject* pTarget) {
     if (!pTarget) {
         return;
     }
@@ -231,8 +215,7 @@ void CCScheduler::unscheduleUpdateForTarget(const CCObject* pTarget)
     }
 }
 
-void CCScheduler::unscheduleAllForTarget(CCObject* pTarget)
-{
+void CCScheduler::unscheduleAllForTarget(CCObject* pTarget) {
     if (!pTarget) {
         return;
     }
@@ -253,25 +236,19 @@ void CCScheduler::unscheduleAllForTarget(CCObject* pTarget)
     unscheduleUpdateForTarget(pTarget);
 }
 
-void CCScheduler::unscheduleAll()
-{
-    unscheduleAllWithMinPriority(kCCPrioritySystem);
-}
+void CCScheduler::unscheduleAll() { unscheduleAllWithMinPriority(kCCPrioritySystem); }
 
-void CCScheduler::unscheduleUpdatesIn(_listEntry* pList, int nMinPriority)
-{
+void CCScheduler::unscheduleUpdatesIn(_listEntry* pList, int nMinPriority) {
     _listEntry* pEntry = nullptr;
     _listEntry* pTmp = nullptr;
-    DL_FOREACH_SAFE(pList, pEntry, pTmp)
-    {
+    DL_FOREACH_SAFE(pList, pEntry, pTmp) {
         if (pEntry->priority >= nMinPriority) {
             unscheduleUpdateForTarget(pEntry->target);
         }
     }
 }
 
-void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
-{
+void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority) {
     _hashSelectorEntry* pElement = nullptr;
     _hashSelectorEntry* pNextElement = nullptr;
     for (pElement = m_pHashForTimers; pElement != nullptr;) {
@@ -288,8 +265,7 @@ void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
     unscheduleUpdatesIn(m_pUpdatesPosList, nMinPriority);
 }
 
-void CCScheduler::pauseTarget(CCObject* pTarget)
-{
+void CCScheduler::pauseTarget(CCObject* pTarget) {
     _hashSelectorEntry* pElement = nullptr;
     HASH_FIND_PTR(m_pHashForTimers, &pTarget, pElement);
     if (pElement) {
@@ -302,8 +278,7 @@ void CCScheduler::pauseTarget(CCObject* pTarget)
     }
 }
 
-void CCScheduler::resumeTarget(CCObject* pTarget)
-{
+void CCScheduler::resumeTarget(CCObject* pTarget) {
     _hashSelectorEntry* pElement = nullptr;
     HASH_FIND_PTR(m_pHashForTimers, &pTarget, pElement);
     if (pElement) {
@@ -316,20 +291,17 @@ void CCScheduler::resumeTarget(CCObject* pTarget)
     }
 }
 
-void CCScheduler::updateList(_listEntry* pList, float dt)
-{
+void CCScheduler::updateList(_listEntry* pList, float dt) {
     _listEntry* pEntry = nullptr;
     _listEntry* pTmp = nullptr;
-    DL_FOREACH_SAFE(pList, pEntry, pTmp)
-    {
+    DL_FOREACH_SAFE(pList, pEntry, pTmp) {
         if (!pEntry->paused && !pEntry->markedForDeletion) {
             pEntry->target->update(dt);
         }
     }
 }
 
-void CCScheduler::runTimersOf(_hashSelectorEntry* pElement, float dt)
-{
+void CCScheduler::runTimersOf(_hashSelectorEntry* pElement, float dt) {
     for (pElement->timerIndex = 0; pElement->timerIndex < static_cast<int>(pElement->timers->num);
          ++(pElement->timerIndex)) {
         pElement->currentTimer = static_cast<CCTimer*>(pElement->timers->arr[pElement->timerIndex]);
@@ -342,20 +314,17 @@ void CCScheduler::runTimersOf(_hashSelectorEntry* pElement, float dt)
     }
 }
 
-void CCScheduler::unscheduleMarkedIn(_listEntry* pList)
-{
+void CCScheduler::unscheduleMarkedIn(_listEntry* pList) {
     _listEntry* pEntry = nullptr;
     _listEntry* pTmp = nullptr;
-    DL_FOREACH_SAFE(pList, pEntry, pTmp)
-    {
+    DL_FOREACH_SAFE(pList, pEntry, pTmp) {
         if (pEntry->markedForDeletion) {
             removeUpdateFromHash(pEntry);
         }
     }
 }
 
-void CCScheduler::update(float dt)
-{
+void CCScheduler::update(float dt) {
     m_bUpdateHashLocked = true;
     if (m_fTimeScale != 1.0f) {
         dt *= m_fTimeScale;
@@ -385,4 +354,4 @@ void CCScheduler::update(float dt)
     m_pCurrentTarget = nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

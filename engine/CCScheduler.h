@@ -64,6 +64,6 @@ private:
     bool m_bUpdateHashLocked;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -8,6 +8,6 @@ namespace engine {
 extern const unsigned char kStatsGlyphImage[];
 extern const unsigned int kStatsGlyphImageLength;
 
-} // namespace engine
+}  // namespace engine
 
 #endif

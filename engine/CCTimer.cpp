@@ -16,13 +16,10 @@ CCTimer::CCTimer()
       m_fDelay(0),
       m_fInterval(0),
       m_pfnSelector(nullptr),
-      m_nScriptHandler(0)
-{
-}
+      m_nScriptHandler(0) {}
 
-bool CCTimer::initWithTarget(CCScheduler* pScheduler, CCObject* pTarget, SEL_SCHEDULE pfnSelector,
-                             float fSeconds, unsigned int nRepeat, float fDelay)
-{
+bool CCTimer::initWithTarget(CCScheduler* pScheduler, CCObject* pTarget, SEL_SCHEDULE pfnSelector, float fSeconds,
+                             unsigned int nRepeat, float fDelay) {
     m_pScheduler = pScheduler;
     m_pTarget = pTarget;
     m_pfnSelector = pfnSelector;
@@ -35,8 +32,7 @@ bool CCTimer::initWithTarget(CCScheduler* pScheduler, CCObject* pTarget, SEL_SCH
     return true;
 }
 
-void CCTimer::fire()
-{
+void CCTimer::fire() {
     if (m_pTarget && m_pfnSelector) {
         (m_pTarget->*m_pfnSelector)(m_fElapsed);
     }
@@ -48,8 +44,7 @@ void CCTimer::fire()
     }
 }
 
-void CCTimer::update(float dt)
-{
+void CCTimer::update(float dt) {
     if (m_fElapsed == -1) {
         m_fElapsed = 0;
         m_uTimesExecuted = 0;
@@ -81,4 +76,4 @@ void CCTimer::update(float dt)
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -40,6 +40,6 @@ private:
     int m_nScriptHandler;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

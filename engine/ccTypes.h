@@ -66,6 +66,6 @@ struct ccV3F_C4B_T2F_Quad {
 static_assert(sizeof(ccV3F_C4B_T2F) == 24, "vertex layout is shared with the GPU");
 static_assert(sizeof(ccV3F_C4B_T2F_Quad) == 96, "quad layout is shared with the GPU");
 
-} // namespace engine
+}  // namespace engine
 
 #endif

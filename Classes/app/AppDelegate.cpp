@@ -8,8 +8,7 @@
 
 using namespace engine;
 
-bool AppDelegate::applicationDidFinishLaunching()
-{
+bool AppDelegate::applicationDidFinishLaunching() {
     CCLog("engine version %s", engineVersion());
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedOpenGLView();
@@ -23,12 +22,6 @@ bool AppDelegate::applicationDidFinishLaunching()
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground()
-{
-    CCDirector::sharedDirector()->stopAnimation();
-}
+void AppDelegate::applicationDidEnterBackground() { CCDirector::sharedDirector()->stopAnimation(); }
 
-void AppDelegate::applicationWillEnterForeground()
-{
-    CCDirector::sharedDirector()->startAnimation();
-}
+void AppDelegate::applicationWillEnterForeground() { CCDirector::sharedDirector()->startAnimation(); }

@@ -5,20 +5,17 @@
 
 namespace {
 
-bool parseFrameCount(const char* text, long& frames)
-{
+bool parseFrameCount(const char* text, long& frames) {
     char* end = nullptr;
     long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value <= 0)
-        return false;
+    if (end == text || *end != '\0' || value <= 0) return false;
     frames = value;
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool ClientOptions::parse(int argc, char** argv, std::string& error)
-{
+bool ClientOptions::parse(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const char* option = argv[i];
         if (std::strcmp(option, "--headless") == 0) {
@@ -51,13 +48,10 @@ bool ClientOptions::parse(int argc, char** argv, std::string& error)
     return true;
 }
 
-std::string ClientOptions::homeOrDefault() const
-{
-    if (!home.empty())
-        return home;
+std::string ClientOptions::homeOrDefault() const {
+    if (!home.empty()) return home;
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data)
-        return std::string(data) + "/cardclient";
+    if (data && *data) return std::string(data) + "/cardclient";
     const char* user = std::getenv("HOME");
     return std::string(user ? user : ".") + "/.local/share/cardclient";
 }

@@ -45,7 +45,8 @@ int FileCryptoUtility::run(Transform transform, unsigned long capacity, const un
     if (std::strlen(m_key) < 16) return 0;
     if (capacity > std::numeric_limits<uint32_t>::max()) return 0;
     unsigned char* buffer = new unsigned char[capacity];
-    const int produced = transform(bytes, static_cast<uint32_t>(length), buffer, static_cast<uint32_t>(capacity), m_key);
+    const int produced =
+        transform(bytes, static_cast<uint32_t>(length), buffer, static_cast<uint32_t>(capacity), m_key);
     if (produced <= 0) {
         delete[] buffer;
         return 0;

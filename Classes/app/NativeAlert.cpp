@@ -12,4 +12,6 @@ void showNativeAlert(int id, const std::string& title, const std::string& messag
     UIAlertView::show(std::make_unique<UIAlertView>(title, message, delegate, buttonTitle));
 }
 
-void onNativeAlertDismissed(int id, bool otherButton) { OSAlertManager::getInstance()->onAlertDismissed(id, otherButton); }
+void onNativeAlertDismissed(int id, bool otherButton) {
+    OSAlertManager::getInstance()->onAlertDismissed(id, otherButton);
+}

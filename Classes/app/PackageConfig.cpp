@@ -52,9 +52,8 @@ PackageConfig::Settings PackageConfig::defaultSettings() {
 PackageConfig::PackageConfig(const Settings& settings) : m_settings(settings), m_clock(systemSeconds) {}
 
 std::string PackageConfig::readPackageSourceWord() const {
-    const std::string path = m_settings.plistPath.empty()
-                                 ? NSBundle::mainBundle().pathForResource(kPlistName, "", "")
-                                 : m_settings.plistPath;
+    const std::string path = m_settings.plistPath.empty() ? NSBundle::mainBundle().pathForResource(kPlistName, "", "")
+                                                          : m_settings.plistPath;
     if (path.empty()) return std::string();
     const NSPropertyList plist = NSPropertyListSerialization::propertyListWithContentsOfFile(path);
     if (plist.kind() != NSPropertyList::Kind::Dictionary) return std::string();
@@ -110,12 +109,12 @@ std::string PackageConfig::getStartupPageUrl() { return getBaseUrl() + "/platfor
 
 std::string PackageConfig::getVersionCheckUrl() {
     switch (getPackageSource()) {
-    case 1:
-        return getBaseUrl() + "/3975/interface/checkgameversion";
-    case 3:
-        return m_settings.versionCheckBaseOfSource3 + "/interface/checkgameversion";
-    default:
-        return m_settings.versionCheckBase + "/3975/interface/checkgameversion";
+        case 1:
+            return getBaseUrl() + "/3975/interface/checkgameversion";
+        case 3:
+            return m_settings.versionCheckBaseOfSource3 + "/interface/checkgameversion";
+        default:
+            return m_settings.versionCheckBase + "/3975/interface/checkgameversion";
     }
 }
 

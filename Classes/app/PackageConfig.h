@@ -22,8 +22,8 @@ public:
         std::vector<std::string> defaultBaseUrls;  // sources 0, 1, 2, 3
         std::string versionCheckBase;              // sources 0 and 2
         std::string versionCheckBaseOfSource3;
-        std::vector<std::string> channelCodes;     // sources 0, 1, 2, 3
-        std::string plistPath;                     // empty: "app_versions.plist" in the main bundle
+        std::vector<std::string> channelCodes;  // sources 0, 1, 2, 3
+        std::string plistPath;                  // empty: "app_versions.plist" in the main bundle
     };
     using Clock = uint64_t (*)();  // whole seconds
 

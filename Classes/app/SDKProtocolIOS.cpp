@@ -53,13 +53,21 @@ int SDKProtocolIOS::queryPlatform() { return m_platform->queryPlatform(); }
 
 bool SDKProtocolIOS::isFeatureSupported(int feature) { return m_platform->isFeatureSupported(feature); }
 
-int SDKProtocolIOS::requestAction(int action, SDKProtocolParam* param) { return m_platform->requestAction(action, param); }
+int SDKProtocolIOS::requestAction(int action, SDKProtocolParam* param) {
+    return m_platform->requestAction(action, param);
+}
 
-int SDKProtocolIOS::shareByPlatform(int kind, SDKProtocolParam* param) { return m_platform->shareByPlatform(kind, param); }
+int SDKProtocolIOS::shareByPlatform(int kind, SDKProtocolParam* param) {
+    return m_platform->shareByPlatform(kind, param);
+}
 
-int SDKProtocolIOS::shareByPlatformAlt(int kind, SDKProtocolParam* param) { return m_platform->shareByPlatformAlt(kind, param); }
+int SDKProtocolIOS::shareByPlatformAlt(int kind, SDKProtocolParam* param) {
+    return m_platform->shareByPlatformAlt(kind, param);
+}
 
-int SDKProtocolIOS::requestActionAlt(int action, SDKProtocolParam* param) { return m_platform->requestActionAlt(action, param); }
+int SDKProtocolIOS::requestActionAlt(int action, SDKProtocolParam* param) {
+    return m_platform->requestActionAlt(action, param);
+}
 
 std::string SDKProtocolIOS::getPlatformValue(const std::string& key) { return m_platform->getPlatformValue(key); }
 
@@ -79,6 +87,10 @@ int SDKProtocolIOS::platformQuery() { return m_platform->platformQuery(); }
 
 void SDKProtocolIOS::platformNotice() { return m_platform->platformNotice(); }
 
-void SDKProtocolIOS::setServerInfo(int serverId, const std::string& serverName) { return m_platform->setServerInfo(serverId, serverName); }
+void SDKProtocolIOS::setServerInfo(int serverId, const std::string& serverName) {
+    return m_platform->setServerInfo(serverId, serverName);
+}
 
-int SDKProtocolIOS::onGameEvent(const std::string& name, SDKProtocolParam* param) { return m_platform->onGameEvent(name, param); }
+int SDKProtocolIOS::onGameEvent(const std::string& name, SDKProtocolParam* param) {
+    return m_platform->onGameEvent(name, param);
+}

@@ -5,8 +5,7 @@
 
 using namespace engine;
 
-StartScene* StartScene::scene()
-{
+StartScene* StartScene::scene() {
     StartScene* scene = new StartScene();
     if (!scene->init()) {
         delete scene;
@@ -16,8 +15,7 @@ StartScene* StartScene::scene()
     return scene;
 }
 
-bool StartScene::init()
-{
+bool StartScene::init() {
     if (!CCScene::init()) {
         return false;
     }

@@ -31,8 +31,7 @@ public:
     void applicationWillEnterForeground(UIApplication*) override { s_application.applicationWillEnterForeground(); }
 };
 
-bool prepareSandbox(const ClientOptions& options)
-{
+bool prepareSandbox(const ClientOptions& options) {
     bool isDirectory = false;
     if (!options.bundle.empty()) {
         if (!NSFileManager::defaultManager().fileExistsAtPath(options.bundle, &isDirectory) || !isDirectory) {
@@ -51,8 +50,7 @@ bool prepareSandbox(const ClientOptions& options)
 }
 
 // The last presented frame as DIR/screenshot.png.
-bool writeScreenshot(const std::string& directory)
-{
+bool writeScreenshot(const std::string& directory) {
     if (!NSFileManager::defaultManager().createDirectoryAtPath(directory, true)) {
         std::fprintf(stderr, "client: cannot make the screenshot directory %s\n", directory.c_str());
         return false;
@@ -67,10 +65,9 @@ bool writeScreenshot(const std::string& directory)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     ClientOptions options;
     std::string error;
     if (!options.parse(argc, argv, error)) {
@@ -80,10 +77,8 @@ int main(int argc, char** argv)
                      error.c_str());
         return 2;
     }
-    if (options.headless)
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!prepareSandbox(options))
-        return 1;
+    if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!prepareSandbox(options)) return 1;
 
     // A Retina phone screen: 320 x 480 points, 640 x 960 pixels.
     UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);

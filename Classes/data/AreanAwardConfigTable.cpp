@@ -9,26 +9,21 @@ namespace qorv {
 namespace {
 
 const IntAttribute<ArenaAwardCfg> kInts[] = {
-    {"id", &ArenaAwardCfg::id},         {"type_1", &ArenaAwardCfg::type_1}, {"value_1", &ArenaAwardCfg::value_1},
-    {"type_2", &ArenaAwardCfg::type_2}, {"value_2", &ArenaAwardCfg::value_2}, {"type_3", &ArenaAwardCfg::type_3},
-    {"value_3", &ArenaAwardCfg::value_3}, {"min", &ArenaAwardCfg::min},     {"max", &ArenaAwardCfg::max},
+    {"id", &ArenaAwardCfg::id},           {"type_1", &ArenaAwardCfg::type_1},   {"value_1", &ArenaAwardCfg::value_1},
+    {"type_2", &ArenaAwardCfg::type_2},   {"value_2", &ArenaAwardCfg::value_2}, {"type_3", &ArenaAwardCfg::type_3},
+    {"value_3", &ArenaAwardCfg::value_3}, {"min", &ArenaAwardCfg::min},         {"max", &ArenaAwardCfg::max},
 };
 
-} // namespace
+}  // namespace
 
-AreanAwardConfigTable* AreanAwardConfigTable::getInstance()
-{
+AreanAwardConfigTable* AreanAwardConfigTable::getInstance() {
     static AreanAwardConfigTable* instance = new AreanAwardConfigTable();
     return instance;
 }
 
-AreanAwardConfigTable::AreanAwardConfigTable()
-{
-    load("zconfig/arena_award_info.xml");
-}
+AreanAwardConfigTable::AreanAwardConfigTable() { load("zconfig/arena_award_info.xml"); }
 
-int AreanAwardConfigTable::load(const std::string& path)
-{
+int AreanAwardConfigTable::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new ArenaAwardCfg();
         readIntAttributes(row, *cfg, kInts);
@@ -39,22 +34,18 @@ int AreanAwardConfigTable::load(const std::string& path)
     });
 }
 
-std::string AreanAwardConfigTable::getAwardNameByRank(int rank) const
-{
+std::string AreanAwardConfigTable::getAwardNameByRank(int rank) const {
     const ArenaAwardCfg* cfg = getArenaAwardCfgByRank(rank);
     return cfg ? cfg->name : "";
 }
 
-ArenaAwardCfg* AreanAwardConfigTable::getArenaAwardCfgByRank(int rank) const
-{
+ArenaAwardCfg* AreanAwardConfigTable::getArenaAwardCfgByRank(int rank) const {
     return rows_.findFirst([rank](const ArenaAwardCfg& cfg) { return cfg.min <= rank && rank <= cfg.max; });
 }
 
-ArenaAwardCfg* AreanAwardConfigTable::getArenaAwardCfgAt(int position) const
-{
-    if (position >= getArenaAwardCfgCount())
-        return nullptr;
+ArenaAwardCfg* AreanAwardConfigTable::getArenaAwardCfgAt(int position) const {
+    if (position >= getArenaAwardCfgCount()) return nullptr;
     return std::next(rows_.rows().begin(), position < 1 ? 0 : position)->second;
 }
 
-} // namespace qorv
+}  // namespace qorv

@@ -43,6 +43,6 @@ private:
     RowMap<int, ArenaAwardCfg> rows_;
 };
 
-} // namespace qorv
+}  // namespace qorv
 
 #endif

@@ -4,15 +4,33 @@
 
 namespace {
 
-#define BEAUTY_INT(name) {#name, &BeautyCfg::name}
+#define BEAUTY_INT(name) \
+    { #name, &BeautyCfg::name }
 
 const IntAttribute<BeautyCfg> kInts[] = {
-    BEAUTY_INT(id), BEAUTY_INT(name_id), BEAUTY_INT(unlock_level), BEAUTY_INT(condition_type),
-    BEAUTY_INT(condition_type2), BEAUTY_INT(star), BEAUTY_INT(rising_id), BEAUTY_INT(max_star_count),
-    BEAUTY_INT(max_level), BEAUTY_INT(init_exp), BEAUTY_INT(exp_growth), BEAUTY_INT(candle_cost),
-    BEAUTY_INT(buff_type), BEAUTY_INT(buff_init), BEAUTY_INT(buff_growth), BEAUTY_INT(attack), BEAUTY_INT(defense),
-    BEAUTY_INT(offset_x1), BEAUTY_INT(offset_y1), BEAUTY_INT(offset_x2), BEAUTY_INT(offset_y2),
-    BEAUTY_INT(offset_x3), BEAUTY_INT(offset_y3),
+    BEAUTY_INT(id),
+    BEAUTY_INT(name_id),
+    BEAUTY_INT(unlock_level),
+    BEAUTY_INT(condition_type),
+    BEAUTY_INT(condition_type2),
+    BEAUTY_INT(star),
+    BEAUTY_INT(rising_id),
+    BEAUTY_INT(max_star_count),
+    BEAUTY_INT(max_level),
+    BEAUTY_INT(init_exp),
+    BEAUTY_INT(exp_growth),
+    BEAUTY_INT(candle_cost),
+    BEAUTY_INT(buff_type),
+    BEAUTY_INT(buff_init),
+    BEAUTY_INT(buff_growth),
+    BEAUTY_INT(attack),
+    BEAUTY_INT(defense),
+    BEAUTY_INT(offset_x1),
+    BEAUTY_INT(offset_y1),
+    BEAUTY_INT(offset_x2),
+    BEAUTY_INT(offset_y2),
+    BEAUTY_INT(offset_x3),
+    BEAUTY_INT(offset_y3),
 };
 
 #undef BEAUTY_INT
@@ -23,32 +41,21 @@ const TextAttribute<BeautyCfg> kTexts[] = {
     {"condition_value2", &BeautyCfg::condition_value2},
 };
 
-std::string layerPath(const std::string& name)
-{
-    return "mainresource/beauty/" + name + ".png.mine";
-}
+std::string layerPath(const std::string& name) { return "mainresource/beauty/" + name + ".png.mine"; }
 
 // Layers 2 and 3 are absent when written as "0".
-std::string optionalLayerPath(const std::string& name)
-{
-    return name == "0" ? "" : layerPath(name);
-}
+std::string optionalLayerPath(const std::string& name) { return name == "0" ? "" : layerPath(name); }
 
-} // namespace
+}  // namespace
 
-BeautyConfigTable* BeautyConfigTable::getInstance()
-{
+BeautyConfigTable* BeautyConfigTable::getInstance() {
     static BeautyConfigTable* instance = new BeautyConfigTable();
     return instance;
 }
 
-BeautyConfigTable::BeautyConfigTable()
-{
-    load("zconfig/beauty_info.xml");
-}
+BeautyConfigTable::BeautyConfigTable() { load("zconfig/beauty_info.xml"); }
 
-int BeautyConfigTable::load(const std::string& path)
-{
+int BeautyConfigTable::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new BeautyCfg();
         readIntAttributes(row, *cfg, kInts);
@@ -60,7 +67,6 @@ int BeautyConfigTable::load(const std::string& path)
     });
 }
 
-BeautyCfg* BeautyConfigTable::getBeautyCfgByNameAndStar(int nameId, int star) const
-{
+BeautyCfg* BeautyConfigTable::getBeautyCfgByNameAndStar(int nameId, int star) const {
     return rows_.findFirst([nameId, star](const BeautyCfg& cfg) { return cfg.name_id == nameId && cfg.star == star; });
 }

@@ -8,22 +8,18 @@
 
 namespace {
 
-BlackWordsFilter& processFilter()
-{
+BlackWordsFilter& processFilter() {
     static BlackWordsFilter filter;
     return filter;
 }
 
-} // namespace
+}  // namespace
 
-int BlackWordsFilter::load(const char* fileName)
-{
-    if (loaded_)
-        return 0;
+int BlackWordsFilter::load(const char* fileName) {
+    if (loaded_) return 0;
     unsigned long size = 0;
     unsigned char* bytes = engine::CCFileUtils::sharedFileUtils()->getFileData(fileName, "rb", &size);
-    if (!bytes)
-        return 0;
+    if (!bytes) return 0;
     unsigned char* plain = nullptr;
     unsigned long plainSize = 0;
     IConfigFileCipher* cipher = getConfigFileCipher();
@@ -38,20 +34,12 @@ int BlackWordsFilter::load(const char* fileName)
     return 1;
 }
 
-int BlackWordsFilter::contains(const char* text) const
-{
-    if (!loaded_)
-        return 1;
+int BlackWordsFilter::contains(const char* text) const {
+    if (!loaded_) return 1;
     const RegexMatcher matcher(pattern_);
     return matcher.search(text) == 1 ? 1 : 0;
 }
 
-int loadBlackWords(const char* fileName)
-{
-    return processFilter().load(fileName);
-}
+int loadBlackWords(const char* fileName) { return processFilter().load(fileName); }
 
-int containsBlackWord(const char* text)
-{
-    return processFilter().contains(text);
-}
+int containsBlackWord(const char* text) { return processFilter().contains(text); }

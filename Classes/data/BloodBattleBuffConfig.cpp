@@ -15,24 +15,21 @@ const IntAttribute<BloodBattleBuffCfg> kInts[] = {
     {"defend_buff", &BloodBattleBuffCfg::defend_buff},
 };
 
-} // namespace
+}  // namespace
 
 template <typename File>
-BloodBattleBuffTable<File>* BloodBattleBuffTable<File>::getInstance()
-{
+BloodBattleBuffTable<File>* BloodBattleBuffTable<File>::getInstance() {
     static BloodBattleBuffTable* instance = new BloodBattleBuffTable();
     return instance;
 }
 
 template <typename File>
-BloodBattleBuffTable<File>::BloodBattleBuffTable()
-{
+BloodBattleBuffTable<File>::BloodBattleBuffTable() {
     load(File::name);
 }
 
 template <typename File>
-int BloodBattleBuffTable<File>::load(const std::string& path)
-{
+int BloodBattleBuffTable<File>::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new BloodBattleBuffCfg();
         readIntAttributes(row, *cfg, kInts);

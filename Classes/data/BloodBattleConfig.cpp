@@ -7,34 +7,32 @@ const char* const PrimaryBloodBattleStagesFile::name = "zconfig/primary_dead_bat
 
 namespace {
 
-#define STAGE_INT(name) {#name, &BloodBattleCfg::name}
+#define STAGE_INT(name) \
+    { #name, &BloodBattleCfg::name }
 
 const IntAttribute<BloodBattleCfg> kInts[] = {
-    STAGE_INT(id), STAGE_INT(type), STAGE_INT(monster_1_id), STAGE_INT(monster_2_id), STAGE_INT(monster_3_id),
-    STAGE_INT(award_type), STAGE_INT(award_type_1), STAGE_INT(type_val_1), STAGE_INT(award_type_2),
-    STAGE_INT(type_val_2), STAGE_INT(award_type_3), STAGE_INT(type_val_3),
+    STAGE_INT(id),           STAGE_INT(type),       STAGE_INT(monster_1_id), STAGE_INT(monster_2_id),
+    STAGE_INT(monster_3_id), STAGE_INT(award_type), STAGE_INT(award_type_1), STAGE_INT(type_val_1),
+    STAGE_INT(award_type_2), STAGE_INT(type_val_2), STAGE_INT(award_type_3), STAGE_INT(type_val_3),
 };
 
 #undef STAGE_INT
 
-} // namespace
+}  // namespace
 
 template <typename File>
-BloodBattleStageTable<File>* BloodBattleStageTable<File>::getInstance()
-{
+BloodBattleStageTable<File>* BloodBattleStageTable<File>::getInstance() {
     static BloodBattleStageTable* instance = new BloodBattleStageTable();
     return instance;
 }
 
 template <typename File>
-BloodBattleStageTable<File>::BloodBattleStageTable()
-{
+BloodBattleStageTable<File>::BloodBattleStageTable() {
     load(File::name);
 }
 
 template <typename File>
-int BloodBattleStageTable<File>::load(const std::string& path)
-{
+int BloodBattleStageTable<File>::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new BloodBattleCfg();
         readIntAttributes(row, *cfg, kInts);

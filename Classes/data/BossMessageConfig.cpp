@@ -6,21 +6,18 @@ const char* const SeptBossMessageFile::name = "zconfig/sept_boss_message_info.xm
 const char* const WorldBossMessageFile::name = "zconfig/world_boss_message_info.xml";
 
 template <typename File>
-BossMessageTable<File>* BossMessageTable<File>::getInstance()
-{
+BossMessageTable<File>* BossMessageTable<File>::getInstance() {
     static BossMessageTable* instance = new BossMessageTable();
     return instance;
 }
 
 template <typename File>
-BossMessageTable<File>::BossMessageTable()
-{
+BossMessageTable<File>::BossMessageTable() {
     load(File::name);
 }
 
 template <typename File>
-int BossMessageTable<File>::load(const std::string& path)
-{
+int BossMessageTable<File>::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, File::name}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new BossMessageCfg();
         cfg->id = static_cast<unsigned>(getNodePropForInt(row, "id"));

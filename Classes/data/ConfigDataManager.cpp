@@ -45,19 +45,12 @@ const CoreFile kCoreFiles[] = {
     {"zconfig/treasure_box_info.xml", &ConfigDataManager::loadTreasureBoxCfgs},
 };
 
-int prop(XMLElement* row, const char* name)
-{
-    return getNodePropForInt(row, name);
-}
+int prop(XMLElement* row, const char* name) { return getNodePropForInt(row, name); }
 
-std::string text(XMLElement* row, const char* name)
-{
-    return getNodePropForChar(row, name);
-}
+std::string text(XMLElement* row, const char* name) { return getNodePropForChar(row, name); }
 
 // The fields every card table reads: name, comment and the two images of the folder kind.
-void readCardLook(XMLElement* row, CardCfg& cfg, const std::string& kind)
-{
+void readCardLook(XMLElement* row, CardCfg& cfg, const std::string& kind) {
     cfg.id = prop(row, "id");
     cfg.name = text(row, "name");
     cfg.comment = text(row, "comment");
@@ -66,8 +59,7 @@ void readCardLook(XMLElement* row, CardCfg& cfg, const std::string& kind)
 }
 
 // The fields that knights and equipment share; the advance attributes differ by kind.
-void readCardStats(XMLElement* row, CardCfg& cfg, const std::string& kind)
-{
+void readCardStats(XMLElement* row, CardCfg& cfg, const std::string& kind) {
     readCardLook(row, cfg, kind);
     cfg.star = prop(row, "star");
     cfg.max_level = prop(row, "max_level");
@@ -79,8 +71,7 @@ void readCardStats(XMLElement* row, CardCfg& cfg, const std::string& kind)
     cfg.other1_path = getRowResourcePath(row, "other1", ("other1/" + kind).c_str(), "png.mine");
 }
 
-void readSkill(XMLElement* row, SkillCfg& cfg, int cardType)
-{
+void readSkill(XMLElement* row, SkillCfg& cfg, int cardType) {
     cfg.card_type = cardType;
     readCardLook(row, cfg, "skill");
     cfg.target_type = prop(row, "target_type");
@@ -94,8 +85,7 @@ void readSkill(XMLElement* row, SkillCfg& cfg, int cardType)
 }
 
 // The attributes that the owned items and the shop goods share.
-void readItem(XMLElement* row, ItemCfg& cfg)
-{
+void readItem(XMLElement* row, ItemCfg& cfg) {
     cfg.id = prop(row, "id");
     cfg.name = text(row, "name");
     cfg.price_type = prop(row, "price_type");
@@ -114,22 +104,19 @@ void readItem(XMLElement* row, ItemCfg& cfg)
     cfg.is_score_show = getNodePropForFlag(row, "is_score_show");
 }
 
-void readItemTail(XMLElement* row, ItemCfg& cfg)
-{
+void readItemTail(XMLElement* row, ItemCfg& cfg) {
     cfg.label = prop(row, "label");
     cfg.is_hide_cd = getNodePropForFlag(row, "is_hide_cd");
 }
 
 template <typename Row>
-Row* findInDictionary(CCDictionary* dictionary, int id)
-{
+Row* findInDictionary(CCDictionary* dictionary, int id) {
     return dictionary ? dynamic_cast<Row*>(dictionary->objectForKey(id)) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
-ConfigDataManager* ConfigDataManager::getInstance()
-{
+ConfigDataManager* ConfigDataManager::getInstance() {
     if (!g_instance) {
         g_instance = new ConfigDataManager();
         std::atexit(&ConfigDataManager::destroyInstance);
@@ -137,41 +124,33 @@ ConfigDataManager* ConfigDataManager::getInstance()
     return g_instance;
 }
 
-void ConfigDataManager::destroyInstance()
-{
+void ConfigDataManager::destroyInstance() {
     delete g_instance;
     g_instance = nullptr;
 }
 
 ConfigDataManager::ConfigDataManager()
-    : loaded_(false), saleItems_(nullptr), gameItems_(nullptr), recharges_(nullptr), exchanges_(nullptr)
-{
-}
+    : loaded_(false), saleItems_(nullptr), gameItems_(nullptr), recharges_(nullptr), exchanges_(nullptr) {}
 
-ConfigDataManager::~ConfigDataManager()
-{
+ConfigDataManager::~ConfigDataManager() {
     CC_SAFE_RELEASE(saleItems_);
     CC_SAFE_RELEASE(gameItems_);
     CC_SAFE_RELEASE(recharges_);
     CC_SAFE_RELEASE(exchanges_);
 }
 
-std::vector<std::string> ConfigDataManager::getConfigFileList()
-{
+std::vector<std::string> ConfigDataManager::getConfigFileList() {
     std::vector<std::string> files{kBlackWordsFile};
-    for (const CoreFile& file : kCoreFiles)
-        files.push_back(file.name);
+    for (const CoreFile& file : kCoreFiles) files.push_back(file.name);
     files.push_back(kDropFile);
     return files;
 }
 
-int ConfigDataManager::loadConfigFile(const std::string& name)
-{
+int ConfigDataManager::loadConfigFile(const std::string& name) {
     for (const CoreFile& file : kCoreFiles)
         if (name == file.name)
             return (this->*file.reader)(engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(file.name));
-    if (name == kBlackWordsFile)
-        return loadBlackWords(name.c_str());
+    if (name == kBlackWordsFile) return loadBlackWords(name.c_str());
     if (name == kDropFile) {
         DropInfoData::getInstance()->load(false);
         return 1;
@@ -180,15 +159,13 @@ int ConfigDataManager::loadConfigFile(const std::string& name)
     return 0;
 }
 
-void ConfigDataManager::renewDictionary(CCDictionary*& dictionary)
-{
+void ConfigDataManager::renewDictionary(CCDictionary*& dictionary) {
     CC_SAFE_RELEASE(dictionary);
     dictionary = CCDictionary::create();
     dictionary->retain();
 }
 
-int ConfigDataManager::loadRoleCfgs(const std::string& path)
-{
+int ConfigDataManager::loadRoleCfgs(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new RoleCfg();
         cfg->id = prop(row, "id");
@@ -206,8 +183,7 @@ int ConfigDataManager::loadRoleCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadHeroCfgs(const std::string& path)
-{
+int ConfigDataManager::loadHeroCfgs(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new HeroCfg();
         cfg->card_type = kCardTypeKnight;
@@ -242,8 +218,7 @@ int ConfigDataManager::loadHeroCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadEquipmentCfgs(const std::string& path)
-{
+int ConfigDataManager::loadEquipmentCfgs(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new EquipmentCfg();
         cfg->card_type = prop(row, "type");
@@ -260,16 +235,14 @@ int ConfigDataManager::loadEquipmentCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadAssociationCfgs(const std::string& path)
-{
+int ConfigDataManager::loadAssociationCfgs(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new AssociationCfg();
         cfg->id = prop(row, "id");
         cfg->name = text(row, "name");
         cfg->info_type = prop(row, "info_type");
         for (int n = 1; n <= 5; ++n)
-            if (const int value = getNumberedProp(row, "info_value_%d", n))
-                cfg->info_values.push_back(value);
+            if (const int value = getNumberedProp(row, "info_value_%d", n)) cfg->info_values.push_back(value);
         cfg->type_1 = prop(row, "type_1");
         cfg->value_1 = prop(row, "value_1");
         cfg->type_2 = prop(row, "type_2");
@@ -278,8 +251,7 @@ int ConfigDataManager::loadAssociationCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadSkillCfgs(const std::string& path)
-{
+int ConfigDataManager::loadSkillCfgs(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new SkillCfg();
         readSkill(row, *cfg, kCardTypeSkill);
@@ -288,8 +260,7 @@ int ConfigDataManager::loadSkillCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadEquipBuffCfgs(const std::string& path)
-{
+int ConfigDataManager::loadEquipBuffCfgs(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new EquipBuffCfg();
         readSkill(row, *cfg, kCardTypeEquipBuff);
@@ -297,10 +268,8 @@ int ConfigDataManager::loadEquipBuffCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadSaleItemCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadSaleItemCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     renewDictionary(saleItems_);
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         SaleItemCfg* cfg = SaleItemCfg::create();
@@ -319,10 +288,8 @@ int ConfigDataManager::loadSaleItemCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadGameItemCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadGameItemCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     renewDictionary(gameItems_);
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         GameItemCfg* cfg = GameItemCfg::create();
@@ -342,8 +309,7 @@ int ConfigDataManager::loadGameItemCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadAddKnightNumCfgs(const std::string& path)
-{
+int ConfigDataManager::loadAddKnightNumCfgs(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new AddKnightNumCfg();
         cfg->id = prop(row, "id");
@@ -354,8 +320,7 @@ int ConfigDataManager::loadAddKnightNumCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadExchangeCardCfgs(const std::string& path)
-{
+int ConfigDataManager::loadExchangeCardCfgs(const std::string& path) {
     // Rows go to a new dictionary that replaces the old one only once the file was read.
     CCDictionary* rows = CCDictionary::create();
     const int read = readTableFile(path, kTableSilent, [rows](XMLElement* row) {
@@ -377,10 +342,8 @@ int ConfigDataManager::loadExchangeCardCfgs(const std::string& path)
     return read;
 }
 
-int ConfigDataManager::loadRechargeCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadRechargeCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     renewDictionary(recharges_);
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         RechargeCfg* cfg = RechargeCfg::create();
@@ -394,10 +357,8 @@ int ConfigDataManager::loadRechargeCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadTaskCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadTaskCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     tasks_.clear();
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new TaskCfg();
@@ -425,10 +386,8 @@ int ConfigDataManager::loadTaskCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadMapCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadMapCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     maps_.clear();
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         MapCfg* cfg = MapCfg::create();
@@ -442,10 +401,8 @@ int ConfigDataManager::loadMapCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadChapterCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadChapterCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     chapters_.clear();
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         ChapterCfg* cfg = ChapterCfg::create();
@@ -460,10 +417,8 @@ int ConfigDataManager::loadChapterCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadAwardCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadAwardCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     awards_.clear();
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         AwardCfg* cfg = AwardCfg::create();
@@ -483,10 +438,8 @@ int ConfigDataManager::loadAwardCfgs(const std::string& path)
     });
 }
 
-int ConfigDataManager::loadCardGroupCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadCardGroupCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     cardGroups_.clear();
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         CardGroupCfg* cfg = CardGroupCfg::create();
@@ -494,17 +447,14 @@ int ConfigDataManager::loadCardGroupCfgs(const std::string& path)
         cfg->group_type = prop(row, "group_type");
         for (int n = 1; n <= 15; ++n) {
             const int value = getNumberedProp(row, "value%d", n);
-            if (value >= 1)
-                cfg->values.push_back(static_cast<unsigned>(value));
+            if (value >= 1) cfg->values.push_back(static_cast<unsigned>(value));
         }
         cardGroups_.set(cfg->id, cfg);
     });
 }
 
-int ConfigDataManager::loadTreasureBoxCfgs(const std::string& path)
-{
-    if (path.empty())
-        return 0;
+int ConfigDataManager::loadTreasureBoxCfgs(const std::string& path) {
+    if (path.empty()) return 0;
     treasureBoxes_.clear();
     return readTableFile(path, kTableSilent, [this](XMLElement* row) {
         auto* cfg = new TreasureBoxCfg();
@@ -515,30 +465,20 @@ int ConfigDataManager::loadTreasureBoxCfgs(const std::string& path)
     });
 }
 
-SaleItemCfg* ConfigDataManager::getSaleItemCfg(int id) const
-{
-    return findInDictionary<SaleItemCfg>(saleItems_, id);
-}
+SaleItemCfg* ConfigDataManager::getSaleItemCfg(int id) const { return findInDictionary<SaleItemCfg>(saleItems_, id); }
 
-GameItemCfg* ConfigDataManager::getGameItemCfg(int id) const
-{
-    return findInDictionary<GameItemCfg>(gameItems_, id);
-}
+GameItemCfg* ConfigDataManager::getGameItemCfg(int id) const { return findInDictionary<GameItemCfg>(gameItems_, id); }
 
-ExchangeCardCfg* ConfigDataManager::getExchangeCardCfg(int id) const
-{
+ExchangeCardCfg* ConfigDataManager::getExchangeCardCfg(int id) const {
     return findInDictionary<ExchangeCardCfg>(exchanges_, id);
 }
 
-engine::CCArray* ConfigDataManager::getRechargeCfgsByAppId(int appId) const
-{
+engine::CCArray* ConfigDataManager::getRechargeCfgsByAppId(int appId) const {
     engine::CCArray* offers = engine::CCArray::create();
     engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(recharges_, element)
-    {
+    CCDICT_FOREACH(recharges_, element) {
         auto* cfg = dynamic_cast<RechargeCfg*>(element->getObject());
-        if (cfg && cfg->app_id == appId)
-            offers->addObject(cfg);
+        if (cfg && cfg->app_id == appId) offers->addObject(cfg);
     }
     return offers;
 }

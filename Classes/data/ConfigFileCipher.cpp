@@ -4,13 +4,9 @@ namespace {
 IConfigFileCipher* g_cipher = nullptr;
 }
 
-void setConfigFileCipher(IConfigFileCipher* cipher)
-{
+void setConfigFileCipher(IConfigFileCipher* cipher) {
     g_cipher = cipher;
     setXmlFileDecipher(cipher);
 }
 
-IConfigFileCipher* getConfigFileCipher()
-{
-    return g_cipher;
-}
+IConfigFileCipher* getConfigFileCipher() { return g_cipher; }

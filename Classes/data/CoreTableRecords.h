@@ -145,8 +145,7 @@ struct TreasureBoxCfg {
 
 // A new autoreleased row with its initial values.
 template <typename Row>
-Row* createTableRow()
-{
+Row* createTableRow() {
     return engine::ccFinishCreate(new Row(), true);
 }
 

@@ -6,21 +6,18 @@
 namespace qorv {
 
 template <typename Files>
-DungeonChapterTable<Files>* DungeonChapterTable<Files>::getInstance()
-{
+DungeonChapterTable<Files>* DungeonChapterTable<Files>::getInstance() {
     static DungeonChapterTable* instance = new DungeonChapterTable();
     return instance;
 }
 
 template <typename Files>
-DungeonChapterTable<Files>::DungeonChapterTable()
-{
+DungeonChapterTable<Files>::DungeonChapterTable() {
     load(Files::chapters);
 }
 
 template <typename Files>
-int DungeonChapterTable<Files>::load(const std::string& path)
-{
+int DungeonChapterTable<Files>::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new DungeonChapterCfg();
         cfg->id = dungeonRowId(row);
@@ -34,18 +31,16 @@ int DungeonChapterTable<Files>::load(const std::string& path)
 }
 
 template <typename Files>
-DungeonChapterCfg* DungeonChapterTable<Files>::getDungeonChapterCfgByMapId(int mapId) const
-{
+DungeonChapterCfg* DungeonChapterTable<Files>::getDungeonChapterCfgByMapId(int mapId) const {
     return rows_.findFirst([mapId](const DungeonChapterCfg& cfg) { return cfg.map_id == mapId; });
 }
 
 template <typename Files>
-DungeonChapterCfg* DungeonChapterTable<Files>::getDungeonChapterCfgByFrontChapterId(int chapterId) const
-{
+DungeonChapterCfg* DungeonChapterTable<Files>::getDungeonChapterCfgByFrontChapterId(int chapterId) const {
     return rows_.findFirst([chapterId](const DungeonChapterCfg& cfg) { return cfg.front_chapter_id == chapterId; });
 }
 
 template class DungeonChapterTable<NormalDungeonFiles>;
 template class DungeonChapterTable<EliteDungeonFiles>;
 
-} // namespace qorv
+}  // namespace qorv

@@ -28,7 +28,7 @@ private:
 
 using DungeonChapterConfigTable = DungeonChapterTable<NormalDungeonFiles>;
 
-} // namespace qorv
+}  // namespace qorv
 
 using EliteDungeonChapterConfigTable = qorv::DungeonChapterTable<qorv::EliteDungeonFiles>;
 

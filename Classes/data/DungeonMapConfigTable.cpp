@@ -6,21 +6,18 @@
 namespace qorv {
 
 template <typename Files>
-DungeonMapTable<Files>* DungeonMapTable<Files>::getInstance()
-{
+DungeonMapTable<Files>* DungeonMapTable<Files>::getInstance() {
     static DungeonMapTable* instance = new DungeonMapTable();
     return instance;
 }
 
 template <typename Files>
-DungeonMapTable<Files>::DungeonMapTable()
-{
+DungeonMapTable<Files>::DungeonMapTable() {
     load(Files::maps);
 }
 
 template <typename Files>
-int DungeonMapTable<Files>::load(const std::string& path)
-{
+int DungeonMapTable<Files>::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new DungeonMapCfg();
         cfg->id = dungeonRowId(row);
@@ -36,4 +33,4 @@ int DungeonMapTable<Files>::load(const std::string& path)
 template class DungeonMapTable<NormalDungeonFiles>;
 template class DungeonMapTable<EliteDungeonFiles>;
 
-} // namespace qorv
+}  // namespace qorv

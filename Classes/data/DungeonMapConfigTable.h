@@ -25,7 +25,7 @@ private:
 
 using DungeonMapConfigTable = DungeonMapTable<NormalDungeonFiles>;
 
-} // namespace qorv
+}  // namespace qorv
 
 using EliteDungeonMapConfigTable = qorv::DungeonMapTable<qorv::EliteDungeonFiles>;
 

@@ -9,4 +9,4 @@ const char* const EliteDungeonFiles::chapters = "zconfig/primary_dungeon_chapter
 const char* const EliteDungeonFiles::maps = "zconfig/primary_dungeon_map_info.xml";
 const char* const EliteDungeonFiles::tasks = "zconfig/primary_dungeon_info.xml";
 
-} // namespace qorv
+}  // namespace qorv

@@ -57,6 +57,6 @@ struct EliteDungeonFiles {
     static const char* const tasks;
 };
 
-} // namespace qorv
+}  // namespace qorv
 
 #endif

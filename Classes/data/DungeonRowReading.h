@@ -12,6 +12,6 @@ unsigned dungeonRowId(tinyxml2::XMLElement* row);
 // "<folder>" + attribute + "<extension>", joined as they stand.
 std::string joinedPath(tinyxml2::XMLElement* row, const char* attribute, const char* folder, const char* extension);
 
-} // namespace qorv
+}  // namespace qorv
 
 #endif

@@ -6,21 +6,18 @@
 namespace qorv {
 
 template <typename Files>
-DungeonTaskTable<Files>* DungeonTaskTable<Files>::getInstance()
-{
+DungeonTaskTable<Files>* DungeonTaskTable<Files>::getInstance() {
     static DungeonTaskTable* instance = new DungeonTaskTable();
     return instance;
 }
 
 template <typename Files>
-DungeonTaskTable<Files>::DungeonTaskTable()
-{
+DungeonTaskTable<Files>::DungeonTaskTable() {
     load(Files::tasks);
 }
 
 template <typename Files>
-int DungeonTaskTable<Files>::load(const std::string& path)
-{
+int DungeonTaskTable<Files>::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new DungeonTaskCfg();
         cfg->id = dungeonRowId(row);
@@ -46,12 +43,11 @@ int DungeonTaskTable<Files>::load(const std::string& path)
 }
 
 template <typename Files>
-std::vector<DungeonTaskCfg*> DungeonTaskTable<Files>::getDungeonTaskCfgsByChapterId(int chapterId) const
-{
+std::vector<DungeonTaskCfg*> DungeonTaskTable<Files>::getDungeonTaskCfgsByChapterId(int chapterId) const {
     return rows_.filter([chapterId](const DungeonTaskCfg& cfg) { return cfg.chapter_id == chapterId; });
 }
 
 template class DungeonTaskTable<NormalDungeonFiles>;
 template class DungeonTaskTable<EliteDungeonFiles>;
 
-} // namespace qorv
+}  // namespace qorv

@@ -28,7 +28,7 @@ private:
 
 using DungeonTaskConfigTable = DungeonTaskTable<NormalDungeonFiles>;
 
-} // namespace qorv
+}  // namespace qorv
 
 using EliteDungeonTaskConfigTable = qorv::DungeonTaskTable<qorv::EliteDungeonFiles>;
 

@@ -17,76 +17,83 @@ namespace {
 
 GameConfig* g_instance = nullptr;
 
-void destroyInstance()
-{
-    CC_SAFE_RELEASE_NULL(g_instance);
-}
+void destroyInstance() { CC_SAFE_RELEASE_NULL(g_instance); }
 
 // A number that fits the range, truncated toward zero; else 0.
-long long inRange(double value, double low, double high)
-{
+long long inRange(double value, double low, double high) {
     const double truncated = std::trunc(value);
     return truncated >= low && truncated <= high ? static_cast<long long>(truncated) : 0;
 }
 
 // "index", "state", "port": numbers, booleans and decimal strings as signed 32-bit values.
-int signedMember(const Json::Value& object, const char* key)
-{
+int signedMember(const Json::Value& object, const char* key) {
     const Json::Value& value = object[key];
     switch (value.type()) {
-    case Json::intValue: return static_cast<int>(inRange(double(value.asLargestInt()), INT_MIN, INT_MAX));
-    case Json::uintValue: return static_cast<int>(inRange(double(value.asLargestUInt()), INT_MIN, INT_MAX));
-    case Json::realValue: return static_cast<int>(inRange(value.asDouble(), INT_MIN, INT_MAX));
-    case Json::booleanValue: return value.asBool() ? 1 : 0;
-    case Json::stringValue: return static_cast<int>(inRange(std::strtod(value.asCString(), nullptr), INT_MIN, INT_MAX));
-    default: return 0;
+        case Json::intValue:
+            return static_cast<int>(inRange(double(value.asLargestInt()), INT_MIN, INT_MAX));
+        case Json::uintValue:
+            return static_cast<int>(inRange(double(value.asLargestUInt()), INT_MIN, INT_MAX));
+        case Json::realValue:
+            return static_cast<int>(inRange(value.asDouble(), INT_MIN, INT_MAX));
+        case Json::booleanValue:
+            return value.asBool() ? 1 : 0;
+        case Json::stringValue:
+            return static_cast<int>(inRange(std::strtod(value.asCString(), nullptr), INT_MIN, INT_MAX));
+        default:
+            return 0;
     }
 }
 
 // "flag": numbers and booleans only, as unsigned 32-bit values.
-uint32_t flagMember(const Json::Value& object, const char* key)
-{
+uint32_t flagMember(const Json::Value& object, const char* key) {
     const Json::Value& value = object[key];
     switch (value.type()) {
-    case Json::intValue: return static_cast<uint32_t>(inRange(double(value.asLargestInt()), 0, UINT32_MAX));
-    case Json::uintValue: return static_cast<uint32_t>(inRange(double(value.asLargestUInt()), 0, UINT32_MAX));
-    case Json::realValue: return static_cast<uint32_t>(inRange(value.asDouble(), 0, UINT32_MAX));
-    case Json::booleanValue: return value.asBool() ? 1 : 0;
-    default: return 0;
+        case Json::intValue:
+            return static_cast<uint32_t>(inRange(double(value.asLargestInt()), 0, UINT32_MAX));
+        case Json::uintValue:
+            return static_cast<uint32_t>(inRange(double(value.asLargestUInt()), 0, UINT32_MAX));
+        case Json::realValue:
+            return static_cast<uint32_t>(inRange(value.asDouble(), 0, UINT32_MAX));
+        case Json::booleanValue:
+            return value.asBool() ? 1 : 0;
+        default:
+            return 0;
     }
 }
 
 // "name", "ip", "login_url": strings as they are, numbers in decimal.
-std::string textMember(const Json::Value& object, const char* key)
-{
+std::string textMember(const Json::Value& object, const char* key) {
     const Json::Value& value = object[key];
     switch (value.type()) {
-    case Json::stringValue: return value.asString();
-    case Json::intValue: return std::to_string(value.asLargestInt());
-    case Json::uintValue: return std::to_string(value.asLargestUInt());
-    case Json::realValue: return std::to_string(value.asDouble());
-    case Json::booleanValue: return value.asBool() ? "true" : "false";
-    default: return "";
+        case Json::stringValue:
+            return value.asString();
+        case Json::intValue:
+            return std::to_string(value.asLargestInt());
+        case Json::uintValue:
+            return std::to_string(value.asLargestUInt());
+        case Json::realValue:
+            return std::to_string(value.asDouble());
+        case Json::booleanValue:
+            return value.asBool() ? "true" : "false";
+        default:
+            return "";
     }
 }
 
-void copyAddress(char (&ip)[16], const std::string& text)
-{
+void copyAddress(char (&ip)[16], const std::string& text) {
     std::memset(ip, 0, sizeof(ip));
     std::strncpy(ip, text.c_str(), sizeof(ip) - 1);
 }
 
 // A url that already is a dotted IPv4 address needs no lookup.
-bool isLiteralAddress(const std::string& url)
-{
+bool isLiteralAddress(const std::string& url) {
     in_addr address;
     return inet_pton(AF_INET, url.c_str(), &address) == 1;
 }
 
-} // namespace
+}  // namespace
 
-GameConfig* GameConfig::getInstance()
-{
+GameConfig* GameConfig::getInstance() {
     if (!g_instance) {
         g_instance = new GameConfig();
         std::atexit(&destroyInstance);
@@ -95,27 +102,24 @@ GameConfig* GameConfig::getInstance()
 }
 
 GameConfig::GameConfig()
-    : initialised_(false), defaultServerId_(0), highestIndex_(0), loaded_(false), pending_(false),
-      pendingLookupId_(0), requester_(nullptr), callback_(nullptr)
-{
-}
+    : initialised_(false),
+      defaultServerId_(0),
+      highestIndex_(0),
+      loaded_(false),
+      pending_(false),
+      pendingLookupId_(0),
+      requester_(nullptr),
+      callback_(nullptr) {}
 
-GameConfig::~GameConfig()
-{
-    clearServers();
-}
+GameConfig::~GameConfig() { clearServers(); }
 
-void GameConfig::clearServers()
-{
-    for (ServerCfgData* server : servers_)
-        delete server;
+void GameConfig::clearServers() {
+    for (ServerCfgData* server : servers_) delete server;
     servers_.clear();
 }
 
-bool GameConfig::init(bool force)
-{
-    if (initialised_ && !force)
-        return true;
+bool GameConfig::init(bool force) {
+    if (initialised_ && !force) return true;
     if (IConfigFileCipher* cipher = getConfigFileCipher()) {
         cipher->setKey(key_);
         cipher->setEnabled(true);
@@ -124,21 +128,16 @@ bool GameConfig::init(bool force)
     return true;
 }
 
-bool GameConfig::requestServerList()
-{
-    if (loaded_ || pending_)
-        return false;
+bool GameConfig::requestServerList() {
+    if (loaded_ || pending_) return false;
     const int platformId = services_.getPlatformId ? services_.getPlatformId() : 0;
-    if (services_.pullServerList)
-        services_.pullServerList(platformId);
-    if (services_.pullStartupPage)
-        services_.pullStartupPage(platformId);
+    if (services_.pullServerList) services_.pullServerList(platformId);
+    if (services_.pullStartupPage) services_.pullStartupPage(platformId);
     pending_ = true;
     return true;
 }
 
-bool GameConfig::parseServerList(const Json::Value& list)
-{
+bool GameConfig::parseServerList(const Json::Value& list) {
     if (list.isArray() && !list.empty()) {
         clearServers();
         const int lastServerId = services_.getLocalInteger ? services_.getLocalInteger("last_server_id") : 0;
@@ -149,8 +148,7 @@ bool GameConfig::parseServerList(const Json::Value& list)
             auto* server = new ServerCfgData();
             server->id = signedMember(element, "index");
             server->state = signedMember(element, "state");
-            if (element["url"].isString())
-                server->url = element["url"].asString();
+            if (element["url"].isString()) server->url = element["url"].asString();
             server->name = textMember(element, "name");
             copyAddress(server->ip, textMember(element, "ip"));
             server->port = static_cast<uint16_t>(signedMember(element, "port"));
@@ -159,15 +157,12 @@ bool GameConfig::parseServerList(const Json::Value& list)
             else if (services_.getDefaultLoginUrl)
                 server->login_url = services_.getDefaultLoginUrl();
             server->flag = flagMember(element, "flag");
-            if (static_cast<unsigned>(server->id) > highestIndex_)
-                highestIndex_ = static_cast<unsigned>(server->id);
+            if (static_cast<unsigned>(server->id) > highestIndex_) highestIndex_ = static_cast<unsigned>(server->id);
             found = found || server->id == lastServerId;
-            if (firstId < 1)
-                firstId = server->id;
+            if (firstId < 1) firstId = server->id;
             servers_.push_back(server);
         }
-        if (lastServerId < 1 || !found)
-            defaultServerId_ = firstId;
+        if (lastServerId < 1 || !found) defaultServerId_ = firstId;
         loaded_ = true;
         NotificationManager::getInstance()->postNotification(kServerListNotification);
     }
@@ -175,56 +170,44 @@ bool GameConfig::parseServerList(const Json::Value& list)
     return loaded_;
 }
 
-ServerCfgData* GameConfig::getServerCfgDataAt(unsigned index) const
-{
+ServerCfgData* GameConfig::getServerCfgDataAt(unsigned index) const {
     return index < servers_.size() ? servers_[index] : nullptr;
 }
 
-ServerCfgData* GameConfig::getServerCfgData(int id) const
-{
+ServerCfgData* GameConfig::getServerCfgData(int id) const {
     for (ServerCfgData* server : servers_)
-        if (server->id == id)
-            return server;
+        if (server->id == id) return server;
     return nullptr;
 }
 
-bool GameConfig::setDefaultServerId(int id)
-{
+bool GameConfig::setDefaultServerId(int id) {
     const int wanted = id == 0 ? static_cast<int>(highestIndex_) : id;
-    if (!getServerCfgData(wanted))
-        return false;
+    if (!getServerCfgData(wanted)) return false;
     defaultServerId_ = wanted;
-    if (needsAddressLookup(wanted))
-        resolveServerAddress(wanted, nullptr, nullptr);
+    if (needsAddressLookup(wanted)) resolveServerAddress(wanted, nullptr, nullptr);
     return true;
 }
 
-bool GameConfig::getServerAddress(int id, std::string& ip, unsigned short& port) const
-{
+bool GameConfig::getServerAddress(int id, std::string& ip, unsigned short& port) const {
     const ServerCfgData* server = getServerCfgData(id);
-    if (!server)
-        return false;
+    if (!server) return false;
     ip = server->ip;
     port = server->port;
     return true;
 }
 
-int GameConfig::getServerHostPort(uint32_t serverId, std::string& host, uint16_t& port)
-{
+int GameConfig::getServerHostPort(uint32_t serverId, std::string& host, uint16_t& port) {
     return getServerAddress(static_cast<int>(serverId), host, port) ? 1 : 0;
 }
 
-bool GameConfig::needsAddressLookup(int id) const
-{
+bool GameConfig::needsAddressLookup(int id) const {
     const ServerCfgData* server = getServerCfgData(id);
     return server && !server->url.empty() && !server->resolved && !isLiteralAddress(server->url);
 }
 
-void GameConfig::resolveServerAddress(int id, engine::CCObject* requester, engine::SEL_CallFuncO callback)
-{
+void GameConfig::resolveServerAddress(int id, engine::CCObject* requester, engine::SEL_CallFuncO callback) {
     const ServerCfgData* server = getServerCfgData(id);
-    if (!server)
-        return;
+    if (!server) return;
     if (needsAddressLookup(id)) {
         pendingLookupId_ = id;
         requester_ = requester;
@@ -237,14 +220,12 @@ void GameConfig::resolveServerAddress(int id, engine::CCObject* requester, engin
 }
 
 void GameConfig::onHostResolved(const std::string& host, int code, const std::vector<std::string>& addresses,
-                                const std::string& error)
-{
+                                const std::string& error) {
     const bool succeeded = code == 0 && !addresses.empty();
     int answeredId = 0;
     if (succeeded) {
         for (ServerCfgData* server : servers_) {
-            if (server->url != host)
-                continue;
+            if (server->url != host) continue;
             copyAddress(server->ip, addresses.front());
             server->resolved = true;
             if (server->id == pendingLookupId_ && pendingLookupId_ != 0) {
@@ -253,41 +234,32 @@ void GameConfig::onHostResolved(const std::string& host, int code, const std::ve
             }
         }
     }
-    if (!requester_ || !callback_)
-        return;
+    if (!requester_ || !callback_) return;
     if (!succeeded)
         answer(requester_, callback_, 1, error, 0, true);
     else if (answeredId != 0)
         answer(requester_, callback_, 0, "", answeredId, true);
 }
 
-void GameConfig::answer(engine::CCObject* requester, engine::SEL_CallFuncO callback, int code,
-                        const std::string& error, int serverId, bool withServerId)
-{
+void GameConfig::answer(engine::CCObject* requester, engine::SEL_CallFuncO callback, int code, const std::string& error,
+                        int serverId, bool withServerId) {
     engine::CCDictionary* result = engine::CCDictionary::create();
     result->setObject(engine::CCInteger::create(code), "code");
     result->setObject(engine::CCString::create(error), "err_msg");
-    if (withServerId)
-        result->setObject(engine::CCInteger::create(serverId), "server_id");
+    if (withServerId) result->setObject(engine::CCInteger::create(serverId), "server_id");
     (requester->*callback)(result);
 }
 
-void GameConfig::rememberDefaultServer()
-{
-    if (!services_.getLocalInteger || !services_.setLocalInteger)
-        return;
+void GameConfig::rememberDefaultServer() {
+    if (!services_.getLocalInteger || !services_.setLocalInteger) return;
     const int stored = services_.getLocalInteger("last_server_id");
-    if (stored == defaultServerId_)
-        return;
-    if (stored >= 1)
-        services_.setLocalInteger("last_server_id2", stored);
+    if (stored == defaultServerId_) return;
+    if (stored >= 1) services_.setLocalInteger("last_server_id2", stored);
     services_.setLocalInteger("last_server_id", defaultServerId_);
-    if (services_.flushLocalSettings)
-        services_.flushLocalSettings();
+    if (services_.flushLocalSettings) services_.flushLocalSettings();
 }
 
-bool GameConfig::isRechargeDisabled(int id) const
-{
+bool GameConfig::isRechargeDisabled(int id) const {
     const ServerCfgData* server = getServerCfgData(id);
     return server && (server->flag & 16u) != 0;
 }

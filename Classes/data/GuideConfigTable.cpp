@@ -8,11 +8,12 @@ namespace {
 
 const char* kFile = "zconfig/newplayer.xml";
 
-#define GUIDE_INT(name) {#name, &GuideCfg::name}
+#define GUIDE_INT(name) \
+    { #name, &GuideCfg::name }
 
 const IntAttribute<GuideCfg> kInts[] = {
-    GUIDE_INT(id), GUIDE_INT(group), GUIDE_INT(step), GUIDE_INT(open_level), GUIDE_INT(guide_type),
-    GUIDE_INT(maskx), GUIDE_INT(masky), GUIDE_INT(maskw), GUIDE_INT(maskh), GUIDE_INT(directtype),
+    GUIDE_INT(id),      GUIDE_INT(group),   GUIDE_INT(step),    GUIDE_INT(open_level), GUIDE_INT(guide_type),
+    GUIDE_INT(maskx),   GUIDE_INT(masky),   GUIDE_INT(maskw),   GUIDE_INT(maskh),      GUIDE_INT(directtype),
     GUIDE_INT(directx), GUIDE_INT(directy), GUIDE_INT(open_ui), GUIDE_INT(skip_step),
 };
 
@@ -24,21 +25,16 @@ const TextAttribute<GuideCfg> kTexts[] = {
     {"scene", &GuideCfg::scene},
 };
 
-} // namespace
+}  // namespace
 
-GuideConfigTable* GuideConfigTable::getInstance()
-{
+GuideConfigTable* GuideConfigTable::getInstance() {
     static GuideConfigTable* instance = new GuideConfigTable();
     return instance;
 }
 
-GuideConfigTable::GuideConfigTable()
-{
-    load(kFile);
-}
+GuideConfigTable::GuideConfigTable() { load(kFile); }
 
-int GuideConfigTable::load(const std::string& path)
-{
+int GuideConfigTable::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new GuideCfg();
         readIntAttributes(row, *cfg, kInts);
@@ -51,18 +47,15 @@ int GuideConfigTable::load(const std::string& path)
     });
 }
 
-GuideCfg* GuideConfigTable::getGuideCfg(int id) const
-{
+GuideCfg* GuideConfigTable::getGuideCfg(int id) const {
     return rows_.findFirst([id](const GuideCfg& cfg) { return cfg.id == id; });
 }
 
-std::vector<GuideCfg*> GuideConfigTable::getGuideCfgsByGroup(int group) const
-{
+std::vector<GuideCfg*> GuideConfigTable::getGuideCfgsByGroup(int group) const {
     return rows_.filter([group](const GuideCfg& cfg) { return cfg.group == group; });
 }
 
-engine::CCPoint GuideConfigTable::getStepRange(int group) const
-{
+engine::CCPoint GuideConfigTable::getStepRange(int group) const {
     int smallest = 10000;
     int largest = 0;
     for (const GuideCfg* cfg : getGuideCfgsByGroup(group)) {

@@ -17,26 +17,20 @@ const IntAttribute<HappyTableCfg> kInts[] = {
     {"tpye_icon", &HappyTableCfg::tpye_icon},
 };
 
-const char* iconFolder(int kind)
-{
+const char* iconFolder(int kind) {
     return kind == 2 ? "mainresource/icon/knight/" : kind == 1 ? "mainresource/icon/item/" : "mainresource/icon/equip/";
 }
 
-} // namespace
+}  // namespace
 
-HappyTableConfig* HappyTableConfig::getInstance()
-{
+HappyTableConfig* HappyTableConfig::getInstance() {
     static HappyTableConfig* instance = new HappyTableConfig();
     return instance;
 }
 
-HappyTableConfig::HappyTableConfig()
-{
-    load(kFile);
-}
+HappyTableConfig::HappyTableConfig() { load(kFile); }
 
-int HappyTableConfig::load(const std::string& path)
-{
+int HappyTableConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new HappyTableCfg();
         cfg->id = static_cast<unsigned>(getNodePropForInt(row, "id"));

@@ -4,14 +4,12 @@
 
 namespace login {
 
-LoginLanguage* LoginLanguage::getInstance()
-{
+LoginLanguage* LoginLanguage::getInstance() {
     static LoginLanguage* instance = new LoginLanguage();
     return instance;
 }
 
-LoginLanguage::LoginLanguage()
-{
+LoginLanguage::LoginLanguage() {
     readTableFile("zconfig/login_words_info.xml", kTableSilent, [this](tinyxml2::XMLElement* row) {
         LanguageData data;
         data.mp = getNodePropForChar(row, "mp");
@@ -24,10 +22,9 @@ LoginLanguage::LoginLanguage()
 
 LoginLanguage::~LoginLanguage() = default;
 
-std::string LoginLanguage::getText(unsigned id) const
-{
+std::string LoginLanguage::getText(unsigned id) const {
     const auto found = texts_.find(id);
     return found == texts_.end() ? "" : found->second.comment;
 }
 
-} // namespace login
+}  // namespace login

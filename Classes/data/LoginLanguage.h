@@ -31,6 +31,6 @@ private:
     std::map<unsigned, LanguageData> texts_;
 };
 
-} // namespace login
+}  // namespace login
 
 #endif

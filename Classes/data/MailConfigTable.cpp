@@ -4,19 +4,14 @@
 
 namespace qorv {
 
-MailConfigTable* MailConfigTable::getInstance()
-{
+MailConfigTable* MailConfigTable::getInstance() {
     static MailConfigTable* instance = new MailConfigTable();
     return instance;
 }
 
-MailConfigTable::MailConfigTable()
-{
-    load("zconfig/mail_info.xml");
-}
+MailConfigTable::MailConfigTable() { load("zconfig/mail_info.xml"); }
 
-int MailConfigTable::load(const std::string& path)
-{
+int MailConfigTable::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new MailCfg();
         cfg->id = getNodePropForInt(row, "id");
@@ -28,4 +23,4 @@ int MailConfigTable::load(const std::string& path)
     });
 }
 
-} // namespace qorv
+}  // namespace qorv

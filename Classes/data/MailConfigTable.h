@@ -31,6 +31,6 @@ private:
     RowMap<int, MailCfg> rows_;
 };
 
-} // namespace qorv
+}  // namespace qorv
 
 #endif

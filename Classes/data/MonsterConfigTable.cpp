@@ -4,19 +4,14 @@
 
 namespace qorv {
 
-MonsterConfigTable* MonsterConfigTable::getInstance()
-{
+MonsterConfigTable* MonsterConfigTable::getInstance() {
     static MonsterConfigTable* instance = new MonsterConfigTable();
     return instance;
 }
 
-MonsterConfigTable::MonsterConfigTable()
-{
-    load("zconfig/monster_info.xml");
-}
+MonsterConfigTable::MonsterConfigTable() { load("zconfig/monster_info.xml"); }
 
-int MonsterConfigTable::load(const std::string& path)
-{
+int MonsterConfigTable::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new MonsterCfg();
         cfg->id = static_cast<unsigned>(getNodePropForInt(row, "id"));
@@ -31,4 +26,4 @@ int MonsterConfigTable::load(const std::string& path)
     });
 }
 
-} // namespace qorv
+}  // namespace qorv

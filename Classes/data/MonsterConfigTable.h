@@ -33,6 +33,6 @@ private:
     RowMap<unsigned, MonsterCfg> rows_;
 };
 
-} // namespace qorv
+}  // namespace qorv
 
 #endif

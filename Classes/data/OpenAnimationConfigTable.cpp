@@ -6,19 +6,14 @@ namespace {
 const char* kFile = "zconfig/begin.xml";
 }
 
-OpenAnimationConfigTable* OpenAnimationConfigTable::getInstance()
-{
+OpenAnimationConfigTable* OpenAnimationConfigTable::getInstance() {
     static OpenAnimationConfigTable* instance = new OpenAnimationConfigTable();
     return instance;
 }
 
-OpenAnimationConfigTable::OpenAnimationConfigTable()
-{
-    load(kFile);
-}
+OpenAnimationConfigTable::OpenAnimationConfigTable() { load(kFile); }
 
-int OpenAnimationConfigTable::load(const std::string& path)
-{
+int OpenAnimationConfigTable::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new OpenAnimationCfg();
         cfg->step = getNodePropForInt(row, "step");
@@ -30,7 +25,6 @@ int OpenAnimationConfigTable::load(const std::string& path)
     });
 }
 
-std::vector<OpenAnimationCfg*> OpenAnimationConfigTable::getOpenAnimationCfgsByGroup(int group) const
-{
+std::vector<OpenAnimationCfg*> OpenAnimationConfigTable::getOpenAnimationCfgsByGroup(int group) const {
     return rows_.filter([group](const OpenAnimationCfg& cfg) { return cfg.group == group; });
 }

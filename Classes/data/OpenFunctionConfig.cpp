@@ -6,19 +6,14 @@ namespace {
 const char* kFile = "zconfig/open_function_info.xml";
 }
 
-OpenFunctionConfig* OpenFunctionConfig::getInstance()
-{
+OpenFunctionConfig* OpenFunctionConfig::getInstance() {
     static OpenFunctionConfig* instance = new OpenFunctionConfig();
     return instance;
 }
 
-OpenFunctionConfig::OpenFunctionConfig()
-{
-    load(kFile);
-}
+OpenFunctionConfig::OpenFunctionConfig() { load(kFile); }
 
-int OpenFunctionConfig::load(const std::string& path)
-{
+int OpenFunctionConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new OpenFunctionCfg();
         cfg->id = getNodePropForInt(row, "id");

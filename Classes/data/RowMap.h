@@ -20,45 +20,37 @@ public:
     RowMap& operator=(const RowMap&) = delete;
 
     // Stores the row under the key; a row already there is dropped.
-    void set(Key key, Row* row)
-    {
+    void set(Key key, Row* row) {
         keep(row);
         Row*& slot = rows_[key];
         drop(slot);
         slot = row;
     }
 
-    Row* find(Key key) const
-    {
+    Row* find(Key key) const {
         const auto found = rows_.find(key);
         return found == rows_.end() ? nullptr : found->second;
     }
 
     // The first row in key order that passes the test; null when none.
     template <typename Test>
-    Row* findFirst(Test test) const
-    {
+    Row* findFirst(Test test) const {
         for (const auto& entry : rows_)
-            if (test(*entry.second))
-                return entry.second;
+            if (test(*entry.second)) return entry.second;
         return nullptr;
     }
 
     // Every row that passes the test, in key order.
     template <typename Test>
-    std::vector<Row*> filter(Test test) const
-    {
+    std::vector<Row*> filter(Test test) const {
         std::vector<Row*> found;
         for (const auto& entry : rows_)
-            if (test(*entry.second))
-                found.push_back(entry.second);
+            if (test(*entry.second)) found.push_back(entry.second);
         return found;
     }
 
-    void clear()
-    {
-        for (auto& entry : rows_)
-            drop(entry.second);
+    void clear() {
+        for (auto& entry : rows_) drop(entry.second);
         rows_.clear();
     }
 
@@ -68,19 +60,15 @@ public:
 private:
     static constexpr bool kCounted = std::is_base_of<engine::CCObject, Row>::value;
 
-    static void keep(Row* row)
-    {
+    static void keep(Row* row) {
         if constexpr (kCounted) {
-            if (row)
-                row->retain();
+            if (row) row->retain();
         }
     }
 
-    static void drop(Row* row)
-    {
+    static void drop(Row* row) {
         if constexpr (kCounted) {
-            if (row)
-                row->release();
+            if (row) row->release();
         } else {
             delete row;
         }

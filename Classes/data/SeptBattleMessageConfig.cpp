@@ -2,19 +2,14 @@
 
 #include "TableFile.h"
 
-SeptBattleMessageConfig* SeptBattleMessageConfig::getInstance()
-{
+SeptBattleMessageConfig* SeptBattleMessageConfig::getInstance() {
     static SeptBattleMessageConfig* instance = new SeptBattleMessageConfig();
     return instance;
 }
 
-SeptBattleMessageConfig::SeptBattleMessageConfig()
-{
-    load("zconfig/sept_battle_messsage_info.xml");
-}
+SeptBattleMessageConfig::SeptBattleMessageConfig() { load("zconfig/sept_battle_messsage_info.xml"); }
 
-int SeptBattleMessageConfig::load(const std::string& path)
-{
+int SeptBattleMessageConfig::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new SeptBattleMessageCfg();
         cfg->id = getNodePropForInt(row, "id");

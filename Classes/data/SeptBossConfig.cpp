@@ -6,18 +6,44 @@ namespace {
 
 const char* kFile = "zconfig/sept_tech_boss.xml";
 
-#define BOSS_INT(name) {#name, &SeptBossCfg::name}
+#define BOSS_INT(name) \
+    { #name, &SeptBossCfg::name }
 
 const IntAttribute<SeptBossCfg> kInts[] = {
-    BOSS_INT(id), BOSS_INT(monster_id), BOSS_INT(blood),
-    BOSS_INT(award_type_0_1), BOSS_INT(award_size_0_1), BOSS_INT(award_type_0_2), BOSS_INT(award_size_0_2),
-    BOSS_INT(award_type_1_1), BOSS_INT(award_value_1_1), BOSS_INT(award_type_1_2), BOSS_INT(award_value_1_2),
-    BOSS_INT(award_type_2_1), BOSS_INT(award_value_2_1), BOSS_INT(award_type_2_2), BOSS_INT(award_value_2_2),
-    BOSS_INT(award_type_3_1), BOSS_INT(award_value_3_1), BOSS_INT(award_type_3_2), BOSS_INT(award_value_3_2),
-    BOSS_INT(award_type_4_1), BOSS_INT(award_value_4_1), BOSS_INT(award_type_4_2), BOSS_INT(award_value_4_2),
-    BOSS_INT(award_type_5_1), BOSS_INT(award_value_5_1), BOSS_INT(award_type_5_2), BOSS_INT(award_value_5_2),
-    BOSS_INT(cd_gold), BOSS_INT(cd_time), BOSS_INT(call_need_gold),
-    BOSS_INT(call_award_type_1), BOSS_INT(call_award_value_1), BOSS_INT(call_award_type_2), BOSS_INT(call_award_value_2),
+    BOSS_INT(id),
+    BOSS_INT(monster_id),
+    BOSS_INT(blood),
+    BOSS_INT(award_type_0_1),
+    BOSS_INT(award_size_0_1),
+    BOSS_INT(award_type_0_2),
+    BOSS_INT(award_size_0_2),
+    BOSS_INT(award_type_1_1),
+    BOSS_INT(award_value_1_1),
+    BOSS_INT(award_type_1_2),
+    BOSS_INT(award_value_1_2),
+    BOSS_INT(award_type_2_1),
+    BOSS_INT(award_value_2_1),
+    BOSS_INT(award_type_2_2),
+    BOSS_INT(award_value_2_2),
+    BOSS_INT(award_type_3_1),
+    BOSS_INT(award_value_3_1),
+    BOSS_INT(award_type_3_2),
+    BOSS_INT(award_value_3_2),
+    BOSS_INT(award_type_4_1),
+    BOSS_INT(award_value_4_1),
+    BOSS_INT(award_type_4_2),
+    BOSS_INT(award_value_4_2),
+    BOSS_INT(award_type_5_1),
+    BOSS_INT(award_value_5_1),
+    BOSS_INT(award_type_5_2),
+    BOSS_INT(award_value_5_2),
+    BOSS_INT(cd_gold),
+    BOSS_INT(cd_time),
+    BOSS_INT(call_need_gold),
+    BOSS_INT(call_award_type_1),
+    BOSS_INT(call_award_value_1),
+    BOSS_INT(call_award_type_2),
+    BOSS_INT(call_award_value_2),
 };
 
 const TextAttribute<SeptBossCfg> kTexts[] = {
@@ -29,21 +55,16 @@ const TextAttribute<SeptBossCfg> kTexts[] = {
 
 #undef BOSS_INT
 
-} // namespace
+}  // namespace
 
-SeptBossConfig* SeptBossConfig::getInstance()
-{
+SeptBossConfig* SeptBossConfig::getInstance() {
     static SeptBossConfig* instance = new SeptBossConfig();
     return instance;
 }
 
-SeptBossConfig::SeptBossConfig()
-{
-    load(kFile);
-}
+SeptBossConfig::SeptBossConfig() { load(kFile); }
 
-int SeptBossConfig::load(const std::string& path)
-{
+int SeptBossConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new SeptBossCfg();
         readIntAttributes(row, *cfg, kInts);

@@ -6,19 +6,14 @@ namespace {
 const char* kChapterFile = "zconfig/sept_chapter_info.xml";
 }
 
-SeptChapterConfig* SeptChapterConfig::getInstance()
-{
+SeptChapterConfig* SeptChapterConfig::getInstance() {
     static SeptChapterConfig* instance = new SeptChapterConfig();
     return instance;
 }
 
-SeptChapterConfig::SeptChapterConfig()
-{
-    load(kChapterFile);
-}
+SeptChapterConfig::SeptChapterConfig() { load(kChapterFile); }
 
-int SeptChapterConfig::load(const std::string& path)
-{
+int SeptChapterConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kChapterFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new SeptChapterCfg();
         cfg->id = getNodePropForInt(row, "id");

@@ -7,19 +7,14 @@ namespace {
 const char* kFile = "zconfig/sept.xml";
 }
 
-SeptConfig* SeptConfig::getInstance()
-{
+SeptConfig* SeptConfig::getInstance() {
     static SeptConfig* instance = new SeptConfig();
     return instance;
 }
 
-SeptConfig::SeptConfig()
-{
-    load(kFile);
-}
+SeptConfig::SeptConfig() { load(kFile); }
 
-int SeptConfig::load(const std::string& path)
-{
+int SeptConfig::load(const std::string& path) {
     if (path.empty()) {
         engine::CCLog("Fatal: load null xml file");
         return 0;
@@ -36,27 +31,22 @@ int SeptConfig::load(const std::string& path)
 }
 
 // A file with fewer sections fills what it has.
-void SeptConfig::readSections(tinyxml2::XMLElement* root)
-{
+void SeptConfig::readSections(tinyxml2::XMLElement* root) {
     tinyxml2::XMLElement* section = getFirstChildElement(root);
     for (int& head : heads_) {
-        if (!section)
-            return;
+        if (!section) return;
         head = getNodePropForInt(section, "value");
         section = getNextSiblingElement(section);
     }
-    if (!section)
-        return;
+    if (!section) return;
     forEachRow(section, [this](tinyxml2::XMLElement* row) {
         texts_[getNodePropForInt(row, "id")] = getNodePropForChar(row, "value");
     });
-    if (!(section = getNextSiblingElement(section)))
-        return;
+    if (!(section = getNextSiblingElement(section))) return;
     forEachRow(section, [this](tinyxml2::XMLElement* row) {
         rights_[getNodePropForInt(row, "id")] = getNodePropForInt(row, "value");
     });
-    if (!(section = getNextSiblingElement(section)))
-        return;
+    if (!(section = getNextSiblingElement(section))) return;
     forEachRow(section, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new SeptLevelCfg();
         cfg->id = getNodePropForInt(row, "id");
@@ -75,14 +65,12 @@ void SeptConfig::readSections(tinyxml2::XMLElement* root)
     });
 }
 
-std::string SeptConfig::getSeptText(int id) const
-{
+std::string SeptConfig::getSeptText(int id) const {
     const auto found = texts_.find(id);
     return found == texts_.end() ? "" : found->second;
 }
 
-int SeptConfig::getPositionRights(int key) const
-{
+int SeptConfig::getPositionRights(int key) const {
     const auto found = rights_.find(key);
     return found == rights_.end() ? 0 : found->second;
 }

@@ -6,19 +6,14 @@ namespace {
 const char* kEventFile = "zconfig/sept_event_info.xml";
 }
 
-SeptEventConfig* SeptEventConfig::getInstance()
-{
+SeptEventConfig* SeptEventConfig::getInstance() {
     static SeptEventConfig* instance = new SeptEventConfig();
     return instance;
 }
 
-SeptEventConfig::SeptEventConfig()
-{
-    load(kEventFile);
-}
+SeptEventConfig::SeptEventConfig() { load(kEventFile); }
 
-int SeptEventConfig::load(const std::string& path)
-{
+int SeptEventConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kEventFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new SeptEventCfg();
         cfg->id = getNodePropForInt(row, "id");

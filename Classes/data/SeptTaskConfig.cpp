@@ -8,21 +8,16 @@ namespace {
 const char* kTaskFile = "zconfig/sept_task_info.xml";
 const int kDefeatMonster = 2;
 
-} // namespace
+}  // namespace
 
-SeptTaskConfig* SeptTaskConfig::getInstance()
-{
+SeptTaskConfig* SeptTaskConfig::getInstance() {
     static SeptTaskConfig* instance = new SeptTaskConfig();
     return instance;
 }
 
-SeptTaskConfig::SeptTaskConfig()
-{
-    load(kTaskFile);
-}
+SeptTaskConfig::SeptTaskConfig() { load(kTaskFile); }
 
-int SeptTaskConfig::load(const std::string& path)
-{
+int SeptTaskConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kTaskFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new SeptTaskCfg();
         cfg->id = getNodePropForInt(row, "id");
@@ -47,23 +42,19 @@ int SeptTaskConfig::load(const std::string& path)
     });
 }
 
-SeptTaskCfg* SeptTaskConfig::getSeptTaskCfgByFrontTask(int taskId) const
-{
+SeptTaskCfg* SeptTaskConfig::getSeptTaskCfgByFrontTask(int taskId) const {
     return rows_.findFirst([taskId](const SeptTaskCfg& cfg) { return cfg.front_sept_task_id == taskId; });
 }
 
-std::vector<SeptTaskCfg*> SeptTaskConfig::getSeptTaskCfgsByChapterId(int chapterId) const
-{
+std::vector<SeptTaskCfg*> SeptTaskConfig::getSeptTaskCfgsByChapterId(int chapterId) const {
     return rows_.filter([chapterId](const SeptTaskCfg& cfg) { return cfg.chapter_id == chapterId; });
 }
 
-unsigned SeptTaskConfig::getChapterBossKnightId(int chapterId) const
-{
+unsigned SeptTaskConfig::getChapterBossKnightId(int chapterId) const {
     const SeptTaskCfg* boss = rows_.findFirst([chapterId](const SeptTaskCfg& cfg) {
         return cfg.chapter_id == chapterId && cfg.complete_type == kDefeatMonster;
     });
-    if (!boss)
-        return 0;
+    if (!boss) return 0;
     const qorv::MonsterCfg* monster = qorv::MonsterConfigTable::getInstance()->getMonsterCfg(boss->complete_val);
     return monster && !monster->knight_info_ids.empty() ? monster->knight_info_ids.front() : 0;
 }

@@ -20,21 +20,16 @@ const TextAttribute<SeptTechnologyCfg> kTexts[] = {
     {"desc", &SeptTechnologyCfg::desc},
 };
 
-} // namespace
+}  // namespace
 
-SeptTechnologyConfig* SeptTechnologyConfig::getInstance()
-{
+SeptTechnologyConfig* SeptTechnologyConfig::getInstance() {
     static SeptTechnologyConfig* instance = new SeptTechnologyConfig();
     return instance;
 }
 
-SeptTechnologyConfig::SeptTechnologyConfig()
-{
-    load(kFile);
-}
+SeptTechnologyConfig::SeptTechnologyConfig() { load(kFile); }
 
-int SeptTechnologyConfig::load(const std::string& path)
-{
+int SeptTechnologyConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new SeptTechnologyCfg();
         readIntAttributes(row, *cfg, kInts);
@@ -43,8 +38,7 @@ int SeptTechnologyConfig::load(const std::string& path)
     });
 }
 
-SeptTechnologyCfg* SeptTechnologyConfig::getSeptTechnologyCfgByLevel(int techId, int level) const
-{
+SeptTechnologyCfg* SeptTechnologyConfig::getSeptTechnologyCfgByLevel(int techId, int level) const {
     return rows_.findFirst(
         [techId, level](const SeptTechnologyCfg& cfg) { return cfg.tech_id == techId && cfg.tech_level == level; });
 }

@@ -11,21 +11,16 @@ const IntAttribute<SeptWarBuffCfg> kInts[] = {
     {"cost_gold", &SeptWarBuffCfg::cost_gold},
 };
 
-} // namespace
+}  // namespace
 
-SeptWarBuffConfig* SeptWarBuffConfig::getInstance()
-{
+SeptWarBuffConfig* SeptWarBuffConfig::getInstance() {
     static SeptWarBuffConfig* instance = new SeptWarBuffConfig();
     return instance;
 }
 
-SeptWarBuffConfig::SeptWarBuffConfig()
-{
-    load("zconfig/sept_war_buff.xml");
-}
+SeptWarBuffConfig::SeptWarBuffConfig() { load("zconfig/sept_war_buff.xml"); }
 
-int SeptWarBuffConfig::load(const std::string& path)
-{
+int SeptWarBuffConfig::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto cfg = std::make_unique<SeptWarBuffCfg>();
         readIntAttributes(row, *cfg, kInts);
@@ -33,10 +28,8 @@ int SeptWarBuffConfig::load(const std::string& path)
     });
 }
 
-SeptWarBuffCfg* SeptWarBuffConfig::getSeptWarBuffCfg(int id) const
-{
+SeptWarBuffCfg* SeptWarBuffConfig::getSeptWarBuffCfg(int id) const {
     for (const auto& cfg : rows_)
-        if (cfg->id == id)
-            return cfg.get();
+        if (cfg->id == id) return cfg.get();
     return nullptr;
 }

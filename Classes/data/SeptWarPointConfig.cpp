@@ -14,21 +14,16 @@ const IntAttribute<SeptWarPointCfg> kInts[] = {
     {"cd_time", &SeptWarPointCfg::cd_time},
 };
 
-} // namespace
+}  // namespace
 
-SeptWarPointConfig* SeptWarPointConfig::getInstance()
-{
+SeptWarPointConfig* SeptWarPointConfig::getInstance() {
     static SeptWarPointConfig* instance = new SeptWarPointConfig();
     return instance;
 }
 
-SeptWarPointConfig::SeptWarPointConfig()
-{
-    load("zconfig/sept_war_base.xml");
-}
+SeptWarPointConfig::SeptWarPointConfig() { load("zconfig/sept_war_base.xml"); }
 
-int SeptWarPointConfig::load(const std::string& path)
-{
+int SeptWarPointConfig::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new SeptWarPointCfg();
         readIntAttributes(row, *cfg, kInts);

@@ -14,29 +14,22 @@ namespace {
 const int kFilteredRow = 1002;
 const int kFilteredPackageSource = 3;
 
-bool isFilteredEdition(const std::string& bundleIdentifier)
-{
-    if (bundleIdentifier.empty())
-        return false;
+bool isFilteredEdition(const std::string& bundleIdentifier) {
+    if (bundleIdentifier.empty()) return false;
     const std::vector<std::string> editions = splitString(CLIENT_FILTERED_EDITIONS, ",");
     return std::find(editions.begin(), editions.end(), bundleIdentifier) != editions.end();
 }
 
-} // namespace
+}  // namespace
 
-SettingConfigTable* SettingConfigTable::getInstance()
-{
+SettingConfigTable* SettingConfigTable::getInstance() {
     static SettingConfigTable* instance = new SettingConfigTable();
     return instance;
 }
 
-SettingConfigTable::SettingConfigTable()
-{
-    load("zconfig/set_info.xml");
-}
+SettingConfigTable::SettingConfigTable() { load("zconfig/set_info.xml"); }
 
-int SettingConfigTable::load(const std::string& path)
-{
+int SettingConfigTable::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto cfg = std::make_unique<SettingCfg>();
         cfg->id = getNodePropForInt(row, "id");
@@ -50,10 +43,10 @@ int SettingConfigTable::load(const std::string& path)
 }
 
 const std::vector<SettingCfg*>& SettingConfigTable::getSettingCfgs(const std::string& bundleIdentifier,
-                                                                   int packageSource)
-{
+                                                                   int packageSource) {
     if (isFilteredEdition(bundleIdentifier) || packageSource == kFilteredPackageSource)
-        rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const SettingCfg* cfg) { return cfg->id == kFilteredRow; }),
-                    rows_.end());
+        rows_.erase(
+            std::remove_if(rows_.begin(), rows_.end(), [](const SettingCfg* cfg) { return cfg->id == kFilteredRow; }),
+            rows_.end());
     return rows_;
 }

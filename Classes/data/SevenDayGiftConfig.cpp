@@ -6,19 +6,14 @@ namespace {
 const char* kFile = "zconfig/seven_awad_info.xml";
 }
 
-SevenDayGiftConfig* SevenDayGiftConfig::getInstance()
-{
+SevenDayGiftConfig* SevenDayGiftConfig::getInstance() {
     static SevenDayGiftConfig* instance = new SevenDayGiftConfig();
     return instance;
 }
 
-SevenDayGiftConfig::SevenDayGiftConfig()
-{
-    load(kFile);
-}
+SevenDayGiftConfig::SevenDayGiftConfig() { load(kFile); }
 
-int SevenDayGiftConfig::load(const std::string& path)
-{
+int SevenDayGiftConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto cfg = std::make_unique<SevenDayGiftCfg>();
         cfg->id = getNodePropForInt(row, "id");
@@ -32,10 +27,8 @@ int SevenDayGiftConfig::load(const std::string& path)
     });
 }
 
-SevenDayGiftCfg* SevenDayGiftConfig::getSevenDayGiftCfg(int id) const
-{
+SevenDayGiftCfg* SevenDayGiftConfig::getSevenDayGiftCfg(int id) const {
     for (const auto& cfg : rows_)
-        if (cfg->id == id)
-            return cfg.get();
+        if (cfg->id == id) return cfg.get();
     return nullptr;
 }

@@ -3,19 +3,12 @@
 #include "ConfigDataManager.h"
 #include "platform/CCLog.h"
 
-StartupTableLoader* StartupTableLoader::create()
-{
-    return engine::ccFinishCreate(new StartupTableLoader(), true);
-}
+StartupTableLoader* StartupTableLoader::create() { return engine::ccFinishCreate(new StartupTableLoader(), true); }
 
-StartupTableLoader::StartupTableLoader()
-    : position_(0), scheduler_(nullptr), target_(nullptr), onFinished_(nullptr)
-{
-}
+StartupTableLoader::StartupTableLoader() : position_(0), scheduler_(nullptr), target_(nullptr), onFinished_(nullptr) {}
 
 void StartupTableLoader::start(engine::CCScheduler* scheduler, engine::CCObject* target,
-                               engine::SEL_CallFuncO onFinished)
-{
+                               engine::SEL_CallFuncO onFinished) {
     files_ = ConfigDataManager::getConfigFileList();
     position_ = 0;
     scheduler_ = scheduler;
@@ -24,8 +17,7 @@ void StartupTableLoader::start(engine::CCScheduler* scheduler, engine::CCObject*
     scheduler_->scheduleSelector(schedule_selector(StartupTableLoader::step), this, 0.0f, false);
 }
 
-void StartupTableLoader::step(float)
-{
+void StartupTableLoader::step(float) {
     if (position_ < files_.size()) {
         const std::string& name = files_[position_];
         engine::CCLog("loading filename %s", name.c_str());
@@ -35,13 +27,10 @@ void StartupTableLoader::step(float)
     }
     scheduler_->unscheduleSelector(schedule_selector(StartupTableLoader::step), this);
     ConfigDataManager::getInstance()->finishLoading();
-    if (target_ && onFinished_)
-        (target_->*onFinished_)(this);
+    if (target_ && onFinished_) (target_->*onFinished_)(this);
 }
 
-int StartupTableLoader::getPercent() const
-{
-    if (files_.empty())
-        return 0;
+int StartupTableLoader::getPercent() const {
+    if (files_.empty()) return 0;
     return static_cast<int>((200u * position_ + getTotal()) / (2u * getTotal()));
 }

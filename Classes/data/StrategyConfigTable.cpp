@@ -6,29 +6,23 @@
 
 namespace {
 
-std::string iconPath(int group, int icon)
-{
+std::string iconPath(int group, int icon) {
     const char* folder = group == 1 ? "main" : group == 2 ? "strengthen" : "other";
     char path[128];
     std::snprintf(path, sizeof(path), "mainresource/strategy/%s/%d.png", folder, icon);
     return path;
 }
 
-} // namespace
+}  // namespace
 
-StrategyConfigTable* StrategyConfigTable::getInstance()
-{
+StrategyConfigTable* StrategyConfigTable::getInstance() {
     static StrategyConfigTable* instance = new StrategyConfigTable();
     return instance;
 }
 
-StrategyConfigTable::StrategyConfigTable()
-{
-    load("zconfig/helper_info.xml");
-}
+StrategyConfigTable::StrategyConfigTable() { load("zconfig/helper_info.xml"); }
 
-int StrategyConfigTable::load(const std::string& path)
-{
+int StrategyConfigTable::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new StrategyCfg();
         cfg->id = getNodePropForInt(row, "id");
@@ -43,7 +37,6 @@ int StrategyConfigTable::load(const std::string& path)
     });
 }
 
-std::vector<StrategyCfg*> StrategyConfigTable::getStrategyCfgsByGroup(int group) const
-{
+std::vector<StrategyCfg*> StrategyConfigTable::getStrategyCfgsByGroup(int group) const {
     return rows_.filter([group](const StrategyCfg& cfg) { return cfg.group == group; });
 }

@@ -6,19 +6,14 @@ namespace {
 const char* kFile = "zconfig/stren_skill_info.xml";
 }
 
-StrengthenSkillConfig* StrengthenSkillConfig::getInstance()
-{
+StrengthenSkillConfig* StrengthenSkillConfig::getInstance() {
     static StrengthenSkillConfig* instance = new StrengthenSkillConfig();
     return instance;
 }
 
-StrengthenSkillConfig::StrengthenSkillConfig()
-{
-    load(kFile);
-}
+StrengthenSkillConfig::StrengthenSkillConfig() { load(kFile); }
 
-int StrengthenSkillConfig::load(const std::string& path)
-{
+int StrengthenSkillConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new StrenSkillCfg();
         cfg->id = getNodePropForInt(row, "id");

@@ -8,62 +8,48 @@
 
 namespace {
 
-const char* baseName(const char* path)
-{
+const char* baseName(const char* path) {
     const char* slash = std::strrchr(path, '/');
     return slash ? slash + 1 : path;
 }
 
-} // namespace
+}  // namespace
 
 int readTableFile(const std::string& path, const TableLogging& logging,
-                  const std::function<void(tinyxml2::XMLElement*)>& onRow)
-{
+                  const std::function<void(tinyxml2::XMLElement*)>& onRow) {
     if (path.empty()) {
-        if (logging.lines & kTableLogNullPath)
-            engine::CCLog("Fatal: load null xml file");
+        if (logging.lines & kTableLogNullPath) engine::CCLog("Fatal: load null xml file");
         return 0;
     }
     tinyxml2::XMLDocument* document = loadXmlDocument(path.c_str(), 1);
     if (!document) {
-        if (logging.lines & kTableLogNotFound)
-            engine::CCLog("not find the %s", baseName(logging.ownFile));
+        if (logging.lines & kTableLogNotFound) engine::CCLog("not find the %s", baseName(logging.ownFile));
         return 0;
     }
     forEachRow(getDocRootElement(document), onRow);
     releaseXmlDocument(document);
-    if (logging.lines & kTableLogFinished)
-        engine::CCLog("load \"%s\" finished.", path.c_str());
+    if (logging.lines & kTableLogFinished) engine::CCLog("load \"%s\" finished.", path.c_str());
     return 1;
 }
 
-void forEachRow(tinyxml2::XMLElement* parent, const std::function<void(tinyxml2::XMLElement*)>& onRow)
-{
-    for (tinyxml2::XMLElement* row = getFirstChildElement(parent); row; row = getNextSiblingElement(row))
-        onRow(row);
+void forEachRow(tinyxml2::XMLElement* parent, const std::function<void(tinyxml2::XMLElement*)>& onRow) {
+    for (tinyxml2::XMLElement* row = getFirstChildElement(parent); row; row = getNextSiblingElement(row)) onRow(row);
 }
 
-bool getNodePropForFlag(tinyxml2::XMLElement* row, const char* name)
-{
-    return getNodePropForInt(row, name) > 0;
-}
+bool getNodePropForFlag(tinyxml2::XMLElement* row, const char* name) { return getNodePropForInt(row, name) > 0; }
 
-int getNumberedProp(tinyxml2::XMLElement* row, const char* pattern, int number)
-{
+int getNumberedProp(tinyxml2::XMLElement* row, const char* pattern, int number) {
     char name[64];
     std::snprintf(name, sizeof(name), pattern, number);
     return getNodePropForInt(row, name);
 }
 
-const char* getMainResourcePath(const char* folder, const char* name, const char* extension)
-{
-    if (!folder || !name || !extension)
-        return "";
+const char* getMainResourcePath(const char* folder, const char* name, const char* extension) {
+    if (!folder || !name || !extension) return "";
     return engine::CCString::createWithFormat("%s/%s/%s.%s", "mainresource", folder, name, extension)->getCString();
 }
 
 std::string getRowResourcePath(tinyxml2::XMLElement* row, const char* attribute, const char* folder,
-                               const char* extension)
-{
+                               const char* extension) {
     return getMainResourcePath(folder, getNodePropForChar(row, attribute).c_str(), extension);
 }

@@ -52,15 +52,13 @@ struct TextAttribute {
 };
 
 template <typename Row, size_t N>
-void readIntAttributes(tinyxml2::XMLElement* row, Row& record, const IntAttribute<Row> (&attributes)[N])
-{
+void readIntAttributes(tinyxml2::XMLElement* row, Row& record, const IntAttribute<Row> (&attributes)[N]) {
     for (const IntAttribute<Row>& attribute : attributes)
         record.*attribute.field = getNodePropForInt(row, attribute.name);
 }
 
 template <typename Row, size_t N>
-void readTextAttributes(tinyxml2::XMLElement* row, Row& record, const TextAttribute<Row> (&attributes)[N])
-{
+void readTextAttributes(tinyxml2::XMLElement* row, Row& record, const TextAttribute<Row> (&attributes)[N]) {
     for (const TextAttribute<Row>& attribute : attributes)
         record.*attribute.field = getNodePropForChar(row, attribute.name);
 }

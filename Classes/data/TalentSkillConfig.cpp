@@ -6,19 +6,14 @@ namespace {
 const char* kFile = "zconfig/talent_skill_info.xml";
 }
 
-TalentSkillConfig* TalentSkillConfig::getInstance()
-{
+TalentSkillConfig* TalentSkillConfig::getInstance() {
     static TalentSkillConfig* instance = new TalentSkillConfig();
     return instance;
 }
 
-TalentSkillConfig::TalentSkillConfig()
-{
-    load(kFile);
-}
+TalentSkillConfig::TalentSkillConfig() { load(kFile); }
 
-int TalentSkillConfig::load(const std::string& path)
-{
+int TalentSkillConfig::load(const std::string& path) {
     return readTableFile(path, {kTableLogAll, kFile}, [this](tinyxml2::XMLElement* row) {
         auto* cfg = new TalentSkillCfg();
         cfg->id = getNodePropForInt(row, "id");
@@ -31,7 +26,6 @@ int TalentSkillConfig::load(const std::string& path)
     });
 }
 
-std::vector<TalentSkillCfg*> TalentSkillConfig::getTalentSkillCfgsByTypeAndValue(int type, int value) const
-{
+std::vector<TalentSkillCfg*> TalentSkillConfig::getTalentSkillCfgsByTypeAndValue(int type, int value) const {
     return rows_.filter([type, value](const TalentSkillCfg& cfg) { return cfg.type == type && cfg.value == value; });
 }

@@ -2,29 +2,22 @@
 
 #include "TableFile.h"
 
-TipsConfigTable* TipsConfigTable::getInstance()
-{
+TipsConfigTable* TipsConfigTable::getInstance() {
     static TipsConfigTable instance;
     return &instance;
 }
 
-TipsConfigTable::TipsConfigTable()
-{
-    load("zconfig/tips_info.xml");
-}
+TipsConfigTable::TipsConfigTable() { load("zconfig/tips_info.xml"); }
 
-int TipsConfigTable::load(const std::string& path)
-{
+int TipsConfigTable::load(const std::string& path) {
     return readTableFile(path, kTableSilent, [this](tinyxml2::XMLElement* row) {
         tips_[getNodePropForInt(row, "type")].emplace(getNodePropForInt(row, "id"), getNodePropForChar(row, "tips"));
     });
 }
 
-std::string TipsConfigTable::getTips(int type, int id) const
-{
+std::string TipsConfigTable::getTips(int type, int id) const {
     const auto byType = tips_.find(type);
-    if (byType == tips_.end())
-        return "";
+    if (byType == tips_.end()) return "";
     const auto byId = byType->second.find(id);
     return byId == byType->second.end() ? "" : byId->second;
 }

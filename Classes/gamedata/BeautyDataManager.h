@@ -9,7 +9,7 @@
 namespace out_base {
 class Beauty;
 class BeautySortInfo;
-}
+}  // namespace out_base
 struct BeautyCfg;
 
 // The player's beauties, the beauty page's daily counters, the beauty ranking and the bonus sums.

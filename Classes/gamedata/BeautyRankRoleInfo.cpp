@@ -2,8 +2,7 @@
 
 #include "out_base.pb.h"
 
-void BeautyRankRoleInfo::initWithMessage(const out_base::BeautySortInfo& message)
-{
+void BeautyRankRoleInfo::initWithMessage(const out_base::BeautySortInfo& message) {
     role_id = message.id();
     name = message.name();
     star = message.star();

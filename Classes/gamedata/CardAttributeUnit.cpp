@@ -9,10 +9,9 @@ namespace {
 const unsigned kValueTypeTexts = 43014;
 const unsigned kUpperValueTypeTexts = 43158;
 
-} // namespace
+}  // namespace
 
-std::string CardAttributeUnit::getEquipmentValueString(int type, int value)
-{
+std::string CardAttributeUnit::getEquipmentValueString(int type, int value) {
     char text[64];
     if (type == 1 || type == 2)
         std::snprintf(text, sizeof text, "%d-%d", value, value);
@@ -23,8 +22,7 @@ std::string CardAttributeUnit::getEquipmentValueString(int type, int value)
     return text;
 }
 
-std::string CardAttributeUnit::getEquipmentValueTypeComment(int type)
-{
+std::string CardAttributeUnit::getEquipmentValueTypeComment(int type) {
     unsigned id = kValueTypeTexts;
     if (type >= 1 && type <= 12)
         id += static_cast<unsigned>(type);
@@ -33,8 +31,7 @@ std::string CardAttributeUnit::getEquipmentValueTypeComment(int type)
     return QorvLanguage::getInstance()->getText(id);
 }
 
-std::string CardAttributeUnit::getEquipmentValueComment(int type, int value)
-{
+std::string CardAttributeUnit::getEquipmentValueComment(int type, int value) {
     char text[128];
     if (isPercent(type)) {
         const int v = value / 10;

@@ -18,28 +18,20 @@ const int kRefetchSeconds = 100;
 CharactorCountDownData* g_instance = nullptr;
 const RoleInfo* g_role = nullptr;
 
-engine::CCScheduler* scheduler()
-{
-    return engine::CCDirector::sharedDirector()->getScheduler();
-}
+engine::CCScheduler* scheduler() { return engine::CCDirector::sharedDirector()->getScheduler(); }
 
-int countDown(int seconds, float dt)
-{
-    return std::max(0, static_cast<int>(static_cast<float>(seconds) - dt));
-}
+int countDown(int seconds, float dt) { return std::max(0, static_cast<int>(static_cast<float>(seconds) - dt)); }
 
 // Seconds until full: the partial point plus every missing point after it at the reduced rate.
-int fullDuration(int partial, int reductionPercent, int perPoint, unsigned missingAfterPartial)
-{
+int fullDuration(int partial, int reductionPercent, int perPoint, unsigned missingAfterPartial) {
     const float perPointScaled = static_cast<float>(static_cast<unsigned>(perPoint) * missingAfterPartial);
     return static_cast<int>(static_cast<float>(partial) +
                             (1.0f - static_cast<float>(reductionPercent) / 100.0f) * perPointScaled);
 }
 
-} // namespace
+}  // namespace
 
-CharactorCountDownData* CharactorCountDownData::getInstance()
-{
+CharactorCountDownData* CharactorCountDownData::getInstance() {
     if (!g_instance) {
         g_instance = new CharactorCountDownData();
         scheduler()->scheduleSelector(schedule_selector(CharactorCountDownData::update), g_instance, 1.0f, false);
@@ -48,38 +40,27 @@ CharactorCountDownData* CharactorCountDownData::getInstance()
     return g_instance;
 }
 
-void CharactorCountDownData::purgeInstance()
-{
-    if (g_instance)
-        g_instance->release();
+void CharactorCountDownData::purgeInstance() {
+    if (g_instance) g_instance->release();
     g_instance = nullptr;
 }
 
-void CharactorCountDownData::setRoleInfo(const RoleInfo* role)
-{
-    g_role = role;
-}
+void CharactorCountDownData::setRoleInfo(const RoleInfo* role) { g_role = role; }
 
-CharactorCountDownData::~CharactorCountDownData()
-{
+CharactorCountDownData::~CharactorCountDownData() {
     scheduler()->unscheduleSelector(schedule_selector(CharactorCountDownData::update), this);
 }
 
-void CharactorCountDownData::initWithMessage(const brel::S2C_GetRemainingDuration& message)
-{
+void CharactorCountDownData::initWithMessage(const brel::S2C_GetRemainingDuration& message) {
     energy_recover_duration = static_cast<int>(message.energy_recover_duration());
     physical_recover_duration = static_cast<int>(message.physical_recover_duration());
     peace_duration = static_cast<int>(message.peace_duration());
     grant_exploit_duration = static_cast<int>(message.grant_exploit_duration());
 }
 
-void CharactorCountDownData::requestRemainingDuration()
-{
-    SenderWrapper::getInstance()->sendGetRemainingDuration();
-}
+void CharactorCountDownData::requestRemainingDuration() { SenderWrapper::getInstance()->sendGetRemainingDuration(); }
 
-void CharactorCountDownData::update(float dt)
-{
+void CharactorCountDownData::update(float dt) {
     total += dt;
     if (static_cast<int>(total) >= kRefetchSeconds) {
         total = 0;
@@ -87,26 +68,24 @@ void CharactorCountDownData::update(float dt)
     }
     energy_recover_duration = countDown(energy_recover_duration, dt);
     physical_recover_duration = countDown(physical_recover_duration, dt);
-    if (g_role && g_role->role_cfg)
-        updateFullDurations(*g_role);
+    if (g_role && g_role->role_cfg) updateFullDurations(*g_role);
     peace_duration = countDown(peace_duration, dt);
     grant_exploit_duration = countDown(grant_exploit_duration, dt);
 }
 
-void CharactorCountDownData::updateFullDurations(const RoleInfo& role)
-{
+void CharactorCountDownData::updateFullDurations(const RoleInfo& role) {
     const RoleCfg& row = *role.role_cfg;
     const IRoleBonuses* bonuses = RoleInfo::bonuses();
     const unsigned maxEnergy = static_cast<unsigned>(row.max_energy);
     const unsigned energy = static_cast<unsigned>(role.energy);
-    energy_full_duration = maxEnergy > energy
-        ? fullDuration(energy_recover_duration, bonuses ? bonuses->getEnergyRecoveryReduction() : 0,
-              row.energy_recover_duration, maxEnergy - energy - 1)
-        : 0;
+    energy_full_duration =
+        maxEnergy > energy ? fullDuration(energy_recover_duration, bonuses ? bonuses->getEnergyRecoveryReduction() : 0,
+                                          row.energy_recover_duration, maxEnergy - energy - 1)
+                           : 0;
     const unsigned cap = static_cast<unsigned>(row.max_physical + (bonuses ? bonuses->getPhysicalExtra(role.vip) : 0));
     const unsigned physical = static_cast<unsigned>(role.physical);
-    physical_full_duration = physical < cap
-        ? fullDuration(physical_recover_duration, bonuses ? bonuses->getPhysicalRecoveryReduction() : 0,
-              row.physical_recover_duration, cap - 1 - physical)
-        : 0;
+    physical_full_duration =
+        physical < cap ? fullDuration(physical_recover_duration, bonuses ? bonuses->getPhysicalRecoveryReduction() : 0,
+                                      row.physical_recover_duration, cap - 1 - physical)
+                       : 0;
 }

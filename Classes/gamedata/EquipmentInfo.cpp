@@ -4,21 +4,16 @@
 #include "CoreTableRecords.h"
 #include "out_base.pb.h"
 
-EquipmentInfo* EquipmentInfo::clone() const
-{
+EquipmentInfo* EquipmentInfo::clone() const {
     EquipmentInfo* copy = new EquipmentInfo();
     copyTo(copy);
     copy->autorelease();
     return copy;
 }
 
-void EquipmentInfo::copyTo(CardInfo* other) const
-{
-    CardInfo::copyTo(other);
-}
+void EquipmentInfo::copyTo(CardInfo* other) const { CardInfo::copyTo(other); }
 
-void EquipmentInfo::initWithMessage(const out_base::Equipment& message)
-{
+void EquipmentInfo::initWithMessage(const out_base::Equipment& message) {
     id = message.id();
     level = static_cast<int>(message.level());
     exp = static_cast<int>(message.exp());
@@ -28,22 +23,15 @@ void EquipmentInfo::initWithMessage(const out_base::Equipment& message)
     reloadCfg(static_cast<int>(message.equipment_info_id()));
 }
 
-int EquipmentInfo::getValueType() const
-{
-    return cfg ? static_cast<const EquipmentCfg*>(cfg)->value_type : 0;
-}
+int EquipmentInfo::getValueType() const { return cfg ? static_cast<const EquipmentCfg*>(cfg)->value_type : 0; }
 
-int EquipmentInfo::getValue() const
-{
-    if (!cfg)
-        return 0;
+int EquipmentInfo::getValue() const {
+    if (!cfg) return 0;
     const EquipmentCfg* row = static_cast<const EquipmentCfg*>(cfg);
     return static_cast<int>(static_cast<float>(row->value) + static_cast<float>(row->value_growth) * (level - 1));
 }
 
-std::string EquipmentInfo::getValueString() const
-{
-    if (!cfg)
-        return "0";
+std::string EquipmentInfo::getValueString() const {
+    if (!cfg) return "0";
     return CardAttributeUnit::getEquipmentValueString(getValueType(), getValue());
 }

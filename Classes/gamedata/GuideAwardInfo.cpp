@@ -2,8 +2,7 @@
 
 #include "brel.pb.h"
 
-void GuideAwardInfo::initWithMessage(const brel::S2C_Guide& message)
-{
+void GuideAwardInfo::initWithMessage(const brel::S2C_Guide& message) {
     guide_info_id = static_cast<int>(message.guide_info_id());
     exp = static_cast<int>(message.exp());
     money = static_cast<int>(message.money());

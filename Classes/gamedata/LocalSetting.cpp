@@ -10,35 +10,28 @@ using engine::CCUserDefault;
 
 namespace {
 
-const char* const kKeyNames[] = {"last_server_id", "last_server_id2", "uuid", "email", "pw", "has_hero",
-    "pick_card_id", "loot", "copy", "arena"};
+const char* const kKeyNames[] = {"last_server_id", "last_server_id2", "uuid", "email", "pw",
+                                 "has_hero",       "pick_card_id",    "loot", "copy",  "arena"};
 
 ISoundSwitches* g_soundSwitches = nullptr;
 
-CCUserDefault* store()
-{
-    return CCUserDefault::sharedUserDefault();
-}
+CCUserDefault* store() { return CCUserDefault::sharedUserDefault(); }
 
-} // namespace
+}  // namespace
 
 const char* const LocalSetting::kKeychainService = "game.account";
 
-const char* LocalSetting::getKeyName(int index)
-{
+const char* LocalSetting::getKeyName(int index) {
     const int count = static_cast<int>(sizeof kKeyNames / sizeof kKeyNames[0]);
     return index >= 0 && index < count ? kKeyNames[index] : "";
 }
 
-std::string LocalSetting::getString(int index)
-{
-    if (index == kPassword)
-        return getPassword();
+std::string LocalSetting::getString(int index) {
+    if (index == kPassword) return getPassword();
     return store()->getStringForKey(getKeyName(index), "");
 }
 
-void LocalSetting::setString(int index, const std::string& value)
-{
+void LocalSetting::setString(int index, const std::string& value) {
     if (index == kPassword) {
         setPassword(value);
         return;
@@ -53,53 +46,32 @@ void LocalSetting::setString(int index, const std::string& value)
     store()->setStringForKey(getKeyName(index), value);
 }
 
-int LocalSetting::getInteger(int index)
-{
-    return store()->getIntegerForKey(getKeyName(index), 0);
-}
+int LocalSetting::getInteger(int index) { return store()->getIntegerForKey(getKeyName(index), 0); }
 
-void LocalSetting::setInteger(int index, int value)
-{
-    if ((index == kLastServerId || index == kLastServerId2) && value != getInteger(index))
-        forgetHero();
+void LocalSetting::setInteger(int index, int value) {
+    if ((index == kLastServerId || index == kLastServerId2) && value != getInteger(index)) forgetHero();
     store()->setIntegerForKey(getKeyName(index), value);
 }
 
-bool LocalSetting::getBool(int index)
-{
-    return store()->getBoolForKey(getKeyName(index), false);
-}
+bool LocalSetting::getBool(int index) { return store()->getBoolForKey(getKeyName(index), false); }
 
-void LocalSetting::setBool(int index, bool value)
-{
-    store()->setBoolForKey(getKeyName(index), value);
-}
+void LocalSetting::setBool(int index, bool value) { store()->setBoolForKey(getKeyName(index), value); }
 
-void LocalSetting::flush()
-{
-    store()->flush();
-}
+void LocalSetting::flush() { store()->flush(); }
 
-void LocalSetting::setSoundSwitches(ISoundSwitches* switches)
-{
-    g_soundSwitches = switches;
-}
+void LocalSetting::setSoundSwitches(ISoundSwitches* switches) { g_soundSwitches = switches; }
 
-void LocalSetting::forgetHero()
-{
+void LocalSetting::forgetHero() {
     setInteger(kPickCardId, 0);
     setBool(kHasHero, false);
 }
 
 // A password left in the user defaults by an earlier installation moves into the keychain once.
-std::string LocalSetting::getPassword()
-{
+std::string LocalSetting::getPassword() {
     const char* key = getKeyName(kPassword);
-    if (std::optional<std::string> stored = SecKeychain::standard().stringFor(kKeychainService, key))
-        return *stored;
+    if (std::optional<std::string> stored = SecKeychain::standard().stringFor(kKeychainService, key)) return *stored;
     const std::string legacy = store()->getStringForKey(key, "");
-    if (legacy.empty())
-        return legacy;
+    if (legacy.empty()) return legacy;
     if (SecKeychain::standard().setString(kKeychainService, key, legacy)) {
         NSUserDefaults::standardUserDefaults().removeObjectForKey(key);
         NSUserDefaults::standardUserDefaults().synchronize();
@@ -107,8 +79,7 @@ std::string LocalSetting::getPassword()
     return legacy;
 }
 
-void LocalSetting::setPassword(const std::string& value)
-{
+void LocalSetting::setPassword(const std::string& value) {
     if (!SecKeychain::standard().setString(kKeychainService, getKeyName(kPassword), value))
         NSLog("local settings: the password could not be saved");
 }

@@ -2,8 +2,7 @@
 
 #include "out_base.pb.h"
 
-void PreviewRoleInfo::initWithMessage(const out_base::PreviewRole& message)
-{
+void PreviewRoleInfo::initWithMessage(const out_base::PreviewRole& message) {
     id = static_cast<int>(message.id());
     name = message.name();
     level = static_cast<int>(message.level());

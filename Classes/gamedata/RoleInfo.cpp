@@ -16,25 +16,15 @@ const int kDefaultMaxCardSize = 300;
 
 IRoleBonuses* g_bonuses = nullptr;
 
-int number(uint32_t value)
-{
-    return static_cast<int>(value);
-}
+int number(uint32_t value) { return static_cast<int>(value); }
 
-} // namespace
+}  // namespace
 
-void RoleInfo::setBonuses(IRoleBonuses* bonuses)
-{
-    g_bonuses = bonuses;
-}
+void RoleInfo::setBonuses(IRoleBonuses* bonuses) { g_bonuses = bonuses; }
 
-IRoleBonuses* RoleInfo::bonuses()
-{
-    return g_bonuses;
-}
+IRoleBonuses* RoleInfo::bonuses() { return g_bonuses; }
 
-void RoleInfo::initWithMessage(const out_base::Role& m)
-{
+void RoleInfo::initWithMessage(const out_base::Role& m) {
     id = m.id();
     name = m.name();
     level = number(m.level());
@@ -68,15 +58,13 @@ void RoleInfo::initWithMessage(const out_base::Role& m)
     diy_avatar = m.diy_avatar();
     diy_avatar_big = m.diy_avatar_big();
     soul = number(m.soul());
-    if (RoleCfg* row = ConfigDataManager::getInstance()->getRoleCfg(static_cast<unsigned>(level)))
-        role_cfg = row;
+    if (RoleCfg* row = ConfigDataManager::getInstance()->getRoleCfg(static_cast<unsigned>(level))) role_cfg = row;
     CharactorCountDownData::getInstance()->requestRemainingDuration();
     refreshAttributes();
     loaded = true;
 }
 
-void RoleInfo::refreshAttributes()
-{
+void RoleInfo::refreshAttributes() {
     min_attack = max_attack = role_cfg ? role_cfg->attack : 0;
     min_defence = max_defence = role_cfg ? role_cfg->defend : 0;
     for (SlotInfo* slot : SlotInfoList::getInstance()) {
@@ -85,8 +73,7 @@ void RoleInfo::refreshAttributes()
         min_defence += slot->min_defend;
         max_defence += slot->max_defend;
         const KnightInfo* knight = default_avatar_id == 0 ? slot->getKnightInfo() : nullptr;
-        if (knight && knight->cfg)
-            default_avatar_id = knight->cfg->id;
+        if (knight && knight->cfg) default_avatar_id = knight->cfg->id;
     }
     const int attackSum = BeautyDataManager::getInstance()->getAttackSum();
     const int defenseSum = BeautyDataManager::getInstance()->getDefenseSum();

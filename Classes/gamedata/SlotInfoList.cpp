@@ -10,28 +10,21 @@ struct List {
     ~List() { SlotInfoList::clear(); }
 };
 
-List& list()
-{
+List& list() {
     static List instance;
     return instance;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<SlotInfo*>& SlotInfoList::getInstance()
-{
-    return list().slots;
-}
+std::vector<SlotInfo*>& SlotInfoList::getInstance() { return list().slots; }
 
-void SlotInfoList::clear()
-{
-    for (SlotInfo* slot : getInstance())
-        delete slot;
+void SlotInfoList::clear() {
+    for (SlotInfo* slot : getInstance()) delete slot;
     getInstance().clear();
 }
 
-bool SlotInfoList::addSlot(const out_base::Slot& message)
-{
+bool SlotInfoList::addSlot(const out_base::Slot& message) {
     SlotInfo* slot = new SlotInfo();
     slot->retain();
     slot->initWithMessage(message);
@@ -39,20 +32,16 @@ bool SlotInfoList::addSlot(const out_base::Slot& message)
     return true;
 }
 
-SlotInfo* SlotInfoList::getSlotByNumber(unsigned n)
-{
+SlotInfo* SlotInfoList::getSlotByNumber(unsigned n) {
     return n == 0 || n > getInstance().size() ? nullptr : getInstance()[n - 1];
 }
 
-SlotInfo* SlotInfoList::getSlotAt(unsigned index)
-{
+SlotInfo* SlotInfoList::getSlotAt(unsigned index) {
     return index < getInstance().size() ? getInstance()[index] : nullptr;
 }
 
-SlotInfo* SlotInfoList::findSlotByCard(const CardInfo* card)
-{
-    if (!card || !card->cfg)
-        return nullptr;
+SlotInfo* SlotInfoList::findSlotByCard(const CardInfo* card) {
+    if (!card || !card->cfg) return nullptr;
     const int id = static_cast<int>(card->id);
     for (SlotInfo* slot : getInstance()) {
         if (slot->knight_id == id || slot->weapon_id == id || slot->armor_id == id || slot->horse_id == id ||
@@ -62,16 +51,13 @@ SlotInfo* SlotInfoList::findSlotByCard(const CardInfo* card)
     return nullptr;
 }
 
-int SlotInfoList::countFilledSlots()
-{
+int SlotInfoList::countFilledSlots() {
     int count = 0;
-    for (const SlotInfo* slot : getInstance())
-        count += slot->knight_id > 0;
+    for (const SlotInfo* slot : getInstance()) count += slot->knight_id > 0;
     return count;
 }
 
-void SlotInfoList::refreshAll()
-{
+void SlotInfoList::refreshAll() {
     for (SlotInfo* slot : getInstance()) {
         slot->updateCombos(0);
         slot->refreshAttributes();

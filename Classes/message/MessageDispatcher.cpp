@@ -24,8 +24,8 @@ const std::unordered_map<uint32_t, Receiver>& dispatchTable() {
 #define MESSAGE_DISPATCHER_ROLE_ENTRY(name, id) {id, {&IGameMessageReceiver::on##name, nullptr}},
 #define MESSAGE_DISPATCHER_LOGIN_ENTRY(name, id) {id, {nullptr, &ILoginMessageReceiver::recv##name}},
         MESSAGE_DISPATCHER_GAME_MESSAGES(MESSAGE_DISPATCHER_GAME_ENTRY)
-        MESSAGE_DISPATCHER_ROLE_SEARCH_MESSAGES(MESSAGE_DISPATCHER_ROLE_ENTRY)
-        MESSAGE_DISPATCHER_LOGIN_MESSAGES(MESSAGE_DISPATCHER_LOGIN_ENTRY)
+            MESSAGE_DISPATCHER_ROLE_SEARCH_MESSAGES(MESSAGE_DISPATCHER_ROLE_ENTRY)
+                MESSAGE_DISPATCHER_LOGIN_MESSAGES(MESSAGE_DISPATCHER_LOGIN_ENTRY)
 #undef MESSAGE_DISPATCHER_GAME_ENTRY
 #undef MESSAGE_DISPATCHER_ROLE_ENTRY
 #undef MESSAGE_DISPATCHER_LOGIN_ENTRY
@@ -63,9 +63,16 @@ MessageDispatcher* MessageDispatcher::getInstance() {
 }
 
 MessageDispatcher::MessageDispatcher()
-    : m_frameBuffer(nullptr), m_bodyBuffer(nullptr), m_frameBufferSize(0), m_bodyBufferSize(0),
-      m_initialised(false), m_currentServerId(0), m_connection(nullptr), m_directory(nullptr),
-      m_gameReceiver(nullptr), m_loginReceiver(nullptr) {}
+    : m_frameBuffer(nullptr),
+      m_bodyBuffer(nullptr),
+      m_frameBufferSize(0),
+      m_bodyBufferSize(0),
+      m_initialised(false),
+      m_currentServerId(0),
+      m_connection(nullptr),
+      m_directory(nullptr),
+      m_gameReceiver(nullptr),
+      m_loginReceiver(nullptr) {}
 
 MessageDispatcher::~MessageDispatcher() {
     delete[] m_frameBuffer;
@@ -133,8 +140,8 @@ int MessageDispatcher::sendMessage(uint32_t, uint32_t commandId, uint32_t word2,
     if (size > m_bodyBufferSize || !message->SerializeToArray(m_bodyBuffer, int(size))) return 0;
     uint32_t bodyLength = 0;
     if (size > 0) {
-        int n = xteaEncrypt(m_bodyBuffer, uint32_t(size), m_frameBuffer + kHeaderSize,
-                            m_frameBufferSize - kHeaderSize, m_frameKey.c_str());
+        int n = xteaEncrypt(m_bodyBuffer, uint32_t(size), m_frameBuffer + kHeaderSize, m_frameBufferSize - kHeaderSize,
+                            m_frameKey.c_str());
         if (n <= 0) return 0;
         bodyLength = uint32_t(n);
     }

@@ -5,32 +5,25 @@
 
 using engine::CCDirector;
 
-NotificationManager* NotificationManager::getInstance()
-{
+NotificationManager* NotificationManager::getInstance() {
     static NotificationManager* instance = new NotificationManager();
     return instance;
 }
 
-NotificationManager::NotificationManager()
-{
-    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-        schedule_selector(NotificationManager::update), this, 0, false);
+NotificationManager::NotificationManager() {
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(NotificationManager::update), this,
+                                                                   0, false);
 }
 
-NotificationManager::~NotificationManager()
-{
-    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-        schedule_selector(NotificationManager::update), this);
-    for (NotificationMsg* message : m_queue)
-        destroy(message);
-    for (NotificationMsg* message : m_postedDuringDelivery)
-        destroy(message);
+NotificationManager::~NotificationManager() {
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(NotificationManager::update),
+                                                                     this);
+    for (NotificationMsg* message : m_queue) destroy(message);
+    for (NotificationMsg* message : m_postedDuringDelivery) destroy(message);
 }
 
-void NotificationManager::addObserver(ObserverProtocol* observer)
-{
-    if (!observer)
-        return;
+void NotificationManager::addObserver(ObserverProtocol* observer) {
+    if (!observer) return;
     if (m_delivering > 0) {
         m_pendingAdditions.insert(observer);
         return;
@@ -40,10 +33,8 @@ void NotificationManager::addObserver(ObserverProtocol* observer)
     m_pendingRemovals.erase(observer);
 }
 
-void NotificationManager::removeObserver(ObserverProtocol* observer)
-{
-    if (!observer)
-        return;
+void NotificationManager::removeObserver(ObserverProtocol* observer) {
+    if (!observer) return;
     if (m_delivering > 0) {
         m_pendingRemovals.insert(observer);
         return;
@@ -53,8 +44,7 @@ void NotificationManager::removeObserver(ObserverProtocol* observer)
 }
 
 void NotificationManager::postNotification(int id, void* data, engine::CCObject* first, engine::CCObject* second,
-    int deferred)
-{
+                                           int deferred) {
     auto* message = new NotificationMsg(id, data, first, second);
     if (deferred != 1) {
         dispatchNow(message);
@@ -66,50 +56,39 @@ void NotificationManager::postNotification(int id, void* data, engine::CCObject*
         m_queue.push_back(message);
 }
 
-void NotificationManager::deliver(NotificationMsg* message)
-{
+void NotificationManager::deliver(NotificationMsg* message) {
     const std::set<ObserverProtocol*> snapshot = m_observers;
     for (ObserverProtocol* observer : snapshot) {
-        if (observer && m_pendingRemovals.count(observer) == 0)
-            observer->onNotification(message);
+        if (observer && m_pendingRemovals.count(observer) == 0) observer->onNotification(message);
     }
 }
 
-void NotificationManager::destroy(NotificationMsg* message)
-{
+void NotificationManager::destroy(NotificationMsg* message) {
     message->unInit();
     delete message;
 }
 
-void NotificationManager::dispatchNow(NotificationMsg* message)
-{
+void NotificationManager::dispatchNow(NotificationMsg* message) {
     ++m_delivering;
     deliver(message);
     destroy(message);
     --m_delivering;
 }
 
-void NotificationManager::dispatchQueue()
-{
-    if (m_queue.empty() || m_delivering > 0)
-        return;
+void NotificationManager::dispatchQueue() {
+    if (m_queue.empty() || m_delivering > 0) return;
     ++m_delivering;
-    for (NotificationMsg* message : m_queue)
-        deliver(message);
-    for (NotificationMsg* message : m_queue)
-        destroy(message);
+    for (NotificationMsg* message : m_queue) deliver(message);
+    for (NotificationMsg* message : m_queue) destroy(message);
     m_queue.clear();
     --m_delivering;
 }
 
-void NotificationManager::update(float)
-{
+void NotificationManager::update(float) {
     if (m_delivering == 0) {
-        for (ObserverProtocol* observer : m_pendingAdditions)
-            m_observers.insert(observer);
+        for (ObserverProtocol* observer : m_pendingAdditions) m_observers.insert(observer);
         m_pendingAdditions.clear();
-        for (ObserverProtocol* observer : m_pendingRemovals)
-            m_observers.erase(observer);
+        for (ObserverProtocol* observer : m_pendingRemovals) m_observers.erase(observer);
         m_pendingRemovals.clear();
         m_queue.insert(m_queue.end(), m_postedDuringDelivery.begin(), m_postedDuringDelivery.end());
         m_postedDuringDelivery.clear();

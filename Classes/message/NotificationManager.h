@@ -20,7 +20,7 @@ public:
     void removeObserver(ObserverProtocol* observer);
     // deferred 1 queues the message for the next update; any other value delivers it now.
     void postNotification(int id, void* data = nullptr, engine::CCObject* first = nullptr,
-        engine::CCObject* second = nullptr, int deferred = 0);
+                          engine::CCObject* second = nullptr, int deferred = 0);
 
     void update(float delta) override;
 

@@ -3,46 +3,37 @@
 #include "MessageDispatcher.h"
 #include "brel.pb.h"
 
-SenderWrapper* SenderWrapper::getInstance()
-{
+SenderWrapper* SenderWrapper::getInstance() {
     static SenderWrapper* instance = new SenderWrapper();
     return instance;
 }
 
-SenderWrapper::SenderWrapper()
-{
-    GOOGLE_PROTOBUF_VERIFY_VERSION;
-}
+SenderWrapper::SenderWrapper() { GOOGLE_PROTOBUF_VERIFY_VERSION; }
 
-int SenderWrapper::send(uint32_t commandId, const google::protobuf::Message& message)
-{
+int SenderWrapper::send(uint32_t commandId, const google::protobuf::Message& message) {
     header[1] = commandId;
     return MessageDispatcher::getInstance()->sendMessage(header[0], header[1], header[2], header[3], &message);
 }
 
-int SenderWrapper::sendKeepAlive()
-{
+int SenderWrapper::sendKeepAlive() {
     brel::C2S_KeepAlive message;
     message.set_serial(header[3]);
     return send(brel::ID_C2S_KeepAlive, message);
 }
 
-int SenderWrapper::sendLogin(const std::string& token, bool is_normal, const std::string& sp, const std::string& version,
-    const char* mac)
-{
+int SenderWrapper::sendLogin(const std::string& token, bool is_normal, const std::string& sp,
+                             const std::string& version, const char* mac) {
     brel::C2S_Login message;
     message.set_token(token);
     message.set_is_normal(is_normal);
     message.set_sp(sp);
     message.set_version(version);
     message.set_server_id(MessageDispatcher::getInstance()->currentServerId());
-    if (mac)
-        message.set_mac(mac);
+    if (mac) message.set_mac(mac);
     return send(brel::ID_C2S_Login, message);
 }
 
-int SenderWrapper::sendFlush(uint32_t mask)
-{
+int SenderWrapper::sendFlush(uint32_t mask) {
     brel::C2S_Flush message;
     message.set_is_get_role(mask & 1u);
     message.set_is_get_card(mask & 2u);
@@ -55,29 +46,23 @@ int SenderWrapper::sendFlush(uint32_t mask)
 }
 
 int SenderWrapper::sendReincarnate(uint32_t target_card_id, const std::vector<uint32_t>& source_card_id,
-    uint32_t source_item_id)
-{
+                                   uint32_t source_item_id) {
     brel::C2S_Reincarnate message;
     message.set_target_card_id(target_card_id);
-    for (uint32_t value : source_card_id)
-        message.add_source_card_id(value);
-    if (source_item_id != 0)
-        message.set_source_item_id(source_item_id);
+    for (uint32_t value : source_card_id) message.add_source_card_id(value);
+    if (source_item_id != 0) message.set_source_item_id(source_item_id);
     return send(brel::ID_C2S_Reincarnate, message);
 }
 
-int SenderWrapper::sendChat_Request(uint32_t type, const std::string& content, const char* reciver)
-{
+int SenderWrapper::sendChat_Request(uint32_t type, const std::string& content, const char* reciver) {
     brel::C2S_Chat_Request message;
     message.set_type(type);
     message.set_content(content);
-    if (reciver)
-        message.set_reciver(reciver);
+    if (reciver) message.set_reciver(reciver);
     return send(brel::ID_C2S_Chat_Request, message);
 }
 
-int SenderWrapper::sendCreateSept(const char* name, uint32_t type)
-{
+int SenderWrapper::sendCreateSept(const char* name, uint32_t type) {
     // Only GOLD and MONEY exist; any other value is refused instead of aborting in the setter.
     if (!brel::C2S_CreateSept_CreateSeptType_IsValid(static_cast<int>(type))) {
         header[1] = brel::ID_C2S_CreateSept;
@@ -89,8 +74,7 @@ int SenderWrapper::sendCreateSept(const char* name, uint32_t type)
     return send(brel::ID_C2S_CreateSept, message);
 }
 
-int SenderWrapper::sendUnEquipSeptSlot(uint32_t slot, uint32_t type)
-{
+int SenderWrapper::sendUnEquipSeptSlot(uint32_t slot, uint32_t type) {
     brel::C2S_UnEquipSeptSlot message;
     message.set_slot(slot);
     message.set_type(type);
@@ -98,39 +82,34 @@ int SenderWrapper::sendUnEquipSeptSlot(uint32_t slot, uint32_t type)
     return send(brel::ID_C2S_UnEquipSeptSlot, message);
 }
 
-int SenderWrapper::sendCreate(const std::string& role_name, uint32_t pick_card_info_id)
-{
+int SenderWrapper::sendCreate(const std::string& role_name, uint32_t pick_card_info_id) {
     brel::C2S_Create message;
     message.set_role_name(role_name);
     message.set_pick_card_info_id(pick_card_info_id);
     return send(brel::ID_C2S_Create, message);
 }
 
-int SenderWrapper::sendSelect(uint32_t role_id)
-{
+int SenderWrapper::sendSelect(uint32_t role_id) {
     brel::C2S_Select message;
     message.set_role_id(role_id);
     return send(brel::ID_C2S_Select, message);
 }
 
-int SenderWrapper::sendGetRemainingDuration()
-{
+int SenderWrapper::sendGetRemainingDuration() {
     brel::C2S_GetRemainingDuration message;
     return send(brel::ID_C2S_GetRemainingDuration, message);
 }
 
-int SenderWrapper::sendStrengthenCard(uint32_t target_card_id, uint32_t target_card_type, const std::vector<uint32_t>& source_card_id)
-{
+int SenderWrapper::sendStrengthenCard(uint32_t target_card_id, uint32_t target_card_type,
+                                      const std::vector<uint32_t>& source_card_id) {
     brel::C2S_StrengthenCard message;
     message.set_target_card_id(target_card_id);
     message.set_target_card_type(target_card_type);
-    for (uint32_t value : source_card_id)
-        message.add_source_card_id(value);
+    for (uint32_t value : source_card_id) message.add_source_card_id(value);
     return send(brel::ID_C2S_StrengthenCard, message);
 }
 
-int SenderWrapper::sendEquipCard(uint32_t id, uint32_t type, uint32_t slot)
-{
+int SenderWrapper::sendEquipCard(uint32_t id, uint32_t type, uint32_t slot) {
     brel::C2S_EquipCard message;
     message.set_id(id);
     message.set_type(type);
@@ -138,8 +117,7 @@ int SenderWrapper::sendEquipCard(uint32_t id, uint32_t type, uint32_t slot)
     return send(brel::ID_C2S_EquipCard, message);
 }
 
-int SenderWrapper::sendUnequipCard(uint32_t id, uint32_t type, uint32_t slot)
-{
+int SenderWrapper::sendUnequipCard(uint32_t id, uint32_t type, uint32_t slot) {
     brel::C2S_UnequipCard message;
     message.set_id(id);
     message.set_type(type);
@@ -147,43 +125,37 @@ int SenderWrapper::sendUnequipCard(uint32_t id, uint32_t type, uint32_t slot)
     return send(brel::ID_C2S_UnequipCard, message);
 }
 
-int SenderWrapper::sendTaskList()
-{
+int SenderWrapper::sendTaskList() {
     brel::C2S_TaskList message;
     return send(brel::ID_C2S_TaskList, message);
 }
 
-int SenderWrapper::sendExecuteTask(uint32_t id)
-{
+int SenderWrapper::sendExecuteTask(uint32_t id) {
     brel::C2S_ExecuteTask message;
     message.set_id(id);
     return send(brel::ID_C2S_ExecuteTask, message);
 }
 
-int SenderWrapper::sendGetChallengeRole(uint32_t begin_index, uint32_t end_index)
-{
+int SenderWrapper::sendGetChallengeRole(uint32_t begin_index, uint32_t end_index) {
     brel::C2S_GetChallengeRole message;
     message.set_begin_index(begin_index);
     message.set_end_index(end_index);
     return send(brel::ID_C2S_GetChallengeRole, message);
 }
 
-int SenderWrapper::sendChallenge(uint32_t role_id)
-{
+int SenderWrapper::sendChallenge(uint32_t role_id) {
     brel::C2S_Challenge message;
     message.set_role_id(role_id);
     return send(brel::ID_C2S_Challenge, message);
 }
 
-int SenderWrapper::sendSearchChallengeRole(const char* name)
-{
+int SenderWrapper::sendSearchChallengeRole(const char* name) {
     brel::C2S_SearchChallengeRole message;
     message.set_name(name);
     return send(brel::ID_C2S_SearchChallengeRole, message);
 }
 
-int SenderWrapper::sendGetLootRole(uint32_t item_info_id, uint32_t begin_index, uint32_t end_index)
-{
+int SenderWrapper::sendGetLootRole(uint32_t item_info_id, uint32_t begin_index, uint32_t end_index) {
     brel::C2S_GetLootRole message;
     message.set_item_info_id(item_info_id);
     message.set_begin_index(begin_index);
@@ -191,24 +163,21 @@ int SenderWrapper::sendGetLootRole(uint32_t item_info_id, uint32_t begin_index, 
     return send(brel::ID_C2S_GetLootRole, message);
 }
 
-int SenderWrapper::sendLoot(uint32_t role_id, uint32_t item_info_id)
-{
+int SenderWrapper::sendLoot(uint32_t role_id, uint32_t item_info_id) {
     brel::C2S_Loot message;
     message.set_role_id(role_id);
     message.set_item_info_id(item_info_id);
     return send(brel::ID_C2S_Loot, message);
 }
 
-int SenderWrapper::sendPurchaseSaleItem(uint32_t sale_item_info_id, uint32_t purchase_type)
-{
+int SenderWrapper::sendPurchaseSaleItem(uint32_t sale_item_info_id, uint32_t purchase_type) {
     brel::C2S_PurchaseSaleItem message;
     message.set_sale_item_info_id(sale_item_info_id);
     message.set_purchase_type(purchase_type);
     return send(brel::ID_C2S_PurchaseSaleItem, message);
 }
 
-int SenderWrapper::sendPurchaseItem(uint32_t item_info_id, uint32_t size, uint32_t purchase_type)
-{
+int SenderWrapper::sendPurchaseItem(uint32_t item_info_id, uint32_t size, uint32_t purchase_type) {
     brel::C2S_PurchaseItem message;
     message.set_item_info_id(item_info_id);
     message.set_size(size);
@@ -216,233 +185,198 @@ int SenderWrapper::sendPurchaseItem(uint32_t item_info_id, uint32_t size, uint32
     return send(brel::ID_C2S_PurchaseItem, message);
 }
 
-int SenderWrapper::sendUseItem(uint32_t item_id)
-{
+int SenderWrapper::sendUseItem(uint32_t item_id) {
     brel::C2S_UseItem message;
     message.set_item_id(item_id);
     return send(brel::ID_C2S_UseItem, message);
 }
 
-int SenderWrapper::sendStartSynthesis(uint32_t equipment_info_id)
-{
+int SenderWrapper::sendStartSynthesis(uint32_t equipment_info_id) {
     brel::C2S_StartSynthesis message;
     message.set_equipment_info_id(equipment_info_id);
     return send(brel::ID_C2S_StartSynthesis, message);
 }
 
-int SenderWrapper::sendEndSynthesis(uint32_t id, bool is_rapid_finish)
-{
+int SenderWrapper::sendEndSynthesis(uint32_t id, bool is_rapid_finish) {
     brel::C2S_EndSynthesis message;
     message.set_id(id);
     message.set_is_rapid_finish(is_rapid_finish);
     return send(brel::ID_C2S_EndSynthesis, message);
 }
 
-int SenderWrapper::sendGetSynthesis()
-{
+int SenderWrapper::sendGetSynthesis() {
     brel::C2S_GetSynthesis message;
     return send(brel::ID_C2S_GetSynthesis, message);
 }
 
-int SenderWrapper::sendGetMail(const std::vector<uint32_t>& id)
-{
+int SenderWrapper::sendGetMail(const std::vector<uint32_t>& id) {
     brel::C2S_GetMail message;
-    for (uint32_t value : id)
-        message.add_id(value);
+    for (uint32_t value : id) message.add_id(value);
     return send(brel::ID_C2S_GetMail, message);
 }
 
-int SenderWrapper::sendReadMail(const std::vector<uint32_t>& id)
-{
+int SenderWrapper::sendReadMail(const std::vector<uint32_t>& id) {
     brel::C2S_ReadMail message;
-    for (uint32_t value : id)
-        message.add_id(value);
+    for (uint32_t value : id) message.add_id(value);
     return send(brel::ID_C2S_ReadMail, message);
 }
 
-int SenderWrapper::sendProcessMail(uint32_t id)
-{
+int SenderWrapper::sendProcessMail(uint32_t id) {
     brel::C2S_ProcessMail message;
     message.set_id(id);
     return send(brel::ID_C2S_ProcessMail, message);
 }
 
-int SenderWrapper::sendGetFriendList()
-{
+int SenderWrapper::sendGetFriendList() {
     brel::C2S_GetFriendList message;
     return send(brel::ID_C2S_GetFriendList, message);
 }
 
-int SenderWrapper::sendRequestAddFriend(uint32_t id, const std::string& text)
-{
+int SenderWrapper::sendRequestAddFriend(uint32_t id, const std::string& text) {
     brel::C2S_RequestAddFriend message;
     message.set_id(id);
     message.set_text(text);
     return send(brel::ID_C2S_RequestAddFriend, message);
 }
 
-int SenderWrapper::sendRequestDeleteFriend(uint32_t id)
-{
+int SenderWrapper::sendRequestDeleteFriend(uint32_t id) {
     brel::C2S_RequestDeleteFriend message;
     message.set_id(id);
     return send(brel::ID_C2S_RequestDeleteFriend, message);
 }
 
-int SenderWrapper::sendConfirmAddFriend(uint32_t id, bool accept)
-{
+int SenderWrapper::sendConfirmAddFriend(uint32_t id, bool accept) {
     brel::C2S_ConfirmAddFriend message;
     message.set_id(id);
     message.set_accept(accept);
     return send(brel::ID_C2S_ConfirmAddFriend, message);
 }
 
-int SenderWrapper::sendSearchFriend(const std::string& name)
-{
+int SenderWrapper::sendSearchFriend(const std::string& name) {
     brel::C2S_SearchFriend message;
     message.set_name(name);
     return send(brel::ID_C2S_SearchFriend, message);
 }
 
-int SenderWrapper::sendGetSearchFriendList(uint32_t begin_index, uint32_t end_index)
-{
+int SenderWrapper::sendGetSearchFriendList(uint32_t begin_index, uint32_t end_index) {
     brel::C2S_GetSearchFriendList message;
     message.set_begin_index(begin_index);
     message.set_end_index(end_index);
     return send(brel::ID_C2S_GetSearchFriendList, message);
 }
 
-int SenderWrapper::sendGetFriendRole(uint32_t id)
-{
+int SenderWrapper::sendGetFriendRole(uint32_t id) {
     brel::C2S_GetFriendRole message;
     message.set_id(id);
     return send(brel::ID_C2S_GetFriendRole, message);
 }
 
-int SenderWrapper::sendLeaveMessage(uint32_t id, const std::string& text)
-{
+int SenderWrapper::sendLeaveMessage(uint32_t id, const std::string& text) {
     brel::C2S_LeaveMessage message;
     message.set_id(id);
     message.set_text(text);
     return send(brel::ID_C2S_LeaveMessage, message);
 }
 
-int SenderWrapper::sendGetArenaRole()
-{
+int SenderWrapper::sendGetArenaRole() {
     brel::C2S_GetArenaRole message;
     return send(brel::ID_C2S_GetArenaRole, message);
 }
 
-int SenderWrapper::sendArena(uint32_t role_id)
-{
+int SenderWrapper::sendArena(uint32_t role_id) {
     brel::C2S_Arena message;
     message.set_role_id(role_id);
     return send(brel::ID_C2S_Arena, message);
 }
 
-int SenderWrapper::sendReceiveArenaAward()
-{
+int SenderWrapper::sendReceiveArenaAward() {
     brel::C2S_ReceiveArenaAward message;
     return send(brel::ID_C2S_ReceiveArenaAward, message);
 }
 
-int SenderWrapper::sendGetRanking()
-{
+int SenderWrapper::sendGetRanking() {
     brel::C2S_GetRanking message;
     return send(brel::ID_C2S_GetRanking, message);
 }
 
-int SenderWrapper::sendGetArenaAward()
-{
+int SenderWrapper::sendGetArenaAward() {
     brel::C2S_GetArenaAward message;
     return send(brel::ID_C2S_GetArenaAward, message);
 }
 
-int SenderWrapper::sendGetRemainingArenaAwardDuration()
-{
+int SenderWrapper::sendGetRemainingArenaAwardDuration() {
     brel::C2S_GetRemainingArenaAwardDuration message;
     return send(brel::ID_C2S_GetRemainingArenaAwardDuration, message);
 }
 
-int SenderWrapper::sendGetEnemyRole(uint32_t begin_index, uint32_t end_index)
-{
+int SenderWrapper::sendGetEnemyRole(uint32_t begin_index, uint32_t end_index) {
     brel::C2S_GetEnemyRole message;
     message.set_begin_index(begin_index);
     message.set_end_index(end_index);
     return send(brel::ID_C2S_GetEnemyRole, message);
 }
 
-int SenderWrapper::sendGuide(uint32_t guide_info_id, uint32_t guide_group_id)
-{
+int SenderWrapper::sendGuide(uint32_t guide_info_id, uint32_t guide_group_id) {
     brel::C2S_Guide message;
     message.set_guide_info_id(guide_info_id);
     message.set_guide_group_id(guide_group_id);
     return send(brel::ID_C2S_Guide, message);
 }
 
-int SenderWrapper::sendFinishActivity(uint32_t activity_info_id)
-{
+int SenderWrapper::sendFinishActivity(uint32_t activity_info_id) {
     brel::C2S_FinishActivity message;
     message.set_activity_info_id(activity_info_id);
     return send(brel::ID_C2S_FinishActivity, message);
 }
 
-int SenderWrapper::sendGetTime()
-{
+int SenderWrapper::sendGetTime() {
     brel::C2S_GetTime message;
     return send(brel::ID_C2S_GetTime, message);
 }
 
-int SenderWrapper::sendGetDungeon()
-{
+int SenderWrapper::sendGetDungeon() {
     brel::C2S_GetDungeon message;
     return send(brel::ID_C2S_GetDungeon, message);
 }
 
-int SenderWrapper::sendExecuteDungeon(uint32_t id)
-{
+int SenderWrapper::sendExecuteDungeon(uint32_t id) {
     brel::C2S_ExecuteDungeon message;
     message.set_id(id);
     return send(brel::ID_C2S_ExecuteDungeon, message);
 }
 
-int SenderWrapper::sendGetResetDungeonPrice()
-{
+int SenderWrapper::sendGetResetDungeonPrice() {
     brel::C2S_GetResetDungeonPrice message;
     return send(brel::ID_C2S_GetResetDungeonPrice, message);
 }
 
-int SenderWrapper::sendResetDungeon()
-{
+int SenderWrapper::sendResetDungeon() {
     brel::C2S_ResetDungeon message;
     return send(brel::ID_C2S_ResetDungeon, message);
 }
 
-int SenderWrapper::sendRequestAddSept(const char* text, uint32_t id)
-{
+int SenderWrapper::sendRequestAddSept(const char* text, uint32_t id) {
     brel::C2S_RequestAddSept message;
     message.set_text(text);
     message.set_id(id);
     return send(brel::ID_C2S_RequestAddSept, message);
 }
 
-int SenderWrapper::sendConfirmAddSept(uint32_t id, bool accept)
-{
+int SenderWrapper::sendConfirmAddSept(uint32_t id, bool accept) {
     brel::C2S_ConfirmAddSept message;
     message.set_id(id);
     message.set_accept(accept);
     return send(brel::ID_C2S_ConfirmAddSept, message);
 }
 
-int SenderWrapper::sendGetSeptList(uint32_t start_index, uint32_t end_index)
-{
+int SenderWrapper::sendGetSeptList(uint32_t start_index, uint32_t end_index) {
     brel::C2S_GetSeptList message;
     message.set_start_index(start_index);
     message.set_end_index(end_index);
     return send(brel::ID_C2S_GetSeptList, message);
 }
 
-int SenderWrapper::sendGetSeptMemberList(uint32_t start_index, uint32_t end_index, uint32_t type)
-{
+int SenderWrapper::sendGetSeptMemberList(uint32_t start_index, uint32_t end_index, uint32_t type) {
     brel::C2S_GetSeptMemberList message;
     message.set_start_index(start_index);
     message.set_end_index(end_index);
@@ -450,45 +384,39 @@ int SenderWrapper::sendGetSeptMemberList(uint32_t start_index, uint32_t end_inde
     return send(brel::ID_C2S_GetSeptMemberList, message);
 }
 
-int SenderWrapper::sendGetSeptTask()
-{
+int SenderWrapper::sendGetSeptTask() {
     brel::C2S_GetSeptTask message;
     return send(brel::ID_C2S_GetSeptTask, message);
 }
 
-int SenderWrapper::sendExecuteSeptTask(uint32_t id)
-{
+int SenderWrapper::sendExecuteSeptTask(uint32_t id) {
     brel::C2S_ExecuteSeptTask message;
     message.set_id(id);
     return send(brel::ID_C2S_ExecuteSeptTask, message);
 }
 
-int SenderWrapper::sendGetResetSeptTaskPrice()
-{
+int SenderWrapper::sendGetResetSeptTaskPrice() {
     brel::C2S_GetResetSeptTaskPrice message;
     return send(brel::ID_C2S_GetResetSeptTaskPrice, message);
 }
 
-int SenderWrapper::sendResetSeptTask()
-{
+int SenderWrapper::sendResetSeptTask() {
     brel::C2S_ResetSeptTask message;
     return send(brel::ID_C2S_ResetSeptTask, message);
 }
 
-int SenderWrapper::sendMemberResetSeptTask()
-{
+int SenderWrapper::sendMemberResetSeptTask() {
     brel::C2S_MemberResetSeptTask message;
     return send(brel::ID_C2S_MemberResetSeptTask, message);
 }
 
-int SenderWrapper::sendUpLevel()
-{
+int SenderWrapper::sendUpLevel() {
     brel::C2S_UpLevel message;
     return send(brel::ID_C2S_UpLevel, message);
 }
 
-int SenderWrapper::sendGrantContribute(uint32_t master, uint32_t vice, uint32_t third, uint32_t fourth, uint32_t member)
-{
+int SenderWrapper::sendGrantContribute(uint32_t master, uint32_t vice, uint32_t third, uint32_t fourth,
+                                       uint32_t member) {
     brel::C2S_GrantContribute message;
     message.set_master(master);
     message.set_vice(vice);
@@ -498,325 +426,277 @@ int SenderWrapper::sendGrantContribute(uint32_t master, uint32_t vice, uint32_t 
     return send(brel::ID_C2S_GrantContribute, message);
 }
 
-int SenderWrapper::sendSetPosition(uint32_t id, uint32_t pos)
-{
+int SenderWrapper::sendSetPosition(uint32_t id, uint32_t pos) {
     brel::C2S_SetPosition message;
     message.set_id(id);
     message.set_pos(pos);
     return send(brel::ID_C2S_SetPosition, message);
 }
 
-int SenderWrapper::sendChangeMaster(uint32_t id)
-{
+int SenderWrapper::sendChangeMaster(uint32_t id) {
     brel::C2S_ChangeMaster message;
     message.set_id(id);
     return send(brel::ID_C2S_ChangeMaster, message);
 }
 
-int SenderWrapper::sendDisband()
-{
+int SenderWrapper::sendDisband() {
     brel::C2S_Disband message;
     return send(brel::ID_C2S_Disband, message);
 }
 
-int SenderWrapper::sendSetNotify(const char* notify)
-{
+int SenderWrapper::sendSetNotify(const char* notify) {
     brel::C2S_SetNotify message;
     message.set_notify(notify);
     return send(brel::ID_C2S_SetNotify, message);
 }
 
-int SenderWrapper::sendDeleteMember(uint32_t id)
-{
+int SenderWrapper::sendDeleteMember(uint32_t id) {
     brel::C2S_DeleteMember message;
     message.set_id(id);
     return send(brel::ID_C2S_DeleteMember, message);
 }
 
-int SenderWrapper::sendGetNotify()
-{
+int SenderWrapper::sendGetNotify() {
     brel::C2S_GetNotify message;
     return send(brel::ID_C2S_GetNotify, message);
 }
 
-int SenderWrapper::sendResetPosition(uint32_t id)
-{
+int SenderWrapper::sendResetPosition(uint32_t id) {
     brel::C2S_ResetPosition message;
     message.set_id(id);
     return send(brel::ID_C2S_ResetPosition, message);
 }
 
-int SenderWrapper::sendQuitSept()
-{
+int SenderWrapper::sendQuitSept() {
     brel::C2S_QuitSept message;
     return send(brel::ID_C2S_QuitSept, message);
 }
 
-int SenderWrapper::sendGetSeptEventList(uint32_t start_index, uint32_t end_index)
-{
+int SenderWrapper::sendGetSeptEventList(uint32_t start_index, uint32_t end_index) {
     brel::C2S_GetSeptEventList message;
     message.set_start_index(start_index);
     message.set_end_index(end_index);
     return send(brel::ID_C2S_GetSeptEventList, message);
 }
 
-int SenderWrapper::sendGetCreateSeptColdDownTime()
-{
+int SenderWrapper::sendGetCreateSeptColdDownTime() {
     brel::C2S_GetCreateSeptColdDownTime message;
     return send(brel::ID_C2S_GetCreateSeptColdDownTime, message);
 }
 
-int SenderWrapper::sendGetHandbook()
-{
+int SenderWrapper::sendGetHandbook() {
     brel::C2S_GetHandbook message;
     return send(brel::ID_C2S_GetHandbook, message);
 }
 
-int SenderWrapper::sendEnterActivitiesUI()
-{
+int SenderWrapper::sendEnterActivitiesUI() {
     brel::C2S_EnterActivitiesUI message;
     return send(brel::ID_C2S_EnterActivitiesUI, message);
 }
 
-int SenderWrapper::sendEnterActivityUI(uint32_t id)
-{
+int SenderWrapper::sendEnterActivityUI(uint32_t id) {
     brel::C2S_EnterActivityUI message;
     message.set_id(id);
     return send(brel::ID_C2S_EnterActivityUI, message);
 }
 
-int SenderWrapper::sendConfigurableActivityState(uint32_t id)
-{
+int SenderWrapper::sendConfigurableActivityState(uint32_t id) {
     brel::C2S_ConfigurableActivityState message;
     message.set_id(id);
     return send(brel::ID_C2S_ConfigurableActivityState, message);
 }
 
-int SenderWrapper::sendGetConfigurableActivityReward(uint32_t id, uint32_t branch_id)
-{
+int SenderWrapper::sendGetConfigurableActivityReward(uint32_t id, uint32_t branch_id) {
     brel::C2S_GetConfigurableActivityReward message;
     message.set_id(id);
     message.set_branch_id(branch_id);
     return send(brel::ID_C2S_GetConfigurableActivityReward, message);
 }
 
-int SenderWrapper::sendGetResetArenaCooldownPrice()
-{
+int SenderWrapper::sendGetResetArenaCooldownPrice() {
     brel::C2S_GetResetArenaCooldownPrice message;
     return send(brel::ID_C2S_GetResetArenaCooldownPrice, message);
 }
 
-int SenderWrapper::sendResetArenaCooldown()
-{
+int SenderWrapper::sendResetArenaCooldown() {
     brel::C2S_ResetArenaCooldown message;
     return send(brel::ID_C2S_ResetArenaCooldown, message);
 }
 
-int SenderWrapper::sendLoginReward()
-{
+int SenderWrapper::sendLoginReward() {
     brel::C2S_LoginReward message;
     return send(brel::ID_C2S_LoginReward, message);
 }
 
-int SenderWrapper::sendLoginRewardBranch(uint32_t id, uint32_t is_force)
-{
+int SenderWrapper::sendLoginRewardBranch(uint32_t id, uint32_t is_force) {
     brel::C2S_LoginRewardBranch message;
     message.set_id(id);
     message.set_is_force(is_force);
     return send(brel::ID_C2S_LoginRewardBranch, message);
 }
 
-int SenderWrapper::sendCompound(uint32_t target_card_id, uint32_t source_item_id, const std::vector<uint32_t>& source_card_id)
-{
+int SenderWrapper::sendCompound(uint32_t target_card_id, uint32_t source_item_id,
+                                const std::vector<uint32_t>& source_card_id) {
     brel::C2S_Compound message;
     message.set_target_card_id(target_card_id);
     message.set_source_item_id(source_item_id);
-    for (uint32_t value : source_card_id)
-        message.add_source_card_id(value);
+    for (uint32_t value : source_card_id) message.add_source_card_id(value);
     return send(brel::ID_C2S_Compound, message);
 }
 
-int SenderWrapper::sendExchangeFragment(uint32_t type, uint32_t id)
-{
+int SenderWrapper::sendExchangeFragment(uint32_t type, uint32_t id) {
     brel::C2S_ExchangeFragment message;
     message.set_type(type);
     message.set_id(id);
     return send(brel::ID_C2S_ExchangeFragment, message);
 }
 
-int SenderWrapper::sendExchangeCard(uint32_t id)
-{
+int SenderWrapper::sendExchangeCard(uint32_t id) {
     brel::C2S_ExchangeCard message;
     message.set_id(id);
     return send(brel::ID_C2S_ExchangeCard, message);
 }
 
-int SenderWrapper::sendEnterDeadBattleUI()
-{
+int SenderWrapper::sendEnterDeadBattleUI() {
     brel::C2S_EnterDeadBattleUI message;
     return send(brel::ID_C2S_EnterDeadBattleUI, message);
 }
 
-int SenderWrapper::sendSetDeadBattleBuffId(uint32_t id)
-{
+int SenderWrapper::sendSetDeadBattleBuffId(uint32_t id) {
     brel::C2S_SetDeadBattleBuffId message;
     message.set_id(id);
     return send(brel::ID_C2S_SetDeadBattleBuffId, message);
 }
 
-int SenderWrapper::sendSetDeadBattleMonster(uint32_t id, uint32_t level)
-{
+int SenderWrapper::sendSetDeadBattleMonster(uint32_t id, uint32_t level) {
     brel::C2S_SetDeadBattleMonster message;
     message.set_id(id);
     message.set_level(level);
     return send(brel::ID_C2S_SetDeadBattleMonster, message);
 }
 
-int SenderWrapper::sendDeadBattleSort()
-{
+int SenderWrapper::sendDeadBattleSort() {
     brel::C2S_DeadBattleSort message;
     return send(brel::ID_C2S_DeadBattleSort, message);
 }
 
-int SenderWrapper::sendGetSeptSort()
-{
+int SenderWrapper::sendGetSeptSort() {
     brel::C2S_GetSeptSort message;
     return send(brel::ID_C2S_GetSeptSort, message);
 }
 
-int SenderWrapper::sendGetAwardModuleList()
-{
+int SenderWrapper::sendGetAwardModuleList() {
     brel::C2S_GetAwardModuleList message;
     return send(brel::ID_C2S_GetAwardModuleList, message);
 }
 
-int SenderWrapper::sendReceiveAwardModuleAward(uint32_t award_info_id)
-{
+int SenderWrapper::sendReceiveAwardModuleAward(uint32_t award_info_id) {
     brel::C2S_ReceiveAwardModuleAward message;
     message.set_award_info_id(award_info_id);
     return send(brel::ID_C2S_ReceiveAwardModuleAward, message);
 }
 
-int SenderWrapper::sendGetArenaRoleLineUp(uint32_t id)
-{
+int SenderWrapper::sendGetArenaRoleLineUp(uint32_t id) {
     brel::C2S_GetArenaRoleLineUp message;
     message.set_id(id);
     return send(brel::ID_C2S_GetArenaRoleLineUp, message);
 }
 
-int SenderWrapper::sendDrawCard(uint32_t draw_info_id, uint32_t draw_type)
-{
+int SenderWrapper::sendDrawCard(uint32_t draw_info_id, uint32_t draw_type) {
     brel::C2S_DrawCard message;
     message.set_draw_info_id(draw_info_id);
     message.set_draw_type(draw_type);
     return send(brel::ID_C2S_DrawCard, message);
 }
 
-int SenderWrapper::sendGetDrawCardStatus()
-{
+int SenderWrapper::sendGetDrawCardStatus() {
     brel::C2S_GetDrawCardStatus message;
     return send(brel::ID_C2S_GetDrawCardStatus, message);
 }
 
-int SenderWrapper::sendGetMoneyTreeInfo(const std::vector<uint32_t>& role_id)
-{
+int SenderWrapper::sendGetMoneyTreeInfo(const std::vector<uint32_t>& role_id) {
     brel::C2S_GetMoneyTreeInfo message;
-    for (uint32_t value : role_id)
-        message.add_role_id(value);
+    for (uint32_t value : role_id) message.add_role_id(value);
     return send(brel::ID_C2S_GetMoneyTreeInfo, message);
 }
 
-int SenderWrapper::sendWaterMoneyTree(uint32_t dst_role_id)
-{
+int SenderWrapper::sendWaterMoneyTree(uint32_t dst_role_id) {
     brel::C2S_WaterMoneyTree message;
     message.set_dst_role_id(dst_role_id);
     return send(brel::ID_C2S_WaterMoneyTree, message);
 }
 
-int SenderWrapper::sendGetMoneyTreeAward()
-{
+int SenderWrapper::sendGetMoneyTreeAward() {
     brel::C2S_GetMoneyTreeAward message;
     return send(brel::ID_C2S_GetMoneyTreeAward, message);
 }
 
-int SenderWrapper::sendUseActiviteCode(const std::string& code)
-{
+int SenderWrapper::sendUseActiviteCode(const std::string& code) {
     brel::C2S_UseActiviteCode message;
     message.set_code(code);
     return send(brel::ID_C2S_UseActiviteCode, message);
 }
 
-int SenderWrapper::sendGetExtraServerStatus()
-{
+int SenderWrapper::sendGetExtraServerStatus() {
     brel::C2S_GetExtraServerStatus message;
     return send(brel::ID_C2S_GetExtraServerStatus, message);
 }
 
-int SenderWrapper::sendSubmitBug(const std::string& content)
-{
+int SenderWrapper::sendSubmitBug(const std::string& content) {
     brel::C2S_SubmitBug message;
     message.set_content(content);
     return send(brel::ID_C2S_SubmitBug, message);
 }
 
-int SenderWrapper::sendGetSevendayGiftList()
-{
+int SenderWrapper::sendGetSevendayGiftList() {
     brel::C2S_GetSevendayGiftList message;
     return send(brel::ID_C2S_GetSevendayGiftList, message);
 }
 
-int SenderWrapper::sendReceiveSevendayGift(uint32_t id)
-{
+int SenderWrapper::sendReceiveSevendayGift(uint32_t id) {
     brel::C2S_ReceiveSevendayGift message;
     message.set_id(id);
     return send(brel::ID_C2S_ReceiveSevendayGift, message);
 }
 
-int SenderWrapper::sendGetBeautyList()
-{
+int SenderWrapper::sendGetBeautyList() {
     brel::C2S_GetBeautyList message;
     return send(brel::ID_C2S_GetBeautyList, message);
 }
 
-int SenderWrapper::sendPlayBeauty(uint32_t id)
-{
+int SenderWrapper::sendPlayBeauty(uint32_t id) {
     brel::C2S_PlayBeauty message;
     message.set_id(id);
     return send(brel::ID_C2S_PlayBeauty, message);
 }
 
-int SenderWrapper::sendUseBeautyNice(uint32_t item_id)
-{
+int SenderWrapper::sendUseBeautyNice(uint32_t item_id) {
     brel::C2S_UseBeautyNice message;
     message.set_item_id(item_id);
     return send(brel::ID_C2S_UseBeautyNice, message);
 }
 
-int SenderWrapper::sendUseDeadBattleBraveToken(uint32_t item_id)
-{
+int SenderWrapper::sendUseDeadBattleBraveToken(uint32_t item_id) {
     brel::C2S_UseDeadBattleBraveToken message;
     message.set_item_id(item_id);
     return send(brel::ID_C2S_UseDeadBattleBraveToken, message);
 }
 
-int SenderWrapper::sendLevelupBeauty(uint32_t id, uint32_t itemId)
-{
+int SenderWrapper::sendLevelupBeauty(uint32_t id, uint32_t itemId) {
     brel::C2S_LevelupBeauty message;
     message.set_id(id);
     message.set_itemid(itemId);
     return send(brel::ID_C2S_LevelupBeauty, message);
 }
 
-int SenderWrapper::sendDonateGoldBlock(uint32_t item_id, uint32_t item_size)
-{
+int SenderWrapper::sendDonateGoldBlock(uint32_t item_id, uint32_t item_size) {
     brel::C2S_DonateGoldBlock message;
     message.set_item_id(item_id);
     message.set_item_size(item_size);
     return send(brel::ID_C2S_DonateGoldBlock, message);
 }
 
-int SenderWrapper::sendLoveBeauty(uint32_t id, uint32_t item_id, uint32_t extra_item_id)
-{
+int SenderWrapper::sendLoveBeauty(uint32_t id, uint32_t item_id, uint32_t extra_item_id) {
     brel::C2S_LoveBeauty message;
     message.set_id(id);
     message.set_item_id(item_id);
@@ -824,290 +704,246 @@ int SenderWrapper::sendLoveBeauty(uint32_t id, uint32_t item_id, uint32_t extra_
     return send(brel::ID_C2S_LoveBeauty, message);
 }
 
-int SenderWrapper::sendOpenBeauty(uint32_t info_id, uint32_t type)
-{
+int SenderWrapper::sendOpenBeauty(uint32_t info_id, uint32_t type) {
     brel::C2S_OpenBeauty message;
     message.set_info_id(info_id);
     message.set_type(type);
     return send(brel::ID_C2S_OpenBeauty, message);
 }
 
-int SenderWrapper::sendGetMonthCardConfig()
-{
+int SenderWrapper::sendGetMonthCardConfig() {
     brel::C2S_GetMonthCardConfig message;
     return send(brel::ID_C2S_GetMonthCardConfig, message);
 }
 
-int SenderWrapper::sendBuyMonthCard(uint32_t month_card_id)
-{
+int SenderWrapper::sendBuyMonthCard(uint32_t month_card_id) {
     brel::C2S_BuyMonthCard message;
     message.set_month_card_id(month_card_id);
     return send(brel::ID_C2S_BuyMonthCard, message);
 }
 
-int SenderWrapper::sendGetAwardMonthCard()
-{
+int SenderWrapper::sendGetAwardMonthCard() {
     brel::C2S_GetAwardMonthCard message;
     return send(brel::ID_C2S_GetAwardMonthCard, message);
 }
 
-int SenderWrapper::sendGetNoticePad()
-{
+int SenderWrapper::sendGetNoticePad() {
     brel::C2S_GetNoticePad message;
     return send(brel::ID_C2S_GetNoticePad, message);
 }
 
-int SenderWrapper::sendGetDailyLive()
-{
+int SenderWrapper::sendGetDailyLive() {
     brel::C2S_GetDailyLive message;
     return send(brel::ID_C2S_GetDailyLive, message);
 }
 
-int SenderWrapper::sendGetDailyLiveAward(uint32_t daily_award_id)
-{
+int SenderWrapper::sendGetDailyLiveAward(uint32_t daily_award_id) {
     brel::C2S_GetDailyLiveAward message;
     message.set_daily_award_id(daily_award_id);
     return send(brel::ID_C2S_GetDailyLiveAward, message);
 }
 
-int SenderWrapper::sendBeautyRankSort()
-{
+int SenderWrapper::sendBeautyRankSort() {
     brel::C2S_BeautyRankSort message;
     return send(brel::ID_C2S_BeautyRankSort, message);
 }
 
-int SenderWrapper::sendRoleLevelRankSort()
-{
+int SenderWrapper::sendRoleLevelRankSort() {
     brel::C2S_RoleLevelRankSort message;
     return send(brel::ID_C2S_RoleLevelRankSort, message);
 }
 
-int SenderWrapper::sendEnterGGBattleUI()
-{
+int SenderWrapper::sendEnterGGBattleUI() {
     brel::C2S_EnterGGBattleUI message;
     return send(brel::ID_C2S_EnterGGBattleUI, message);
 }
 
-int SenderWrapper::sendGetGGBattleNext(uint32_t info_id)
-{
+int SenderWrapper::sendGetGGBattleNext(uint32_t info_id) {
     brel::C2S_GetGGBattleNext message;
     message.set_info_id(info_id);
     return send(brel::ID_C2S_GetGGBattleNext, message);
 }
 
-int SenderWrapper::sendCallGGBattleBoss(uint32_t info_id)
-{
+int SenderWrapper::sendCallGGBattleBoss(uint32_t info_id) {
     brel::C2S_CallGGBattleBoss message;
     message.set_info_id(info_id);
     return send(brel::ID_C2S_CallGGBattleBoss, message);
 }
 
-int SenderWrapper::sendSetGGBattleMonster(uint32_t info_id, uint32_t is_double)
-{
+int SenderWrapper::sendSetGGBattleMonster(uint32_t info_id, uint32_t is_double) {
     brel::C2S_SetGGBattleMonster message;
     message.set_info_id(info_id);
     message.set_is_double(is_double);
     return send(brel::ID_C2S_SetGGBattleMonster, message);
 }
 
-int SenderWrapper::sendChangeName(const char* name, uint32_t item_id)
-{
+int SenderWrapper::sendChangeName(const char* name, uint32_t item_id) {
     brel::C2S_ChangeName message;
     message.set_name(name);
     message.set_item_id(item_id);
     return send(brel::ID_C2S_ChangeName, message);
 }
 
-int SenderWrapper::sendGetShopOnsale()
-{
+int SenderWrapper::sendGetShopOnsale() {
     brel::C2S_GetShopOnsale message;
     return send(brel::ID_C2S_GetShopOnsale, message);
 }
 
-int SenderWrapper::sendOpenTreasureBox(uint32_t item_id, uint32_t material_id)
-{
+int SenderWrapper::sendOpenTreasureBox(uint32_t item_id, uint32_t material_id) {
     brel::C2S_OpenTreasureBox message;
     message.set_item_id(item_id);
     message.set_material_id(material_id);
     return send(brel::ID_C2S_OpenTreasureBox, message);
 }
 
-int SenderWrapper::sendBuyDailyGift(uint32_t sale_item_id)
-{
+int SenderWrapper::sendBuyDailyGift(uint32_t sale_item_id) {
     brel::C2S_BuyDailyGift message;
     message.set_sale_item_id(sale_item_id);
     return send(brel::ID_C2S_BuyDailyGift, message);
 }
 
-int SenderWrapper::sendAddMaxCardSize()
-{
+int SenderWrapper::sendAddMaxCardSize() {
     brel::C2S_AddMaxCardSize message;
     return send(brel::ID_C2S_AddMaxCardSize, message);
 }
 
-int SenderWrapper::sendGetOrders()
-{
+int SenderWrapper::sendGetOrders() {
     brel::C2S_GetOrders message;
     return send(brel::ID_C2S_GetOrders, message);
 }
 
-int SenderWrapper::sendCostSortList()
-{
+int SenderWrapper::sendCostSortList() {
     brel::C2S_CostSortList message;
     return send(brel::ID_C2S_CostSortList, message);
 }
 
-int SenderWrapper::sendGetRankActivity()
-{
+int SenderWrapper::sendGetRankActivity() {
     brel::C2S_GetRankActivity message;
     return send(brel::ID_C2S_GetRankActivity, message);
 }
 
-int SenderWrapper::sendReceiveRankActivityAward(uint32_t id, uint32_t branch_id)
-{
+int SenderWrapper::sendReceiveRankActivityAward(uint32_t id, uint32_t branch_id) {
     brel::C2S_ReceiveRankActivityAward message;
     message.set_id(id);
     message.set_branch_id(branch_id);
     return send(brel::ID_C2S_ReceiveRankActivityAward, message);
 }
 
-int SenderWrapper::sendGetSeptTechnologyList()
-{
+int SenderWrapper::sendGetSeptTechnologyList() {
     brel::C2S_GetSeptTechnologyList message;
     return send(brel::ID_C2S_GetSeptTechnologyList, message);
 }
 
-int SenderWrapper::sendActivateSeptTechnology(uint32_t tech_id)
-{
+int SenderWrapper::sendActivateSeptTechnology(uint32_t tech_id) {
     brel::C2S_ActivateSeptTechnology message;
     message.set_tech_id(tech_id);
     return send(brel::ID_C2S_ActivateSeptTechnology, message);
 }
 
-int SenderWrapper::sendUpgradeSeptTechnology(uint32_t tech_id)
-{
+int SenderWrapper::sendUpgradeSeptTechnology(uint32_t tech_id) {
     brel::C2S_UpgradeSeptTechnology message;
     message.set_tech_id(tech_id);
     return send(brel::ID_C2S_UpgradeSeptTechnology, message);
 }
 
-int SenderWrapper::sendReceiveSeptTechnologyMoney(uint32_t tech_id)
-{
+int SenderWrapper::sendReceiveSeptTechnologyMoney(uint32_t tech_id) {
     brel::C2S_ReceiveSeptTechnologyMoney message;
     message.set_tech_id(tech_id);
     return send(brel::ID_C2S_ReceiveSeptTechnologyMoney, message);
 }
 
-int SenderWrapper::sendOpenSeptBossBattle(uint32_t tech_id)
-{
+int SenderWrapper::sendOpenSeptBossBattle(uint32_t tech_id) {
     brel::C2S_OpenSeptBossBattle message;
     message.set_tech_id(tech_id);
     return send(brel::ID_C2S_OpenSeptBossBattle, message);
 }
 
-int SenderWrapper::sendGetSeptBossBattleInfo()
-{
+int SenderWrapper::sendGetSeptBossBattleInfo() {
     brel::C2S_GetSeptBossBattleInfo message;
     return send(brel::ID_C2S_GetSeptBossBattleInfo, message);
 }
 
-int SenderWrapper::sendKillSeptBossBattle()
-{
+int SenderWrapper::sendKillSeptBossBattle() {
     brel::C2S_KillSeptBossBattle message;
     return send(brel::ID_C2S_KillSeptBossBattle, message);
 }
 
-int SenderWrapper::sendClearSeptBossBattleCD()
-{
+int SenderWrapper::sendClearSeptBossBattleCD() {
     brel::C2S_ClearSeptBossBattleCD message;
     return send(brel::ID_C2S_ClearSeptBossBattleCD, message);
 }
 
-int SenderWrapper::sendGetSeptBossBattleStatic()
-{
+int SenderWrapper::sendGetSeptBossBattleStatic() {
     brel::C2S_GetSeptBossBattleStatic message;
     return send(brel::ID_C2S_GetSeptBossBattleStatic, message);
 }
 
-int SenderWrapper::sendGetSeptBossBattleLastAward()
-{
+int SenderWrapper::sendGetSeptBossBattleLastAward() {
     brel::C2S_GetSeptBossBattleLastAward message;
     return send(brel::ID_C2S_GetSeptBossBattleLastAward, message);
 }
 
-int SenderWrapper::sendGetActivityFlags()
-{
+int SenderWrapper::sendGetActivityFlags() {
     brel::C2S_GetActivityFlags message;
     return send(brel::ID_C2S_GetActivityFlags, message);
 }
 
-int SenderWrapper::sendBuyVipBox(uint32_t vip_store_id)
-{
+int SenderWrapper::sendBuyVipBox(uint32_t vip_store_id) {
     brel::C2S_BuyVipBox message;
     message.set_vip_store_id(vip_store_id);
     return send(brel::ID_C2S_BuyVipBox, message);
 }
 
-int SenderWrapper::sendGetVipDailyBox(uint32_t box_id)
-{
+int SenderWrapper::sendGetVipDailyBox(uint32_t box_id) {
     brel::C2S_GetVipDailyBox message;
     message.set_box_id(box_id);
     return send(brel::ID_C2S_GetVipDailyBox, message);
 }
 
-int SenderWrapper::sendVipStatus()
-{
+int SenderWrapper::sendVipStatus() {
     brel::C2S_VipStatus message;
     return send(brel::ID_C2S_VipStatus, message);
 }
 
-int SenderWrapper::sendGetActivityNotify()
-{
+int SenderWrapper::sendGetActivityNotify() {
     brel::C2S_GetActivityNotify message;
     return send(brel::ID_C2S_GetActivityNotify, message);
 }
 
-int SenderWrapper::sendGetWorldBossBattleInfo()
-{
+int SenderWrapper::sendGetWorldBossBattleInfo() {
     brel::C2S_GetWorldBossBattleInfo message;
     return send(brel::ID_C2S_GetWorldBossBattleInfo, message);
 }
 
-int SenderWrapper::sendKillWorldBossBattle(uint32_t kill_type)
-{
+int SenderWrapper::sendKillWorldBossBattle(uint32_t kill_type) {
     brel::C2S_KillWorldBossBattle message;
     message.set_kill_type(kill_type);
     return send(brel::ID_C2S_KillWorldBossBattle, message);
 }
 
-int SenderWrapper::sendGetWorldBossBattleStatic()
-{
+int SenderWrapper::sendGetWorldBossBattleStatic() {
     brel::C2S_GetWorldBossBattleStatic message;
     return send(brel::ID_C2S_GetWorldBossBattleStatic, message);
 }
 
-int SenderWrapper::sendGetWorldBossBattleLastAward()
-{
+int SenderWrapper::sendGetWorldBossBattleLastAward() {
     brel::C2S_GetWorldBossBattleLastAward message;
     return send(brel::ID_C2S_GetWorldBossBattleLastAward, message);
 }
 
-int SenderWrapper::sendGetTurnTableInfo(uint32_t type)
-{
+int SenderWrapper::sendGetTurnTableInfo(uint32_t type) {
     brel::C2S_GetTurnTableInfo message;
     message.set_type(type);
     return send(brel::ID_C2S_GetTurnTableInfo, message);
 }
 
-int SenderWrapper::sendRefreshTurnTableInfo(uint32_t type)
-{
+int SenderWrapper::sendRefreshTurnTableInfo(uint32_t type) {
     brel::C2S_RefreshTurnTableInfo message;
     message.set_type(type);
     return send(brel::ID_C2S_RefreshTurnTableInfo, message);
 }
 
-int SenderWrapper::sendDrawTurnTableInfo(uint32_t type, uint32_t draw_type, uint32_t item_id)
-{
+int SenderWrapper::sendDrawTurnTableInfo(uint32_t type, uint32_t draw_type, uint32_t item_id) {
     brel::C2S_DrawTurnTableInfo message;
     message.set_type(type);
     message.set_draw_type(draw_type);
@@ -1115,66 +951,56 @@ int SenderWrapper::sendDrawTurnTableInfo(uint32_t type, uint32_t draw_type, uint
     return send(brel::ID_C2S_DrawTurnTableInfo, message);
 }
 
-int SenderWrapper::sendGetDungeonEx()
-{
+int SenderWrapper::sendGetDungeonEx() {
     brel::C2S_GetDungeonEx message;
     return send(brel::ID_C2S_GetDungeonEx, message);
 }
 
-int SenderWrapper::sendExecuteDungeonEx(uint32_t id)
-{
+int SenderWrapper::sendExecuteDungeonEx(uint32_t id) {
     brel::C2S_ExecuteDungeonEx message;
     message.set_id(id);
     return send(brel::ID_C2S_ExecuteDungeonEx, message);
 }
 
-int SenderWrapper::sendGetResetDungeonPriceEx()
-{
+int SenderWrapper::sendGetResetDungeonPriceEx() {
     brel::C2S_GetResetDungeonPriceEx message;
     return send(brel::ID_C2S_GetResetDungeonPriceEx, message);
 }
 
-int SenderWrapper::sendResetDungeonEx()
-{
+int SenderWrapper::sendResetDungeonEx() {
     brel::C2S_ResetDungeonEx message;
     return send(brel::ID_C2S_ResetDungeonEx, message);
 }
 
-int SenderWrapper::sendEnterDeadBattleUIEx()
-{
+int SenderWrapper::sendEnterDeadBattleUIEx() {
     brel::C2S_EnterDeadBattleUIEx message;
     return send(brel::ID_C2S_EnterDeadBattleUIEx, message);
 }
 
-int SenderWrapper::sendSetDeadBattleBuffIdEx(uint32_t id)
-{
+int SenderWrapper::sendSetDeadBattleBuffIdEx(uint32_t id) {
     brel::C2S_SetDeadBattleBuffIdEx message;
     message.set_id(id);
     return send(brel::ID_C2S_SetDeadBattleBuffIdEx, message);
 }
 
-int SenderWrapper::sendSetDeadBattleMonsterEx(uint32_t id, uint32_t level)
-{
+int SenderWrapper::sendSetDeadBattleMonsterEx(uint32_t id, uint32_t level) {
     brel::C2S_SetDeadBattleMonsterEx message;
     message.set_id(id);
     message.set_level(level);
     return send(brel::ID_C2S_SetDeadBattleMonsterEx, message);
 }
 
-int SenderWrapper::sendGetSeptSlotList()
-{
+int SenderWrapper::sendGetSeptSlotList() {
     brel::C2S_GetSeptSlotList message;
     return send(brel::ID_C2S_GetSeptSlotList, message);
 }
 
-int SenderWrapper::sendGetSeptSlotCardList()
-{
+int SenderWrapper::sendGetSeptSlotCardList() {
     brel::C2S_GetSeptSlotCardList message;
     return send(brel::ID_C2S_GetSeptSlotCardList, message);
 }
 
-int SenderWrapper::sendEquipSeptSlot(uint32_t slot, uint32_t role_slot, uint32_t type)
-{
+int SenderWrapper::sendEquipSeptSlot(uint32_t slot, uint32_t role_slot, uint32_t type) {
     brel::C2S_EquipSeptSlot message;
     message.set_slot(slot);
     message.set_role_slot(role_slot);
@@ -1182,49 +1008,42 @@ int SenderWrapper::sendEquipSeptSlot(uint32_t slot, uint32_t role_slot, uint32_t
     return send(brel::ID_C2S_EquipSeptSlot, message);
 }
 
-int SenderWrapper::sendJoinSeptPointBattle()
-{
+int SenderWrapper::sendJoinSeptPointBattle() {
     brel::C2S_JoinSeptPointBattle message;
     return send(brel::ID_C2S_JoinSeptPointBattle, message);
 }
 
-int SenderWrapper::sendGetSeptPointBattleInfo()
-{
+int SenderWrapper::sendGetSeptPointBattleInfo() {
     brel::C2S_GetSeptPointBattleInfo message;
     return send(brel::ID_C2S_GetSeptPointBattleInfo, message);
 }
 
-int SenderWrapper::sendGetSeptPointInfo(uint32_t index)
-{
+int SenderWrapper::sendGetSeptPointInfo(uint32_t index) {
     brel::C2S_GetSeptPointInfo message;
     message.set_index(index);
     return send(brel::ID_C2S_GetSeptPointInfo, message);
 }
 
-int SenderWrapper::sendSetSeptPointBattleBuff(uint32_t buff_id)
-{
+int SenderWrapper::sendSetSeptPointBattleBuff(uint32_t buff_id) {
     brel::C2S_SetSeptPointBattleBuff message;
     message.set_buff_id(buff_id);
     return send(brel::ID_C2S_SetSeptPointBattleBuff, message);
 }
 
-int SenderWrapper::sendKillSeptPoint(uint32_t sept_id, uint32_t index)
-{
+int SenderWrapper::sendKillSeptPoint(uint32_t sept_id, uint32_t index) {
     brel::C2S_KillSeptPoint message;
     message.set_sept_id(sept_id);
     message.set_index(index);
     return send(brel::ID_C2S_KillSeptPoint, message);
 }
 
-int SenderWrapper::sendGetSeptPointBattleStatic(uint32_t all_flag)
-{
+int SenderWrapper::sendGetSeptPointBattleStatic(uint32_t all_flag) {
     brel::C2S_GetSeptPointBattleStatic message;
     message.set_all_flag(all_flag);
     return send(brel::ID_C2S_GetSeptPointBattleStatic, message);
 }
 
-int SenderWrapper::sendRecvSeptPointAward()
-{
+int SenderWrapper::sendRecvSeptPointAward() {
     brel::C2S_RecvSeptPointAward message;
     return send(brel::ID_C2S_RecvSeptPointAward, message);
 }

@@ -7,8 +7,8 @@
 namespace google {
 namespace protobuf {
 class Message;
-} // namespace protobuf
-} // namespace google
+}  // namespace protobuf
+}  // namespace google
 
 // Builds and sends every client request: one sender per request message.
 // The four header words of the next frame are public: the role receivers write word 2.
@@ -20,12 +20,14 @@ public:
     uint32_t header[4] = {16, 0, 0, 1};
 
     int sendKeepAlive();
-    int sendLogin(const std::string& token, bool is_normal, const std::string& sp, const std::string& version, const char* mac);
+    int sendLogin(const std::string& token, bool is_normal, const std::string& sp, const std::string& version,
+                  const char* mac);
     int sendCreate(const std::string& role_name, uint32_t pick_card_info_id);
     int sendSelect(uint32_t role_id);
     int sendFlush(uint32_t mask);
     int sendGetRemainingDuration();
-    int sendStrengthenCard(uint32_t target_card_id, uint32_t target_card_type, const std::vector<uint32_t>& source_card_id);
+    int sendStrengthenCard(uint32_t target_card_id, uint32_t target_card_type,
+                           const std::vector<uint32_t>& source_card_id);
     int sendReincarnate(uint32_t target_card_id, const std::vector<uint32_t>& source_card_id, uint32_t source_item_id);
     int sendEquipCard(uint32_t id, uint32_t type, uint32_t slot);
     int sendUnequipCard(uint32_t id, uint32_t type, uint32_t slot);

@@ -39,9 +39,7 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name) {
     return value != nullptr ? value : "";
 }
 
-CCDictionary* deepCopy(CCDictionary* dict) {
-    return static_cast<CCDictionary*>(dict->copy()->autorelease());
-}
+CCDictionary* deepCopy(CCDictionary* dict) { return static_cast<CCDictionary*>(dict->copy()->autorelease()); }
 
 CCDictionary* parseGroup(const tinyxml2::XMLElement* element) {
     CCDictionary* group = CCDictionary::create();
@@ -51,7 +49,8 @@ CCDictionary* parseGroup(const tinyxml2::XMLElement* element) {
     CCDictionary* files = CCDictionary::create();
     for (const tinyxml2::XMLElement* item = element->FirstChildElement(); item; item = item->NextSiblingElement()) {
         CCDictionary* file = CCDictionary::create();
-        for (const char* key : {"name", "extend", "version", "type", "size", "url"}) setText(file, key, attribute(item, key));
+        for (const char* key : {"name", "extend", "version", "type", "size", "url"})
+            setText(file, key, attribute(item, key));
         files->setObject(file, attribute(item, "name"));
     }
     group->setObject(files, "files");
@@ -123,7 +122,8 @@ int AssetsManifest::loadRemote(const std::string& path) {
         return 0;
     }
     CCDictionary* groups = CCDictionary::create();
-    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
         groups->setObject(parseGroup(element), attribute(element, "name"));
     }
     CCDictionary* metadata = CCDictionary::create();
@@ -273,7 +273,8 @@ void AssetsManifest::setFileUpdated(const std::string& group, const std::string&
     if (entry != nullptr) setText(entry, "updated", updated ? "true" : "false");
 }
 
-std::string AssetsManifest::getFileAttribute(const std::string& group, const std::string& file, const std::string& key) {
+std::string AssetsManifest::getFileAttribute(const std::string& group, const std::string& file,
+                                             const std::string& key) {
     return text(localFile(group, file), key.c_str());
 }
 

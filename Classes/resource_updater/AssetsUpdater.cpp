@@ -18,7 +18,9 @@ const char kFileTagPrefix[] = "assets:|";
 const char kManifestCopy[] = "version/version-file.xml";
 const char kLocalRecord[] = "version/version-file-stats.plist";
 
-bool beginsWith(const std::string& text, const char* prefix) { return text.compare(0, std::strlen(prefix), prefix) == 0; }
+bool beginsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
 
 std::string slashes(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');

@@ -8,12 +8,9 @@ namespace ios {
 
 CDAsynchBufferLoader::CDAsynchBufferLoader(const std::vector<CDBufferLoadRequest>& loadRequests,
                                            CDSoundEngine* soundEngine)
-    : loadRequests_(loadRequests), soundEngine_(soundEngine)
-{
-}
+    : loadRequests_(loadRequests), soundEngine_(soundEngine) {}
 
-void CDAsynchBufferLoader::main()
-{
+void CDAsynchBufferLoader::main() {
     NSOperation::main();
     soundEngine_->setAsynchLoadProgress(0.0f);
     if (!loadRequests_.empty()) {
@@ -27,5 +24,5 @@ void CDAsynchBufferLoader::main()
     engine::CCNotificationCenter::sharedNotificationCenter()->postNotification(kCDN_AsynchLoadComplete);
 }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

@@ -24,7 +24,7 @@ private:
     CDSoundEngine* soundEngine_;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -28,7 +28,7 @@ protected:
     ~CDAudioTransportProtocol() {}
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -33,7 +33,7 @@ private:
     engine::CCArray* children_;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

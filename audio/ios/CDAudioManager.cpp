@@ -27,15 +27,11 @@ int s_sharedManagerState = CDAudioManager::kStateUninitialised;
 bool s_configured = false;
 int s_configuredMode = CDAudioManager::kModeFxPlusMusicIfNoOtherAudio;
 
-engine::CCNotificationCenter* notifications()
-{
-    return engine::CCNotificationCenter::sharedNotificationCenter();
-}
+engine::CCNotificationCenter* notifications() { return engine::CCNotificationCenter::sharedNotificationCenter(); }
 
-} // namespace
+}  // namespace
 
-CDAudioManager* CDAudioManager::sharedManager()
-{
+CDAudioManager* CDAudioManager::sharedManager() {
     std::lock_guard<std::recursive_mutex> lock(s_managerLock);
     if (!s_sharedManager) {
         s_sharedManager = new CDAudioManager(s_configured ? s_configuredMode : kModeFxPlusMusicIfNoOtherAudio);
@@ -45,25 +41,19 @@ CDAudioManager* CDAudioManager::sharedManager()
     return s_sharedManager;
 }
 
-int CDAudioManager::sharedManagerState()
-{
-    return s_sharedManagerState;
-}
+int CDAudioManager::sharedManagerState() { return s_sharedManagerState; }
 
-void CDAudioManager::configure(int mode)
-{
+void CDAudioManager::configure(int mode) {
     s_configuredMode = mode;
     s_configured = true;
 }
 
-void CDAudioManager::end()
-{
+void CDAudioManager::end() {
     std::lock_guard<std::recursive_mutex> lock(s_managerLock);
     CC_SAFE_RELEASE_NULL(s_sharedManager);
 }
 
-CDAudioManager::CDAudioManager(int mode)
-{
+CDAudioManager::CDAudioManager(int mode) {
     AVAudioSession::sharedInstance().setDelegate(this);
     mode_ = mode;
     setMode(mode);
@@ -83,164 +73,121 @@ CDAudioManager::CDAudioManager(int mode)
                                  nullptr);
 }
 
-CDAudioManager::~CDAudioManager()
-{
+CDAudioManager::~CDAudioManager() {
     stopBackgroundMusic();
     soundEngine_->release();
     notifications()->removeAllObservers(this);
     audioSessionSetActive(false);
     // The session outlives the manager: it must not call back into it.
-    if (AVAudioSession::sharedInstance().delegate() == this)
-        AVAudioSession::sharedInstance().setDelegate(nullptr);
+    if (AVAudioSession::sharedInstance().delegate() == this) AVAudioSession::sharedInstance().setDelegate(nullptr);
     audioSourceChannels_->release();
 }
 
-void CDAudioManager::setMode(int mode)
-{
+void CDAudioManager::setMode(int mode) {
     mode_ = mode;
     switch (mode) {
-    case kModeFxOnly:
-        audioSessionCategory_ = AVAudioSessionCategoryAmbient;
-        willPlayBackgroundMusic_ = false;
-        break;
-    case kModeFxPlusMusic:
-        audioSessionCategory_ = AVAudioSessionCategorySoloAmbient;
-        willPlayBackgroundMusic_ = true;
-        break;
-    case kModeMediaPlayback:
-        audioSessionCategory_ = AVAudioSessionCategoryPlayback;
-        willPlayBackgroundMusic_ = true;
-        break;
-    case kModePlayAndRecord:
-        audioSessionCategory_ = AVAudioSessionCategoryPlayAndRecord;
-        willPlayBackgroundMusic_ = true;
-        break;
-    default:
-        if (isOtherAudioPlaying()) {
+        case kModeFxOnly:
             audioSessionCategory_ = AVAudioSessionCategoryAmbient;
             willPlayBackgroundMusic_ = false;
-        } else {
+            break;
+        case kModeFxPlusMusic:
             audioSessionCategory_ = AVAudioSessionCategorySoloAmbient;
             willPlayBackgroundMusic_ = true;
-        }
-        break;
+            break;
+        case kModeMediaPlayback:
+            audioSessionCategory_ = AVAudioSessionCategoryPlayback;
+            willPlayBackgroundMusic_ = true;
+            break;
+        case kModePlayAndRecord:
+            audioSessionCategory_ = AVAudioSessionCategoryPlayAndRecord;
+            willPlayBackgroundMusic_ = true;
+            break;
+        default:
+            if (isOtherAudioPlaying()) {
+                audioSessionCategory_ = AVAudioSessionCategoryAmbient;
+                willPlayBackgroundMusic_ = false;
+            } else {
+                audioSessionCategory_ = AVAudioSessionCategorySoloAmbient;
+                willPlayBackgroundMusic_ = true;
+            }
+            break;
     }
     audioSessionSetCategory(audioSessionCategory_);
 }
 
-bool CDAudioManager::audioSessionSetActive(bool active)
-{
-    if (!AVAudioSession::sharedInstance().setActive(active, nullptr))
-        return false;
+bool CDAudioManager::audioSessionSetActive(bool active) {
+    if (!AVAudioSession::sharedInstance().setActive(active, nullptr)) return false;
     audioSessionActive_ = active;
     return true;
 }
 
-bool CDAudioManager::audioSessionSetCategory(const std::string& category)
-{
+bool CDAudioManager::audioSessionSetCategory(const std::string& category) {
     return AVAudioSession::sharedInstance().setCategory(category, nullptr);
 }
 
-bool CDAudioManager::isOtherAudioPlaying()
-{
-    return AVAudioSession::sharedInstance().otherAudioIsPlaying();
-}
+bool CDAudioManager::isOtherAudioPlaying() { return AVAudioSession::sharedInstance().otherAudioIsPlaying(); }
 
-bool CDAudioManager::isDeviceMuted()
-{
-    return AVAudioSession::sharedInstance().audioRoute().empty();
-}
+bool CDAudioManager::isDeviceMuted() { return AVAudioSession::sharedInstance().audioRoute().empty(); }
 
-CDLongAudioSource* CDAudioManager::channel(unsigned int index) const
-{
+CDLongAudioSource* CDAudioManager::channel(unsigned int index) const {
     return static_cast<CDLongAudioSource*>(audioSourceChannels_->objectAtIndex(index));
 }
 
-CDLongAudioSource* CDAudioManager::audioSourceForChannel(int channelIndex)
-{
+CDLongAudioSource* CDAudioManager::audioSourceForChannel(int channelIndex) {
     return channel(static_cast<unsigned int>(channelIndex));
 }
 
-CDLongAudioSource* CDAudioManager::audioSourceLoad(const std::string& filePath, int channelIndex)
-{
+CDLongAudioSource* CDAudioManager::audioSourceLoad(const std::string& filePath, int channelIndex) {
     CDLongAudioSource* source = audioSourceForChannel(channelIndex);
     source->load(filePath);
     return source;
 }
 
-void CDAudioManager::preloadBackgroundMusic(const std::string& filePath)
-{
-    backgroundMusic_->load(filePath);
-}
+void CDAudioManager::preloadBackgroundMusic(const std::string& filePath) { backgroundMusic_->load(filePath); }
 
-void CDAudioManager::playBackgroundMusic(const std::string& filePath, bool loop)
-{
+void CDAudioManager::playBackgroundMusic(const std::string& filePath, bool loop) {
     backgroundMusic_->load(filePath);
     backgroundMusic_->setNumberOfLoops(loop ? -1 : 0);
-    if (willPlayBackgroundMusic_ && !mute_)
-        backgroundMusic_->play();
+    if (willPlayBackgroundMusic_ && !mute_) backgroundMusic_->play();
 }
 
-void CDAudioManager::stopBackgroundMusic()
-{
-    backgroundMusic_->stop();
+void CDAudioManager::stopBackgroundMusic() { backgroundMusic_->stop(); }
+
+void CDAudioManager::pauseBackgroundMusic() { backgroundMusic_->pause(); }
+
+void CDAudioManager::rewindBackgroundMusic() { backgroundMusic_->rewind(); }
+
+void CDAudioManager::resumeBackgroundMusic() {
+    if (willPlayBackgroundMusic_ && !mute_ && backgroundMusic_->paused()) backgroundMusic_->resume();
 }
 
-void CDAudioManager::pauseBackgroundMusic()
-{
-    backgroundMusic_->pause();
-}
+bool CDAudioManager::isBackgroundMusicPlaying() { return backgroundMusic_->isPlaying(); }
 
-void CDAudioManager::rewindBackgroundMusic()
-{
-    backgroundMusic_->rewind();
-}
-
-void CDAudioManager::resumeBackgroundMusic()
-{
-    if (willPlayBackgroundMusic_ && !mute_ && backgroundMusic_->paused())
-        backgroundMusic_->resume();
-}
-
-bool CDAudioManager::isBackgroundMusicPlaying()
-{
-    return backgroundMusic_->isPlaying();
-}
-
-void CDAudioManager::setMute(bool muteValue)
-{
-    if (muteValue == mute_)
-        return;
+void CDAudioManager::setMute(bool muteValue) {
+    if (muteValue == mute_) return;
     mute_ = muteValue;
     soundEngine_->setMute(muteValue);
-    for (unsigned int i = 0; i < audioSourceChannels_->count(); ++i)
-        channel(i)->setMute(muteValue);
+    for (unsigned int i = 0; i < audioSourceChannels_->count(); ++i) channel(i)->setMute(muteValue);
 }
 
-void CDAudioManager::setEnabled(bool enabledValue)
-{
-    if (enabledValue == enabled_)
-        return;
+void CDAudioManager::setEnabled(bool enabledValue) {
+    if (enabledValue == enabled_) return;
     enabled_ = enabledValue;
     soundEngine_->setEnabled(enabledValue);
-    for (unsigned int i = 0; i < audioSourceChannels_->count(); ++i)
-        channel(i)->setEnabled(enabledValue);
+    for (unsigned int i = 0; i < audioSourceChannels_->count(); ++i) channel(i)->setEnabled(enabledValue);
 }
 
-void CDAudioManager::setBackgroundMusicCompletionListener(engine::CCObject* listener, SEL_CDCompletion selector)
-{
+void CDAudioManager::setBackgroundMusicCompletionListener(engine::CCObject* listener, SEL_CDCompletion selector) {
     backgroundMusicCompletionListener_ = listener;
     backgroundMusicCompletionSelector_ = selector;
 }
 
-void CDAudioManager::cdAudioSourceDidFinishPlaying(CDLongAudioSource*)
-{
+void CDAudioManager::cdAudioSourceDidFinishPlaying(CDLongAudioSource*) {
     if (backgroundMusicCompletionSelector_ && backgroundMusicCompletionListener_)
         (backgroundMusicCompletionListener_->*backgroundMusicCompletionSelector_)();
 }
 
-void CDAudioManager::setResignBehavior(int resignBehavior, bool autoHandle)
-{
+void CDAudioManager::setResignBehavior(int resignBehavior, bool autoHandle) {
     if (autoHandle && !isObservingAppEvents_) {
         notifications()->addObserver(this, callfuncO_selector(CDAudioManager::willResignActiveNotification),
                                      UIApplicationWillResignActiveNotification, nullptr);
@@ -253,20 +200,12 @@ void CDAudioManager::setResignBehavior(int resignBehavior, bool autoHandle)
     resignBehavior_ = resignBehavior;
 }
 
-void CDAudioManager::beginInterruption()
-{
-    audioSessionInterrupted();
-}
+void CDAudioManager::beginInterruption() { audioSessionInterrupted(); }
 
-void CDAudioManager::endInterruption()
-{
-    audioSessionResumed();
-}
+void CDAudioManager::endInterruption() { audioSessionResumed(); }
 
-void CDAudioManager::audioSessionInterrupted()
-{
-    if (interrupted_)
-        return;
+void CDAudioManager::audioSessionInterrupted() {
+    if (interrupted_) return;
     interrupted_ = true;
     audioSessionSetActive(false);
     if (alcGetCurrentContext()) {
@@ -275,10 +214,8 @@ void CDAudioManager::audioSessionInterrupted()
     }
 }
 
-void CDAudioManager::audioSessionResumed()
-{
-    if (!interrupted_)
-        return;
+void CDAudioManager::audioSessionResumed() {
+    if (!interrupted_) return;
     interrupted_ = false;
     bool active = audioSessionSetActive(true);
     for (int retry = 0; !active && retry < kActivationRetries; ++retry) {
@@ -291,33 +228,25 @@ void CDAudioManager::audioSessionResumed()
     }
 }
 
-void CDAudioManager::badAlContextHandler(engine::CCObject*)
-{
-    if (interrupted_ && !alcGetCurrentContext())
-        audioSessionResumed();
+void CDAudioManager::badAlContextHandler(engine::CCObject*) {
+    if (interrupted_ && !alcGetCurrentContext()) audioSessionResumed();
 }
 
-void CDAudioManager::applicationWillResignActive()
-{
+void CDAudioManager::applicationWillResignActive() {
     resigned_ = true;
     audioSessionSetCategory(AVAudioSessionCategoryAmbient);
     for (unsigned int i = 0; i < audioSourceChannels_->count(); ++i) {
         CDLongAudioSource* source = channel(i);
-        if (resignBehavior_ == kResignStopPlay)
-            source->setSystemPaused(source->isPlaying());
-        if (resignBehavior_ == kResignStopPlay || resignBehavior_ == kResignStop)
-            source->stop();
+        if (resignBehavior_ == kResignStopPlay) source->setSystemPaused(source->isPlaying());
+        if (resignBehavior_ == kResignStopPlay || resignBehavior_ == kResignStop) source->stop();
     }
 }
 
-void CDAudioManager::applicationDidBecomeActive()
-{
-    if (!resigned_)
-        return;
+void CDAudioManager::applicationDidBecomeActive() {
+    if (!resigned_) return;
     resigned_ = false;
     setMode(mode_);
-    if (resignBehavior_ != kResignStopPlay || !willPlayBackgroundMusic_)
-        return;
+    if (resignBehavior_ != kResignStopPlay || !willPlayBackgroundMusic_) return;
     for (unsigned int i = 0; i < audioSourceChannels_->count(); ++i) {
         CDLongAudioSource* source = channel(i);
         if (source->systemPaused()) {
@@ -327,10 +256,7 @@ void CDAudioManager::applicationDidBecomeActive()
     }
 }
 
-void CDAudioManager::applicationWillTerminate()
-{
-    stopBackgroundMusic();
-}
+void CDAudioManager::applicationWillTerminate() { stopBackgroundMusic(); }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

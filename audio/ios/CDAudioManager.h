@@ -117,7 +117,7 @@ private:
     int resignBehavior_ = kResignDoNothing;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

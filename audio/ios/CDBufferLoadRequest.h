@@ -19,7 +19,7 @@ private:
     int soundId_;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -7,13 +7,10 @@ namespace ios {
 
 CDBufferManager::CDBufferManager(CDSoundEngine* soundEngine) : soundEngine_(soundEngine) {}
 
-int CDBufferManager::bufferForFile(const std::string& filePath, bool create)
-{
+int CDBufferManager::bufferForFile(const std::string& filePath, bool create) {
     const auto found = loadedBuffers_.find(filePath);
-    if (found != loadedBuffers_.end())
-        return found->second;
-    if (!create)
-        return -1;
+    if (found != loadedBuffers_.end()) return found->second;
+    if (!create) return -1;
     int soundId = nextBufferId_;
     if (freedBuffers_.empty()) {
         ++nextBufferId_;
@@ -29,15 +26,13 @@ int CDBufferManager::bufferForFile(const std::string& filePath, bool create)
     return soundId;
 }
 
-void CDBufferManager::releaseBufferForFile(const std::string& filePath)
-{
+void CDBufferManager::releaseBufferForFile(const std::string& filePath) {
     const int soundId = bufferForFile(filePath, false);
-    if (soundId == -1)
-        return;
+    if (soundId == -1) return;
     soundEngine_->unloadBuffer(soundId);
     loadedBuffers_.erase(filePath);
     freedBuffers_.push_back(soundId);
 }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

@@ -30,7 +30,7 @@ private:
     int nextBufferId_ = 0;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

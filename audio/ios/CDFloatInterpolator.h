@@ -31,7 +31,7 @@ private:
     int interpolationType_;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

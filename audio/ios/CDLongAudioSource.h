@@ -78,7 +78,7 @@ private:
     int state_ = 0;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -3,20 +3,11 @@
 namespace audio {
 namespace ios {
 
-void CDLongAudioSourceFader::setTargetProperty(float value)
-{
-    typedTarget()->setVolume(value);
-}
+void CDLongAudioSourceFader::setTargetProperty(float value) { typedTarget()->setVolume(value); }
 
-float CDLongAudioSourceFader::getTargetProperty()
-{
-    return typedTarget()->volume();
-}
+float CDLongAudioSourceFader::getTargetProperty() { return typedTarget()->volume(); }
 
-void CDLongAudioSourceFader::stopTarget()
-{
-    typedTarget()->pause();
-}
+void CDLongAudioSourceFader::stopTarget() { typedTarget()->pause(); }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

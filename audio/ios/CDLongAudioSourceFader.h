@@ -11,9 +11,7 @@ namespace ios {
 class CDLongAudioSourceFader : public CDPropertyModifier {
 public:
     CDLongAudioSourceFader(CDLongAudioSource* target, int interpolationType, float startVal, float endVal)
-        : CDPropertyModifier(target, interpolationType, startVal, endVal)
-    {
-    }
+        : CDPropertyModifier(target, interpolationType, startVal, endVal) {}
 
     float getTargetProperty() override;
     const std::type_info& allowableType() const override { return typeid(CDLongAudioSource); }
@@ -26,7 +24,7 @@ private:
     CDLongAudioSource* typedTarget() const { return static_cast<CDLongAudioSource*>(target()); }
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

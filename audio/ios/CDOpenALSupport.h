@@ -22,7 +22,7 @@ struct CDAudioData {
 // False, with no data, when the file cannot be read that way.
 bool CDGetOpenALAudioData(const std::string& path, CDAudioData* out);
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -47,7 +47,7 @@ private:
     bool stopTargetWhenComplete_ = false;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -163,7 +163,7 @@ private:
     std::unique_ptr<NSOperationQueue> loadQueue_;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

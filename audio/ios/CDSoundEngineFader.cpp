@@ -3,20 +3,11 @@
 namespace audio {
 namespace ios {
 
-void CDSoundEngineFader::setTargetProperty(float value)
-{
-    typedTarget()->setMasterGain(value);
-}
+void CDSoundEngineFader::setTargetProperty(float value) { typedTarget()->setMasterGain(value); }
 
-float CDSoundEngineFader::getTargetProperty()
-{
-    return typedTarget()->masterGain();
-}
+float CDSoundEngineFader::getTargetProperty() { return typedTarget()->masterGain(); }
 
-void CDSoundEngineFader::stopTarget()
-{
-    typedTarget()->stopAllSounds();
-}
+void CDSoundEngineFader::stopTarget() { typedTarget()->stopAllSounds(); }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

@@ -11,9 +11,7 @@ namespace ios {
 class CDSoundEngineFader : public CDPropertyModifier {
 public:
     CDSoundEngineFader(CDSoundEngine* target, int interpolationType, float startVal, float endVal)
-        : CDPropertyModifier(target, interpolationType, startVal, endVal)
-    {
-    }
+        : CDPropertyModifier(target, interpolationType, startVal, endVal) {}
 
     float getTargetProperty() override;
     const std::type_info& allowableType() const override { return typeid(CDSoundEngine); }
@@ -26,7 +24,7 @@ private:
     CDSoundEngine* typedTarget() const { return static_cast<CDSoundEngine*>(target()); }
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -63,7 +63,7 @@ private:
     bool mute_ = false;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -3,20 +3,11 @@
 namespace audio {
 namespace ios {
 
-void CDSoundSourceFader::setTargetProperty(float value)
-{
-    typedTarget()->setGain(value);
-}
+void CDSoundSourceFader::setTargetProperty(float value) { typedTarget()->setGain(value); }
 
-float CDSoundSourceFader::getTargetProperty()
-{
-    return typedTarget()->gain();
-}
+float CDSoundSourceFader::getTargetProperty() { return typedTarget()->gain(); }
 
-void CDSoundSourceFader::stopTarget()
-{
-    typedTarget()->stop();
-}
+void CDSoundSourceFader::stopTarget() { typedTarget()->stop(); }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

@@ -11,9 +11,7 @@ namespace ios {
 class CDSoundSourceFader : public CDPropertyModifier {
 public:
     CDSoundSourceFader(CDSoundSource* target, int interpolationType, float startVal, float endVal)
-        : CDPropertyModifier(target, interpolationType, startVal, endVal)
-    {
-    }
+        : CDPropertyModifier(target, interpolationType, startVal, endVal) {}
 
     float getTargetProperty() override;
     const std::type_info& allowableType() const override { return typeid(CDSoundSource); }
@@ -26,7 +24,7 @@ private:
     CDSoundSource* typedTarget() const { return static_cast<CDSoundSource*>(target()); }
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

@@ -3,20 +3,11 @@
 namespace audio {
 namespace ios {
 
-void CDSoundSourcePanner::setTargetProperty(float value)
-{
-    typedTarget()->setPan(value);
-}
+void CDSoundSourcePanner::setTargetProperty(float value) { typedTarget()->setPan(value); }
 
-float CDSoundSourcePanner::getTargetProperty()
-{
-    return typedTarget()->pan();
-}
+float CDSoundSourcePanner::getTargetProperty() { return typedTarget()->pan(); }
 
-void CDSoundSourcePanner::stopTarget()
-{
-    typedTarget()->stop();
-}
+void CDSoundSourcePanner::stopTarget() { typedTarget()->stop(); }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

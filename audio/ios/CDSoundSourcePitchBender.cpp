@@ -3,20 +3,11 @@
 namespace audio {
 namespace ios {
 
-void CDSoundSourcePitchBender::setTargetProperty(float value)
-{
-    typedTarget()->setPitch(value);
-}
+void CDSoundSourcePitchBender::setTargetProperty(float value) { typedTarget()->setPitch(value); }
 
-float CDSoundSourcePitchBender::getTargetProperty()
-{
-    return typedTarget()->pitch();
-}
+float CDSoundSourcePitchBender::getTargetProperty() { return typedTarget()->pitch(); }
 
-void CDSoundSourcePitchBender::stopTarget()
-{
-    typedTarget()->stop();
-}
+void CDSoundSourcePitchBender::stopTarget() { typedTarget()->stop(); }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

@@ -5,10 +5,8 @@
 namespace audio {
 namespace ios {
 
-std::string CDUtilities::fullPathFromRelativePath(const std::string& path)
-{
-    if (!path.empty() && path[0] == '/')
-        return path;
+std::string CDUtilities::fullPathFromRelativePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
     const std::string::size_type slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash);
@@ -16,5 +14,5 @@ std::string CDUtilities::fullPathFromRelativePath(const std::string& path)
     return found.empty() ? path : found;
 }
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio

@@ -13,7 +13,7 @@ public:
     static std::string fullPathFromRelativePath(const std::string& path);
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

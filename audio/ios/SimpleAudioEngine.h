@@ -65,7 +65,7 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace ios
-} // namespace audio
+}  // namespace ios
+}  // namespace audio
 
 #endif

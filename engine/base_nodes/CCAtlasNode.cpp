@@ -9,20 +9,22 @@
 namespace engine {
 
 CCAtlasNode::CCAtlasNode()
-    : m_uItemsPerRow(0), m_uItemsPerColumn(0), m_uItemWidth(0), m_uItemHeight(0), m_tColorUnmodified{0, 0, 0},
-      m_pTextureAtlas(nullptr), m_bIsOpacityModifyRGB(false), m_tBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
-      m_uQuadsToDraw(0), m_nUniformColor(0), m_bIgnoreContentScaleFactor(false)
-{
-}
+    : m_uItemsPerRow(0),
+      m_uItemsPerColumn(0),
+      m_uItemWidth(0),
+      m_uItemHeight(0),
+      m_tColorUnmodified{0, 0, 0},
+      m_pTextureAtlas(nullptr),
+      m_bIsOpacityModifyRGB(false),
+      m_tBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+      m_uQuadsToDraw(0),
+      m_nUniformColor(0),
+      m_bIgnoreContentScaleFactor(false) {}
 
-CCAtlasNode::~CCAtlasNode()
-{
-    CC_SAFE_RELEASE(m_pTextureAtlas);
-}
+CCAtlasNode::~CCAtlasNode() { CC_SAFE_RELEASE(m_pTextureAtlas); }
 
 bool CCAtlasNode::initWithTexture(CCTexture2D* texture, unsigned int tileWidth, unsigned int tileHeight,
-                                  unsigned int itemsToRender)
-{
+                                  unsigned int itemsToRender) {
     if (!texture) {
         return false;
     }
@@ -46,8 +48,7 @@ bool CCAtlasNode::initWithTexture(CCTexture2D* texture, unsigned int tileWidth, 
     return true;
 }
 
-void CCAtlasNode::calculateMaxItems()
-{
+void CCAtlasNode::calculateMaxItems() {
     CCTexture2D* texture = m_pTextureAtlas->getTexture();
     const CCSize size = m_bIgnoreContentScaleFactor ? texture->getContentSizeInPixels() : texture->getContentSize();
     m_uItemsPerColumn = m_uItemHeight ? static_cast<unsigned int>(size.height / m_uItemHeight) : 0;
@@ -56,8 +57,7 @@ void CCAtlasNode::calculateMaxItems()
 
 void CCAtlasNode::updateAtlasValues() {}
 
-void CCAtlasNode::draw()
-{
+void CCAtlasNode::draw() {
     ccGLEnable(static_cast<ccGLServerState>(m_eGLServerState));
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
@@ -68,13 +68,9 @@ void CCAtlasNode::draw()
     m_pTextureAtlas->drawNumberOfQuads(m_uQuadsToDraw, 0);
 }
 
-const ccColor3B& CCAtlasNode::getColor()
-{
-    return m_bIsOpacityModifyRGB ? m_tColorUnmodified : CCNodeRGBA::getColor();
-}
+const ccColor3B& CCAtlasNode::getColor() { return m_bIsOpacityModifyRGB ? m_tColorUnmodified : CCNodeRGBA::getColor(); }
 
-void CCAtlasNode::setColor(const ccColor3B& color)
-{
+void CCAtlasNode::setColor(const ccColor3B& color) {
     m_tColorUnmodified = color;
     ccColor3B shown = color;
     if (m_bIsOpacityModifyRGB) {
@@ -85,85 +81,57 @@ void CCAtlasNode::setColor(const ccColor3B& color)
     CCNodeRGBA::setColor(shown);
 }
 
-void CCAtlasNode::setOpacity(GLubyte opacity)
-{
+void CCAtlasNode::setOpacity(GLubyte opacity) {
     CCNodeRGBA::setOpacity(opacity);
     if (m_bIsOpacityModifyRGB) {
         setColor(m_tColorUnmodified);
     }
 }
 
-void CCAtlasNode::setOpacityModifyRGB(bool value)
-{
+void CCAtlasNode::setOpacityModifyRGB(bool value) {
     const ccColor3B oldColor = getColor();
     m_bIsOpacityModifyRGB = value;
     setColor(oldColor);
 }
 
-bool CCAtlasNode::isOpacityModifyRGB()
-{
-    return m_bIsOpacityModifyRGB;
-}
+bool CCAtlasNode::isOpacityModifyRGB() { return m_bIsOpacityModifyRGB; }
 
-void CCAtlasNode::updateBlendFunc()
-{
+void CCAtlasNode::updateBlendFunc() {
     if (!m_pTextureAtlas->getTexture()->hasPremultipliedAlpha()) {
         m_tBlendFunc = ccBlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
     }
 }
 
-void CCAtlasNode::updateOpacityModifyRGB()
-{
+void CCAtlasNode::updateOpacityModifyRGB() {
     m_bIsOpacityModifyRGB = m_pTextureAtlas->getTexture()->hasPremultipliedAlpha();
 }
 
-CCTextureAtlas* CCAtlasNode::getTextureAtlas()
-{
-    return m_pTextureAtlas;
-}
+CCTextureAtlas* CCAtlasNode::getTextureAtlas() { return m_pTextureAtlas; }
 
-void CCAtlasNode::setTextureAtlas(CCTextureAtlas* textureAtlas)
-{
+void CCAtlasNode::setTextureAtlas(CCTextureAtlas* textureAtlas) {
     CC_SAFE_RETAIN(textureAtlas);
     CC_SAFE_RELEASE(m_pTextureAtlas);
     m_pTextureAtlas = textureAtlas;
 }
 
-ccBlendFunc CCAtlasNode::getBlendFunc()
-{
-    return m_tBlendFunc;
-}
+ccBlendFunc CCAtlasNode::getBlendFunc() { return m_tBlendFunc; }
 
-void CCAtlasNode::setBlendFunc(ccBlendFunc blendFunc)
-{
-    m_tBlendFunc = blendFunc;
-}
+void CCAtlasNode::setBlendFunc(ccBlendFunc blendFunc) { m_tBlendFunc = blendFunc; }
 
-unsigned int CCAtlasNode::getQuadsToDraw()
-{
-    return m_uQuadsToDraw;
-}
+unsigned int CCAtlasNode::getQuadsToDraw() { return m_uQuadsToDraw; }
 
-void CCAtlasNode::setQuadsToDraw(unsigned int quadsToDraw)
-{
-    m_uQuadsToDraw = quadsToDraw;
-}
+void CCAtlasNode::setQuadsToDraw(unsigned int quadsToDraw) { m_uQuadsToDraw = quadsToDraw; }
 
-CCTexture2D* CCAtlasNode::getTexture()
-{
-    return m_pTextureAtlas->getTexture();
-}
+CCTexture2D* CCAtlasNode::getTexture() { return m_pTextureAtlas->getTexture(); }
 
-void CCAtlasNode::setTexture(CCTexture2D* texture)
-{
+void CCAtlasNode::setTexture(CCTexture2D* texture) {
     m_pTextureAtlas->setTexture(texture);
     updateBlendFunc();
     updateOpacityModifyRGB();
 }
 
-void CCAtlasNode::setIgnoreContentScaleFactor(bool ignoreContentScaleFactor)
-{
+void CCAtlasNode::setIgnoreContentScaleFactor(bool ignoreContentScaleFactor) {
     m_bIgnoreContentScaleFactor = ignoreContentScaleFactor;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -59,6 +59,6 @@ protected:
     bool m_bIgnoreContentScaleFactor;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -26,8 +26,7 @@ unsigned int s_globalOrderOfArrival = 1;
 const float kDegreesToRadians = 0.017453292f;
 
 template <class T>
-void retainAndReplace(T*& field, T* value)
-{
+void retainAndReplace(T*& field, T* value) {
     if (value) {
         value->retain();
     }
@@ -37,51 +36,47 @@ void retainAndReplace(T*& field, T* value)
     field = value;
 }
 
-CCScriptEngine* currentScriptEngine()
-{
-    return CCScriptEngineManager::sharedManager()->getScriptEngine();
-}
+CCScriptEngine* currentScriptEngine() { return CCScriptEngineManager::sharedManager()->getScriptEngine(); }
 
-} // namespace
+}  // namespace
 
 CCNode::CCNode()
-    : m_fRotationX(0.0f)
-    , m_fRotationY(0.0f)
-    , m_fScaleX(1.0f)
-    , m_fScaleY(1.0f)
-    , m_fVertexZ(0.0f)
-    , m_obPosition(CCPointZero)
-    , m_fSkewX(0.0f)
-    , m_fSkewY(0.0f)
-    , m_obAnchorPointInPoints(CCPointZero)
-    , m_obAnchorPoint(CCPointZero)
-    , m_obContentSize(CCSizeZero)
-    , m_sTransform(CCAffineTransformIdentity)
-    , m_sInverse(CCAffineTransformIdentity)
-    , m_nZOrder(0)
-    , m_pChildren(nullptr)
-    , m_pParent(nullptr)
-    , m_nTag(kCCNodeTagInvalid)
-    , m_pUserData(nullptr)
-    , m_pUserObject(nullptr)
-    , m_pShaderProgram(nullptr)
-    , m_eGLServerState(0)
-    , m_uOrderOfArrival(0)
-    , m_pScheduler(nullptr)
-    , m_pActionManager(nullptr)
-    , m_bRunning(false)
-    , m_bTransformDirty(true)
-    , m_bInverseDirty(true)
-    , m_bVisible(true)
-    , m_bIgnoreAnchorPointForPosition(false)
-    , m_bReorderChildDirty(false)
-    , m_nScriptHandler(0)
-    , m_nUpdateScriptHandler(0)
-    , m_eScriptType(0)
-    , m_pComponentContainer(nullptr)
-    , m_pCamera(nullptr)
-    , m_pGrid(nullptr)
-{
+    : m_fRotationX(0.0f),
+      m_fRotationY(0.0f),
+      m_fScaleX(1.0f),
+      m_fScaleY(1.0f),
+      m_fVertexZ(0.0f),
+      m_obPosition(CCPointZero),
+      m_fSkewX(0.0f),
+      m_fSkewY(0.0f),
+      m_obAnchorPointInPoints(CCPointZero),
+      m_obAnchorPoint(CCPointZero),
+      m_obContentSize(CCSizeZero),
+      m_sTransform(CCAffineTransformIdentity),
+      m_sInverse(CCAffineTransformIdentity),
+      m_nZOrder(0),
+      m_pChildren(nullptr),
+      m_pParent(nullptr),
+      m_nTag(kCCNodeTagInvalid),
+      m_pUserData(nullptr),
+      m_pUserObject(nullptr),
+      m_pShaderProgram(nullptr),
+      m_eGLServerState(0),
+      m_uOrderOfArrival(0),
+      m_pScheduler(nullptr),
+      m_pActionManager(nullptr),
+      m_bRunning(false),
+      m_bTransformDirty(true),
+      m_bInverseDirty(true),
+      m_bVisible(true),
+      m_bIgnoreAnchorPointForPosition(false),
+      m_bReorderChildDirty(false),
+      m_nScriptHandler(0),
+      m_nUpdateScriptHandler(0),
+      m_eScriptType(0),
+      m_pComponentContainer(nullptr),
+      m_pCamera(nullptr),
+      m_pGrid(nullptr) {
     CCDirector* director = CCDirector::sharedDirector();
     m_pActionManager = director->getActionManager();
     m_pActionManager->retain();
@@ -93,8 +88,7 @@ CCNode::CCNode()
     m_pComponentContainer = new CCComponentContainer(this);
 }
 
-CCNode::~CCNode()
-{
+CCNode::~CCNode() {
     unregisterScriptHandler();
     if (m_nUpdateScriptHandler) {
         if (CCScriptEngine* engine = currentScriptEngine()) {
@@ -134,8 +128,7 @@ CCNode::~CCNode()
     delete m_pComponentContainer;
 }
 
-CCNode* CCNode::create()
-{
+CCNode* CCNode::create() {
     CCNode* node = new CCNode();
     if (node->init()) {
         node->autorelease();
@@ -145,8 +138,7 @@ CCNode* CCNode::create()
     return nullptr;
 }
 
-void CCNode::update(float dt)
-{
+void CCNode::update(float dt) {
     if (m_nUpdateScriptHandler) {
         if (CCScriptEngine* engine = currentScriptEngine()) {
             engine->runScheduleEvent(m_nUpdateScriptHandler, dt, this);
@@ -157,19 +149,14 @@ void CCNode::update(float dt)
     }
 }
 
-bool CCNode::init()
-{
-    return true;
-}
+bool CCNode::init() { return true; }
 
-void CCNode::markTransformDirty()
-{
+void CCNode::markTransformDirty() {
     m_bTransformDirty = true;
     m_bInverseDirty = true;
 }
 
-void CCNode::setZOrder(int zOrder)
-{
+void CCNode::setZOrder(int zOrder) {
     _setZOrder(zOrder);
     if (m_pParent) {
         m_pParent->reorderChild(this, zOrder);
@@ -181,32 +168,28 @@ int CCNode::getZOrder() { return m_nZOrder; }
 void CCNode::setVertexZ(float vertexZ) { m_fVertexZ = vertexZ; }
 float CCNode::getVertexZ() { return m_fVertexZ; }
 
-void CCNode::setScaleX(float scaleX)
-{
+void CCNode::setScaleX(float scaleX) {
     m_fScaleX = scaleX;
     markTransformDirty();
 }
 
 float CCNode::getScaleX() { return m_fScaleX; }
 
-void CCNode::setScaleY(float scaleY)
-{
+void CCNode::setScaleY(float scaleY) {
     m_fScaleY = scaleY;
     markTransformDirty();
 }
 
 float CCNode::getScaleY() { return m_fScaleY; }
 
-void CCNode::setScale(float scale)
-{
+void CCNode::setScale(float scale) {
     m_fScaleX = m_fScaleY = scale;
     markTransformDirty();
 }
 
 float CCNode::getScale() { return m_fScaleX; }
 
-void CCNode::setPosition(const CCPoint& position)
-{
+void CCNode::setPosition(const CCPoint& position) {
     m_obPosition = position;
     markTransformDirty();
 }
@@ -215,8 +198,7 @@ const CCPoint& CCNode::getPosition() { return m_obPosition; }
 
 void CCNode::setPosition(float x, float y) { setPosition(CCPoint(x, y)); }
 
-void CCNode::getPosition(float* x, float* y)
-{
+void CCNode::getPosition(float* x, float* y) {
     *x = m_obPosition.x;
     *y = m_obPosition.y;
 }
@@ -226,44 +208,40 @@ float CCNode::getPositionX() { return m_obPosition.x; }
 void CCNode::setPositionY(float y) { setPosition(CCPoint(m_obPosition.x, y)); }
 float CCNode::getPositionY() { return m_obPosition.y; }
 
-void CCNode::setSkewX(float skewX)
-{
+void CCNode::setSkewX(float skewX) {
     m_fSkewX = skewX;
     markTransformDirty();
 }
 
 float CCNode::getSkewX() { return m_fSkewX; }
 
-void CCNode::setSkewY(float skewY)
-{
+void CCNode::setSkewY(float skewY) {
     m_fSkewY = skewY;
     markTransformDirty();
 }
 
 float CCNode::getSkewY() { return m_fSkewY; }
 
-void CCNode::setAnchorPoint(const CCPoint& anchorPoint)
-{
+void CCNode::setAnchorPoint(const CCPoint& anchorPoint) {
     if (anchorPoint.equals(m_obAnchorPoint)) {
         return;
     }
     m_obAnchorPoint = anchorPoint;
-    m_obAnchorPointInPoints = CCPoint(m_obContentSize.width * m_obAnchorPoint.x,
-                                      m_obContentSize.height * m_obAnchorPoint.y);
+    m_obAnchorPointInPoints =
+        CCPoint(m_obContentSize.width * m_obAnchorPoint.x, m_obContentSize.height * m_obAnchorPoint.y);
     markTransformDirty();
 }
 
 const CCPoint& CCNode::getAnchorPoint() { return m_obAnchorPoint; }
 const CCPoint& CCNode::getAnchorPointInPoints() { return m_obAnchorPointInPoints; }
 
-void CCNode::setContentSize(const CCSize& contentSize)
-{
+void CCNode::setContentSize(const CCSize& contentSize) {
     if (contentSize.equals(m_obContentSize)) {
         return;
     }
     m_obContentSize = contentSize;
-    m_obAnchorPointInPoints = CCPoint(m_obContentSize.width * m_obAnchorPoint.x,
-                                      m_obContentSize.height * m_obAnchorPoint.y);
+    m_obAnchorPointInPoints =
+        CCPoint(m_obContentSize.width * m_obAnchorPoint.x, m_obContentSize.height * m_obAnchorPoint.y);
     markTransformDirty();
 }
 
@@ -272,24 +250,21 @@ const CCSize& CCNode::getContentSize() const { return m_obContentSize; }
 void CCNode::setVisible(bool visible) { m_bVisible = visible; }
 bool CCNode::isVisible() { return m_bVisible; }
 
-void CCNode::setRotation(float rotation)
-{
+void CCNode::setRotation(float rotation) {
     m_fRotationX = m_fRotationY = rotation;
     markTransformDirty();
 }
 
 float CCNode::getRotation() { return m_fRotationX; }
 
-void CCNode::setRotationX(float rotationX)
-{
+void CCNode::setRotationX(float rotationX) {
     m_fRotationX = rotationX;
     markTransformDirty();
 }
 
 float CCNode::getRotationX() { return m_fRotationX; }
 
-void CCNode::setRotationY(float rotationY)
-{
+void CCNode::setRotationY(float rotationY) {
     m_fRotationY = rotationY;
     markTransformDirty();
 }
@@ -301,8 +276,7 @@ unsigned int CCNode::getOrderOfArrival() { return m_uOrderOfArrival; }
 void CCNode::setGLServerState(int glServerState) { m_eGLServerState = glServerState; }
 int CCNode::getGLServerState() { return m_eGLServerState; }
 
-void CCNode::ignoreAnchorPointForPosition(bool ignore)
-{
+void CCNode::ignoreAnchorPointForPosition(bool ignore) {
     if (ignore != m_bIgnoreAnchorPointForPosition) {
         m_bIgnoreAnchorPointForPosition = ignore;
         markTransformDirty();
@@ -311,8 +285,7 @@ void CCNode::ignoreAnchorPointForPosition(bool ignore)
 
 bool CCNode::isIgnoreAnchorPointForPosition() { return m_bIgnoreAnchorPointForPosition; }
 
-void CCNode::childrenAlloc()
-{
+void CCNode::childrenAlloc() {
     m_pChildren = CCArray::createWithCapacity(4);
     m_pChildren->retain();
 }
@@ -321,8 +294,7 @@ void CCNode::addChild(CCNode* child) { addChild(child, child->m_nZOrder, child->
 
 void CCNode::addChild(CCNode* child, int zOrder) { addChild(child, zOrder, child->m_nTag); }
 
-void CCNode::addChild(CCNode* child, int zOrder, int tag)
-{
+void CCNode::addChild(CCNode* child, int zOrder, int tag) {
     if (!m_pChildren) {
         childrenAlloc();
     }
@@ -344,8 +316,7 @@ CCNode* CCNode::getParent() { return m_pParent; }
 
 void CCNode::removeFromParent() { removeFromParentAndCleanup(true); }
 
-void CCNode::removeFromParentAndCleanup(bool cleanup)
-{
+void CCNode::removeFromParentAndCleanup(bool cleanup) {
     if (m_pParent) {
         m_pParent->removeChild(this, cleanup);
     }
@@ -353,16 +324,14 @@ void CCNode::removeFromParentAndCleanup(bool cleanup)
 
 void CCNode::removeChild(CCNode* child) { removeChild(child, true); }
 
-void CCNode::removeChild(CCNode* child, bool cleanup)
-{
+void CCNode::removeChild(CCNode* child, bool cleanup) {
     if (!m_pChildren || !m_pChildren->containsObject(child)) {
         return;
     }
     detachChild(child, cleanup);
 }
 
-void CCNode::detachChild(CCNode* child, bool doCleanup)
-{
+void CCNode::detachChild(CCNode* child, bool doCleanup) {
     if (m_bRunning) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -376,8 +345,7 @@ void CCNode::detachChild(CCNode* child, bool doCleanup)
 
 void CCNode::removeChildByTag(int tag) { removeChildByTag(tag, true); }
 
-void CCNode::removeChildByTag(int tag, bool cleanup)
-{
+void CCNode::removeChildByTag(int tag, bool cleanup) {
     if (CCNode* child = getChildByTag(tag)) {
         removeChild(child, cleanup);
     }
@@ -385,8 +353,7 @@ void CCNode::removeChildByTag(int tag, bool cleanup)
 
 void CCNode::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
-void CCNode::removeAllChildrenWithCleanup(bool cleanup)
-{
+void CCNode::removeAllChildrenWithCleanup(bool cleanup) {
     if (!m_pChildren || m_pChildren->count() == 0) {
         return;
     }
@@ -408,15 +375,13 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup)
     m_pChildren->removeAllObjects();
 }
 
-void CCNode::reorderChild(CCNode* child, int zOrder)
-{
+void CCNode::reorderChild(CCNode* child, int zOrder) {
     m_bReorderChildDirty = true;
     child->setOrderOfArrival(s_globalOrderOfArrival++);
     child->_setZOrder(zOrder);
 }
 
-void CCNode::sortAllChildren()
-{
+void CCNode::sortAllChildren() {
     if (!m_bReorderChildDirty) {
         return;
     }
@@ -427,9 +392,8 @@ void CCNode::sortAllChildren()
         int j = static_cast<int>(i) - 1;
         while (j >= 0) {
             CCNode* other = static_cast<CCNode*>(items[j]);
-            bool after = other->m_nZOrder > taken->m_nZOrder
-                || (other->m_nZOrder == taken->m_nZOrder
-                    && other->m_uOrderOfArrival > taken->m_uOrderOfArrival);
+            bool after = other->m_nZOrder > taken->m_nZOrder ||
+                         (other->m_nZOrder == taken->m_nZOrder && other->m_uOrderOfArrival > taken->m_uOrderOfArrival);
             if (!after) {
                 break;
             }
@@ -449,16 +413,12 @@ CCObject* CCNode::getUserObject() { return m_pUserObject; }
 void CCNode::setUserObject(CCObject* userObject) { retainAndReplace(m_pUserObject, userObject); }
 CCGLProgram* CCNode::getShaderProgram() { return m_pShaderProgram; }
 
-void CCNode::setShaderProgram(CCGLProgram* shaderProgram)
-{
-    retainAndReplace(m_pShaderProgram, shaderProgram);
-}
+void CCNode::setShaderProgram(CCGLProgram* shaderProgram) { retainAndReplace(m_pShaderProgram, shaderProgram); }
 
 CCGridBase* CCNode::getGrid() { return m_pGrid; }
 void CCNode::setGrid(CCGridBase* grid) { retainAndReplace(m_pGrid, grid); }
 
-CCCamera* CCNode::getCamera()
-{
+CCCamera* CCNode::getCamera() {
     if (!m_pCamera) {
         m_pCamera = new CCCamera();
     }
@@ -467,14 +427,12 @@ CCCamera* CCNode::getCamera()
 
 bool CCNode::isRunning() { return m_bRunning; }
 
-void CCNode::registerScriptHandler(int handler)
-{
+void CCNode::registerScriptHandler(int handler) {
     unregisterScriptHandler();
     m_nScriptHandler = handler;
 }
 
-void CCNode::unregisterScriptHandler()
-{
+void CCNode::unregisterScriptHandler() {
     if (!m_nScriptHandler) {
         return;
     }
@@ -484,16 +442,14 @@ void CCNode::unregisterScriptHandler()
     m_nScriptHandler = 0;
 }
 
-void CCNode::sendScriptEvent(int event)
-{
+void CCNode::sendScriptEvent(int event) {
     if (CCScriptEngine* engine = currentScriptEngine()) {
         engine->runNodeEvent(this, event);
     }
 }
 
 // Calls the member on each child present when the walk starts, stopping at an empty slot.
-void CCNode::callOnChildren(void (CCNode::*member)())
-{
+void CCNode::callOnChildren(void (CCNode::*member)()) {
     if (!m_pChildren) {
         return;
     }
@@ -507,8 +463,7 @@ void CCNode::callOnChildren(void (CCNode::*member)())
     }
 }
 
-void CCNode::onEnter()
-{
+void CCNode::onEnter() {
     callOnChildren(&CCNode::onEnter);
     resumeSchedulerAndActions();
     m_bRunning = true;
@@ -517,24 +472,21 @@ void CCNode::onEnter()
     }
 }
 
-void CCNode::onEnterTransitionDidFinish()
-{
+void CCNode::onEnterTransitionDidFinish() {
     callOnChildren(&CCNode::onEnterTransitionDidFinish);
     if (m_eScriptType == 2) {
         sendScriptEvent(kCCNodeOnEnterTransitionDidFinish);
     }
 }
 
-void CCNode::onExitTransitionDidStart()
-{
+void CCNode::onExitTransitionDidStart() {
     callOnChildren(&CCNode::onExitTransitionDidStart);
     if (m_eScriptType == 2) {
         sendScriptEvent(kCCNodeOnExitTransitionDidStart);
     }
 }
 
-void CCNode::onExit()
-{
+void CCNode::onExit() {
     pauseSchedulerAndActions();
     m_bRunning = false;
     if (m_eScriptType != 0) {
@@ -543,8 +495,7 @@ void CCNode::onExit()
     callOnChildren(&CCNode::onExit);
 }
 
-void CCNode::cleanup()
-{
+void CCNode::cleanup() {
     stopAllActions();
     m_pScheduler->unscheduleAllForTarget(this);
     if (m_eScriptType != 0) {
@@ -553,12 +504,9 @@ void CCNode::cleanup()
     callOnChildren(&CCNode::cleanup);
 }
 
-void CCNode::draw()
-{
-}
+void CCNode::draw() {}
 
-void CCNode::visit()
-{
+void CCNode::visit() {
     if (!m_bVisible) {
         return;
     }
@@ -597,8 +545,7 @@ void CCNode::visit()
     kmGLPopMatrix();
 }
 
-void CCNode::setActionManager(CCActionManager* actionManager)
-{
+void CCNode::setActionManager(CCActionManager* actionManager) {
     if (actionManager == m_pActionManager) {
         return;
     }
@@ -608,8 +555,7 @@ void CCNode::setActionManager(CCActionManager* actionManager)
 
 CCActionManager* CCNode::getActionManager() { return m_pActionManager; }
 
-void CCNode::setScheduler(CCScheduler* scheduler)
-{
+void CCNode::setScheduler(CCScheduler* scheduler) {
     if (scheduler == m_pScheduler) {
         return;
     }
@@ -619,8 +565,7 @@ void CCNode::setScheduler(CCScheduler* scheduler)
 
 CCScheduler* CCNode::getScheduler() { return m_pScheduler; }
 
-void CCNode::updateTransform()
-{
+void CCNode::updateTransform() {
     if (!m_pChildren) {
         return;
     }
@@ -634,8 +579,7 @@ void CCNode::updateTransform()
     }
 }
 
-CCAffineTransform CCNode::nodeToParentTransform()
-{
+CCAffineTransform CCNode::nodeToParentTransform() {
     if (!m_bTransformDirty) {
         return m_sTransform;
     }
@@ -665,12 +609,10 @@ CCAffineTransform CCNode::nodeToParentTransform()
         y += -sy * ax * m_fScaleX - cx * ay * m_fScaleY;
     }
 
-    m_sTransform = CCAffineTransformMake(cy * m_fScaleX, sy * m_fScaleX, -sx * m_fScaleY,
-                                         cx * m_fScaleY, x, y);
+    m_sTransform = CCAffineTransformMake(cy * m_fScaleX, sy * m_fScaleX, -sx * m_fScaleY, cx * m_fScaleY, x, y);
     if (needsSkew) {
         CCAffineTransform skew = CCAffineTransformMake(1.0f, tanf(m_fSkewY * kDegreesToRadians),
-                                                       tanf(m_fSkewX * kDegreesToRadians), 1.0f,
-                                                       0.0f, 0.0f);
+                                                       tanf(m_fSkewX * kDegreesToRadians), 1.0f, 0.0f, 0.0f);
         m_sTransform = CCAffineTransformConcat(skew, m_sTransform);
         if (hasAnchor) {
             m_sTransform = CCAffineTransformTranslate(m_sTransform, -ax, -ay);
@@ -680,8 +622,7 @@ CCAffineTransform CCNode::nodeToParentTransform()
     return m_sTransform;
 }
 
-CCAffineTransform CCNode::parentToNodeTransform()
-{
+CCAffineTransform CCNode::parentToNodeTransform() {
     if (m_bInverseDirty) {
         m_sInverse = CCAffineTransformInvert(nodeToParentTransform());
         m_bInverseDirty = false;
@@ -689,8 +630,7 @@ CCAffineTransform CCNode::parentToNodeTransform()
     return m_sInverse;
 }
 
-CCAffineTransform CCNode::nodeToWorldTransform()
-{
+CCAffineTransform CCNode::nodeToWorldTransform() {
     CCAffineTransform t = nodeToParentTransform();
     for (CCNode* p = m_pParent; p != nullptr; p = p->getParent()) {
         t = CCAffineTransformConcat(t, p->nodeToParentTransform());
@@ -698,10 +638,7 @@ CCAffineTransform CCNode::nodeToWorldTransform()
     return t;
 }
 
-CCAffineTransform CCNode::worldToNodeTransform()
-{
-    return CCAffineTransformInvert(nodeToWorldTransform());
-}
+CCAffineTransform CCNode::worldToNodeTransform() { return CCAffineTransformInvert(nodeToWorldTransform()); }
 
 bool CCNode::addComponent(CCComponent* component) { return m_pComponentContainer->add(component); }
 
@@ -709,8 +646,7 @@ bool CCNode::removeComponent(const char* name) { return m_pComponentContainer->r
 
 void CCNode::removeAllComponents() { m_pComponentContainer->removeAll(); }
 
-CCNode* CCNode::getChildByTag(int tag)
-{
+CCNode* CCNode::getChildByTag(int tag) {
     if (!m_pChildren) {
         return nullptr;
     }
@@ -727,34 +663,24 @@ CCNode* CCNode::getChildByTag(int tag)
     return nullptr;
 }
 
-unsigned int CCNode::getChildrenCount() const
-{
-    return m_pChildren ? m_pChildren->count() : 0;
-}
+unsigned int CCNode::getChildrenCount() const { return m_pChildren ? m_pChildren->count() : 0; }
 
-CCRect CCNode::boundingBox()
-{
+CCRect CCNode::boundingBox() {
     CCRect rect(0, 0, m_obContentSize.width, m_obContentSize.height);
     return CCRectApplyAffineTransform(rect, nodeToParentTransform());
 }
 
-CCPoint CCNode::convertToNodeSpace(const CCPoint& worldPoint)
-{
+CCPoint CCNode::convertToNodeSpace(const CCPoint& worldPoint) {
     return CCPointApplyAffineTransform(worldPoint, worldToNodeTransform());
 }
 
-CCPoint CCNode::convertToWorldSpace(const CCPoint& nodePoint)
-{
+CCPoint CCNode::convertToWorldSpace(const CCPoint& nodePoint) {
     return CCPointApplyAffineTransform(nodePoint, nodeToWorldTransform());
 }
 
-CCPoint CCNode::convertTouchToNodeSpace(CCTouch* touch)
-{
-    return convertToNodeSpace(touch->getLocation());
-}
+CCPoint CCNode::convertTouchToNodeSpace(CCTouch* touch) { return convertToNodeSpace(touch->getLocation()); }
 
-void CCNode::transform()
-{
+void CCNode::transform() {
     kmMat4 matrix;
     CCAffineToGLMatrix(nodeToParentTransform(), matrix.mat);
     matrix.mat[14] = m_fVertexZ;
@@ -773,16 +699,14 @@ void CCNode::transform()
     }
 }
 
-void CCNode::transformAncestors()
-{
+void CCNode::transformAncestors() {
     if (m_pParent) {
         m_pParent->transformAncestors();
         m_pParent->transform();
     }
 }
 
-CCAction* CCNode::runAction(CCAction* action)
-{
+CCAction* CCNode::runAction(CCAction* action) {
     m_pActionManager->addAction(action, this, !m_bRunning);
     return action;
 }
@@ -792,27 +716,23 @@ void CCNode::stopAction(CCAction* action) { m_pActionManager->removeAction(actio
 void CCNode::stopActionByTag(int tag) { m_pActionManager->removeActionByTag(tag, this); }
 CCAction* CCNode::getActionByTag(int tag) { return m_pActionManager->getActionByTag(tag, this); }
 
-void CCNode::pauseSchedulerAndActions()
-{
+void CCNode::pauseSchedulerAndActions() {
     m_pScheduler->pauseTarget(this);
     m_pActionManager->pauseTarget(this);
 }
 
-void CCNode::resumeSchedulerAndActions()
-{
+void CCNode::resumeSchedulerAndActions() {
     m_pScheduler->resumeTarget(this);
     m_pActionManager->resumeTarget(this);
 }
 
 void CCNode::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
-void CCNode::scheduleUpdateWithPriority(int priority)
-{
+void CCNode::scheduleUpdateWithPriority(int priority) {
     m_pScheduler->scheduleUpdateForTarget(this, priority, !m_bRunning);
 }
 
-void CCNode::unscheduleUpdate()
-{
+void CCNode::unscheduleUpdate() {
     m_pScheduler->unscheduleUpdateForTarget(this);
     if (m_nUpdateScriptHandler) {
         if (CCScriptEngine* engine = currentScriptEngine()) {
@@ -824,17 +744,15 @@ void CCNode::unscheduleUpdate()
 
 void CCNode::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f); }
 
-void CCNode::schedule(SEL_SCHEDULE selector, float interval)
-{
+void CCNode::schedule(SEL_SCHEDULE selector, float interval) {
     m_pScheduler->scheduleSelector(selector, this, interval, kCCRepeatForever, 0.0f, !m_bRunning);
 }
 
-void CCNode::unschedule(SEL_SCHEDULE selector)
-{
+void CCNode::unschedule(SEL_SCHEDULE selector) {
     if (selector == nullptr) {
         return;
     }
     m_pScheduler->unscheduleSelector(selector, this);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -223,6 +223,6 @@ protected:
     CCGridBase* m_pGrid;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

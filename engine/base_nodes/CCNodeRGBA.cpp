@@ -4,13 +4,11 @@ namespace engine {
 
 namespace rgba {
 
-GLubyte scaleChannel(GLubyte value, GLubyte parent)
-{
+GLubyte scaleChannel(GLubyte value, GLubyte parent) {
     return static_cast<GLubyte>(static_cast<double>(value * parent) / 255.0);
 }
 
-ccColor3B scaleColor(const ccColor3B& color, const ccColor3B& parent)
-{
+ccColor3B scaleColor(const ccColor3B& color, const ccColor3B& parent) {
     ccColor3B result;
     result.r = scaleChannel(color.r, parent.r);
     result.g = scaleChannel(color.g, parent.g);
@@ -18,8 +16,7 @@ ccColor3B scaleColor(const ccColor3B& color, const ccColor3B& parent)
     return result;
 }
 
-GLubyte parentOpacityOf(CCNode* node)
-{
+GLubyte parentOpacityOf(CCNode* node) {
     CCRGBAProtocol* parent = dynamic_cast<CCRGBAProtocol*>(node->getParent());
     if (parent && parent->isCascadeOpacityEnabled()) {
         return parent->getDisplayedOpacity();
@@ -27,8 +24,7 @@ GLubyte parentOpacityOf(CCNode* node)
     return 255;
 }
 
-ccColor3B parentColorOf(CCNode* node)
-{
+ccColor3B parentColorOf(CCNode* node) {
     CCRGBAProtocol* parent = dynamic_cast<CCRGBAProtocol*>(node->getParent());
     if (parent && parent->isCascadeColorEnabled()) {
         return parent->getDisplayedColor();
@@ -39,8 +35,7 @@ ccColor3B parentColorOf(CCNode* node)
 namespace {
 
 template <class Visit>
-void forEachRGBAChild(CCNode* node, Visit visit)
-{
+void forEachRGBAChild(CCNode* node, Visit visit) {
     CCArray* children = node->getChildren();
     if (!children) {
         return;
@@ -57,38 +52,30 @@ void forEachRGBAChild(CCNode* node, Visit visit)
     }
 }
 
-} // namespace
+}  // namespace
 
-void cascadeOpacityToChildren(CCNode* node, GLubyte displayedOpacity)
-{
-    forEachRGBAChild(node, [displayedOpacity](CCRGBAProtocol* child) {
-        child->updateDisplayedOpacity(displayedOpacity);
-    });
+void cascadeOpacityToChildren(CCNode* node, GLubyte displayedOpacity) {
+    forEachRGBAChild(node,
+                     [displayedOpacity](CCRGBAProtocol* child) { child->updateDisplayedOpacity(displayedOpacity); });
 }
 
-void cascadeColorToChildren(CCNode* node, const ccColor3B& displayedColor)
-{
-    forEachRGBAChild(node, [&displayedColor](CCRGBAProtocol* child) {
-        child->updateDisplayedColor(displayedColor);
-    });
+void cascadeColorToChildren(CCNode* node, const ccColor3B& displayedColor) {
+    forEachRGBAChild(node, [&displayedColor](CCRGBAProtocol* child) { child->updateDisplayedColor(displayedColor); });
 }
 
-} // namespace rgba
+}  // namespace rgba
 
 CCNodeRGBA::CCNodeRGBA()
-    : _displayedOpacity(255)
-    , _realOpacity(255)
-    , _displayedColor(rgba::kWhite)
-    , _realColor(rgba::kWhite)
-    , _cascadeColorEnabled(false)
-    , _cascadeOpacityEnabled(false)
-{
-}
+    : _displayedOpacity(255),
+      _realOpacity(255),
+      _displayedColor(rgba::kWhite),
+      _realColor(rgba::kWhite),
+      _cascadeColorEnabled(false),
+      _cascadeOpacityEnabled(false) {}
 
 CCNodeRGBA::~CCNodeRGBA() = default;
 
-CCNodeRGBA* CCNodeRGBA::create()
-{
+CCNodeRGBA* CCNodeRGBA::create() {
     CCNodeRGBA* node = new CCNodeRGBA();
     if (node->init()) {
         node->autorelease();
@@ -98,8 +85,7 @@ CCNodeRGBA* CCNodeRGBA::create()
     return nullptr;
 }
 
-bool CCNodeRGBA::init()
-{
+bool CCNodeRGBA::init() {
     _displayedOpacity = _realOpacity = 255;
     _displayedColor = _realColor = rgba::kWhite;
     _cascadeOpacityEnabled = _cascadeColorEnabled = false;
@@ -109,16 +95,14 @@ bool CCNodeRGBA::init()
 GLubyte CCNodeRGBA::getOpacity() { return _realOpacity; }
 GLubyte CCNodeRGBA::getDisplayedOpacity() { return _displayedOpacity; }
 
-void CCNodeRGBA::setOpacity(GLubyte opacity)
-{
+void CCNodeRGBA::setOpacity(GLubyte opacity) {
     _displayedOpacity = _realOpacity = opacity;
     if (_cascadeOpacityEnabled) {
         updateDisplayedOpacity(rgba::parentOpacityOf(this));
     }
 }
 
-void CCNodeRGBA::updateDisplayedOpacity(GLubyte parentOpacity)
-{
+void CCNodeRGBA::updateDisplayedOpacity(GLubyte parentOpacity) {
     _displayedOpacity = rgba::scaleChannel(_realOpacity, parentOpacity);
     if (_cascadeOpacityEnabled) {
         rgba::cascadeOpacityToChildren(this, _displayedOpacity);
@@ -130,16 +114,14 @@ void CCNodeRGBA::setCascadeOpacityEnabled(bool enabled) { _cascadeOpacityEnabled
 const ccColor3B& CCNodeRGBA::getColor() { return _realColor; }
 const ccColor3B& CCNodeRGBA::getDisplayedColor() { return _displayedColor; }
 
-void CCNodeRGBA::setColor(const ccColor3B& color)
-{
+void CCNodeRGBA::setColor(const ccColor3B& color) {
     _displayedColor = _realColor = color;
     if (_cascadeColorEnabled) {
         updateDisplayedColor(rgba::parentColorOf(this));
     }
 }
 
-void CCNodeRGBA::updateDisplayedColor(const ccColor3B& parentColor)
-{
+void CCNodeRGBA::updateDisplayedColor(const ccColor3B& parentColor) {
     _displayedColor = rgba::scaleColor(_realColor, parentColor);
     if (_cascadeColorEnabled) {
         rgba::cascadeColorToChildren(this, _displayedColor);
@@ -151,4 +133,4 @@ void CCNodeRGBA::setCascadeColorEnabled(bool enabled) { _cascadeColorEnabled = e
 void CCNodeRGBA::setOpacityModifyRGB(bool) {}
 bool CCNodeRGBA::isOpacityModifyRGB() { return false; }
 
-} // namespace engine
+}  // namespace engine

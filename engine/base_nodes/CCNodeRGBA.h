@@ -60,8 +60,8 @@ ccColor3B parentColorOf(CCNode* node);
 void cascadeOpacityToChildren(CCNode* node, GLubyte displayedOpacity);
 void cascadeColorToChildren(CCNode* node, const ccColor3B& displayedColor);
 
-} // namespace rgba
+}  // namespace rgba
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -27,6 +27,6 @@ protected:
     ~CCRGBAProtocol() = default;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

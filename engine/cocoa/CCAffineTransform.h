@@ -29,6 +29,6 @@ CCAffineTransform CCAffineTransformInvert(const CCAffineTransform& t);
 // Column-major 4x4 matrix of the transform.
 void CCAffineToGLMatrix(const CCAffineTransform& t, float* m);
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -9,18 +9,11 @@ namespace engine {
 
 CCArray::CCArray() : data(ccArrayNew(1)) {}
 
-CCArray::~CCArray()
-{
-    ccArrayFree(data);
-}
+CCArray::~CCArray() { ccArrayFree(data); }
 
-CCArray* CCArray::create()
-{
-    return createWithCapacity(1);
-}
+CCArray* CCArray::create() { return createWithCapacity(1); }
 
-CCArray* CCArray::create(CCObject* pObject, ...)
-{
+CCArray* CCArray::create(CCObject* pObject, ...) {
     if (!pObject) {
         return nullptr;
     }
@@ -34,111 +27,65 @@ CCArray* CCArray::create(CCObject* pObject, ...)
     return pArray;
 }
 
-CCArray* CCArray::createWithCapacity(unsigned int capacity)
-{
+CCArray* CCArray::createWithCapacity(unsigned int capacity) {
     CCArray* pArray = new CCArray();
     pArray->initWithCapacity(capacity);
     pArray->autorelease();
     return pArray;
 }
 
-CCArray* CCArray::createWithArray(CCArray* otherArray)
-{
+CCArray* CCArray::createWithArray(CCArray* otherArray) {
     CCArray* pArray = static_cast<CCArray*>(otherArray->copy());
     pArray->autorelease();
     return pArray;
 }
 
-bool CCArray::init()
-{
-    return initWithCapacity(1);
-}
+bool CCArray::init() { return initWithCapacity(1); }
 
-bool CCArray::initWithCapacity(unsigned int capacity)
-{
+bool CCArray::initWithCapacity(unsigned int capacity) {
     ccArrayFree(data);
     data = ccArrayNew(capacity);
     return true;
 }
 
-unsigned int CCArray::count() const
-{
-    return data->num;
-}
+unsigned int CCArray::count() const { return data->num; }
 
-CCObject* CCArray::objectAtIndex(unsigned int index)
-{
-    return data->arr[index];
-}
+CCObject* CCArray::objectAtIndex(unsigned int index) { return data->arr[index]; }
 
-CCObject* CCArray::lastObject()
-{
-    return data->num > 0 ? data->arr[data->num - 1] : nullptr;
-}
+CCObject* CCArray::lastObject() { return data->num > 0 ? data->arr[data->num - 1] : nullptr; }
 
-unsigned int CCArray::indexOfObject(CCObject* object) const
-{
-    return ccArrayGetIndexOfObject(data, object);
-}
+unsigned int CCArray::indexOfObject(CCObject* object) const { return ccArrayGetIndexOfObject(data, object); }
 
-bool CCArray::containsObject(CCObject* object) const
-{
-    return ccArrayContainsObject(data, object);
-}
+bool CCArray::containsObject(CCObject* object) const { return ccArrayContainsObject(data, object); }
 
-void CCArray::addObject(CCObject* object)
-{
-    ccArrayAppendObjectWithResize(data, object);
-}
+void CCArray::addObject(CCObject* object) { ccArrayAppendObjectWithResize(data, object); }
 
-void CCArray::addObjectsFromArray(CCArray* otherArray)
-{
-    ccArrayAppendArrayWithResize(data, otherArray->data);
-}
+void CCArray::addObjectsFromArray(CCArray* otherArray) { ccArrayAppendArrayWithResize(data, otherArray->data); }
 
-void CCArray::insertObject(CCObject* object, unsigned int index)
-{
-    ccArrayInsertObjectAtIndex(data, object, index);
-}
+void CCArray::insertObject(CCObject* object, unsigned int index) { ccArrayInsertObjectAtIndex(data, object, index); }
 
-void CCArray::removeLastObject(bool bReleaseObj)
-{
-    ccArrayRemoveObjectAtIndex(data, data->num - 1, bReleaseObj);
-}
+void CCArray::removeLastObject(bool bReleaseObj) { ccArrayRemoveObjectAtIndex(data, data->num - 1, bReleaseObj); }
 
-void CCArray::removeObject(CCObject* object, bool bReleaseObj)
-{
-    ccArrayRemoveObject(data, object, bReleaseObj);
-}
+void CCArray::removeObject(CCObject* object, bool bReleaseObj) { ccArrayRemoveObject(data, object, bReleaseObj); }
 
-void CCArray::removeObjectAtIndex(unsigned int index, bool bReleaseObj)
-{
+void CCArray::removeObjectAtIndex(unsigned int index, bool bReleaseObj) {
     ccArrayRemoveObjectAtIndex(data, index, bReleaseObj);
 }
 
-void CCArray::removeObjectsInArray(CCArray* otherArray)
-{
-    ccArrayRemoveArray(data, otherArray->data);
-}
+void CCArray::removeObjectsInArray(CCArray* otherArray) { ccArrayRemoveArray(data, otherArray->data); }
 
-void CCArray::removeAllObjects()
-{
-    ccArrayRemoveAllObjects(data);
-}
+void CCArray::removeAllObjects() { ccArrayRemoveAllObjects(data); }
 
-void CCArray::replaceObjectAtIndex(unsigned int uIndex, CCObject* pObject)
-{
+void CCArray::replaceObjectAtIndex(unsigned int uIndex, CCObject* pObject) {
     ccArrayInsertObjectAtIndex(data, pObject, uIndex);
     ccArrayRemoveObjectAtIndex(data, uIndex + 1, true);
 }
 
-CCObject* CCArray::copyWithZone(CCZone*)
-{
+CCObject* CCArray::copyWithZone(CCZone*) {
     CCArray* pArray = new CCArray();
     pArray->initWithCapacity(data->num > 0 ? data->num : 1);
     CCObject* pObj = nullptr;
-    CCARRAY_FOREACH(this, pObj)
-    {
+    CCARRAY_FOREACH(this, pObj) {
         CCObject* pCopy = pObj->copy();
         if (!pCopy) {
             CCLog("CCArray: an element that cannot be copied was left out of the copy");
@@ -150,9 +97,6 @@ CCObject* CCArray::copyWithZone(CCZone*)
     return pArray;
 }
 
-void CCArray::acceptVisitor(CCDataVisitor& visitor)
-{
-    visitor.visit(this);
-}
+void CCArray::acceptVisitor(CCDataVisitor& visitor) { visitor.visit(this); }
 
-} // namespace engine
+}  // namespace engine

@@ -5,15 +5,15 @@
 #include "support/data_support/ccCArray.h"
 
 // Forward and reverse walks over a CCArray (given once, may be null); both stop at the first null slot.
-#define CCARRAY_FOREACH(__array__, __object__)                                                   \
-    for (engine::ccArray* __data__ = engine::ccArrayOf(__array__); __data__; __data__ = nullptr) \
-        for (unsigned int __i__ = 0;                                                             \
-             __i__ < __data__->num && (((__object__) = __data__->arr[__i__]) != nullptr); ++__i__)
+#define CCARRAY_FOREACH(__array__, __object__)                                                                    \
+    for (engine::ccArray* __data__ = engine::ccArrayOf(__array__); __data__; __data__ = nullptr)                  \
+        for (unsigned int __i__ = 0; __i__ < __data__->num && (((__object__) = __data__->arr[__i__]) != nullptr); \
+             ++__i__)
 
-#define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                           \
-    for (engine::ccArray* __data__ = engine::ccArrayOf(__array__); __data__; __data__ = nullptr) \
-        for (unsigned int __i__ = __data__->num;                                                 \
-             __i__ > 0 && (((__object__) = __data__->arr[__i__ - 1]) != nullptr); --__i__)
+#define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                                                \
+    for (engine::ccArray* __data__ = engine::ccArrayOf(__array__); __data__; __data__ = nullptr)                      \
+        for (unsigned int __i__ = __data__->num; __i__ > 0 && (((__object__) = __data__->arr[__i__ - 1]) != nullptr); \
+             --__i__)
 
 namespace engine {
 
@@ -53,11 +53,8 @@ public:
     ccArray* data;
 };
 
-inline ccArray* ccArrayOf(const CCArray* pArray)
-{
-    return pArray ? pArray->data : nullptr;
-}
+inline ccArray* ccArrayOf(const CCArray* pArray) { return pArray ? pArray->data : nullptr; }
 
-} // namespace engine
+}  // namespace engine
 
 #endif

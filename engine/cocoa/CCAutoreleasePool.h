@@ -41,6 +41,6 @@ private:
     CCAutoreleasePool* m_pCurReleasePool;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

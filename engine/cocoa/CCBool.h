@@ -11,8 +11,7 @@ public:
     explicit CCBool(bool v) : m_bValue(v) {}
     bool getValue() const { return m_bValue; }
 
-    static CCBool* create(bool v)
-    {
+    static CCBool* create(bool v) {
         CCBool* pRet = new CCBool(v);
         pRet->autorelease();
         return pRet;
@@ -24,6 +23,6 @@ private:
     bool m_bValue;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

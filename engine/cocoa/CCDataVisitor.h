@@ -29,6 +29,6 @@ public:
     virtual void visit(const CCSet* p);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

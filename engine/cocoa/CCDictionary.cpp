@@ -9,8 +9,7 @@
 
 namespace engine {
 
-CCDictElement::CCDictElement(const char* pszKey, CCObject* pObject) : m_iKey(0), m_pObject(pObject)
-{
+CCDictElement::CCDictElement(const char* pszKey, CCObject* pObject) : m_iKey(0), m_pObject(pObject) {
     size_t len = strlen(pszKey);
     if (len > MAX_KEY_LEN) {
         pszKey += len - MAX_KEY_LEN;
@@ -21,33 +20,26 @@ CCDictElement::CCDictElement(const char* pszKey, CCObject* pObject) : m_iKey(0),
     memset(&hh, 0, sizeof(hh));
 }
 
-CCDictElement::CCDictElement(int iKey, CCObject* pObject) : m_iKey(iKey), m_pObject(pObject)
-{
+CCDictElement::CCDictElement(int iKey, CCObject* pObject) : m_iKey(iKey), m_pObject(pObject) {
     m_szKey[0] = '\0';
     memset(&hh, 0, sizeof(hh));
 }
 
 CCDictionary::CCDictionary() : m_pElements(nullptr), m_eDictType(kCCDictUnknown) {}
 
-CCDictionary::~CCDictionary()
-{
-    removeAllObjects();
-}
+CCDictionary::~CCDictionary() { removeAllObjects(); }
 
-CCDictionary* CCDictionary::create()
-{
+CCDictionary* CCDictionary::create() {
     CCDictionary* pRet = new CCDictionary();
     pRet->autorelease();
     return pRet;
 }
 
-CCDictionary* CCDictionary::createWithContentsOfFileThreadSafe(const char* pFileName)
-{
+CCDictionary* CCDictionary::createWithContentsOfFileThreadSafe(const char* pFileName) {
     return CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(pFileName);
 }
 
-CCDictionary* CCDictionary::createWithContentsOfFile(const char* pFileName)
-{
+CCDictionary* CCDictionary::createWithContentsOfFile(const char* pFileName) {
     CCDictionary* pRet = createWithContentsOfFileThreadSafe(pFileName);
     if (pRet) {
         pRet->autorelease();
@@ -55,26 +47,20 @@ CCDictionary* CCDictionary::createWithContentsOfFile(const char* pFileName)
     return pRet;
 }
 
-bool CCDictionary::writeToFile(const char* fullPath)
-{
+bool CCDictionary::writeToFile(const char* fullPath) {
     return CCFileUtils::sharedFileUtils()->writeToFile(this, fullPath);
 }
 
-unsigned int CCDictionary::count() const
-{
-    return HASH_COUNT(m_pElements);
-}
+unsigned int CCDictionary::count() const { return HASH_COUNT(m_pElements); }
 
-CCArray* CCDictionary::allKeys()
-{
+CCArray* CCDictionary::allKeys() {
     unsigned int iKeyCount = count();
     if (iKeyCount == 0 || m_eDictType == kCCDictUnknown) {
         return nullptr;
     }
     CCArray* pArray = CCArray::createWithCapacity(iKeyCount);
     CCDictElement* pElement = nullptr;
-    CCDICT_FOREACH(this, pElement)
-    {
+    CCDICT_FOREACH(this, pElement) {
         CCObject* pKey = m_eDictType == kCCDictStr ? static_cast<CCObject*>(new CCString(pElement->m_szKey))
                                                    : static_cast<CCObject*>(new CCInteger(pElement->m_iKey));
         pArray->addObject(pKey);
@@ -83,8 +69,7 @@ CCArray* CCDictionary::allKeys()
     return pArray;
 }
 
-CCObject* CCDictionary::objectForKey(const std::string& key)
-{
+CCObject* CCDictionary::objectForKey(const std::string& key) {
     if (m_eDictType == kCCDictUnknown || !m_pElements) {
         return nullptr;
     }
@@ -93,8 +78,7 @@ CCObject* CCDictionary::objectForKey(const std::string& key)
     return pElement ? pElement->m_pObject : nullptr;
 }
 
-CCObject* CCDictionary::objectForKey(int key)
-{
+CCObject* CCDictionary::objectForKey(int key) {
     if (m_eDictType == kCCDictUnknown || !m_pElements) {
         return nullptr;
     }
@@ -103,14 +87,12 @@ CCObject* CCDictionary::objectForKey(int key)
     return pElement ? pElement->m_pObject : nullptr;
 }
 
-const CCString* CCDictionary::valueForKey(const std::string& key)
-{
+const CCString* CCDictionary::valueForKey(const std::string& key) {
     CCString* pStr = dynamic_cast<CCString*>(objectForKey(key));
     return pStr ? pStr : CCString::create("");
 }
 
-void CCDictionary::setObject(CCObject* pObject, const std::string& key)
-{
+void CCDictionary::setObject(CCObject* pObject, const std::string& key) {
     if (m_eDictType == kCCDictUnknown) {
         m_eDictType = kCCDictStr;
     }
@@ -127,8 +109,7 @@ void CCDictionary::setObject(CCObject* pObject, const std::string& key)
     }
 }
 
-void CCDictionary::setObject(CCObject* pObject, int key)
-{
+void CCDictionary::setObject(CCObject* pObject, int key) {
     if (m_eDictType == kCCDictUnknown) {
         m_eDictType = kCCDictInt;
     }
@@ -145,8 +126,7 @@ void CCDictionary::setObject(CCObject* pObject, int key)
     }
 }
 
-void CCDictionary::removeObjectForKey(const std::string& key)
-{
+void CCDictionary::removeObjectForKey(const std::string& key) {
     if (m_eDictType == kCCDictUnknown) {
         return;
     }
@@ -155,8 +135,7 @@ void CCDictionary::removeObjectForKey(const std::string& key)
     removeObjectForElement(pElement);
 }
 
-void CCDictionary::removeObjectForKey(int key)
-{
+void CCDictionary::removeObjectForKey(int key) {
     if (m_eDictType == kCCDictUnknown) {
         return;
     }
@@ -165,43 +144,33 @@ void CCDictionary::removeObjectForKey(int key)
     removeObjectForElement(pElement);
 }
 
-void CCDictionary::removeObjectsForKeys(CCArray* pKeyArray)
-{
+void CCDictionary::removeObjectsForKeys(CCArray* pKeyArray) {
     CCObject* pObj = nullptr;
-    CCARRAY_FOREACH(pKeyArray, pObj)
-    {
-        removeObjectForKey(static_cast<CCString*>(pObj)->m_sString);
-    }
+    CCARRAY_FOREACH(pKeyArray, pObj) { removeObjectForKey(static_cast<CCString*>(pObj)->m_sString); }
 }
 
-void CCDictionary::removeAllObjects()
-{
+void CCDictionary::removeAllObjects() {
     CCDictElement* pElement = nullptr;
-    CCDICT_FOREACH(this, pElement)
-    {
+    CCDICT_FOREACH(this, pElement) {
         HASH_DEL(m_pElements, pElement);
         pElement->m_pObject->release();
         delete pElement;
     }
 }
 
-void CCDictionary::setObjectUnSafe(CCObject* pObject, const std::string& key)
-{
+void CCDictionary::setObjectUnSafe(CCObject* pObject, const std::string& key) {
     pObject->retain();
     CCDictElement* pElement = new CCDictElement(key.c_str(), pObject);
-    HASH_ADD_KEYPTR(hh, m_pElements, pElement->m_szKey, static_cast<unsigned>(strlen(pElement->m_szKey)),
-                    pElement);
+    HASH_ADD_KEYPTR(hh, m_pElements, pElement->m_szKey, static_cast<unsigned>(strlen(pElement->m_szKey)), pElement);
 }
 
-void CCDictionary::setObjectUnSafe(CCObject* pObject, int key)
-{
+void CCDictionary::setObjectUnSafe(CCObject* pObject, int key) {
     pObject->retain();
     CCDictElement* pElement = new CCDictElement(key, pObject);
     HASH_ADD_INT(m_pElements, m_iKey, pElement);
 }
 
-void CCDictionary::removeObjectForElement(CCDictElement* pElement)
-{
+void CCDictionary::removeObjectForElement(CCDictElement* pElement) {
     if (!pElement) {
         return;
     }
@@ -210,12 +179,10 @@ void CCDictionary::removeObjectForElement(CCDictElement* pElement)
     delete pElement;
 }
 
-CCObject* CCDictionary::copyWithZone(CCZone*)
-{
+CCObject* CCDictionary::copyWithZone(CCZone*) {
     CCDictionary* pNewDict = new CCDictionary();
     CCDictElement* pElement = nullptr;
-    CCDICT_FOREACH(this, pElement)
-    {
+    CCDICT_FOREACH(this, pElement) {
         CCObject* pCopy = pElement->m_pObject->copy();
         if (!pCopy) {
             CCLog("CCDictionary: a value that cannot be copied was left out of the copy");
@@ -231,9 +198,6 @@ CCObject* CCDictionary::copyWithZone(CCZone*)
     return pNewDict;
 }
 
-void CCDictionary::acceptVisitor(CCDataVisitor& visitor)
-{
-    visitor.visit(this);
-}
+void CCDictionary::acceptVisitor(CCDataVisitor& visitor) { visitor.visit(this); }
 
-} // namespace engine
+}  // namespace engine

@@ -37,8 +37,8 @@ public:
 };
 
 // Walks the entries in insertion order; the current entry may be removed.
-#define CCDICT_FOREACH(__dict__, __el__)                                                         \
-    engine::CCDictElement* pTmp##__dict__##__el__ = nullptr;                                     \
+#define CCDICT_FOREACH(__dict__, __el__)                     \
+    engine::CCDictElement* pTmp##__dict__##__el__ = nullptr; \
     HASH_ITER(hh, engine::ccDictElementsOf(__dict__), __el__, pTmp##__dict__##__el__)
 
 class CCDictionary : public CCObject {
@@ -88,11 +88,8 @@ private:
     CCDictType m_eDictType;
 };
 
-inline CCDictElement* ccDictElementsOf(const CCDictionary* pDict)
-{
-    return pDict ? pDict->m_pElements : nullptr;
-}
+inline CCDictElement* ccDictElementsOf(const CCDictionary* pDict) { return pDict ? pDict->m_pElements : nullptr; }
 
-} // namespace engine
+}  // namespace engine
 
 #endif

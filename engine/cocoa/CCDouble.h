@@ -11,8 +11,7 @@ public:
     explicit CCDouble(double v) : m_dValue(v) {}
     double getValue() const { return m_dValue; }
 
-    static CCDouble* create(double v)
-    {
+    static CCDouble* create(double v) {
         CCDouble* pRet = new CCDouble(v);
         pRet->autorelease();
         return pRet;
@@ -24,6 +23,6 @@ private:
     double m_dValue;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

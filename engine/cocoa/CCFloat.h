@@ -11,8 +11,7 @@ public:
     explicit CCFloat(float v) : m_fValue(v) {}
     float getValue() const { return m_fValue; }
 
-    static CCFloat* create(float v)
-    {
+    static CCFloat* create(float v) {
         CCFloat* pRet = new CCFloat(v);
         pRet->autorelease();
         return pRet;
@@ -24,6 +23,6 @@ private:
     float m_fValue;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -11,8 +11,7 @@ public:
     explicit CCInteger(int v) : m_nValue(v) {}
     int getValue() const { return m_nValue; }
 
-    static CCInteger* create(int v)
-    {
+    static CCInteger* create(int v) {
         CCInteger* pRet = new CCInteger(v);
         pRet->autorelease();
         return pRet;
@@ -24,6 +23,6 @@ private:
     int m_nValue;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

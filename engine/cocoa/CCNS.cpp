@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 
 // Splits text at every comma.
-strArray splitAtCommas(const std::string& text)
-{
+strArray splitAtCommas(const std::string& text) {
     strArray pieces;
     std::string::size_type start = 0;
     while (true) {
@@ -21,8 +20,7 @@ strArray splitAtCommas(const std::string& text)
     }
 }
 
-bool parsePair(const char* pszContent, float& first, float& second)
-{
+bool parsePair(const char* pszContent, float& first, float& second) {
     strArray strs;
     if (!splitWithForm(pszContent, strs)) {
         return false;
@@ -32,10 +30,9 @@ bool parsePair(const char* pszContent, float& first, float& second)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool splitWithForm(const char* pStr, strArray& strs)
-{
+bool splitWithForm(const char* pStr, strArray& strs) {
     strs.clear();
     if (!pStr || !*pStr) {
         return false;
@@ -58,8 +55,7 @@ bool splitWithForm(const char* pStr, strArray& strs)
     return true;
 }
 
-CCRect CCRectFromString(const char* pszContent)
-{
+CCRect CCRectFromString(const char* pszContent) {
     if (!pszContent) {
         return CCRectZero;
     }
@@ -90,16 +86,14 @@ CCRect CCRectFromString(const char* pszContent)
     return CCRect(x, y, width, height);
 }
 
-CCPoint CCPointFromString(const char* pszContent)
-{
+CCPoint CCPointFromString(const char* pszContent) {
     float x = 0, y = 0;
     return parsePair(pszContent, x, y) ? CCPoint(x, y) : CCPointZero;
 }
 
-CCSize CCSizeFromString(const char* pszContent)
-{
+CCSize CCSizeFromString(const char* pszContent) {
     float width = 0, height = 0;
     return parsePair(pszContent, width, height) ? CCSize(width, height) : CCSizeZero;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -20,6 +20,6 @@ CCPoint CCPointFromString(const char* pszContent);
 // "{w,h}"; CCSizeZero when malformed.
 CCSize CCSizeFromString(const char* pszContent);
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -51,8 +51,7 @@ typedef void (CCObject::*SEL_CallFuncO)(CCObject*);
 
 // Second phase of creation: autoreleases the object when its init succeeded, destroys it otherwise.
 template <typename T>
-T* ccFinishCreate(T* pObject, bool bInitialised)
-{
+T* ccFinishCreate(T* pObject, bool bInitialised) {
     if (!bInitialised) {
         delete pObject;
         return nullptr;
@@ -62,20 +61,39 @@ T* ccFinishCreate(T* pObject, bool bInitialised)
 }
 
 // A static create() that constructs, runs init() and finishes the creation.
-#define CREATE_FUNC(__TYPE__)                                                                   \
-    static __TYPE__* create()                                                                   \
-    {                                                                                           \
-        __TYPE__* pRet = new __TYPE__();                                                        \
-        bool bOk = pRet->init();                                                                \
-        return engine::ccFinishCreate(pRet, bOk);                                               \
+#define CREATE_FUNC(__TYPE__)                     \
+    static __TYPE__* create() {                   \
+        __TYPE__* pRet = new __TYPE__();          \
+        bool bOk = pRet->init();                  \
+        return engine::ccFinishCreate(pRet, bOk); \
     }
 
 // Null-checking forms of retain, release and delete.
-#define CC_SAFE_RETAIN(p) do { if (p) { (p)->retain(); } } while (0)
-#define CC_SAFE_RELEASE(p) do { if (p) { (p)->release(); } } while (0)
-#define CC_SAFE_RELEASE_NULL(p) do { if (p) { (p)->release(); (p) = nullptr; } } while (0)
-#define CC_SAFE_DELETE(p) do { delete (p); (p) = nullptr; } while (0)
+#define CC_SAFE_RETAIN(p)  \
+    do {                   \
+        if (p) {           \
+            (p)->retain(); \
+        }                  \
+    } while (0)
+#define CC_SAFE_RELEASE(p)  \
+    do {                    \
+        if (p) {            \
+            (p)->release(); \
+        }                   \
+    } while (0)
+#define CC_SAFE_RELEASE_NULL(p) \
+    do {                        \
+        if (p) {                \
+            (p)->release();     \
+            (p) = nullptr;      \
+        }                       \
+    } while (0)
+#define CC_SAFE_DELETE(p) \
+    do {                  \
+        delete (p);       \
+        (p) = nullptr;    \
+    } while (0)
 
-} // namespace engine
+}  // namespace engine
 
 #endif

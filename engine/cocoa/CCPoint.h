@@ -27,6 +27,6 @@ public:
 
 extern const CCPoint CCPointZero;
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -14,29 +14,18 @@
 
 namespace engine {
 
-CCPrettyPrinter::CCPrettyPrinter(int indentLevel)
-{
-    setIndentLevel(indentLevel);
-}
+CCPrettyPrinter::CCPrettyPrinter(int indentLevel) { setIndentLevel(indentLevel); }
 
-void CCPrettyPrinter::clear()
-{
-    _result.clear();
-}
+void CCPrettyPrinter::clear() { _result.clear(); }
 
-std::string CCPrettyPrinter::getResult()
-{
-    return _result;
-}
+std::string CCPrettyPrinter::getResult() { return _result; }
 
-void CCPrettyPrinter::setIndentLevel(int indentLevel)
-{
+void CCPrettyPrinter::setIndentLevel(int indentLevel) {
     _indentLevel = indentLevel;
     _indentStr.assign(indentLevel > 0 ? indentLevel : 0, '\t');
 }
 
-void CCPrettyPrinter::appendFormatted(const char* format, ...)
-{
+void CCPrettyPrinter::appendFormatted(const char* format, ...) {
     va_list ap;
     va_start(ap, format);
     va_list apCopy;
@@ -52,15 +41,13 @@ void CCPrettyPrinter::appendFormatted(const char* format, ...)
     va_end(ap);
 }
 
-void CCPrettyPrinter::appendRendering(const CCObject* p)
-{
+void CCPrettyPrinter::appendRendering(const CCObject* p) {
     CCPrettyPrinter v(_indentLevel);
     const_cast<CCObject*>(p)->acceptVisitor(v);
     _result += v.getResult();
 }
 
-void CCPrettyPrinter::openTag(const char* tag)
-{
+void CCPrettyPrinter::openTag(const char* tag) {
     _result += "\n";
     _result += _indentStr;
     _result += tag;
@@ -68,51 +55,30 @@ void CCPrettyPrinter::openTag(const char* tag)
     setIndentLevel(_indentLevel + 1);
 }
 
-void CCPrettyPrinter::closeTag(const char* tag)
-{
+void CCPrettyPrinter::closeTag(const char* tag) {
     setIndentLevel(_indentLevel - 1);
     _result += "\n";
     _result += _indentStr;
     _result += tag;
 }
 
-void CCPrettyPrinter::visitObject(const CCObject* p)
-{
-    appendFormatted("%p", static_cast<const void*>(p));
-}
+void CCPrettyPrinter::visitObject(const CCObject* p) { appendFormatted("%p", static_cast<const void*>(p)); }
 
-void CCPrettyPrinter::visit(const CCBool* p)
-{
-    _result += p->getValue() ? "true" : "false";
-}
+void CCPrettyPrinter::visit(const CCBool* p) { _result += p->getValue() ? "true" : "false"; }
 
-void CCPrettyPrinter::visit(const CCInteger* p)
-{
-    appendFormatted("%d", p->getValue());
-}
+void CCPrettyPrinter::visit(const CCInteger* p) { appendFormatted("%d", p->getValue()); }
 
-void CCPrettyPrinter::visit(const CCFloat* p)
-{
-    appendFormatted("%f", static_cast<double>(p->getValue()));
-}
+void CCPrettyPrinter::visit(const CCFloat* p) { appendFormatted("%f", static_cast<double>(p->getValue())); }
 
-void CCPrettyPrinter::visit(const CCDouble* p)
-{
-    appendFormatted("%lf", p->getValue());
-}
+void CCPrettyPrinter::visit(const CCDouble* p) { appendFormatted("%lf", p->getValue()); }
 
-void CCPrettyPrinter::visit(const CCString* p)
-{
-    _result += p->getCString();
-}
+void CCPrettyPrinter::visit(const CCString* p) { _result += p->getCString(); }
 
-void CCPrettyPrinter::visit(const CCArray* p)
-{
+void CCPrettyPrinter::visit(const CCArray* p) {
     openTag("<array>");
     CCObject* pObj = nullptr;
     int i = 0;
-    CCARRAY_FOREACH(p, pObj)
-    {
+    CCARRAY_FOREACH(p, pObj) {
         if (i > 0) {
             _result += "\n";
         }
@@ -123,13 +89,11 @@ void CCPrettyPrinter::visit(const CCArray* p)
     closeTag("</array>");
 }
 
-void CCPrettyPrinter::visit(const CCDictionary* p)
-{
+void CCPrettyPrinter::visit(const CCDictionary* p) {
     openTag("<dict>");
     CCDictElement* pElement = nullptr;
     bool bFirst = true;
-    CCDICT_FOREACH(p, pElement)
-    {
+    CCDICT_FOREACH(p, pElement) {
         if (!bFirst) {
             _result += "\n";
         }
@@ -140,8 +104,7 @@ void CCPrettyPrinter::visit(const CCDictionary* p)
     closeTag("</dict>");
 }
 
-void CCPrettyPrinter::visit(const CCSet* p)
-{
+void CCPrettyPrinter::visit(const CCSet* p) {
     openTag("<set>");
     CCSet* pSet = const_cast<CCSet*>(p);
     bool bFirst = true;
@@ -157,4 +120,4 @@ void CCPrettyPrinter::visit(const CCSet* p)
     _result += "\n";
 }
 
-} // namespace engine
+}  // namespace engine

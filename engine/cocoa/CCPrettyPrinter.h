@@ -38,6 +38,6 @@ private:
     std::string _result;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -27,6 +27,6 @@ public:
 
 extern const CCRect CCRectZero;
 
-} // namespace engine
+}  // namespace engine
 
 #endif

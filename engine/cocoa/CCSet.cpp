@@ -6,8 +6,7 @@ namespace engine {
 
 CCSet::CCSet() : m_pSet(new std::set<CCObject*>()) {}
 
-CCSet::CCSet(const CCSet& rSetObject) : CCObject(), m_pSet(new std::set<CCObject*>(*rSetObject.m_pSet))
-{
+CCSet::CCSet(const CCSet& rSetObject) : CCObject(), m_pSet(new std::set<CCObject*>(*rSetObject.m_pSet)) {
     for (CCObject* pObject : *m_pSet) {
         if (!pObject) {
             break;
@@ -16,43 +15,30 @@ CCSet::CCSet(const CCSet& rSetObject) : CCObject(), m_pSet(new std::set<CCObject
     }
 }
 
-CCSet::~CCSet()
-{
+CCSet::~CCSet() {
     removeAllObjects();
     delete m_pSet;
 }
 
-CCSet* CCSet::copy()
-{
-    return new CCSet(*this);
-}
+CCSet* CCSet::copy() { return new CCSet(*this); }
 
-CCSet* CCSet::mutableCopy()
-{
-    return copy();
-}
+CCSet* CCSet::mutableCopy() { return copy(); }
 
-int CCSet::count() const
-{
-    return static_cast<int>(m_pSet->size());
-}
+int CCSet::count() const { return static_cast<int>(m_pSet->size()); }
 
-void CCSet::addObject(CCObject* pObject)
-{
+void CCSet::addObject(CCObject* pObject) {
     if (m_pSet->insert(pObject).second) {
         pObject->retain();
     }
 }
 
-void CCSet::removeObject(CCObject* pObject)
-{
+void CCSet::removeObject(CCObject* pObject) {
     if (m_pSet->erase(pObject) > 0) {
         pObject->release();
     }
 }
 
-void CCSet::removeAllObjects()
-{
+void CCSet::removeAllObjects() {
     std::set<CCObject*> members;
     members.swap(*m_pSet);
     for (CCObject* pObject : members) {
@@ -63,24 +49,12 @@ void CCSet::removeAllObjects()
     }
 }
 
-bool CCSet::containsObject(CCObject* pObject) const
-{
-    return m_pSet->count(pObject) > 0;
-}
+bool CCSet::containsObject(CCObject* pObject) const { return m_pSet->count(pObject) > 0; }
 
-CCSetIterator CCSet::begin()
-{
-    return m_pSet->begin();
-}
+CCSetIterator CCSet::begin() { return m_pSet->begin(); }
 
-CCSetIterator CCSet::end()
-{
-    return m_pSet->end();
-}
+CCSetIterator CCSet::end() { return m_pSet->end(); }
 
-void CCSet::acceptVisitor(CCDataVisitor& visitor)
-{
-    visitor.visit(this);
-}
+void CCSet::acceptVisitor(CCDataVisitor& visitor) { visitor.visit(this); }
 
-} // namespace engine
+}  // namespace engine

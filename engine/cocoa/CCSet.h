@@ -33,6 +33,6 @@ private:
     std::set<CCObject*>* m_pSet;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

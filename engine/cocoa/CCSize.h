@@ -17,6 +17,6 @@ public:
 
 extern const CCSize CCSizeZero;
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -18,15 +18,13 @@ CCString::CCString(const CCString& str) : CCObject(), m_sString(str.getCString()
 
 CCString::~CCString() {}
 
-CCString* CCString::create(const std::string& str)
-{
+CCString* CCString::create(const std::string& str) {
     CCString* pRet = new CCString(str);
     pRet->autorelease();
     return pRet;
 }
 
-CCString* CCString::createWithFormat(const char* format, ...)
-{
+CCString* CCString::createWithFormat(const char* format, ...) {
     CCString* pRet = CCString::create("");
     va_list ap;
     va_start(ap, format);
@@ -35,8 +33,7 @@ CCString* CCString::createWithFormat(const char* format, ...)
     return pRet;
 }
 
-CCString* CCString::createWithData(const unsigned char* pData, unsigned long nLen)
-{
+CCString* CCString::createWithData(const unsigned char* pData, unsigned long nLen) {
     if (!pData) {
         return nullptr;
     }
@@ -51,8 +48,7 @@ CCString* CCString::createWithData(const unsigned char* pData, unsigned long nLe
     return pRet;
 }
 
-CCString* CCString::createWithContentsOfFile(const char* pszFileName)
-{
+CCString* CCString::createWithContentsOfFile(const char* pszFileName) {
     unsigned long size = 0;
     unsigned char* pData = CCFileUtils::sharedFileUtils()->getFileData(pszFileName, "rb", &size);
     CCString* pRet = CCString::createWithData(pData, size);
@@ -60,8 +56,7 @@ CCString* CCString::createWithContentsOfFile(const char* pszFileName)
     return pRet;
 }
 
-bool CCString::initWithFormat(const char* format, ...)
-{
+bool CCString::initWithFormat(const char* format, ...) {
     m_sString.clear();
     va_list ap;
     va_start(ap, format);
@@ -70,8 +65,7 @@ bool CCString::initWithFormat(const char* format, ...)
     return bRet;
 }
 
-bool CCString::initWithFormatAndValist(const char* format, va_list ap)
-{
+bool CCString::initWithFormatAndValist(const char* format, va_list ap) {
     char* pBuf = static_cast<char*>(malloc(kMaxStringLen));
     if (!pBuf) {
         return false;
@@ -82,63 +76,38 @@ bool CCString::initWithFormatAndValist(const char* format, va_list ap)
     return true;
 }
 
-const char* CCString::getCString() const
-{
-    return m_sString.c_str();
-}
+const char* CCString::getCString() const { return m_sString.c_str(); }
 
-unsigned int CCString::length() const
-{
-    return static_cast<unsigned int>(m_sString.length());
-}
+unsigned int CCString::length() const { return static_cast<unsigned int>(m_sString.length()); }
 
-int CCString::compare(const char* str) const
-{
-    return strcmp(getCString(), str);
-}
+int CCString::compare(const char* str) const { return strcmp(getCString(), str); }
 
-int CCString::intValue() const
-{
+int CCString::intValue() const {
     return m_sString.empty() ? 0 : static_cast<int>(strtol(m_sString.c_str(), nullptr, 10));
 }
 
-unsigned int CCString::uintValue() const
-{
+unsigned int CCString::uintValue() const {
     return m_sString.empty() ? 0 : static_cast<unsigned int>(strtol(m_sString.c_str(), nullptr, 10));
 }
 
-float CCString::floatValue() const
-{
-    return m_sString.empty() ? 0.0f : static_cast<float>(atof(m_sString.c_str()));
-}
+float CCString::floatValue() const { return m_sString.empty() ? 0.0f : static_cast<float>(atof(m_sString.c_str())); }
 
-double CCString::doubleValue() const
-{
-    return m_sString.empty() ? 0.0 : atof(m_sString.c_str());
-}
+double CCString::doubleValue() const { return m_sString.empty() ? 0.0 : atof(m_sString.c_str()); }
 
-bool CCString::boolValue() const
-{
+bool CCString::boolValue() const {
     if (m_sString.empty()) {
         return false;
     }
     return !(m_sString == "0" || m_sString == "false");
 }
 
-CCObject* CCString::copyWithZone(CCZone*)
-{
-    return new CCString(m_sString);
-}
+CCObject* CCString::copyWithZone(CCZone*) { return new CCString(m_sString); }
 
-bool CCString::isEqual(const CCObject* pObject)
-{
+bool CCString::isEqual(const CCObject* pObject) {
     const CCString* pStr = dynamic_cast<const CCString*>(pObject);
     return pStr && m_sString == pStr->m_sString;
 }
 
-void CCString::acceptVisitor(CCDataVisitor& visitor)
-{
-    visitor.visit(this);
-}
+void CCString::acceptVisitor(CCDataVisitor& visitor) { visitor.visit(this); }
 
-} // namespace engine
+}  // namespace engine

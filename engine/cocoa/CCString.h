@@ -45,6 +45,6 @@ public:
     std::string m_sString;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -18,10 +18,9 @@ GLint s_nColorLocation = -1;
 GLint s_nPointSizeLocation = -1;
 ccColor4F s_tColor = {1.0f, 1.0f, 1.0f, 1.0f};
 
-} // namespace
+}  // namespace
 
-void primitivesInit()
-{
+void primitivesInit() {
     if (s_bInitialized) {
         return;
     }
@@ -32,8 +31,7 @@ void primitivesInit()
     s_bInitialized = true;
 }
 
-void primitivesFree()
-{
+void primitivesFree() {
     if (s_pShader) {
         s_pShader->release();
         s_pShader = nullptr;
@@ -41,13 +39,11 @@ void primitivesFree()
     s_bInitialized = false;
 }
 
-void primitivesSetColor4B(GLubyte r, GLubyte g, GLubyte b, GLubyte a)
-{
+void primitivesSetColor4B(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
     s_tColor = ccColor4F{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-void primitivesDrawPoly(const CCPoint* points, unsigned int numberOfPoints, bool closePolygon)
-{
+void primitivesDrawPoly(const CCPoint* points, unsigned int numberOfPoints, bool closePolygon) {
     primitivesInit();
     s_pShader->use();
     s_pShader->setUniformsForBuiltins();
@@ -63,4 +59,4 @@ void primitivesDrawPoly(const CCPoint* points, unsigned int numberOfPoints, bool
     CC_INCREMENT_GL_DRAWS(1);
 }
 
-} // namespace engine
+}  // namespace engine

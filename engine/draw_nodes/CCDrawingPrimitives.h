@@ -12,6 +12,6 @@ void primitivesFree();
 void primitivesSetColor4B(GLubyte r, GLubyte g, GLubyte b, GLubyte a);
 void primitivesDrawPoly(const CCPoint* points, unsigned int numberOfPoints, bool closePolygon);
 
-} // namespace engine
+}  // namespace engine
 
 #endif

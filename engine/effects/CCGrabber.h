@@ -23,6 +23,6 @@ private:
     GLfloat m_oldClearColor[4];
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

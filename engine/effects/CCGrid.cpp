@@ -10,15 +10,9 @@
 namespace engine {
 
 CCGridBase::CCGridBase()
-    : m_bActive(false)
-    , m_pTexture(nullptr)
-    , m_pGrabber(nullptr)
-    , m_directorProjection(kCCDirectorProjectionDefault)
-{
-}
+    : m_bActive(false), m_pTexture(nullptr), m_pGrabber(nullptr), m_directorProjection(kCCDirectorProjectionDefault) {}
 
-CCGridBase::~CCGridBase()
-{
+CCGridBase::~CCGridBase() {
     if (m_pTexture) {
         m_pTexture->release();
     }
@@ -27,15 +21,13 @@ CCGridBase::~CCGridBase()
     }
 }
 
-void CCGridBase::beforeDraw()
-{
+void CCGridBase::beforeDraw() {
     m_directorProjection = CCDirector::sharedDirector()->getProjection();
     set2DProjection();
     m_pGrabber->beforeRender(m_pTexture);
 }
 
-void CCGridBase::afterDraw(CCNode* target)
-{
+void CCGridBase::afterDraw(CCNode* target) {
     m_pGrabber->afterRender(m_pTexture);
     CCDirector::sharedDirector()->setProjection(m_directorProjection);
     CCCamera* camera = target->getCamera();
@@ -49,8 +41,7 @@ void CCGridBase::afterDraw(CCNode* target)
     blit();
 }
 
-void CCGridBase::set2DProjection()
-{
+void CCGridBase::set2DProjection() {
     CCSize size = CCDirector::sharedDirector()->getWinSizeInPixels();
     glViewport(0, 0, GLsizei(size.width), GLsizei(size.height));
     kmGLMatrixMode(KM_GL_PROJECTION);
@@ -62,4 +53,4 @@ void CCGridBase::set2DProjection()
     kmGLLoadIdentity();
 }
 
-} // namespace engine
+}  // namespace engine

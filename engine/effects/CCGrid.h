@@ -32,6 +32,6 @@ protected:
     ccDirectorProjection m_directorProjection;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

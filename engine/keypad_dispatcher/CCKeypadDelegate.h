@@ -13,6 +13,6 @@ protected:
     ~CCKeypadDelegate() = default;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

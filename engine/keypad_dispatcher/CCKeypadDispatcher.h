@@ -26,6 +26,6 @@ private:
     CCArray* m_pDelegates;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

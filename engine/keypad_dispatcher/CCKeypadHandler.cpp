@@ -4,20 +4,15 @@
 
 namespace engine {
 
-CCKeypadHandler::CCKeypadHandler()
-    : m_pDelegate(nullptr)
-{
-}
+CCKeypadHandler::CCKeypadHandler() : m_pDelegate(nullptr) {}
 
-CCKeypadHandler::~CCKeypadHandler()
-{
+CCKeypadHandler::~CCKeypadHandler() {
     if (CCObject* object = dynamic_cast<CCObject*>(m_pDelegate)) {
         object->release();
     }
 }
 
-CCKeypadHandler* CCKeypadHandler::handlerWithDelegate(CCKeypadDelegate* delegate)
-{
+CCKeypadHandler* CCKeypadHandler::handlerWithDelegate(CCKeypadDelegate* delegate) {
     CCKeypadHandler* handler = new CCKeypadHandler();
     if (!handler->initWithDelegate(delegate)) {
         handler->release();
@@ -27,8 +22,7 @@ CCKeypadHandler* CCKeypadHandler::handlerWithDelegate(CCKeypadDelegate* delegate
     return handler;
 }
 
-bool CCKeypadHandler::initWithDelegate(CCKeypadDelegate* delegate)
-{
+bool CCKeypadHandler::initWithDelegate(CCKeypadDelegate* delegate) {
     m_pDelegate = delegate;
     if (CCObject* object = dynamic_cast<CCObject*>(delegate)) {
         object->retain();
@@ -38,4 +32,4 @@ bool CCKeypadHandler::initWithDelegate(CCKeypadDelegate* delegate)
 
 CCKeypadDelegate* CCKeypadHandler::getDelegate() const { return m_pDelegate; }
 
-} // namespace engine
+}  // namespace engine

@@ -23,6 +23,6 @@ private:
     CCKeypadDelegate* m_pDelegate;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

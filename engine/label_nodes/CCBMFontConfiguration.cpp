@@ -30,8 +30,7 @@ CCDictionary* s_configurations = nullptr;
 // The text of "key=value" up to the next space, scanned with the pattern; a missing key leaves
 // the target untouched.
 template <class... Targets>
-void scanValue(const std::string& line, const char* key, const char* pattern, Targets*... targets)
-{
+void scanValue(const std::string& line, const char* key, const char* pattern, Targets*... targets) {
     const std::string::size_type start = line.find(key);
     if (start == std::string::npos) {
         return;
@@ -41,20 +40,15 @@ void scanValue(const std::string& line, const char* key, const char* pattern, Ta
     std::sscanf(value.c_str(), pattern, targets...);
 }
 
-unsigned int kerningKey(unsigned int first, unsigned int second)
-{
-    return (first << 16) | second;
-}
+unsigned int kerningKey(unsigned int first, unsigned int second) { return (first << 16) | second; }
 
-} // namespace
+}  // namespace
 
-CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile)
-{
+CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile) {
     if (!s_configurations) {
         s_configurations = new CCDictionary();
     }
-    CCBMFontConfiguration* configuration =
-        static_cast<CCBMFontConfiguration*>(s_configurations->objectForKey(fntFile));
+    CCBMFontConfiguration* configuration = static_cast<CCBMFontConfiguration*>(s_configurations->objectForKey(fntFile));
     if (!configuration) {
         configuration = CCBMFontConfiguration::create(fntFile);
         if (configuration) {
@@ -64,8 +58,7 @@ CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile)
     return configuration;
 }
 
-void FNTConfigRemoveCache()
-{
+void FNTConfigRemoveCache() {
     if (s_configurations) {
         s_configurations->removeAllObjects();
         CC_SAFE_RELEASE_NULL(s_configurations);
@@ -73,21 +66,20 @@ void FNTConfigRemoveCache()
 }
 
 CCBMFontConfiguration::CCBMFontConfiguration()
-    : m_pFontDefDictionary(nullptr), m_nCommonHeight(0), m_tPadding{0, 0, 0, 0}, m_pKerningDictionary(nullptr),
-      m_pCharacterSet(nullptr)
-{
-}
+    : m_pFontDefDictionary(nullptr),
+      m_nCommonHeight(0),
+      m_tPadding{0, 0, 0, 0},
+      m_pKerningDictionary(nullptr),
+      m_pCharacterSet(nullptr) {}
 
-CCBMFontConfiguration::~CCBMFontConfiguration()
-{
+CCBMFontConfiguration::~CCBMFontConfiguration() {
     purgeFontDefDictionary();
     purgeKerningDictionary();
     m_sAtlasName.clear();
     delete m_pCharacterSet;
 }
 
-CCBMFontConfiguration* CCBMFontConfiguration::create(const char* fntFile)
-{
+CCBMFontConfiguration* CCBMFontConfiguration::create(const char* fntFile) {
     CCBMFontConfiguration* configuration = new CCBMFontConfiguration();
     if (configuration->initWithFNTfile(fntFile)) {
         configuration->autorelease();
@@ -97,23 +89,20 @@ CCBMFontConfiguration* CCBMFontConfiguration::create(const char* fntFile)
     return nullptr;
 }
 
-bool CCBMFontConfiguration::initWithFNTfile(const char* fntFile)
-{
+bool CCBMFontConfiguration::initWithFNTfile(const char* fntFile) {
     m_pKerningDictionary = nullptr;
     m_pFontDefDictionary = nullptr;
     m_pCharacterSet = parseConfigFile(fntFile);
     return m_pCharacterSet != nullptr;
 }
 
-const ccBMFontDef* CCBMFontConfiguration::fontDefForChar(unsigned int charID) const
-{
+const ccBMFontDef* CCBMFontConfiguration::fontDefForChar(unsigned int charID) const {
     tCCFontDefHashElement* element = nullptr;
     HASH_FIND_INT(m_pFontDefDictionary, &charID, element);
     return element ? &element->fontDef : nullptr;
 }
 
-int CCBMFontConfiguration::kerningAmountForPair(unsigned int first, unsigned int second) const
-{
+int CCBMFontConfiguration::kerningAmountForPair(unsigned int first, unsigned int second) const {
     if (!m_pKerningDictionary) {
         return 0;
     }
@@ -123,8 +112,7 @@ int CCBMFontConfiguration::kerningAmountForPair(unsigned int first, unsigned int
     return element ? element->amount : 0;
 }
 
-std::set<unsigned int>* CCBMFontConfiguration::parseConfigFile(const char* controlFile)
-{
+std::set<unsigned int>* CCBMFontConfiguration::parseConfigFile(const char* controlFile) {
     const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(controlFile);
     CCString* contents = CCString::createWithContentsOfFile(fullPath.c_str());
     if (!contents) {
@@ -162,19 +150,16 @@ std::set<unsigned int>* CCBMFontConfiguration::parseConfigFile(const char* contr
     return characterSet;
 }
 
-void CCBMFontConfiguration::parseInfoArguments(const std::string& line)
-{
+void CCBMFontConfiguration::parseInfoArguments(const std::string& line) {
     scanValue(line, "padding=", "padding=%d,%d,%d,%d", &m_tPadding.top, &m_tPadding.right, &m_tPadding.bottom,
               &m_tPadding.left);
 }
 
-void CCBMFontConfiguration::parseCommonArguments(const std::string& line)
-{
+void CCBMFontConfiguration::parseCommonArguments(const std::string& line) {
     scanValue(line, "lineHeight=", "lineHeight=%d", &m_nCommonHeight);
 }
 
-void CCBMFontConfiguration::parseImageFileName(const std::string& line, const char* fntFile)
-{
+void CCBMFontConfiguration::parseImageFileName(const std::string& line, const char* fntFile) {
     const std::string::size_type open = line.find('"');
     if (open == std::string::npos) {
         return;
@@ -185,8 +170,7 @@ void CCBMFontConfiguration::parseImageFileName(const std::string& line, const ch
     m_sAtlasName = CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(fileName.c_str(), fntFile);
 }
 
-void CCBMFontConfiguration::parseCharacterDefinition(const std::string& line, ccBMFontDef* characterDefinition)
-{
+void CCBMFontConfiguration::parseCharacterDefinition(const std::string& line, ccBMFontDef* characterDefinition) {
     *characterDefinition = ccBMFontDef{0, CCRect(0, 0, 0, 0), 0, 0, 0};
     scanValue(line, "id=", "id=%u", &characterDefinition->charID);
     scanValue(line, "x=", "x=%f", &characterDefinition->rect.origin.x);
@@ -198,8 +182,7 @@ void CCBMFontConfiguration::parseCharacterDefinition(const std::string& line, cc
     scanValue(line, "xadvance=", "xadvance=%hd", &characterDefinition->xAdvance);
 }
 
-void CCBMFontConfiguration::parseKerningEntry(const std::string& line)
-{
+void CCBMFontConfiguration::parseKerningEntry(const std::string& line) {
     int first = 0;
     int second = 0;
     int amount = 0;
@@ -213,8 +196,7 @@ void CCBMFontConfiguration::parseKerningEntry(const std::string& line)
     HASH_ADD_INT(m_pKerningDictionary, key, element);
 }
 
-void CCBMFontConfiguration::purgeKerningDictionary()
-{
+void CCBMFontConfiguration::purgeKerningDictionary() {
     tCCKerningHashElement* element = nullptr;
     tCCKerningHashElement* next = nullptr;
     HASH_ITER(hh, m_pKerningDictionary, element, next) {
@@ -223,8 +205,7 @@ void CCBMFontConfiguration::purgeKerningDictionary()
     }
 }
 
-void CCBMFontConfiguration::purgeFontDefDictionary()
-{
+void CCBMFontConfiguration::purgeFontDefDictionary() {
     tCCFontDefHashElement* element = nullptr;
     tCCFontDefHashElement* next = nullptr;
     HASH_ITER(hh, m_pFontDefDictionary, element, next) {
@@ -233,4 +214,4 @@ void CCBMFontConfiguration::purgeFontDefDictionary()
     }
 }
 
-} // namespace engine
+}  // namespace engine

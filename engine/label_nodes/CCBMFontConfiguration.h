@@ -75,6 +75,6 @@ CCBMFontConfiguration* FNTConfigLoadFile(const char* fntFile);
 // Drops every cached configuration; labels keep the ones they hold.
 void FNTConfigRemoveCache();
 
-} // namespace engine
+}  // namespace engine
 
 #endif

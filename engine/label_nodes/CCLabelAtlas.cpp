@@ -11,14 +11,10 @@ namespace engine {
 
 CCLabelAtlas::CCLabelAtlas() : m_uMapStartChar(0) {}
 
-CCLabelAtlas::~CCLabelAtlas()
-{
-    m_sString.clear();
-}
+CCLabelAtlas::~CCLabelAtlas() { m_sString.clear(); }
 
 CCLabelAtlas* CCLabelAtlas::create(const char* string, const char* charMapFile, unsigned int itemWidth,
-                                   unsigned int itemHeight, unsigned int startCharMap)
-{
+                                   unsigned int itemHeight, unsigned int startCharMap) {
     CCLabelAtlas* label = new CCLabelAtlas();
     if (label->initWithString(string, charMapFile, itemWidth, itemHeight, startCharMap)) {
         label->autorelease();
@@ -29,17 +25,14 @@ CCLabelAtlas* CCLabelAtlas::create(const char* string, const char* charMapFile, 
 }
 
 bool CCLabelAtlas::initWithString(const char* string, const char* charMapFile, unsigned int itemWidth,
-                                  unsigned int itemHeight, unsigned int startCharMap)
-{
+                                  unsigned int itemHeight, unsigned int startCharMap) {
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(charMapFile);
     return initWithString(string, texture, itemWidth, itemHeight, startCharMap);
 }
 
 bool CCLabelAtlas::initWithString(const char* string, CCTexture2D* texture, unsigned int itemWidth,
-                                  unsigned int itemHeight, unsigned int startCharMap)
-{
-    if (!CCAtlasNode::initWithTexture(texture, itemWidth, itemHeight,
-                                      static_cast<unsigned int>(std::strlen(string)))) {
+                                  unsigned int itemHeight, unsigned int startCharMap) {
+    if (!CCAtlasNode::initWithTexture(texture, itemWidth, itemHeight, static_cast<unsigned int>(std::strlen(string)))) {
         return false;
     }
     m_uMapStartChar = static_cast<unsigned char>(startCharMap);
@@ -47,8 +40,7 @@ bool CCLabelAtlas::initWithString(const char* string, CCTexture2D* texture, unsi
     return true;
 }
 
-void CCLabelAtlas::updateAtlasValues()
-{
+void CCLabelAtlas::updateAtlasValues() {
     const unsigned int n = static_cast<unsigned int>(m_sString.size());
     CCTexture2D* texture = m_pTextureAtlas->getTexture();
     const float textureWide = static_cast<float>(texture->getPixelsWide());
@@ -88,8 +80,7 @@ void CCLabelAtlas::updateAtlasValues()
     }
 }
 
-void CCLabelAtlas::setString(const char* label)
-{
+void CCLabelAtlas::setString(const char* label) {
     const unsigned int n = static_cast<unsigned int>(std::strlen(label));
     if (n > m_pTextureAtlas->getTotalQuads()) {
         m_pTextureAtlas->resizeCapacity(n);
@@ -100,9 +91,6 @@ void CCLabelAtlas::setString(const char* label)
     m_uQuadsToDraw = n;
 }
 
-const char* CCLabelAtlas::getString()
-{
-    return m_sString.c_str();
-}
+const char* CCLabelAtlas::getString() { return m_sString.c_str(); }
 
-} // namespace engine
+}  // namespace engine

@@ -18,8 +18,8 @@ public:
     static CCLabelAtlas* create(const char* string, const char* charMapFile, unsigned int itemWidth,
                                 unsigned int itemHeight, unsigned int startCharMap);
 
-    bool initWithString(const char* string, const char* charMapFile, unsigned int itemWidth,
-                        unsigned int itemHeight, unsigned int startCharMap);
+    bool initWithString(const char* string, const char* charMapFile, unsigned int itemWidth, unsigned int itemHeight,
+                        unsigned int startCharMap);
     bool initWithString(const char* string, CCTexture2D* texture, unsigned int itemWidth, unsigned int itemHeight,
                         unsigned int startCharMap);
 
@@ -32,6 +32,6 @@ protected:
     unsigned char m_uMapStartChar;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

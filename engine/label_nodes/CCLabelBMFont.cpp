@@ -17,8 +17,7 @@ namespace {
 
 const unsigned short kLineFeed = '\n';
 
-unsigned short* copyUTF16(const unsigned short* text)
-{
+unsigned short* copyUTF16(const unsigned short* text) {
     if (!text) {
         return nullptr;
     }
@@ -28,8 +27,7 @@ unsigned short* copyUTF16(const unsigned short* text)
     return copy;
 }
 
-void replaceUTF16(unsigned short*& target, const unsigned short* text)
-{
+void replaceUTF16(unsigned short*& target, const unsigned short* text) {
     unsigned short* copy = copyUTF16(text);
     delete[] target;
     target = copy;
@@ -37,8 +35,7 @@ void replaceUTF16(unsigned short*& target, const unsigned short* text)
 
 // Every child sprite of a node, in the children array's order.
 template <class F>
-void forEachChild(CCNode* node, F f)
-{
+void forEachChild(CCNode* node, F f) {
     CCArray* children = node->getChildren();
     const unsigned int count = children ? children->count() : 0;
     for (unsigned int i = 0; i < count; ++i) {
@@ -46,26 +43,31 @@ void forEachChild(CCNode* node, F f)
     }
 }
 
-} // namespace
+}  // namespace
 
 CCLabelBMFont::CCLabelBMFont()
-    : m_sString(nullptr), m_sInitialString(nullptr), m_pAlignment(kCCTextAlignmentCenter),
-      m_fWidth(kCCLabelAutomaticWidth), m_pConfiguration(nullptr), m_bLineBreakWithoutSpaces(false),
-      m_tImageOffset(CCPointZero), m_cDisplayedOpacity(255), m_cRealOpacity(255), m_tDisplayedColor{255, 255, 255},
-      m_tRealColor{255, 255, 255}, m_bCascadeColorEnabled(true), m_bCascadeOpacityEnabled(true),
-      m_bIsOpacityModifyRGB(false)
-{
-}
+    : m_sString(nullptr),
+      m_sInitialString(nullptr),
+      m_pAlignment(kCCTextAlignmentCenter),
+      m_fWidth(kCCLabelAutomaticWidth),
+      m_pConfiguration(nullptr),
+      m_bLineBreakWithoutSpaces(false),
+      m_tImageOffset(CCPointZero),
+      m_cDisplayedOpacity(255),
+      m_cRealOpacity(255),
+      m_tDisplayedColor{255, 255, 255},
+      m_tRealColor{255, 255, 255},
+      m_bCascadeColorEnabled(true),
+      m_bCascadeOpacityEnabled(true),
+      m_bIsOpacityModifyRGB(false) {}
 
-CCLabelBMFont::~CCLabelBMFont()
-{
+CCLabelBMFont::~CCLabelBMFont() {
     delete[] m_sString;
     delete[] m_sInitialString;
     CC_SAFE_RELEASE(m_pConfiguration);
 }
 
-CCLabelBMFont* CCLabelBMFont::create()
-{
+CCLabelBMFont* CCLabelBMFont::create() {
     CCLabelBMFont* label = new CCLabelBMFont();
     if (label->init()) {
         label->autorelease();
@@ -75,14 +77,12 @@ CCLabelBMFont* CCLabelBMFont::create()
     return nullptr;
 }
 
-CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile)
-{
+CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile) {
     return create(str, fntFile, kCCLabelAutomaticWidth, kCCTextAlignmentLeft, CCPointZero);
 }
 
 CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile, float width, CCTextAlignment alignment,
-                                     CCPoint imageOffset)
-{
+                                     CCPoint imageOffset) {
     CCLabelBMFont* label = new CCLabelBMFont();
     if (label->initWithString(str, fntFile, width, alignment, imageOffset)) {
         label->autorelease();
@@ -92,19 +92,14 @@ CCLabelBMFont* CCLabelBMFont::create(const char* str, const char* fntFile, float
     return nullptr;
 }
 
-void CCLabelBMFont::purgeCachedData()
-{
-    FNTConfigRemoveCache();
-}
+void CCLabelBMFont::purgeCachedData() { FNTConfigRemoveCache(); }
 
-bool CCLabelBMFont::init()
-{
+bool CCLabelBMFont::init() {
     return initWithString(nullptr, nullptr, kCCLabelAutomaticWidth, kCCTextAlignmentLeft, CCPointZero);
 }
 
 bool CCLabelBMFont::initWithString(const char* str, const char* fntFile, float width, CCTextAlignment alignment,
-                                   CCPoint imageOffset)
-{
+                                   CCPoint imageOffset) {
     CCTexture2D* texture = nullptr;
     if (fntFile) {
         CCBMFontConfiguration* configuration = FNTConfigLoadFile(fntFile);
@@ -142,39 +137,31 @@ bool CCLabelBMFont::initWithString(const char* str, const char* fntFile, float w
     return true;
 }
 
-void CCLabelBMFont::setScale(float scale)
-{
+void CCLabelBMFont::setScale(float scale) {
     CCSpriteBatchNode::setScale(scale);
     updateLabel();
 }
 
-void CCLabelBMFont::setScaleX(float scaleX)
-{
+void CCLabelBMFont::setScaleX(float scaleX) {
     CCSpriteBatchNode::setScaleX(scaleX);
     updateLabel();
 }
 
-void CCLabelBMFont::setScaleY(float scaleY)
-{
+void CCLabelBMFont::setScaleY(float scaleY) {
     CCSpriteBatchNode::setScaleY(scaleY);
     updateLabel();
 }
 
-void CCLabelBMFont::setAnchorPoint(const CCPoint& point)
-{
+void CCLabelBMFont::setAnchorPoint(const CCPoint& point) {
     if (!point.equals(m_obAnchorPoint)) {
         CCSpriteBatchNode::setAnchorPoint(point);
         updateLabel();
     }
 }
 
-void CCLabelBMFont::setString(const char* newString)
-{
-    setString(newString, true);
-}
+void CCLabelBMFont::setString(const char* newString) { setString(newString, true); }
 
-void CCLabelBMFont::setString(const char* newString, bool needUpdateLabel)
-{
+void CCLabelBMFont::setString(const char* newString, bool needUpdateLabel) {
     if (!newString) {
         newString = "";
     }
@@ -186,8 +173,7 @@ void CCLabelBMFont::setString(const char* newString, bool needUpdateLabel)
     delete[] utf16;
 }
 
-void CCLabelBMFont::setString(unsigned short* newString, bool needUpdateLabel)
-{
+void CCLabelBMFont::setString(unsigned short* newString, bool needUpdateLabel) {
     if (!needUpdateLabel) {
         replaceUTF16(m_sString, newString);
         forEachChild(this, [](CCNode* child) { child->setVisible(false); });
@@ -198,41 +184,30 @@ void CCLabelBMFont::setString(unsigned short* newString, bool needUpdateLabel)
     updateLabel();
 }
 
-const char* CCLabelBMFont::getString()
-{
-    return m_sInitialStringUTF8.c_str();
-}
+const char* CCLabelBMFont::getString() { return m_sInitialStringUTF8.c_str(); }
 
-void CCLabelBMFont::setCString(const char* label)
-{
-    setString(label);
-}
+void CCLabelBMFont::setCString(const char* label) { setString(label); }
 
-void CCLabelBMFont::setAlignment(CCTextAlignment alignment)
-{
+void CCLabelBMFont::setAlignment(CCTextAlignment alignment) {
     m_pAlignment = alignment;
     updateLabel();
 }
 
-void CCLabelBMFont::setWidth(float width)
-{
+void CCLabelBMFont::setWidth(float width) {
     m_fWidth = width;
     updateLabel();
 }
 
-void CCLabelBMFont::setLineBreakWithoutSpace(bool breakWithoutSpace)
-{
+void CCLabelBMFont::setLineBreakWithoutSpace(bool breakWithoutSpace) {
     m_bLineBreakWithoutSpaces = breakWithoutSpace;
     updateLabel();
 }
 
-int CCLabelBMFont::kerningAmountForFirst(unsigned short first, unsigned short second)
-{
+int CCLabelBMFont::kerningAmountForFirst(unsigned short first, unsigned short second) {
     return m_pConfiguration ? m_pConfiguration->kerningAmountForPair(first, second) : 0;
 }
 
-void CCLabelBMFont::createFontChars()
-{
+void CCLabelBMFont::createFontChars() {
     const int n = m_sString ? ccUTF16Length(m_sString) : 0;
     if (n == 0 || !m_pConfiguration) {
         return;
@@ -301,8 +276,7 @@ void CCLabelBMFont::createFontChars()
     setContentSize(CCSize(width / scale, totalHeight / scale));
 }
 
-void CCLabelBMFont::updateLabel()
-{
+void CCLabelBMFont::updateLabel() {
     setString(m_sInitialString, false);
     if (m_fWidth > 0) {
         std::vector<unsigned short> broken = breakLines();
@@ -314,20 +288,17 @@ void CCLabelBMFont::updateLabel()
     }
 }
 
-float CCLabelBMFont::letterLeft(CCSprite* sprite)
-{
-    return sprite->getPosition().x * m_fScaleX
-        - sprite->getContentSize().width * m_fScaleX * sprite->getAnchorPoint().x;
+float CCLabelBMFont::letterLeft(CCSprite* sprite) {
+    return sprite->getPosition().x * m_fScaleX -
+           sprite->getContentSize().width * m_fScaleX * sprite->getAnchorPoint().x;
 }
 
-float CCLabelBMFont::letterRight(CCSprite* sprite)
-{
-    return sprite->getPosition().x * m_fScaleX
-        + sprite->getContentSize().width * m_fScaleX * sprite->getAnchorPoint().x;
+float CCLabelBMFont::letterRight(CCSprite* sprite) {
+    return sprite->getPosition().x * m_fScaleX +
+           sprite->getContentSize().width * m_fScaleX * sprite->getAnchorPoint().x;
 }
 
-std::vector<unsigned short> CCLabelBMFont::breakLines()
-{
+std::vector<unsigned short> CCLabelBMFont::breakLines() {
     const std::vector<unsigned short> whole = ccUTF16VectorFromString(m_sString);
     const size_t length = whole.size();
     std::vector<unsigned short> result;
@@ -423,8 +394,7 @@ std::vector<unsigned short> CCLabelBMFont::breakLines()
     return result;
 }
 
-void CCLabelBMFont::alignLines()
-{
+void CCLabelBMFont::alignLines() {
     const int length = ccUTF16Length(m_sString);
     const float labelWidth = getContentSize().width;
     int i = 0;
@@ -459,13 +429,9 @@ void CCLabelBMFont::alignLines()
     }
 }
 
-bool CCLabelBMFont::isOpacityModifyRGB()
-{
-    return m_bIsOpacityModifyRGB;
-}
+bool CCLabelBMFont::isOpacityModifyRGB() { return m_bIsOpacityModifyRGB; }
 
-void CCLabelBMFont::setOpacityModifyRGB(bool value)
-{
+void CCLabelBMFont::setOpacityModifyRGB(bool value) {
     m_bIsOpacityModifyRGB = value;
     forEachChild(this, [value](CCNode* child) {
         if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child)) {
@@ -474,18 +440,11 @@ void CCLabelBMFont::setOpacityModifyRGB(bool value)
     });
 }
 
-GLubyte CCLabelBMFont::getOpacity()
-{
-    return m_cRealOpacity;
-}
+GLubyte CCLabelBMFont::getOpacity() { return m_cRealOpacity; }
 
-GLubyte CCLabelBMFont::getDisplayedOpacity()
-{
-    return m_cDisplayedOpacity;
-}
+GLubyte CCLabelBMFont::getDisplayedOpacity() { return m_cDisplayedOpacity; }
 
-void CCLabelBMFont::setOpacity(GLubyte opacity)
-{
+void CCLabelBMFont::setOpacity(GLubyte opacity) {
     m_cDisplayedOpacity = m_cRealOpacity = opacity;
     if (m_bCascadeOpacityEnabled) {
         GLubyte parentOpacity = 255;
@@ -497,8 +456,7 @@ void CCLabelBMFont::setOpacity(GLubyte opacity)
     }
 }
 
-void CCLabelBMFont::updateDisplayedOpacity(GLubyte parentOpacity)
-{
+void CCLabelBMFont::updateDisplayedOpacity(GLubyte parentOpacity) {
     m_cDisplayedOpacity = static_cast<GLubyte>(m_cRealOpacity * parentOpacity / 255.0);
     const GLubyte displayed = m_cDisplayedOpacity;
     forEachChild(this, [displayed](CCNode* child) {
@@ -508,28 +466,17 @@ void CCLabelBMFont::updateDisplayedOpacity(GLubyte parentOpacity)
     });
 }
 
-bool CCLabelBMFont::isCascadeOpacityEnabled()
-{
-    return false;
-}
+bool CCLabelBMFont::isCascadeOpacityEnabled() { return false; }
 
-void CCLabelBMFont::setCascadeOpacityEnabled(bool cascadeOpacityEnabled)
-{
+void CCLabelBMFont::setCascadeOpacityEnabled(bool cascadeOpacityEnabled) {
     m_bCascadeOpacityEnabled = cascadeOpacityEnabled;
 }
 
-const ccColor3B& CCLabelBMFont::getColor()
-{
-    return m_tRealColor;
-}
+const ccColor3B& CCLabelBMFont::getColor() { return m_tRealColor; }
 
-const ccColor3B& CCLabelBMFont::getDisplayedColor()
-{
-    return m_tDisplayedColor;
-}
+const ccColor3B& CCLabelBMFont::getDisplayedColor() { return m_tDisplayedColor; }
 
-void CCLabelBMFont::setColor(const ccColor3B& color)
-{
+void CCLabelBMFont::setColor(const ccColor3B& color) {
     m_tDisplayedColor = m_tRealColor = color;
     if (m_bCascadeColorEnabled) {
         ccColor3B parentColor = {255, 255, 255};
@@ -541,8 +488,7 @@ void CCLabelBMFont::setColor(const ccColor3B& color)
     }
 }
 
-void CCLabelBMFont::updateDisplayedColor(const ccColor3B& parentColor)
-{
+void CCLabelBMFont::updateDisplayedColor(const ccColor3B& parentColor) {
     m_tDisplayedColor.r = static_cast<GLubyte>(m_tRealColor.r * parentColor.r / 255.0);
     m_tDisplayedColor.g = static_cast<GLubyte>(m_tRealColor.g * parentColor.g / 255.0);
     m_tDisplayedColor.b = static_cast<GLubyte>(m_tRealColor.b * parentColor.b / 255.0);
@@ -554,18 +500,11 @@ void CCLabelBMFont::updateDisplayedColor(const ccColor3B& parentColor)
     });
 }
 
-bool CCLabelBMFont::isCascadeColorEnabled()
-{
-    return false;
-}
+bool CCLabelBMFont::isCascadeColorEnabled() { return false; }
 
-void CCLabelBMFont::setCascadeColorEnabled(bool cascadeColorEnabled)
-{
-    m_bCascadeColorEnabled = cascadeColorEnabled;
-}
+void CCLabelBMFont::setCascadeColorEnabled(bool cascadeColorEnabled) { m_bCascadeColorEnabled = cascadeColorEnabled; }
 
-void CCLabelBMFont::setFntFile(const char* fntFile)
-{
+void CCLabelBMFont::setFntFile(const char* fntFile) {
     if (!fntFile || m_sFntFile == fntFile) {
         return;
     }
@@ -581,9 +520,6 @@ void CCLabelBMFont::setFntFile(const char* fntFile)
     createFontChars();
 }
 
-const char* CCLabelBMFont::getFntFile()
-{
-    return m_sFntFile.c_str();
-}
+const char* CCLabelBMFont::getFntFile() { return m_sFntFile.c_str(); }
 
-} // namespace engine
+}  // namespace engine

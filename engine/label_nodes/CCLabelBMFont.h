@@ -100,6 +100,6 @@ protected:
     bool m_bIsOpacityModifyRGB;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -13,6 +13,6 @@ protected:
     ~CCLabelProtocol() = default;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

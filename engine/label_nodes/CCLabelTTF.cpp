@@ -8,20 +8,24 @@
 namespace engine {
 
 CCLabelTTF::CCLabelTTF()
-    : m_hAlignment(kCCTextAlignmentCenter), m_vAlignment(kCCVerticalTextAlignmentTop), m_pFontName(nullptr),
-      m_fFontSize(0.0f), m_shadowEnabled(false), m_shadowOpacity(0.0f), m_shadowBlur(0.0f), m_strokeEnabled(false),
-      m_strokeColor{0, 0, 0}, m_strokeSize(0.0f), m_textFillColor{255, 255, 255}
-{
-}
+    : m_hAlignment(kCCTextAlignmentCenter),
+      m_vAlignment(kCCVerticalTextAlignmentTop),
+      m_pFontName(nullptr),
+      m_fFontSize(0.0f),
+      m_shadowEnabled(false),
+      m_shadowOpacity(0.0f),
+      m_shadowBlur(0.0f),
+      m_strokeEnabled(false),
+      m_strokeColor{0, 0, 0},
+      m_strokeSize(0.0f),
+      m_textFillColor{255, 255, 255} {}
 
-CCLabelTTF::~CCLabelTTF()
-{
+CCLabelTTF::~CCLabelTTF() {
     CC_SAFE_DELETE(m_pFontName);
     m_string.clear();
 }
 
-CCLabelTTF* CCLabelTTF::create()
-{
+CCLabelTTF* CCLabelTTF::create() {
     CCLabelTTF* label = new CCLabelTTF();
     if (label->init()) {
         label->autorelease();
@@ -31,14 +35,12 @@ CCLabelTTF* CCLabelTTF::create()
     return nullptr;
 }
 
-CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize)
-{
+CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize) {
     return create(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentCenter, kCCVerticalTextAlignmentTop);
 }
 
 CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                               CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
-{
+                               CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment) {
     CCLabelTTF* label = new CCLabelTTF();
     if (label->initWithString(string, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
         label->autorelease();
@@ -48,26 +50,19 @@ CCLabelTTF* CCLabelTTF::create(const char* string, const char* fontName, float f
     return nullptr;
 }
 
-bool CCLabelTTF::init()
-{
-    return initWithString("", "Helvetica", 12);
-}
+bool CCLabelTTF::init() { return initWithString("", "Helvetica", 12); }
 
-bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize)
-{
-    return initWithString(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentLeft,
-                          kCCVerticalTextAlignmentTop);
+bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize) {
+    return initWithString(string, fontName, fontSize, CCSizeZero, kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop);
 }
 
 bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                                CCTextAlignment hAlignment)
-{
+                                CCTextAlignment hAlignment) {
     return initWithString(string, fontName, fontSize, dimensions, hAlignment, kCCVerticalTextAlignmentTop);
 }
 
 bool CCLabelTTF::initWithString(const char* string, const char* fontName, float fontSize, const CCSize& dimensions,
-                                CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
-{
+                                CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment) {
     if (!CCSprite::init()) {
         return false;
     }
@@ -82,26 +77,18 @@ bool CCLabelTTF::initWithString(const char* string, const char* fontName, float 
     return true;
 }
 
-void CCLabelTTF::setString(const char* label)
-{
+void CCLabelTTF::setString(const char* label) {
     if (m_string.compare(label) != 0) {
         m_string = label;
         updateTexture();
     }
 }
 
-const char* CCLabelTTF::getString()
-{
-    return m_string.c_str();
-}
+const char* CCLabelTTF::getString() { return m_string.c_str(); }
 
-const char* CCLabelTTF::getFontName() const
-{
-    return m_pFontName ? m_pFontName->c_str() : nullptr;
-}
+const char* CCLabelTTF::getFontName() const { return m_pFontName ? m_pFontName->c_str() : nullptr; }
 
-void CCLabelTTF::setFontName(const char* fontName)
-{
+void CCLabelTTF::setFontName(const char* fontName) {
     if (m_pFontName && m_pFontName->compare(fontName) == 0) {
         return;
     }
@@ -110,40 +97,35 @@ void CCLabelTTF::setFontName(const char* fontName)
     updateTextureIfShown();
 }
 
-void CCLabelTTF::setFontSize(float fontSize)
-{
+void CCLabelTTF::setFontSize(float fontSize) {
     if (m_fFontSize != fontSize) {
         m_fFontSize = fontSize;
         updateTextureIfShown();
     }
 }
 
-void CCLabelTTF::setDimensions(const CCSize& dimensions)
-{
+void CCLabelTTF::setDimensions(const CCSize& dimensions) {
     if (dimensions.width != m_tDimensions.width || dimensions.height != m_tDimensions.height) {
         m_tDimensions = dimensions;
         updateTextureIfShown();
     }
 }
 
-void CCLabelTTF::setHorizontalAlignment(CCTextAlignment alignment)
-{
+void CCLabelTTF::setHorizontalAlignment(CCTextAlignment alignment) {
     if (alignment != m_hAlignment) {
         m_hAlignment = alignment;
         updateTextureIfShown();
     }
 }
 
-void CCLabelTTF::setVerticalAlignment(CCVerticalTextAlignment alignment)
-{
+void CCLabelTTF::setVerticalAlignment(CCVerticalTextAlignment alignment) {
     if (alignment != m_vAlignment) {
         m_vAlignment = alignment;
         updateTextureIfShown();
     }
 }
 
-void CCLabelTTF::enableShadow(const CCSize& shadowOffset, float shadowOpacity, float shadowBlur, bool updateTexture)
-{
+void CCLabelTTF::enableShadow(const CCSize& shadowOffset, float shadowOpacity, float shadowBlur, bool updateTexture) {
     bool changed = !m_shadowEnabled;
     m_shadowEnabled = true;
     if (shadowOffset.width != m_shadowOffset.width || shadowOffset.height != m_shadowOffset.height) {
@@ -163,15 +145,13 @@ void CCLabelTTF::enableShadow(const CCSize& shadowOffset, float shadowOpacity, f
     }
 }
 
-void CCLabelTTF::updateTextureIfShown()
-{
+void CCLabelTTF::updateTextureIfShown() {
     if (!m_string.empty()) {
         updateTexture();
     }
 }
 
-ccFontDefinition CCLabelTTF::prepareTextDefinition(bool adjustForResolution)
-{
+ccFontDefinition CCLabelTTF::prepareTextDefinition(bool adjustForResolution) {
     const float scale = adjustForResolution ? CCDirector::sharedDirector()->getContentScaleFactor() : 1.0f;
     ccFontDefinition definition;
     definition.m_fontSize = static_cast<int>(m_fFontSize * scale);
@@ -194,8 +174,7 @@ ccFontDefinition CCLabelTTF::prepareTextDefinition(bool adjustForResolution)
     return definition;
 }
 
-bool CCLabelTTF::updateTexture()
-{
+bool CCLabelTTF::updateTexture() {
     CCTexture2D* texture = new CCTexture2D();
     ccFontDefinition definition = prepareTextDefinition(true);
     texture->initWithString(m_string.c_str(), &definition);
@@ -206,4 +185,4 @@ bool CCLabelTTF::updateTexture()
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

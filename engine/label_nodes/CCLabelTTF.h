@@ -67,6 +67,6 @@ protected:
     ccColor3B m_textFillColor;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -13,27 +13,22 @@ namespace {
 enum { kTouchPhaseBegan = 0, kTouchPhaseMoved, kTouchPhaseEnded, kTouchPhaseCancelled };
 enum { kKeypadBack = 0, kKeypadMenu = 1 };
 
-} // namespace
+}  // namespace
 
 CCLayer::CCLayer()
-    : m_bTouchEnabled(false)
-    , m_bAccelerometerEnabled(false)
-    , m_bKeypadEnabled(false)
-    , m_pScriptTouchHandlerEntry(nullptr)
-    , m_nTouchPriority(0)
-    , m_eTouchMode(kCCTouchesAllAtOnce)
-{
+    : m_bTouchEnabled(false),
+      m_bAccelerometerEnabled(false),
+      m_bKeypadEnabled(false),
+      m_pScriptTouchHandlerEntry(nullptr),
+      m_nTouchPriority(0),
+      m_eTouchMode(kCCTouchesAllAtOnce) {
     m_bIgnoreAnchorPointForPosition = true;
     setAnchorPoint(CCPoint(0.5f, 0.5f));
 }
 
-CCLayer::~CCLayer()
-{
-    unregisterScriptTouchHandler();
-}
+CCLayer::~CCLayer() { unregisterScriptTouchHandler(); }
 
-CCLayer* CCLayer::create()
-{
+CCLayer* CCLayer::create() {
     CCLayer* layer = new CCLayer();
     if (layer->init()) {
         layer->autorelease();
@@ -43,8 +38,7 @@ CCLayer* CCLayer::create()
     return nullptr;
 }
 
-bool CCLayer::init()
-{
+bool CCLayer::init() {
     CCDirector* director = CCDirector::sharedDirector();
     if (!director) {
         return false;
@@ -55,16 +49,14 @@ bool CCLayer::init()
     return true;
 }
 
-CCScriptEngine* CCLayer::scriptEngineForEvents() const
-{
+CCScriptEngine* CCLayer::scriptEngineForEvents() const {
     if (m_eScriptType == 0) {
         return nullptr;
     }
     return CCScriptEngineManager::sharedManager()->getScriptEngine();
 }
 
-void CCLayer::registerWithTouchDispatcher()
-{
+void CCLayer::registerWithTouchDispatcher() {
     CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
     if (m_pScriptTouchHandlerEntry) {
         if (!m_pScriptTouchHandlerEntry->isMultiTouches()) {
@@ -82,24 +74,17 @@ void CCLayer::registerWithTouchDispatcher()
     }
 }
 
-void CCLayer::registerScriptTouchHandler(int handler, bool isMultiTouches, int priority,
-                                         bool swallowsTouches)
-{
+void CCLayer::registerScriptTouchHandler(int handler, bool isMultiTouches, int priority, bool swallowsTouches) {
     unregisterScriptTouchHandler();
-    m_pScriptTouchHandlerEntry =
-        CCTouchScriptHandlerEntry::create(handler, isMultiTouches, priority, swallowsTouches);
+    m_pScriptTouchHandlerEntry = CCTouchScriptHandlerEntry::create(handler, isMultiTouches, priority, swallowsTouches);
     m_pScriptTouchHandlerEntry->retain();
 }
 
-void CCLayer::unregisterScriptTouchHandler()
-{
-    CC_SAFE_RELEASE_NULL(m_pScriptTouchHandlerEntry);
-}
+void CCLayer::unregisterScriptTouchHandler() { CC_SAFE_RELEASE_NULL(m_pScriptTouchHandlerEntry); }
 
 bool CCLayer::isTouchEnabled() { return m_bTouchEnabled; }
 
-void CCLayer::setTouchEnabled(bool enabled)
-{
+void CCLayer::setTouchEnabled(bool enabled) {
     if (m_bTouchEnabled == enabled) {
         return;
     }
@@ -114,8 +99,7 @@ void CCLayer::setTouchEnabled(bool enabled)
     }
 }
 
-void CCLayer::setTouchMode(int mode)
-{
+void CCLayer::setTouchMode(int mode) {
     if (m_eTouchMode == mode) {
         return;
     }
@@ -128,8 +112,7 @@ void CCLayer::setTouchMode(int mode)
 
 int CCLayer::getTouchMode() { return m_eTouchMode; }
 
-void CCLayer::setTouchPriority(int priority)
-{
+void CCLayer::setTouchPriority(int priority) {
     if (m_nTouchPriority == priority) {
         return;
     }
@@ -143,8 +126,7 @@ void CCLayer::setTouchPriority(int priority)
 int CCLayer::getTouchPriority() { return m_nTouchPriority; }
 bool CCLayer::isAccelerometerEnabled() { return m_bAccelerometerEnabled; }
 
-void CCLayer::setAccelerometerEnabled(bool enabled)
-{
+void CCLayer::setAccelerometerEnabled(bool enabled) {
     if (m_bAccelerometerEnabled == enabled) {
         return;
     }
@@ -154,18 +136,15 @@ void CCLayer::setAccelerometerEnabled(bool enabled)
     }
 }
 
-void CCLayer::setAccelerometerInterval(double interval)
-{
+void CCLayer::setAccelerometerInterval(double interval) {
     if (m_bAccelerometerEnabled && m_bRunning) {
-        CCDirector::sharedDirector()->getAccelerometer()->setAccelerometerInterval(
-            static_cast<float>(interval));
+        CCDirector::sharedDirector()->getAccelerometer()->setAccelerometerInterval(static_cast<float>(interval));
     }
 }
 
 bool CCLayer::isKeypadEnabled() { return m_bKeypadEnabled; }
 
-void CCLayer::setKeypadEnabled(bool enabled)
-{
+void CCLayer::setKeypadEnabled(bool enabled) {
     if (m_bKeypadEnabled == enabled) {
         return;
     }
@@ -181,22 +160,19 @@ void CCLayer::setKeypadEnabled(bool enabled)
     }
 }
 
-void CCLayer::keyBackClicked()
-{
+void CCLayer::keyBackClicked() {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runKeypadEvent(this, kKeypadBack);
     }
 }
 
-void CCLayer::keyMenuClicked()
-{
+void CCLayer::keyMenuClicked() {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runKeypadEvent(this, kKeypadMenu);
     }
 }
 
-void CCLayer::onEnter()
-{
+void CCLayer::onEnter() {
     CCDirector* director = CCDirector::sharedDirector();
     if (m_bTouchEnabled) {
         registerWithTouchDispatcher();
@@ -210,16 +186,14 @@ void CCLayer::onEnter()
     }
 }
 
-void CCLayer::onEnterTransitionDidFinish()
-{
+void CCLayer::onEnterTransitionDidFinish() {
     if (m_bAccelerometerEnabled) {
         CCDirector::sharedDirector()->getAccelerometer()->setDelegate(this);
     }
     CCNode::onEnterTransitionDidFinish();
 }
 
-void CCLayer::onExit()
-{
+void CCLayer::onExit() {
     CCDirector* director = CCDirector::sharedDirector();
     if (m_bTouchEnabled) {
         director->getTouchDispatcher()->removeDelegate(this);
@@ -233,68 +207,59 @@ void CCLayer::onExit()
     CCNode::onExit();
 }
 
-bool CCLayer::ccTouchBegan(CCTouch* touch, CCEvent*)
-{
+bool CCLayer::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         return engine->runTouchEvent(this, kTouchPhaseBegan, touch) != 0;
     }
     return true;
 }
 
-void CCLayer::ccTouchMoved(CCTouch* touch, CCEvent*)
-{
+void CCLayer::ccTouchMoved(CCTouch* touch, CCEvent*) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runTouchEvent(this, kTouchPhaseMoved, touch);
     }
 }
 
-void CCLayer::ccTouchEnded(CCTouch* touch, CCEvent*)
-{
+void CCLayer::ccTouchEnded(CCTouch* touch, CCEvent*) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runTouchEvent(this, kTouchPhaseEnded, touch);
     }
 }
 
-void CCLayer::ccTouchCancelled(CCTouch* touch, CCEvent*)
-{
+void CCLayer::ccTouchCancelled(CCTouch* touch, CCEvent*) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runTouchEvent(this, kTouchPhaseCancelled, touch);
     }
 }
 
-void CCLayer::ccTouchesBegan(CCSet* touches, CCEvent*)
-{
+void CCLayer::ccTouchesBegan(CCSet* touches, CCEvent*) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runTouchesEvent(this, kTouchPhaseBegan, touches);
     }
 }
 
-void CCLayer::ccTouchesMoved(CCSet* touches, CCEvent*)
-{
+void CCLayer::ccTouchesMoved(CCSet* touches, CCEvent*) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runTouchesEvent(this, kTouchPhaseMoved, touches);
     }
 }
 
-void CCLayer::ccTouchesEnded(CCSet* touches, CCEvent*)
-{
+void CCLayer::ccTouchesEnded(CCSet* touches, CCEvent*) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runTouchesEvent(this, kTouchPhaseEnded, touches);
     }
 }
 
-void CCLayer::ccTouchesCancelled(CCSet* touches, CCEvent*)
-{
+void CCLayer::ccTouchesCancelled(CCSet* touches, CCEvent*) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runTouchesEvent(this, kTouchPhaseCancelled, touches);
     }
 }
 
-void CCLayer::didAccelerate(CCAcceleration* acceleration)
-{
+void CCLayer::didAccelerate(CCAcceleration* acceleration) {
     if (CCScriptEngine* engine = scriptEngineForEvents()) {
         engine->runAccelerometerEvent(this, acceleration);
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,8 +17,7 @@ enum {
 };
 
 // A full-screen node that takes touches, accelerometer samples and keypad keys while running.
-class CCLayer : public CCNode, public CCTouchDelegate, public CCAccelerometerDelegate,
-                public CCKeypadDelegate {
+class CCLayer : public CCNode, public CCTouchDelegate, public CCAccelerometerDelegate, public CCKeypadDelegate {
 public:
     CCLayer();
     virtual ~CCLayer();
@@ -41,8 +40,8 @@ public:
     virtual void didAccelerate(CCAcceleration* acceleration) override;
 
     virtual void registerWithTouchDispatcher();
-    virtual void registerScriptTouchHandler(int handler, bool isMultiTouches = false,
-                                            int priority = 0, bool swallowsTouches = false);
+    virtual void registerScriptTouchHandler(int handler, bool isMultiTouches = false, int priority = 0,
+                                            bool swallowsTouches = false);
     virtual void unregisterScriptTouchHandler();
 
     virtual bool isTouchEnabled();
@@ -72,6 +71,6 @@ private:
     int m_eTouchMode;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -7,18 +7,14 @@
 
 namespace engine {
 
-CCLayerColor::CCLayerColor()
-    : m_pSquareVertices{}
-    , m_pSquareColors{}
-{
+CCLayerColor::CCLayerColor() : m_pSquareVertices{}, m_pSquareColors{} {
     m_tBlendFunc.src = GL_ONE;
     m_tBlendFunc.dst = GL_ONE_MINUS_SRC_ALPHA;
 }
 
 CCLayerColor::~CCLayerColor() = default;
 
-CCLayerColor* CCLayerColor::create()
-{
+CCLayerColor* CCLayerColor::create() {
     CCLayerColor* layer = new CCLayerColor();
     if (layer->init()) {
         layer->autorelease();
@@ -28,8 +24,7 @@ CCLayerColor* CCLayerColor::create()
     return nullptr;
 }
 
-CCLayerColor* CCLayerColor::create(const ccColor4B& color, GLfloat width, GLfloat height)
-{
+CCLayerColor* CCLayerColor::create(const ccColor4B& color, GLfloat width, GLfloat height) {
     CCLayerColor* layer = new CCLayerColor();
     if (layer->initWithColor(color, width, height)) {
         layer->autorelease();
@@ -39,22 +34,19 @@ CCLayerColor* CCLayerColor::create(const ccColor4B& color, GLfloat width, GLfloa
     return nullptr;
 }
 
-CCLayerColor* CCLayerColor::create(const ccColor4B& color)
-{
+CCLayerColor* CCLayerColor::create(const ccColor4B& color) {
     CCLayerColor* layer = new CCLayerColor();
     layer->initWithColor(color);
     layer->autorelease();
     return layer;
 }
 
-bool CCLayerColor::init()
-{
+bool CCLayerColor::init() {
     CCSize size = CCDirector::sharedDirector()->getWinSize();
     return initWithColor(ccColor4B{0, 0, 0, 0}, size.width, size.height);
 }
 
-bool CCLayerColor::initWithColor(const ccColor4B& color, GLfloat width, GLfloat height)
-{
+bool CCLayerColor::initWithColor(const ccColor4B& color, GLfloat width, GLfloat height) {
     CCLayer::init();
     m_tBlendFunc.src = GL_SRC_ALPHA;
     m_tBlendFunc.dst = GL_ONE_MINUS_SRC_ALPHA;
@@ -72,15 +64,13 @@ bool CCLayerColor::initWithColor(const ccColor4B& color, GLfloat width, GLfloat 
     return true;
 }
 
-bool CCLayerColor::initWithColor(const ccColor4B& color)
-{
+bool CCLayerColor::initWithColor(const ccColor4B& color) {
     CCSize size = CCDirector::sharedDirector()->getWinSize();
     initWithColor(color, size.width, size.height);
     return true;
 }
 
-void CCLayerColor::setContentSize(const CCSize& size)
-{
+void CCLayerColor::setContentSize(const CCSize& size) {
     m_pSquareVertices[1].x = size.width;
     m_pSquareVertices[2].y = size.height;
     m_pSquareVertices[3].x = size.width;
@@ -88,8 +78,7 @@ void CCLayerColor::setContentSize(const CCSize& size)
     CCLayerRGBA::setContentSize(size);
 }
 
-void CCLayerColor::updateColor()
-{
+void CCLayerColor::updateColor() {
     for (ccColor4F& color : m_pSquareColors) {
         color.r = _displayedColor.r / 255.0f;
         color.g = _displayedColor.g / 255.0f;
@@ -98,8 +87,7 @@ void CCLayerColor::updateColor()
     }
 }
 
-void CCLayerColor::draw()
-{
+void CCLayerColor::draw() {
     ccGLEnable(static_cast<ccGLServerState>(m_eGLServerState));
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
@@ -111,14 +99,12 @@ void CCLayerColor::draw()
     CC_INCREMENT_GL_DRAWS(1);
 }
 
-void CCLayerColor::setOpacity(GLubyte opacity)
-{
+void CCLayerColor::setOpacity(GLubyte opacity) {
     CCLayerRGBA::setOpacity(opacity);
     updateColor();
 }
 
-void CCLayerColor::setColor(const ccColor3B& color)
-{
+void CCLayerColor::setColor(const ccColor3B& color) {
     CCLayerRGBA::setColor(color);
     updateColor();
 }
@@ -128,4 +114,4 @@ bool CCLayerColor::isOpacityModifyRGB() { return false; }
 ccBlendFunc CCLayerColor::getBlendFunc() { return m_tBlendFunc; }
 void CCLayerColor::setBlendFunc(ccBlendFunc blendFunc) { m_tBlendFunc = blendFunc; }
 
-} // namespace engine
+}  // namespace engine

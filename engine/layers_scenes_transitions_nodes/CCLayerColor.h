@@ -41,6 +41,6 @@ protected:
     ccBlendFunc m_tBlendFunc;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -8,18 +8,15 @@
 namespace engine {
 
 CCLayerGradient::CCLayerGradient()
-    : m_endColor(ccColor3B{0, 0, 0})
-    , m_cStartOpacity(255)
-    , m_cEndOpacity(255)
-    , m_AlongVector(CCPointZero)
-    , m_bCompressedInterpolation(false)
-{
-}
+    : m_endColor(ccColor3B{0, 0, 0}),
+      m_cStartOpacity(255),
+      m_cEndOpacity(255),
+      m_AlongVector(CCPointZero),
+      m_bCompressedInterpolation(false) {}
 
 CCLayerGradient::~CCLayerGradient() = default;
 
-CCLayerGradient* CCLayerGradient::create()
-{
+CCLayerGradient* CCLayerGradient::create() {
     CCLayerGradient* layer = new CCLayerGradient();
     if (layer->init()) {
         layer->autorelease();
@@ -29,14 +26,11 @@ CCLayerGradient* CCLayerGradient::create()
     return nullptr;
 }
 
-CCLayerGradient* CCLayerGradient::create(const ccColor4B& start, const ccColor4B& end)
-{
+CCLayerGradient* CCLayerGradient::create(const ccColor4B& start, const ccColor4B& end) {
     return create(start, end, CCPoint(0, -1));
 }
 
-CCLayerGradient* CCLayerGradient::create(const ccColor4B& start, const ccColor4B& end,
-                                         const CCPoint& v)
-{
+CCLayerGradient* CCLayerGradient::create(const ccColor4B& start, const ccColor4B& end, const CCPoint& v) {
     CCLayerGradient* layer = new CCLayerGradient();
     if (layer->initWithColor(start, end, v)) {
         layer->autorelease();
@@ -46,18 +40,13 @@ CCLayerGradient* CCLayerGradient::create(const ccColor4B& start, const ccColor4B
     return nullptr;
 }
 
-bool CCLayerGradient::init()
-{
-    return initWithColor(ccColor4B{0, 0, 0, 255}, ccColor4B{0, 0, 0, 255});
-}
+bool CCLayerGradient::init() { return initWithColor(ccColor4B{0, 0, 0, 255}, ccColor4B{0, 0, 0, 255}); }
 
-bool CCLayerGradient::initWithColor(const ccColor4B& start, const ccColor4B& end)
-{
+bool CCLayerGradient::initWithColor(const ccColor4B& start, const ccColor4B& end) {
     return initWithColor(start, end, CCPoint(0, -1));
 }
 
-bool CCLayerGradient::initWithColor(const ccColor4B& start, const ccColor4B& end, const CCPoint& v)
-{
+bool CCLayerGradient::initWithColor(const ccColor4B& start, const ccColor4B& end, const CCPoint& v) {
     m_endColor.r = end.r;
     m_endColor.g = end.g;
     m_endColor.b = end.b;
@@ -70,8 +59,7 @@ bool CCLayerGradient::initWithColor(const ccColor4B& start, const ccColor4B& end
     return true;
 }
 
-void CCLayerGradient::updateColor()
-{
+void CCLayerGradient::updateColor() {
     CCLayerColor::updateColor();
 
     float h = ccpLength(m_AlongVector);
@@ -86,8 +74,8 @@ void CCLayerGradient::updateColor()
     }
 
     float opacityf = _displayedOpacity / 255.0f;
-    ccColor4F S = {_displayedColor.r / 255.0f, _displayedColor.g / 255.0f,
-                   _displayedColor.b / 255.0f, m_cStartOpacity * opacityf / 255.0f};
+    ccColor4F S = {_displayedColor.r / 255.0f, _displayedColor.g / 255.0f, _displayedColor.b / 255.0f,
+                   m_cStartOpacity * opacityf / 255.0f};
     ccColor4F E = {m_endColor.r / 255.0f, m_endColor.g / 255.0f, m_endColor.b / 255.0f,
                    m_cEndOpacity * opacityf / 255.0f};
 
@@ -110,42 +98,37 @@ const ccColor3B& CCLayerGradient::getStartColor() { return _realColor; }
 void CCLayerGradient::setStartColor(const ccColor3B& color) { setColor(color); }
 const ccColor3B& CCLayerGradient::getEndColor() { return m_endColor; }
 
-void CCLayerGradient::setEndColor(const ccColor3B& color)
-{
+void CCLayerGradient::setEndColor(const ccColor3B& color) {
     m_endColor = color;
     updateColor();
 }
 
 GLubyte CCLayerGradient::getStartOpacity() { return m_cStartOpacity; }
 
-void CCLayerGradient::setStartOpacity(GLubyte opacity)
-{
+void CCLayerGradient::setStartOpacity(GLubyte opacity) {
     m_cStartOpacity = opacity;
     updateColor();
 }
 
 GLubyte CCLayerGradient::getEndOpacity() { return m_cEndOpacity; }
 
-void CCLayerGradient::setEndOpacity(GLubyte opacity)
-{
+void CCLayerGradient::setEndOpacity(GLubyte opacity) {
     m_cEndOpacity = opacity;
     updateColor();
 }
 
 const CCPoint& CCLayerGradient::getVector() { return m_AlongVector; }
 
-void CCLayerGradient::setVector(const CCPoint& vector)
-{
+void CCLayerGradient::setVector(const CCPoint& vector) {
     m_AlongVector = vector;
     updateColor();
 }
 
-void CCLayerGradient::setCompressedInterpolation(bool compressed)
-{
+void CCLayerGradient::setCompressedInterpolation(bool compressed) {
     m_bCompressedInterpolation = compressed;
     updateColor();
 }
 
 bool CCLayerGradient::isCompressedInterpolation() { return m_bCompressedInterpolation; }
 
-} // namespace engine
+}  // namespace engine

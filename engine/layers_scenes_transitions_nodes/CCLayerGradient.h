@@ -44,6 +44,6 @@ protected:
     bool m_bCompressedInterpolation;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

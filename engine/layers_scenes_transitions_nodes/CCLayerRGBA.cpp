@@ -5,19 +5,16 @@
 namespace engine {
 
 CCLayerRGBA::CCLayerRGBA()
-    : _displayedOpacity(255)
-    , _realOpacity(255)
-    , _displayedColor(rgba::kWhite)
-    , _realColor(rgba::kWhite)
-    , _cascadeOpacityEnabled(false)
-    , _cascadeColorEnabled(false)
-{
-}
+    : _displayedOpacity(255),
+      _realOpacity(255),
+      _displayedColor(rgba::kWhite),
+      _realColor(rgba::kWhite),
+      _cascadeOpacityEnabled(false),
+      _cascadeColorEnabled(false) {}
 
 CCLayerRGBA::~CCLayerRGBA() = default;
 
-CCLayerRGBA* CCLayerRGBA::create()
-{
+CCLayerRGBA* CCLayerRGBA::create() {
     CCLayerRGBA* layer = new CCLayerRGBA();
     if (layer->init()) {
         layer->autorelease();
@@ -27,8 +24,7 @@ CCLayerRGBA* CCLayerRGBA::create()
     return nullptr;
 }
 
-bool CCLayerRGBA::init()
-{
+bool CCLayerRGBA::init() {
     if (!CCLayer::init()) {
         return false;
     }
@@ -42,16 +38,14 @@ bool CCLayerRGBA::init()
 GLubyte CCLayerRGBA::getOpacity() { return _realOpacity; }
 GLubyte CCLayerRGBA::getDisplayedOpacity() { return _displayedOpacity; }
 
-void CCLayerRGBA::setOpacity(GLubyte opacity)
-{
+void CCLayerRGBA::setOpacity(GLubyte opacity) {
     _displayedOpacity = _realOpacity = opacity;
     if (_cascadeOpacityEnabled) {
         updateDisplayedOpacity(rgba::parentOpacityOf(this));
     }
 }
 
-void CCLayerRGBA::updateDisplayedOpacity(GLubyte parentOpacity)
-{
+void CCLayerRGBA::updateDisplayedOpacity(GLubyte parentOpacity) {
     _displayedOpacity = rgba::scaleChannel(_realOpacity, parentOpacity);
     if (_cascadeOpacityEnabled) {
         rgba::cascadeOpacityToChildren(this, _displayedOpacity);
@@ -63,16 +57,14 @@ void CCLayerRGBA::setCascadeOpacityEnabled(bool enabled) { _cascadeOpacityEnable
 const ccColor3B& CCLayerRGBA::getColor() { return _realColor; }
 const ccColor3B& CCLayerRGBA::getDisplayedColor() { return _displayedColor; }
 
-void CCLayerRGBA::setColor(const ccColor3B& color)
-{
+void CCLayerRGBA::setColor(const ccColor3B& color) {
     _displayedColor = _realColor = color;
     if (_cascadeColorEnabled) {
         updateDisplayedColor(rgba::parentColorOf(this));
     }
 }
 
-void CCLayerRGBA::updateDisplayedColor(const ccColor3B& parentColor)
-{
+void CCLayerRGBA::updateDisplayedColor(const ccColor3B& parentColor) {
     _displayedColor = rgba::scaleColor(_realColor, parentColor);
     if (_cascadeColorEnabled) {
         rgba::cascadeColorToChildren(this, _displayedColor);
@@ -84,4 +76,4 @@ void CCLayerRGBA::setCascadeColorEnabled(bool enabled) { _cascadeColorEnabled = 
 void CCLayerRGBA::setOpacityModifyRGB(bool) {}
 bool CCLayerRGBA::isOpacityModifyRGB() { return false; }
 
-} // namespace engine
+}  // namespace engine

@@ -42,6 +42,6 @@ protected:
     bool _cascadeColorEnabled;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

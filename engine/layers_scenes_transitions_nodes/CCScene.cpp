@@ -4,16 +4,14 @@
 
 namespace engine {
 
-CCScene::CCScene()
-{
+CCScene::CCScene() {
     m_bIgnoreAnchorPointForPosition = true;
     setAnchorPoint(CCPoint(0.5f, 0.5f));
 }
 
 CCScene::~CCScene() = default;
 
-CCScene* CCScene::create()
-{
+CCScene* CCScene::create() {
     CCScene* scene = new CCScene();
     if (scene->init()) {
         scene->autorelease();
@@ -23,8 +21,7 @@ CCScene* CCScene::create()
     return nullptr;
 }
 
-bool CCScene::init()
-{
+bool CCScene::init() {
     CCDirector* director = CCDirector::sharedDirector();
     if (!director) {
         return false;
@@ -33,4 +30,4 @@ bool CCScene::init()
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -16,6 +16,6 @@ public:
     virtual bool init() override;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -9,20 +9,11 @@
 
 namespace engine {
 
-CCMenu::CCMenu()
-    : m_bEnabled(false)
-    , m_eState(kCCMenuStateWaiting)
-    , m_pSelectedItem(nullptr)
-{
-}
+CCMenu::CCMenu() : m_bEnabled(false), m_eState(kCCMenuStateWaiting), m_pSelectedItem(nullptr) {}
 
-CCMenu* CCMenu::create()
-{
-    return create(nullptr, nullptr);
-}
+CCMenu* CCMenu::create() { return create(nullptr, nullptr); }
 
-CCMenu* CCMenu::create(CCMenuItem* item, ...)
-{
+CCMenu* CCMenu::create(CCMenuItem* item, ...) {
     va_list args;
     va_start(args, item);
     CCMenu* menu = createWithItems(item, args);
@@ -30,8 +21,7 @@ CCMenu* CCMenu::create(CCMenuItem* item, ...)
     return menu;
 }
 
-CCMenu* CCMenu::createWithItems(CCMenuItem* firstItem, va_list args)
-{
+CCMenu* CCMenu::createWithItems(CCMenuItem* firstItem, va_list args) {
     CCArray* items = nullptr;
     if (firstItem) {
         items = CCArray::create(firstItem, nullptr);
@@ -42,8 +32,7 @@ CCMenu* CCMenu::createWithItems(CCMenuItem* firstItem, va_list args)
     return createWithArray(items);
 }
 
-CCMenu* CCMenu::createWithArray(CCArray* items)
-{
+CCMenu* CCMenu::createWithArray(CCArray* items) {
     CCMenu* menu = new CCMenu();
     if (menu->initWithArray(items)) {
         menu->autorelease();
@@ -53,13 +42,9 @@ CCMenu* CCMenu::createWithArray(CCArray* items)
     return nullptr;
 }
 
-bool CCMenu::init()
-{
-    return initWithArray(nullptr);
-}
+bool CCMenu::init() { return initWithArray(nullptr); }
 
-bool CCMenu::initWithArray(CCArray* items)
-{
+bool CCMenu::initWithArray(CCArray* items) {
     if (!CCLayerRGBA::init()) {
         return false;
     }
@@ -86,16 +71,14 @@ bool CCMenu::initWithArray(CCArray* items)
     return true;
 }
 
-void CCMenu::removeChild(CCNode* child, bool cleanup)
-{
+void CCMenu::removeChild(CCNode* child, bool cleanup) {
     if (m_pSelectedItem == child) {
         m_pSelectedItem = nullptr;
     }
     CCLayerRGBA::removeChild(child, cleanup);
 }
 
-void CCMenu::onExit()
-{
+void CCMenu::onExit() {
     if (m_eState == kCCMenuStateTrackingTouch) {
         if (m_pSelectedItem) {
             m_pSelectedItem->unselected();
@@ -106,20 +89,15 @@ void CCMenu::onExit()
     CCLayerRGBA::onExit();
 }
 
-void CCMenu::registerWithTouchDispatcher()
-{
+void CCMenu::registerWithTouchDispatcher() {
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
 }
 
 void CCMenu::setOpacityModifyRGB(bool) {}
 
-bool CCMenu::isOpacityModifyRGB()
-{
-    return false;
-}
+bool CCMenu::isOpacityModifyRGB() { return false; }
 
-CCMenuItem* CCMenu::itemForTouch(CCTouch* touch)
-{
+CCMenuItem* CCMenu::itemForTouch(CCTouch* touch) {
     const CCPoint location = touch->getLocation();
     if (!m_pChildren) {
         return nullptr;
@@ -138,8 +116,7 @@ CCMenuItem* CCMenu::itemForTouch(CCTouch* touch)
     return nullptr;
 }
 
-bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*)
-{
+bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (m_eState != kCCMenuStateWaiting || !m_bVisible || !m_bEnabled) {
         return false;
     }
@@ -157,8 +134,7 @@ bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*)
     return true;
 }
 
-void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent*)
-{
+void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent*) {
     CCMenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) {
         return;
@@ -172,8 +148,7 @@ void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent*)
     }
 }
 
-void CCMenu::ccTouchEnded(CCTouch*, CCEvent*)
-{
+void CCMenu::ccTouchEnded(CCTouch*, CCEvent*) {
     if (m_pSelectedItem) {
         m_pSelectedItem->unselected();
         m_pSelectedItem->activate();
@@ -181,12 +156,11 @@ void CCMenu::ccTouchEnded(CCTouch*, CCEvent*)
     m_eState = kCCMenuStateWaiting;
 }
 
-void CCMenu::ccTouchCancelled(CCTouch*, CCEvent*)
-{
+void CCMenu::ccTouchCancelled(CCTouch*, CCEvent*) {
     if (m_pSelectedItem) {
         m_pSelectedItem->unselected();
     }
     m_eState = kCCMenuStateWaiting;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -55,6 +55,6 @@ protected:
     CCMenuItem* m_pSelectedItem;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -40,6 +40,6 @@ protected:
     int m_nScriptTapHandler;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -24,6 +24,6 @@ public:
     void setDisabledSpriteFrame(CCSpriteFrame* frame);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -6,23 +6,16 @@
 namespace engine {
 
 CCMenuItemLabel::CCMenuItemLabel()
-    : m_tDisabledColor{126, 126, 126}
-    , m_pLabel(nullptr)
-    , m_tColorBackup{255, 255, 255}
-    , m_fOriginalScale(1.0f)
-{
-}
+    : m_tDisabledColor{126, 126, 126}, m_pLabel(nullptr), m_tColorBackup{255, 255, 255}, m_fOriginalScale(1.0f) {}
 
-CCMenuItemLabel* CCMenuItemLabel::create(CCNode* label, CCObject* listener, SEL_MenuHandler selector)
-{
+CCMenuItemLabel* CCMenuItemLabel::create(CCNode* label, CCObject* listener, SEL_MenuHandler selector) {
     CCMenuItemLabel* item = new CCMenuItemLabel();
     item->initWithLabel(label, listener, selector);
     item->autorelease();
     return item;
 }
 
-bool CCMenuItemLabel::initWithLabel(CCNode* label, CCObject* listener, SEL_MenuHandler selector)
-{
+bool CCMenuItemLabel::initWithLabel(CCNode* label, CCObject* listener, SEL_MenuHandler selector) {
     setAnchorPoint(CCPoint(0.5f, 0.5f));
     setTarget(listener, selector);
     m_bSelected = false;
@@ -36,8 +29,7 @@ bool CCMenuItemLabel::initWithLabel(CCNode* label, CCObject* listener, SEL_MenuH
     return true;
 }
 
-void CCMenuItemLabel::setLabel(CCNode* label)
-{
+void CCMenuItemLabel::setLabel(CCNode* label) {
     if (label) {
         addChild(label);
         label->setAnchorPoint(CCPoint(0, 0));
@@ -49,8 +41,7 @@ void CCMenuItemLabel::setLabel(CCNode* label)
     m_pLabel = label;
 }
 
-void CCMenuItemLabel::activate()
-{
+void CCMenuItemLabel::activate() {
     if (!m_bEnabled) {
         return;
     }
@@ -59,8 +50,7 @@ void CCMenuItemLabel::activate()
     CCMenuItem::activate();
 }
 
-void CCMenuItemLabel::selected()
-{
+void CCMenuItemLabel::selected() {
     if (!m_bEnabled) {
         return;
     }
@@ -75,8 +65,7 @@ void CCMenuItemLabel::selected()
     runAction(zoomIn);
 }
 
-void CCMenuItemLabel::unselected()
-{
+void CCMenuItemLabel::unselected() {
     if (!m_bEnabled) {
         return;
     }
@@ -87,8 +76,7 @@ void CCMenuItemLabel::unselected()
     runAction(zoomOut);
 }
 
-void CCMenuItemLabel::setEnabled(bool enabled)
-{
+void CCMenuItemLabel::setEnabled(bool enabled) {
     if (m_bEnabled != enabled) {
         CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(m_pLabel);
         if (rgba) {
@@ -103,4 +91,4 @@ void CCMenuItemLabel::setEnabled(bool enabled)
     CCMenuItem::setEnabled(enabled);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -33,6 +33,6 @@ private:
     float m_fOriginalScale;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

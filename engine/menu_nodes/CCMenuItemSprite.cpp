@@ -13,16 +13,14 @@ enum {
     kDisableTag = 3,
 };
 
-void setVisibleIfSet(CCNode* node, bool visible)
-{
+void setVisibleIfSet(CCNode* node, bool visible) {
     if (node) {
         node->setVisible(visible);
     }
 }
 
 // Two sprites that show the same rectangle of the same texture.
-bool showSamePicture(CCNode* a, CCNode* b)
-{
+bool showSamePicture(CCNode* a, CCNode* b) {
     CCSprite* first = dynamic_cast<CCSprite*>(a);
     CCSprite* second = dynamic_cast<CCSprite*>(b);
     if (!first || !second || !first->getTexture() || !second->getTexture()) {
@@ -32,18 +30,12 @@ bool showSamePicture(CCNode* a, CCNode* b)
            first->getTextureRect().equals(second->getTextureRect());
 }
 
-} // namespace
+}  // namespace
 
-CCMenuItemSprite::CCMenuItemSprite()
-    : m_pNormalImage(nullptr)
-    , m_pSelectedImage(nullptr)
-    , m_pDisabledImage(nullptr)
-{
-}
+CCMenuItemSprite::CCMenuItemSprite() : m_pNormalImage(nullptr), m_pSelectedImage(nullptr), m_pDisabledImage(nullptr) {}
 
 CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite,
-                                           CCObject* listener, SEL_MenuHandler selector)
-{
+                                           CCObject* listener, SEL_MenuHandler selector) {
     CCMenuItemSprite* item = new CCMenuItemSprite();
     item->initWithNormalSprite(normalSprite, selectedSprite, disabledSprite, listener, selector);
     item->autorelease();
@@ -51,8 +43,7 @@ CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalSprite, CCNode* selecte
 }
 
 bool CCMenuItemSprite::initWithNormalSprite(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite,
-                                            CCObject* listener, SEL_MenuHandler selector)
-{
+                                            CCObject* listener, SEL_MenuHandler selector) {
     setAnchorPoint(CCPoint(0.5f, 0.5f));
     setTarget(listener, selector);
     m_bSelected = false;
@@ -68,8 +59,7 @@ bool CCMenuItemSprite::initWithNormalSprite(CCNode* normalSprite, CCNode* select
     return true;
 }
 
-void CCMenuItemSprite::replaceImage(CCNode*& role, CCNode* image, int tag)
-{
+void CCMenuItemSprite::replaceImage(CCNode*& role, CCNode* image, int tag) {
     if (image) {
         addChild(image, 0, tag);
         image->setAnchorPoint(CCPoint(0, 0));
@@ -80,8 +70,7 @@ void CCMenuItemSprite::replaceImage(CCNode*& role, CCNode* image, int tag)
     role = image;
 }
 
-void CCMenuItemSprite::setNormalImage(CCNode* image)
-{
+void CCMenuItemSprite::setNormalImage(CCNode* image) {
     if (image == m_pNormalImage) {
         return;
     }
@@ -92,8 +81,7 @@ void CCMenuItemSprite::setNormalImage(CCNode* image)
     updateImagesVisibility();
 }
 
-void CCMenuItemSprite::setSelectedImage(CCNode* image)
-{
+void CCMenuItemSprite::setSelectedImage(CCNode* image) {
     if (showSamePicture(m_pNormalImage, image)) {
         static_cast<CCSprite*>(image)->setColor(ccColor3B{200, 200, 200});
     }
@@ -104,8 +92,7 @@ void CCMenuItemSprite::setSelectedImage(CCNode* image)
     updateImagesVisibility();
 }
 
-void CCMenuItemSprite::setDisabledImage(CCNode* image)
-{
+void CCMenuItemSprite::setDisabledImage(CCNode* image) {
     if (image == m_pNormalImage) {
         return;
     }
@@ -113,16 +100,14 @@ void CCMenuItemSprite::setDisabledImage(CCNode* image)
     updateImagesVisibility();
 }
 
-void CCMenuItemSprite::updateImagesVisibility()
-{
+void CCMenuItemSprite::updateImagesVisibility() {
     const bool showDisabled = !m_bEnabled && m_pDisabledImage;
     setVisibleIfSet(m_pNormalImage, !showDisabled);
     setVisibleIfSet(m_pSelectedImage, false);
     setVisibleIfSet(m_pDisabledImage, showDisabled);
 }
 
-void CCMenuItemSprite::selected()
-{
+void CCMenuItemSprite::selected() {
     CCMenuItem::selected();
     if (!m_pNormalImage) {
         return;
@@ -136,8 +121,7 @@ void CCMenuItemSprite::selected()
     }
 }
 
-void CCMenuItemSprite::unselected()
-{
+void CCMenuItemSprite::unselected() {
     CCMenuItem::unselected();
     if (!m_pNormalImage) {
         return;
@@ -147,12 +131,11 @@ void CCMenuItemSprite::unselected()
     setVisibleIfSet(m_pDisabledImage, false);
 }
 
-void CCMenuItemSprite::setEnabled(bool enabled)
-{
+void CCMenuItemSprite::setEnabled(bool enabled) {
     if (m_bEnabled != enabled) {
         CCMenuItem::setEnabled(enabled);
         updateImagesVisibility();
     }
 }
 
-} // namespace engine
+}  // namespace engine

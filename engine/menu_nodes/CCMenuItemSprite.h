@@ -12,8 +12,8 @@ public:
 
     static CCMenuItemSprite* create(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite,
                                     CCObject* listener, SEL_MenuHandler selector);
-    bool initWithNormalSprite(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite,
-                              CCObject* listener, SEL_MenuHandler selector);
+    bool initWithNormalSprite(CCNode* normalSprite, CCNode* selectedSprite, CCNode* disabledSprite, CCObject* listener,
+                              SEL_MenuHandler selector);
 
     virtual CCNode* getNormalImage() { return m_pNormalImage; }
     virtual void setNormalImage(CCNode* image);
@@ -36,6 +36,6 @@ private:
     CCNode* m_pDisabledImage;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -22,6 +22,6 @@ protected:
     float m_fFrom;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

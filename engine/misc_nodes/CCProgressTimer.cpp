@@ -20,38 +20,33 @@ const char kProgressTextureCoordsCount = 4;
 // Corners clockwise from the top right, two bits (x, y) each.
 const char kProgressTextureCoords = 0x4b;
 
-} // namespace
+}  // namespace
 
 CCProgressTimer::CCProgressTimer()
-    : m_eType(kCCProgressTimerTypeRadial)
-    , m_fPercentage(0.0f)
-    , m_pSprite(nullptr)
-    , m_nVertexDataCount(0)
-    , m_pVertexData(nullptr)
-    , m_tMidpoint(0, 0)
-    , m_tBarChangeRate(0, 0)
-    , m_bReverseDirection(false)
-{
-}
+    : m_eType(kCCProgressTimerTypeRadial),
+      m_fPercentage(0.0f),
+      m_pSprite(nullptr),
+      m_nVertexDataCount(0),
+      m_pVertexData(nullptr),
+      m_tMidpoint(0, 0),
+      m_tBarChangeRate(0, 0),
+      m_bReverseDirection(false) {}
 
-CCProgressTimer::~CCProgressTimer()
-{
+CCProgressTimer::~CCProgressTimer() {
     freeVertexData();
     if (m_pSprite) {
         m_pSprite->release();
     }
 }
 
-CCProgressTimer* CCProgressTimer::create(CCSprite* sprite)
-{
+CCProgressTimer* CCProgressTimer::create(CCSprite* sprite) {
     CCProgressTimer* timer = new CCProgressTimer();
     timer->initWithSprite(sprite);
     timer->autorelease();
     return timer;
 }
 
-bool CCProgressTimer::initWithSprite(CCSprite* sprite)
-{
+bool CCProgressTimer::initWithSprite(CCSprite* sprite) {
     setPercentage(0.0f);
     freeVertexData();
     setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -64,15 +59,13 @@ bool CCProgressTimer::initWithSprite(CCSprite* sprite)
     return true;
 }
 
-void CCProgressTimer::freeVertexData()
-{
+void CCProgressTimer::freeVertexData() {
     std::free(m_pVertexData);
     m_pVertexData = nullptr;
     m_nVertexDataCount = 0;
 }
 
-void CCProgressTimer::setSprite(CCSprite* sprite)
-{
+void CCProgressTimer::setSprite(CCSprite* sprite) {
     if (m_pSprite == sprite) {
         return;
     }
@@ -85,36 +78,27 @@ void CCProgressTimer::setSprite(CCSprite* sprite)
     freeVertexData();
 }
 
-void CCProgressTimer::setType(CCProgressTimerType type)
-{
+void CCProgressTimer::setType(CCProgressTimerType type) {
     if (type != m_eType) {
         freeVertexData();
         m_eType = type;
     }
 }
 
-void CCProgressTimer::setPercentage(float percentage)
-{
+void CCProgressTimer::setPercentage(float percentage) {
     if (m_fPercentage != percentage) {
         m_fPercentage = clampf(percentage, 0, 100);
         updateProgress();
     }
 }
 
-void CCProgressTimer::setMidpoint(CCPoint point)
-{
-    m_tMidpoint = ccpClamp(point, CCPointZero, CCPoint(1, 1));
-}
+void CCProgressTimer::setMidpoint(CCPoint point) { m_tMidpoint = ccpClamp(point, CCPointZero, CCPoint(1, 1)); }
 
 void CCProgressTimer::setOpacityModifyRGB(bool) {}
 
-bool CCProgressTimer::isOpacityModifyRGB()
-{
-    return false;
-}
+bool CCProgressTimer::isOpacityModifyRGB() { return false; }
 
-ccTex2F CCProgressTimer::textureCoordFromAlphaPoint(CCPoint alpha)
-{
+ccTex2F CCProgressTimer::textureCoordFromAlphaPoint(CCPoint alpha) {
     if (!m_pSprite) {
         return ccTex2F{0, 0};
     }
@@ -127,8 +111,7 @@ ccTex2F CCProgressTimer::textureCoordFromAlphaPoint(CCPoint alpha)
     return ccTex2F{min.x * (1 - alpha.x) + max.x * alpha.x, min.y * (1 - alpha.y) + max.y * alpha.y};
 }
 
-ccVertex2F CCProgressTimer::vertexFromAlphaPoint(CCPoint alpha)
-{
+ccVertex2F CCProgressTimer::vertexFromAlphaPoint(CCPoint alpha) {
     if (!m_pSprite) {
         return ccVertex2F{0, 0};
     }
@@ -138,14 +121,12 @@ ccVertex2F CCProgressTimer::vertexFromAlphaPoint(CCPoint alpha)
     return ccVertex2F{min.x * (1 - alpha.x) + max.x * alpha.x, min.y * (1 - alpha.y) + max.y * alpha.y};
 }
 
-void CCProgressTimer::setVertex(int index, const CCPoint& alpha)
-{
+void CCProgressTimer::setVertex(int index, const CCPoint& alpha) {
     m_pVertexData[index].vertices = vertexFromAlphaPoint(alpha);
     m_pVertexData[index].texCoords = textureCoordFromAlphaPoint(alpha);
 }
 
-void CCProgressTimer::updateColor()
-{
+void CCProgressTimer::updateColor() {
     if (!m_pSprite || !m_pVertexData) {
         return;
     }
@@ -155,8 +136,7 @@ void CCProgressTimer::updateColor()
     }
 }
 
-void CCProgressTimer::updateProgress()
-{
+void CCProgressTimer::updateProgress() {
     if (m_eType == kCCProgressTimerTypeRadial) {
         updateRadial();
     } else if (m_eType == kCCProgressTimerTypeBar) {
@@ -164,8 +144,7 @@ void CCProgressTimer::updateProgress()
     }
 }
 
-CCPoint CCProgressTimer::boundaryTexCoord(unsigned int index)
-{
+CCPoint CCProgressTimer::boundaryTexCoord(unsigned int index) {
     if (index >= unsigned(kProgressTextureCoordsCount)) {
         return CCPointZero;
     }
@@ -173,8 +152,7 @@ CCPoint CCProgressTimer::boundaryTexCoord(unsigned int index)
                    float((kProgressTextureCoords >> (index * 2)) & 1));
 }
 
-void CCProgressTimer::updateRadial()
-{
+void CCProgressTimer::updateRadial() {
     if (!m_pSprite) {
         return;
     }
@@ -237,8 +215,7 @@ void CCProgressTimer::updateRadial()
     setVertex(m_nVertexDataCount - 1, hit);
 }
 
-void CCProgressTimer::updateBar()
-{
+void CCProgressTimer::updateBar() {
     if (!m_pSprite) {
         return;
     }
@@ -278,8 +255,7 @@ void CCProgressTimer::updateBar()
     updateColor();
 }
 
-void CCProgressTimer::draw()
-{
+void CCProgressTimer::draw() {
     if (!m_pVertexData || !m_pSprite) {
         return;
     }
@@ -304,4 +280,4 @@ void CCProgressTimer::draw()
     CC_INCREMENT_GL_DRAWS(1);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -68,6 +68,6 @@ private:
     bool m_bReverseDirection;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

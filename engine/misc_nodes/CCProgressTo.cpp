@@ -5,37 +5,29 @@
 
 namespace engine {
 
-CCProgressTo::CCProgressTo()
-    : m_fTo(0)
-    , m_fFrom(0)
-{
-}
+CCProgressTo::CCProgressTo() : m_fTo(0), m_fFrom(0) {}
 
-CCProgressTo* CCProgressTo::create(float duration, float percent)
-{
+CCProgressTo* CCProgressTo::create(float duration, float percent) {
     CCProgressTo* action = new CCProgressTo();
     action->initWithDuration(duration, percent);
     action->autorelease();
     return action;
 }
 
-bool CCProgressTo::initWithDuration(float duration, float percent)
-{
+bool CCProgressTo::initWithDuration(float duration, float percent) {
     CCActionInterval::initWithDuration(duration);
     m_fTo = percent;
     return true;
 }
 
-CCObject* CCProgressTo::copyWithZone(CCZone* zone)
-{
+CCObject* CCProgressTo::copyWithZone(CCZone* zone) {
     CCActionCopy<CCProgressTo> copy(zone);
     CCActionInterval::copyWithZone(copy.zone());
     copy->initWithDuration(m_fDuration, m_fTo);
     return copy.object();
 }
 
-void CCProgressTo::startWithTarget(CCNode* target)
-{
+void CCProgressTo::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);
     m_fFrom = static_cast<CCProgressTimer*>(target)->getPercentage();
     if (m_fFrom == 100) {
@@ -43,14 +35,10 @@ void CCProgressTo::startWithTarget(CCNode* target)
     }
 }
 
-void CCProgressTo::update(float time)
-{
+void CCProgressTo::update(float time) {
     static_cast<CCProgressTimer*>(m_pTarget)->setPercentage(m_fFrom + (m_fTo - m_fFrom) * time);
 }
 
-CCActionInterval* CCProgressTo::reverse()
-{
-    return nullptr;
-}
+CCActionInterval* CCProgressTo::reverse() { return nullptr; }
 
-} // namespace engine
+}  // namespace engine

@@ -23,6 +23,6 @@ protected:
     float m_fFrom;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

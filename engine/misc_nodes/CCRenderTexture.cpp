@@ -16,23 +16,20 @@
 namespace engine {
 
 CCRenderTexture::CCRenderTexture()
-    : m_pSprite(nullptr)
-    , m_uFBO(0)
-    , m_uDepthRenderBufffer(0)
-    , m_nOldFBO(0)
-    , m_pTexture(nullptr)
-    , m_pTextureCopy(nullptr)
-    , m_ePixelFormat(kCCTexture2DPixelFormat_RGBA8888)
-    , m_uClearFlags(0)
-    , m_sClearColor{0, 0, 0, 0}
-    , m_fClearDepth(0)
-    , m_nClearStencil(0)
-    , m_bAutoDraw(false)
-{
-}
+    : m_pSprite(nullptr),
+      m_uFBO(0),
+      m_uDepthRenderBufffer(0),
+      m_nOldFBO(0),
+      m_pTexture(nullptr),
+      m_pTextureCopy(nullptr),
+      m_ePixelFormat(kCCTexture2DPixelFormat_RGBA8888),
+      m_uClearFlags(0),
+      m_sClearColor{0, 0, 0, 0},
+      m_fClearDepth(0),
+      m_nClearStencil(0),
+      m_bAutoDraw(false) {}
 
-CCRenderTexture::~CCRenderTexture()
-{
+CCRenderTexture::~CCRenderTexture() {
     if (m_pSprite) {
         m_pSprite->release();
     }
@@ -45,8 +42,7 @@ CCRenderTexture::~CCRenderTexture()
     }
 }
 
-CCRenderTexture* CCRenderTexture::create(int w, int h, CCTexture2DPixelFormat format)
-{
+CCRenderTexture* CCRenderTexture::create(int w, int h, CCTexture2DPixelFormat format) {
     CCRenderTexture* texture = new CCRenderTexture();
     if (texture->initWithWidthAndHeight(w, h, format)) {
         texture->autorelease();
@@ -56,14 +52,11 @@ CCRenderTexture* CCRenderTexture::create(int w, int h, CCTexture2DPixelFormat fo
     return nullptr;
 }
 
-bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat format)
-{
+bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat format) {
     return initWithWidthAndHeight(w, h, format, 0);
 }
 
-bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat format,
-                                             GLuint depthStencilFormat)
-{
+bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat format, GLuint depthStencilFormat) {
     const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
     w = int(w * scale);
     h = int(h * scale);
@@ -101,8 +94,7 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
         glRenderbufferStorage(GL_RENDERBUFFER, depthStencilFormat, GLsizei(powW), GLsizei(powH));
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_uDepthRenderBufffer);
         if (depthStencilFormat == GL_DEPTH24_STENCIL8_OES) {
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                      m_uDepthRenderBufffer);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_uDepthRenderBufffer);
         }
     }
     m_pTexture->setAliasTexParameters();
@@ -120,8 +112,7 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
     return true;
 }
 
-void CCRenderTexture::setSprite(CCSprite* sprite)
-{
+void CCRenderTexture::setSprite(CCSprite* sprite) {
     if (m_pSprite) {
         m_pSprite->release();
     }
@@ -131,8 +122,7 @@ void CCRenderTexture::setSprite(CCSprite* sprite)
     }
 }
 
-void CCRenderTexture::begin()
-{
+void CCRenderTexture::begin() {
     kmGLMatrixMode(KM_GL_PROJECTION);
     kmGLPushMatrix();
     kmGLMatrixMode(KM_GL_MODELVIEW);
@@ -163,21 +153,18 @@ void CCRenderTexture::begin()
     }
 }
 
-void CCRenderTexture::beginWithClear(float r, float g, float b, float a)
-{
+void CCRenderTexture::beginWithClear(float r, float g, float b, float a) {
     beginWithClear(r, g, b, a, 0, 0, GL_COLOR_BUFFER_BIT);
 }
 
 void CCRenderTexture::beginWithClear(float r, float g, float b, float a, float depthValue, int stencilValue,
-                                     GLbitfield flags)
-{
+                                     GLbitfield flags) {
     begin();
     clearWithValues(r, g, b, a, depthValue, stencilValue, flags);
 }
 
 void CCRenderTexture::clearWithValues(float r, float g, float b, float a, float depthValue, int stencilValue,
-                                      GLbitfield flags)
-{
+                                      GLbitfield flags) {
     GLfloat clearColor[4] = {0, 0, 0, 0};
     GLfloat depthClearValue = 0;
     GLint stencilClearValue = 0;
@@ -205,8 +192,7 @@ void CCRenderTexture::clearWithValues(float r, float g, float b, float a, float 
     }
 }
 
-void CCRenderTexture::end()
-{
+void CCRenderTexture::end() {
     CCDirector* director = CCDirector::sharedDirector();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(m_nOldFBO));
     director->setViewport();
@@ -216,8 +202,7 @@ void CCRenderTexture::end()
     kmGLPopMatrix();
 }
 
-void CCRenderTexture::visit()
-{
+void CCRenderTexture::visit() {
     if (!m_bVisible) {
         return;
     }
@@ -238,8 +223,7 @@ void CCRenderTexture::visit()
     m_uOrderOfArrival = 0;
 }
 
-void CCRenderTexture::draw()
-{
+void CCRenderTexture::draw() {
     if (!m_bAutoDraw) {
         return;
     }
@@ -259,8 +243,7 @@ void CCRenderTexture::draw()
     end();
 }
 
-CCImage* CCRenderTexture::newCCImage(bool flipImage)
-{
+CCImage* CCRenderTexture::newCCImage(bool flipImage) {
     if (!m_pTexture) {
         return nullptr;
     }
@@ -288,4 +271,4 @@ CCImage* CCRenderTexture::newCCImage(bool flipImage)
     return image;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -55,6 +55,6 @@ private:
     bool m_bAutoDraw;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

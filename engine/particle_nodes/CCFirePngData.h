@@ -7,6 +7,6 @@ namespace engine {
 extern const unsigned char firePngData[];
 extern const int firePngDataLength;
 
-} // namespace engine
+}  // namespace engine
 
 #endif

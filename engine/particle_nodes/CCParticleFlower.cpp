@@ -11,10 +11,9 @@ namespace {
 
 const char kFireTextureKey[] = "__firePngData";
 
-} // namespace
+}  // namespace
 
-CCTexture2D* getFireTexture()
-{
+CCTexture2D* getFireTexture() {
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     if (CCTexture2D* texture = cache->textureForKey(kFireTextureKey)) {
         return texture;
@@ -29,8 +28,7 @@ CCTexture2D* getFireTexture()
     return texture;
 }
 
-CCParticleFlower* CCParticleFlower::create()
-{
+CCParticleFlower* CCParticleFlower::create() {
     CCParticleFlower* flower = new CCParticleFlower();
     if (flower->initWithTotalParticles(250)) {
         flower->autorelease();
@@ -40,13 +38,9 @@ CCParticleFlower* CCParticleFlower::create()
     return nullptr;
 }
 
-bool CCParticleFlower::init()
-{
-    return initWithTotalParticles(250);
-}
+bool CCParticleFlower::init() { return initWithTotalParticles(250); }
 
-bool CCParticleFlower::initWithTotalParticles(unsigned int numberOfParticles)
-{
+bool CCParticleFlower::initWithTotalParticles(unsigned int numberOfParticles) {
     if (!CCParticleSystemQuad::initWithTotalParticles(numberOfParticles)) {
         return false;
     }
@@ -85,4 +79,4 @@ bool CCParticleFlower::initWithTotalParticles(unsigned int numberOfParticles)
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

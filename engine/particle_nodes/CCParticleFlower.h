@@ -17,6 +17,6 @@ public:
     virtual bool initWithTotalParticles(unsigned int numberOfParticles) override;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -15,23 +15,13 @@ const float kDegreesToRadians = 0.017453292f;
 const float kRadiansToDegrees = 57.29578f;
 
 // A value in [-1, 1).
-float randomMinus1To1()
-{
-    return float(std::rand()) * (1.0f / 2147483648.0f) * 2.0f - 1.0f;
-}
+float randomMinus1To1() { return float(std::rand()) * (1.0f / 2147483648.0f) * 2.0f - 1.0f; }
 
-float vary(float value, float variance)
-{
-    return value + variance * randomMinus1To1();
-}
+float vary(float value, float variance) { return value + variance * randomMinus1To1(); }
 
-float clamp01(float value)
-{
-    return std::min(1.0f, std::max(0.0f, value));
-}
+float clamp01(float value) { return std::min(1.0f, std::max(0.0f, value)); }
 
-ccColor4F varyColor(const ccColor4F& value, const ccColor4F& variance)
-{
+ccColor4F varyColor(const ccColor4F& value, const ccColor4F& variance) {
     float r = clamp01(vary(value.r, variance.r));
     float g = clamp01(vary(value.g, variance.g));
     float b = clamp01(vary(value.b, variance.b));
@@ -39,66 +29,59 @@ ccColor4F varyColor(const ccColor4F& value, const ccColor4F& variance)
     return ccColor4F{r, g, b, a};
 }
 
-} // namespace
+}  // namespace
 
 CCParticleSystem::CCParticleSystem()
-    : m_fElapsed(0)
-    , modeA{CCPointZero, 0, 0, 0, 0, 0, 0, false}
-    , modeB{0, 0, 0, 0, 0, 0}
-    , m_pParticles(nullptr)
-    , m_fEmitCounter(0)
-    , m_uParticleIdx(0)
-    , m_pBatchNode(nullptr)
-    , m_uAtlasIndex(0)
-    , m_bTransformSystemDirty(false)
-    , m_uAllocatedParticles(0)
-    , m_bIsActive(true)
-    , m_uParticleCount(0)
-    , m_fDuration(0)
-    , m_tSourcePosition(CCPointZero)
-    , m_tPosVar(CCPointZero)
-    , m_fLife(0)
-    , m_fLifeVar(0)
-    , m_fAngle(0)
-    , m_fAngleVar(0)
-    , m_fStartSize(0)
-    , m_fStartSizeVar(0)
-    , m_fEndSize(0)
-    , m_fEndSizeVar(0)
-    , m_tStartColor{0, 0, 0, 0}
-    , m_tStartColorVar{0, 0, 0, 0}
-    , m_tEndColor{0, 0, 0, 0}
-    , m_tEndColorVar{0, 0, 0, 0}
-    , m_fStartSpin(0)
-    , m_fStartSpinVar(0)
-    , m_fEndSpin(0)
-    , m_fEndSpinVar(0)
-    , m_fEmissionRate(0)
-    , m_uTotalParticles(0)
-    , m_pTexture(nullptr)
-    , m_tBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA}
-    , m_bOpacityModifyRGB(false)
-    , m_ePositionType(kCCPositionTypeFree)
-    , m_bIsAutoRemoveOnFinish(false)
-    , m_nEmitterMode(kCCParticleModeGravity)
-{
-}
+    : m_fElapsed(0),
+      modeA{CCPointZero, 0, 0, 0, 0, 0, 0, false},
+      modeB{0, 0, 0, 0, 0, 0},
+      m_pParticles(nullptr),
+      m_fEmitCounter(0),
+      m_uParticleIdx(0),
+      m_pBatchNode(nullptr),
+      m_uAtlasIndex(0),
+      m_bTransformSystemDirty(false),
+      m_uAllocatedParticles(0),
+      m_bIsActive(true),
+      m_uParticleCount(0),
+      m_fDuration(0),
+      m_tSourcePosition(CCPointZero),
+      m_tPosVar(CCPointZero),
+      m_fLife(0),
+      m_fLifeVar(0),
+      m_fAngle(0),
+      m_fAngleVar(0),
+      m_fStartSize(0),
+      m_fStartSizeVar(0),
+      m_fEndSize(0),
+      m_fEndSizeVar(0),
+      m_tStartColor{0, 0, 0, 0},
+      m_tStartColorVar{0, 0, 0, 0},
+      m_tEndColor{0, 0, 0, 0},
+      m_tEndColorVar{0, 0, 0, 0},
+      m_fStartSpin(0),
+      m_fStartSpinVar(0),
+      m_fEndSpin(0),
+      m_fEndSpinVar(0),
+      m_fEmissionRate(0),
+      m_uTotalParticles(0),
+      m_pTexture(nullptr),
+      m_tBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+      m_bOpacityModifyRGB(false),
+      m_ePositionType(kCCPositionTypeFree),
+      m_bIsAutoRemoveOnFinish(false),
+      m_nEmitterMode(kCCParticleModeGravity) {}
 
-CCParticleSystem::~CCParticleSystem()
-{
+CCParticleSystem::~CCParticleSystem() {
     std::free(m_pParticles);
     if (m_pTexture) {
         m_pTexture->release();
     }
 }
 
-bool CCParticleSystem::init()
-{
-    return initWithTotalParticles(150);
-}
+bool CCParticleSystem::init() { return initWithTotalParticles(150); }
 
-bool CCParticleSystem::initWithTotalParticles(unsigned int numberOfParticles)
-{
+bool CCParticleSystem::initWithTotalParticles(unsigned int numberOfParticles) {
     m_uTotalParticles = numberOfParticles;
     std::free(m_pParticles);
     m_pParticles = static_cast<ccParticle*>(std::calloc(numberOfParticles, sizeof(ccParticle)));
@@ -116,8 +99,7 @@ bool CCParticleSystem::initWithTotalParticles(unsigned int numberOfParticles)
     return true;
 }
 
-bool CCParticleSystem::addParticle()
-{
+bool CCParticleSystem::addParticle() {
     if (m_uParticleCount == m_uTotalParticles) {
         return false;
     }
@@ -126,8 +108,7 @@ bool CCParticleSystem::addParticle()
     return true;
 }
 
-void CCParticleSystem::initParticle(ccParticle* p)
-{
+void CCParticleSystem::initParticle(ccParticle* p) {
     p->timeToLive = std::max(0.0f, vary(m_fLife, m_fLifeVar));
     p->pos.x = vary(m_tSourcePosition.x, m_tPosVar.x);
     p->pos.y = vary(m_tSourcePosition.y, m_tPosVar.y);
@@ -178,20 +159,17 @@ void CCParticleSystem::initParticle(ccParticle* p)
             p->modeB.deltaRadius = (endRadius - p->modeB.radius) / p->timeToLive;
         }
         p->modeB.angle = a;
-        p->modeB.degreesPerSecond =
-            vary(modeB.rotatePerSecond, modeB.rotatePerSecondVar) * kDegreesToRadians;
+        p->modeB.degreesPerSecond = vary(modeB.rotatePerSecond, modeB.rotatePerSecondVar) * kDegreesToRadians;
     }
 }
 
-void CCParticleSystem::stopSystem()
-{
+void CCParticleSystem::stopSystem() {
     m_bIsActive = false;
     m_fElapsed = m_fDuration;
     m_fEmitCounter = 0;
 }
 
-void CCParticleSystem::resetSystem()
-{
+void CCParticleSystem::resetSystem() {
     m_bIsActive = true;
     m_fElapsed = 0;
     for (m_uParticleIdx = 0; m_uParticleIdx < m_uParticleCount; ++m_uParticleIdx) {
@@ -199,8 +177,7 @@ void CCParticleSystem::resetSystem()
     }
 }
 
-CCPoint CCParticleSystem::currentPosition()
-{
+CCPoint CCParticleSystem::currentPosition() {
     if (m_ePositionType == kCCPositionTypeFree) {
         return convertToWorldSpace(CCPointZero);
     }
@@ -210,8 +187,7 @@ CCPoint CCParticleSystem::currentPosition()
     return CCPointZero;
 }
 
-void CCParticleSystem::update(float dt)
-{
+void CCParticleSystem::update(float dt) {
     if (m_bIsActive && m_fEmissionRate != 0) {
         float rate = 1.0f / m_fEmissionRate;
         if (m_uParticleCount < m_uTotalParticles) {
@@ -253,8 +229,7 @@ void CCParticleSystem::update(float dt)
     postStep();
 }
 
-void CCParticleSystem::updateParticle(ccParticle* p, float dt, const CCPoint& currentPos)
-{
+void CCParticleSystem::updateParticle(ccParticle* p, float dt, const CCPoint& currentPos) {
     if (m_nEmitterMode == kCCParticleModeGravity) {
         CCPoint radial = CCPointZero;
         if (p->pos.x != 0 || p->pos.y != 0) {
@@ -291,13 +266,9 @@ void CCParticleSystem::updateQuadWithParticle(ccParticle*, const CCPoint&) {}
 
 void CCParticleSystem::postStep() {}
 
-void CCParticleSystem::updateWithNoTime()
-{
-    update(0.0f);
-}
+void CCParticleSystem::updateWithNoTime() { update(0.0f); }
 
-void CCParticleSystem::setTexture(CCTexture2D* texture)
-{
+void CCParticleSystem::setTexture(CCTexture2D* texture) {
     if (m_pTexture == texture) {
         return;
     }
@@ -311,8 +282,7 @@ void CCParticleSystem::setTexture(CCTexture2D* texture)
     updateBlendFunc();
 }
 
-void CCParticleSystem::setBlendFunc(ccBlendFunc blendFunc)
-{
+void CCParticleSystem::setBlendFunc(ccBlendFunc blendFunc) {
     if (m_tBlendFunc.src == blendFunc.src && m_tBlendFunc.dst == blendFunc.dst) {
         return;
     }
@@ -320,8 +290,7 @@ void CCParticleSystem::setBlendFunc(ccBlendFunc blendFunc)
     updateBlendFunc();
 }
 
-void CCParticleSystem::updateBlendFunc()
-{
+void CCParticleSystem::updateBlendFunc() {
     if (!m_pTexture) {
         return;
     }
@@ -335,13 +304,9 @@ void CCParticleSystem::updateBlendFunc()
     }
 }
 
-bool CCParticleSystem::isBlendAdditive()
-{
-    return m_tBlendFunc.src == GL_SRC_ALPHA && m_tBlendFunc.dst == GL_ONE;
-}
+bool CCParticleSystem::isBlendAdditive() { return m_tBlendFunc.src == GL_SRC_ALPHA && m_tBlendFunc.dst == GL_ONE; }
 
-void CCParticleSystem::setBlendAdditive(bool additive)
-{
+void CCParticleSystem::setBlendAdditive(bool additive) {
     if (additive) {
         m_tBlendFunc = ccBlendFunc{GL_SRC_ALPHA, GL_ONE};
     } else if (!m_pTexture || m_pTexture->hasPremultipliedAlpha()) {
@@ -351,28 +316,24 @@ void CCParticleSystem::setBlendAdditive(bool additive)
     }
 }
 
-void CCParticleSystem::setScaleX(float scaleX)
-{
+void CCParticleSystem::setScaleX(float scaleX) {
     m_bTransformSystemDirty = true;
     CCNode::setScaleX(scaleX);
 }
 
-void CCParticleSystem::setScaleY(float scaleY)
-{
+void CCParticleSystem::setScaleY(float scaleY) {
     m_bTransformSystemDirty = true;
     CCNode::setScaleY(scaleY);
 }
 
-void CCParticleSystem::setScale(float scale)
-{
+void CCParticleSystem::setScale(float scale) {
     m_bTransformSystemDirty = true;
     CCNode::setScale(scale);
 }
 
-void CCParticleSystem::setRotation(float rotation)
-{
+void CCParticleSystem::setRotation(float rotation) {
     m_bTransformSystemDirty = true;
     CCNode::setRotation(rotation);
 }
 
-} // namespace engine
+}  // namespace engine

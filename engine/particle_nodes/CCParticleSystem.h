@@ -229,6 +229,6 @@ protected:
     int m_nEmitterMode;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -18,36 +18,25 @@ namespace {
 
 const float kDegreesToRadians = 0.017453292f;
 
-GLubyte colorByte(float channel)
-{
-    return GLubyte(int(channel * 255));
-}
+GLubyte colorByte(float channel) { return GLubyte(int(channel * 255)); }
 
-void setCorner(ccV3F_C4B_T2F& vertex, float x, float y)
-{
+void setCorner(ccV3F_C4B_T2F& vertex, float x, float y) {
     vertex.vertices.x = x;
     vertex.vertices.y = y;
 }
 
-} // namespace
+}  // namespace
 
 CCParticleSystemQuad::CCParticleSystemQuad()
-    : m_pQuads(nullptr)
-    , m_pIndices(nullptr)
-    , m_uVAOname(0)
-    , m_pBuffersVBO{0, 0}
-{
-}
+    : m_pQuads(nullptr), m_pIndices(nullptr), m_uVAOname(0), m_pBuffersVBO{0, 0} {}
 
-CCParticleSystemQuad::~CCParticleSystemQuad()
-{
+CCParticleSystemQuad::~CCParticleSystemQuad() {
     std::free(m_pQuads);
     std::free(m_pIndices);
     deleteBuffers();
 }
 
-CCParticleSystemQuad* CCParticleSystemQuad::create()
-{
+CCParticleSystemQuad* CCParticleSystemQuad::create() {
     CCParticleSystemQuad* system = new CCParticleSystemQuad();
     if (system->init()) {
         system->autorelease();
@@ -57,8 +46,7 @@ CCParticleSystemQuad* CCParticleSystemQuad::create()
     return nullptr;
 }
 
-bool CCParticleSystemQuad::initWithTotalParticles(unsigned int numberOfParticles)
-{
+bool CCParticleSystemQuad::initWithTotalParticles(unsigned int numberOfParticles) {
     if (!CCParticleSystem::initWithTotalParticles(numberOfParticles) || !allocMemory()) {
         return false;
     }
@@ -68,8 +56,7 @@ bool CCParticleSystemQuad::initWithTotalParticles(unsigned int numberOfParticles
     return true;
 }
 
-bool CCParticleSystemQuad::allocMemory()
-{
+bool CCParticleSystemQuad::allocMemory() {
     std::free(m_pQuads);
     std::free(m_pIndices);
     m_pQuads = static_cast<ccV3F_C4B_T2F_Quad*>(std::calloc(m_uTotalParticles, sizeof(ccV3F_C4B_T2F_Quad)));
@@ -84,8 +71,7 @@ bool CCParticleSystemQuad::allocMemory()
     return true;
 }
 
-void CCParticleSystemQuad::initIndices()
-{
+void CCParticleSystemQuad::initIndices() {
     for (unsigned int i = 0; i < m_uTotalParticles; ++i) {
         const GLushort first = GLushort(i * 4);
         GLushort* slot = m_pIndices + i * 6;
@@ -98,8 +84,7 @@ void CCParticleSystemQuad::initIndices()
     }
 }
 
-void CCParticleSystemQuad::deleteBuffers()
-{
+void CCParticleSystemQuad::deleteBuffers() {
     if (m_pBuffersVBO[0] || m_pBuffersVBO[1]) {
         glDeleteBuffers(2, m_pBuffersVBO);
         m_pBuffersVBO[0] = m_pBuffersVBO[1] = 0;
@@ -111,8 +96,7 @@ void CCParticleSystemQuad::deleteBuffers()
     ccGLBindVAO(0);
 }
 
-void CCParticleSystemQuad::setupVBO()
-{
+void CCParticleSystemQuad::setupVBO() {
     deleteBuffers();
     glGenVertexArraysOES(1, &m_uVAOname);
     ccGLBindVAO(m_uVAOname);
@@ -141,22 +125,19 @@ void CCParticleSystemQuad::setupVBO()
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void CCParticleSystemQuad::setTexture(CCTexture2D* texture)
-{
+void CCParticleSystemQuad::setTexture(CCTexture2D* texture) {
     const CCSize& size = texture->getContentSize();
     setTextureWithRect(texture, CCRect(0, 0, size.width, size.height));
 }
 
-void CCParticleSystemQuad::setTextureWithRect(CCTexture2D* texture, const CCRect& rect)
-{
+void CCParticleSystemQuad::setTextureWithRect(CCTexture2D* texture, const CCRect& rect) {
     if (!m_pTexture || texture->getName() != m_pTexture->getName()) {
         CCParticleSystem::setTexture(texture);
     }
     initTexCoordsWithRect(rect);
 }
 
-void CCParticleSystemQuad::initTexCoordsWithRect(const CCRect& pointRect)
-{
+void CCParticleSystemQuad::initTexCoordsWithRect(const CCRect& pointRect) {
     const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
     const CCRect rect(pointRect.origin.x * scale, pointRect.origin.y * scale, pointRect.size.width * scale,
                       pointRect.size.height * scale);
@@ -179,13 +160,11 @@ void CCParticleSystemQuad::initTexCoordsWithRect(const CCRect& pointRect)
     }
 }
 
-void CCParticleSystemQuad::updateQuadWithParticle(ccParticle* particle, const CCPoint& newPosition)
-{
+void CCParticleSystemQuad::updateQuadWithParticle(ccParticle* particle, const CCPoint& newPosition) {
     ccV3F_C4B_T2F_Quad& quad = m_pQuads[m_uParticleIdx];
     const ccColor4F& c = particle->color;
     const float factor = m_bOpacityModifyRGB ? c.a : 1.0f;
-    const ccColor4B color{colorByte(c.r * factor), colorByte(c.g * factor), colorByte(c.b * factor),
-                          colorByte(c.a)};
+    const ccColor4B color{colorByte(c.r * factor), colorByte(c.g * factor), colorByte(c.b * factor), colorByte(c.a)};
     quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = color;
 
     const float h = particle->size / 2;
@@ -210,15 +189,13 @@ void CCParticleSystemQuad::updateQuadWithParticle(ccParticle* particle, const CC
     place(quad.tl, -h, h);
 }
 
-void CCParticleSystemQuad::postStep()
-{
+void CCParticleSystemQuad::postStep() {
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(ccV3F_C4B_T2F_Quad) * m_uTotalParticles), m_pQuads);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void CCParticleSystemQuad::draw()
-{
+void CCParticleSystemQuad::draw() {
     ccGLEnable(static_cast<ccGLServerState>(m_eGLServerState));
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
@@ -230,8 +207,7 @@ void CCParticleSystemQuad::draw()
     CC_INCREMENT_GL_DRAWS(1);
 }
 
-void CCParticleSystemQuad::setTotalParticles(unsigned int total)
-{
+void CCParticleSystemQuad::setTotalParticles(unsigned int total) {
     if (total > m_uAllocatedParticles) {
         size_t particlesSize = sizeof(ccParticle) * total;
         size_t quadsSize = sizeof(ccV3F_C4B_T2F_Quad) * total;
@@ -262,4 +238,4 @@ void CCParticleSystemQuad::setTotalParticles(unsigned int total)
     resetSystem();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -37,6 +37,6 @@ private:
     GLuint m_pBuffersVBO[2];
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

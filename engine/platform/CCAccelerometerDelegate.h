@@ -21,6 +21,6 @@ protected:
     ~CCAccelerometerDelegate() = default;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -37,6 +37,6 @@ public:
     virtual TargetPlatform getTargetPlatform() = 0;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -6,9 +6,8 @@
 
 namespace engine {
 
-void CCMessageBox(const char* pszMsg, const char* pszTitle)
-{
+void CCMessageBox(const char* pszMsg, const char* pszTitle) {
     UIAlertView::show(std::make_unique<UIAlertView>(pszTitle ? pszTitle : "", pszMsg ? pszMsg : "", nullptr, "OK"));
 }
 
-} // namespace engine
+}  // namespace engine

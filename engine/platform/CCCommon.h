@@ -7,6 +7,6 @@ namespace engine {
 // Either text may be null, which leaves that part empty.
 void CCMessageBox(const char* pszMsg, const char* pszTitle);
 
-} // namespace engine
+}  // namespace engine
 
 #endif

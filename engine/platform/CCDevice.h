@@ -9,6 +9,6 @@ public:
     static int getDPI();
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -24,8 +24,7 @@ unsigned int s_indexBitsUsed = 0;
 // Platform touch id to slot. Platform ids are pointer-sized, so they are kept whole.
 std::map<intptr_t, int> s_touchIdToSlot;
 
-int takeFreeSlot()
-{
+int takeFreeSlot() {
     for (int i = 0; i < kTouchSlots; ++i) {
         if (!(s_indexBitsUsed & (1u << i))) {
             s_indexBitsUsed |= 1u << i;
@@ -35,23 +34,14 @@ int takeFreeSlot()
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 CCEGLViewProtocol::CCEGLViewProtocol()
-    : m_pDelegate(nullptr),
-      m_szViewName(),
-      m_fScaleX(1.0f),
-      m_fScaleY(1.0f),
-      m_eResolutionPolicy(kResolutionUnKnown)
-{
-}
+    : m_pDelegate(nullptr), m_szViewName(), m_fScaleX(1.0f), m_fScaleY(1.0f), m_eResolutionPolicy(kResolutionUnKnown) {}
 
-CCEGLViewProtocol::~CCEGLViewProtocol()
-{
-}
+CCEGLViewProtocol::~CCEGLViewProtocol() {}
 
-void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, ResolutionPolicy resolutionPolicy)
-{
+void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, ResolutionPolicy resolutionPolicy) {
     if (width == 0.0f || height == 0.0f) {
         return;
     }
@@ -60,28 +50,28 @@ void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, Resol
     m_fScaleY = m_obScreenSize.height / m_obDesignResolutionSize.height;
 
     switch (resolutionPolicy) {
-    case kResolutionNoBorder:
-        m_fScaleX = m_fScaleY = std::max(m_fScaleX, m_fScaleY);
-        break;
-    case kResolutionShowAll:
-        m_fScaleX = m_fScaleY = std::min(m_fScaleX, m_fScaleY);
-        break;
-    case kResolutionFixedHeight:
-        m_fScaleX = m_fScaleY;
-        m_obDesignResolutionSize.width = std::ceil(m_obScreenSize.width / m_fScaleX);
-        break;
-    case kResolutionFixedWidth:
-        m_fScaleY = m_fScaleX;
-        m_obDesignResolutionSize.height = std::ceil(m_obScreenSize.height / m_fScaleY);
-        break;
-    default:
-        break;
+        case kResolutionNoBorder:
+            m_fScaleX = m_fScaleY = std::max(m_fScaleX, m_fScaleY);
+            break;
+        case kResolutionShowAll:
+            m_fScaleX = m_fScaleY = std::min(m_fScaleX, m_fScaleY);
+            break;
+        case kResolutionFixedHeight:
+            m_fScaleX = m_fScaleY;
+            m_obDesignResolutionSize.width = std::ceil(m_obScreenSize.width / m_fScaleX);
+            break;
+        case kResolutionFixedWidth:
+            m_fScaleY = m_fScaleX;
+            m_obDesignResolutionSize.height = std::ceil(m_obScreenSize.height / m_fScaleY);
+            break;
+        default:
+            break;
     }
 
     const float viewPortW = m_obDesignResolutionSize.width * m_fScaleX;
     const float viewPortH = m_obDesignResolutionSize.height * m_fScaleY;
-    m_obViewPortRect.setRect((m_obScreenSize.width - viewPortW) / 2, (m_obScreenSize.height - viewPortH) / 2,
-                             viewPortW, viewPortH);
+    m_obViewPortRect.setRect((m_obScreenSize.width - viewPortW) / 2, (m_obScreenSize.height - viewPortH) / 2, viewPortW,
+                             viewPortH);
     m_eResolutionPolicy = resolutionPolicy;
 
     CCDirector* director = CCDirector::sharedDirector();
@@ -89,31 +79,22 @@ void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, Resol
     director->setGLDefaultValues();
 }
 
-const CCSize& CCEGLViewProtocol::getDesignResolutionSize() const
-{
-    return m_obDesignResolutionSize;
-}
+const CCSize& CCEGLViewProtocol::getDesignResolutionSize() const { return m_obDesignResolutionSize; }
 
-const CCSize& CCEGLViewProtocol::getFrameSize() const
-{
-    return m_obScreenSize;
-}
+const CCSize& CCEGLViewProtocol::getFrameSize() const { return m_obScreenSize; }
 
-void CCEGLViewProtocol::setFrameSize(float width, float height)
-{
+void CCEGLViewProtocol::setFrameSize(float width, float height) {
     m_obDesignResolutionSize = m_obScreenSize = CCSize(width, height);
 }
 
-CCSize CCEGLViewProtocol::getVisibleSize() const
-{
+CCSize CCEGLViewProtocol::getVisibleSize() const {
     if (m_eResolutionPolicy == kResolutionNoBorder) {
         return CCSize(m_obScreenSize.width / m_fScaleX, m_obScreenSize.height / m_fScaleY);
     }
     return m_obDesignResolutionSize;
 }
 
-CCPoint CCEGLViewProtocol::getVisibleOrigin() const
-{
+CCPoint CCEGLViewProtocol::getVisibleOrigin() const {
     if (m_eResolutionPolicy == kResolutionNoBorder) {
         const CCSize visible = getVisibleSize();
         return CCPoint((m_obDesignResolutionSize.width - visible.width) / 2,
@@ -122,41 +103,30 @@ CCPoint CCEGLViewProtocol::getVisibleOrigin() const
     return CCPoint(0, 0);
 }
 
-void CCEGLViewProtocol::setTouchDelegate(EGLTouchDelegate* pDelegate)
-{
-    m_pDelegate = pDelegate;
-}
+void CCEGLViewProtocol::setTouchDelegate(EGLTouchDelegate* pDelegate) { m_pDelegate = pDelegate; }
 
-void CCEGLViewProtocol::setViewPortInPoints(float x, float y, float w, float h)
-{
+void CCEGLViewProtocol::setViewPortInPoints(float x, float y, float w, float h) {
     glViewport(static_cast<GLint>(x * m_fScaleX + m_obViewPortRect.origin.x),
-               static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y),
-               static_cast<GLsizei>(w * m_fScaleX), static_cast<GLsizei>(h * m_fScaleY));
+               static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y), static_cast<GLsizei>(w * m_fScaleX),
+               static_cast<GLsizei>(h * m_fScaleY));
 }
 
-void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h)
-{
+void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h) {
     glScissor(static_cast<GLint>(x * m_fScaleX + m_obViewPortRect.origin.x),
-              static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y),
-              static_cast<GLsizei>(w * m_fScaleX), static_cast<GLsizei>(h * m_fScaleY));
+              static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y), static_cast<GLsizei>(w * m_fScaleX),
+              static_cast<GLsizei>(h * m_fScaleY));
 }
 
-bool CCEGLViewProtocol::isScissorEnabled()
-{
-    return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-}
+bool CCEGLViewProtocol::isScissorEnabled() { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
 
-CCRect CCEGLViewProtocol::getScissorRect()
-{
+CCRect CCEGLViewProtocol::getScissorRect() {
     GLfloat params[4] = {};
     glGetFloatv(GL_SCISSOR_BOX, params);
     return CCRect((params[0] - m_obViewPortRect.origin.x) / m_fScaleX,
-                  (params[1] - m_obViewPortRect.origin.y) / m_fScaleY, params[2] / m_fScaleX,
-                  params[3] / m_fScaleY);
+                  (params[1] - m_obViewPortRect.origin.y) / m_fScaleY, params[2] / m_fScaleX, params[3] / m_fScaleY);
 }
 
-void CCEGLViewProtocol::setViewName(const char* pszViewName)
-{
+void CCEGLViewProtocol::setViewName(const char* pszViewName) {
     if (pszViewName && pszViewName[0] != '\0') {
         // Cut to 49 bytes so that the name stays terminated.
         std::strncpy(m_szViewName, pszViewName, sizeof(m_szViewName) - 1);
@@ -164,13 +134,11 @@ void CCEGLViewProtocol::setViewName(const char* pszViewName)
     }
 }
 
-void CCEGLViewProtocol::placeTouch(CCTouch* touch, int slot, float x, float y) const
-{
+void CCEGLViewProtocol::placeTouch(CCTouch* touch, int slot, float x, float y) const {
     touch->setTouchInfo(slot, (x - m_obViewPortRect.origin.x) / m_fScaleX, (y - m_obViewPortRect.origin.y) / m_fScaleY);
 }
 
-void CCEGLViewProtocol::handleTouchesBegin(int num, intptr_t ids[], float xs[], float ys[])
-{
+void CCEGLViewProtocol::handleTouchesBegin(int num, intptr_t ids[], float xs[], float ys[]) {
     CCSet set;
     for (int i = 0; i < num; ++i) {
         if (s_touchIdToSlot.count(ids[i])) {
@@ -190,8 +158,7 @@ void CCEGLViewProtocol::handleTouchesBegin(int num, intptr_t ids[], float xs[], 
     }
 }
 
-void CCEGLViewProtocol::handleTouchesMove(int num, intptr_t ids[], float xs[], float ys[])
-{
+void CCEGLViewProtocol::handleTouchesMove(int num, intptr_t ids[], float xs[], float ys[]) {
     CCSet set;
     for (int i = 0; i < num; ++i) {
         auto found = s_touchIdToSlot.find(ids[i]);
@@ -210,8 +177,7 @@ void CCEGLViewProtocol::handleTouchesMove(int num, intptr_t ids[], float xs[], f
     }
 }
 
-void CCEGLViewProtocol::takeEndingTouches(int num, intptr_t ids[], float xs[], float ys[], CCSet& set)
-{
+void CCEGLViewProtocol::takeEndingTouches(int num, intptr_t ids[], float xs[], float ys[], CCSet& set) {
     for (int i = 0; i < num; ++i) {
         auto found = s_touchIdToSlot.find(ids[i]);
         if (found == s_touchIdToSlot.end()) {
@@ -231,8 +197,7 @@ void CCEGLViewProtocol::takeEndingTouches(int num, intptr_t ids[], float xs[], f
     }
 }
 
-void CCEGLViewProtocol::handleTouchesEnd(int num, intptr_t ids[], float xs[], float ys[])
-{
+void CCEGLViewProtocol::handleTouchesEnd(int num, intptr_t ids[], float xs[], float ys[]) {
     CCSet set;
     takeEndingTouches(num, ids, xs, ys, set);
     if (m_pDelegate) {
@@ -240,8 +205,7 @@ void CCEGLViewProtocol::handleTouchesEnd(int num, intptr_t ids[], float xs[], fl
     }
 }
 
-void CCEGLViewProtocol::handleTouchesCancel(int num, intptr_t ids[], float xs[], float ys[])
-{
+void CCEGLViewProtocol::handleTouchesCancel(int num, intptr_t ids[], float xs[], float ys[]) {
     CCSet set;
     takeEndingTouches(num, ids, xs, ys, set);
     if (m_pDelegate) {
@@ -249,19 +213,10 @@ void CCEGLViewProtocol::handleTouchesCancel(int num, intptr_t ids[], float xs[],
     }
 }
 
-const CCRect& CCEGLViewProtocol::getViewPortRect() const
-{
-    return m_obViewPortRect;
-}
+const CCRect& CCEGLViewProtocol::getViewPortRect() const { return m_obViewPortRect; }
 
-float CCEGLViewProtocol::getScaleX() const
-{
-    return m_fScaleX;
-}
+float CCEGLViewProtocol::getScaleX() const { return m_fScaleX; }
 
-float CCEGLViewProtocol::getScaleY() const
-{
-    return m_fScaleY;
-}
+float CCEGLViewProtocol::getScaleY() const { return m_fScaleY; }
 
-} // namespace engine
+}  // namespace engine

@@ -77,6 +77,6 @@ protected:
     ResolutionPolicy m_eResolutionPolicy;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

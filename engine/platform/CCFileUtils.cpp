@@ -17,22 +17,18 @@ namespace {
 bool s_popupNotify = true;
 
 // The part up to and including the last "/", and the rest.
-void splitAtLastSlash(const std::string& path, std::string& directory, std::string& file)
-{
+void splitAtLastSlash(const std::string& path, std::string& directory, std::string& file) {
     const size_t slash = path.find_last_of('/');
     directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     file = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Reads the current entry of an open archive; null when it cannot be read whole and intact.
-unsigned char* readCurrentEntry(unzFile zip, unsigned long* pSize)
-{
+unsigned char* readCurrentEntry(unzFile zip, unsigned long* pSize) {
     char name[260];
     unz_file_info info;
-    if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return nullptr;
-    if (unzOpenCurrentFile(zip) != UNZ_OK)
-        return nullptr;
+    if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return nullptr;
+    if (unzOpenCurrentFile(zip) != UNZ_OK) return nullptr;
     unsigned char* buffer = new unsigned char[info.uncompressed_size];
     const int read = unzReadCurrentFile(zip, buffer, static_cast<unsigned>(info.uncompressed_size));
     const int closed = unzCloseCurrentFile(zip);
@@ -44,63 +40,48 @@ unsigned char* readCurrentEntry(unzFile zip, unsigned long* pSize)
     return buffer;
 }
 
-} // namespace
+}  // namespace
 
 CCFileUtils* CCFileUtils::s_sharedFileUtils = nullptr;
 
-void CCFileUtils::purgeFileUtils()
-{
+void CCFileUtils::purgeFileUtils() {
     delete s_sharedFileUtils;
     s_sharedFileUtils = nullptr;
 }
 
-bool CCFileUtils::isContainedRelativePath(const std::string& path)
-{
-    if (path.empty() || path[0] == '/' || path[0] == '~')
-        return false;
+bool CCFileUtils::isContainedRelativePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path[0] == '~') return false;
     size_t start = 0;
     for (;;) {
         const size_t end = path.find('/', start);
-        if (path.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
-            return false;
-        if (end == std::string::npos)
-            return true;
+        if (path.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0) return false;
+        if (end == std::string::npos) return true;
         start = end + 1;
     }
 }
 
 CCFileUtils::CCFileUtils() : m_pFilenameLookupDict(nullptr) {}
 
-CCFileUtils::~CCFileUtils()
-{
-    CC_SAFE_RELEASE(m_pFilenameLookupDict);
-}
+CCFileUtils::~CCFileUtils() { CC_SAFE_RELEASE(m_pFilenameLookupDict); }
 
-unsigned int CCFileUtils::getClassTypeInfo()
-{
+unsigned int CCFileUtils::getClassTypeInfo() {
     static const unsigned int id = TypeInfo::classIdOf(typeid(*this));
     return id;
 }
 
-bool CCFileUtils::init()
-{
+bool CCFileUtils::init() {
     m_searchPathArray.push_back(m_strDefaultResRootPath);
     m_searchResolutionsOrderArray.push_back("");
     return true;
 }
 
-void CCFileUtils::purgeCachedEntries()
-{
-    m_fullPathCache.clear();
-}
+void CCFileUtils::purgeCachedEntries() { m_fullPathCache.clear(); }
 
-unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize)
-{
+unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize) {
     *pSize = 0;
     const std::string fullPath = fullPathForFilename(pszFileName);
     FILE* file = std::fopen(fullPath.c_str(), pszMode);
-    if (!file)
-        return nullptr;
+    if (!file) return nullptr;
     struct stat info;
     unsigned char* buffer = nullptr;
     // Only regular files: a directory opens too but has no length to read.
@@ -116,32 +97,25 @@ unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* psz
 }
 
 unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const char* pszFileName,
-                                               unsigned long* pSize)
-{
+                                               unsigned long* pSize) {
     *pSize = 0;
-    if (!pszZipFilePath || !pszFileName || !*pszZipFilePath)
-        return nullptr;
+    if (!pszZipFilePath || !pszFileName || !*pszZipFilePath) return nullptr;
     if (!isContainedRelativePath(pszFileName)) {
         CCLog("refusing zip entry name %s", pszFileName);
         return nullptr;
     }
     unzFile zip = unzOpen(pszZipFilePath);
-    if (!zip)
-        return nullptr;
+    if (!zip) return nullptr;
     unsigned char* buffer = nullptr;
-    if (unzLocateFile(zip, pszFileName, 1) == UNZ_OK)
-        buffer = readCurrentEntry(zip, pSize);
+    if (unzLocateFile(zip, pszFileName, 1) == UNZ_OK) buffer = readCurrentEntry(zip, pSize);
     unzClose(zip);
     return buffer;
 }
 
-std::string CCFileUtils::getNewFilename(const char* pszFileName)
-{
-    if (!m_pFilenameLookupDict)
-        return pszFileName;
+std::string CCFileUtils::getNewFilename(const char* pszFileName) {
+    if (!m_pFilenameLookupDict) return pszFileName;
     const CCString* alias = dynamic_cast<CCString*>(m_pFilenameLookupDict->objectForKey(pszFileName));
-    if (!alias || alias->length() == 0)
-        return pszFileName;
+    if (!alias || alias->length() == 0) return pszFileName;
     if (!isContainedRelativePath(alias->getCString())) {
         CCLog("ignoring lookup-table alias %s for %s", alias->getCString(), pszFileName);
         return pszFileName;
@@ -150,8 +124,7 @@ std::string CCFileUtils::getNewFilename(const char* pszFileName)
 }
 
 std::string CCFileUtils::getPathForFilename(const std::string& filename, const std::string& resolutionDirectory,
-                                            const std::string& searchPath)
-{
+                                            const std::string& searchPath) {
     std::string directory;
     std::string file;
     splitAtLastSlash(filename, directory, file);
@@ -159,19 +132,15 @@ std::string CCFileUtils::getPathForFilename(const std::string& filename, const s
 }
 
 std::string CCFileUtils::getFullPathForDirectoryAndFilename(const std::string& strDirectory,
-                                                            const std::string& strFilename)
-{
+                                                            const std::string& strFilename) {
     const std::string path = strDirectory + strFilename;
     return isFileExist(path) ? path : std::string();
 }
 
-std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
-{
-    if (isAbsolutePath(pszFileName))
-        return pszFileName;
+std::string CCFileUtils::fullPathForFilename(const char* pszFileName) {
+    if (isAbsolutePath(pszFileName)) return pszFileName;
     const auto cached = m_fullPathCache.find(pszFileName);
-    if (cached != m_fullPathCache.end())
-        return cached->second;
+    if (cached != m_fullPathCache.end()) return cached->second;
     const std::string newFilename = getNewFilename(pszFileName);
     for (const std::string& searchPath : m_searchPathArray) {
         for (const std::string& resolution : m_searchResolutionsOrderArray) {
@@ -185,8 +154,7 @@ std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
     return pszFileName;
 }
 
-const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile)
-{
+const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile) {
     std::string directory;
     std::string file;
     splitAtLastSlash(pszRelativeFile, directory, file);
@@ -194,102 +162,65 @@ const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const
     return path->getCString();
 }
 
-void CCFileUtils::loadFilenameLookupDictionaryFromFile(const char* filename)
-{
+void CCFileUtils::loadFilenameLookupDictionaryFromFile(const char* filename) {
     const std::string fullPath = fullPathForFilename(filename);
-    if (fullPath.empty())
-        return;
+    if (fullPath.empty()) return;
     CCDictionary* dict = CCDictionary::createWithContentsOfFile(fullPath.c_str());
-    if (!dict)
-        return;
+    if (!dict) return;
     CCDictionary* metadata = dynamic_cast<CCDictionary*>(dict->objectForKey("metadata"));
     const CCString* version = metadata ? dynamic_cast<CCString*>(metadata->objectForKey("version")) : nullptr;
     if (version && version->intValue() == 1)
         setFilenameLookupDictionary(dynamic_cast<CCDictionary*>(dict->objectForKey("filenames")));
 }
 
-void CCFileUtils::setFilenameLookupDictionary(CCDictionary* pFilenameLookupDict)
-{
+void CCFileUtils::setFilenameLookupDictionary(CCDictionary* pFilenameLookupDict) {
     m_fullPathCache.clear();
     CC_SAFE_RETAIN(pFilenameLookupDict);
     CC_SAFE_RELEASE(m_pFilenameLookupDict);
     m_pFilenameLookupDict = pFilenameLookupDict;
 }
 
-void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder)
-{
+void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder) {
     m_fullPathCache.clear();
     m_searchResolutionsOrderArray.clear();
     bool hasEmpty = false;
     for (std::string resolution : searchResolutionsOrder) {
         hasEmpty = hasEmpty || resolution.empty();
-        if (!resolution.empty() && resolution.back() != '/')
-            resolution += "/";
+        if (!resolution.empty() && resolution.back() != '/') resolution += "/";
         m_searchResolutionsOrderArray.push_back(resolution);
     }
-    if (!hasEmpty)
-        m_searchResolutionsOrderArray.push_back("");
+    if (!hasEmpty) m_searchResolutionsOrderArray.push_back("");
 }
 
-void CCFileUtils::addSearchResolutionsOrder(const char* order)
-{
-    m_searchResolutionsOrderArray.push_back(order);
-}
+void CCFileUtils::addSearchResolutionsOrder(const char* order) { m_searchResolutionsOrderArray.push_back(order); }
 
-const std::vector<std::string>& CCFileUtils::getSearchResolutionsOrder()
-{
-    return m_searchResolutionsOrderArray;
-}
+const std::vector<std::string>& CCFileUtils::getSearchResolutionsOrder() { return m_searchResolutionsOrderArray; }
 
-void CCFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths)
-{
+void CCFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
     m_fullPathCache.clear();
     m_searchPathArray.clear();
     bool hasRoot = false;
     for (const std::string& entry : searchPaths) {
         std::string path = isAbsolutePath(entry) ? entry : m_strDefaultResRootPath + entry;
-        if (!path.empty() && path.back() != '/')
-            path += "/";
+        if (!path.empty() && path.back() != '/') path += "/";
         hasRoot = hasRoot || path == m_strDefaultResRootPath;
         m_searchPathArray.push_back(path);
     }
-    if (!hasRoot)
-        m_searchPathArray.push_back(m_strDefaultResRootPath);
+    if (!hasRoot) m_searchPathArray.push_back(m_strDefaultResRootPath);
 }
 
-const std::vector<std::string>& CCFileUtils::getSearchPaths()
-{
-    return m_searchPathArray;
-}
+const std::vector<std::string>& CCFileUtils::getSearchPaths() { return m_searchPathArray; }
 
-bool CCFileUtils::isAbsolutePath(const std::string& strPath)
-{
-    return !strPath.empty() && strPath[0] == '/';
-}
+bool CCFileUtils::isAbsolutePath(const std::string& strPath) { return !strPath.empty() && strPath[0] == '/'; }
 
-void CCFileUtils::setPopupNotify(bool bNotify)
-{
-    s_popupNotify = bNotify;
-}
+void CCFileUtils::setPopupNotify(bool bNotify) { s_popupNotify = bNotify; }
 
-bool CCFileUtils::isPopupNotify()
-{
-    return s_popupNotify;
-}
+bool CCFileUtils::isPopupNotify() { return s_popupNotify; }
 
-CCDictionary* CCFileUtils::createCCDictionaryWithContentsOfFile(const std::string&)
-{
-    return nullptr;
-}
+CCDictionary* CCFileUtils::createCCDictionaryWithContentsOfFile(const std::string&) { return nullptr; }
 
-bool CCFileUtils::writeToFile(CCDictionary*, const std::string&)
-{
-    return false;
-}
+bool CCFileUtils::writeToFile(CCDictionary*, const std::string&) { return false; }
 
-CCArray* CCFileUtils::createCCArrayWithContentsOfFile(const std::string&)
-{
-    return nullptr;
-}
+CCArray* CCFileUtils::createCCArrayWithContentsOfFile(const std::string&) { return nullptr; }
 
-} // namespace engine
+}  // namespace engine

@@ -72,6 +72,6 @@ protected:
     static CCFileUtils* s_sharedFileUtils;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

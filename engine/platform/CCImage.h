@@ -38,8 +38,8 @@ public:
     bool initWithImageFile(const char* strPath, EImageFormat imageType = kFmtPng);
     // The path is used as it stands; safe on a loader thread.
     bool initWithImageFileThreadSafe(const char* fullpath, EImageFormat imageType = kFmtPng);
-    bool initWithImageData(void* pData, int nDataLen, EImageFormat eFmt = kFmtUnKnown, int nWidth = 0,
-                           int nHeight = 0, int nBitsPerComponent = 8);
+    bool initWithImageData(void* pData, int nDataLen, EImageFormat eFmt = kFmtUnKnown, int nWidth = 0, int nHeight = 0,
+                           int nBitsPerComponent = 8);
     // Copies width x height x 4 bytes; the caller guarantees the data holds them.
     bool initWithRawData(void* pData, int nDataLen, int nWidth, int nHeight, int nBitsPerComponent);
     bool initWithWebpData(void* pData, int nDataLen);
@@ -48,10 +48,10 @@ public:
     bool initWithString(const char* pText, int nWidth = 0, int nHeight = 0, ETextAlign eAlignMask = kAlignCenter,
                         const char* pFontName = nullptr, int nSize = 0);
     bool initWithStringShadowStroke(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask,
-                                    const char* pFontName, int nSize, float textTintR, float textTintG,
-                                    float textTintB, bool shadow, float shadowOffsetX, float shadowOffsetY,
-                                    float shadowOpacity, float shadowBlur, bool stroke, float strokeR,
-                                    float strokeG, float strokeB, float strokeSize);
+                                    const char* pFontName, int nSize, float textTintR, float textTintG, float textTintB,
+                                    bool shadow, float shadowOffsetX, float shadowOffsetY, float shadowOpacity,
+                                    float shadowBlur, bool stroke, float strokeR, float strokeG, float strokeB,
+                                    float strokeSize);
 
     unsigned char* getData() { return m_pData; }
     int getDataLen() { return int(m_nWidth) * int(m_nHeight) * 4; }
@@ -79,6 +79,6 @@ private:
     CCImage& operator=(const CCImage&);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -10,28 +10,20 @@
 namespace engine {
 
 CCImage::CCImage()
-    : m_nWidth(0), m_nHeight(0), m_nBitsPerComponent(0), m_pData(nullptr), m_bHasAlpha(false), m_bPreMulti(false)
-{
-}
+    : m_nWidth(0), m_nHeight(0), m_nBitsPerComponent(0), m_pData(nullptr), m_bHasAlpha(false), m_bPreMulti(false) {}
 
-CCImage::~CCImage()
-{
-    delete[] m_pData;
-}
+CCImage::~CCImage() { delete[] m_pData; }
 
-bool CCImage::initWithImageFile(const char* strPath, EImageFormat imageType)
-{
+bool CCImage::initWithImageFile(const char* strPath, EImageFormat imageType) {
     const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(strPath);
     return initWithFullPath(fullPath.c_str(), imageType);
 }
 
-bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat imageType)
-{
+bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat imageType) {
     return initWithFullPath(fullpath, imageType);
 }
 
-bool CCImage::initWithFullPath(const char* fullpath, EImageFormat imageType)
-{
+bool CCImage::initWithFullPath(const char* fullpath, EImageFormat imageType) {
     unsigned long size = 0;
     unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(fullpath, "rb", &size);
     bool ok = false;
@@ -43,8 +35,7 @@ bool CCImage::initWithFullPath(const char* fullpath, EImageFormat imageType)
 }
 
 bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, int nWidth, int nHeight,
-                                int nBitsPerComponent)
-{
+                                int nBitsPerComponent) {
     if (!pData || nDataLen <= 0) {
         return false;
     }
@@ -57,8 +48,7 @@ bool CCImage::initWithImageData(void* pData, int nDataLen, EImageFormat eFmt, in
     return initWithSystemDecoder(pData, nDataLen);
 }
 
-bool CCImage::initWithRawData(void* pData, int, int nWidth, int nHeight, int nBitsPerComponent)
-{
+bool CCImage::initWithRawData(void* pData, int, int nWidth, int nHeight, int nBitsPerComponent) {
     if (nWidth <= 0 || nHeight <= 0 || nWidth > 0xFFFF || nHeight > 0xFFFF) {
         return false;
     }
@@ -73,8 +63,7 @@ bool CCImage::initWithRawData(void* pData, int, int nWidth, int nHeight, int nBi
     return true;
 }
 
-bool CCImage::initWithWebpData(void* pData, int nDataLen)
-{
+bool CCImage::initWithWebpData(void* pData, int nDataLen) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config)) {
         return false;
@@ -109,11 +98,10 @@ bool CCImage::initWithWebpData(void* pData, int nDataLen)
     return true;
 }
 
-bool CCImage::initWithString(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask,
-                             const char* pFontName, int nSize)
-{
-    return initWithStringShadowStroke(pText, nWidth, nHeight, eAlignMask, pFontName, nSize, 1, 1, 1, false, 0, 0,
-                                      0, 0, false, 1, 1, 1, 1);
+bool CCImage::initWithString(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask, const char* pFontName,
+                             int nSize) {
+    return initWithStringShadowStroke(pText, nWidth, nHeight, eAlignMask, pFontName, nSize, 1, 1, 1, false, 0, 0, 0, 0,
+                                      false, 1, 1, 1, 1);
 }
 
-} // namespace engine
+}  // namespace engine

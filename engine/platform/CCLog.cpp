@@ -5,8 +5,7 @@
 
 namespace engine {
 
-void CCLog(const char* pszFormat, ...)
-{
+void CCLog(const char* pszFormat, ...) {
     char szBuf[kMaxLogLen + 1] = {0};
     va_list ap;
     va_start(ap, pszFormat);
@@ -15,4 +14,4 @@ void CCLog(const char* pszFormat, ...)
     printf("Engine: %s\n", szBuf);
 }
 
-} // namespace engine
+}  // namespace engine

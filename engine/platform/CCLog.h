@@ -9,6 +9,6 @@ const int kMaxLogLen = 16 * 1024;
 // Writes "Engine: ", the formatted message and a newline to standard output.
 void CCLog(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 
-} // namespace engine
+}  // namespace engine
 
 #endif

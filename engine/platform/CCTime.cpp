@@ -11,8 +11,7 @@ namespace engine {
 namespace {
 
 // The time of day when the process first asked, in seconds.
-double dayTimeAtFirstUse(double clockNow)
-{
+double dayTimeAtFirstUse(double clockNow) {
     static const double origin = [clockNow] {
         timeval tv;
         gettimeofday(&tv, nullptr);
@@ -21,12 +20,11 @@ double dayTimeAtFirstUse(double clockNow)
     return origin;
 }
 
-} // namespace
+}  // namespace
 
 // The time of day moves with the main run loop's clock, so a test that sets that clock
 // also sets the time the engine reads.
-int CCTime::gettimeofdayEngine(cc_timeval* tp, void*)
-{
+int CCTime::gettimeofdayEngine(cc_timeval* tp, void*) {
     if (!tp) {
         return 0;
     }
@@ -37,4 +35,4 @@ int CCTime::gettimeofdayEngine(cc_timeval* tp, void*)
     return 0;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -15,6 +15,6 @@ public:
     static int gettimeofdayEngine(cc_timeval* tp, void* tzp);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

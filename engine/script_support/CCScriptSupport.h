@@ -65,8 +65,7 @@ protected:
 
 class CCTouchScriptHandlerEntry : public CCScriptHandlerEntry {
 public:
-    static CCTouchScriptHandlerEntry* create(int nHandler, bool bIsMultiTouches, int nPriority,
-                                             bool bSwallowsTouches);
+    static CCTouchScriptHandlerEntry* create(int nHandler, bool bIsMultiTouches, int nPriority, bool bSwallowsTouches);
     bool isMultiTouches() const { return m_bIsMultiTouches; }
     int getPriority() const { return m_nPriority; }
     bool getSwallowsTouches() const { return m_bSwallowsTouches; }
@@ -78,6 +77,6 @@ private:
     bool m_bSwallowsTouches;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -38,8 +38,7 @@ const char kBuiltinUniformHeader[] =
     "uniform vec4 CC_Random01;\n"
     "//CC INCLUDES END\n\n";
 
-std::string infoLog(GLuint object, bool isShader)
-{
+std::string infoLog(GLuint object, bool isShader) {
     GLint length = 0;
     if (isShader) {
         glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
@@ -55,7 +54,7 @@ std::string infoLog(GLuint object, bool isShader)
     return std::string(text.data());
 }
 
-} // namespace
+}  // namespace
 
 CCGLProgram::CCGLProgram()
     : m_uProgram(0),
@@ -63,27 +62,22 @@ CCGLProgram::CCGLProgram()
       m_uFragShader(0),
       m_uUniforms(),
       m_pHashForUniforms(nullptr),
-      m_bUsesTime(false)
-{
-}
+      m_bUsesTime(false) {}
 
-CCGLProgram::~CCGLProgram()
-{
+CCGLProgram::~CCGLProgram() {
     if (m_uProgram) {
         ccGLDeleteProgram(m_uProgram);
     }
     _hashUniformEntry* entry = nullptr;
     _hashUniformEntry* tmp = nullptr;
-    HASH_ITER(hh, m_pHashForUniforms, entry, tmp)
-    {
+    HASH_ITER(hh, m_pHashForUniforms, entry, tmp) {
         HASH_DEL(m_pHashForUniforms, entry);
         std::free(entry->value);
         std::free(entry);
     }
 }
 
-bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vShaderByteArray, const GLchar* fShaderByteArray)
-{
+bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vShaderByteArray, const GLchar* fShaderByteArray) {
     m_uProgram = glCreateProgram();
     m_uVertShader = m_uFragShader = 0;
     bool compiled = true;
@@ -103,8 +97,7 @@ bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vShaderByteArray, 
     return compiled;
 }
 
-bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* source)
-{
+bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* source) {
     if (!source) {
         return false;
     }
@@ -128,13 +121,11 @@ bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* sourc
     return true;
 }
 
-void CCGLProgram::addAttribute(const char* attributeName, GLuint index)
-{
+void CCGLProgram::addAttribute(const char* attributeName, GLuint index) {
     glBindAttribLocation(m_uProgram, index, attributeName);
 }
 
-bool CCGLProgram::link()
-{
+bool CCGLProgram::link() {
     glLinkProgram(m_uProgram);
     if (m_uVertShader) {
         glDeleteShader(m_uVertShader);
@@ -152,13 +143,9 @@ bool CCGLProgram::link()
     return true;
 }
 
-void CCGLProgram::use()
-{
-    ccGLUseProgram(m_uProgram);
-}
+void CCGLProgram::use() { ccGLUseProgram(m_uProgram); }
 
-void CCGLProgram::updateUniforms()
-{
+void CCGLProgram::updateUniforms() {
     for (int i = 0; i < kCCUniform_MAX; ++i) {
         m_uUniforms[i] = glGetUniformLocation(m_uProgram, kUniformNames[i]);
     }
@@ -168,8 +155,7 @@ void CCGLProgram::updateUniforms()
     setUniformLocationWith1i(m_uUniforms[kCCUniformSampler], 0);
 }
 
-bool CCGLProgram::updateUniformLocation(GLint location, GLvoid* data, unsigned int bytes)
-{
+bool CCGLProgram::updateUniformLocation(GLint location, GLvoid* data, unsigned int bytes) {
     if (location < 0) {
         return false;
     }
@@ -191,37 +177,32 @@ bool CCGLProgram::updateUniformLocation(GLint location, GLvoid* data, unsigned i
     return true;
 }
 
-void CCGLProgram::setUniformLocationWith1i(GLint location, GLint i1)
-{
+void CCGLProgram::setUniformLocationWith1i(GLint location, GLint i1) {
     if (updateUniformLocation(location, &i1, sizeof(i1))) {
         glUniform1i(location, i1);
     }
 }
 
-void CCGLProgram::setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3, GLfloat f4)
-{
+void CCGLProgram::setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3, GLfloat f4) {
     GLfloat floats[4] = {f1, f2, f3, f4};
     if (updateUniformLocation(location, floats, sizeof(floats))) {
         glUniform4f(location, f1, f2, f3, f4);
     }
 }
 
-void CCGLProgram::setUniformLocationWith4fv(GLint location, GLfloat* floats, unsigned int numberOfArrays)
-{
+void CCGLProgram::setUniformLocationWith4fv(GLint location, GLfloat* floats, unsigned int numberOfArrays) {
     if (updateUniformLocation(location, floats, sizeof(GLfloat) * 4 * numberOfArrays)) {
         glUniform4fv(location, static_cast<GLsizei>(numberOfArrays), floats);
     }
 }
 
-void CCGLProgram::setUniformLocationWithMatrix4fv(GLint location, GLfloat* matrixArray, unsigned int numberOfMatrices)
-{
+void CCGLProgram::setUniformLocationWithMatrix4fv(GLint location, GLfloat* matrixArray, unsigned int numberOfMatrices) {
     if (updateUniformLocation(location, matrixArray, sizeof(GLfloat) * 16 * numberOfMatrices)) {
         glUniformMatrix4fv(location, static_cast<GLsizei>(numberOfMatrices), GL_FALSE, matrixArray);
     }
 }
 
-void CCGLProgram::setUniformsForBuiltins()
-{
+void CCGLProgram::setUniformsForBuiltins() {
     kmMat4 matrixP;
     kmMat4 matrixMV;
     kmMat4 matrixMVP;
@@ -237,10 +218,8 @@ void CCGLProgram::setUniformsForBuiltins()
         CCDirector* director = CCDirector::sharedDirector();
         const float time = static_cast<float>(director->getTotalFrames() * director->getAnimationInterval());
         setUniformLocationWith4f(m_uUniforms[kCCUniformTime], time / 10.0f, time, time * 2, time * 4);
-        setUniformLocationWith4f(m_uUniforms[kCCUniformSinTime], time / 8.0f, time / 4.0f, time / 2.0f,
-                                 std::sin(time));
-        setUniformLocationWith4f(m_uUniforms[kCCUniformCosTime], time / 8.0f, time / 4.0f, time / 2.0f,
-                                 std::cos(time));
+        setUniformLocationWith4f(m_uUniforms[kCCUniformSinTime], time / 8.0f, time / 4.0f, time / 2.0f, std::sin(time));
+        setUniformLocationWith4f(m_uUniforms[kCCUniformCosTime], time / 8.0f, time / 4.0f, time / 2.0f, std::cos(time));
     }
     if (m_uUniforms[kCCUniformRandom01] != -1) {
         const float scale = 1.0f / 2147483648.0f;
@@ -252,4 +231,4 @@ void CCGLProgram::setUniformsForBuiltins()
     }
 }
 
-} // namespace engine
+}  // namespace engine

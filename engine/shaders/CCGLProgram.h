@@ -80,6 +80,6 @@ private:
     bool m_bUsesTime;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -26,45 +26,67 @@ struct BuiltinProgram {
 };
 
 const BuiltinProgram kBuiltinPrograms[] = {
-    {kCCShader_PositionTextureColor, &ccPositionTextureColor_vert, &ccPositionTextureColor_frag,
-     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color},
-      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 3},
-    {kCCShader_PositionTextureColorAlphaTest, &ccPositionTextureColor_vert, &ccPositionTextureColorAlphaTest_frag,
-     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color},
-      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 3},
-    {kCCShader_PositionColor, &ccPositionColor_vert, &ccPositionColor_frag,
-     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color}}, 2},
-    {kCCShader_PositionTexture, &ccPositionTexture_vert, &ccPositionTexture_frag,
-     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 2},
-    {kCCShader_PositionTexture_uColor, &ccPositionTexture_vert, &ccPositionTexture_uColor_frag,
-     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 2},
-    {kCCShader_PositionTextureA8Color, &ccPositionTextureColor_vert, &ccPositionTextureA8Color_frag,
-     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color},
-      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}}, 3},
-    {kCCShader_Position_uColor, &ccPosition_uColor_vert, &ccPosition_uColor_frag,
-     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}}, 1},
-    {kCCShader_PositionLengthTexureColor, &ccPositionColorLengthTexture_vert, &ccPositionColorLengthTexture_frag,
-     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {"a_texcoord", kCCVertexAttrib_TexCoords},
-      {kCCAttributeNameColor, kCCVertexAttrib_Color}}, 3},
+    {kCCShader_PositionTextureColor,
+     &ccPositionTextureColor_vert,
+     &ccPositionTextureColor_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position},
+      {kCCAttributeNameColor, kCCVertexAttrib_Color},
+      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}},
+     3},
+    {kCCShader_PositionTextureColorAlphaTest,
+     &ccPositionTextureColor_vert,
+     &ccPositionTextureColorAlphaTest_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position},
+      {kCCAttributeNameColor, kCCVertexAttrib_Color},
+      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}},
+     3},
+    {kCCShader_PositionColor,
+     &ccPositionColor_vert,
+     &ccPositionColor_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameColor, kCCVertexAttrib_Color}},
+     2},
+    {kCCShader_PositionTexture,
+     &ccPositionTexture_vert,
+     &ccPositionTexture_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}},
+     2},
+    {kCCShader_PositionTexture_uColor,
+     &ccPositionTexture_vert,
+     &ccPositionTexture_uColor_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}, {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}},
+     2},
+    {kCCShader_PositionTextureA8Color,
+     &ccPositionTextureColor_vert,
+     &ccPositionTextureA8Color_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position},
+      {kCCAttributeNameColor, kCCVertexAttrib_Color},
+      {kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords}},
+     3},
+    {kCCShader_Position_uColor,
+     &ccPosition_uColor_vert,
+     &ccPosition_uColor_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position}},
+     1},
+    {kCCShader_PositionLengthTexureColor,
+     &ccPositionColorLengthTexture_vert,
+     &ccPositionColorLengthTexture_frag,
+     {{kCCAttributeNamePosition, kCCVertexAttrib_Position},
+      {"a_texcoord", kCCVertexAttrib_TexCoords},
+      {kCCAttributeNameColor, kCCVertexAttrib_Color}},
+     3},
 };
 
 const int kBuiltinProgramCount = static_cast<int>(sizeof(kBuiltinPrograms) / sizeof(kBuiltinPrograms[0]));
 
 CCShaderCache* s_pSharedShaderCache = nullptr;
 
-} // namespace
+}  // namespace
 
-CCShaderCache::CCShaderCache() : m_pPrograms(nullptr)
-{
-}
+CCShaderCache::CCShaderCache() : m_pPrograms(nullptr) {}
 
-CCShaderCache::~CCShaderCache()
-{
-    CC_SAFE_RELEASE(m_pPrograms);
-}
+CCShaderCache::~CCShaderCache() { CC_SAFE_RELEASE(m_pPrograms); }
 
-CCShaderCache* CCShaderCache::sharedShaderCache()
-{
+CCShaderCache* CCShaderCache::sharedShaderCache() {
     if (!s_pSharedShaderCache) {
         s_pSharedShaderCache = new CCShaderCache();
         s_pSharedShaderCache->init();
@@ -72,20 +94,15 @@ CCShaderCache* CCShaderCache::sharedShaderCache()
     return s_pSharedShaderCache;
 }
 
-void CCShaderCache::purgeSharedShaderCache()
-{
-    CC_SAFE_RELEASE_NULL(s_pSharedShaderCache);
-}
+void CCShaderCache::purgeSharedShaderCache() { CC_SAFE_RELEASE_NULL(s_pSharedShaderCache); }
 
-bool CCShaderCache::init()
-{
+bool CCShaderCache::init() {
     m_pPrograms = new CCDictionary();
     loadDefaultShaders();
     return true;
 }
 
-void CCShaderCache::loadDefaultShaders()
-{
+void CCShaderCache::loadDefaultShaders() {
     for (int type = 0; type < kBuiltinProgramCount; ++type) {
         CCGLProgram* program = new CCGLProgram();
         loadDefaultShader(program, type);
@@ -94,8 +111,7 @@ void CCShaderCache::loadDefaultShaders()
     }
 }
 
-void CCShaderCache::loadDefaultShader(CCGLProgram* program, int type)
-{
+void CCShaderCache::loadDefaultShader(CCGLProgram* program, int type) {
     if (type < 0 || type >= kBuiltinProgramCount) {
         return;
     }
@@ -113,9 +129,8 @@ void CCShaderCache::loadDefaultShader(CCGLProgram* program, int type)
     program->updateUniforms();
 }
 
-CCGLProgram* CCShaderCache::programForKey(const char* key)
-{
+CCGLProgram* CCShaderCache::programForKey(const char* key) {
     return static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key));
 }
 
-} // namespace engine
+}  // namespace engine

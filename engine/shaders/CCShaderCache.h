@@ -26,6 +26,6 @@ private:
     CCDictionary* m_pPrograms;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

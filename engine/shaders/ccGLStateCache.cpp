@@ -22,8 +22,7 @@ bool s_bVertexAttribColor = false;
 bool s_bVertexAttribTexCoords = false;
 GLuint s_uVAO = 0;
 
-void setAttribArray(GLuint index, bool enable, bool* cached)
-{
+void setAttribArray(GLuint index, bool enable, bool* cached) {
     if (enable == *cached) {
         return;
     }
@@ -35,10 +34,9 @@ void setAttribArray(GLuint index, bool enable, bool* cached)
     *cached = enable;
 }
 
-} // namespace
+}  // namespace
 
-void ccGLInvalidateStateCache()
-{
+void ccGLInvalidateStateCache() {
     kmGLReleaseStacks();
     s_bVertexAttribPosition = false;
     s_bVertexAttribColor = false;
@@ -52,24 +50,21 @@ void ccGLInvalidateStateCache()
     s_uVAO = 0;
 }
 
-void ccGLUseProgram(GLuint program)
-{
+void ccGLUseProgram(GLuint program) {
     if (program != s_uCurrentShaderProgram) {
         s_uCurrentShaderProgram = program;
         glUseProgram(program);
     }
 }
 
-void ccGLDeleteProgram(GLuint program)
-{
+void ccGLDeleteProgram(GLuint program) {
     if (program == s_uCurrentShaderProgram) {
         s_uCurrentShaderProgram = kUnknown;
     }
     glDeleteProgram(program);
 }
 
-void ccGLSetBlending(GLenum sfactor, GLenum dfactor)
-{
+void ccGLSetBlending(GLenum sfactor, GLenum dfactor) {
     if (sfactor == GL_ONE && dfactor == GL_ZERO) {
         glDisable(GL_BLEND);
     } else {
@@ -78,8 +73,7 @@ void ccGLSetBlending(GLenum sfactor, GLenum dfactor)
     }
 }
 
-void ccGLBlendFunc(GLenum sfactor, GLenum dfactor)
-{
+void ccGLBlendFunc(GLenum sfactor, GLenum dfactor) {
     if (sfactor != s_eBlendingSource || dfactor != s_eBlendingDest) {
         s_eBlendingSource = sfactor;
         s_eBlendingDest = dfactor;
@@ -87,13 +81,9 @@ void ccGLBlendFunc(GLenum sfactor, GLenum dfactor)
     }
 }
 
-void ccGLBindTexture2D(GLuint textureId)
-{
-    ccGLBindTexture2DN(0, textureId);
-}
+void ccGLBindTexture2D(GLuint textureId) { ccGLBindTexture2DN(0, textureId); }
 
-void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId)
-{
+void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId) {
     assert(textureUnit < static_cast<GLuint>(kCCMaxActiveTexture) && "textureUnit is too big");
     if (s_uCurrentBoundTexture[textureUnit] != textureId) {
         s_uCurrentBoundTexture[textureUnit] = textureId;
@@ -102,38 +92,29 @@ void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId)
     }
 }
 
-void ccGLDeleteTexture(GLuint textureId)
-{
+void ccGLDeleteTexture(GLuint textureId) {
     if (s_uCurrentBoundTexture[0] == textureId) {
         s_uCurrentBoundTexture[0] = kUnknown;
     }
     glDeleteTextures(1, &textureId);
 }
 
-void ccGLBindVAO(GLuint vaoId)
-{
+void ccGLBindVAO(GLuint vaoId) {
     if (s_uVAO != vaoId) {
         s_uVAO = vaoId;
         glBindVertexArrayOES(vaoId);
     }
 }
 
-void ccGLEnableVertexAttribs(unsigned int flags)
-{
+void ccGLEnableVertexAttribs(unsigned int flags) {
     ccGLBindVAO(0);
-    setAttribArray(kCCVertexAttrib_Position, (flags & kCCVertexAttribFlag_Position) != 0,
-                   &s_bVertexAttribPosition);
+    setAttribArray(kCCVertexAttrib_Position, (flags & kCCVertexAttribFlag_Position) != 0, &s_bVertexAttribPosition);
     setAttribArray(kCCVertexAttrib_Color, (flags & kCCVertexAttribFlag_Color) != 0, &s_bVertexAttribColor);
-    setAttribArray(kCCVertexAttrib_TexCoords, (flags & kCCVertexAttribFlag_TexCoords) != 0,
-                   &s_bVertexAttribTexCoords);
+    setAttribArray(kCCVertexAttrib_TexCoords, (flags & kCCVertexAttribFlag_TexCoords) != 0, &s_bVertexAttribTexCoords);
 }
 
-void ccGLEnable(ccGLServerState)
-{
-}
+void ccGLEnable(ccGLServerState) {}
 
-void ccSetProjectionMatrixDirty()
-{
-}
+void ccSetProjectionMatrixDirty() {}
 
-} // namespace engine
+}  // namespace engine

@@ -17,8 +17,8 @@ enum {
     kCCVertexAttribFlag_Position = 1 << 0,
     kCCVertexAttribFlag_Color = 1 << 1,
     kCCVertexAttribFlag_TexCoords = 1 << 2,
-    kCCVertexAttribFlag_PosColorTex = kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color |
-                                      kCCVertexAttribFlag_TexCoords,
+    kCCVertexAttribFlag_PosColorTex =
+        kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color | kCCVertexAttribFlag_TexCoords,
 };
 
 typedef enum {
@@ -40,6 +40,6 @@ void ccGLEnableVertexAttribs(unsigned int flags);
 void ccGLEnable(ccGLServerState flags);
 void ccSetProjectionMatrixDirty();
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -209,4 +209,4 @@ void main()
 }
 )";
 
-} // namespace engine
+}  // namespace engine

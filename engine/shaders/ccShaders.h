@@ -19,6 +19,6 @@ extern const GLchar* ccPositionTexture_uColor_frag;
 extern const GLchar* ccPositionColorLengthTexture_frag;
 extern const GLchar* ccPositionColorLengthTexture_vert;
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -6,29 +6,18 @@
 namespace engine {
 
 CCAnimation::CCAnimation()
-    : m_fTotalDelayUnits(0)
-    , m_fDelayPerUnit(0)
-    , m_pFrames(nullptr)
-    , m_bRestoreOriginalFrame(false)
-    , m_uLoops(0)
-{
-}
+    : m_fTotalDelayUnits(0), m_fDelayPerUnit(0), m_pFrames(nullptr), m_bRestoreOriginalFrame(false), m_uLoops(0) {}
 
-CCAnimation::~CCAnimation()
-{
-    CC_SAFE_RELEASE(m_pFrames);
-}
+CCAnimation::~CCAnimation() { CC_SAFE_RELEASE(m_pFrames); }
 
-CCAnimation* CCAnimation::create(CCArray* frames, float delayPerUnit, unsigned int loops)
-{
+CCAnimation* CCAnimation::create(CCArray* frames, float delayPerUnit, unsigned int loops) {
     CCAnimation* animation = new CCAnimation();
     animation->initWithAnimationFrames(frames, delayPerUnit, loops);
     animation->autorelease();
     return animation;
 }
 
-bool CCAnimation::initWithAnimationFrames(CCArray* frames, float delayPerUnit, unsigned int loops)
-{
+bool CCAnimation::initWithAnimationFrames(CCArray* frames, float delayPerUnit, unsigned int loops) {
     m_fDelayPerUnit = delayPerUnit;
     m_uLoops = loops;
     // A new array holding the same frame objects.
@@ -47,8 +36,7 @@ void CCAnimation::setDelayPerUnit(float delayPerUnit) { m_fDelayPerUnit = delayP
 float CCAnimation::getDuration() { return m_fTotalDelayUnits * m_fDelayPerUnit; }
 CCArray* CCAnimation::getFrames() { return m_pFrames; }
 
-void CCAnimation::setFrames(CCArray* frames)
-{
+void CCAnimation::setFrames(CCArray* frames) {
     if (m_pFrames == frames) {
         return;
     }
@@ -62,12 +50,11 @@ void CCAnimation::setRestoreOriginalFrame(bool restore) { m_bRestoreOriginalFram
 unsigned int CCAnimation::getLoops() { return m_uLoops; }
 void CCAnimation::setLoops(unsigned int loops) { m_uLoops = loops; }
 
-CCObject* CCAnimation::copyWithZone(CCZone*)
-{
+CCObject* CCAnimation::copyWithZone(CCZone*) {
     CCAnimation* copy = new CCAnimation();
     copy->initWithAnimationFrames(m_pFrames, m_fDelayPerUnit, m_uLoops);
     copy->setRestoreOriginalFrame(m_bRestoreOriginalFrame);
     return copy;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -38,6 +38,6 @@ private:
     unsigned int m_uLoops;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

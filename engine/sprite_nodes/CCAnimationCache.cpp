@@ -18,8 +18,7 @@ namespace {
 CCAnimationCache* s_sharedAnimationCache = nullptr;
 
 // Adds an autoreleased animation frame of the named sprite frame; false when the cache has none.
-bool appendFrame(CCArray* frames, const char* spriteFrameName, float delayUnits, CCDictionary* userInfo)
-{
+bool appendFrame(CCArray* frames, const char* spriteFrameName, float delayUnits, CCDictionary* userInfo) {
     CCSpriteFrame* spriteFrame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(spriteFrameName);
     if (!spriteFrame) {
         CCLog("engine: animation frame %s is not in the sprite-frame cache", spriteFrameName);
@@ -32,43 +31,30 @@ bool appendFrame(CCArray* frames, const char* spriteFrameName, float delayUnits,
     return true;
 }
 
-} // namespace
+}  // namespace
 
-CCAnimationCache::CCAnimationCache()
-    : m_pAnimations(new CCDictionary())
-{
-}
+CCAnimationCache::CCAnimationCache() : m_pAnimations(new CCDictionary()) {}
 
-CCAnimationCache::~CCAnimationCache()
-{
-    CC_SAFE_RELEASE(m_pAnimations);
-}
+CCAnimationCache::~CCAnimationCache() { CC_SAFE_RELEASE(m_pAnimations); }
 
-CCAnimationCache* CCAnimationCache::sharedAnimationCache()
-{
+CCAnimationCache* CCAnimationCache::sharedAnimationCache() {
     if (!s_sharedAnimationCache) {
         s_sharedAnimationCache = new CCAnimationCache();
     }
     return s_sharedAnimationCache;
 }
 
-void CCAnimationCache::purgeSharedAnimationCache()
-{
-    CC_SAFE_RELEASE_NULL(s_sharedAnimationCache);
-}
+void CCAnimationCache::purgeSharedAnimationCache() { CC_SAFE_RELEASE_NULL(s_sharedAnimationCache); }
 
-void CCAnimationCache::addAnimation(CCAnimation* animation, const char* name)
-{
+void CCAnimationCache::addAnimation(CCAnimation* animation, const char* name) {
     m_pAnimations->setObject(animation, name);
 }
 
-CCAnimation* CCAnimationCache::animationByName(const char* name)
-{
+CCAnimation* CCAnimationCache::animationByName(const char* name) {
     return name ? static_cast<CCAnimation*>(m_pAnimations->objectForKey(name)) : nullptr;
 }
 
-void CCAnimationCache::addAnimationsWithFile(const char* plist)
-{
+void CCAnimationCache::addAnimationsWithFile(const char* plist) {
     std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(plist);
     CCDictionary* dictionary = CCDictionary::createWithContentsOfFile(fullPath.c_str());
     if (!dictionary) {
@@ -78,8 +64,7 @@ void CCAnimationCache::addAnimationsWithFile(const char* plist)
     addAnimationsWithDictionary(dictionary);
 }
 
-void CCAnimationCache::addAnimationsWithDictionary(CCDictionary* dictionary)
-{
+void CCAnimationCache::addAnimationsWithDictionary(CCDictionary* dictionary) {
     CCDictionary* animations = dynamic_cast<CCDictionary*>(dictionary->objectForKey("animations"));
     if (!animations) {
         return;
@@ -104,11 +89,9 @@ void CCAnimationCache::addAnimationsWithDictionary(CCDictionary* dictionary)
     }
 }
 
-void CCAnimationCache::parseVersion1(CCDictionary* animations)
-{
+void CCAnimationCache::parseVersion1(CCDictionary* animations) {
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(animations, element)
-    {
+    CCDICT_FOREACH(animations, element) {
         CCDictionary* animation = dynamic_cast<CCDictionary*>(element->getObject());
         CCArray* names = animation ? dynamic_cast<CCArray*>(animation->objectForKey("frames")) : nullptr;
         if (!names) {
@@ -129,11 +112,9 @@ void CCAnimationCache::parseVersion1(CCDictionary* animations)
     }
 }
 
-void CCAnimationCache::parseVersion2(CCDictionary* animations)
-{
+void CCAnimationCache::parseVersion2(CCDictionary* animations) {
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(animations, element)
-    {
+    CCDICT_FOREACH(animations, element) {
         CCDictionary* animation = dynamic_cast<CCDictionary*>(element->getObject());
         CCArray* frameList = animation ? dynamic_cast<CCArray*>(animation->objectForKey("frames")) : nullptr;
         if (!frameList) {
@@ -160,4 +141,4 @@ void CCAnimationCache::parseVersion2(CCDictionary* animations)
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -30,6 +30,6 @@ private:
     CCDictionary* m_pAnimations;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

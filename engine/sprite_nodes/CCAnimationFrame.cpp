@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 // Retains the new object and releases the old one, unless they are the same.
-template <typename T> void replaceRetained(T*& field, T* value)
-{
+template <typename T>
+void replaceRetained(T*& field, T* value) {
     if (field == value) {
         return;
     }
@@ -19,8 +19,8 @@ template <typename T> void replaceRetained(T*& field, T* value)
 }
 
 // An autoreleased copy, or null for null.
-template <typename T> T* autoreleasedCopy(T* object)
-{
+template <typename T>
+T* autoreleasedCopy(T* object) {
     if (!object) {
         return nullptr;
     }
@@ -29,17 +29,11 @@ template <typename T> T* autoreleasedCopy(T* object)
     return static_cast<T*>(copy);
 }
 
-} // namespace
+}  // namespace
 
-CCAnimationFrame::CCAnimationFrame()
-    : m_pSpriteFrame(nullptr)
-    , m_fDelayUnits(0)
-    , m_pUserInfo(nullptr)
-{
-}
+CCAnimationFrame::CCAnimationFrame() : m_pSpriteFrame(nullptr), m_fDelayUnits(0), m_pUserInfo(nullptr) {}
 
-CCAnimationFrame::~CCAnimationFrame()
-{
+CCAnimationFrame::~CCAnimationFrame() {
     CC_SAFE_RELEASE(m_pSpriteFrame);
     CC_SAFE_RELEASE(m_pUserInfo);
 }
@@ -51,19 +45,17 @@ void CCAnimationFrame::setDelayUnits(float delayUnits) { m_fDelayUnits = delayUn
 CCDictionary* CCAnimationFrame::getUserInfo() { return m_pUserInfo; }
 void CCAnimationFrame::setUserInfo(CCDictionary* userInfo) { replaceRetained(m_pUserInfo, userInfo); }
 
-bool CCAnimationFrame::initWithSpriteFrame(CCSpriteFrame* spriteFrame, float delayUnits, CCDictionary* userInfo)
-{
+bool CCAnimationFrame::initWithSpriteFrame(CCSpriteFrame* spriteFrame, float delayUnits, CCDictionary* userInfo) {
     setSpriteFrame(spriteFrame);
     setDelayUnits(delayUnits);
     setUserInfo(userInfo);
     return true;
 }
 
-CCObject* CCAnimationFrame::copyWithZone(CCZone*)
-{
+CCObject* CCAnimationFrame::copyWithZone(CCZone*) {
     CCAnimationFrame* copy = new CCAnimationFrame();
     copy->initWithSpriteFrame(autoreleasedCopy(m_pSpriteFrame), m_fDelayUnits, autoreleasedCopy(m_pUserInfo));
     return copy;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -30,6 +30,6 @@ private:
     CCDictionary* m_pUserInfo;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

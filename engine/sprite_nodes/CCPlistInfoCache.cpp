@@ -15,22 +15,16 @@ namespace {
 
 CCPlistInfoCache* s_sharedPlistInfoCache = nullptr;
 
-} // namespace
+}  // namespace
 
-CCPlistInfoCache::CCPlistInfoCache()
-    : m_pFrameNames(new CCDictionary())
-    , m_pTexturePaths(new CCDictionary())
-{
-}
+CCPlistInfoCache::CCPlistInfoCache() : m_pFrameNames(new CCDictionary()), m_pTexturePaths(new CCDictionary()) {}
 
-CCPlistInfoCache::~CCPlistInfoCache()
-{
+CCPlistInfoCache::~CCPlistInfoCache() {
     CC_SAFE_RELEASE(m_pFrameNames);
     CC_SAFE_RELEASE(m_pTexturePaths);
 }
 
-CCPlistInfoCache* CCPlistInfoCache::sharedPlistInfoCache()
-{
+CCPlistInfoCache* CCPlistInfoCache::sharedPlistInfoCache() {
     if (!s_sharedPlistInfoCache) {
         s_sharedPlistInfoCache = new CCPlistInfoCache();
         std::atexit(&CCPlistInfoCache::destroy);
@@ -38,14 +32,12 @@ CCPlistInfoCache* CCPlistInfoCache::sharedPlistInfoCache()
     return s_sharedPlistInfoCache;
 }
 
-void CCPlistInfoCache::destroy()
-{
+void CCPlistInfoCache::destroy() {
     delete s_sharedPlistInfoCache;
     s_sharedPlistInfoCache = nullptr;
 }
 
-bool CCPlistInfoCache::loadPlistInfo(const char* plist)
-{
+bool CCPlistInfoCache::loadPlistInfo(const char* plist) {
     if (!plist) {
         return false;
     }
@@ -66,8 +58,7 @@ bool CCPlistInfoCache::loadPlistInfo(const char* plist)
     return recorded;
 }
 
-void CCPlistInfoCache::recordPlistInfo(CCDictionary* sheet, const char* plist, const std::string& texturePath)
-{
+void CCPlistInfoCache::recordPlistInfo(CCDictionary* sheet, const char* plist, const std::string& texturePath) {
     CCArray* names = dynamic_cast<CCArray*>(m_pFrameNames->objectForKey(plist));
     if (names) {
         names->removeAllObjects();
@@ -82,14 +73,10 @@ void CCPlistInfoCache::recordPlistInfo(CCDictionary* sheet, const char* plist, c
         return;
     }
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(frames, element)
-    {
-        names->addObject(CCString::create(element->getStrKey()));
-    }
+    CCDICT_FOREACH(frames, element) { names->addObject(CCString::create(element->getStrKey())); }
 }
 
-CCArray* CCPlistInfoCache::getFrameNames(const char* plist)
-{
+CCArray* CCPlistInfoCache::getFrameNames(const char* plist) {
     if (!plist) {
         return nullptr;
     }
@@ -102,14 +89,12 @@ CCArray* CCPlistInfoCache::getFrameNames(const char* plist)
     return dynamic_cast<CCArray*>(m_pFrameNames->objectForKey(plist));
 }
 
-int CCPlistInfoCache::getFrameCount(const char* plist)
-{
+int CCPlistInfoCache::getFrameCount(const char* plist) {
     CCArray* names = getFrameNames(plist);
     return names ? static_cast<int>(names->count()) : 0;
 }
 
-unsigned int CCPlistInfoCache::getTextureRetainCount(const char* plist)
-{
+unsigned int CCPlistInfoCache::getTextureRetainCount(const char* plist) {
     if (!plist) {
         return 0;
     }
@@ -121,11 +106,10 @@ unsigned int CCPlistInfoCache::getTextureRetainCount(const char* plist)
     return texture ? texture->retainCount() : 0;
 }
 
-void CCPlistInfoCache::excludeTexture(const char* texturePath)
-{
+void CCPlistInfoCache::excludeTexture(const char* texturePath) {
     if (texturePath) {
         m_excludedTextures.insert(texturePath);
     }
 }
 
-} // namespace engine
+}  // namespace engine

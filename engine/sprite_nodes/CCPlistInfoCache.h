@@ -38,6 +38,6 @@ private:
     std::set<std::string> m_excludedTextures;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -27,8 +27,7 @@ namespace {
 const char* const kWhiteTextureKey = "cc_2x2_white_image";
 
 // The shared 2 x 2 opaque white texture, made once and kept by the texture cache.
-CCTexture2D* whiteTexture()
-{
+CCTexture2D* whiteTexture() {
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     CCTexture2D* texture = cache->textureForKey(kWhiteTextureKey);
     if (texture) {
@@ -44,8 +43,7 @@ CCTexture2D* whiteTexture()
     return texture;
 }
 
-CCSprite* finish(CCSprite* sprite, bool initialised)
-{
+CCSprite* finish(CCSprite* sprite, bool initialised) {
     if (!initialised) {
         delete sprite;
         return nullptr;
@@ -54,57 +52,47 @@ CCSprite* finish(CCSprite* sprite, bool initialised)
     return sprite;
 }
 
-CCPoint mapped(const CCAffineTransform& t, float x, float y)
-{
+CCPoint mapped(const CCAffineTransform& t, float x, float y) {
     return CCPoint(t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty);
 }
 
-} // namespace
+}  // namespace
 
 CCSprite::CCSprite()
-    : m_pobTextureAtlas(nullptr)
-    , m_uAtlasIndex(CCSpriteIndexNotInitialized)
-    , m_pobBatchNode(nullptr)
-    , m_bDirty(false)
-    , m_bRecursiveDirty(false)
-    , m_bHasChildren(false)
-    , m_bShouldBeHidden(false)
-    , m_transformToBatch(CCAffineTransformMakeIdentity())
-    , m_sBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA}
-    , m_pobTexture(nullptr)
-    , m_bRectRotated(false)
-    , m_sQuad()
-    , m_bOpacityModifyRGB(false)
-    , m_bFlipX(false)
-    , m_bFlipY(false)
-{
-}
+    : m_pobTextureAtlas(nullptr),
+      m_uAtlasIndex(CCSpriteIndexNotInitialized),
+      m_pobBatchNode(nullptr),
+      m_bDirty(false),
+      m_bRecursiveDirty(false),
+      m_bHasChildren(false),
+      m_bShouldBeHidden(false),
+      m_transformToBatch(CCAffineTransformMakeIdentity()),
+      m_sBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+      m_pobTexture(nullptr),
+      m_bRectRotated(false),
+      m_sQuad(),
+      m_bOpacityModifyRGB(false),
+      m_bFlipX(false),
+      m_bFlipY(false) {}
 
-CCSprite::~CCSprite()
-{
-    CC_SAFE_RELEASE(m_pobTexture);
-}
+CCSprite::~CCSprite() { CC_SAFE_RELEASE(m_pobTexture); }
 
-CCSprite* CCSprite::create()
-{
+CCSprite* CCSprite::create() {
     CCSprite* sprite = new CCSprite();
     return finish(sprite, sprite->init());
 }
 
-CCSprite* CCSprite::create(const char* fileName)
-{
+CCSprite* CCSprite::create(const char* fileName) {
     CCSprite* sprite = new CCSprite();
     return finish(sprite, sprite->initWithFile(fileName));
 }
 
-CCSprite* CCSprite::createWithTexture(CCTexture2D* texture)
-{
+CCSprite* CCSprite::createWithTexture(CCTexture2D* texture) {
     CCSprite* sprite = new CCSprite();
     return finish(sprite, sprite->initWithTexture(texture));
 }
 
-CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* frame)
-{
+CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* frame) {
     if (!frame) {
         return nullptr;
     }
@@ -112,29 +100,22 @@ CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* frame)
     return finish(sprite, sprite->initWithSpriteFrame(frame));
 }
 
-CCSprite* CCSprite::createWithSpriteFrameName(const char* frameName)
-{
+CCSprite* CCSprite::createWithSpriteFrameName(const char* frameName) {
     return createWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName));
 }
 
-bool CCSprite::init()
-{
-    return initWithTexture(nullptr, CCRectZero);
-}
+bool CCSprite::init() { return initWithTexture(nullptr, CCRectZero); }
 
-bool CCSprite::initWithTexture(CCTexture2D* texture)
-{
+bool CCSprite::initWithTexture(CCTexture2D* texture) {
     CCSize size = texture->getContentSize();
     return initWithTexture(texture, CCRect(0, 0, size.width, size.height));
 }
 
-bool CCSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect)
-{
+bool CCSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect) {
     return initWithTexture(texture, rect, false);
 }
 
-bool CCSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated)
-{
+bool CCSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated) {
     if (!CCNodeRGBA::init()) {
         return false;
     }
@@ -161,21 +142,18 @@ bool CCSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect, bool ro
     return true;
 }
 
-bool CCSprite::initWithSpriteFrame(CCSpriteFrame* frame)
-{
+bool CCSprite::initWithSpriteFrame(CCSpriteFrame* frame) {
     bool initialised = initWithTexture(frame->getTexture(), frame->getRect());
     setDisplayFrame(frame);
     return initialised;
 }
 
-bool CCSprite::initWithSpriteFrameName(const char* frameName)
-{
+bool CCSprite::initWithSpriteFrameName(const char* frameName) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
     return frame && initWithSpriteFrame(frame);
 }
 
-bool CCSprite::initWithFile(const char* fileName)
-{
+bool CCSprite::initWithFile(const char* fileName) {
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(fileName);
     if (!texture) {
         return false;
@@ -184,8 +162,7 @@ bool CCSprite::initWithFile(const char* fileName)
     return initWithTexture(texture, CCRect(0, 0, size.width, size.height));
 }
 
-bool CCSprite::initWithFile(const char* fileName, const CCRect& rect)
-{
+bool CCSprite::initWithFile(const char* fileName, const CCRect& rect) {
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(fileName);
     if (!texture) {
         return false;
@@ -193,8 +170,7 @@ bool CCSprite::initWithFile(const char* fileName, const CCRect& rect)
     return initWithTexture(texture, rect);
 }
 
-void CCSprite::setTexture(CCTexture2D* texture)
-{
+void CCSprite::setTexture(CCTexture2D* texture) {
     if (!texture) {
         texture = whiteTexture();
     }
@@ -212,8 +188,7 @@ void CCSprite::setBlendFunc(ccBlendFunc blendFunc) { m_sBlendFunc = blendFunc; }
 ccBlendFunc CCSprite::getBlendFunc() { return m_sBlendFunc; }
 CCSpriteBatchNode* CCSprite::getBatchNode() { return m_pobBatchNode; }
 
-void CCSprite::setBatchNode(CCSpriteBatchNode* batchNode)
-{
+void CCSprite::setBatchNode(CCSpriteBatchNode* batchNode) {
     m_pobBatchNode = batchNode;
     if (!batchNode) {
         m_pobTextureAtlas = nullptr;
@@ -227,13 +202,9 @@ void CCSprite::setBatchNode(CCSpriteBatchNode* batchNode)
     }
 }
 
-void CCSprite::setTextureRect(const CCRect& rect)
-{
-    setTextureRect(rect, false, rect.size);
-}
+void CCSprite::setTextureRect(const CCRect& rect) { setTextureRect(rect, false, rect.size); }
 
-void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& untrimmedSize)
-{
+void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& untrimmedSize) {
     m_bRectRotated = rotated;
     setContentSize(untrimmedSize);
     setVertexRect(rect);
@@ -256,8 +227,7 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
     }
 }
 
-void CCSprite::setQuadVerticesFromRect()
-{
+void CCSprite::setQuadVerticesFromRect() {
     float x1 = m_obOffsetPosition.x;
     float y1 = m_obOffsetPosition.y;
     float x2 = x1 + m_obRect.size.width;
@@ -270,8 +240,7 @@ void CCSprite::setQuadVerticesFromRect()
 
 void CCSprite::setVertexRect(const CCRect& rect) { m_obRect = rect; }
 
-void CCSprite::setTextureCoords(CCRect rect)
-{
+void CCSprite::setTextureCoords(CCRect rect) {
     const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
     rect = CCRect(rect.origin.x * scale, rect.origin.y * scale, rect.size.width * scale, rect.size.height * scale);
 
@@ -315,8 +284,7 @@ void CCSprite::setTextureCoords(CCRect rect)
     }
 }
 
-void CCSprite::setDisplayFrame(CCSpriteFrame* frame)
-{
+void CCSprite::setDisplayFrame(CCSpriteFrame* frame) {
     m_obUnflippedOffsetPositionFromCenter = frame->getOffset();
     if (frame->getTexture() != m_pobTexture) {
         setTexture(frame->getTexture());
@@ -325,16 +293,14 @@ void CCSprite::setDisplayFrame(CCSpriteFrame* frame)
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 
-bool CCSprite::isFrameDisplayed(CCSpriteFrame* frame)
-{
+bool CCSprite::isFrameDisplayed(CCSpriteFrame* frame) {
     CCTexture2D* texture = frame->getTexture();
     bool sameTexture = texture && m_pobTexture && texture->getName() == m_pobTexture->getName();
-    return frame->getRect().equals(m_obRect) && sameTexture
-        && frame->getOffset().equals(m_obUnflippedOffsetPositionFromCenter);
+    return frame->getRect().equals(m_obRect) && sameTexture &&
+           frame->getOffset().equals(m_obUnflippedOffsetPositionFromCenter);
 }
 
-CCSpriteFrame* CCSprite::displayFrame()
-{
+CCSpriteFrame* CCSprite::displayFrame() {
     const float f = CCDirector::sharedDirector()->getContentScaleFactor();
     return CCSpriteFrame::createWithTexture(
         m_pobTexture,
@@ -344,8 +310,7 @@ CCSpriteFrame* CCSprite::displayFrame()
         CCSize(m_obContentSize.width * f, m_obContentSize.height * f));
 }
 
-void CCSprite::setDisplayFrameWithAnimationName(const char* animationName, int frameIndex)
-{
+void CCSprite::setDisplayFrameWithAnimationName(const char* animationName, int frameIndex) {
     CCAnimation* animation = CCAnimationCache::sharedAnimationCache()->animationByName(animationName);
     if (!animation || frameIndex < 0 || static_cast<unsigned int>(frameIndex) >= animation->getFrames()->count()) {
         CCLog("engine: animation %s has no frame %d", animationName ? animationName : "(null)", frameIndex);
@@ -359,8 +324,7 @@ void CCSprite::setDisplayFrameWithAnimationName(const char* animationName, int f
 bool CCSprite::isDirty() { return m_bDirty; }
 void CCSprite::setDirty(bool dirty) { m_bDirty = dirty; }
 
-void CCSprite::updateBlendFunc()
-{
+void CCSprite::updateBlendFunc() {
     if (m_pobTexture && m_pobTexture->hasPremultipliedAlpha()) {
         m_sBlendFunc = ccBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
         setOpacityModifyRGB(true);
@@ -370,8 +334,7 @@ void CCSprite::updateBlendFunc()
     }
 }
 
-void CCSprite::setReorderChildDirtyRecursively()
-{
+void CCSprite::setReorderChildDirtyRecursively() {
     if (m_bReorderChildDirty) {
         return;
     }
@@ -383,8 +346,7 @@ void CCSprite::setReorderChildDirtyRecursively()
     }
 }
 
-void CCSprite::setDirtyRecursively(bool value)
-{
+void CCSprite::setDirtyRecursively(bool value) {
     m_bRecursiveDirty = value;
     setDirty(value);
     if (!m_bHasChildren) {
@@ -397,8 +359,7 @@ void CCSprite::setDirtyRecursively(bool value)
     }
 }
 
-void CCSprite::markDirtyForTransform()
-{
+void CCSprite::markDirtyForTransform() {
     if (!m_pobBatchNode || m_bRecursiveDirty) {
         return;
     }
@@ -409,25 +370,60 @@ void CCSprite::markDirtyForTransform()
     }
 }
 
-void CCSprite::setVertexZ(float vertexZ) { CCNode::setVertexZ(vertexZ); markDirtyForTransform(); }
-void CCSprite::setScaleX(float scaleX) { CCNode::setScaleX(scaleX); markDirtyForTransform(); }
-void CCSprite::setScaleY(float scaleY) { CCNode::setScaleY(scaleY); markDirtyForTransform(); }
-void CCSprite::setScale(float scale) { CCNode::setScale(scale); markDirtyForTransform(); }
-void CCSprite::setPosition(const CCPoint& position) { CCNode::setPosition(position); markDirtyForTransform(); }
-void CCSprite::setSkewX(float skewX) { CCNode::setSkewX(skewX); markDirtyForTransform(); }
-void CCSprite::setSkewY(float skewY) { CCNode::setSkewY(skewY); markDirtyForTransform(); }
-void CCSprite::setAnchorPoint(const CCPoint& anchor) { CCNode::setAnchorPoint(anchor); markDirtyForTransform(); }
-void CCSprite::setVisible(bool visible) { CCNode::setVisible(visible); markDirtyForTransform(); }
-void CCSprite::setRotation(float rotation) { CCNode::setRotation(rotation); markDirtyForTransform(); }
-void CCSprite::setRotationX(float rotationX) { CCNode::setRotationX(rotationX); markDirtyForTransform(); }
-void CCSprite::setRotationY(float rotationY) { CCNode::setRotationY(rotationY); markDirtyForTransform(); }
+void CCSprite::setVertexZ(float vertexZ) {
+    CCNode::setVertexZ(vertexZ);
+    markDirtyForTransform();
+}
+void CCSprite::setScaleX(float scaleX) {
+    CCNode::setScaleX(scaleX);
+    markDirtyForTransform();
+}
+void CCSprite::setScaleY(float scaleY) {
+    CCNode::setScaleY(scaleY);
+    markDirtyForTransform();
+}
+void CCSprite::setScale(float scale) {
+    CCNode::setScale(scale);
+    markDirtyForTransform();
+}
+void CCSprite::setPosition(const CCPoint& position) {
+    CCNode::setPosition(position);
+    markDirtyForTransform();
+}
+void CCSprite::setSkewX(float skewX) {
+    CCNode::setSkewX(skewX);
+    markDirtyForTransform();
+}
+void CCSprite::setSkewY(float skewY) {
+    CCNode::setSkewY(skewY);
+    markDirtyForTransform();
+}
+void CCSprite::setAnchorPoint(const CCPoint& anchor) {
+    CCNode::setAnchorPoint(anchor);
+    markDirtyForTransform();
+}
+void CCSprite::setVisible(bool visible) {
+    CCNode::setVisible(visible);
+    markDirtyForTransform();
+}
+void CCSprite::setRotation(float rotation) {
+    CCNode::setRotation(rotation);
+    markDirtyForTransform();
+}
+void CCSprite::setRotationX(float rotationX) {
+    CCNode::setRotationX(rotationX);
+    markDirtyForTransform();
+}
+void CCSprite::setRotationY(float rotationY) {
+    CCNode::setRotationY(rotationY);
+    markDirtyForTransform();
+}
 void CCSprite::ignoreAnchorPointForPosition(bool ignore) { CCNode::ignoreAnchorPointForPosition(ignore); }
 
 void CCSprite::addChild(CCNode* child) { addChild(child, child->getZOrder(), child->getTag()); }
 void CCSprite::addChild(CCNode* child, int zOrder) { addChild(child, zOrder, child->getTag()); }
 
-void CCSprite::addChild(CCNode* child, int zOrder, int tag)
-{
+void CCSprite::addChild(CCNode* child, int zOrder, int tag) {
     if (m_pobBatchNode) {
         m_pobBatchNode->appendChild(static_cast<CCSprite*>(child));
         if (!m_bReorderChildDirty) {
@@ -438,8 +434,7 @@ void CCSprite::addChild(CCNode* child, int zOrder, int tag)
     m_bHasChildren = true;
 }
 
-void CCSprite::reorderChild(CCNode* child, int zOrder)
-{
+void CCSprite::reorderChild(CCNode* child, int zOrder) {
     if (zOrder == child->getZOrder()) {
         return;
     }
@@ -450,16 +445,14 @@ void CCSprite::reorderChild(CCNode* child, int zOrder)
     CCNode::reorderChild(child, zOrder);
 }
 
-void CCSprite::removeChild(CCNode* child, bool cleanup)
-{
+void CCSprite::removeChild(CCNode* child, bool cleanup) {
     if (m_pobBatchNode) {
         m_pobBatchNode->removeSpriteFromAtlas(static_cast<CCSprite*>(child));
     }
     CCNode::removeChild(child, cleanup);
 }
 
-void CCSprite::removeAllChildrenWithCleanup(bool cleanup)
-{
+void CCSprite::removeAllChildrenWithCleanup(bool cleanup) {
     if (m_pobBatchNode && m_pChildren) {
         for (unsigned int i = 0; i < m_pChildren->count(); ++i) {
             if (CCSprite* child = dynamic_cast<CCSprite*>(m_pChildren->objectAtIndex(i))) {
@@ -471,8 +464,7 @@ void CCSprite::removeAllChildrenWithCleanup(bool cleanup)
     m_bHasChildren = false;
 }
 
-void CCSprite::sortAllChildren()
-{
+void CCSprite::sortAllChildren() {
     if (!m_bReorderChildDirty) {
         return;
     }
@@ -485,18 +477,18 @@ void CCSprite::sortAllChildren()
     m_bReorderChildDirty = false;
 }
 
-void CCSprite::updateTransform()
-{
+void CCSprite::updateTransform() {
     if (isDirty()) {
-        CCSprite* parentSprite = (m_pParent && m_pParent != m_pobBatchNode) ? static_cast<CCSprite*>(m_pParent) : nullptr;
+        CCSprite* parentSprite =
+            (m_pParent && m_pParent != m_pobBatchNode) ? static_cast<CCSprite*>(m_pParent) : nullptr;
         if (!m_bVisible || (parentSprite && parentSprite->m_bShouldBeHidden)) {
             m_sQuad.br.vertices = m_sQuad.tl.vertices = m_sQuad.tr.vertices = m_sQuad.bl.vertices = ccVertex3F{0, 0, 0};
             m_bShouldBeHidden = true;
         } else {
             m_bShouldBeHidden = false;
-            m_transformToBatch = parentSprite
-                ? CCAffineTransformConcat(nodeToParentTransform(), parentSprite->m_transformToBatch)
-                : nodeToParentTransform();
+            m_transformToBatch =
+                parentSprite ? CCAffineTransformConcat(nodeToParentTransform(), parentSprite->m_transformToBatch)
+                             : nodeToParentTransform();
             float x1 = m_obOffsetPosition.x;
             float y1 = m_obOffsetPosition.y;
             float x2 = x1 + m_obRect.size.width;
@@ -519,8 +511,7 @@ void CCSprite::updateTransform()
     CCNode::updateTransform();
 }
 
-void CCSprite::draw()
-{
+void CCSprite::draw() {
     ccGLEnable(static_cast<ccGLServerState>(m_eGLServerState));
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
@@ -540,23 +531,26 @@ void CCSprite::draw()
     CC_INCREMENT_GL_DRAWS(1);
 }
 
-void CCSprite::setOpacity(GLubyte opacity) { CCNodeRGBA::setOpacity(opacity); updateColor(); }
-void CCSprite::setColor(const ccColor3B& color) { CCNodeRGBA::setColor(color); updateColor(); }
+void CCSprite::setOpacity(GLubyte opacity) {
+    CCNodeRGBA::setOpacity(opacity);
+    updateColor();
+}
+void CCSprite::setColor(const ccColor3B& color) {
+    CCNodeRGBA::setColor(color);
+    updateColor();
+}
 
-void CCSprite::updateDisplayedOpacity(GLubyte parentOpacity)
-{
+void CCSprite::updateDisplayedOpacity(GLubyte parentOpacity) {
     CCNodeRGBA::updateDisplayedOpacity(parentOpacity);
     updateColor();
 }
 
-void CCSprite::updateDisplayedColor(const ccColor3B& parentColor)
-{
+void CCSprite::updateDisplayedColor(const ccColor3B& parentColor) {
     CCNodeRGBA::updateDisplayedColor(parentColor);
     updateColor();
 }
 
-void CCSprite::setOpacityModifyRGB(bool value)
-{
+void CCSprite::setOpacityModifyRGB(bool value) {
     if (m_bOpacityModifyRGB != value) {
         m_bOpacityModifyRGB = value;
         updateColor();
@@ -565,24 +559,21 @@ void CCSprite::setOpacityModifyRGB(bool value)
 
 bool CCSprite::isOpacityModifyRGB() { return m_bOpacityModifyRGB; }
 
-void CCSprite::setFlipX(bool flipX)
-{
+void CCSprite::setFlipX(bool flipX) {
     if (m_bFlipX != flipX) {
         m_bFlipX = flipX;
         setTextureRect(m_obRect, m_bRectRotated, m_obContentSize);
     }
 }
 
-void CCSprite::setFlipY(bool flipY)
-{
+void CCSprite::setFlipY(bool flipY) {
     if (m_bFlipY != flipY) {
         m_bFlipY = flipY;
         setTextureRect(m_obRect, m_bRectRotated, m_obContentSize);
     }
 }
 
-void CCSprite::updateColor()
-{
+void CCSprite::updateColor() {
     ccColor4B color = {_displayedColor.r, _displayedColor.g, _displayedColor.b, _displayedOpacity};
     if (m_bOpacityModifyRGB) {
         const float factor = _displayedOpacity / 255.0f;
@@ -601,4 +592,4 @@ void CCSprite::updateColor()
     }
 }
 
-} // namespace engine
+}  // namespace engine

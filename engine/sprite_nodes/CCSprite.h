@@ -131,6 +131,6 @@ protected:
     bool m_bFlipY;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -19,42 +19,31 @@ namespace {
 const ccBlendFunc kPremultipliedBlend = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 const ccBlendFunc kStraightBlend = {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
 
-CCSprite* spriteAt(CCArray* array, unsigned int index)
-{
-    return static_cast<CCSprite*>(array->objectAtIndex(index));
-}
+CCSprite* spriteAt(CCArray* array, unsigned int index) { return static_cast<CCSprite*>(array->objectAtIndex(index)); }
 
-} // namespace
+}  // namespace
 
 CCSpriteBatchNode::CCSpriteBatchNode()
-    : m_pobTextureAtlas(nullptr)
-    , m_blendFunc(kPremultipliedBlend)
-    , m_pobDescendants(nullptr)
-{
-}
+    : m_pobTextureAtlas(nullptr), m_blendFunc(kPremultipliedBlend), m_pobDescendants(nullptr) {}
 
-CCSpriteBatchNode::~CCSpriteBatchNode()
-{
+CCSpriteBatchNode::~CCSpriteBatchNode() {
     CC_SAFE_RELEASE(m_pobTextureAtlas);
     CC_SAFE_RELEASE(m_pobDescendants);
 }
 
-CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* texture, unsigned int capacity)
-{
+CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* texture, unsigned int capacity) {
     CCSpriteBatchNode* batch = new CCSpriteBatchNode();
     batch->initWithTexture(texture, capacity);
     batch->autorelease();
     return batch;
 }
 
-CCSpriteBatchNode* CCSpriteBatchNode::create(const char* fileImage, unsigned int capacity)
-{
+CCSpriteBatchNode* CCSpriteBatchNode::create(const char* fileImage, unsigned int capacity) {
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(fileImage);
     return texture ? createWithTexture(texture, capacity) : nullptr;
 }
 
-bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capacity)
-{
+bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capacity) {
     m_blendFunc = kPremultipliedBlend;
     if (capacity == 0) {
         capacity = kDefaultSpriteBatchCapacity;
@@ -77,8 +66,7 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capac
     return true;
 }
 
-bool CCSpriteBatchNode::init()
-{
+bool CCSpriteBatchNode::init() {
     CCTexture2D* texture = new CCTexture2D();
     texture->autorelease();
     return initWithTexture(texture, 0);
@@ -87,14 +75,12 @@ bool CCSpriteBatchNode::init()
 void CCSpriteBatchNode::addChild(CCNode* child) { addChild(child, child->getZOrder(), child->getTag()); }
 void CCSpriteBatchNode::addChild(CCNode* child, int zOrder) { addChild(child, zOrder, child->getTag()); }
 
-void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag)
-{
+void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag) {
     CCNode::addChild(child, zOrder, tag);
     appendChild(static_cast<CCSprite*>(child));
 }
 
-void CCSpriteBatchNode::appendChild(CCSprite* sprite)
-{
+void CCSpriteBatchNode::appendChild(CCSprite* sprite) {
     m_bReorderChildDirty = true;
     sprite->setBatchNode(this);
     sprite->setDirty(true);
@@ -114,8 +100,7 @@ void CCSpriteBatchNode::appendChild(CCSprite* sprite)
     }
 }
 
-void CCSpriteBatchNode::removeChild(CCNode* child, bool cleanup)
-{
+void CCSpriteBatchNode::removeChild(CCNode* child, bool cleanup) {
     if (!child) {
         return;
     }
@@ -123,8 +108,7 @@ void CCSpriteBatchNode::removeChild(CCNode* child, bool cleanup)
     CCNode::removeChild(child, cleanup);
 }
 
-void CCSpriteBatchNode::removeSpriteFromAtlas(CCSprite* sprite)
-{
+void CCSpriteBatchNode::removeSpriteFromAtlas(CCSprite* sprite) {
     m_pobTextureAtlas->removeQuadAtIndex(sprite->getAtlasIndex());
     sprite->setBatchNode(nullptr);
 
@@ -143,8 +127,7 @@ void CCSpriteBatchNode::removeSpriteFromAtlas(CCSprite* sprite)
     }
 }
 
-void CCSpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup)
-{
+void CCSpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
     for (unsigned int i = 0; i < m_pobDescendants->count(); ++i) {
         spriteAt(m_pobDescendants, i)->setBatchNode(nullptr);
     }
@@ -153,16 +136,14 @@ void CCSpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup)
     m_pobTextureAtlas->removeAllQuads();
 }
 
-void CCSpriteBatchNode::reorderChild(CCNode* child, int zOrder)
-{
+void CCSpriteBatchNode::reorderChild(CCNode* child, int zOrder) {
     if (zOrder == child->getZOrder()) {
         return;
     }
     CCNode::reorderChild(child, zOrder);
 }
 
-void CCSpriteBatchNode::sortAllChildren()
-{
+void CCSpriteBatchNode::sortAllChildren() {
     if (!m_bReorderChildDirty) {
         return;
     }
@@ -180,8 +161,7 @@ void CCSpriteBatchNode::sortAllChildren()
     m_bReorderChildDirty = false;
 }
 
-void CCSpriteBatchNode::placeInAtlas(CCSprite* sprite, int* curIndex)
-{
+void CCSpriteBatchNode::placeInAtlas(CCSprite* sprite, int* curIndex) {
     int oldIndex = static_cast<int>(sprite->getAtlasIndex());
     sprite->setAtlasIndex(static_cast<unsigned int>(*curIndex));
     sprite->setOrderOfArrival(0);
@@ -191,8 +171,7 @@ void CCSpriteBatchNode::placeInAtlas(CCSprite* sprite, int* curIndex)
     ++*curIndex;
 }
 
-void CCSpriteBatchNode::updateAtlasIndex(CCSprite* sprite, int* curIndex)
-{
+void CCSpriteBatchNode::updateAtlasIndex(CCSprite* sprite, int* curIndex) {
     CCArray* children = sprite->getChildren();
     unsigned int count = children ? children->count() : 0;
     if (count == 0) {
@@ -220,8 +199,7 @@ void CCSpriteBatchNode::updateAtlasIndex(CCSprite* sprite, int* curIndex)
     }
 }
 
-void CCSpriteBatchNode::swap(int oldIndex, int newIndex)
-{
+void CCSpriteBatchNode::swap(int oldIndex, int newIndex) {
     CCObject** items = m_pobDescendants->data->arr;
     ccV3F_C4B_T2F_Quad* quads = m_pobTextureAtlas->getQuads();
     std::swap(items[oldIndex], items[newIndex]);
@@ -229,8 +207,7 @@ void CCSpriteBatchNode::swap(int oldIndex, int newIndex)
     static_cast<CCSprite*>(items[oldIndex])->setAtlasIndex(static_cast<unsigned int>(oldIndex));
 }
 
-void CCSpriteBatchNode::visit()
-{
+void CCSpriteBatchNode::visit() {
     if (!m_bVisible) {
         return;
     }
@@ -242,8 +219,7 @@ void CCSpriteBatchNode::visit()
     setOrderOfArrival(0);
 }
 
-void CCSpriteBatchNode::draw()
-{
+void CCSpriteBatchNode::draw() {
     if (m_pobTextureAtlas->getTotalQuads() == 0) {
         return;
     }
@@ -259,8 +235,7 @@ void CCSpriteBatchNode::draw()
 
 CCTexture2D* CCSpriteBatchNode::getTexture() { return m_pobTextureAtlas->getTexture(); }
 
-void CCSpriteBatchNode::setTexture(CCTexture2D* texture)
-{
+void CCSpriteBatchNode::setTexture(CCTexture2D* texture) {
     m_pobTextureAtlas->setTexture(texture);
     if (texture && !texture->hasPremultipliedAlpha()) {
         m_blendFunc = kStraightBlend;
@@ -270,4 +245,4 @@ void CCSpriteBatchNode::setTexture(CCTexture2D* texture)
 void CCSpriteBatchNode::setBlendFunc(ccBlendFunc blendFunc) { m_blendFunc = blendFunc; }
 ccBlendFunc CCSpriteBatchNode::getBlendFunc() { return m_blendFunc; }
 
-} // namespace engine
+}  // namespace engine

@@ -20,7 +20,8 @@ public:
     CCSpriteBatchNode();
     virtual ~CCSpriteBatchNode();
 
-    static CCSpriteBatchNode* createWithTexture(CCTexture2D* texture, unsigned int capacity = kDefaultSpriteBatchCapacity);
+    static CCSpriteBatchNode* createWithTexture(CCTexture2D* texture,
+                                                unsigned int capacity = kDefaultSpriteBatchCapacity);
     // Null when the image cannot be loaded.
     static CCSpriteBatchNode* create(const char* fileImage, unsigned int capacity = kDefaultSpriteBatchCapacity);
 
@@ -62,6 +63,6 @@ private:
     CCArray* m_pobDescendants;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

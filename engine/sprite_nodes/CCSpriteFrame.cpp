@@ -7,55 +7,40 @@ namespace engine {
 
 namespace {
 
-float contentScale()
-{
-    return CCDirector::sharedDirector()->getContentScaleFactor();
-}
+float contentScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
 
-CCRect scaled(const CCRect& r, float f)
-{
+CCRect scaled(const CCRect& r, float f) {
     return CCRect(r.origin.x * f, r.origin.y * f, r.size.width * f, r.size.height * f);
 }
 
-} // namespace
+}  // namespace
 
-CCSpriteFrame::CCSpriteFrame()
-    : m_bRotated(false)
-    , m_pobTexture(nullptr)
-{
-}
+CCSpriteFrame::CCSpriteFrame() : m_bRotated(false), m_pobTexture(nullptr) {}
 
-CCSpriteFrame::~CCSpriteFrame()
-{
-    CC_SAFE_RELEASE(m_pobTexture);
-}
+CCSpriteFrame::~CCSpriteFrame() { CC_SAFE_RELEASE(m_pobTexture); }
 
 CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* texture, const CCRect& rectInPixels, bool rotated,
-                                                const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels)
-{
+                                                const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels) {
     CCSpriteFrame* frame = new CCSpriteFrame();
     frame->initWithTexture(texture, rectInPixels, rotated, offsetInPixels, originalSizeInPixels);
     frame->autorelease();
     return frame;
 }
 
-CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* texture, const CCRect& rect)
-{
+CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* texture, const CCRect& rect) {
     CCSpriteFrame* frame = new CCSpriteFrame();
     frame->initWithTexture(texture, rect);
     frame->autorelease();
     return frame;
 }
 
-bool CCSpriteFrame::initWithTexture(CCTexture2D* texture, const CCRect& rect)
-{
+bool CCSpriteFrame::initWithTexture(CCTexture2D* texture, const CCRect& rect) {
     CCRect rectInPixels = scaled(rect, contentScale());
     return initWithTexture(texture, rectInPixels, false, CCPointZero, rectInPixels.size);
 }
 
 bool CCSpriteFrame::initWithTexture(CCTexture2D* texture, const CCRect& rectInPixels, bool rotated,
-                                    const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels)
-{
+                                    const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels) {
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(m_pobTexture);
     m_pobTexture = texture;
@@ -71,16 +56,13 @@ bool CCSpriteFrame::initWithTexture(CCTexture2D* texture, const CCRect& rectInPi
     return true;
 }
 
-CCObject* CCSpriteFrame::copyWithZone(CCZone*)
-{
+CCObject* CCSpriteFrame::copyWithZone(CCZone*) {
     CCSpriteFrame* copy = new CCSpriteFrame();
-    copy->initWithTexture(m_pobTexture, m_obRectInPixels, m_bRotated, m_obOffsetInPixels,
-                          m_obOriginalSizeInPixels);
+    copy->initWithTexture(m_pobTexture, m_obRectInPixels, m_bRotated, m_obOffsetInPixels, m_obOriginalSizeInPixels);
     return copy;
 }
 
-void CCSpriteFrame::setTexture(CCTexture2D* texture)
-{
+void CCSpriteFrame::setTexture(CCTexture2D* texture) {
     if (m_pobTexture == texture) {
         return;
     }
@@ -89,4 +71,4 @@ void CCSpriteFrame::setTexture(CCTexture2D* texture)
     m_pobTexture = texture;
 }
 
-} // namespace engine
+}  // namespace engine

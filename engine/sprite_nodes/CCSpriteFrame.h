@@ -21,8 +21,8 @@ public:
     // Rect in points; not rotated, no offset, untrimmed size the rect's size.
     static CCSpriteFrame* createWithTexture(CCTexture2D* texture, const CCRect& rect);
 
-    bool initWithTexture(CCTexture2D* texture, const CCRect& rectInPixels, bool rotated,
-                         const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels);
+    bool initWithTexture(CCTexture2D* texture, const CCRect& rectInPixels, bool rotated, const CCPoint& offsetInPixels,
+                         const CCSize& originalSizeInPixels);
     bool initWithTexture(CCTexture2D* texture, const CCRect& rect);
 
     virtual CCObject* copyWithZone(CCZone* pZone) override;
@@ -49,6 +49,6 @@ private:
     CCTexture2D* m_pobTexture;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -21,8 +21,7 @@ float real(CCDictionary* d, const char* key) { return d->valueForKey(key)->float
 const char* text(CCDictionary* d, const char* key) { return d->valueForKey(key)->getCString(); }
 
 // A new frame (reference 1) read from a frame dictionary of formats 0 to 2.
-CCSpriteFrame* frameOfFormat0To2(CCDictionary* d, int format, CCTexture2D* texture)
-{
+CCSpriteFrame* frameOfFormat0To2(CCDictionary* d, int format, CCTexture2D* texture) {
     CCRect rect;
     CCPoint offset;
     CCSize original;
@@ -43,35 +42,26 @@ CCSpriteFrame* frameOfFormat0To2(CCDictionary* d, int format, CCTexture2D* textu
     return frame;
 }
 
-} // namespace
+}  // namespace
 
 CCSpriteFrameCache::CCSpriteFrameCache()
-    : m_pSpriteFrames(new CCDictionary())
-    , m_pSpriteFramesAliases(new CCDictionary())
-{
-}
+    : m_pSpriteFrames(new CCDictionary()), m_pSpriteFramesAliases(new CCDictionary()) {}
 
-CCSpriteFrameCache::~CCSpriteFrameCache()
-{
+CCSpriteFrameCache::~CCSpriteFrameCache() {
     CC_SAFE_RELEASE(m_pSpriteFrames);
     CC_SAFE_RELEASE(m_pSpriteFramesAliases);
 }
 
-CCSpriteFrameCache* CCSpriteFrameCache::sharedSpriteFrameCache()
-{
+CCSpriteFrameCache* CCSpriteFrameCache::sharedSpriteFrameCache() {
     if (!s_sharedSpriteFrameCache) {
         s_sharedSpriteFrameCache = new CCSpriteFrameCache();
     }
     return s_sharedSpriteFrameCache;
 }
 
-void CCSpriteFrameCache::purgeSharedSpriteFrameCache()
-{
-    CC_SAFE_RELEASE_NULL(s_sharedSpriteFrameCache);
-}
+void CCSpriteFrameCache::purgeSharedSpriteFrameCache() { CC_SAFE_RELEASE_NULL(s_sharedSpriteFrameCache); }
 
-void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist)
-{
+void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) {
     if (m_loadedFileNames.count(plist)) {
         return;
     }
@@ -92,8 +82,7 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist)
     sheet->release();
 }
 
-void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary, CCTexture2D* texture)
-{
+void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary, CCTexture2D* texture) {
     const int format = spritesheet::format(dictionary);
     CCDictionary* frames = spritesheet::frames(dictionary);
     if (!frames) {
@@ -104,8 +93,7 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
         return;
     }
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(frames, element)
-    {
+    CCDICT_FOREACH(frames, element) {
         const char* name = element->getStrKey();
         CCDictionary* d = dynamic_cast<CCDictionary*>(element->getObject());
         if (!d || m_pSpriteFrames->objectForKey(name)) {
@@ -136,8 +124,7 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
     }
 }
 
-void CCSpriteFrameCache::removeSpriteFramesFromFile(const char* plist)
-{
+void CCSpriteFrameCache::removeSpriteFramesFromFile(const char* plist) {
     CCDictionary* sheet = spritesheet::read(plist);
     if (!sheet) {
         return;
@@ -147,16 +134,14 @@ void CCSpriteFrameCache::removeSpriteFramesFromFile(const char* plist)
     sheet->release();
 }
 
-void CCSpriteFrameCache::removeSpriteFramesFromDictionary(CCDictionary* dictionary)
-{
+void CCSpriteFrameCache::removeSpriteFramesFromDictionary(CCDictionary* dictionary) {
     CCDictionary* frames = spritesheet::frames(dictionary);
     if (!frames) {
         return;
     }
     CCArray* keys = CCArray::create();
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(frames, element)
-    {
+    CCDICT_FOREACH(frames, element) {
         if (m_pSpriteFrames->objectForKey(element->getStrKey())) {
             keys->addObject(CCString::create(element->getStrKey()));
         }
@@ -164,8 +149,7 @@ void CCSpriteFrameCache::removeSpriteFramesFromDictionary(CCDictionary* dictiona
     m_pSpriteFrames->removeObjectsForKeys(keys);
 }
 
-CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* name)
-{
+CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* name) {
     if (!name) {
         return nullptr;
     }
@@ -177,4 +161,4 @@ CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* name)
     return owner ? static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(owner->getCString())) : nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

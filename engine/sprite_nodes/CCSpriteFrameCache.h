@@ -37,6 +37,6 @@ private:
     std::set<std::string> m_loadedFileNames;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -9,21 +9,16 @@ namespace spritesheet {
 
 namespace {
 
-CCDictionary* metadata(CCDictionary* sheet)
-{
-    return dynamic_cast<CCDictionary*>(sheet->objectForKey("metadata"));
-}
+CCDictionary* metadata(CCDictionary* sheet) { return dynamic_cast<CCDictionary*>(sheet->objectForKey("metadata")); }
 
-} // namespace
+}  // namespace
 
-CCDictionary* read(const char* plist)
-{
+CCDictionary* read(const char* plist) {
     std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(plist);
     return CCDictionary::createWithContentsOfFileThreadSafe(fullPath.c_str());
 }
 
-std::string texturePath(CCDictionary* sheet, const char* plist)
-{
+std::string texturePath(CCDictionary* sheet, const char* plist) {
     CCDictionary* meta = metadata(sheet);
     std::string textureFileName = meta ? meta->valueForKey("textureFileName")->getCString() : "";
     if (!textureFileName.empty()) {
@@ -37,16 +32,12 @@ std::string texturePath(CCDictionary* sheet, const char* plist)
     return path.substr(0, dot) + ".png";
 }
 
-int format(CCDictionary* sheet)
-{
+int format(CCDictionary* sheet) {
     CCDictionary* meta = metadata(sheet);
     return meta ? meta->valueForKey("format")->intValue() : 0;
 }
 
-CCDictionary* frames(CCDictionary* sheet)
-{
-    return dynamic_cast<CCDictionary*>(sheet->objectForKey("frames"));
-}
+CCDictionary* frames(CCDictionary* sheet) { return dynamic_cast<CCDictionary*>(sheet->objectForKey("frames")); }
 
-} // namespace spritesheet
-} // namespace engine
+}  // namespace spritesheet
+}  // namespace engine

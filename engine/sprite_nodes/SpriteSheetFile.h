@@ -23,8 +23,8 @@ int format(CCDictionary* sheet);
 // The "frames" dictionary, or null.
 CCDictionary* frames(CCDictionary* sheet);
 
-} // namespace spritesheet
+}  // namespace spritesheet
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -10,41 +10,28 @@ namespace {
 
 CCNotificationCenter* s_sharedNotifCenter = nullptr;
 
-bool sameName(CCNotificationObserver* pObserver, const char* name)
-{
-    return strcmp(pObserver->getName(), name) == 0;
-}
+bool sameName(CCNotificationObserver* pObserver, const char* name) { return strcmp(pObserver->getName(), name) == 0; }
 
-} // namespace
+}  // namespace
 
-CCNotificationCenter::CCNotificationCenter() : m_observers(CCArray::createWithCapacity(3)), m_scriptHandler(0)
-{
+CCNotificationCenter::CCNotificationCenter() : m_observers(CCArray::createWithCapacity(3)), m_scriptHandler(0) {
     m_observers->retain();
 }
 
-CCNotificationCenter::~CCNotificationCenter()
-{
-    m_observers->release();
-}
+CCNotificationCenter::~CCNotificationCenter() { m_observers->release(); }
 
-CCNotificationCenter* CCNotificationCenter::sharedNotificationCenter()
-{
+CCNotificationCenter* CCNotificationCenter::sharedNotificationCenter() {
     if (!s_sharedNotifCenter) {
         s_sharedNotifCenter = new CCNotificationCenter();
     }
     return s_sharedNotifCenter;
 }
 
-void CCNotificationCenter::purgeNotificationCenter()
-{
-    CC_SAFE_RELEASE_NULL(s_sharedNotifCenter);
-}
+void CCNotificationCenter::purgeNotificationCenter() { CC_SAFE_RELEASE_NULL(s_sharedNotifCenter); }
 
-bool CCNotificationCenter::observerExisted(CCObject* target, const char* name)
-{
+bool CCNotificationCenter::observerExisted(CCObject* target, const char* name) {
     CCObject* pObj = nullptr;
-    CCARRAY_FOREACH(m_observers, pObj)
-    {
+    CCARRAY_FOREACH(m_observers, pObj) {
         CCNotificationObserver* pObserver = static_cast<CCNotificationObserver*>(pObj);
         if (sameName(pObserver, name) && pObserver->getTarget() == target) {
             return true;
@@ -53,8 +40,7 @@ bool CCNotificationCenter::observerExisted(CCObject* target, const char* name)
     return false;
 }
 
-void CCNotificationCenter::addObserver(CCObject* target, SEL_CallFuncO selector, const char* name, CCObject* obj)
-{
+void CCNotificationCenter::addObserver(CCObject* target, SEL_CallFuncO selector, const char* name, CCObject* obj) {
     if (observerExisted(target, name)) {
         return;
     }
@@ -63,11 +49,9 @@ void CCNotificationCenter::addObserver(CCObject* target, SEL_CallFuncO selector,
     m_observers->addObject(pObserver);
 }
 
-void CCNotificationCenter::removeObserver(CCObject* target, const char* name)
-{
+void CCNotificationCenter::removeObserver(CCObject* target, const char* name) {
     CCObject* pObj = nullptr;
-    CCARRAY_FOREACH(m_observers, pObj)
-    {
+    CCARRAY_FOREACH(m_observers, pObj) {
         CCNotificationObserver* pObserver = static_cast<CCNotificationObserver*>(pObj);
         if (sameName(pObserver, name) && pObserver->getTarget() == target) {
             m_observers->removeObject(pObserver);
@@ -76,12 +60,10 @@ void CCNotificationCenter::removeObserver(CCObject* target, const char* name)
     }
 }
 
-int CCNotificationCenter::removeAllObservers(CCObject* target)
-{
+int CCNotificationCenter::removeAllObservers(CCObject* target) {
     CCArray* pToRemove = CCArray::create();
     CCObject* pObj = nullptr;
-    CCARRAY_FOREACH(m_observers, pObj)
-    {
+    CCARRAY_FOREACH(m_observers, pObj) {
         if (static_cast<CCNotificationObserver*>(pObj)->getTarget() == target) {
             pToRemove->addObject(pObj);
         }
@@ -90,18 +72,13 @@ int CCNotificationCenter::removeAllObservers(CCObject* target)
     return static_cast<int>(pToRemove->count());
 }
 
-void CCNotificationCenter::postNotification(const char* name)
-{
-    postNotification(name, nullptr);
-}
+void CCNotificationCenter::postNotification(const char* name) { postNotification(name, nullptr); }
 
-void CCNotificationCenter::postNotification(const char* name, CCObject* object)
-{
+void CCNotificationCenter::postNotification(const char* name, CCObject* object) {
     CCArray* pObserversCopy = CCArray::createWithCapacity(m_observers->count());
     pObserversCopy->addObjectsFromArray(m_observers);
     CCObject* pObj = nullptr;
-    CCARRAY_FOREACH(pObserversCopy, pObj)
-    {
+    CCARRAY_FOREACH(pObserversCopy, pObj) {
         CCNotificationObserver* pObserver = static_cast<CCNotificationObserver*>(pObj);
         // An observer removed by an earlier callback of this delivery is skipped: its target may be gone.
         if (!sameName(pObserver, name) || !m_observers->containsObject(pObserver)) {
@@ -121,4 +98,4 @@ void CCNotificationCenter::postNotification(const char* name, CCObject* object)
     }
 }
 
-} // namespace engine
+}  // namespace engine

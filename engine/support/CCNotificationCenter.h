@@ -31,6 +31,6 @@ private:
     int m_scriptHandler;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

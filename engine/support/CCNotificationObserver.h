@@ -29,6 +29,6 @@ private:
     int m_nHandler;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

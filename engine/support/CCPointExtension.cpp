@@ -5,18 +5,11 @@
 
 namespace engine {
 
-float ccpLength(const CCPoint& v)
-{
-    return std::sqrt(v.x * v.x + v.y * v.y);
-}
+float ccpLength(const CCPoint& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-float ccpDistance(const CCPoint& v1, const CCPoint& v2)
-{
-    return ccpLength(v1 - v2);
-}
+float ccpDistance(const CCPoint& v1, const CCPoint& v2) { return ccpLength(v1 - v2); }
 
-CCPoint ccpNormalize(const CCPoint& v)
-{
+CCPoint ccpNormalize(const CCPoint& v) {
     float length = ccpLength(v);
     if (length == 0.0f) {
         return CCPoint(1.0f, 0.0f);
@@ -24,18 +17,11 @@ CCPoint ccpNormalize(const CCPoint& v)
     return v / length;
 }
 
-float ccpToAngle(const CCPoint& v)
-{
-    return std::atan2(v.y, v.x);
-}
+float ccpToAngle(const CCPoint& v) { return std::atan2(v.y, v.x); }
 
-CCPoint ccpLerp(const CCPoint& a, const CCPoint& b, float alpha)
-{
-    return a * (1.0f - alpha) + b * alpha;
-}
+CCPoint ccpLerp(const CCPoint& a, const CCPoint& b, float alpha) { return a * (1.0f - alpha) + b * alpha; }
 
-float clampf(float value, float min_inclusive, float max_inclusive)
-{
+float clampf(float value, float min_inclusive, float max_inclusive) {
     if (min_inclusive > max_inclusive) {
         std::swap(min_inclusive, max_inclusive);
     }
@@ -45,23 +31,15 @@ float clampf(float value, float min_inclusive, float max_inclusive)
     return value < max_inclusive ? value : max_inclusive;
 }
 
-CCPoint ccpClamp(const CCPoint& p, const CCPoint& min_inclusive, const CCPoint& max_inclusive)
-{
+CCPoint ccpClamp(const CCPoint& p, const CCPoint& min_inclusive, const CCPoint& max_inclusive) {
     return CCPoint(clampf(p.x, min_inclusive.x, max_inclusive.x), clampf(p.y, min_inclusive.y, max_inclusive.y));
 }
 
-CCPoint ccpFromSize(const CCSize& s)
-{
-    return CCPoint(s.width, s.height);
-}
+CCPoint ccpFromSize(const CCSize& s) { return CCPoint(s.width, s.height); }
 
-CCPoint ccpRotateByAngle(const CCPoint& v, const CCPoint& pivot, float angle)
-{
-    return v.rotateByAngle(pivot, angle);
-}
+CCPoint ccpRotateByAngle(const CCPoint& v, const CCPoint& pivot, float angle) { return v.rotateByAngle(pivot, angle); }
 
-bool ccpLineIntersect(const CCPoint& A, const CCPoint& B, const CCPoint& C, const CCPoint& D, float* S, float* T)
-{
+bool ccpLineIntersect(const CCPoint& A, const CCPoint& B, const CCPoint& C, const CCPoint& D, float* S, float* T) {
     if ((A.x == B.x && A.y == B.y) || (C.x == D.x && C.y == D.y)) {
         return false;
     }
@@ -84,4 +62,4 @@ bool ccpLineIntersect(const CCPoint& A, const CCPoint& B, const CCPoint& C, cons
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

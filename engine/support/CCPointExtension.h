@@ -19,6 +19,6 @@ CCPoint ccpRotateByAngle(const CCPoint& v, const CCPoint& pivot, float angle);
 // Lines A-B and P-Q; S and T are the parameters of the hit along each line.
 bool ccpLineIntersect(const CCPoint& A, const CCPoint& B, const CCPoint& C, const CCPoint& D, float* S, float* T);
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-unsigned int TypeInfo::getHashCodeByString(const char* pszKey)
-{
+unsigned int TypeInfo::getHashCodeByString(const char* pszKey) {
     unsigned int uHash = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(pszKey); *p; ++p) {
         uHash = (uHash * 16777619u) ^ static_cast<unsigned int>(toupper(*p));
@@ -13,4 +12,4 @@ unsigned int TypeInfo::getHashCodeByString(const char* pszKey)
     return uHash;
 }
 
-} // namespace engine
+}  // namespace engine

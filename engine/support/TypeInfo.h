@@ -20,6 +20,6 @@ protected:
     ~TypeInfo() {}
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

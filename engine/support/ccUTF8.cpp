@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 
 // Bytes of the sequence a lead byte starts.
-int sequenceLength(unsigned char lead)
-{
+int sequenceLength(unsigned char lead) {
     if (lead < 0xC0) {
         return 1;
     }
@@ -31,8 +30,7 @@ int sequenceLength(unsigned char lead)
 }
 
 // Value bits a lead byte carries, or -1 when it cannot start a character.
-int leadBits(unsigned char lead)
-{
+int leadBits(unsigned char lead) {
     if (lead < 0x80) {
         return lead;
     }
@@ -55,8 +53,7 @@ int leadBits(unsigned char lead)
 }
 
 // Bytes available to the character at p: its sequence length, cut at a NUL or at the end.
-int availableLength(const char* p, const char* end)
-{
+int availableLength(const char* p, const char* end) {
     int want = sequenceLength(static_cast<unsigned char>(*p));
     int n = 1;
     while (n < want && p[n] != '\0' && (!end || p + n < end)) {
@@ -65,13 +62,9 @@ int availableLength(const char* p, const char* end)
     return n;
 }
 
-bool atEnd(const char* p, const char* end)
-{
-    return *p == '\0' || (end && p >= end);
-}
+bool atEnd(const char* p, const char* end) { return *p == '\0' || (end && p >= end); }
 
-long countCharacters(const char* p, const char* end)
-{
+long countCharacters(const char* p, const char* end) {
     long count = 0;
     while (!atEnd(p, end)) {
         p += availableLength(p, end);
@@ -80,8 +73,7 @@ long countCharacters(const char* p, const char* end)
     return count;
 }
 
-unsigned short decodeCharacter(const char* p, int available)
-{
+unsigned short decodeCharacter(const char* p, int available) {
     int value = leadBits(static_cast<unsigned char>(*p));
     int want = sequenceLength(static_cast<unsigned char>(*p));
     if (value < 0 || available < want) {
@@ -98,10 +90,9 @@ unsigned short decodeCharacter(const char* p, int available)
     return static_cast<unsigned short>(code & 0xFFFF);
 }
 
-} // namespace
+}  // namespace
 
-int ccUTF16Length(const unsigned short* str)
-{
+int ccUTF16Length(const unsigned short* str) {
     int len = 0;
     while (str[len] != 0) {
         ++len;
@@ -109,13 +100,9 @@ int ccUTF16Length(const unsigned short* str)
     return len;
 }
 
-long ccUTF8Length(const char* p)
-{
-    return p ? countCharacters(p, nullptr) : 0;
-}
+long ccUTF8Length(const char* p) { return p ? countCharacters(p, nullptr) : 0; }
 
-unsigned short* ccUTF8ToUTF16(const char* str_old, long len, long* items_written)
-{
+unsigned short* ccUTF8ToUTF16(const char* str_old, long len, long* items_written) {
     const char* end = len < 0 ? nullptr : str_old + len;
     long count = str_old ? countCharacters(str_old, end) : 0;
     if (items_written) {
@@ -132,15 +119,13 @@ unsigned short* ccUTF8ToUTF16(const char* str_old, long len, long* items_written
     return out;
 }
 
-bool ccIsUnicodeSpace(unsigned short ch)
-{
+bool ccIsUnicodeSpace(unsigned short ch) {
     return (ch >= 0x0009 && ch <= 0x000D) || ch == 0x0020 || ch == 0x0085 || ch == 0x00A0 || ch == 0x1680 ||
            (ch >= 0x2000 && ch <= 0x200A) || ch == 0x2028 || ch == 0x2029 || ch == 0x202F || ch == 0x205F ||
            ch == 0x3000;
 }
 
-int ccUTF16FindLastNotChar(std::vector<unsigned short>& str, unsigned short c)
-{
+int ccUTF16FindLastNotChar(std::vector<unsigned short>& str, unsigned short c) {
     for (int i = static_cast<int>(str.size()) - 1; i >= 0; --i) {
         if (str[i] != c) {
             return i;
@@ -149,8 +134,7 @@ int ccUTF16FindLastNotChar(std::vector<unsigned short>& str, unsigned short c)
     return -1;
 }
 
-void ccUTF16TrimTrailingSpace(std::vector<unsigned short>& str)
-{
+void ccUTF16TrimTrailingSpace(std::vector<unsigned short>& str) {
     std::size_t keep = str.size();
     while (keep > 0 && ccIsUnicodeSpace(str[keep - 1])) {
         --keep;
@@ -158,9 +142,8 @@ void ccUTF16TrimTrailingSpace(std::vector<unsigned short>& str)
     str.resize(keep);
 }
 
-std::vector<unsigned short> ccUTF16VectorFromString(const unsigned short* str)
-{
+std::vector<unsigned short> ccUTF16VectorFromString(const unsigned short* str) {
     return std::vector<unsigned short>(str, str + ccUTF16Length(str));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -16,6 +16,6 @@ int ccUTF16FindLastNotChar(std::vector<unsigned short>& str, unsigned short c);
 void ccUTF16TrimTrailingSpace(std::vector<unsigned short>& str);
 std::vector<unsigned short> ccUTF16VectorFromString(const unsigned short* str);
 
-} // namespace engine
+}  // namespace engine
 
 #endif

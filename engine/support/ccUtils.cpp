@@ -2,8 +2,7 @@
 
 namespace engine {
 
-unsigned int ccNextPOT(unsigned int x)
-{
+unsigned int ccNextPOT(unsigned int x) {
     x = x - 1;
     x = x | (x >> 1);
     x = x | (x >> 2);
@@ -13,4 +12,4 @@ unsigned int ccNextPOT(unsigned int x)
     return x + 1;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -6,6 +6,6 @@ namespace engine {
 // The smallest power of two not below x; 0 gives 0.
 unsigned int ccNextPOT(unsigned int x);
 
-} // namespace engine
+}  // namespace engine
 
 #endif

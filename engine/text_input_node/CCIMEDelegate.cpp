@@ -4,24 +4,12 @@
 
 namespace engine {
 
-CCIMEDelegate::CCIMEDelegate()
-{
-    CCIMEDispatcher::sharedDispatcher()->addDelegate(this);
-}
+CCIMEDelegate::CCIMEDelegate() { CCIMEDispatcher::sharedDispatcher()->addDelegate(this); }
 
-CCIMEDelegate::~CCIMEDelegate()
-{
-    CCIMEDispatcher::sharedDispatcher()->removeDelegate(this);
-}
+CCIMEDelegate::~CCIMEDelegate() { CCIMEDispatcher::sharedDispatcher()->removeDelegate(this); }
 
-bool CCIMEDelegate::attachWithIME()
-{
-    return CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(this);
-}
+bool CCIMEDelegate::attachWithIME() { return CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(this); }
 
-bool CCIMEDelegate::detachWithIME()
-{
-    return CCIMEDispatcher::sharedDispatcher()->detachDelegateWithIME(this);
-}
+bool CCIMEDelegate::detachWithIME() { return CCIMEDispatcher::sharedDispatcher()->detachDelegateWithIME(this); }
 
-} // namespace engine
+}  // namespace engine

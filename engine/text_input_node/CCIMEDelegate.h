@@ -37,6 +37,6 @@ protected:
     CCIMEDelegate();
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

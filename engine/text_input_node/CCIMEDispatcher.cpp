@@ -4,32 +4,25 @@
 
 namespace engine {
 
-CCIMEDispatcher::CCIMEDispatcher()
-    : m_pAttached(nullptr)
-{
-}
+CCIMEDispatcher::CCIMEDispatcher() : m_pAttached(nullptr) {}
 
-CCIMEDispatcher* CCIMEDispatcher::sharedDispatcher()
-{
+CCIMEDispatcher* CCIMEDispatcher::sharedDispatcher() {
     static CCIMEDispatcher instance;
     return &instance;
 }
 
-bool CCIMEDispatcher::contains(CCIMEDelegate* delegate) const
-{
+bool CCIMEDispatcher::contains(CCIMEDelegate* delegate) const {
     return std::find(m_delegates.begin(), m_delegates.end(), delegate) != m_delegates.end();
 }
 
-void CCIMEDispatcher::addDelegate(CCIMEDelegate* delegate)
-{
+void CCIMEDispatcher::addDelegate(CCIMEDelegate* delegate) {
     if (!delegate || contains(delegate)) {
         return;
     }
     m_delegates.push_back(delegate);
 }
 
-void CCIMEDispatcher::removeDelegate(CCIMEDelegate* delegate)
-{
+void CCIMEDispatcher::removeDelegate(CCIMEDelegate* delegate) {
     if (!delegate || !contains(delegate)) {
         return;
     }
@@ -39,8 +32,7 @@ void CCIMEDispatcher::removeDelegate(CCIMEDelegate* delegate)
     m_delegates.remove(delegate);
 }
 
-bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* delegate)
-{
+bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* delegate) {
     if (!delegate || !contains(delegate)) {
         return false;
     }
@@ -59,8 +51,7 @@ bool CCIMEDispatcher::attachDelegateWithIME(CCIMEDelegate* delegate)
     return true;
 }
 
-bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* delegate)
-{
+bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* delegate) {
     if (!delegate || m_pAttached != delegate || !delegate->canDetachWithIME()) {
         return false;
     }
@@ -69,24 +60,21 @@ bool CCIMEDispatcher::detachDelegateWithIME(CCIMEDelegate* delegate)
     return true;
 }
 
-void CCIMEDispatcher::dispatchInsertText(const char* text, int length)
-{
+void CCIMEDispatcher::dispatchInsertText(const char* text, int length) {
     if (!text || length <= 0 || !m_pAttached) {
         return;
     }
     m_pAttached->insertText(text, length);
 }
 
-void CCIMEDispatcher::dispatchDeleteBackward()
-{
+void CCIMEDispatcher::dispatchDeleteBackward() {
     if (m_pAttached) {
         m_pAttached->deleteBackward();
     }
 }
 
-void CCIMEDispatcher::dispatchKeyboardEvent(
-    void (CCIMEDelegate::*event)(CCKeyboardNotificationInfo&), CCKeyboardNotificationInfo& info)
-{
+void CCIMEDispatcher::dispatchKeyboardEvent(void (CCIMEDelegate::*event)(CCKeyboardNotificationInfo&),
+                                            CCKeyboardNotificationInfo& info) {
     // The next link is read before the call, so a delegate may leave the list from inside it.
     for (auto it = m_delegates.begin(); it != m_delegates.end();) {
         CCIMEDelegate* delegate = *it++;
@@ -94,24 +82,20 @@ void CCIMEDispatcher::dispatchKeyboardEvent(
     }
 }
 
-void CCIMEDispatcher::dispatchKeyboardWillShow(CCKeyboardNotificationInfo& info)
-{
+void CCIMEDispatcher::dispatchKeyboardWillShow(CCKeyboardNotificationInfo& info) {
     dispatchKeyboardEvent(&CCIMEDelegate::keyboardWillShow, info);
 }
 
-void CCIMEDispatcher::dispatchKeyboardDidShow(CCKeyboardNotificationInfo& info)
-{
+void CCIMEDispatcher::dispatchKeyboardDidShow(CCKeyboardNotificationInfo& info) {
     dispatchKeyboardEvent(&CCIMEDelegate::keyboardDidShow, info);
 }
 
-void CCIMEDispatcher::dispatchKeyboardWillHide(CCKeyboardNotificationInfo& info)
-{
+void CCIMEDispatcher::dispatchKeyboardWillHide(CCKeyboardNotificationInfo& info) {
     dispatchKeyboardEvent(&CCIMEDelegate::keyboardWillHide, info);
 }
 
-void CCIMEDispatcher::dispatchKeyboardDidHide(CCKeyboardNotificationInfo& info)
-{
+void CCIMEDispatcher::dispatchKeyboardDidHide(CCKeyboardNotificationInfo& info) {
     dispatchKeyboardEvent(&CCIMEDelegate::keyboardDidHide, info);
 }
 
-} // namespace engine
+}  // namespace engine

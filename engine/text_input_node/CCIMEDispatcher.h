@@ -37,6 +37,6 @@ private:
     CCIMEDelegate* m_pAttached;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

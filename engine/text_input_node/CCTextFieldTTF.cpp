@@ -10,13 +10,9 @@ namespace {
 const char kBullet[] = "\xe2\x80\xa2";
 
 // Bytes from 0x80 to 0xBF continue a character; every other byte starts one.
-bool continuesCharacter(char byte)
-{
-    return static_cast<signed char>(byte) < -64;
-}
+bool continuesCharacter(char byte) { return static_cast<signed char>(byte) < -64; }
 
-int utf8Characters(const char* text, size_t length)
-{
+int utf8Characters(const char* text, size_t length) {
     int count = 0;
     for (size_t i = 0; i < length; ++i) {
         if (!continuesCharacter(text[i])) {
@@ -26,28 +22,21 @@ int utf8Characters(const char* text, size_t length)
     return count;
 }
 
-void setKeyboardShown(bool shown)
-{
+void setKeyboardShown(bool shown) {
     if (CCEGLView* view = CCDirector::sharedDirector()->getOpenGLView()) {
         view->setIMEKeyboardState(shown);
     }
 }
 
-} // namespace
+}  // namespace
 
 CCTextFieldTTF::CCTextFieldTTF()
-    : m_pDelegate(nullptr)
-    , m_nCharCount(0)
-    , m_ColorSpaceHolder{127, 127, 127}
-    , m_bSecureTextEntry(false)
-{
-}
+    : m_pDelegate(nullptr), m_nCharCount(0), m_ColorSpaceHolder{127, 127, 127}, m_bSecureTextEntry(false) {}
 
 CCTextFieldTTF::~CCTextFieldTTF() = default;
 
-bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const CCSize& dimensions,
-                                         CCTextAlignment alignment, const char* fontName, float fontSize)
-{
+bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const CCSize& dimensions, CCTextAlignment alignment,
+                                         const char* fontName, float fontSize) {
     if (placeholder) {
         m_pPlaceHolder = placeholder;
     }
@@ -62,8 +51,7 @@ bool CCTextFieldTTF::initWithPlaceHolder(const char* placeholder, const CCSize& 
     return true;
 }
 
-bool CCTextFieldTTF::attachWithIME()
-{
+bool CCTextFieldTTF::attachWithIME() {
     const bool attached = CCIMEDelegate::attachWithIME();
     if (attached) {
         setKeyboardShown(true);
@@ -71,8 +59,7 @@ bool CCTextFieldTTF::attachWithIME()
     return attached;
 }
 
-bool CCTextFieldTTF::detachWithIME()
-{
+bool CCTextFieldTTF::detachWithIME() {
     const bool detached = CCIMEDelegate::detachWithIME();
     if (detached) {
         setKeyboardShown(false);
@@ -80,18 +67,11 @@ bool CCTextFieldTTF::detachWithIME()
     return detached;
 }
 
-bool CCTextFieldTTF::canAttachWithIME()
-{
-    return m_pDelegate ? !m_pDelegate->onTextFieldAttachWithIME(this) : true;
-}
+bool CCTextFieldTTF::canAttachWithIME() { return m_pDelegate ? !m_pDelegate->onTextFieldAttachWithIME(this) : true; }
 
-bool CCTextFieldTTF::canDetachWithIME()
-{
-    return m_pDelegate ? !m_pDelegate->onTextFieldDetachWithIME(this) : true;
-}
+bool CCTextFieldTTF::canDetachWithIME() { return m_pDelegate ? !m_pDelegate->onTextFieldDetachWithIME(this) : true; }
 
-void CCTextFieldTTF::insertText(const char* text, int len)
-{
+void CCTextFieldTTF::insertText(const char* text, int len) {
     std::string piece(text, size_t(len));
     const size_t newline = piece.find('\n');
     if (newline != std::string::npos) {
@@ -114,8 +94,7 @@ void CCTextFieldTTF::insertText(const char* text, int len)
     detachWithIME();
 }
 
-void CCTextFieldTTF::deleteBackward()
-{
+void CCTextFieldTTF::deleteBackward() {
     const size_t length = m_pInputText.size();
     if (length == 0) {
         return;
@@ -137,13 +116,9 @@ void CCTextFieldTTF::deleteBackward()
     CCLabelTTF::setString(m_pPlaceHolder.c_str());
 }
 
-const char* CCTextFieldTTF::getContentText()
-{
-    return m_pInputText.c_str();
-}
+const char* CCTextFieldTTF::getContentText() { return m_pInputText.c_str(); }
 
-void CCTextFieldTTF::setString(const char* text)
-{
+void CCTextFieldTTF::setString(const char* text) {
     m_pInputText = text ? text : "";
     std::string display = m_pInputText;
     if (m_bSecureTextEntry) {
@@ -156,29 +131,23 @@ void CCTextFieldTTF::setString(const char* text)
     m_nCharCount = utf8Characters(m_pInputText.data(), m_pInputText.size());
 }
 
-const char* CCTextFieldTTF::getString()
-{
-    return m_pInputText.c_str();
-}
+const char* CCTextFieldTTF::getString() { return m_pInputText.c_str(); }
 
-void CCTextFieldTTF::setPlaceHolder(const char* text)
-{
+void CCTextFieldTTF::setPlaceHolder(const char* text) {
     m_pPlaceHolder = text ? text : "";
     if (m_pInputText.empty()) {
         CCLabelTTF::setString(m_pPlaceHolder.c_str());
     }
 }
 
-void CCTextFieldTTF::setSecureTextEntry(bool value)
-{
+void CCTextFieldTTF::setSecureTextEntry(bool value) {
     if (m_bSecureTextEntry != value) {
         m_bSecureTextEntry = value;
         setString(m_pInputText.c_str());
     }
 }
 
-void CCTextFieldTTF::draw()
-{
+void CCTextFieldTTF::draw() {
     if (m_pDelegate && m_pDelegate->onDraw(this)) {
         return;
     }
@@ -192,4 +161,4 @@ void CCTextFieldTTF::draw()
     setColor(saved);
 }
 
-} // namespace engine
+}  // namespace engine

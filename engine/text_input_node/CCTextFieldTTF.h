@@ -63,6 +63,6 @@ private:
     bool m_bSecureTextEntry;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -15,6 +15,6 @@ protected:
     ~CCBlendProtocol() = default;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

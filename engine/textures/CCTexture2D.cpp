@@ -24,23 +24,38 @@ struct GLUpload {
     GLenum type;
 };
 
-bool uploadFormat(CCTexture2DPixelFormat pixelFormat, GLUpload& out)
-{
+bool uploadFormat(CCTexture2DPixelFormat pixelFormat, GLUpload& out) {
     switch (pixelFormat) {
-    case kCCTexture2DPixelFormat_RGBA8888: out = {GL_RGBA, GL_UNSIGNED_BYTE}; return true;
-    case kCCTexture2DPixelFormat_RGB888: out = {GL_RGB, GL_UNSIGNED_BYTE}; return true;
-    case kCCTexture2DPixelFormat_RGB565: out = {GL_RGB, GL_UNSIGNED_SHORT_5_6_5}; return true;
-    case kCCTexture2DPixelFormat_A8: out = {GL_ALPHA, GL_UNSIGNED_BYTE}; return true;
-    case kCCTexture2DPixelFormat_I8: out = {GL_LUMINANCE, GL_UNSIGNED_BYTE}; return true;
-    case kCCTexture2DPixelFormat_AI88: out = {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE}; return true;
-    case kCCTexture2DPixelFormat_RGBA4444: out = {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4}; return true;
-    case kCCTexture2DPixelFormat_RGB5A1: out = {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1}; return true;
-    default: return false;
+        case kCCTexture2DPixelFormat_RGBA8888:
+            out = {GL_RGBA, GL_UNSIGNED_BYTE};
+            return true;
+        case kCCTexture2DPixelFormat_RGB888:
+            out = {GL_RGB, GL_UNSIGNED_BYTE};
+            return true;
+        case kCCTexture2DPixelFormat_RGB565:
+            out = {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+            return true;
+        case kCCTexture2DPixelFormat_A8:
+            out = {GL_ALPHA, GL_UNSIGNED_BYTE};
+            return true;
+        case kCCTexture2DPixelFormat_I8:
+            out = {GL_LUMINANCE, GL_UNSIGNED_BYTE};
+            return true;
+        case kCCTexture2DPixelFormat_AI88:
+            out = {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
+            return true;
+        case kCCTexture2DPixelFormat_RGBA4444:
+            out = {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+            return true;
+        case kCCTexture2DPixelFormat_RGB5A1:
+            out = {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
+            return true;
+        default:
+            return false;
     }
 }
 
-GLint unpackAlignment(unsigned int bytesPerRow)
-{
+GLint unpackAlignment(unsigned int bytesPerRow) {
     if (bytesPerRow % 8 == 0) {
         return 8;
     }
@@ -51,8 +66,7 @@ GLint unpackAlignment(unsigned int bytesPerRow)
 }
 
 // Pixels as the format stores them, from RGBA bytes (RGB bytes for an image without alpha).
-std::vector<uint8_t> convertPixels(const uint8_t* in, size_t pixels, CCTexture2DPixelFormat format, bool hasAlpha)
-{
+std::vector<uint8_t> convertPixels(const uint8_t* in, size_t pixels, CCTexture2DPixelFormat format, bool hasAlpha) {
     std::vector<uint8_t> out;
     const size_t stride = hasAlpha ? 4 : 3;
     auto push16 = [&out](unsigned value) {
@@ -65,109 +79,87 @@ std::vector<uint8_t> convertPixels(const uint8_t* in, size_t pixels, CCTexture2D
         const uint8_t* p = in + i * stride;
         const unsigned r = p[0], g = p[1], b = p[2], a = hasAlpha ? p[3] : 0xFF;
         switch (format) {
-        case kCCTexture2DPixelFormat_RGB565: push16(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); break;
-        case kCCTexture2DPixelFormat_RGBA4444:
-            push16(((r >> 4) << 12) | ((g >> 4) << 8) | ((b >> 4) << 4) | (a >> 4));
-            break;
-        case kCCTexture2DPixelFormat_RGB5A1:
-            push16(((r >> 3) << 11) | ((g >> 3) << 6) | ((b >> 3) << 1) | (a >> 7));
-            break;
-        case kCCTexture2DPixelFormat_A8: out.push_back(uint8_t(a)); break;
-        case kCCTexture2DPixelFormat_RGB888:
-            out.push_back(uint8_t(r));
-            out.push_back(uint8_t(g));
-            out.push_back(uint8_t(b));
-            break;
-        default: break;
+            case kCCTexture2DPixelFormat_RGB565:
+                push16(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+                break;
+            case kCCTexture2DPixelFormat_RGBA4444:
+                push16(((r >> 4) << 12) | ((g >> 4) << 8) | ((b >> 4) << 4) | (a >> 4));
+                break;
+            case kCCTexture2DPixelFormat_RGB5A1:
+                push16(((r >> 3) << 11) | ((g >> 3) << 6) | ((b >> 3) << 1) | (a >> 7));
+                break;
+            case kCCTexture2DPixelFormat_A8:
+                out.push_back(uint8_t(a));
+                break;
+            case kCCTexture2DPixelFormat_RGB888:
+                out.push_back(uint8_t(r));
+                out.push_back(uint8_t(g));
+                out.push_back(uint8_t(b));
+                break;
+            default:
+                break;
         }
     }
     return out;
 }
 
-bool keepsImageBytes(CCTexture2DPixelFormat format)
-{
+bool keepsImageBytes(CCTexture2DPixelFormat format) {
     return format != kCCTexture2DPixelFormat_RGB565 && format != kCCTexture2DPixelFormat_RGBA4444 &&
            format != kCCTexture2DPixelFormat_RGB5A1 && format != kCCTexture2DPixelFormat_A8 &&
            format != kCCTexture2DPixelFormat_RGB888;
 }
 
-} // namespace
+}  // namespace
 
 CCTexture2D::CCTexture2D()
-    : m_ePixelFormat(kCCTexture2DPixelFormat_Default), m_uPixelsWide(0), m_uPixelsHigh(0), m_uName(0),
-      m_fMaxS(0), m_fMaxT(0), m_bHasPremultipliedAlpha(false), m_bHasMipmaps(false), m_pShaderProgram(nullptr)
-{
-}
+    : m_ePixelFormat(kCCTexture2DPixelFormat_Default),
+      m_uPixelsWide(0),
+      m_uPixelsHigh(0),
+      m_uName(0),
+      m_fMaxS(0),
+      m_fMaxT(0),
+      m_bHasPremultipliedAlpha(false),
+      m_bHasMipmaps(false),
+      m_pShaderProgram(nullptr) {}
 
-CCTexture2D::~CCTexture2D()
-{
+CCTexture2D::~CCTexture2D() {
     CC_SAFE_RELEASE(m_pShaderProgram);
     if (m_uName) {
         ccGLDeleteTexture(m_uName);
     }
 }
 
-CCTexture2DPixelFormat CCTexture2D::getPixelFormat()
-{
-    return m_ePixelFormat;
-}
+CCTexture2DPixelFormat CCTexture2D::getPixelFormat() { return m_ePixelFormat; }
 
-unsigned int CCTexture2D::getPixelsWide()
-{
-    return m_uPixelsWide;
-}
+unsigned int CCTexture2D::getPixelsWide() { return m_uPixelsWide; }
 
-unsigned int CCTexture2D::getPixelsHigh()
-{
-    return m_uPixelsHigh;
-}
+unsigned int CCTexture2D::getPixelsHigh() { return m_uPixelsHigh; }
 
-GLuint CCTexture2D::getName()
-{
-    return m_uName;
-}
+GLuint CCTexture2D::getName() { return m_uName; }
 
-GLfloat CCTexture2D::getMaxS()
-{
-    return m_fMaxS;
-}
+GLfloat CCTexture2D::getMaxS() { return m_fMaxS; }
 
-void CCTexture2D::setMaxS(GLfloat maxS)
-{
-    m_fMaxS = maxS;
-}
+void CCTexture2D::setMaxS(GLfloat maxS) { m_fMaxS = maxS; }
 
-GLfloat CCTexture2D::getMaxT()
-{
-    return m_fMaxT;
-}
+GLfloat CCTexture2D::getMaxT() { return m_fMaxT; }
 
-void CCTexture2D::setMaxT(GLfloat maxT)
-{
-    m_fMaxT = maxT;
-}
+void CCTexture2D::setMaxT(GLfloat maxT) { m_fMaxT = maxT; }
 
-CCSize CCTexture2D::getContentSize()
-{
+CCSize CCTexture2D::getContentSize() {
     const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
     return CCSize(m_tContentSize.width / scale, m_tContentSize.height / scale);
 }
 
-CCGLProgram* CCTexture2D::getShaderProgram()
-{
-    return m_pShaderProgram;
-}
+CCGLProgram* CCTexture2D::getShaderProgram() { return m_pShaderProgram; }
 
-void CCTexture2D::setShaderProgram(CCGLProgram* program)
-{
+void CCTexture2D::setShaderProgram(CCGLProgram* program) {
     CC_SAFE_RETAIN(program);
     CC_SAFE_RELEASE(m_pShaderProgram);
     m_pShaderProgram = program;
 }
 
 bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFormat, unsigned int pixelsWide,
-                               unsigned int pixelsHigh, const CCSize& contentSize)
-{
+                               unsigned int pixelsHigh, const CCSize& contentSize) {
     const unsigned int bitsPerPixel =
         pixelFormat == kCCTexture2DPixelFormat_RGB888 ? 24 : bitsPerPixelForFormat(pixelFormat);
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment(pixelsWide * bitsPerPixel / 8));
@@ -181,8 +173,8 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
 
     GLUpload upload;
     if (uploadFormat(pixelFormat, upload)) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GLint(upload.format), GLsizei(pixelsWide), GLsizei(pixelsHigh), 0,
-                     upload.format, upload.type, data);
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(upload.format), GLsizei(pixelsWide), GLsizei(pixelsHigh), 0, upload.format,
+                     upload.type, data);
     }
 
     m_tContentSize = contentSize;
@@ -197,8 +189,7 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
     return true;
 }
 
-bool CCTexture2D::initWithImage(CCImage* uiImage)
-{
+bool CCTexture2D::initWithImage(CCImage* uiImage) {
     if (!uiImage) {
         return false;
     }
@@ -212,8 +203,7 @@ bool CCTexture2D::initWithImage(CCImage* uiImage)
     return initPremultipliedATextureWithImage(uiImage, width, height);
 }
 
-bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned int width, unsigned int height)
-{
+bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned int width, unsigned int height) {
     const bool hasAlpha = image->hasAlpha();
     CCTexture2DPixelFormat format = g_defaultAlphaPixelFormat;
     if (!hasAlpha) {
@@ -231,14 +221,20 @@ bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned in
     return true;
 }
 
-bool CCTexture2D::initWithString(const char* text, ccFontDefinition* textDefinition)
-{
+bool CCTexture2D::initWithString(const char* text, ccFontDefinition* textDefinition) {
     int vertical = 0;
     switch (textDefinition->m_vertAlignment) {
-    case kCCVerticalTextAlignmentTop: vertical = 0x10; break;
-    case kCCVerticalTextAlignmentCenter: vertical = 0x30; break;
-    case kCCVerticalTextAlignmentBottom: vertical = 0x20; break;
-    default: return false;
+        case kCCVerticalTextAlignmentTop:
+            vertical = 0x10;
+            break;
+        case kCCVerticalTextAlignmentCenter:
+            vertical = 0x30;
+            break;
+        case kCCVerticalTextAlignmentBottom:
+            vertical = 0x20;
+            break;
+        default:
+            return false;
     }
     int horizontal = 0x2;
     if (textDefinition->m_alignment == kCCTextAlignmentLeft) {
@@ -266,11 +262,10 @@ bool CCTexture2D::initWithString(const char* text, ccFontDefinition* textDefinit
     return ok;
 }
 
-bool CCTexture2D::initWithPVRFile(const char* file)
-{
+bool CCTexture2D::initWithPVRFile(const char* file) {
     CCTexturePVR* pvr = new CCTexturePVR();
     if (!pvr->initWithContentsOfFile(file)) {
-        return false; // the loader has released itself
+        return false;  // the loader has released itself
     }
     pvr->setRetainName(true);
     m_uName = pvr->getName();
@@ -286,56 +281,49 @@ bool CCTexture2D::initWithPVRFile(const char* file)
     return true;
 }
 
-bool CCTexture2D::initWithETCFile(const char* file)
-{
+bool CCTexture2D::initWithETCFile(const char* file) {
     CCTextureETC* etc = new CCTextureETC();
     const bool ok = etc->initWithFile(file);
     etc->release();
     return ok;
 }
 
-void CCTexture2D::setAliasTexParameters()
-{
+void CCTexture2D::setAliasTexParameters() {
     ccGLBindTexture2D(m_uName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_bHasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-unsigned int CCTexture2D::bitsPerPixelForFormat(CCTexture2DPixelFormat format)
-{
+unsigned int CCTexture2D::bitsPerPixelForFormat(CCTexture2DPixelFormat format) {
     switch (format) {
-    case kCCTexture2DPixelFormat_RGBA8888:
-    case kCCTexture2DPixelFormat_RGB888: return 32;
-    case kCCTexture2DPixelFormat_RGB565:
-    case kCCTexture2DPixelFormat_AI88:
-    case kCCTexture2DPixelFormat_RGBA4444:
-    case kCCTexture2DPixelFormat_RGB5A1: return 16;
-    case kCCTexture2DPixelFormat_A8:
-    case kCCTexture2DPixelFormat_I8: return 8;
-    case kCCTexture2DPixelFormat_PVRTC4: return 4;
-    case kCCTexture2DPixelFormat_PVRTC2: return 2;
-    default: return static_cast<unsigned int>(-1);
+        case kCCTexture2DPixelFormat_RGBA8888:
+        case kCCTexture2DPixelFormat_RGB888:
+            return 32;
+        case kCCTexture2DPixelFormat_RGB565:
+        case kCCTexture2DPixelFormat_AI88:
+        case kCCTexture2DPixelFormat_RGBA4444:
+        case kCCTexture2DPixelFormat_RGB5A1:
+            return 16;
+        case kCCTexture2DPixelFormat_A8:
+        case kCCTexture2DPixelFormat_I8:
+            return 8;
+        case kCCTexture2DPixelFormat_PVRTC4:
+            return 4;
+        case kCCTexture2DPixelFormat_PVRTC2:
+            return 2;
+        default:
+            return static_cast<unsigned int>(-1);
     }
 }
 
-unsigned int CCTexture2D::bitsPerPixelForFormat()
-{
-    return bitsPerPixelForFormat(m_ePixelFormat);
-}
+unsigned int CCTexture2D::bitsPerPixelForFormat() { return bitsPerPixelForFormat(m_ePixelFormat); }
 
-void CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format)
-{
-    g_defaultAlphaPixelFormat = format;
-}
+void CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format) { g_defaultAlphaPixelFormat = format; }
 
-CCTexture2DPixelFormat CCTexture2D::defaultAlphaPixelFormat()
-{
-    return g_defaultAlphaPixelFormat;
-}
+CCTexture2DPixelFormat CCTexture2D::defaultAlphaPixelFormat() { return g_defaultAlphaPixelFormat; }
 
-void CCTexture2D::PVRImagesHavePremultipliedAlpha(bool haveAlphaPremultiplied)
-{
+void CCTexture2D::PVRImagesHavePremultipliedAlpha(bool haveAlphaPremultiplied) {
     g_PVRHaveAlphaPremultiplied = haveAlphaPremultiplied;
 }
 
-} // namespace engine
+}  // namespace engine

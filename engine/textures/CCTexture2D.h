@@ -80,6 +80,6 @@ private:
     CCTexture2D& operator=(const CCTexture2D&);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

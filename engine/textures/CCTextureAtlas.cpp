@@ -12,13 +12,16 @@
 namespace engine {
 
 CCTextureAtlas::CCTextureAtlas()
-    : m_pIndices(nullptr), m_uVAOname(0), m_pBuffersVBO{0, 0}, m_bDirty(false), m_uTotalQuads(0), m_uCapacity(0),
-      m_pTexture(nullptr), m_pQuads(nullptr)
-{
-}
+    : m_pIndices(nullptr),
+      m_uVAOname(0),
+      m_pBuffersVBO{0, 0},
+      m_bDirty(false),
+      m_uTotalQuads(0),
+      m_uCapacity(0),
+      m_pTexture(nullptr),
+      m_pQuads(nullptr) {}
 
-CCTextureAtlas::~CCTextureAtlas()
-{
+CCTextureAtlas::~CCTextureAtlas() {
     std::free(m_pQuads);
     std::free(m_pIndices);
     if (m_pBuffersVBO[0] || m_pBuffersVBO[1]) {
@@ -31,41 +34,26 @@ CCTextureAtlas::~CCTextureAtlas()
     CC_SAFE_RELEASE(m_pTexture);
 }
 
-unsigned int CCTextureAtlas::getTotalQuads()
-{
-    return m_uTotalQuads;
-}
+unsigned int CCTextureAtlas::getTotalQuads() { return m_uTotalQuads; }
 
-unsigned int CCTextureAtlas::getCapacity()
-{
-    return m_uCapacity;
-}
+unsigned int CCTextureAtlas::getCapacity() { return m_uCapacity; }
 
-CCTexture2D* CCTextureAtlas::getTexture()
-{
-    return m_pTexture;
-}
+CCTexture2D* CCTextureAtlas::getTexture() { return m_pTexture; }
 
-void CCTextureAtlas::setTexture(CCTexture2D* texture)
-{
+void CCTextureAtlas::setTexture(CCTexture2D* texture) {
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(m_pTexture);
     m_pTexture = texture;
 }
 
-ccV3F_C4B_T2F_Quad* CCTextureAtlas::getQuads()
-{
+ccV3F_C4B_T2F_Quad* CCTextureAtlas::getQuads() {
     m_bDirty = true;
     return m_pQuads;
 }
 
-void CCTextureAtlas::setQuads(ccV3F_C4B_T2F_Quad* quads)
-{
-    m_pQuads = quads;
-}
+void CCTextureAtlas::setQuads(ccV3F_C4B_T2F_Quad* quads) { m_pQuads = quads; }
 
-bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity)
-{
+bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity) {
     m_uCapacity = capacity;
     m_uTotalQuads = 0;
     CC_SAFE_RETAIN(texture);
@@ -92,8 +80,7 @@ bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity
     return true;
 }
 
-void CCTextureAtlas::setupIndices()
-{
+void CCTextureAtlas::setupIndices() {
     for (unsigned int i = 0; i < m_uCapacity; ++i) {
         const GLushort base = static_cast<GLushort>(i * 4);
         GLushort* quad = m_pIndices + i * 6;
@@ -106,8 +93,7 @@ void CCTextureAtlas::setupIndices()
     }
 }
 
-void CCTextureAtlas::setupVBOandVAO()
-{
+void CCTextureAtlas::setupVBOandVAO() {
     glGenVertexArraysOES(1, &m_uVAOname);
     ccGLBindVAO(m_uVAOname);
     glGenBuffers(2, m_pBuffersVBO);
@@ -126,35 +112,30 @@ void CCTextureAtlas::setupVBOandVAO()
                           reinterpret_cast<GLvoid*>(offsetof(ccV3F_C4B_T2F, texCoords)));
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sizeof(GLushort) * m_uCapacity * 6), m_pIndices,
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sizeof(GLushort) * m_uCapacity * 6), m_pIndices, GL_STATIC_DRAW);
 
     ccGLBindVAO(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void CCTextureAtlas::mapBuffers()
-{
+void CCTextureAtlas::mapBuffers() {
     ccGLBindVAO(0);
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(ccV3F_C4B_T2F_Quad) * m_uCapacity), m_pQuads, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sizeof(GLushort) * m_uCapacity * 6), m_pIndices,
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sizeof(GLushort) * m_uCapacity * 6), m_pIndices, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
-void CCTextureAtlas::updateQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index)
-{
+void CCTextureAtlas::updateQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index) {
     m_uTotalQuads = std::max(index + 1, m_uTotalQuads);
     m_pQuads[index] = *quad;
     m_bDirty = true;
 }
 
-void CCTextureAtlas::insertQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index)
-{
+void CCTextureAtlas::insertQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index) {
     const unsigned int moving = m_uTotalQuads > index ? m_uTotalQuads - index : 0;
     if (moving > 0) {
         std::memmove(&m_pQuads[index + 1], &m_pQuads[index], moving * sizeof(ccV3F_C4B_T2F_Quad));
@@ -164,8 +145,7 @@ void CCTextureAtlas::insertQuad(ccV3F_C4B_T2F_Quad* quad, unsigned int index)
     m_bDirty = true;
 }
 
-void CCTextureAtlas::removeQuadAtIndex(unsigned int index)
-{
+void CCTextureAtlas::removeQuadAtIndex(unsigned int index) {
     const unsigned int moving = m_uTotalQuads > index + 1 ? m_uTotalQuads - index - 1 : 0;
     if (moving > 0) {
         std::memmove(&m_pQuads[index], &m_pQuads[index + 1], moving * sizeof(ccV3F_C4B_T2F_Quad));
@@ -174,18 +154,11 @@ void CCTextureAtlas::removeQuadAtIndex(unsigned int index)
     m_bDirty = true;
 }
 
-void CCTextureAtlas::removeAllQuads()
-{
-    m_uTotalQuads = 0;
-}
+void CCTextureAtlas::removeAllQuads() { m_uTotalQuads = 0; }
 
-void CCTextureAtlas::increaseTotalQuadsWith(unsigned int amount)
-{
-    m_uTotalQuads += amount;
-}
+void CCTextureAtlas::increaseTotalQuadsWith(unsigned int amount) { m_uTotalQuads += amount; }
 
-bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity)
-{
+bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity) {
     if (newCapacity == m_uCapacity) {
         return true;
     }
@@ -209,8 +182,8 @@ bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity)
     if (quads) {
         m_pQuads = quads;
     }
-    GLushort* indices = static_cast<GLushort*>(
-        m_pIndices ? std::realloc(m_pIndices, indexBytes) : std::calloc(size_t(newCapacity) * 6, sizeof(GLushort)));
+    GLushort* indices = static_cast<GLushort*>(m_pIndices ? std::realloc(m_pIndices, indexBytes)
+                                                          : std::calloc(size_t(newCapacity) * 6, sizeof(GLushort)));
     if (indices) {
         m_pIndices = indices;
     }
@@ -233,13 +206,9 @@ bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity)
     return true;
 }
 
-void CCTextureAtlas::drawQuads()
-{
-    drawNumberOfQuads(m_uTotalQuads, 0);
-}
+void CCTextureAtlas::drawQuads() { drawNumberOfQuads(m_uTotalQuads, 0); }
 
-void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start)
-{
+void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start) {
     if (n == 0) {
         return;
     }
@@ -262,4 +231,4 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start)
     CC_INCREMENT_GL_DRAWS(1);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -46,7 +46,7 @@ public:
 protected:
     GLushort* m_pIndices;
     GLuint m_uVAOname;
-    GLuint m_pBuffersVBO[2]; // vertex buffer, index buffer
+    GLuint m_pBuffersVBO[2];  // vertex buffer, index buffer
     bool m_bDirty;
     unsigned int m_uTotalQuads;
     unsigned int m_uCapacity;
@@ -58,6 +58,6 @@ private:
     CCTextureAtlas& operator=(const CCTextureAtlas&);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -17,14 +17,12 @@ namespace {
 
 CCTextureCache* g_sharedTextureCache = nullptr;
 
-std::string fullPathOf(const char* name)
-{
+std::string fullPathOf(const char* name) {
     return CCFileUtils::sharedFileUtils()->fullPathForFilename(name ? name : "");
 }
 
 // The image format a file name names, searched anywhere in the lower-cased name.
-CCImage::EImageFormat formatForName(const std::string& lower)
-{
+CCImage::EImageFormat formatForName(const std::string& lower) {
     struct Marker {
         const char* text;
         CCImage::EImageFormat format;
@@ -41,30 +39,22 @@ CCImage::EImageFormat formatForName(const std::string& lower)
     return CCImage::kFmtUnKnown;
 }
 
-} // namespace
+}  // namespace
 
 CCTextureCache::CCTextureCache() : m_pTextures(new CCDictionary()) {}
 
-CCTextureCache::~CCTextureCache()
-{
-    CC_SAFE_RELEASE(m_pTextures);
-}
+CCTextureCache::~CCTextureCache() { CC_SAFE_RELEASE(m_pTextures); }
 
-CCTextureCache* CCTextureCache::sharedTextureCache()
-{
+CCTextureCache* CCTextureCache::sharedTextureCache() {
     if (!g_sharedTextureCache) {
         g_sharedTextureCache = new CCTextureCache();
     }
     return g_sharedTextureCache;
 }
 
-void CCTextureCache::purgeSharedTextureCache()
-{
-    CC_SAFE_RELEASE_NULL(g_sharedTextureCache);
-}
+void CCTextureCache::purgeSharedTextureCache() { CC_SAFE_RELEASE_NULL(g_sharedTextureCache); }
 
-CCTexture2D* CCTextureCache::addImage(const char* path)
-{
+CCTexture2D* CCTextureCache::addImage(const char* path) {
     const std::string key = fullPathOf(path);
     if (key.empty()) {
         return nullptr;
@@ -96,8 +86,7 @@ CCTexture2D* CCTextureCache::addImage(const char* path)
     return texture;
 }
 
-CCTexture2D* CCTextureCache::addCompressedImage(const char* key, bool (CCTexture2D::*load)(const char*))
-{
+CCTexture2D* CCTextureCache::addCompressedImage(const char* key, bool (CCTexture2D::*load)(const char*)) {
     CCTexture2D* texture = textureForKey(key);
     if (texture) {
         return texture;
@@ -112,18 +101,15 @@ CCTexture2D* CCTextureCache::addCompressedImage(const char* key, bool (CCTexture
     return texture;
 }
 
-CCTexture2D* CCTextureCache::addPVRImage(const char* path)
-{
+CCTexture2D* CCTextureCache::addPVRImage(const char* path) {
     return addCompressedImage(path, &CCTexture2D::initWithPVRFile);
 }
 
-CCTexture2D* CCTextureCache::addETCImage(const char* path)
-{
+CCTexture2D* CCTextureCache::addETCImage(const char* path) {
     return addCompressedImage(path, &CCTexture2D::initWithETCFile);
 }
 
-CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)
-{
+CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key) {
     std::string fullPath;
     if (key) {
         fullPath = fullPathOf(key);
@@ -141,25 +127,21 @@ CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)
     return texture;
 }
 
-CCTexture2D* CCTextureCache::textureForKey(const char* key)
-{
+CCTexture2D* CCTextureCache::textureForKey(const char* key) {
     return static_cast<CCTexture2D*>(m_pTextures->objectForKey(fullPathOf(key)));
 }
 
-void CCTextureCache::removeTextureForKey(const char* textureKeyName)
-{
+void CCTextureCache::removeTextureForKey(const char* textureKeyName) {
     if (!textureKeyName) {
         return;
     }
     m_pTextures->removeObjectForKey(fullPathOf(textureKeyName));
 }
 
-void CCTextureCache::removeUnusedTextures()
-{
+void CCTextureCache::removeUnusedTextures() {
     std::vector<std::string> unused;
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(m_pTextures, element)
-    {
+    CCDICT_FOREACH(m_pTextures, element) {
         if (element->getObject()->retainCount() == 1) {
             unused.push_back(element->getStrKey());
         }
@@ -171,4 +153,4 @@ void CCTextureCache::removeUnusedTextures()
 
 void CCTextureCache::dumpCachedTextureInfo() {}
 
-} // namespace engine
+}  // namespace engine

@@ -38,6 +38,6 @@ private:
     CCDictionary* m_pTextures;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -24,6 +24,6 @@ private:
     unsigned int m_uHeight;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -55,9 +55,8 @@ struct V2Type {
 };
 
 const V2Type kV2Types[] = {
-    {0x1A, kBGRA8888}, {0x12, kRGBA8888}, {0x10, kRGBA4444}, {0x11, kRGBA5551}, {0x13, kRGB565},
-    {0x15, kRGB888},   {0x1B, kA8},       {0x16, kL8},       {0x17, kLA88},     {0x18, kPVRTC2RGBA},
-    {0x19, kPVRTC4RGBA},
+    {0x1A, kBGRA8888}, {0x12, kRGBA8888}, {0x10, kRGBA4444}, {0x11, kRGBA5551},   {0x13, kRGB565},     {0x15, kRGB888},
+    {0x1B, kA8},       {0x16, kL8},       {0x17, kLA88},     {0x18, kPVRTC2RGBA}, {0x19, kPVRTC4RGBA},
 };
 
 struct V3Type {
@@ -67,12 +66,18 @@ struct V3Type {
 };
 
 const V3Type kV3Types[] = {
-    {0x61726762, 0x08080808, kBGRA8888}, {0x61626772, 0x08080808, kRGBA8888},
-    {0x61626772, 0x04040404, kRGBA4444}, {0x61626772, 0x01050505, kRGBA5551},
-    {0x00626772, 0x00050605, kRGB565},   {0x00626772, 0x00080808, kRGB888},
-    {0x00000061, 0x00000008, kA8},       {0x0000006C, 0x00000008, kL8},
-    {0x0000616C, 0x00000808, kLA88},     {0, 0, kPVRTC2RGB},
-    {1, 0, kPVRTC2RGBA},                 {2, 0, kPVRTC4RGB},
+    {0x61726762, 0x08080808, kBGRA8888},
+    {0x61626772, 0x08080808, kRGBA8888},
+    {0x61626772, 0x04040404, kRGBA4444},
+    {0x61626772, 0x01050505, kRGBA5551},
+    {0x00626772, 0x00050605, kRGB565},
+    {0x00626772, 0x00080808, kRGB888},
+    {0x00000061, 0x00000008, kA8},
+    {0x0000006C, 0x00000008, kL8},
+    {0x0000616C, 0x00000808, kLA88},
+    {0, 0, kPVRTC2RGB},
+    {1, 0, kPVRTC2RGBA},
+    {2, 0, kPVRTC4RGB},
     {3, 0, kPVRTC4RGBA},
 };
 
@@ -80,20 +85,15 @@ const uint32_t kPVRv2Tag = 0x21525650;
 const uint32_t kPVRv3Version = 0x03525650;
 const unsigned int kHeaderLength = 52;
 
-uint32_t word(const unsigned char* data, unsigned int offset)
-{
+uint32_t word(const unsigned char* data, unsigned int offset) {
     return uint32_t(data[offset]) | uint32_t(data[offset + 1]) << 8 | uint32_t(data[offset + 2]) << 16 |
            uint32_t(data[offset + 3]) << 24;
 }
 
-bool isPowerOfTwo(uint32_t v)
-{
-    return v != 0 && (v & (v - 1)) == 0;
-}
+bool isPowerOfTwo(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
 // PVRTC formats are known only where the GPU takes them.
-const ccPVRTexturePixelFormatInfo* usableFormat(PVRFormat format)
-{
+const ccPVRTexturePixelFormatInfo* usableFormat(PVRFormat format) {
     const ccPVRTexturePixelFormatInfo* info = &kFormats[format];
     if (info->compressed && !CCConfiguration::sharedConfiguration()->supportsPVRTC()) {
         return nullptr;
@@ -103,36 +103,38 @@ const ccPVRTexturePixelFormatInfo* usableFormat(PVRFormat format)
 
 // Bytes the GL upload of one level reads.
 unsigned int uploadBytes(const ccPVRTexturePixelFormatInfo* info, unsigned int computed, unsigned int w,
-                         unsigned int h)
-{
+                         unsigned int h) {
     return info->compressed ? computed : w * h * info->bpp / 8;
 }
 
-} // namespace
+}  // namespace
 
 CCTexturePVR::CCTexturePVR()
-    : m_uNumberOfMipmaps(0), m_uWidth(0), m_uHeight(0), m_uName(0), m_bHasAlpha(false),
-      m_bHasPremultipliedAlpha(false), m_bForcePremultipliedAlpha(false), m_bRetainName(false),
-      m_eFormat(kCCTexture2DPixelFormat_RGBA8888), m_pPixelFormatInfo(nullptr)
-{
+    : m_uNumberOfMipmaps(0),
+      m_uWidth(0),
+      m_uHeight(0),
+      m_uName(0),
+      m_bHasAlpha(false),
+      m_bHasPremultipliedAlpha(false),
+      m_bForcePremultipliedAlpha(false),
+      m_bRetainName(false),
+      m_eFormat(kCCTexture2DPixelFormat_RGBA8888),
+      m_pPixelFormatInfo(nullptr) {
     std::memset(m_asMipmaps, 0, sizeof(m_asMipmaps));
 }
 
-CCTexturePVR::~CCTexturePVR()
-{
+CCTexturePVR::~CCTexturePVR() {
     if (m_uName != 0 && !m_bRetainName) {
         ccGLDeleteTexture(m_uName);
     }
 }
 
-void CCTexturePVR::setPixelFormat(const ccPVRTexturePixelFormatInfo* info)
-{
+void CCTexturePVR::setPixelFormat(const ccPVRTexturePixelFormatInfo* info) {
     m_pPixelFormatInfo = info;
     m_eFormat = info->ccPixelFormat;
 }
 
-bool CCTexturePVR::cutLevels(unsigned char* data, unsigned int budget, unsigned int count)
-{
+bool CCTexturePVR::cutLevels(unsigned char* data, unsigned int budget, unsigned int count) {
     const ccPVRTexturePixelFormatInfo* info = m_pPixelFormatInfo;
     if (info == &kFormats[kBGRA8888] && !CCConfiguration::sharedConfiguration()->supportsBGRA8888()) {
         return false;
@@ -175,8 +177,7 @@ bool CCTexturePVR::cutLevels(unsigned char* data, unsigned int budget, unsigned 
     return true;
 }
 
-bool CCTexturePVR::unpackPVRv2Data(unsigned char* data, unsigned int len)
-{
+bool CCTexturePVR::unpackPVRv2Data(unsigned char* data, unsigned int len) {
     if (len < kHeaderLength || word(data, 44) != kPVRv2Tag) {
         return false;
     }
@@ -210,8 +211,7 @@ bool CCTexturePVR::unpackPVRv2Data(unsigned char* data, unsigned int len)
     return cutLevels(data + kHeaderLength, dataLength, 0);
 }
 
-bool CCTexturePVR::unpackPVRv3Data(unsigned char* data, unsigned int len)
-{
+bool CCTexturePVR::unpackPVRv3Data(unsigned char* data, unsigned int len) {
     if (len < kHeaderLength || word(data, 0) != kPVRv3Version) {
         return false;
     }
@@ -245,8 +245,7 @@ bool CCTexturePVR::unpackPVRv3Data(unsigned char* data, unsigned int len)
     return cutLevels(data + start, len - start, levels);
 }
 
-bool CCTexturePVR::createGLTexture()
-{
+bool CCTexturePVR::createGLTexture() {
     if (m_uNumberOfMipmaps == 0) {
         return true;
     }
@@ -263,7 +262,8 @@ bool CCTexturePVR::createGLTexture()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glGenTextures(1, &m_uName);
     ccGLBindTexture2D(m_uName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_uNumberOfMipmaps == 1 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    m_uNumberOfMipmaps == 1 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -287,8 +287,7 @@ bool CCTexturePVR::createGLTexture()
     return true;
 }
 
-bool CCTexturePVR::initWithContentsOfFile(const char* path)
-{
+bool CCTexturePVR::initWithContentsOfFile(const char* path) {
     std::string lower = path ? path : "";
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     unsigned char* data = nullptr;
@@ -332,4 +331,4 @@ bool CCTexturePVR::initWithContentsOfFile(const char* path)
     return ok;
 }
 
-} // namespace engine
+}  // namespace engine

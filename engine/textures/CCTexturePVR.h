@@ -72,6 +72,6 @@ private:
     const ccPVRTexturePixelFormatInfo* m_pPixelFormatInfo;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -17,6 +17,6 @@ protected:
     ~CCTextureProtocol() = default;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

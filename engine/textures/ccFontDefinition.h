@@ -45,6 +45,6 @@ typedef struct _ccFontDefinition {
     ccFontStroke m_stroke;
 } ccFontDefinition;
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -2,13 +2,11 @@
 
 namespace engine {
 
-CCStandardTouchHandler* CCStandardTouchHandler::handlerWithDelegate(CCTouchDelegate* delegate,
-                                                                    int priority)
-{
+CCStandardTouchHandler* CCStandardTouchHandler::handlerWithDelegate(CCTouchDelegate* delegate, int priority) {
     CCStandardTouchHandler* handler = new CCStandardTouchHandler();
     handler->initWithDelegate(delegate, priority);
     handler->autorelease();
     return handler;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -11,6 +11,6 @@ public:
     static CCStandardTouchHandler* handlerWithDelegate(CCTouchDelegate* delegate, int priority);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

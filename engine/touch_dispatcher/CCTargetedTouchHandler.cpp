@@ -4,23 +4,16 @@
 
 namespace engine {
 
-CCTargetedTouchHandler::CCTargetedTouchHandler()
-    : m_bSwallowsTouches(false)
-    , m_pClaimedTouches(nullptr)
-{
-}
+CCTargetedTouchHandler::CCTargetedTouchHandler() : m_bSwallowsTouches(false), m_pClaimedTouches(nullptr) {}
 
-CCTargetedTouchHandler::~CCTargetedTouchHandler()
-{
+CCTargetedTouchHandler::~CCTargetedTouchHandler() {
     if (m_pClaimedTouches) {
         m_pClaimedTouches->release();
     }
 }
 
-CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDelegate* delegate,
-                                                                    int priority,
-                                                                    bool swallowsTouches)
-{
+CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDelegate* delegate, int priority,
+                                                                    bool swallowsTouches) {
     CCTargetedTouchHandler* handler = new CCTargetedTouchHandler();
     handler->initWithDelegate(delegate, priority);
     handler->m_pClaimedTouches = new CCSet();
@@ -32,4 +25,4 @@ CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDeleg
 bool CCTargetedTouchHandler::isSwallowsTouches() const { return m_bSwallowsTouches; }
 CCSet* CCTargetedTouchHandler::getClaimedTouches() const { return m_pClaimedTouches; }
 
-} // namespace engine
+}  // namespace engine

@@ -12,8 +12,7 @@ class CCTargetedTouchHandler : public CCTouchHandler {
 public:
     virtual ~CCTargetedTouchHandler();
 
-    static CCTargetedTouchHandler* handlerWithDelegate(CCTouchDelegate* delegate, int priority,
-                                                       bool swallowsTouches);
+    static CCTargetedTouchHandler* handlerWithDelegate(CCTouchDelegate* delegate, int priority, bool swallowsTouches);
 
     bool isSwallowsTouches() const;
     CCSet* getClaimedTouches() const;
@@ -25,6 +24,6 @@ private:
     CCSet* m_pClaimedTouches;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -4,27 +4,16 @@
 
 namespace engine {
 
-CCTouch::CCTouch()
-    : m_nId(0)
-    , m_startPointCaptured(false)
-{
-}
+CCTouch::CCTouch() : m_nId(0), m_startPointCaptured(false) {}
 
-CCPoint CCTouch::getLocation() const
-{
-    return CCDirector::sharedDirector()->convertToGL(m_point);
-}
+CCPoint CCTouch::getLocation() const { return CCDirector::sharedDirector()->convertToGL(m_point); }
 
-CCPoint CCTouch::getPreviousLocation() const
-{
-    return CCDirector::sharedDirector()->convertToGL(m_prevPoint);
-}
+CCPoint CCTouch::getPreviousLocation() const { return CCDirector::sharedDirector()->convertToGL(m_prevPoint); }
 
 CCPoint CCTouch::getLocationInView() const { return m_point; }
 CCPoint CCTouch::getPreviousLocationInView() const { return m_prevPoint; }
 
-void CCTouch::setTouchInfo(int id, float x, float y)
-{
+void CCTouch::setTouchInfo(int id, float x, float y) {
     m_nId = id;
     m_prevPoint = m_point;
     m_point.x = x;
@@ -37,4 +26,4 @@ void CCTouch::setTouchInfo(int id, float x, float y)
 
 int CCTouch::getID() const { return m_nId; }
 
-} // namespace engine
+}  // namespace engine

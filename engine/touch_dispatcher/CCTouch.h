@@ -29,6 +29,6 @@ private:
     CCPoint m_prevPoint;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -23,6 +23,6 @@ public:
     virtual void ccTouchesCancelled(CCSet*, CCEvent*) {}
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

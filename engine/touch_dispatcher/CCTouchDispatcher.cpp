@@ -10,21 +10,18 @@
 namespace engine {
 
 CCTouchDispatcher::CCTouchDispatcher()
-    : m_pTargetedHandlers(nullptr)
-    , m_pStandardHandlers(nullptr)
-    , m_bLocked(false)
-    , m_bToAdd(false)
-    , m_bToRemove(false)
-    , m_pHandlersToAdd(nullptr)
-    , m_pHandlersToRemove(nullptr)
-    , m_bToQuit(false)
-    , m_bDispatchEvents(false)
-    , m_sHandlerHelperData{CCTOUCHBEGAN, CCTOUCHMOVED, CCTOUCHENDED, CCTOUCHCANCELLED}
-{
-}
+    : m_pTargetedHandlers(nullptr),
+      m_pStandardHandlers(nullptr),
+      m_bLocked(false),
+      m_bToAdd(false),
+      m_bToRemove(false),
+      m_pHandlersToAdd(nullptr),
+      m_pHandlersToRemove(nullptr),
+      m_bToQuit(false),
+      m_bDispatchEvents(false),
+      m_sHandlerHelperData{CCTOUCHBEGAN, CCTOUCHMOVED, CCTOUCHENDED, CCTOUCHCANCELLED} {}
 
-CCTouchDispatcher::~CCTouchDispatcher()
-{
+CCTouchDispatcher::~CCTouchDispatcher() {
     if (m_pTargetedHandlers) {
         m_pTargetedHandlers->release();
     }
@@ -37,8 +34,7 @@ CCTouchDispatcher::~CCTouchDispatcher()
     ccCArrayFree(m_pHandlersToRemove);
 }
 
-bool CCTouchDispatcher::init()
-{
+bool CCTouchDispatcher::init() {
     m_bDispatchEvents = true;
     m_pTargetedHandlers = CCArray::createWithCapacity(8);
     m_pTargetedHandlers->retain();
@@ -54,8 +50,7 @@ bool CCTouchDispatcher::init()
 bool CCTouchDispatcher::isDispatchEvents() const { return m_bDispatchEvents; }
 void CCTouchDispatcher::setDispatchEvents(bool dispatchEvents) { m_bDispatchEvents = dispatchEvents; }
 
-void CCTouchDispatcher::forceAddHandler(CCTouchHandler* handler, CCArray* array)
-{
+void CCTouchDispatcher::forceAddHandler(CCTouchHandler* handler, CCArray* array) {
     unsigned int index = 0;
     unsigned int count = array->count();
     for (unsigned int i = 0; i < count; ++i) {
@@ -73,8 +68,7 @@ void CCTouchDispatcher::forceAddHandler(CCTouchHandler* handler, CCArray* array)
     array->insertObject(handler, index);
 }
 
-void CCTouchDispatcher::addDelegate(CCTouchHandler* handler, CCArray* array)
-{
+void CCTouchDispatcher::addDelegate(CCTouchHandler* handler, CCArray* array) {
     if (!m_bLocked) {
         forceAddHandler(handler, array);
         return;
@@ -88,20 +82,15 @@ void CCTouchDispatcher::addDelegate(CCTouchHandler* handler, CCArray* array)
     m_bToAdd = true;
 }
 
-void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* delegate, int priority)
-{
+void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* delegate, int priority) {
     addDelegate(CCStandardTouchHandler::handlerWithDelegate(delegate, priority), m_pStandardHandlers);
 }
 
-void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* delegate, int priority,
-                                            bool swallowsTouches)
-{
-    addDelegate(CCTargetedTouchHandler::handlerWithDelegate(delegate, priority, swallowsTouches),
-                m_pTargetedHandlers);
+void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* delegate, int priority, bool swallowsTouches) {
+    addDelegate(CCTargetedTouchHandler::handlerWithDelegate(delegate, priority, swallowsTouches), m_pTargetedHandlers);
 }
 
-void CCTouchDispatcher::forceRemoveDelegate(CCTouchDelegate* delegate)
-{
+void CCTouchDispatcher::forceRemoveDelegate(CCTouchDelegate* delegate) {
     if (CCTouchHandler* handler = findHandler(m_pStandardHandlers, delegate)) {
         m_pStandardHandlers->removeObject(handler, true);
     }
@@ -110,8 +99,7 @@ void CCTouchDispatcher::forceRemoveDelegate(CCTouchDelegate* delegate)
     }
 }
 
-void CCTouchDispatcher::removeDelegate(CCTouchDelegate* delegate)
-{
+void CCTouchDispatcher::removeDelegate(CCTouchDelegate* delegate) {
     if (!delegate) {
         return;
     }
@@ -127,8 +115,7 @@ void CCTouchDispatcher::removeDelegate(CCTouchDelegate* delegate)
     m_bToRemove = true;
 }
 
-void CCTouchDispatcher::removeAllDelegates()
-{
+void CCTouchDispatcher::removeAllDelegates() {
     if (m_bLocked) {
         m_bToQuit = true;
         return;
@@ -137,8 +124,7 @@ void CCTouchDispatcher::removeAllDelegates()
     m_pTargetedHandlers->removeAllObjects();
 }
 
-CCTouchHandler* CCTouchDispatcher::findHandler(CCArray* array, CCTouchDelegate* delegate)
-{
+CCTouchHandler* CCTouchDispatcher::findHandler(CCArray* array, CCTouchDelegate* delegate) {
     unsigned int count = array->count();
     for (unsigned int i = 0; i < count; ++i) {
         CCTouchHandler* handler = static_cast<CCTouchHandler*>(array->objectAtIndex(i));
@@ -152,9 +138,7 @@ CCTouchHandler* CCTouchDispatcher::findHandler(CCArray* array, CCTouchDelegate* 
     return nullptr;
 }
 
-void CCTouchDispatcher::offerToTargetedHandlers(CCSet* touches, CCSet* mutableTouches,
-                                                unsigned int kind)
-{
+void CCTouchDispatcher::offerToTargetedHandlers(CCSet* touches, CCSet* mutableTouches, unsigned int kind) {
     for (CCSetIterator it = touches->begin(); it != touches->end(); ++it) {
         CCTouch* touch = static_cast<CCTouch*>(*it);
         unsigned int count = m_pTargetedHandlers->count();
@@ -194,8 +178,7 @@ void CCTouchDispatcher::offerToTargetedHandlers(CCSet* touches, CCSet* mutableTo
     }
 }
 
-void CCTouchDispatcher::offerToStandardHandlers(CCSet* touches, unsigned int kind)
-{
+void CCTouchDispatcher::offerToStandardHandlers(CCSet* touches, unsigned int kind) {
     unsigned int count = m_pStandardHandlers->count();
     for (unsigned int i = 0; i < count; ++i) {
         CCTouchHandler* handler = static_cast<CCTouchHandler*>(m_pStandardHandlers->objectAtIndex(i));
@@ -204,24 +187,23 @@ void CCTouchDispatcher::offerToStandardHandlers(CCSet* touches, unsigned int kin
         }
         CCTouchDelegate* delegate = handler->getDelegate();
         switch (kind) {
-        case CCTOUCHBEGAN:
-            delegate->ccTouchesBegan(touches, nullptr);
-            break;
-        case CCTOUCHMOVED:
-            delegate->ccTouchesMoved(touches, nullptr);
-            break;
-        case CCTOUCHENDED:
-            delegate->ccTouchesEnded(touches, nullptr);
-            break;
-        default:
-            delegate->ccTouchesCancelled(touches, nullptr);
-            break;
+            case CCTOUCHBEGAN:
+                delegate->ccTouchesBegan(touches, nullptr);
+                break;
+            case CCTOUCHMOVED:
+                delegate->ccTouchesMoved(touches, nullptr);
+                break;
+            case CCTOUCHENDED:
+                delegate->ccTouchesEnded(touches, nullptr);
+                break;
+            default:
+                delegate->ccTouchesCancelled(touches, nullptr);
+                break;
         }
     }
 }
 
-void CCTouchDispatcher::settleQueuedChanges()
-{
+void CCTouchDispatcher::settleQueuedChanges() {
     if (m_bToRemove) {
         m_bToRemove = false;
         for (unsigned int i = 0; i < m_pHandlersToRemove->num; ++i) {
@@ -249,8 +231,7 @@ void CCTouchDispatcher::settleQueuedChanges()
     }
 }
 
-void CCTouchDispatcher::touches(CCSet* touches, CCEvent*, unsigned int index)
-{
+void CCTouchDispatcher::touches(CCSet* touches, CCEvent*, unsigned int index) {
     m_bLocked = true;
     unsigned int targetedCount = m_pTargetedHandlers->count();
     unsigned int standardCount = m_pStandardHandlers->count();
@@ -271,32 +252,28 @@ void CCTouchDispatcher::touches(CCSet* touches, CCEvent*, unsigned int index)
     settleQueuedChanges();
 }
 
-void CCTouchDispatcher::touchesBegan(CCSet* touches, CCEvent* event)
-{
+void CCTouchDispatcher::touchesBegan(CCSet* touches, CCEvent* event) {
     if (m_bDispatchEvents) {
         this->touches(touches, event, CCTOUCHBEGAN);
     }
 }
 
-void CCTouchDispatcher::touchesMoved(CCSet* touches, CCEvent* event)
-{
+void CCTouchDispatcher::touchesMoved(CCSet* touches, CCEvent* event) {
     if (m_bDispatchEvents) {
         this->touches(touches, event, CCTOUCHMOVED);
     }
 }
 
-void CCTouchDispatcher::touchesEnded(CCSet* touches, CCEvent* event)
-{
+void CCTouchDispatcher::touchesEnded(CCSet* touches, CCEvent* event) {
     if (m_bDispatchEvents) {
         this->touches(touches, event, CCTOUCHENDED);
     }
 }
 
-void CCTouchDispatcher::touchesCancelled(CCSet* touches, CCEvent* event)
-{
+void CCTouchDispatcher::touchesCancelled(CCSet* touches, CCEvent* event) {
     if (m_bDispatchEvents) {
         this->touches(touches, event, CCTOUCHCANCELLED);
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -66,6 +66,6 @@ private:
     unsigned int m_sHandlerHelperData[ccTouchMax];
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -6,29 +6,19 @@ namespace engine {
 
 namespace {
 
-CCObject* asObject(CCTouchDelegate* delegate)
-{
-    return dynamic_cast<CCObject*>(delegate);
-}
+CCObject* asObject(CCTouchDelegate* delegate) { return dynamic_cast<CCObject*>(delegate); }
 
-} // namespace
+}  // namespace
 
-CCTouchHandler::CCTouchHandler()
-    : m_pDelegate(nullptr)
-    , m_nPriority(0)
-    , m_nEnabledSelectors(0)
-{
-}
+CCTouchHandler::CCTouchHandler() : m_pDelegate(nullptr), m_nPriority(0), m_nEnabledSelectors(0) {}
 
-CCTouchHandler::~CCTouchHandler()
-{
+CCTouchHandler::~CCTouchHandler() {
     if (CCObject* object = asObject(m_pDelegate)) {
         object->release();
     }
 }
 
-bool CCTouchHandler::initWithDelegate(CCTouchDelegate* delegate, int priority)
-{
+bool CCTouchHandler::initWithDelegate(CCTouchDelegate* delegate, int priority) {
     m_pDelegate = delegate;
     if (CCObject* object = asObject(delegate)) {
         object->retain();
@@ -41,4 +31,4 @@ bool CCTouchHandler::initWithDelegate(CCTouchDelegate* delegate, int priority)
 CCTouchDelegate* CCTouchHandler::getDelegate() const { return m_pDelegate; }
 int CCTouchHandler::getPriority() const { return m_nPriority; }
 
-} // namespace engine
+}  // namespace engine

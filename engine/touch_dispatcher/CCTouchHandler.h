@@ -25,6 +25,6 @@ protected:
     int m_nEnabledSelectors;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

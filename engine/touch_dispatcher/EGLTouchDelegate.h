@@ -16,6 +16,6 @@ public:
     virtual ~EGLTouchDelegate() {}
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -69,9 +69,7 @@ void appendDelay(CCArray* actions, float& lastTime, float time) {
     }
 }
 
-CCObject* sequenceOrNull(CCArray* actions) {
-    return actions->count() ? CCSequence::create(actions) : nullptr;
-}
+CCObject* sequenceOrNull(CCArray* actions) { return actions->count() ? CCSequence::create(actions) : nullptr; }
 
 bool is(const char* name, const char* other) { return strcmp(name, other) == 0; }
 
@@ -153,7 +151,9 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* fromNode, CCNode* toNod
     mNodeSequences.move(fromNode, toNode);
 }
 
-void CCBAnimationManager::addDocumentOutletName(const std::string& name) { mDocumentOutletNames->addObject(CCString::create(name)); }
+void CCBAnimationManager::addDocumentOutletName(const std::string& name) {
+    mDocumentOutletNames->addObject(CCString::create(name));
+}
 
 void CCBAnimationManager::addDocumentOutletNode(CCNode* node) { mDocumentOutletNodes->addObject(node); }
 
@@ -290,8 +290,8 @@ int CCBAnimationManager::baseValueType(CCNode* pNode, const char* pPropName) {
     return static_cast<CCBValue*>(base->objectAtIndex(2))->getIntValue();
 }
 
-CCActionInterval* CCBAnimationManager::getAction(CCBKeyframe* pKeyframe0, CCBKeyframe* pKeyframe1, const char* pPropName,
-                                                 CCNode* pNode) {
+CCActionInterval* CCBAnimationManager::getAction(CCBKeyframe* pKeyframe0, CCBKeyframe* pKeyframe1,
+                                                 const char* pPropName, CCNode* pNode) {
     float duration = pKeyframe1->getTime() - (pKeyframe0 ? pKeyframe0->getTime() : 0);
     CCObject* value = pKeyframe1->getValue();
     if (!value) {
@@ -350,20 +350,34 @@ CCActionInterval* CCBAnimationManager::getEaseAction(CCActionInterval* pAction, 
         return pAction;
     }
     switch (nEasingType) {
-        case 0: return CCBEaseInstant::create(pAction);
-        case 1: return pAction;
-        case 2: return CCEaseIn::create(pAction, fEasingOpt);
-        case 3: return CCEaseOut::create(pAction, fEasingOpt);
-        case 4: return CCEaseInOut::create(pAction, fEasingOpt);
-        case 5: return CCEaseElasticIn::create(pAction, fEasingOpt);
-        case 6: return CCEaseElasticOut::create(pAction, fEasingOpt);
-        case 7: return CCEaseElasticInOut::create(pAction, fEasingOpt);
-        case 8: return CCEaseBounceIn::create(pAction);
-        case 9: return CCEaseBounceOut::create(pAction);
-        case 10: return CCEaseBounceInOut::create(pAction);
-        case 11: return CCEaseBackIn::create(pAction);
-        case 12: return CCEaseBackOut::create(pAction);
-        case 13: return CCEaseBackInOut::create(pAction);
+        case 0:
+            return CCBEaseInstant::create(pAction);
+        case 1:
+            return pAction;
+        case 2:
+            return CCEaseIn::create(pAction, fEasingOpt);
+        case 3:
+            return CCEaseOut::create(pAction, fEasingOpt);
+        case 4:
+            return CCEaseInOut::create(pAction, fEasingOpt);
+        case 5:
+            return CCEaseElasticIn::create(pAction, fEasingOpt);
+        case 6:
+            return CCEaseElasticOut::create(pAction, fEasingOpt);
+        case 7:
+            return CCEaseElasticInOut::create(pAction, fEasingOpt);
+        case 8:
+            return CCEaseBounceIn::create(pAction);
+        case 9:
+            return CCEaseBounceOut::create(pAction);
+        case 10:
+            return CCEaseBounceInOut::create(pAction);
+        case 11:
+            return CCEaseBackIn::create(pAction);
+        case 12:
+            return CCEaseBackOut::create(pAction);
+        case 13:
+            return CCEaseBackInOut::create(pAction);
         default:
             CCLog("CCBReader: Unkown easing type %d", nEasingType);
             return pAction;

@@ -232,7 +232,8 @@ CCNode* CCBReader::readNestedDocument(const char* pCCBFileName, CCNode* pParent)
         return nullptr;
     }
     if (child->mActionManager->getAutoPlaySequenceId() != -1) {
-        child->mActionManager->runAnimationsForSequenceIdTweenDuration(child->mActionManager->getAutoPlaySequenceId(), 0);
+        child->mActionManager->runAnimationsForSequenceIdTweenDuration(child->mActionManager->getAutoPlaySequenceId(),
+                                                                       0);
     }
     if (jsControlled && child->jsControlled && child->mOwner) {
         mergeOwnerBindings(child);
@@ -260,7 +261,8 @@ void CCBReader::mergeOwnerBindings(CCBReader* child) {
 }
 
 bool CCBReader::has(unsigned long count) const {
-    return !mFailed && mBytes && mCurrentByte >= 0 && static_cast<unsigned long>(mCurrentByte) + count <= mData->getSize();
+    return !mFailed && mBytes && mCurrentByte >= 0 &&
+           static_cast<unsigned long>(mCurrentByte) + count <= mData->getSize();
 }
 
 bool CCBReader::readHeader() {
@@ -322,7 +324,8 @@ bool CCBReader::readCallbackKeyframesForSeq(CCBSequence* seq) {
         CCBKeyframe* keyframe = new CCBKeyframe();
         keyframe->autorelease();
         keyframe->setTime(time);
-        keyframe->setValue(CCArray::create(CCString::create(name), CCString::createWithFormat("%d", targetType), nullptr));
+        keyframe->setValue(
+            CCArray::create(CCString::create(name), CCString::createWithFormat("%d", targetType), nullptr));
         channel->getKeyframes()->addObject(keyframe);
         if (jsControlled) {
             mActionManager->getKeyframeCallbacks()->addObject(
@@ -612,11 +615,16 @@ int CCBReader::readInt(bool pSigned) {
 float CCBReader::readFloat() {
     unsigned char type = readByte();
     switch (type) {
-        case 0: return 0.0f;
-        case 1: return 1.0f;
-        case 2: return -1.0f;
-        case 3: return 0.5f;
-        case 4: return static_cast<float>(readInt(true));
+        case 0:
+            return 0.0f;
+        case 1:
+            return 1.0f;
+        case 2:
+            return -1.0f;
+        case 3:
+            return 0.5f;
+        case 4:
+            return static_cast<float>(readInt(true));
         default: {
             if (!has(4)) {
                 mFailed = true;

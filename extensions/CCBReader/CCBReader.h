@@ -41,8 +41,10 @@ enum {
 // gives no node.
 class CCBReader : public CCObject {
 public:
-    CCBReader(CCNodeLoaderLibrary* pCCNodeLoaderLibrary, CCBMemberVariableAssigner* pCCBMemberVariableAssigner = nullptr,
-              CCBSelectorResolver* pCCBSelectorResolver = nullptr, CCNodeLoaderListener* pCCNodeLoaderListener = nullptr);
+    CCBReader(CCNodeLoaderLibrary* pCCNodeLoaderLibrary,
+              CCBMemberVariableAssigner* pCCBMemberVariableAssigner = nullptr,
+              CCBSelectorResolver* pCCBSelectorResolver = nullptr,
+              CCNodeLoaderListener* pCCNodeLoaderListener = nullptr);
     explicit CCBReader(CCBReader* pCCBReader);
     ~CCBReader() override;
     CCBReader(const CCBReader&) = delete;

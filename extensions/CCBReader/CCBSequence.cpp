@@ -23,7 +23,9 @@ CCBSequence::~CCBSequence() {
     CC_SAFE_RELEASE(mSoundChannel);
 }
 
-void CCBSequence::setCallbackChannel(CCBSequenceProperty* pCallbackChannel) { assign(mCallbackChannel, pCallbackChannel); }
+void CCBSequence::setCallbackChannel(CCBSequenceProperty* pCallbackChannel) {
+    assign(mCallbackChannel, pCallbackChannel);
+}
 
 void CCBSequence::setSoundChannel(CCBSequenceProperty* pSoundChannel) { assign(mSoundChannel, pSoundChannel); }
 

@@ -18,14 +18,19 @@ bool is(const char* name, const char* other) { return strcmp(name, other) == 0; 
 // The control state of "<base>|1", "|2" or "|3" (normal, highlighted, disabled); 0 for other names.
 CCControlState stateOf(const char* name, const char* base) {
     size_t length = strlen(base);
-    if (strncmp(name, base, length) != 0 || name[length] != '|' || name[length + 1] == '\0' || name[length + 2] != '\0') {
+    if (strncmp(name, base, length) != 0 || name[length] != '|' || name[length + 1] == '\0' ||
+        name[length + 2] != '\0') {
         return 0;
     }
     switch (name[length + 1]) {
-        case '1': return CCControlStateNormal;
-        case '2': return CCControlStateHighlighted;
-        case '3': return CCControlStateDisabled;
-        default: return 0;
+        case '1':
+            return CCControlStateNormal;
+        case '2':
+            return CCControlStateHighlighted;
+        case '3':
+            return CCControlStateDisabled;
+        default:
+            return 0;
     }
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 namespace extension {
 
-CCData::CCData(const unsigned char* bytes, unsigned long size) : m_pBytes(new unsigned char[size ? size : 1]), m_nSize(size) {
+CCData::CCData(const unsigned char* bytes, unsigned long size)
+    : m_pBytes(new unsigned char[size ? size : 1]), m_nSize(size) {
     if (size) {
         memcpy(m_pBytes, bytes, size);
     }

@@ -64,7 +64,9 @@ CCNode* CCNodeLoader::loadCCNode(CCNode* pParent, CCBReader* pCCBReader) { retur
 
 CCNode* CCNodeLoader::createCCNode(CCNode*, CCBReader*) { return CCNode::create(); }
 
-void CCNodeLoader::unexpectedProperty(const char* pPropertyName) { CCLog("Unexpected property: '%s'!\n", pPropertyName); }
+void CCNodeLoader::unexpectedProperty(const char* pPropertyName) {
+    CCLog("Unexpected property: '%s'!\n", pPropertyName);
+}
 
 void CCNodeLoader::parseProperties(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader) {
     int numRegularProps = pCCBReader->readInt(false);
@@ -234,7 +236,8 @@ bool CCNodeLoader::parseProperty(int type, CCNode* pNode, CCNode* pParent, const
         }
         case kCCBPropTypeBlockCCControl: {
             std::unique_ptr<BlockCCControlData> value(parsePropTypeBlockCCControl(pNode, pParent, r));
-            if (applied && value && !r->hasFailed()) onHandlePropTypeBlockCCControl(pNode, pParent, name, value.get(), r);
+            if (applied && value && !r->hasFailed())
+                onHandlePropTypeBlockCCControl(pNode, pParent, name, value.get(), r);
             return true;
         }
         case kCCBPropTypeCCBFile: {
@@ -398,7 +401,8 @@ CCTexture2D* CCNodeLoader::parsePropTypeTexture(CCNode*, CCNode*, CCBReader* pCC
     return CCTextureCache::sharedTextureCache()->addImage((pCCBReader->getCCBRootPath() + file).c_str());
 }
 
-unsigned char CCNodeLoader::parsePropTypeByte(CCNode* pNode, CCNode*, CCBReader* pCCBReader, const char* pPropertyName) {
+unsigned char CCNodeLoader::parsePropTypeByte(CCNode* pNode, CCNode*, CCBReader* pCCBReader,
+                                              const char* pPropertyName) {
     unsigned char byte = pCCBReader->readByte();
     if (isAnimated(pCCBReader, pPropertyName)) {
         pCCBReader->getAnimationManager()->setBaseValue(CCBValue::create(byte), pNode, pPropertyName);
@@ -535,7 +539,8 @@ void CCNodeLoader::onHandlePropTypePosition(CCNode* pNode, CCNode*, const char* 
     }
 }
 
-void CCNodeLoader::onHandlePropTypePoint(CCNode* pNode, CCNode*, const char* pPropertyName, CCPoint pPoint, CCBReader*) {
+void CCNodeLoader::onHandlePropTypePoint(CCNode* pNode, CCNode*, const char* pPropertyName, CCPoint pPoint,
+                                         CCBReader*) {
     if (is(pPropertyName, "anchorPoint")) {
         pNode->setAnchorPoint(pPoint);
     } else {
@@ -586,7 +591,8 @@ void CCNodeLoader::onHandlePropTypeFloatScale(CCNode*, CCNode*, const char* pPro
     unexpectedProperty(pPropertyName);
 }
 
-void CCNodeLoader::onHandlePropTypeInteger(CCNode* pNode, CCNode*, const char* pPropertyName, int pInteger, CCBReader*) {
+void CCNodeLoader::onHandlePropTypeInteger(CCNode* pNode, CCNode*, const char* pPropertyName, int pInteger,
+                                           CCBReader*) {
     if (is(pPropertyName, "tag")) {
         pNode->setTag(pInteger);
     } else {
@@ -622,7 +628,8 @@ void CCNodeLoader::onHandlePropTypeCheck(CCNode* pNode, CCNode*, const char* pPr
     }
 }
 
-void CCNodeLoader::onHandlePropTypeSpriteFrame(CCNode*, CCNode*, const char* pPropertyName, CCSpriteFrame*, CCBReader*) {
+void CCNodeLoader::onHandlePropTypeSpriteFrame(CCNode*, CCNode*, const char* pPropertyName, CCSpriteFrame*,
+                                               CCBReader*) {
     unexpectedProperty(pPropertyName);
 }
 
@@ -658,7 +665,8 @@ void CCNodeLoader::onHandlePropTypeFntFile(CCNode*, CCNode*, const char* pProper
     unexpectedProperty(pPropertyName);
 }
 
-void CCNodeLoader::onHandlePropTypeString(CCNode*, CCNode*, const char* pPropertyName, const char* pString, CCBReader*) {
+void CCNodeLoader::onHandlePropTypeString(CCNode*, CCNode*, const char* pPropertyName, const char* pString,
+                                          CCBReader*) {
     m_pCustomProperties->setObject(CCBValue::create(pString), pPropertyName);
 }
 

@@ -19,11 +19,11 @@ namespace extension {
 class CCBReader;
 
 // The static loader() of a loader class: a new autoreleased instance.
-#define CCB_LOADER_FACTORY(T)       \
-    static T* loader() {            \
-        T* ret = new T();           \
-        ret->autorelease();         \
-        return ret;                 \
+#define CCB_LOADER_FACTORY(T) \
+    static T* loader() {      \
+        T* ret = new T();     \
+        ret->autorelease();   \
+        return ret;           \
     }
 
 // Property types of scene documents.
@@ -90,13 +90,16 @@ public:
 protected:
     virtual CCNode* createCCNode(CCNode* pParent, CCBReader* pCCBReader);
 
-    virtual CCPoint parsePropTypePosition(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader, const char* pPropertyName);
+    virtual CCPoint parsePropTypePosition(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader,
+                                          const char* pPropertyName);
     virtual CCPoint parsePropTypePoint(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
     virtual CCPoint parsePropTypePointLock(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
     virtual CCSize parsePropTypeSize(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
-    virtual float* parsePropTypeScaleLock(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader, const char* pPropertyName);
+    virtual float* parsePropTypeScaleLock(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader,
+                                          const char* pPropertyName);
     virtual float parsePropTypeFloat(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
-    virtual float parsePropTypeDegrees(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader, const char* pPropertyName);
+    virtual float parsePropTypeDegrees(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader,
+                                       const char* pPropertyName);
     virtual float parsePropTypeFloatScale(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
     virtual int parsePropTypeInteger(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
     virtual int parsePropTypeIntegerLabeled(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
@@ -106,8 +109,10 @@ protected:
                                                     const char* pPropertyName);
     virtual CCAnimation* parsePropTypeAnimation(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
     virtual CCTexture2D* parsePropTypeTexture(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
-    virtual unsigned char parsePropTypeByte(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader, const char* pPropertyName);
-    virtual ccColor3B parsePropTypeColor3(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader, const char* pPropertyName);
+    virtual unsigned char parsePropTypeByte(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader,
+                                            const char* pPropertyName);
+    virtual ccColor3B parsePropTypeColor3(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader,
+                                          const char* pPropertyName);
     virtual ccColor4F* parsePropTypeColor4FVar(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
     virtual bool* parsePropTypeFlip(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
     virtual ccBlendFunc parsePropTypeBlendFunc(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader);
@@ -124,8 +129,8 @@ protected:
                                           CCBReader* pCCBReader);
     virtual void onHandlePropTypePoint(CCNode* pNode, CCNode* pParent, const char* pPropertyName, CCPoint pPoint,
                                        CCBReader* pCCBReader);
-    virtual void onHandlePropTypePointLock(CCNode* pNode, CCNode* pParent, const char* pPropertyName, CCPoint pPointLock,
-                                           CCBReader* pCCBReader);
+    virtual void onHandlePropTypePointLock(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
+                                           CCPoint pPointLock, CCBReader* pCCBReader);
     virtual void onHandlePropTypeSize(CCNode* pNode, CCNode* pParent, const char* pPropertyName, CCSize pSize,
                                       CCBReader* pCCBReader);
     virtual void onHandlePropTypeScaleLock(CCNode* pNode, CCNode* pParent, const char* pPropertyName, float* pScaleLock,
@@ -134,8 +139,8 @@ protected:
                                        CCBReader* pCCBReader);
     virtual void onHandlePropTypeDegrees(CCNode* pNode, CCNode* pParent, const char* pPropertyName, float pDegrees,
                                          CCBReader* pCCBReader);
-    virtual void onHandlePropTypeFloatScale(CCNode* pNode, CCNode* pParent, const char* pPropertyName, float pFloatScale,
-                                            CCBReader* pCCBReader);
+    virtual void onHandlePropTypeFloatScale(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
+                                            float pFloatScale, CCBReader* pCCBReader);
     virtual void onHandlePropTypeInteger(CCNode* pNode, CCNode* pParent, const char* pPropertyName, int pInteger,
                                          CCBReader* pCCBReader);
     virtual void onHandlePropTypeIntegerLabeled(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
@@ -162,20 +167,20 @@ protected:
                                       CCBReader* pCCBReader);
     virtual void onHandlePropTypeBlendFunc(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
                                            ccBlendFunc pCCBlendFunc, CCBReader* pCCBReader);
-    virtual void onHandlePropTypeFntFile(CCNode* pNode, CCNode* pParent, const char* pPropertyName, const char* pFntFile,
-                                         CCBReader* pCCBReader);
+    virtual void onHandlePropTypeFntFile(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
+                                         const char* pFntFile, CCBReader* pCCBReader);
     virtual void onHandlePropTypeString(CCNode* pNode, CCNode* pParent, const char* pPropertyName, const char* pString,
                                         CCBReader* pCCBReader);
     virtual void onHandlePropTypeText(CCNode* pNode, CCNode* pParent, const char* pPropertyName, const char* pText,
                                       CCBReader* pCCBReader);
-    virtual void onHandlePropTypeFontTTF(CCNode* pNode, CCNode* pParent, const char* pPropertyName, const char* pFontTTF,
-                                         CCBReader* pCCBReader);
+    virtual void onHandlePropTypeFontTTF(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
+                                         const char* pFontTTF, CCBReader* pCCBReader);
     virtual void onHandlePropTypeBlock(CCNode* pNode, CCNode* pParent, const char* pPropertyName, BlockData* pBlockData,
                                        CCBReader* pCCBReader);
     virtual void onHandlePropTypeBlockCCControl(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
                                                 BlockCCControlData* pBlockCCControlData, CCBReader* pCCBReader);
-    virtual void onHandlePropTypeCCBFile(CCNode* pNode, CCNode* pParent, const char* pPropertyName, CCNode* pCCBFileNode,
-                                         CCBReader* pCCBReader);
+    virtual void onHandlePropTypeCCBFile(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
+                                         CCNode* pCCBFileNode, CCBReader* pCCBReader);
 
     // Logs a property that no handling operation takes.
     static void unexpectedProperty(const char* pPropertyName);

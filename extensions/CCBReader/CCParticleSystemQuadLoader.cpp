@@ -41,8 +41,9 @@ const FloatVarProperty kFloatVarProperties[] = {
 
 CCNode* CCParticleSystemQuadLoader::createCCNode(CCNode*, CCBReader*) { return CCParticleSystemQuad::create(); }
 
-void CCParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
-                                                                int pIntegerLabeled, CCBReader* pCCBReader) {
+void CCParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(CCNode* pNode, CCNode* pParent,
+                                                                const char* pPropertyName, int pIntegerLabeled,
+                                                                CCBReader* pCCBReader) {
     if (is(pPropertyName, "emitterMode")) {
         particles(pNode)->setEmitterMode(pIntegerLabeled);
     } else {

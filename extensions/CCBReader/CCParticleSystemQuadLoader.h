@@ -23,8 +23,8 @@ protected:
                                  CCBReader* pCCBReader) override;
     void onHandlePropTypeFloatVar(CCNode* pNode, CCNode* pParent, const char* pPropertyName, float* pFloatVar,
                                   CCBReader* pCCBReader) override;
-    void onHandlePropTypeColor4FVar(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
-                                    ccColor4F* pCCColor4FVar, CCBReader* pCCBReader) override;
+    void onHandlePropTypeColor4FVar(CCNode* pNode, CCNode* pParent, const char* pPropertyName, ccColor4F* pCCColor4FVar,
+                                    CCBReader* pCCBReader) override;
     void onHandlePropTypeBlendFunc(CCNode* pNode, CCNode* pParent, const char* pPropertyName, ccBlendFunc pCCBlendFunc,
                                    CCBReader* pCCBReader) override;
     void onHandlePropTypeTexture(CCNode* pNode, CCNode* pParent, const char* pPropertyName, CCTexture2D* pCCTexture2D,

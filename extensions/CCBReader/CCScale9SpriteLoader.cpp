@@ -51,8 +51,8 @@ void CCScale9SpriteLoader::onHandlePropTypeBlendFunc(CCNode* pNode, CCNode* pPar
     }
 }
 
-void CCScale9SpriteLoader::onHandlePropTypeSize(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
-                                                CCSize pSize, CCBReader* pCCBReader) {
+void CCScale9SpriteLoader::onHandlePropTypeSize(CCNode* pNode, CCNode* pParent, const char* pPropertyName, CCSize pSize,
+                                                CCBReader* pCCBReader) {
     if (is(pPropertyName, "preferedSize")) {
         nineSlice(pNode)->setPreferredSize(pSize);
     } else if (!is(pPropertyName, "contentSize")) {

@@ -15,21 +15,16 @@ namespace extension {
 
 namespace {
 
-CCScheduler* scheduler()
-{
-    return CCDirector::sharedDirector()->getScheduler();
-}
+CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); }
 
-} // namespace
+}  // namespace
 
-CCHttpClient* CCHttpClient::getInstance()
-{
+CCHttpClient* CCHttpClient::getInstance() {
     static CCHttpClient* instance = new CCHttpClient();
     return instance;
 }
 
-CCHttpClient::CCHttpClient()
-{
+CCHttpClient::CCHttpClient() {
     scheduler()->scheduleSelector(schedule_selector(CCHttpClient::dispatchResponseCallbacks), this, 0, false);
     scheduler()->pauseTarget(this);
 }
@@ -37,21 +32,17 @@ CCHttpClient::CCHttpClient()
 // The client lives until the process ends; the worker sleeps on its condition until then.
 CCHttpClient::~CCHttpClient() = default;
 
-void CCHttpClient::startWorker()
-{
-    if (m_workerStarted)
-        return;
+void CCHttpClient::startWorker() {
+    if (m_workerStarted) return;
     m_workerStarted = true;
     m_quit = false;
     std::thread([this] { workerLoop(); }).detach();
 }
 
 // The response is made here, on the main thread, so that the worker never touches a reference count.
-void CCHttpClient::send(CCHttpRequest* request)
-{
+void CCHttpClient::send(CCHttpRequest* request) {
     startWorker();
-    if (!request)
-        return;
+    if (!request) return;
     ++m_pending;
     auto* response = new CCHttpResponse(request);
     {
@@ -62,15 +53,13 @@ void CCHttpClient::send(CCHttpRequest* request)
     scheduler()->resumeTarget(this);
 }
 
-void CCHttpClient::workerLoop()
-{
+void CCHttpClient::workerLoop() {
     for (;;) {
         CCHttpResponse* response = nullptr;
         {
             std::unique_lock<std::mutex> lock(m_requestLock);
             m_wake.wait(lock, [this] { return m_quit || !m_requests.empty(); });
-            if (m_quit)
-                return;
+            if (m_quit) return;
             response = m_requests.front();
             m_requests.pop_front();
         }
@@ -80,8 +69,7 @@ void CCHttpClient::workerLoop()
     }
 }
 
-void CCHttpClient::perform(CCHttpResponse* response)
-{
+void CCHttpClient::perform(CCHttpResponse* response) {
     CCHttpRequest* request = response->getHttpRequest();
     long code = -1;
     bool succeeded = false;
@@ -90,38 +78,36 @@ void CCHttpClient::perform(CCHttpResponse* response)
     if (type != CCHttpRequest::kHttpUnkown) {
         CURLRaii curl;
         bool ready = curl.init(request, &CCHttpClient::writeResponseData, response->getResponseData(),
-            &CCHttpClient::writeResponseHeader, response->getResponseHeader(), m_errorBuffer, m_timeoutForConnect,
-            m_timeoutForRead);
+                               &CCHttpClient::writeResponseHeader, response->getResponseHeader(), m_errorBuffer,
+                               m_timeoutForConnect, m_timeoutForRead);
         const long bodySize = static_cast<long>(request->getRequestDataSize());
         switch (type) {
-        case CCHttpRequest::kHttpGet:
-            ready = ready && curl.setOption(CURLOPT_FOLLOWLOCATION, 1L);
-            break;
-        case CCHttpRequest::kHttpPost:
-            ready = ready && curl.setOption(CURLOPT_POST, 1L) &&
-                    curl.setOption(CURLOPT_POSTFIELDS, request->getRequestData()) &&
-                    curl.setOption(CURLOPT_POSTFIELDSIZE, bodySize);
-            break;
-        case CCHttpRequest::kHttpPut:
-            ready = ready && curl.setOption(CURLOPT_CUSTOMREQUEST, "PUT") &&
-                    curl.setOption(CURLOPT_POSTFIELDS, request->getRequestData()) &&
-                    curl.setOption(CURLOPT_POSTFIELDSIZE, bodySize);
-            break;
-        default:
-            ready = ready && curl.setOption(CURLOPT_CUSTOMREQUEST, "DELETE") &&
-                    curl.setOption(CURLOPT_FOLLOWLOCATION, 1L);
-            break;
+            case CCHttpRequest::kHttpGet:
+                ready = ready && curl.setOption(CURLOPT_FOLLOWLOCATION, 1L);
+                break;
+            case CCHttpRequest::kHttpPost:
+                ready = ready && curl.setOption(CURLOPT_POST, 1L) &&
+                        curl.setOption(CURLOPT_POSTFIELDS, request->getRequestData()) &&
+                        curl.setOption(CURLOPT_POSTFIELDSIZE, bodySize);
+                break;
+            case CCHttpRequest::kHttpPut:
+                ready = ready && curl.setOption(CURLOPT_CUSTOMREQUEST, "PUT") &&
+                        curl.setOption(CURLOPT_POSTFIELDS, request->getRequestData()) &&
+                        curl.setOption(CURLOPT_POSTFIELDSIZE, bodySize);
+                break;
+            default:
+                ready = ready && curl.setOption(CURLOPT_CUSTOMREQUEST, "DELETE") &&
+                        curl.setOption(CURLOPT_FOLLOWLOCATION, 1L);
+                break;
         }
         succeeded = ready && curl.perform(&code);
     }
     response->setResponseCode(static_cast<int>(code));
     response->setSucceed(succeeded);
-    if (!succeeded)
-        response->setErrorBuffer(m_errorBuffer);
+    if (!succeeded) response->setErrorBuffer(m_errorBuffer);
 }
 
-void CCHttpClient::dispatchResponseCallbacks(float)
-{
+void CCHttpClient::dispatchResponseCallbacks(float) {
     CCHttpResponse* response = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_responseLock);
@@ -135,26 +121,22 @@ void CCHttpClient::dispatchResponseCallbacks(float)
         CCHttpRequest* request = response->getHttpRequest();
         CCObject* target = request->getTarget();
         SEL_CallFuncND selector = request->getSelector();
-        if (target && selector)
-            (target->*selector)(reinterpret_cast<CCNode*>(this), response);
+        if (target && selector) (target->*selector)(reinterpret_cast<CCNode*>(this), response);
         response->release();
     }
-    if (m_pending == 0)
-        scheduler()->pauseTarget(this);
+    if (m_pending == 0) scheduler()->pauseTarget(this);
 }
 
-size_t CCHttpClient::writeResponseData(void* data, size_t size, size_t count, void* target)
-{
+size_t CCHttpClient::writeResponseData(void* data, size_t size, size_t count, void* target) {
     auto* bytes = static_cast<std::vector<char>*>(target);
     const char* begin = static_cast<const char*>(data);
     bytes->insert(bytes->end(), begin, begin + size * count);
     return size * count;
 }
 
-size_t CCHttpClient::writeResponseHeader(void* data, size_t size, size_t count, void* target)
-{
+size_t CCHttpClient::writeResponseHeader(void* data, size_t size, size_t count, void* target) {
     return writeResponseData(data, size, count, target);
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -54,5 +54,5 @@ private:
     char m_errorBuffer[256] = {};
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -53,5 +53,5 @@ private:
     std::vector<std::string> m_headers;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -5,17 +5,13 @@
 namespace engine {
 namespace extension {
 
-CCHttpResponse::CCHttpResponse(CCHttpRequest* request) : m_request(request)
-{
-    if (m_request)
-        m_request->retain();
+CCHttpResponse::CCHttpResponse(CCHttpRequest* request) : m_request(request) {
+    if (m_request) m_request->retain();
 }
 
-CCHttpResponse::~CCHttpResponse()
-{
-    if (m_request)
-        m_request->release();
+CCHttpResponse::~CCHttpResponse() {
+    if (m_request) m_request->release();
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

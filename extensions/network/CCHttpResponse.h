@@ -36,5 +36,5 @@ private:
     std::string m_errorBuffer;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -9,17 +9,13 @@ namespace extension {
 
 CURLRaii::CURLRaii() : m_curl(curl_easy_init()) {}
 
-CURLRaii::~CURLRaii()
-{
-    if (m_curl)
-        curl_easy_cleanup(m_curl);
-    if (m_headers)
-        curl_slist_free_all(m_headers);
+CURLRaii::~CURLRaii() {
+    if (m_curl) curl_easy_cleanup(m_curl);
+    if (m_headers) curl_slist_free_all(m_headers);
 }
 
 template <class T>
-bool CURLRaii::setOption(int option, T value)
-{
+bool CURLRaii::setOption(int option, T value) {
     return curl_easy_setopt(m_curl, static_cast<CURLoption>(option), value) == CURLE_OK;
 }
 
@@ -27,11 +23,9 @@ template bool CURLRaii::setOption<long>(int, long);
 template bool CURLRaii::setOption<const char*>(int, const char*);
 template bool CURLRaii::setOption<char*>(int, char*);
 
-bool CURLRaii::init(CCHttpRequest* request, WriteCallback writeData, std::vector<char>* data,
-    WriteCallback writeHeader, std::vector<char>* header, char* errorBuffer, int connectTimeout, int readTimeout)
-{
-    if (!m_curl)
-        return false;
+bool CURLRaii::init(CCHttpRequest* request, WriteCallback writeData, std::vector<char>* data, WriteCallback writeHeader,
+                    std::vector<char>* header, char* errorBuffer, int connectTimeout, int readTimeout) {
+    if (!m_curl) return false;
     if (!setOption(CURLOPT_ERRORBUFFER, errorBuffer) || !setOption(CURLOPT_TIMEOUT, long(readTimeout)) ||
         !setOption(CURLOPT_CONNECTTIMEOUT, long(connectTimeout)))
         return false;
@@ -39,10 +33,8 @@ bool CURLRaii::init(CCHttpRequest* request, WriteCallback writeData, std::vector
     setOption(CURLOPT_SSL_VERIFYHOST, 2L);
     setOption(CURLOPT_NOSIGNAL, 1L);
     if (!request->getHeaders().empty()) {
-        for (const std::string& line : request->getHeaders())
-            m_headers = curl_slist_append(m_headers, line.c_str());
-        if (curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers) != CURLE_OK)
-            return false;
+        for (const std::string& line : request->getHeaders()) m_headers = curl_slist_append(m_headers, line.c_str());
+        if (curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers) != CURLE_OK) return false;
     }
     return setOption(CURLOPT_URL, request->getUrl()) &&
            curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, writeData) == CURLE_OK &&
@@ -51,14 +43,11 @@ bool CURLRaii::init(CCHttpRequest* request, WriteCallback writeData, std::vector
            curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, header) == CURLE_OK;
 }
 
-bool CURLRaii::perform(long* responseCode)
-{
-    if (curl_easy_perform(m_curl) != CURLE_OK)
-        return false;
-    if (curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, responseCode) != CURLE_OK)
-        return false;
+bool CURLRaii::perform(long* responseCode) {
+    if (curl_easy_perform(m_curl) != CURLE_OK) return false;
+    if (curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, responseCode) != CURLE_OK) return false;
     return *responseCode == 200;
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

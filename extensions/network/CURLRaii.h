@@ -23,7 +23,7 @@ public:
 
     // Sets the options every transfer needs; false when one was refused.
     bool init(CCHttpRequest* request, WriteCallback writeData, std::vector<char>* data, WriteCallback writeHeader,
-        std::vector<char>* header, char* errorBuffer, int connectTimeout, int readTimeout);
+              std::vector<char>* header, char* errorBuffer, int connectTimeout, int readTimeout);
     template <class T>
     bool setOption(int option, T value);
     // True only when the transfer ran and the status is 200; the status is stored whenever obtained.
@@ -34,5 +34,5 @@ private:
     curl_slist* m_headers = nullptr;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -29,11 +29,11 @@ tinyxml2::XMLDocument* loadXmlDocument(const char* path, int decipher) {
     }
     unsigned char* plain = nullptr;
     unsigned long plainSize = 0;
-    const bool deciphered = decipher == 1 && g_decipher && g_decipher->decryptData(bytes, size, &plain, &plainSize) == 1;
+    const bool deciphered =
+        decipher == 1 && g_decipher && g_decipher->decryptData(bytes, size, &plain, &plainSize) == 1;
     auto* document = new tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE);
-    const tinyxml2::XMLError result = deciphered
-        ? document->Parse(reinterpret_cast<const char*>(plain), plainSize)
-        : document->Parse(reinterpret_cast<const char*>(bytes), size);
+    const tinyxml2::XMLError result = deciphered ? document->Parse(reinterpret_cast<const char*>(plain), plainSize)
+                                                 : document->Parse(reinterpret_cast<const char*>(bytes), size);
     delete[] bytes;
     delete[] plain;
     if (result != tinyxml2::XML_SUCCESS) {

@@ -111,9 +111,12 @@ std::string replacePathSeparators(const char* path, const char* separator) {
     std::string result;
     const std::string with = separator ? separator : "/";
     for (const char* c = path ? path : ""; *c; ++c) {
-        if (with == "\\" && *c == '/') result += '\\';
-        else if (with != "\\" && *c == '\\') result += with;
-        else result += *c;
+        if (with == "\\" && *c == '/')
+            result += '\\';
+        else if (with != "\\" && *c == '\\')
+            result += with;
+        else
+            result += *c;
     }
     return result;
 }

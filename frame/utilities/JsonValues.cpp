@@ -33,24 +33,39 @@ std::string styled(const Json::Value& value) {
 
 int jsonValueToInt(const Json::Value& value) {
     switch (value.type()) {
-    case Json::intValue: return clampToInt(double(value.asLargestInt()));
-    case Json::uintValue: return clampToInt(double(value.asLargestUInt()));
-    case Json::booleanValue: return value.asBool() ? 1 : 0;
-    case Json::realValue: return clampToInt(value.asDouble());
-    case Json::stringValue: return std::atoi(value.asCString());
-    default: return 0;
+        case Json::intValue:
+            return clampToInt(double(value.asLargestInt()));
+        case Json::uintValue:
+            return clampToInt(double(value.asLargestUInt()));
+        case Json::booleanValue:
+            return value.asBool() ? 1 : 0;
+        case Json::realValue:
+            return clampToInt(value.asDouble());
+        case Json::stringValue:
+            return std::atoi(value.asCString());
+        default:
+            return 0;
     }
 }
 
 std::string jsonValueToString(const Json::Value& value) {
     char text[512];
     switch (value.type()) {
-    case Json::uintValue: std::snprintf(text, sizeof text, "%u", value.asUInt()); return text;
-    case Json::intValue: std::snprintf(text, sizeof text, "%d", value.asInt()); return text;
-    case Json::booleanValue: return value.asBool() ? "true" : "false";
-    case Json::realValue: std::snprintf(text, sizeof text, "%lf", value.asDouble()); return text;
-    case Json::stringValue: return value.asString();
-    default: return styled(value);
+        case Json::uintValue:
+            std::snprintf(text, sizeof text, "%u", value.asUInt());
+            return text;
+        case Json::intValue:
+            std::snprintf(text, sizeof text, "%d", value.asInt());
+            return text;
+        case Json::booleanValue:
+            return value.asBool() ? "true" : "false";
+        case Json::realValue:
+            std::snprintf(text, sizeof text, "%lf", value.asDouble());
+            return text;
+        case Json::stringValue:
+            return value.asString();
+        default:
+            return styled(value);
     }
 }
 

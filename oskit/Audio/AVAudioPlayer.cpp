@@ -10,8 +10,7 @@ const double kDeliveryInterval = 0.05;
 
 typedef ALCboolean(ALC_APIENTRY* SetThreadContextFunction)(ALCcontext* context);
 
-SetThreadContextFunction setThreadContextFunction()
-{
+SetThreadContextFunction setThreadContextFunction() {
     static const SetThreadContextFunction function =
         alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context")
             ? reinterpret_cast<SetThreadContextFunction>(alcGetProcAddress(nullptr, "alcSetThreadContext"))
@@ -22,26 +21,21 @@ SetThreadContextFunction setThreadContextFunction()
 // One output device and context shared by every player, open while any player exists.
 class PlayerOutput {
 public:
-    static PlayerOutput& shared()
-    {
+    static PlayerOutput& shared() {
         static PlayerOutput output;
         return output;
     }
 
-    ALCcontext* acquire()
-    {
+    ALCcontext* acquire() {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (users_ == 0 && !open())
-            return nullptr;
+        if (users_ == 0 && !open()) return nullptr;
         ++users_;
         return context_;
     }
 
-    void release()
-    {
+    void release() {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (--users_ > 0)
-            return;
+        if (--users_ > 0) return;
         alcDestroyContext(context_);
         alcCloseDevice(device_);
         context_ = nullptr;
@@ -49,16 +43,12 @@ public:
     }
 
 private:
-    bool open()
-    {
-        if (!setThreadContextFunction())
-            return false;
+    bool open() {
+        if (!setThreadContextFunction()) return false;
         device_ = alcOpenDevice(nullptr);
-        if (!device_)
-            return false;
+        if (!device_) return false;
         context_ = alcCreateContext(device_, nullptr);
-        if (context_)
-            return true;
+        if (context_) return true;
         alcCloseDevice(device_);
         device_ = nullptr;
         return false;
@@ -70,16 +60,13 @@ private:
     int users_ = 0;
 };
 
-void setError(std::string* error, const std::string& text)
-{
-    if (error)
-        *error = text;
+void setError(std::string* error, const std::string& text) {
+    if (error) *error = text;
 }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<AVAudioPlayer> AVAudioPlayer::playerWithContentsOfURL(const std::string& path, std::string* error)
-{
+std::unique_ptr<AVAudioPlayer> AVAudioPlayer::playerWithContentsOfURL(const std::string& path, std::string* error) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {
@@ -101,15 +88,15 @@ std::unique_ptr<AVAudioPlayer> AVAudioPlayer::playerWithContentsOfURL(const std:
 }
 
 AVAudioPlayer::AVAudioPlayer(SNDFILE* file, const SF_INFO& info, ALCcontext* output)
-    : file_(file), info_(info), output_(output),
-      pcm_(static_cast<size_t>(kFramesPerBuffer) * static_cast<size_t>(info.channels))
-{
+    : file_(file),
+      info_(info),
+      output_(output),
+      pcm_(static_cast<size_t>(kFramesPerBuffer) * static_cast<size_t>(info.channels)) {
     AVAudioSession::sharedInstance().addClient(this);
     thread_ = std::thread(&AVAudioPlayer::stream, this);
 }
 
-AVAudioPlayer::~AVAudioPlayer()
-{
+AVAudioPlayer::~AVAudioPlayer() {
     NSRunLoop::mainRunLoop().removeSource(this);
     AVAudioSession::sharedInstance().removeClient(this);
     {
@@ -122,15 +109,10 @@ AVAudioPlayer::~AVAudioPlayer()
     PlayerOutput::shared().release();
 }
 
-bool AVAudioPlayer::prepareToPlay()
-{
-    return true;
-}
+bool AVAudioPlayer::prepareToPlay() { return true; }
 
-bool AVAudioPlayer::play()
-{
-    if (AVAudioSession::sharedInstance().isInterrupted())
-        return false;
+bool AVAudioPlayer::play() {
+    if (AVAudioSession::sharedInstance().isInterrupted()) return false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         playing_ = true;
@@ -140,8 +122,7 @@ bool AVAudioPlayer::play()
     return true;
 }
 
-void AVAudioPlayer::pause()
-{
+void AVAudioPlayer::pause() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         playing_ = false;
@@ -149,30 +130,21 @@ void AVAudioPlayer::pause()
     wake_.notify_one();
 }
 
-void AVAudioPlayer::stop()
-{
-    pause();
-}
+void AVAudioPlayer::stop() { pause(); }
 
-bool AVAudioPlayer::isPlaying() const
-{
+bool AVAudioPlayer::isPlaying() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return playing_;
 }
 
-double AVAudioPlayer::duration() const
-{
-    return static_cast<double>(info_.frames) / info_.samplerate;
-}
+double AVAudioPlayer::duration() const { return static_cast<double>(info_.frames) / info_.samplerate; }
 
-double AVAudioPlayer::currentTime() const
-{
+double AVAudioPlayer::currentTime() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return static_cast<double>(position_) / info_.samplerate;
 }
 
-void AVAudioPlayer::setCurrentTime(double seconds)
-{
+void AVAudioPlayer::setCurrentTime(double seconds) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const int64_t frame = static_cast<int64_t>(seconds * info_.samplerate);
@@ -182,14 +154,12 @@ void AVAudioPlayer::setCurrentTime(double seconds)
     wake_.notify_one();
 }
 
-float AVAudioPlayer::volume() const
-{
+float AVAudioPlayer::volume() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return volume_;
 }
 
-void AVAudioPlayer::setVolume(float volume)
-{
+void AVAudioPlayer::setVolume(float volume) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         volume_ = volume;
@@ -197,67 +167,52 @@ void AVAudioPlayer::setVolume(float volume)
     wake_.notify_one();
 }
 
-int AVAudioPlayer::numberOfLoops() const
-{
+int AVAudioPlayer::numberOfLoops() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return numberOfLoops_;
 }
 
-void AVAudioPlayer::setNumberOfLoops(int loops)
-{
+void AVAudioPlayer::setNumberOfLoops(int loops) {
     std::lock_guard<std::mutex> lock(mutex_);
     numberOfLoops_ = loops;
     loopsLeft_ = loops;
 }
 
-void AVAudioPlayer::watchFromMainRunLoop()
-{
+void AVAudioPlayer::watchFromMainRunLoop() {
     NSRunLoop& loop = NSRunLoop::mainRunLoop();
     nextDelivery_ = loop.clock().now() + kDeliveryInterval;
     loop.addSource(this);
 }
 
-void AVAudioPlayer::fire(NSRunLoop& runLoop)
-{
+void AVAudioPlayer::fire(NSRunLoop& runLoop) {
     nextDelivery_ = runLoop.clock().now() + kDeliveryInterval;
-    if (!isPlaying())
-        runLoop.removeSource(this);
+    if (!isPlaying()) runLoop.removeSource(this);
     deliverFinish();
 }
 
-void AVAudioPlayer::deliverFinish()
-{
+void AVAudioPlayer::deliverFinish() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!finishedPending_)
-            return;
+        if (!finishedPending_) return;
         finishedPending_ = false;
     }
-    if (delegate_)
-        delegate_->audioPlayerDidFinishPlaying(this, true);
+    if (delegate_) delegate_->audioPlayerDidFinishPlaying(this, true);
 }
 
-void AVAudioPlayer::sessionInterruptionBegan()
-{
-    if (!isPlaying())
-        return;
+void AVAudioPlayer::sessionInterruptionBegan() {
+    if (!isPlaying()) return;
     pause();
     interruptedWhilePlaying_ = true;
-    if (delegate_)
-        delegate_->audioPlayerBeginInterruption(this);
+    if (delegate_) delegate_->audioPlayerBeginInterruption(this);
 }
 
-void AVAudioPlayer::sessionInterruptionEnded()
-{
-    if (!interruptedWhilePlaying_)
-        return;
+void AVAudioPlayer::sessionInterruptionEnded() {
+    if (!interruptedWhilePlaying_) return;
     interruptedWhilePlaying_ = false;
-    if (delegate_)
-        delegate_->audioPlayerEndInterruption(this);
+    if (delegate_) delegate_->audioPlayerEndInterruption(this);
 }
 
-void AVAudioPlayer::stream()
-{
+void AVAudioPlayer::stream() {
     setThreadContextFunction()(output_);
     alGenSources(1, &source_);
     freeBuffers_.resize(kBufferCount);
@@ -280,10 +235,8 @@ void AVAudioPlayer::stream()
     setThreadContextFunction()(nullptr);
 }
 
-void AVAudioPlayer::applySeek()
-{
-    if (seekFrame_ < 0)
-        return;
+void AVAudioPlayer::applySeek() {
+    if (seekFrame_ < 0) return;
     clearQueue();
     sf_seek(file_, seekFrame_, SEEK_SET);
     decodeFrame_ = seekFrame_;
@@ -291,20 +244,17 @@ void AVAudioPlayer::applySeek()
     seekFrame_ = -1;
 }
 
-void AVAudioPlayer::clearQueue()
-{
+void AVAudioPlayer::clearQueue() {
     ALint queued = 0;
     alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
     alSourceStop(source_);
     std::vector<ALuint> buffers(static_cast<size_t>(queued));
-    if (queued > 0)
-        alSourceUnqueueBuffers(source_, queued, buffers.data());
+    if (queued > 0) alSourceUnqueueBuffers(source_, queued, buffers.data());
     freeBuffers_.insert(freeBuffers_.end(), buffers.begin(), buffers.end());
     queuedStarts_.clear();
 }
 
-void AVAudioPlayer::refill()
-{
+void AVAudioPlayer::refill() {
     ALint processed = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
     for (ALint i = 0; i < processed; ++i) {
@@ -329,8 +279,7 @@ void AVAudioPlayer::refill()
     position_ = queuedStarts_.empty() ? decodeFrame_ : queuedStarts_.front() + offset;
 }
 
-void AVAudioPlayer::queueNextBuffer(ALuint buffer)
-{
+void AVAudioPlayer::queueNextBuffer(ALuint buffer) {
     sf_count_t frames = sf_readf_short(file_, pcm_.data(), kFramesPerBuffer);
     if (frames <= 0) {
         const bool again = loopsLeft_ != 0 && decodeFrame_ > 0;
@@ -338,8 +287,7 @@ void AVAudioPlayer::queueNextBuffer(ALuint buffer)
             eof_ = true;
             return;
         }
-        if (loopsLeft_ > 0)
-            --loopsLeft_;
+        if (loopsLeft_ > 0) --loopsLeft_;
         sf_seek(file_, 0, SEEK_SET);
         decodeFrame_ = 0;
         return;
@@ -353,8 +301,7 @@ void AVAudioPlayer::queueNextBuffer(ALuint buffer)
     decodeFrame_ += frames;
 }
 
-void AVAudioPlayer::finish()
-{
+void AVAudioPlayer::finish() {
     playing_ = false;
     finishedPending_ = true;
     clearQueue();

@@ -12,22 +12,18 @@ namespace {
 const char* const kKnownCategories[] = {AVAudioSessionCategoryAmbient, AVAudioSessionCategorySoloAmbient,
                                         AVAudioSessionCategoryPlayback, AVAudioSessionCategoryPlayAndRecord};
 
-void setError(std::string* error, const char* text)
-{
-    if (error)
-        *error = text;
+void setError(std::string* error, const char* text) {
+    if (error) *error = text;
 }
 
-} // namespace
+}  // namespace
 
-AVAudioSession& AVAudioSession::sharedInstance()
-{
+AVAudioSession& AVAudioSession::sharedInstance() {
     static AVAudioSession session;
     return session;
 }
 
-bool AVAudioSession::setCategory(const std::string& category, std::string* error)
-{
+bool AVAudioSession::setCategory(const std::string& category, std::string* error) {
     const auto known = std::find(std::begin(kKnownCategories), std::end(kKnownCategories), category);
     if (known == std::end(kKnownCategories)) {
         setError(error, "unknown audio session category");
@@ -37,8 +33,7 @@ bool AVAudioSession::setCategory(const std::string& category, std::string* error
     return true;
 }
 
-bool AVAudioSession::setActive(bool active, std::string* error)
-{
+bool AVAudioSession::setActive(bool active, std::string* error) {
     if (active && failingActivations_ > 0) {
         --failingActivations_;
         setError(error, "audio session activation refused");
@@ -48,49 +43,37 @@ bool AVAudioSession::setActive(bool active, std::string* error)
     return true;
 }
 
-void AVAudioSession::addClient(AVAudioSessionClient* client)
-{
+void AVAudioSession::addClient(AVAudioSessionClient* client) {
     std::lock_guard<std::mutex> lock(clientsMutex_);
     clients_.push_back(client);
 }
 
-void AVAudioSession::removeClient(AVAudioSessionClient* client)
-{
+void AVAudioSession::removeClient(AVAudioSessionClient* client) {
     std::lock_guard<std::mutex> lock(clientsMutex_);
     clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
 }
 
-std::vector<AVAudioSessionClient*> AVAudioSession::clientsSnapshot()
-{
+std::vector<AVAudioSessionClient*> AVAudioSession::clientsSnapshot() {
     std::lock_guard<std::mutex> lock(clientsMutex_);
     return clients_;
 }
 
-void AVAudioSession::beginInterruption()
-{
-    if (interrupted_)
-        return;
+void AVAudioSession::beginInterruption() {
+    if (interrupted_) return;
     interrupted_ = true;
     active_ = false;
-    for (AVAudioSessionClient* client : clientsSnapshot())
-        client->sessionInterruptionBegan();
-    if (delegate_)
-        delegate_->beginInterruption();
+    for (AVAudioSessionClient* client : clientsSnapshot()) client->sessionInterruptionBegan();
+    if (delegate_) delegate_->beginInterruption();
 }
 
-void AVAudioSession::endInterruption()
-{
-    if (!interrupted_)
-        return;
+void AVAudioSession::endInterruption() {
+    if (!interrupted_) return;
     interrupted_ = false;
-    if (delegate_)
-        delegate_->endInterruption();
-    for (AVAudioSessionClient* client : clientsSnapshot())
-        client->sessionInterruptionEnded();
+    if (delegate_) delegate_->endInterruption();
+    for (AVAudioSessionClient* client : clientsSnapshot()) client->sessionInterruptionEnded();
 }
 
-void AVAudioSession::reset()
-{
+void AVAudioSession::reset() {
     delegate_ = nullptr;
     category_.clear();
     active_ = false;

@@ -9,22 +9,20 @@ struct Encoding {
 };
 
 const Encoding kLinearEncodings[] = {
-    {SF_FORMAT_PCM_S8, 8, true},  {SF_FORMAT_PCM_U8, 8, false},   {SF_FORMAT_PCM_16, 16, true},
-    {SF_FORMAT_PCM_24, 24, true}, {SF_FORMAT_PCM_32, 32, true},   {SF_FORMAT_FLOAT, 32, false},
+    {SF_FORMAT_PCM_S8, 8, true},   {SF_FORMAT_PCM_U8, 8, false}, {SF_FORMAT_PCM_16, 16, true},
+    {SF_FORMAT_PCM_24, 24, true},  {SF_FORMAT_PCM_32, 32, true}, {SF_FORMAT_FLOAT, 32, false},
     {SF_FORMAT_DOUBLE, 64, false},
 };
 
-} // namespace
+}  // namespace
 
-AudioStreamFormat AudioStreamFormatOfSoundFile(SNDFILE* file, const SF_INFO& info)
-{
+AudioStreamFormat AudioStreamFormatOfSoundFile(SNDFILE* file, const SF_INFO& info) {
     AudioStreamFormat format;
     format.sampleRate = info.samplerate;
     format.channelsPerFrame = static_cast<uint32_t>(info.channels);
     const int subtype = info.format & SF_FORMAT_SUBMASK;
     for (const Encoding& encoding : kLinearEncodings) {
-        if (encoding.subtype != subtype)
-            continue;
+        if (encoding.subtype != subtype) continue;
         format.linearPCM = true;
         format.bitsPerChannel = encoding.bits;
         format.signedInteger = encoding.isSigned;

@@ -1,26 +1,18 @@
 #include "Audio/ExtAudioFile.h"
 
-std::unique_ptr<ExtAudioFile> ExtAudioFile::openURL(const std::string& path)
-{
+std::unique_ptr<ExtAudioFile> ExtAudioFile::openURL(const std::string& path) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file)
-        return nullptr;
+    if (!file) return nullptr;
     return std::unique_ptr<ExtAudioFile>(new ExtAudioFile(file, info));
 }
 
 ExtAudioFile::ExtAudioFile(SNDFILE* file, const SF_INFO& info)
-    : file_(file), info_(info), fileFormat_(AudioStreamFormatOfSoundFile(file, info))
-{
-}
+    : file_(file), info_(info), fileFormat_(AudioStreamFormatOfSoundFile(file, info)) {}
 
-ExtAudioFile::~ExtAudioFile()
-{
-    sf_close(file_);
-}
+ExtAudioFile::~ExtAudioFile() { sf_close(file_); }
 
-bool ExtAudioFile::setClientDataFormat(const AudioStreamFormat& format)
-{
+bool ExtAudioFile::setClientDataFormat(const AudioStreamFormat& format) {
     clientSet_ = format.linearPCM && format.signedInteger && format.packed && !format.bigEndian &&
                  format.bitsPerChannel == 16 && format.sampleRate == fileFormat_.sampleRate &&
                  format.channelsPerFrame == fileFormat_.channelsPerFrame &&
@@ -28,8 +20,7 @@ bool ExtAudioFile::setClientDataFormat(const AudioStreamFormat& format)
     return clientSet_;
 }
 
-bool ExtAudioFile::read(uint32_t* ioFrames, void* out)
-{
+bool ExtAudioFile::read(uint32_t* ioFrames, void* out) {
     if (!clientSet_) {
         *ioFrames = 0;
         return false;

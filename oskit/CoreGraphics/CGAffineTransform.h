@@ -9,26 +9,22 @@ struct CGAffineTransform {
 
 const CGAffineTransform CGAffineTransformIdentity = {1, 0, 0, 1, 0, 0};
 
-inline CGPoint CGPointApplyAffineTransform(CGPoint p, CGAffineTransform t)
-{
+inline CGPoint CGPointApplyAffineTransform(CGPoint p, CGAffineTransform t) {
     return CGPointMake(t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty);
 }
 
 // The transform applying t1 and then t2.
-inline CGAffineTransform CGAffineTransformConcat(CGAffineTransform t1, CGAffineTransform t2)
-{
-    return {t1.a * t2.a + t1.b * t2.c,   t1.a * t2.b + t1.b * t2.d,
-            t1.c * t2.a + t1.d * t2.c,   t1.c * t2.b + t1.d * t2.d,
-            t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
+inline CGAffineTransform CGAffineTransformConcat(CGAffineTransform t1, CGAffineTransform t2) {
+    return {t1.a * t2.a + t1.b * t2.c, t1.a * t2.b + t1.b * t2.d,           t1.c * t2.a + t1.d * t2.c,
+            t1.c * t2.b + t1.d * t2.d, t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
 }
 
 // A singular transform is returned unchanged.
-inline CGAffineTransform CGAffineTransformInvert(CGAffineTransform t)
-{
+inline CGAffineTransform CGAffineTransformInvert(CGAffineTransform t) {
     const CGFloat det = t.a * t.d - t.b * t.c;
     if (det == 0) {
         return t;
     }
-    return {t.d / det, -t.b / det, -t.c / det, t.a / det, (t.c * t.ty - t.d * t.tx) / det,
-            (t.b * t.tx - t.a * t.ty) / det};
+    return {
+        t.d / det, -t.b / det, -t.c / det, t.a / det, (t.c * t.ty - t.d * t.tx) / det, (t.b * t.tx - t.a * t.ty) / det};
 }

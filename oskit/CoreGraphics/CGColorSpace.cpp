@@ -6,27 +6,19 @@ struct CGColorSpace {
     std::atomic<int> references{1};
 };
 
-CGColorSpaceRef CGColorSpaceCreateDeviceRGB()
-{
-    return new CGColorSpace();
-}
+CGColorSpaceRef CGColorSpaceCreateDeviceRGB() { return new CGColorSpace(); }
 
-CGColorSpaceRef CGColorSpaceRetain(CGColorSpaceRef space)
-{
+CGColorSpaceRef CGColorSpaceRetain(CGColorSpaceRef space) {
     if (space) {
         ++space->references;
     }
     return space;
 }
 
-void CGColorSpaceRelease(CGColorSpaceRef space)
-{
+void CGColorSpaceRelease(CGColorSpaceRef space) {
     if (space && --space->references == 0) {
         delete space;
     }
 }
 
-unsigned CGColorSpaceGetNumberOfComponents(CGColorSpaceRef space)
-{
-    return space ? 3 : 0;
-}
+unsigned CGColorSpaceGetNumberOfComponents(CGColorSpaceRef space) { return space ? 3 : 0; }

@@ -6,7 +6,7 @@
 
 namespace {
 
-typedef std::array<float, 4> Colour; // premultiplied R, G, B, A in 0-1
+typedef std::array<float, 4> Colour;  // premultiplied R, G, B, A in 0-1
 
 struct Shadow {
     bool on = false;
@@ -14,7 +14,7 @@ struct Shadow {
     CGFloat blur = 0;
 };
 
-} // namespace
+}  // namespace
 
 struct CGContext {
     uint8_t* data = nullptr;
@@ -36,26 +36,20 @@ struct CGContext {
 namespace {
 
 // User-space CTM starts with the origin at the bottom left: device row 0 is the top.
-CGAffineTransform toRows(const CGContext* c)
-{
+CGAffineTransform toRows(const CGContext* c) {
     return CGAffineTransformConcat(c->ctm, CGAffineTransform{1, 0, 0, -1, 0, CGFloat(c->height)});
 }
 
-Colour premultiplied(CGFloat r, CGFloat g, CGFloat b, CGFloat a)
-{
+Colour premultiplied(CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
     const float alpha = float(std::clamp<CGFloat>(a, 0, 1));
     return {float(std::clamp<CGFloat>(r, 0, 1)) * alpha, float(std::clamp<CGFloat>(g, 0, 1)) * alpha,
             float(std::clamp<CGFloat>(b, 0, 1)) * alpha, alpha};
 }
 
-uint8_t toByte(float v)
-{
-    return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+uint8_t toByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Source-over of a premultiplied colour onto one pixel.
-void blend(CGContext* c, int column, int row, const Colour& src)
-{
+void blend(CGContext* c, int column, int row, const Colour& src) {
     if (column < 0 || row < 0 || column >= c->width || row >= c->height || src[3] <= 0) {
         return;
     }
@@ -72,12 +66,11 @@ struct PixelBox {
     int x0, y0, x1, y1;
 };
 
-PixelBox deviceBox(const CGContext* c, CGRect rect)
-{
+PixelBox deviceBox(const CGContext* c, CGRect rect) {
     const CGAffineTransform t = toRows(c);
     const CGPoint p0 = CGPointApplyAffineTransform(rect.origin, t);
-    const CGPoint p1 = CGPointApplyAffineTransform(
-        CGPointMake(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height), t);
+    const CGPoint p1 =
+        CGPointApplyAffineTransform(CGPointMake(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height), t);
     auto clampTo = [](double v, int limit) { return int(std::clamp(std::lround(v), 0L, long(limit))); };
     return {clampTo(std::min(p0.x, p1.x), c->width), clampTo(std::min(p0.y, p1.y), c->height),
             clampTo(std::max(p0.x, p1.x), c->width), clampTo(std::max(p0.y, p1.y), c->height)};
@@ -91,22 +84,16 @@ struct Layer {
     Colour& at(int x, int y) { return pixels[size_t(y) * width + x]; }
 };
 
-Colour over(const Colour& top, const Colour& bottom)
-{
+Colour over(const Colour& top, const Colour& bottom) {
     const float keep = 1.0f - top[3];
-    return {top[0] + bottom[0] * keep, top[1] + bottom[1] * keep, top[2] + bottom[2] * keep,
-            top[3] + bottom[3] * keep};
+    return {top[0] + bottom[0] * keep, top[1] + bottom[1] * keep, top[2] + bottom[2] * keep, top[3] + bottom[3] * keep};
 }
 
-Colour scaled(const Colour& c, float k)
-{
-    return {c[0] * k, c[1] * k, c[2] * k, c[3] * k};
-}
+Colour scaled(const Colour& c, float k) { return {c[0] * k, c[1] * k, c[2] * k, c[3] * k}; }
 
 // One pass of a separable Gaussian blur over an alpha plane.
 std::vector<float> blurPass(const std::vector<float>& in, int w, int h, const std::vector<float>& kernel,
-                            bool horizontal)
-{
+                            bool horizontal) {
     const int radius = int(kernel.size() / 2);
     std::vector<float> out(in.size(), 0.0f);
     for (int y = 0; y < h; ++y) {
@@ -125,8 +112,7 @@ std::vector<float> blurPass(const std::vector<float>& in, int w, int h, const st
     return out;
 }
 
-std::vector<float> blurred(std::vector<float> alpha, int w, int h, CGFloat blur)
-{
+std::vector<float> blurred(std::vector<float> alpha, int w, int h, CGFloat blur) {
     const double sigma = blur / 2.0;
     if (sigma < 0.25) {
         return alpha;
@@ -143,8 +129,7 @@ std::vector<float> blurred(std::vector<float> alpha, int w, int h, CGFloat blur)
     return blurPass(blurPass(alpha, w, h, kernel, true), w, h, kernel, false);
 }
 
-void drawShadow(CGContext* c, Layer& layer)
-{
+void drawShadow(CGContext* c, Layer& layer) {
     std::vector<float> alpha(layer.pixels.size());
     for (size_t i = 0; i < alpha.size(); ++i) {
         alpha[i] = layer.pixels[i][3];
@@ -160,11 +145,10 @@ void drawShadow(CGContext* c, Layer& layer)
     }
 }
 
-} // namespace
+}  // namespace
 
-CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, CGColorSpaceRef space, uint32_t bitmapInfo)
-{
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
+                                   CGColorSpaceRef space, uint32_t bitmapInfo) {
     const uint32_t alpha = bitmapInfo & kCGBitmapAlphaInfoMask;
     const bool supportedAlpha = alpha == kCGImageAlphaPremultipliedLast || alpha == kCGImageAlphaNoneSkipLast;
     if (!data || !space || bitsPerComponent != 8 || bytesPerRow < width * 4 || !supportedAlpha ||
@@ -182,74 +166,51 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
     return context;
 }
 
-void CGContextRelease(CGContextRef context)
-{
+void CGContextRelease(CGContextRef context) {
     if (context) {
         CGColorSpaceRelease(context->space);
         delete context;
     }
 }
 
-void CGContextTranslateCTM(CGContextRef context, CGFloat tx, CGFloat ty)
-{
+void CGContextTranslateCTM(CGContextRef context, CGFloat tx, CGFloat ty) {
     context->ctm = CGAffineTransformConcat(CGAffineTransform{1, 0, 0, 1, tx, ty}, context->ctm);
 }
 
-void CGContextScaleCTM(CGContextRef context, CGFloat sx, CGFloat sy)
-{
+void CGContextScaleCTM(CGContextRef context, CGFloat sx, CGFloat sy) {
     context->ctm = CGAffineTransformConcat(CGAffineTransform{sx, 0, 0, sy, 0, 0}, context->ctm);
 }
 
-CGAffineTransform CGContextGetCTM(CGContextRef context)
-{
-    return context->ctm;
-}
+CGAffineTransform CGContextGetCTM(CGContextRef context) { return context->ctm; }
 
-void CGContextSetRGBFillColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
-{
+void CGContextSetRGBFillColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
     context->fill = premultiplied(red, green, blue, alpha);
 }
 
-void CGContextSetRGBStrokeColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
-{
+void CGContextSetRGBStrokeColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
     context->stroke = premultiplied(red, green, blue, alpha);
 }
 
-void CGContextSetLineWidth(CGContextRef context, CGFloat width)
-{
-    context->lineWidth = width;
-}
+void CGContextSetLineWidth(CGContextRef context, CGFloat width) { context->lineWidth = width; }
 
-CGFloat CGContextGetLineWidth(CGContextRef context)
-{
-    return context->lineWidth;
-}
+CGFloat CGContextGetLineWidth(CGContextRef context) { return context->lineWidth; }
 
-void CGContextSetTextDrawingMode(CGContextRef context, CGTextDrawingMode mode)
-{
-    context->textMode = mode;
-}
+void CGContextSetTextDrawingMode(CGContextRef context, CGTextDrawingMode mode) { context->textMode = mode; }
 
-CGTextDrawingMode CGContextGetTextDrawingMode(CGContextRef context)
-{
-    return context->textMode;
-}
+CGTextDrawingMode CGContextGetTextDrawingMode(CGContextRef context) { return context->textMode; }
 
-void CGContextSetShadow(CGContextRef context, CGSize offset, CGFloat blur)
-{
+void CGContextSetShadow(CGContextRef context, CGSize offset, CGFloat blur) {
     context->shadow = Shadow{true, offset, std::max<CGFloat>(blur, 0)};
 }
 
-void CGContextClearRect(CGContextRef context, CGRect rect)
-{
+void CGContextClearRect(CGContextRef context, CGRect rect) {
     const PixelBox box = deviceBox(context, rect);
     for (int y = box.y0; y < box.y1; ++y) {
         std::fill(context->pixel(box.x0, y), context->pixel(box.x1, y), 0);
     }
 }
 
-void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image)
-{
+void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
     const int w = int(CGImageGetWidth(image));
     const int h = int(CGImageGetHeight(image));
     if (!image || rect.size.width <= 0 || rect.size.height <= 0) {
@@ -270,8 +231,7 @@ void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image)
     }
 }
 
-void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMasks& masks)
-{
+void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMasks& masks) {
     const CGTextDrawingMode mode = context->textMode;
     if (mode == kCGTextInvisible || masks.width <= 0 || masks.height <= 0) {
         return;

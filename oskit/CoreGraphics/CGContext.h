@@ -24,8 +24,8 @@ enum CGTextDrawingMode {
 
 // Null unless the bitmap is 8 bits per component, 4 bytes per pixel, in big-endian 32-bit order
 // with alpha premultiplied last or skipped last, and data and space are given.
-CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, CGColorSpaceRef space, uint32_t bitmapInfo);
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
+                                   CGColorSpaceRef space, uint32_t bitmapInfo);
 // Null is ignored.
 void CGContextRelease(CGContextRef context);
 

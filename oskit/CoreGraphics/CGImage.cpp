@@ -11,8 +11,7 @@ struct CGImage {
     ~CGImage() { CGColorSpaceRelease(space); }
 };
 
-CGImageRef CGImageCreateWithData(const void* bytes, size_t length)
-{
+CGImageRef CGImageCreateWithData(const void* bytes, size_t length) {
     const uint8_t* data = static_cast<const uint8_t*>(bytes);
     if (!data) {
         return nullptr;
@@ -32,42 +31,27 @@ CGImageRef CGImageCreateWithData(const void* bytes, size_t length)
     return image;
 }
 
-CGImageRef CGImageRetain(CGImageRef image)
-{
+CGImageRef CGImageRetain(CGImageRef image) {
     if (image) {
         ++image->references;
     }
     return image;
 }
 
-void CGImageRelease(CGImageRef image)
-{
+void CGImageRelease(CGImageRef image) {
     if (image && --image->references == 0) {
         delete image;
     }
 }
 
-size_t CGImageGetWidth(CGImageRef image)
-{
-    return image ? image->decoded.width : 0;
-}
+size_t CGImageGetWidth(CGImageRef image) { return image ? image->decoded.width : 0; }
 
-size_t CGImageGetHeight(CGImageRef image)
-{
-    return image ? image->decoded.height : 0;
-}
+size_t CGImageGetHeight(CGImageRef image) { return image ? image->decoded.height : 0; }
 
-CGImageAlphaInfo CGImageGetAlphaInfo(CGImageRef image)
-{
+CGImageAlphaInfo CGImageGetAlphaInfo(CGImageRef image) {
     return image && image->decoded.hasAlpha ? kCGImageAlphaLast : kCGImageAlphaNone;
 }
 
-CGColorSpaceRef CGImageGetColorSpace(CGImageRef image)
-{
-    return image ? image->space : nullptr;
-}
+CGColorSpaceRef CGImageGetColorSpace(CGImageRef image) { return image ? image->space : nullptr; }
 
-const uint8_t* CGImageGetPixels(CGImageRef image)
-{
-    return image ? image->decoded.pixels.data() : nullptr;
-}
+const uint8_t* CGImageGetPixels(CGImageRef image) { return image ? image->decoded.pixels.data() : nullptr; }

@@ -19,4 +19,4 @@ bool isJPEG(const uint8_t* bytes, size_t length);
 bool decodePNG(const uint8_t* bytes, size_t length, DecodedImage& out);
 bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out);
 
-} // namespace coregraphics
+}  // namespace coregraphics

@@ -14,14 +14,10 @@ struct ErrorManager {
     jmp_buf escape;
 };
 
-void failDecoding(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
-}
+void failDecoding(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1); }
 
 // Warnings mean damaged data (a cut-off file among them): the image is refused.
-void failOnWarning(j_common_ptr info, int level)
-{
+void failOnWarning(j_common_ptr info, int level) {
     if (level < 0) {
         failDecoding(info);
     }
@@ -32,8 +28,7 @@ void discardMessage(j_common_ptr) {}
 // Decodes into out; false when libjpeg reports an error. Kept free of objects with destructors
 // because an error leaves through longjmp.
 bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* bytes, size_t length,
-                   DecodedImage& out)
-{
+                   DecodedImage& out) {
     if (setjmp(errors.escape)) {
         return false;
     }
@@ -55,15 +50,13 @@ bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, const uin
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool isJPEG(const uint8_t* bytes, size_t length)
-{
+bool isJPEG(const uint8_t* bytes, size_t length) {
     return length >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out)
-{
+bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -79,4 +72,4 @@ bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out)
     return ok;
 }
 
-} // namespace coregraphics
+}  // namespace coregraphics

@@ -6,14 +6,12 @@
 
 namespace coregraphics {
 
-bool isPNG(const uint8_t* bytes, size_t length)
-{
+bool isPNG(const uint8_t* bytes, size_t length) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return length >= sizeof(signature) && std::memcmp(bytes, signature, sizeof(signature)) == 0;
 }
 
-bool decodePNG(const uint8_t* bytes, size_t length, DecodedImage& out)
-{
+bool decodePNG(const uint8_t* bytes, size_t length, DecodedImage& out) {
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
@@ -34,4 +32,4 @@ bool decodePNG(const uint8_t* bytes, size_t length, DecodedImage& out)
     return true;
 }
 
-} // namespace coregraphics
+}  // namespace coregraphics

@@ -15,8 +15,7 @@ public:
     const std::string& resourcePath() const { return path_; }
     // The path of the file or directory named name (plus "." type when type is not empty) in the
     // bundle subdirectory directory (empty: the bundle's top); empty when there is none.
-    std::string pathForResource(const std::string& name, const std::string& type,
-                                const std::string& directory) const;
+    std::string pathForResource(const std::string& name, const std::string& type, const std::string& directory) const;
     // Info.plist, a dictionary (empty when the bundle has none).
     const NSPropertyList& infoDictionary() const { return info_; }
     const NSPropertyList* objectForInfoDictionaryKey(const std::string& key) const;

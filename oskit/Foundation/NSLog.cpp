@@ -9,8 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-void NSLog(const char* format, ...)
-{
+void NSLog(const char* format, ...) {
     va_list args;
     va_start(args, format);
     va_list copy;
@@ -18,8 +17,7 @@ void NSLog(const char* format, ...)
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     std::string message(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0)
-        std::vsnprintf(&message[0], message.size() + 1, format, args);
+    if (length > 0) std::vsnprintf(&message[0], message.size() + 1, format, args);
     va_end(args);
 
     const auto now = std::chrono::system_clock::now();

@@ -12,17 +12,14 @@ public:
     typedef std::map<std::string, std::any> UserInfo;
 
     NSNotification(const std::string& name, const void* object, const UserInfo& userInfo = UserInfo())
-        : name_(name), object_(object), userInfo_(userInfo)
-    {
-    }
+        : name_(name), object_(object), userInfo_(userInfo) {}
 
     const std::string& name() const { return name_; }
     const void* object() const { return object_; }
     const UserInfo& userInfo() const { return userInfo_; }
     // The value under key when it holds a T, else null.
     template <typename T>
-    const T* value(const std::string& key) const
-    {
+    const T* value(const std::string& key) const {
         auto it = userInfo_.find(key);
         return it == userInfo_.end() ? nullptr : std::any_cast<T>(&it->second);
     }

@@ -11,53 +11,40 @@
 
 namespace {
 
-std::unique_ptr<NSUserDefaults>& sharedSlot()
-{
+std::unique_ptr<NSUserDefaults>& sharedSlot() {
     static std::unique_ptr<NSUserDefaults> defaults;
     return defaults;
 }
 
 // "zh_CN.UTF-8" becomes "zh-CN"; the C locale is English.
-std::string languageFromLocale(std::string locale)
-{
+std::string languageFromLocale(std::string locale) {
     locale = locale.substr(0, locale.find_first_of(".@:"));
-    if (locale.empty() || locale == "C" || locale == "POSIX")
-        return "en";
+    if (locale.empty() || locale == "C" || locale == "POSIX") return "en";
     for (char& c : locale)
-        if (c == '_')
-            c = '-';
+        if (c == '_') c = '-';
     return locale;
 }
 
-std::string environmentLocale()
-{
+std::string environmentLocale() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && *value)
-            return value;
+        if (value && *value) return value;
     }
     return "C";
 }
 
-} // namespace
+}  // namespace
 
-NSUserDefaults& NSUserDefaults::standardUserDefaults()
-{
-    if (!sharedSlot())
-        sharedSlot().reset(new NSUserDefaults());
+NSUserDefaults& NSUserDefaults::standardUserDefaults() {
+    if (!sharedSlot()) sharedSlot().reset(new NSUserDefaults());
     return *sharedSlot();
 }
 
-void NSUserDefaults::resetStandardUserDefaults()
-{
-    sharedSlot().reset();
-}
+void NSUserDefaults::resetStandardUserDefaults() { sharedSlot().reset(); }
 
-NSUserDefaults::NSUserDefaults()
-{
+NSUserDefaults::NSUserDefaults() {
     std::string name = NSBundle::mainBundle().bundleIdentifier();
-    if (name.empty())
-        name = "UserDefaults";
+    if (name.empty()) name = "UserDefaults";
     path_ = NSHomeDirectory() + "/Library/Preferences/" + name + ".plist";
     if (NSFileManager::defaultManager().fileExistsAtPath(path_))
         values_ = NSPropertyListSerialization::propertyListWithContentsOfFile(path_);
@@ -72,41 +59,31 @@ NSUserDefaults::NSUserDefaults()
     global_.setObjectForKey("AppleLanguages", languages);
 }
 
-NSUserDefaults::~NSUserDefaults()
-{
-    synchronize();
-}
+NSUserDefaults::~NSUserDefaults() { synchronize(); }
 
-const NSPropertyList* NSUserDefaults::objectForKey(const std::string& key) const
-{
+const NSPropertyList* NSUserDefaults::objectForKey(const std::string& key) const {
     const NSPropertyList* value = values_.objectForKey(key);
     return value ? value : global_.objectForKey(key);
 }
 
-bool NSUserDefaults::boolForKey(const std::string& key) const
-{
+bool NSUserDefaults::boolForKey(const std::string& key) const {
     const NSPropertyList* value = objectForKey(key);
     return value && value->boolValue();
 }
 
-long long NSUserDefaults::integerForKey(const std::string& key) const
-{
+long long NSUserDefaults::integerForKey(const std::string& key) const {
     const NSPropertyList* value = objectForKey(key);
     return value ? value->integerValue() : 0;
 }
 
-std::optional<std::string> NSUserDefaults::stringForKey(const std::string& key) const
-{
+std::optional<std::string> NSUserDefaults::stringForKey(const std::string& key) const {
     const NSPropertyList* value = objectForKey(key);
-    if (value && value->kind() == NSPropertyList::Kind::String)
-        return value->stringValue();
-    if (value && value->isNumber())
-        return value->numberText();
+    if (value && value->kind() == NSPropertyList::Kind::String) return value->stringValue();
+    if (value && value->isNumber()) return value->numberText();
     return std::nullopt;
 }
 
-void NSUserDefaults::setObject(const NSPropertyList& value, const std::string& key)
-{
+void NSUserDefaults::setObject(const NSPropertyList& value, const std::string& key) {
     if (value.isNull()) {
         removeObjectForKey(key);
         return;
@@ -115,25 +92,16 @@ void NSUserDefaults::setObject(const NSPropertyList& value, const std::string& k
     dirty_ = true;
 }
 
-void NSUserDefaults::setBool(bool value, const std::string& key)
-{
-    setObject(NSPropertyList::boolean(value), key);
-}
+void NSUserDefaults::setBool(bool value, const std::string& key) { setObject(NSPropertyList::boolean(value), key); }
 
-void NSUserDefaults::setInteger(long long value, const std::string& key)
-{
+void NSUserDefaults::setInteger(long long value, const std::string& key) {
     setObject(NSPropertyList::integer(value), key);
 }
 
-void NSUserDefaults::removeObjectForKey(const std::string& key)
-{
-    dirty_ = values_.removeObjectForKey(key) || dirty_;
-}
+void NSUserDefaults::removeObjectForKey(const std::string& key) { dirty_ = values_.removeObjectForKey(key) || dirty_; }
 
-bool NSUserDefaults::synchronize()
-{
-    if (!dirty_)
-        return true;
+bool NSUserDefaults::synchronize() {
+    if (!dirty_) return true;
     const std::string directory = path_.substr(0, path_.rfind('/'));
     NSFileManager::defaultManager().createDirectoryAtPath(directory, true);
     if (!NSPropertyListSerialization::writePropertyListToFile(values_, path_, true)) {

@@ -13,19 +13,17 @@ namespace {
 
 EAGLContext* s_current = nullptr;
 
-typedef void(GL_APIENTRYP BlitFramebufferProc)(GLint, GLint, GLint, GLint, GLint, GLint, GLint,
-                                               GLint, GLbitfield, GLenum);
+typedef void(GL_APIENTRYP BlitFramebufferProc)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                                               GLenum);
 
 // Headless runs (no display) use SDL's offscreen driver.
-void chooseVideoDriver()
-{
+void chooseVideoDriver() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
 }
 
-void setContextAttributes()
-{
+void setContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -36,22 +34,19 @@ void setContextAttributes()
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-bool isES2OrLater()
-{
+bool isES2OrLater() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int major = 0;
     return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 2;
 }
 
-void logFailure(const char* what)
-{
+void logFailure(const char* what) {
     std::fprintf(stderr, "oskit: cannot create an OpenGL ES 2.0 context: %s: %s\n", what, SDL_GetError());
 }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api)
-{
+std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api) {
     if (api != kEAGLRenderingAPIOpenGLES2) {
         std::fprintf(stderr, "oskit: only the OpenGL ES 2 rendering API is available\n");
         return nullptr;
@@ -67,8 +62,7 @@ std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api)
     const int height = static_cast<int>(screen->bounds().size.height * screen->scale());
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool onScreen = driver && std::strcmp(driver, "offscreen") != 0;
-    SDL_Window* window = SDL_CreateWindow("client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height,
+    SDL_Window* window = SDL_CreateWindow("client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN));
     if (!window) {
         logFailure("window");
@@ -90,15 +84,9 @@ std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api)
 }
 
 EAGLContext::EAGLContext(EAGLRenderingAPI api, SDL_Window* window, void* glContext, bool onScreen)
-    : api_(api),
-      window_(window),
-      glContext_(glContext),
-      onScreen_(onScreen)
-{
-}
+    : api_(api), window_(window), glContext_(glContext), onScreen_(onScreen) {}
 
-EAGLContext::~EAGLContext()
-{
+EAGLContext::~EAGLContext() {
     if (readFramebuffer_ != 0 && SDL_GL_MakeCurrent(window_, glContext_) == 0) {
         glDeleteFramebuffers(1, &readFramebuffer_);
     }
@@ -113,8 +101,7 @@ EAGLContext::~EAGLContext()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool EAGLContext::setCurrentContext(EAGLContext* context)
-{
+bool EAGLContext::setCurrentContext(EAGLContext* context) {
     if (!context) {
         if (s_current) {
             SDL_GL_MakeCurrent(s_current->window_, nullptr);
@@ -130,13 +117,9 @@ bool EAGLContext::setCurrentContext(EAGLContext* context)
     return true;
 }
 
-EAGLContext* EAGLContext::currentContext()
-{
-    return s_current;
-}
+EAGLContext* EAGLContext::currentContext() { return s_current; }
 
-bool EAGLContext::renderbufferStorage(GLenum target, const CAEAGLLayer* drawable)
-{
+bool EAGLContext::renderbufferStorage(GLenum target, const CAEAGLLayer* drawable) {
     if (!drawable || s_current != this) {
         return false;
     }
@@ -154,8 +137,7 @@ bool EAGLContext::renderbufferStorage(GLenum target, const CAEAGLLayer* drawable
     return glGetError() == GL_NO_ERROR;
 }
 
-bool EAGLContext::presentRenderbuffer(GLenum target)
-{
+bool EAGLContext::presentRenderbuffer(GLenum target) {
     if (target != GL_RENDERBUFFER || s_current != this) {
         return false;
     }
@@ -169,8 +151,7 @@ bool EAGLContext::presentRenderbuffer(GLenum target)
     return true;
 }
 
-void EAGLContext::readBack(GLuint renderbuffer)
-{
+void EAGLContext::readBack(GLuint renderbuffer) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     if (readFramebuffer_ == 0) {
@@ -199,8 +180,7 @@ void EAGLContext::readBack(GLuint renderbuffer)
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
-void EAGLContext::showInWindow(GLint width, GLint height)
-{
+void EAGLContext::showInWindow(GLint width, GLint height) {
     static const BlitFramebufferProc blit =
         reinterpret_cast<BlitFramebufferProc>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
     if (!blit) {

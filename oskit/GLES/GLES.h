@@ -21,7 +21,7 @@
 extern "C" {
 // Multisample framebuffers in the form the engine asks for them; served by the context's
 // multisample renderbuffers and framebuffer blit where the driver has them.
-void glRenderbufferStorageMultisampleAPPLE(GLenum target, GLsizei samples, GLenum internalformat,
-                                           GLsizei width, GLsizei height);
+void glRenderbufferStorageMultisampleAPPLE(GLenum target, GLsizei samples, GLenum internalformat, GLsizei width,
+                                           GLsizei height);
 void glResolveMultisampleFramebufferAPPLE(void);
 }

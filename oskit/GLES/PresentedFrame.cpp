@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-std::uint32_t PresentedFrame::pixel(int x, int y) const
-{
+std::uint32_t PresentedFrame::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return 0;
     }
@@ -13,8 +12,7 @@ std::uint32_t PresentedFrame::pixel(int x, int y) const
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-bool PresentedFrame::writePNG(const std::string& path) const
-{
+bool PresentedFrame::writePNG(const std::string& path) const {
     if (empty()) {
         return false;
     }

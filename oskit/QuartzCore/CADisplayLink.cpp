@@ -4,18 +4,13 @@
 
 const double CADisplayLink::kRefreshPeriod = 1.0 / 60.0;
 
-std::unique_ptr<CADisplayLink> CADisplayLink::displayLinkWithTarget(const Action& action)
-{
+std::unique_ptr<CADisplayLink> CADisplayLink::displayLinkWithTarget(const Action& action) {
     return std::unique_ptr<CADisplayLink>(new CADisplayLink(action));
 }
 
-CADisplayLink::~CADisplayLink()
-{
-    invalidate();
-}
+CADisplayLink::~CADisplayLink() { invalidate(); }
 
-void CADisplayLink::setFrameInterval(int interval)
-{
+void CADisplayLink::setFrameInterval(int interval) {
     if (interval < 1) {
         return;
     }
@@ -25,24 +20,21 @@ void CADisplayLink::setFrameInterval(int interval)
     frameInterval_ = interval;
 }
 
-void CADisplayLink::addToRunLoop(NSRunLoop& runLoop)
-{
+void CADisplayLink::addToRunLoop(NSRunLoop& runLoop) {
     invalidate();
     runLoop_ = &runLoop;
     nextFire_ = runLoop.clock().now() + frameInterval_ * kRefreshPeriod;
     runLoop.addSource(this);
 }
 
-void CADisplayLink::invalidate()
-{
+void CADisplayLink::invalidate() {
     if (runLoop_) {
         runLoop_->removeSource(this);
         runLoop_ = nullptr;
     }
 }
 
-void CADisplayLink::fire(NSRunLoop& runLoop)
-{
+void CADisplayLink::fire(NSRunLoop& runLoop) {
     timestamp_ = nextFire_;
     const double period = frameInterval_ * kRefreshPeriod;
     // A late run loop skips the refreshes it missed, as the screen does.

@@ -33,10 +33,7 @@ struct EAGLDrawableProperties {
 class CAEAGLLayer : public CALayer {
 public:
     const EAGLDrawableProperties& drawableProperties() const { return drawableProperties_; }
-    void setDrawableProperties(const EAGLDrawableProperties& properties)
-    {
-        drawableProperties_ = properties;
-    }
+    void setDrawableProperties(const EAGLDrawableProperties& properties) { drawableProperties_ = properties; }
 
 private:
     EAGLDrawableProperties drawableProperties_;

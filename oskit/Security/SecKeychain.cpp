@@ -21,8 +21,7 @@ const size_t kIvSize = 12;
 const size_t kTagSize = 16;
 const size_t kHeaderSize = sizeof(kMagic) + kIvSize + kTagSize;
 
-std::string itemName(const std::string& service, const std::string& account)
-{
+std::string itemName(const std::string& service, const std::string& account) {
     const std::string joined = service + '\0' + account;
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(joined.data()), joined.size(), digest);
@@ -35,30 +34,24 @@ std::string itemName(const std::string& service, const std::string& account)
     return name;
 }
 
-std::optional<std::string> readFile(const std::string& path)
-{
+std::optional<std::string> readFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) return std::nullopt;
     std::string content;
     char buffer[4096];
     ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        content.append(buffer, static_cast<size_t>(n));
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) content.append(buffer, static_cast<size_t>(n));
     ::close(fd);
-    if (n < 0)
-        return std::nullopt;
+    if (n < 0) return std::nullopt;
     return content;
 }
 
 // Writes beside the target and renames over it, so a reader never sees half a file.
-bool writeFile(const std::string& path, const std::string& content)
-{
+bool writeFile(const std::string& path, const std::string& content) {
     const std::string temporary = path + ".tmp";
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool ok = ::fchmod(fd, 0600) == 0;
     size_t written = 0;
     while (ok && written < content.size()) {
@@ -68,8 +61,7 @@ bool writeFile(const std::string& path, const std::string& content)
     }
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
+    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;
 }
@@ -79,17 +71,12 @@ struct CipherContext {
     ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
 };
 
-const unsigned char* bytes(const std::string& s)
-{
-    return reinterpret_cast<const unsigned char*>(s.data());
-}
+const unsigned char* bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
 // The sealed form: magic, IV, tag, cipher text. The item's name is bound in as extra data.
-std::optional<std::string> seal(const std::string& key, const std::string& name, const std::string& plain)
-{
+std::optional<std::string> seal(const std::string& key, const std::string& name, const std::string& plain) {
     std::string iv(kIvSize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&iv[0]), static_cast<int>(kIvSize)) != 1)
-        return std::nullopt;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&iv[0]), static_cast<int>(kIvSize)) != 1) return std::nullopt;
     CipherContext c;
     std::string out(plain.size() + 16, '\0');
     int length = 0, tail = 0;
@@ -107,8 +94,7 @@ std::optional<std::string> seal(const std::string& key, const std::string& name,
     return std::string(kMagic, sizeof kMagic) + iv + tag + out;
 }
 
-std::optional<std::string> unseal(const std::string& key, const std::string& name, const std::string& sealed)
-{
+std::optional<std::string> unseal(const std::string& key, const std::string& name, const std::string& sealed) {
     if (sealed.size() < kHeaderSize || sealed.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
         return std::nullopt;
     const std::string iv = sealed.substr(sizeof kMagic, kIvSize);
@@ -130,43 +116,34 @@ std::optional<std::string> unseal(const std::string& key, const std::string& nam
     return out;
 }
 
-} // namespace
+}  // namespace
 
-SecKeychain SecKeychain::standard()
-{
-    return SecKeychain(NSHomeDirectory() + "/Library/Keychains");
-}
+SecKeychain SecKeychain::standard() { return SecKeychain(NSHomeDirectory() + "/Library/Keychains"); }
 
 SecKeychain::SecKeychain(std::string directory) : directory_(std::move(directory)) {}
 
-std::string SecKeychain::itemPath(const std::string& service, const std::string& account) const
-{
+std::string SecKeychain::itemPath(const std::string& service, const std::string& account) const {
     return directory_ + "/" + itemName(service, account) + ".item";
 }
 
-bool SecKeychain::ensureDirectory() const
-{
+bool SecKeychain::ensureDirectory() const {
     std::string partial;
     size_t from = 0;
     while (from != std::string::npos) {
         const size_t slash = directory_.find('/', from + 1);
         partial = directory_.substr(0, slash);
         from = slash;
-        if (!partial.empty() && ::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
+        if (!partial.empty() && ::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     struct stat info;
     return ::lstat(directory_.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::chmod(directory_.c_str(), 0700) == 0;
 }
 
-std::optional<std::string> SecKeychain::key(bool create) const
-{
+std::optional<std::string> SecKeychain::key(bool create) const {
     const std::string path = directory_ + "/key";
     std::optional<std::string> stored = readFile(path);
-    if (stored && stored->size() == kKeySize)
-        return stored;
-    if (!create)
-        return std::nullopt;
+    if (stored && stored->size() == kKeySize) return stored;
+    if (!create) return std::nullopt;
     std::string fresh(kKeySize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(&fresh[0]), static_cast<int>(kKeySize)) != 1 ||
         !writeFile(path, fresh))
@@ -174,30 +151,24 @@ std::optional<std::string> SecKeychain::key(bool create) const
     return fresh;
 }
 
-bool SecKeychain::setString(const std::string& service, const std::string& account, const std::string& value)
-{
+bool SecKeychain::setString(const std::string& service, const std::string& account, const std::string& value) {
     const std::string name = itemName(service, account);
     std::optional<std::string> k = ensureDirectory() ? key(true) : std::nullopt;
     std::optional<std::string> sealed = k ? seal(*k, name, value) : std::nullopt;
-    if (sealed && writeFile(itemPath(service, account), *sealed))
-        return true;
+    if (sealed && writeFile(itemPath(service, account), *sealed)) return true;
     NSLog("keychain: cannot store item of service %s", service.c_str());
     return false;
 }
 
-std::optional<std::string> SecKeychain::stringFor(const std::string& service, const std::string& account) const
-{
+std::optional<std::string> SecKeychain::stringFor(const std::string& service, const std::string& account) const {
     std::optional<std::string> sealed = readFile(itemPath(service, account));
-    if (!sealed)
-        return std::nullopt;
+    if (!sealed) return std::nullopt;
     std::optional<std::string> k = key(false);
     std::optional<std::string> plain = k ? unseal(*k, itemName(service, account), *sealed) : std::nullopt;
-    if (!plain)
-        NSLog("keychain: cannot open item of service %s", service.c_str());
+    if (!plain) NSLog("keychain: cannot open item of service %s", service.c_str());
     return plain;
 }
 
-bool SecKeychain::remove(const std::string& service, const std::string& account)
-{
+bool SecKeychain::remove(const std::string& service, const std::string& account) {
     return ::unlink(itemPath(service, account).c_str()) == 0 || errno == ENOENT;
 }

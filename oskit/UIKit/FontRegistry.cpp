@@ -11,23 +11,20 @@ namespace uikit {
 
 namespace {
 
-std::string folded(std::string text)
-{
+std::string folded(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
-std::string patternString(FcPattern* pattern, const char* object, int n = 0)
-{
+std::string patternString(FcPattern* pattern, const char* object, int n = 0) {
     FcChar8* value = nullptr;
     return FcPatternGetString(pattern, object, n, &value) == FcResultMatch ? reinterpret_cast<char*>(value)
                                                                            : std::string();
 }
 
 // Whether any value of a string property of the pattern names the wanted face.
-bool patternNames(FcPattern* pattern, const char* object, const std::string& wanted)
-{
+bool patternNames(FcPattern* pattern, const char* object, const std::string& wanted) {
     FcChar8* value = nullptr;
     for (int n = 0; FcPatternGetString(pattern, object, n, &value) == FcResultMatch; ++n) {
         if (folded(reinterpret_cast<char*>(value)) == folded(wanted)) {
@@ -37,15 +34,13 @@ bool patternNames(FcPattern* pattern, const char* object, const std::string& wan
     return false;
 }
 
-FontFile fileOf(FcPattern* pattern)
-{
+FontFile fileOf(FcPattern* pattern) {
     int index = 0;
     FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
     return FontFile{patternString(pattern, FC_FILE), index};
 }
 
-void addStyle(FcPattern* pattern, const std::string& style)
-{
+void addStyle(FcPattern* pattern, const std::string& style) {
     const std::string s = folded(style);
     if (s.find("bold") != std::string::npos) {
         FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
@@ -55,22 +50,19 @@ void addStyle(FcPattern* pattern, const std::string& style)
     }
 }
 
-} // namespace
+}  // namespace
 
-FontRegistry& FontRegistry::shared()
-{
+FontRegistry& FontRegistry::shared() {
     static FontRegistry registry;
     return registry;
 }
 
-FontRegistry::FontRegistry()
-{
+FontRegistry::FontRegistry() {
     FcInit();
     FT_Init_FreeType(&library_);
 }
 
-FontRegistry::~FontRegistry()
-{
+FontRegistry::~FontRegistry() {
     for (auto& entry : faces_) {
         FT_Done_Face(entry.second);
     }
@@ -78,8 +70,7 @@ FontRegistry::~FontRegistry()
     FcFini();
 }
 
-void FontRegistry::registerFontFile(const std::string& path)
-{
+void FontRegistry::registerFontFile(const std::string& path) {
     FT_Face probe = nullptr;
     if (FT_New_Face(library_, path.c_str(), 0, &probe) != 0) {
         return;
@@ -106,8 +97,7 @@ void FontRegistry::registerFontFile(const std::string& path)
     FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()));
 }
 
-void FontRegistry::registerBundleFonts()
-{
+void FontRegistry::registerBundleFonts() {
     const NSBundle& bundle = NSBundle::mainBundle();
     if (scanned_ && scannedBundle_ == bundle.bundlePath()) {
         return;
@@ -127,8 +117,7 @@ void FontRegistry::registerBundleFonts()
 }
 
 bool FontRegistry::matchInstalled(const std::string& family, const std::string& style, const std::string& name,
-                                  FontFile& out)
-{
+                                  FontFile& out) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     addStyle(pattern, style);
@@ -150,8 +139,7 @@ bool FontRegistry::matchInstalled(const std::string& family, const std::string& 
     return named && !out.path.empty();
 }
 
-bool FontRegistry::find(const std::string& name, FontFile& out)
-{
+bool FontRegistry::find(const std::string& name, FontFile& out) {
     if (name.empty()) {
         return false;
     }
@@ -171,8 +159,7 @@ bool FontRegistry::find(const std::string& name, FontFile& out)
     return matchInstalled(family, style, name, out);
 }
 
-FT_Face FontRegistry::face(const FontFile& file)
-{
+FT_Face FontRegistry::face(const FontFile& file) {
     const auto known = faces_.find(file);
     if (known != faces_.end()) {
         return known->second;
@@ -185,8 +172,7 @@ FT_Face FontRegistry::face(const FontFile& file)
     return face;
 }
 
-FT_Face FontRegistry::faceForCharacter(FT_Face primary, unsigned long codepoint)
-{
+FT_Face FontRegistry::faceForCharacter(FT_Face primary, unsigned long codepoint) {
     if (FT_Get_Char_Index(primary, codepoint) != 0) {
         return primary;
     }
@@ -218,4 +204,4 @@ FT_Face FontRegistry::faceForCharacter(FT_Face primary, unsigned long codepoint)
     return fallback ? fallback : primary;
 }
 
-} // namespace uikit
+}  // namespace uikit

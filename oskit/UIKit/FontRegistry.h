@@ -14,10 +14,7 @@ namespace uikit {
 struct FontFile {
     std::string path;
     int index = 0;
-    bool operator<(const FontFile& other) const
-    {
-        return std::tie(path, index) < std::tie(other.path, other.index);
-    }
+    bool operator<(const FontFile& other) const { return std::tie(path, index) < std::tie(other.path, other.index); }
 };
 
 // The fonts text drawing can use: system fonts found through fontconfig and the fonts the main
@@ -43,8 +40,7 @@ private:
 
     void registerBundleFonts();
     void registerFontFile(const std::string& path);
-    bool matchInstalled(const std::string& family, const std::string& style, const std::string& name,
-                        FontFile& out);
+    bool matchInstalled(const std::string& family, const std::string& style, const std::string& name, FontFile& out);
 
     FT_Library library_ = nullptr;
     std::map<FontFile, FT_Face> faces_;
@@ -54,4 +50,4 @@ private:
     bool scanned_ = false;
 };
 
-} // namespace uikit
+}  // namespace uikit

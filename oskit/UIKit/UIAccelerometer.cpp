@@ -1,13 +1,10 @@
 #include "UIKit/UIAccelerometer.h"
 
-UIAccelerometer& UIAccelerometer::sharedAccelerometer()
-{
+UIAccelerometer& UIAccelerometer::sharedAccelerometer() {
     static UIAccelerometer accelerometer;
     return accelerometer;
 }
 
-void UIAccelerometer::deliverSample(const UIAcceleration& acceleration)
-{
-    if (delegate_)
-        delegate_->accelerometerDidAccelerate(this, acceleration);
+void UIAccelerometer::deliverSample(const UIAcceleration& acceleration) {
+    if (delegate_) delegate_->accelerometerDidAccelerate(this, acceleration);
 }

@@ -13,8 +13,7 @@ struct UIAcceleration {
 class UIAccelerometerDelegate {
 public:
     virtual ~UIAccelerometerDelegate() = default;
-    virtual void accelerometerDidAccelerate(UIAccelerometer* accelerometer,
-                                            const UIAcceleration& acceleration) = 0;
+    virtual void accelerometerDidAccelerate(UIAccelerometer* accelerometer, const UIAcceleration& acceleration) = 0;
 };
 
 // The device's accelerometer. This machine has none: samples come only from deliverSample,

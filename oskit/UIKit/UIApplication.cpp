@@ -13,15 +13,14 @@ namespace {
 const long kMouseTouchId = -1;
 const double kEventPollPeriod = 1.0 / 120.0;
 
-} // namespace
+}  // namespace
 
 // Reads window-system events on the run loop, twice per screen refresh.
 class UIApplication::EventSource : public NSRunLoopSource {
 public:
     EventSource(UIApplication& application, double start) : application_(application), next_(start) {}
     double fireDate() const override { return next_; }
-    void fire(NSRunLoop& runLoop) override
-    {
+    void fire(NSRunLoop& runLoop) override {
         next_ = runLoop.clock().now() + kEventPollPeriod;
         application_.pumpEvents();
     }
@@ -33,22 +32,19 @@ private:
 
 UIApplication::UIApplication() = default;
 
-UIApplication& UIApplication::sharedApplication()
-{
+UIApplication& UIApplication::sharedApplication() {
     static UIApplication application;
     return application;
 }
 
-void UIApplication::startEventDelivery(NSRunLoop& runLoop)
-{
+void UIApplication::startEventDelivery(NSRunLoop& runLoop) {
     stopEventDelivery();
     runLoop_ = &runLoop;
     source_.reset(new EventSource(*this, runLoop.clock().now()));
     runLoop.addSource(source_.get());
 }
 
-void UIApplication::stopEventDelivery()
-{
+void UIApplication::stopEventDelivery() {
     if (runLoop_) {
         runLoop_->removeSource(source_.get());
         runLoop_ = nullptr;
@@ -56,8 +52,7 @@ void UIApplication::stopEventDelivery()
     source_.reset();
 }
 
-void UIApplication::pumpEvents()
-{
+void UIApplication::pumpEvents() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         return;
     }
@@ -67,8 +62,7 @@ void UIApplication::pumpEvents()
     }
 }
 
-CGPoint UIApplication::windowPoint(float x, float y, bool normalised) const
-{
+CGPoint UIApplication::windowPoint(float x, float y, bool normalised) const {
     const UIScreen* screen = UIScreen::mainScreen();
     if (normalised) {
         return CGPointMake(x * screen->bounds().size.width, y * screen->bounds().size.height);
@@ -76,81 +70,79 @@ CGPoint UIApplication::windowPoint(float x, float y, bool normalised) const
     return CGPointMake(x / screen->scale(), y / screen->scale());
 }
 
-void UIApplication::deliver(const SDL_Event& event)
-{
+void UIApplication::deliver(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                const std::vector<std::pair<long, CGPoint>> touch = {
+                    {kMouseTouchId, windowPoint(event.button.x, event.button.y, false)}};
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    touchesBegan(touch);
+                } else {
+                    touchesEnded(touch);
+                }
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
+                touchesMoved({{kMouseTouchId, windowPoint(event.motion.x, event.motion.y, false)}});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
             const std::vector<std::pair<long, CGPoint>> touch = {
-                {kMouseTouchId, windowPoint(event.button.x, event.button.y, false)}};
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                {static_cast<long>(event.tfinger.fingerId), windowPoint(event.tfinger.x, event.tfinger.y, true)}};
+            if (event.type == SDL_FINGERDOWN) {
                 touchesBegan(touch);
+            } else if (event.type == SDL_FINGERMOTION) {
+                touchesMoved(touch);
             } else {
                 touchesEnded(touch);
             }
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
-            touchesMoved({{kMouseTouchId, windowPoint(event.motion.x, event.motion.y, false)}});
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const std::vector<std::pair<long, CGPoint>> touch = {
-            {static_cast<long>(event.tfinger.fingerId), windowPoint(event.tfinger.x, event.tfinger.y, true)}};
-        if (event.type == SDL_FINGERDOWN) {
-            touchesBegan(touch);
-        } else if (event.type == SDL_FINGERMOTION) {
-            touchesMoved(touch);
-        } else {
-            touchesEnded(touch);
-        }
-        break;
-    }
-    case SDL_TEXTINPUT:
-        UIKeyboard::shared().typeText(event.text.text);
-        break;
-    case SDL_TEXTEDITING:
-        UIKeyboard::shared().compose(event.edit.text);
-        break;
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_BACKSPACE) {
-            UIKeyboard::shared().typeBackspace();
-        } else if (event.key.keysym.sym == SDLK_RETURN) {
-            UIKeyboard::shared().typeText("\n");
-        }
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            resignActive();
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            becomeActive();
+        }
+        case SDL_TEXTINPUT:
+            UIKeyboard::shared().typeText(event.text.text);
             break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            enterBackground();
+        case SDL_TEXTEDITING:
+            UIKeyboard::shared().compose(event.edit.text);
             break;
-        case SDL_WINDOWEVENT_RESTORED:
-            enterForeground();
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                UIKeyboard::shared().typeBackspace();
+            } else if (event.key.keysym.sym == SDLK_RETURN) {
+                UIKeyboard::shared().typeText("\n");
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    resignActive();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    becomeActive();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    enterBackground();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    enterForeground();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_QUIT:
+            terminate();
             break;
         default:
             break;
-        }
-        break;
-    case SDL_QUIT:
-        terminate();
-        break;
-    default:
-        break;
     }
 }
 
-void UIApplication::resignActive()
-{
+void UIApplication::resignActive() {
     if (state_ != UIApplicationStateActive) {
         return;
     }
@@ -160,8 +152,7 @@ void UIApplication::resignActive()
     }
 }
 
-void UIApplication::becomeActive()
-{
+void UIApplication::becomeActive() {
     if (state_ != UIApplicationStateInactive) {
         return;
     }
@@ -171,8 +162,7 @@ void UIApplication::becomeActive()
     }
 }
 
-void UIApplication::enterBackground()
-{
+void UIApplication::enterBackground() {
     resignActive();
     if (state_ != UIApplicationStateInactive) {
         return;
@@ -183,8 +173,7 @@ void UIApplication::enterBackground()
     }
 }
 
-void UIApplication::enterForeground()
-{
+void UIApplication::enterForeground() {
     if (state_ != UIApplicationStateBackground) {
         return;
     }
@@ -195,8 +184,7 @@ void UIApplication::enterForeground()
     becomeActive();
 }
 
-void UIApplication::terminate()
-{
+void UIApplication::terminate() {
     if (delegate_) {
         delegate_->applicationWillTerminate(this);
     }
@@ -210,12 +198,12 @@ void UIApplication::terminate()
 namespace {
 
 // Hands touches to their views, one call per view, views in the order of their first touch.
-void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const UITouchSet&, UIEvent*))
-{
+void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const UITouchSet&, UIEvent*)) {
     std::vector<std::pair<UIView*, UITouchSet>> groups;
     for (UITouch* touch : touches) {
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [touch](const std::pair<UIView*, UITouchSet>& g) { return g.first == touch->view(); });
+        auto group = std::find_if(groups.begin(), groups.end(), [touch](const std::pair<UIView*, UITouchSet>& g) {
+            return g.first == touch->view();
+        });
         if (group == groups.end()) {
             groups.push_back({touch->view(), UITouchSet()});
             group = groups.end() - 1;
@@ -228,10 +216,9 @@ void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const
     }
 }
 
-} // namespace
+}  // namespace
 
-void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& touches)
-{
+void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& touches) {
     UIWindow* window = UIWindow::keyWindow();
     if (!window) {
         return;
@@ -250,8 +237,7 @@ void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& to
     deliverByView(began, &UIResponder::touchesBegan);
 }
 
-void UIApplication::touchesMoved(const std::vector<std::pair<long, CGPoint>>& touches)
-{
+void UIApplication::touchesMoved(const std::vector<std::pair<long, CGPoint>>& touches) {
     UITouchSet moved;
     for (const auto& entry : touches) {
         auto it = touches_.find(entry.first);
@@ -263,18 +249,15 @@ void UIApplication::touchesMoved(const std::vector<std::pair<long, CGPoint>>& to
     deliverByView(moved, &UIResponder::touchesMoved);
 }
 
-void UIApplication::touchesEnded(const std::vector<std::pair<long, CGPoint>>& touches)
-{
+void UIApplication::touchesEnded(const std::vector<std::pair<long, CGPoint>>& touches) {
     finish(touches, UITouchPhaseEnded);
 }
 
-void UIApplication::touchesCancelled(const std::vector<std::pair<long, CGPoint>>& touches)
-{
+void UIApplication::touchesCancelled(const std::vector<std::pair<long, CGPoint>>& touches) {
     finish(touches, UITouchPhaseCancelled);
 }
 
-void UIApplication::finish(const std::vector<std::pair<long, CGPoint>>& touches, UITouchPhase phase)
-{
+void UIApplication::finish(const std::vector<std::pair<long, CGPoint>>& touches, UITouchPhase phase) {
     UITouchSet ending;
     std::vector<std::unique_ptr<UITouch>> finished;
     for (const auto& entry : touches) {

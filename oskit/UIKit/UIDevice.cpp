@@ -1,7 +1,6 @@
 #include "UIKit/UIDevice.h"
 
-UIDevice& UIDevice::currentDevice()
-{
+UIDevice& UIDevice::currentDevice() {
     static UIDevice device;
     return device;
 }

@@ -4,27 +4,19 @@
 
 namespace {
 
-std::vector<CGContextRef>& contextStack()
-{
+std::vector<CGContextRef>& contextStack() {
     static std::vector<CGContextRef> stack;
     return stack;
 }
 
-} // namespace
+}  // namespace
 
-void UIGraphicsPushContext(CGContextRef context)
-{
-    contextStack().push_back(context);
-}
+void UIGraphicsPushContext(CGContextRef context) { contextStack().push_back(context); }
 
-void UIGraphicsPopContext()
-{
+void UIGraphicsPopContext() {
     if (!contextStack().empty()) {
         contextStack().pop_back();
     }
 }
 
-CGContextRef UIGraphicsGetCurrentContext()
-{
-    return contextStack().empty() ? nullptr : contextStack().back();
-}
+CGContextRef UIGraphicsGetCurrentContext() { return contextStack().empty() ? nullptr : contextStack().back(); }

@@ -17,33 +17,26 @@ const char* const UIKeyboardAnimationDurationUserInfoKey = "UIKeyboardAnimationD
 
 namespace {
 
-UITextInput* textInput()
-{
-    return dynamic_cast<UITextInput*>(UIResponder::firstResponder());
-}
+UITextInput* textInput() { return dynamic_cast<UITextInput*>(UIResponder::firstResponder()); }
 
-} // namespace
+}  // namespace
 
-UIKeyboard& UIKeyboard::shared()
-{
+UIKeyboard& UIKeyboard::shared() {
     static UIKeyboard keyboard;
     return keyboard;
 }
 
-CGRect UIKeyboard::shownFrame() const
-{
+CGRect UIKeyboard::shownFrame() const {
     const CGRect screen = UIScreen::mainScreen()->bounds();
     return CGRectMake(0, screen.size.height - height_, screen.size.width, height_);
 }
 
-CGRect UIKeyboard::hiddenFrame() const
-{
+CGRect UIKeyboard::hiddenFrame() const {
     const CGRect screen = UIScreen::mainScreen()->bounds();
     return CGRectMake(0, screen.size.height, screen.size.width, height_);
 }
 
-void UIKeyboard::post(const char* name, const CGRect& begin, const CGRect& end) const
-{
+void UIKeyboard::post(const char* name, const CGRect& begin, const CGRect& end) const {
     NSNotification::UserInfo info;
     info[UIKeyboardFrameBeginUserInfoKey] = begin;
     info[UIKeyboardFrameEndUserInfoKey] = end;
@@ -51,8 +44,7 @@ void UIKeyboard::post(const char* name, const CGRect& begin, const CGRect& end) 
     NSNotificationCenter::defaultCenter().postNotification(NSNotification(name, nullptr, info));
 }
 
-void UIKeyboard::responderChanged(UIResponder* responder)
-{
+void UIKeyboard::responderChanged(UIResponder* responder) {
     const bool wanted = dynamic_cast<UITextInput*>(responder) != nullptr;
     if (wanted == shown_) {
         return;
@@ -74,8 +66,7 @@ void UIKeyboard::responderChanged(UIResponder* responder)
     }
 }
 
-bool UIKeyboard::typeText(const std::string& utf8)
-{
+bool UIKeyboard::typeText(const std::string& utf8) {
     UITextInput* input = textInput();
     if (input) {
         input->insertText(utf8);
@@ -83,8 +74,7 @@ bool UIKeyboard::typeText(const std::string& utf8)
     return input != nullptr;
 }
 
-bool UIKeyboard::typeBackspace()
-{
+bool UIKeyboard::typeBackspace() {
     UITextInput* input = textInput();
     if (input) {
         input->deleteBackward();
@@ -92,8 +82,7 @@ bool UIKeyboard::typeBackspace()
     return input != nullptr;
 }
 
-bool UIKeyboard::compose(const std::string& markedUtf8)
-{
+bool UIKeyboard::compose(const std::string& markedUtf8) {
     UITextInput* input = textInput();
     if (input) {
         input->setMarkedText(&markedUtf8, NSRange{markedUtf8.size(), 0});
@@ -101,8 +90,7 @@ bool UIKeyboard::compose(const std::string& markedUtf8)
     return input != nullptr;
 }
 
-bool UIKeyboard::commitComposition()
-{
+bool UIKeyboard::commitComposition() {
     UITextInput* input = textInput();
     if (input) {
         input->unmarkText();

@@ -6,23 +6,18 @@ namespace {
 
 UIResponder* s_firstResponder = nullptr;
 
-} // namespace
+}  // namespace
 
-UIResponder::~UIResponder()
-{
+UIResponder::~UIResponder() {
     if (s_firstResponder == this) {
         s_firstResponder = nullptr;
         UIKeyboard::shared().responderChanged(nullptr);
     }
 }
 
-bool UIResponder::canBecomeFirstResponder()
-{
-    return false;
-}
+bool UIResponder::canBecomeFirstResponder() { return false; }
 
-bool UIResponder::becomeFirstResponder()
-{
+bool UIResponder::becomeFirstResponder() {
     if (s_firstResponder == this) {
         return true;
     }
@@ -37,8 +32,7 @@ bool UIResponder::becomeFirstResponder()
     return true;
 }
 
-bool UIResponder::resignFirstResponder()
-{
+bool UIResponder::resignFirstResponder() {
     if (s_firstResponder == this) {
         s_firstResponder = nullptr;
         UIKeyboard::shared().responderChanged(nullptr);
@@ -46,28 +40,14 @@ bool UIResponder::resignFirstResponder()
     return true;
 }
 
-bool UIResponder::isFirstResponder() const
-{
-    return s_firstResponder == this;
-}
+bool UIResponder::isFirstResponder() const { return s_firstResponder == this; }
 
-UIResponder* UIResponder::firstResponder()
-{
-    return s_firstResponder;
-}
+UIResponder* UIResponder::firstResponder() { return s_firstResponder; }
 
-void UIResponder::touchesBegan(const UITouchSet&, UIEvent*)
-{
-}
+void UIResponder::touchesBegan(const UITouchSet&, UIEvent*) {}
 
-void UIResponder::touchesMoved(const UITouchSet&, UIEvent*)
-{
-}
+void UIResponder::touchesMoved(const UITouchSet&, UIEvent*) {}
 
-void UIResponder::touchesEnded(const UITouchSet&, UIEvent*)
-{
-}
+void UIResponder::touchesEnded(const UITouchSet&, UIEvent*) {}
 
-void UIResponder::touchesCancelled(const UITouchSet&, UIEvent*)
-{
-}
+void UIResponder::touchesCancelled(const UITouchSet&, UIEvent*) {}

@@ -16,19 +16,18 @@ namespace {
 struct PlacedGlyph {
     FT_Face face;
     FT_UInt index;
-    FT_Pos x;       // pen position from the line start, 26.6
-    FT_Pos advance; // 26.6
+    FT_Pos x;        // pen position from the line start, 26.6
+    FT_Pos advance;  // 26.6
     bool space;
 };
 
 struct Line {
     std::vector<PlacedGlyph> glyphs;
-    FT_Pos width = 0; // up to the end of the last glyph that is not a space
+    FT_Pos width = 0;  // up to the end of the last glyph that is not a space
 };
 
 // Code points of UTF-8 text; a malformed byte stands for itself.
-std::vector<unsigned long> codepoints(const std::string& text)
-{
+std::vector<unsigned long> codepoints(const std::string& text) {
     std::vector<unsigned long> out;
     for (size_t i = 0; i < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
@@ -47,14 +46,12 @@ std::vector<unsigned long> codepoints(const std::string& text)
 }
 
 // Ideographs and kana break anywhere.
-bool breaksAnywhere(unsigned long cp)
-{
+bool breaksAnywhere(unsigned long cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
            (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
-void measure(Line& line)
-{
+void measure(Line& line) {
     line.width = 0;
     for (const PlacedGlyph& g : line.glyphs) {
         if (!g.space) {
@@ -64,8 +61,7 @@ void measure(Line& line)
 }
 
 // Moves the glyphs from position cut on into a new line starting at x 0.
-Line splitAt(Line& line, size_t cut)
-{
+Line splitAt(Line& line, size_t cut) {
     Line rest;
     rest.glyphs.assign(line.glyphs.begin() + long(cut), line.glyphs.end());
     line.glyphs.resize(cut);
@@ -79,11 +75,10 @@ Line splitAt(Line& line, size_t cut)
 }
 
 void layoutParagraph(const std::vector<unsigned long>& text, const UIFont& font, FT_Pos limit,
-                     std::vector<Line>& lines)
-{
+                     std::vector<Line>& lines) {
     uikit::FontRegistry& registry = uikit::FontRegistry::shared();
     Line line;
-    size_t breakAfter = 0; // glyphs before this index may end a line
+    size_t breakAfter = 0;  // glyphs before this index may end a line
     FT_Pos pen = 0;
     for (unsigned long cp : text) {
         FT_Face face = font.sizedFace(registry.faceForCharacter(font.face(), cp));
@@ -117,8 +112,7 @@ void layoutParagraph(const std::vector<unsigned long>& text, const UIFont& font,
     lines.push_back(line);
 }
 
-std::vector<Line> layout(const std::string& text, const UIFont& font, CGFloat width, CGFloat height)
-{
+std::vector<Line> layout(const std::string& text, const UIFont& font, CGFloat width, CGFloat height) {
     const FT_Pos limit = width > 0 && width < 1e9 ? FT_Pos(std::floor(width) * 64) : 0;
     std::vector<Line> lines;
     std::vector<unsigned long> paragraph;
@@ -139,8 +133,7 @@ std::vector<Line> layout(const std::string& text, const UIFont& font, CGFloat wi
     return lines;
 }
 
-CGSize sizeOf(const std::vector<Line>& lines, const UIFont& font)
-{
+CGSize sizeOf(const std::vector<Line>& lines, const UIFont& font) {
     FT_Pos widest = 0;
     for (const Line& line : lines) {
         widest = std::max(widest, line.width);
@@ -149,8 +142,7 @@ CGSize sizeOf(const std::vector<Line>& lines, const UIFont& font)
 }
 
 // Adds a rendered glyph into a coverage mask, keeping the larger coverage.
-void blit(FT_Glyph glyph, int penX, int baseline, int width, int height, std::vector<uint8_t>& mask)
-{
+void blit(FT_Glyph glyph, int penX, int baseline, int width, int height, std::vector<uint8_t>& mask) {
     if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
         FT_Done_Glyph(glyph);
         return;
@@ -172,8 +164,7 @@ void blit(FT_Glyph glyph, int penX, int baseline, int width, int height, std::ve
 
 struct StrokerHandle {
     FT_Stroker stroker = nullptr;
-    ~StrokerHandle()
-    {
+    ~StrokerHandle() {
         if (stroker) {
             FT_Stroker_Done(stroker);
         }
@@ -181,8 +172,7 @@ struct StrokerHandle {
 };
 
 void renderGlyph(const PlacedGlyph& g, const UIFont& font, int penX, int baseline, FT_Stroker stroker,
-                 CGTextMasks& masks)
-{
+                 CGTextMasks& masks) {
     FT_Face face = font.sizedFace(g.face);
     FT_Glyph glyph = nullptr;
     if (FT_Load_Glyph(face, g.index, FT_LOAD_DEFAULT) != 0 || FT_Get_Glyph(face->glyph, &glyph) != 0) {
@@ -201,16 +191,14 @@ void renderGlyph(const PlacedGlyph& g, const UIFont& font, int penX, int baselin
     blit(glyph, penX, baseline, masks.width, masks.height, masks.fill);
 }
 
-} // namespace
+}  // namespace
 
-CGSize UIStringSizeWithFont(const std::string& text, const UIFont& font, CGSize constrained, UILineBreakMode)
-{
+CGSize UIStringSizeWithFont(const std::string& text, const UIFont& font, CGSize constrained, UILineBreakMode) {
     return sizeOf(layout(text, font, constrained.width, constrained.height), font);
 }
 
 CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& font, UILineBreakMode,
-                          UITextAlignment alignment)
-{
+                          UITextAlignment alignment) {
     CGContextRef context = UIGraphicsGetCurrentContext();
     if (!context) {
         return CGSizeMake(0, 0);

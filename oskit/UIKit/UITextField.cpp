@@ -4,32 +4,26 @@
 
 #include "UIKit/UIFont.h"
 
-UITextField::UITextField(const CGRect& frame) : UIView(frame)
-{
-}
+UITextField::UITextField(const CGRect& frame) : UIView(frame) {}
 
-UITextField::~UITextField()
-{
+UITextField::~UITextField() {
     if (isFirstResponder()) {
         editing_ = false;
         UIResponder::resignFirstResponder();
     }
 }
 
-bool UITextField::isKindOfClassNamed(const std::string& className) const
-{
+bool UITextField::isKindOfClassNamed(const std::string& className) const {
     return className == "UITextField" || UIView::isKindOfClassNamed(className);
 }
 
-void UITextField::addTarget(std::function<void()> action, unsigned int controlEvents)
-{
+void UITextField::addTarget(std::function<void()> action, unsigned int controlEvents) {
     if (controlEvents & UIControlEventEditingChanged) {
         editingChanged_.push_back(std::move(action));
     }
 }
 
-bool UITextField::becomeFirstResponder()
-{
+bool UITextField::becomeFirstResponder() {
     if (isFirstResponder()) {
         return true;
     }
@@ -46,8 +40,7 @@ bool UITextField::becomeFirstResponder()
     return true;
 }
 
-bool UITextField::resignFirstResponder()
-{
+bool UITextField::resignFirstResponder() {
     if (!isFirstResponder()) {
         return true;
     }
@@ -63,15 +56,13 @@ bool UITextField::resignFirstResponder()
     return true;
 }
 
-void UITextField::pressReturn()
-{
+void UITextField::pressReturn() {
     if (isFirstResponder() && delegate_) {
         delegate_->textFieldShouldReturn(this);
     }
 }
 
-unsigned long UITextField::utf16Length(const std::string& utf8)
-{
+unsigned long UITextField::utf16Length(const std::string& utf8) {
     unsigned long units = 0;
     for (unsigned char c : utf8) {
         if ((c & 0xC0) == 0x80) {
@@ -85,8 +76,7 @@ unsigned long UITextField::utf16Length(const std::string& utf8)
 namespace {
 
 // Byte offset of the UTF-16 position in a UTF-8 string (clamped to its end).
-size_t byteOffset(const std::string& utf8, unsigned long units)
-{
+size_t byteOffset(const std::string& utf8, unsigned long units) {
     size_t i = 0;
     while (i < utf8.size() && units > 0) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
@@ -97,10 +87,9 @@ size_t byteOffset(const std::string& utf8, unsigned long units)
     return i;
 }
 
-} // namespace
+}  // namespace
 
-bool UITextField::replace(NSRange range, const std::string& replacement)
-{
+bool UITextField::replace(NSRange range, const std::string& replacement) {
     if (delegate_ && !delegate_->textField(this, range, replacement)) {
         return false;
     }
@@ -111,21 +100,18 @@ bool UITextField::replace(NSRange range, const std::string& replacement)
     return true;
 }
 
-void UITextField::sendEditingChanged()
-{
+void UITextField::sendEditingChanged() {
     for (const auto& action : editingChanged_) {
         action();
     }
 }
 
-void UITextField::insertText(const std::string& text)
-{
+void UITextField::insertText(const std::string& text) {
     marked_.clear();
     replace(NSRange{utf16Length(text_), 0}, text);
 }
 
-void UITextField::deleteBackward()
-{
+void UITextField::deleteBackward() {
     if (text_.empty()) {
         return;
     }
@@ -137,13 +123,11 @@ void UITextField::deleteBackward()
     replace(NSRange{utf16Length(text_) - units, units}, "");
 }
 
-void UITextField::setMarkedText(const std::string* markedText, NSRange)
-{
+void UITextField::setMarkedText(const std::string* markedText, NSRange) {
     marked_ = markedText ? *markedText : std::string();
 }
 
-void UITextField::unmarkText()
-{
+void UITextField::unmarkText() {
     if (marked_.empty()) {
         return;
     }
@@ -152,8 +136,7 @@ void UITextField::unmarkText()
     replace(NSRange{utf16Length(text_), 0}, committed);
 }
 
-CGRect UITextField::caretRect()
-{
+CGRect UITextField::caretRect() {
     const CGRect rect = editingRectForBounds(bounds());
     return CGRectMake(rect.origin.x + rect.size.width, rect.origin.y, 1, rect.size.height);
 }

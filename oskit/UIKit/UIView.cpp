@@ -8,34 +8,26 @@ UIWindow* s_keyWindow = nullptr;
 double s_pendingAnimationDuration = 0;
 double s_lastAnimationDuration = 0;
 
-} // namespace
+}  // namespace
 
-UIView::UIView(const CGRect& frame) : UIView(frame, std::unique_ptr<CALayer>(new CALayer()))
-{
-}
+UIView::UIView(const CGRect& frame) : UIView(frame, std::unique_ptr<CALayer>(new CALayer())) {}
 
-UIView::UIView(const CGRect& frame, std::unique_ptr<CALayer> layer)
-    : frame_(frame),
-      layer_(std::move(layer))
-{
+UIView::UIView(const CGRect& frame, std::unique_ptr<CALayer> layer) : frame_(frame), layer_(std::move(layer)) {
     layer_->setBounds(bounds());
 }
 
-UIView::~UIView()
-{
+UIView::~UIView() {
     removeFromSuperview();
     for (UIView* child : subviews_) {
         child->superview_ = nullptr;
     }
 }
 
-bool UIView::isKindOfClassNamed(const std::string& className) const
-{
+bool UIView::isKindOfClassNamed(const std::string& className) const {
     return className == "UIView" || className == "UIResponder";
 }
 
-void UIView::setFrame(const CGRect& frame)
-{
+void UIView::setFrame(const CGRect& frame) {
     const bool resized = frame.size.width != frame_.size.width || frame.size.height != frame_.size.height;
     frame_ = frame;
     layer_->setBounds(bounds());
@@ -44,14 +36,12 @@ void UIView::setFrame(const CGRect& frame)
     }
 }
 
-void UIView::setContentScaleFactor(CGFloat scale)
-{
+void UIView::setContentScaleFactor(CGFloat scale) {
     contentScaleFactor_ = scale;
     layer_->setContentsScale(scale);
 }
 
-void UIView::addSubview(UIView* view)
-{
+void UIView::addSubview(UIView* view) {
     if (!view || view == this) {
         return;
     }
@@ -63,8 +53,7 @@ void UIView::addSubview(UIView* view)
     }
 }
 
-void UIView::removeFromSuperview()
-{
+void UIView::removeFromSuperview() {
     if (!superview_) {
         return;
     }
@@ -77,21 +66,16 @@ void UIView::removeFromSuperview()
     }
 }
 
-UIWindow* UIView::window() const
-{
-    return superview_ ? superview_->window() : nullptr;
-}
+UIWindow* UIView::window() const { return superview_ ? superview_->window() : nullptr; }
 
-void UIView::notifyMovedToWindow()
-{
+void UIView::notifyMovedToWindow() {
     didMoveToWindow();
     for (UIView* child : subviews_) {
         child->notifyMovedToWindow();
     }
 }
 
-void UIView::layoutIfNeeded()
-{
+void UIView::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
@@ -101,16 +85,11 @@ void UIView::layoutIfNeeded()
     }
 }
 
-void UIView::layoutSubviews()
-{
-}
+void UIView::layoutSubviews() {}
 
-void UIView::didMoveToWindow()
-{
-}
+void UIView::didMoveToWindow() {}
 
-CGPoint UIView::originInWindow() const
-{
+CGPoint UIView::originInWindow() const {
     if (!superview_) {
         return CGPointMake(0, 0);
     }
@@ -118,22 +97,18 @@ CGPoint UIView::originInWindow() const
     return CGPointMake(parent.x + frame_.origin.x, parent.y + frame_.origin.y);
 }
 
-CGPoint UIView::convertPointFromWindow(CGPoint point) const
-{
+CGPoint UIView::convertPointFromWindow(CGPoint point) const {
     const CGPoint origin = originInWindow();
     return CGPointMake(point.x - origin.x, point.y - origin.y);
 }
 
-CGRect UIView::convertRectFromView(const CGRect& rect, const UIView* view) const
-{
+CGRect UIView::convertRectFromView(const CGRect& rect, const UIView* view) const {
     const CGPoint from = view ? view->originInWindow() : CGPointMake(0, 0);
     const CGPoint to = originInWindow();
-    return CGRectMake(rect.origin.x + from.x - to.x, rect.origin.y + from.y - to.y, rect.size.width,
-                      rect.size.height);
+    return CGRectMake(rect.origin.x + from.x - to.x, rect.origin.y + from.y - to.y, rect.size.width, rect.size.height);
 }
 
-UIView* UIView::hitTest(CGPoint point)
-{
+UIView* UIView::hitTest(CGPoint point) {
     if (hidden_ || !CGRectContainsPoint(bounds(), point)) {
         return nullptr;
     }
@@ -147,53 +122,31 @@ UIView* UIView::hitTest(CGPoint point)
     return this;
 }
 
-void UIView::beginAnimations()
-{
-    s_pendingAnimationDuration = 0.2;
-}
+void UIView::beginAnimations() { s_pendingAnimationDuration = 0.2; }
 
-void UIView::setAnimationDuration(double duration)
-{
-    s_pendingAnimationDuration = duration;
-}
+void UIView::setAnimationDuration(double duration) { s_pendingAnimationDuration = duration; }
 
-void UIView::setAnimationBeginsFromCurrentState(bool)
-{
-}
+void UIView::setAnimationBeginsFromCurrentState(bool) {}
 
-void UIView::commitAnimations()
-{
-    s_lastAnimationDuration = s_pendingAnimationDuration;
-}
+void UIView::commitAnimations() { s_lastAnimationDuration = s_pendingAnimationDuration; }
 
-double UIView::lastAnimationDuration()
-{
-    return s_lastAnimationDuration;
-}
+double UIView::lastAnimationDuration() { return s_lastAnimationDuration; }
 
-UIWindow::UIWindow(const CGRect& frame) : UIView(frame)
-{
-}
+UIWindow::UIWindow(const CGRect& frame) : UIView(frame) {}
 
-UIWindow::~UIWindow()
-{
+UIWindow::~UIWindow() {
     if (s_keyWindow == this) {
         s_keyWindow = nullptr;
     }
 }
 
-bool UIWindow::isKindOfClassNamed(const std::string& className) const
-{
+bool UIWindow::isKindOfClassNamed(const std::string& className) const {
     return className == "UIWindow" || UIView::isKindOfClassNamed(className);
 }
 
-void UIWindow::makeKeyAndVisible()
-{
+void UIWindow::makeKeyAndVisible() {
     s_keyWindow = this;
     setHidden(false);
 }
 
-UIWindow* UIWindow::keyWindow()
-{
-    return s_keyWindow;
-}
+UIWindow* UIWindow::keyWindow() { return s_keyWindow; }

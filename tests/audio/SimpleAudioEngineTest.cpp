@@ -17,8 +17,7 @@ using audio::ios::CDAudioManager;
 
 namespace {
 
-ALint sourceState(ALuint source)
-{
+ALint sourceState(ALuint source) {
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
@@ -27,16 +26,14 @@ ALint sourceState(ALuint source)
 // The game's calls with resource names found through the search paths.
 class SimpleAudioEngineTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         AVAudioSession::sharedInstance().reset();
         sounds_.wav16("sound/click.wav", 1, 22050);
         sounds_.wav16("sound/theme.wav", 2, 44100);
         engine::CCFileUtils::sharedFileUtils()->setSearchPaths({sounds_.path()});
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SimpleAudioEngine::end();
         engine::CCFileUtils::purgeFileUtils();
         AVAudioSession::sharedInstance().reset();
@@ -48,8 +45,7 @@ protected:
     SoundDirectory sounds_;
 };
 
-TEST_F(SimpleAudioEngineTest, ClassIdIsTheHashOfTheTypeName)
-{
+TEST_F(SimpleAudioEngineTest, ClassIdIsTheHashOfTheTypeName) {
     unsigned int expected = 0;
     for (const char* p = "N5audio17SimpleAudioEngineE"; *p; ++p)
         expected = (expected * 16777619u) ^ static_cast<unsigned int>(std::toupper(*p));
@@ -60,8 +56,7 @@ TEST_F(SimpleAudioEngineTest, ClassIdIsTheHashOfTheTypeName)
     EXPECT_EQ(expected, static_cast<audio::TypeInfo*>(facade)->getClassTypeInfo());
 }
 
-TEST_F(SimpleAudioEngineTest, EffectsPlayOnceAtUnitPitchAndGainCentred)
-{
+TEST_F(SimpleAudioEngineTest, EffectsPlayOnceAtUnitPitchAndGainCentred) {
     const unsigned int id = SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav", false);
     audio::ios::CDSoundEngine* effects = manager()->soundEngine();
     ASSERT_EQ(effects->sourceIdAt(0), id);
@@ -82,19 +77,18 @@ TEST_F(SimpleAudioEngineTest, EffectsPlayOnceAtUnitPitchAndGainCentred)
     EXPECT_EQ(AL_TRUE, looping);
 }
 
-TEST_F(SimpleAudioEngineTest, MissingOrBrokenEffectPlaysNothing)
-{
+TEST_F(SimpleAudioEngineTest, MissingOrBrokenEffectPlaysNothing) {
     sounds_.text("sound/broken.wav");
     for (const char* name : {"sound/absent.wav", "sound/broken.wav"}) {
         EXPECT_EQ(0xFEEDBABu, SimpleAudioEngine::sharedEngine()->playEffect(name, false)) << name;
         audio::ios::SimpleAudioEngine::sharedEngine()->stopEffect(0xFEEDBAB);
         audio::ios::SimpleAudioEngine::sharedEngine()->resumeEffect(0xFEEDBAB);
     }
-    EXPECT_EQ(manager()->soundEngine()->sourceIdAt(0), SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav", false));
+    EXPECT_EQ(manager()->soundEngine()->sourceIdAt(0),
+              SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav", false));
 }
 
-TEST_F(SimpleAudioEngineTest, BackgroundMusicPlaysPausesResumesAndStops)
-{
+TEST_F(SimpleAudioEngineTest, BackgroundMusicPlaysPausesResumesAndStops) {
     SimpleAudioEngine* facade = SimpleAudioEngine::sharedEngine();
     facade->playBackgroundMusic("sound/theme.wav", true);
     ASSERT_TRUE(manager()->isBackgroundMusicPlaying());
@@ -115,8 +109,7 @@ TEST_F(SimpleAudioEngineTest, BackgroundMusicPlaysPausesResumesAndStops)
     }
 }
 
-TEST_F(SimpleAudioEngineTest, EndTearsEverythingDownAndALaterCallBuildsItAgain)
-{
+TEST_F(SimpleAudioEngineTest, EndTearsEverythingDownAndALaterCallBuildsItAgain) {
     SimpleAudioEngine::sharedEngine()->playBackgroundMusic("sound/theme.wav", true);
     ASSERT_NE(nullptr, AVAudioSession::sharedInstance().delegate());
     SimpleAudioEngine::end();
@@ -126,7 +119,8 @@ TEST_F(SimpleAudioEngineTest, EndTearsEverythingDownAndALaterCallBuildsItAgain)
     SimpleAudioEngine::sharedEngine()->playBackgroundMusic("sound/theme.wav", true);
     EXPECT_NE(nullptr, AVAudioSession::sharedInstance().delegate());
     EXPECT_TRUE(manager()->isBackgroundMusicPlaying());
-    EXPECT_EQ(manager()->soundEngine()->sourceIdAt(0), SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav", false));
+    EXPECT_EQ(manager()->soundEngine()->sourceIdAt(0),
+              SimpleAudioEngine::sharedEngine()->playEffect("sound/click.wav", false));
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,7 @@ protected:
     void TearDown() override { CCConfiguration::purgeConfiguration(); }
 };
 
-TEST_F(CCConfigurationTest, InitialValuesBeforeGPUInfo)
-{
+TEST_F(CCConfigurationTest, InitialValuesBeforeGPUInfo) {
     CCConfiguration* config = CCConfiguration::sharedConfiguration();
     EXPECT_EQ(config, CCConfiguration::sharedConfiguration());
     EXPECT_STREQ(config->getCString("engine.version"), "2.1.5");
@@ -32,8 +31,7 @@ TEST_F(CCConfigurationTest, InitialValuesBeforeGPUInfo)
     EXPECT_FALSE(config->checkForGLExtension(""));
 }
 
-TEST_F(CCConfigurationTest, TypedLookupsAndDefaults)
-{
+TEST_F(CCConfigurationTest, TypedLookupsAndDefaults) {
     CCConfiguration* config = CCConfiguration::sharedConfiguration();
     config->setObject("test.string_number", CCString::create("30.5"));
     config->setObject("test.string_false", CCString::create("false"));
@@ -46,8 +44,8 @@ TEST_F(CCConfigurationTest, TypedLookupsAndDefaults)
         const char* key;
         double expected;
     } numbers[] = {
-        {"engine.fps", 60}, {"test.string_number", 30.5}, {"test.float", 60},
-        {"test.double", 0.25}, {"test.integer", 7}, {"test.bool", 60},
+        {"engine.fps", 60},    {"test.string_number", 30.5}, {"test.float", 60},
+        {"test.double", 0.25}, {"test.integer", 7},          {"test.bool", 60},
     };
     for (const NumberCase& c : numbers) {
         EXPECT_DOUBLE_EQ(config->getNumber(c.key, 60), c.expected) << c.key;
@@ -61,8 +59,7 @@ TEST_F(CCConfigurationTest, TypedLookupsAndDefaults)
     EXPECT_NE(config->dumpInfo().find("test.string_number"), std::string::npos);
 }
 
-TEST_F(CCConfigurationTest, GatherGPUInfoFromTheContext)
-{
+TEST_F(CCConfigurationTest, GatherGPUInfoFromTheContext) {
     ASSERT_TRUE(testsupport::currentGLContext());
     CCConfiguration* config = CCConfiguration::sharedConfiguration();
     config->gatherGPUInfo();
@@ -83,4 +80,4 @@ TEST_F(CCConfigurationTest, GatherGPUInfoFromTheContext)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-} // namespace
+}  // namespace

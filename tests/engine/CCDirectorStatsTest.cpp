@@ -20,22 +20,19 @@ namespace {
 
 class CCDirectorStatsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NSRunLoop::mainRunLoop().setClock(&clock);
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         director->end();
         director->mainLoop();
         NSRunLoop::mainRunLoop().setClock(nullptr);
     }
 
     // Runs a scene with one small colour layer (one draw call) and draws a first frame.
-    void run()
-    {
+    void run() {
         CCScene* scene = CCScene::create();
         CCLayerColor* layer = CCLayerColor::create(ccColor4B{0, 0, 80, 255}, 10, 10);
         layer->setPosition(600, 900);
@@ -43,14 +40,12 @@ protected:
         director->runWithScene(scene);
         frame(0.02);
     }
-    void frame(double seconds)
-    {
+    void frame(double seconds) {
         clock.advance(seconds);
         director->mainLoop();
     }
     // Pixels with ink in the bottom-left rectangle of the presented frame (points are pixels here).
-    int inkBottomLeft(int width, int height) const
-    {
+    int inkBottomLeft(int width, int height) const {
         const PresentedFrame& shown = EAGLView::sharedEGLView()->context()->lastPresentedFrame();
         int ink = 0;
         for (int y = shown.height - height; y < shown.height; ++y) {
@@ -60,8 +55,7 @@ protected:
         }
         return ink;
     }
-    std::string texts() const
-    {
+    std::string texts() const {
         return std::string(director->getFPSLabel()->getString()) + "|" + director->getSPFLabel()->getString() + "|" +
                director->getDrawsLabel()->getString();
     }
@@ -71,11 +65,8 @@ protected:
     CCDirector* director = nullptr;
 };
 
-TEST_F(CCDirectorStatsTest, LabelsAreBuiltForTheDesignHeightAndRebuiltWhenItChanges)
-{
-    const struct {
-        float width, height, factor;
-    } cases[] = {{640, 960, 3}, {320, 480, 1.5f}};
+TEST_F(CCDirectorStatsTest, LabelsAreBuiltForTheDesignHeightAndRebuiltWhenItChanges) {
+    const struct { float width, height, factor; } cases[] = {{640, 960, 3}, {320, 480, 1.5f}};
     CCLabelAtlas* previous = nullptr;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
@@ -107,8 +98,7 @@ TEST_F(CCDirectorStatsTest, LabelsAreBuiltForTheDesignHeightAndRebuiltWhenItChan
     previous->release();
 }
 
-TEST_F(CCDirectorStatsTest, LabelsShowRateAndDrawsAboutTwiceASecond)
-{
+TEST_F(CCDirectorStatsTest, LabelsShowRateAndDrawsAboutTwiceASecond) {
     run();
     director->setDisplayStats(true);
     for (int i = 0; i < 24; ++i) {
@@ -124,8 +114,7 @@ TEST_F(CCDirectorStatsTest, LabelsShowRateAndDrawsAboutTwiceASecond)
     EXPECT_EQ(texts(), "50.0|0.000|   1");
 }
 
-TEST_F(CCDirectorStatsTest, WithStatsOffNothingIsDrawnOrCounted)
-{
+TEST_F(CCDirectorStatsTest, WithStatsOffNothingIsDrawnOrCounted) {
     run();
     director->setDisplayStats(false);
     g_uNumberOfDraws = 5;
@@ -137,4 +126,4 @@ TEST_F(CCDirectorStatsTest, WithStatsOffNothingIsDrawnOrCounted)
     EXPECT_EQ(inkBottomLeft(144, 96), 0);
 }
 
-} // namespace
+}  // namespace

@@ -27,8 +27,7 @@ public:
 };
 
 // A scene that logs its lifecycle through a recording child.
-CCScene* recordingScene(const std::string& name, std::vector<std::string>* log)
-{
+CCScene* recordingScene(const std::string& name, std::vector<std::string>* log) {
     CCScene* scene = CCScene::create();
     scene->addChild(RecordingNode::create(name, log));
     return scene;
@@ -43,22 +42,19 @@ public:
 
 class CCDirectorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NSRunLoop::mainRunLoop().setClock(&clock);
         director = CCDirector::sharedDirector();
         director->setAnimationInterval(1.0 / 30);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         // Every test starts from a fresh director.
         CCDirector::sharedDirector()->end();
         CCDirector::sharedDirector()->mainLoop();
         NSRunLoop::mainRunLoop().setClock(nullptr);
     }
 
-    void frame(double seconds = 1.0 / 30)
-    {
+    void frame(double seconds = 1.0 / 30) {
         clock.advance(seconds);
         director->mainLoop();
     }
@@ -69,8 +65,7 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(CCDirectorTest, SceneChangesTakeEffectAtTheNextFrameExitBeforeEnter)
-{
+TEST_F(CCDirectorTest, SceneChangesTakeEffectAtTheNextFrameExitBeforeEnter) {
     Ticker* ticker = new Ticker(&log);
     director->getScheduler()->scheduleSelector(schedule_selector(Ticker::tick), ticker, 0, false);
 
@@ -80,8 +75,7 @@ TEST_F(CCDirectorTest, SceneChangesTakeEffectAtTheNextFrameExitBeforeEnter)
     EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:enterDone", "A:draw"}));
     log.clear();
     frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"tick", "A:draw"}))
-        << "the scheduler runs before the drawing";
+    EXPECT_EQ(log, (std::vector<std::string>{"tick", "A:draw"})) << "the scheduler runs before the drawing";
     director->getScheduler()->unscheduleSelector(schedule_selector(Ticker::tick), ticker);
     ticker->release();
 
@@ -91,7 +85,8 @@ TEST_F(CCDirectorTest, SceneChangesTakeEffectAtTheNextFrameExitBeforeEnter)
         std::vector<std::string> expected;
     };
     const std::vector<Step> steps = {
-        {"push keeps the scene below", [&] { director->pushScene(recordingScene("B", &log)); },
+        {"push keeps the scene below",
+         [&] { director->pushScene(recordingScene("B", &log)); },
          {"A:exitStart", "A:exit", "B:enter", "B:enterDone", "B:draw"}},
         {"pop cleans the popped scene and enters the one below",
          [&] { director->popScene(); },
@@ -114,8 +109,7 @@ TEST_F(CCDirectorTest, SceneChangesTakeEffectAtTheNextFrameExitBeforeEnter)
     EXPECT_EQ(director->getSceneStackCount(), 1u);
 }
 
-TEST_F(CCDirectorTest, PopToRootExitsUpperScenesAtOnce)
-{
+TEST_F(CCDirectorTest, PopToRootExitsUpperScenesAtOnce) {
     director->runWithScene(recordingScene("root", &log));
     frame();
     director->pushScene(recordingScene("mid", &log));
@@ -125,17 +119,14 @@ TEST_F(CCDirectorTest, PopToRootExitsUpperScenesAtOnce)
     log.clear();
 
     director->popToRootScene();
-    EXPECT_EQ(log, (std::vector<std::string>{"top:exitStart", "top:exit", "top:cleanup",
-                                             "mid:cleanup"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"top:exitStart", "top:exit", "top:cleanup", "mid:cleanup"}));
     log.clear();
     frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"top:exitStart", "top:exit", "root:enter",
-                                             "root:enterDone", "root:draw"}))
+    EXPECT_EQ(log, (std::vector<std::string>{"top:exitStart", "top:exit", "root:enter", "root:enterDone", "root:draw"}))
         << "the scene that was running is exited again, not cleaned up again";
 }
 
-TEST_F(CCDirectorTest, PauseSlowsToAQuarterSecondAndStopsTheScheduler)
-{
+TEST_F(CCDirectorTest, PauseSlowsToAQuarterSecondAndStopsTheScheduler) {
     Ticker* ticker = new Ticker(&log);
     director->getScheduler()->scheduleSelector(schedule_selector(Ticker::tick), ticker, 0, false);
     director->runWithScene(recordingScene("A", &log));
@@ -162,8 +153,7 @@ TEST_F(CCDirectorTest, PauseSlowsToAQuarterSecondAndStopsTheScheduler)
     ticker->release();
 }
 
-TEST_F(CCDirectorTest, DeltaTimeFollowsTheClockWithoutClampAndNeverNegative)
-{
+TEST_F(CCDirectorTest, DeltaTimeFollowsTheClockWithoutClampAndNeverNegative) {
     director->runWithScene(recordingScene("A", &log));
     frame();
     const double steps[] = {0.020, 0.045, 3.5};
@@ -176,8 +166,7 @@ TEST_F(CCDirectorTest, DeltaTimeFollowsTheClockWithoutClampAndNeverNegative)
     EXPECT_EQ(director->getDeltaTime(), 0.0f);
 }
 
-TEST_F(CCDirectorTest, PoolIsDrainedOncePerFrameAndNotWhileStopped)
-{
+TEST_F(CCDirectorTest, PoolIsDrainedOncePerFrameAndNotWhileStopped) {
     director->runWithScene(recordingScene("A", &log));
     frame();
     CCObject* object = new CCObject();
@@ -197,8 +186,7 @@ TEST_F(CCDirectorTest, PoolIsDrainedOncePerFrameAndNotWhileStopped)
     object->release();
 }
 
-TEST_F(CCDirectorTest, ClassTypeInfoHashesTheDirectorsTypeName)
-{
+TEST_F(CCDirectorTest, ClassTypeInfoHashesTheDirectorsTypeName) {
     unsigned int expected = 0;
     for (const char* c = "N6engine10CCDirectorE"; *c; ++c) {
         expected = expected * 16777619u ^ static_cast<unsigned int>(toupper(*c));
@@ -206,8 +194,7 @@ TEST_F(CCDirectorTest, ClassTypeInfoHashesTheDirectorsTypeName)
     EXPECT_EQ(director->getClassTypeInfo(), expected);
 }
 
-TEST_F(CCDirectorTest, PoppingTheLastSceneEndsTheDirectorAtTheNextFrame)
-{
+TEST_F(CCDirectorTest, PoppingTheLastSceneEndsTheDirectorAtTheNextFrame) {
     director->runWithScene(recordingScene("A", &log));
     frame();
     log.clear();
@@ -218,4 +205,4 @@ TEST_F(CCDirectorTest, PoppingTheLastSceneEndsTheDirectorAtTheNextFrame)
     EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,7 @@ using namespace engine;
 
 namespace {
 
-TEST(CCDirectorViewTest, ConvertToGLFlipsTheScreenAxisInBothProjections)
-{
+TEST(CCDirectorViewTest, ConvertToGLFlipsTheScreenAxisInBothProjections) {
     CCDirector* director = testsupport::directorWithLaunchView();
     ASSERT_NE(director, nullptr);
     EXPECT_FLOAT_EQ(director->getWinSize().width, 640);
@@ -42,4 +41,4 @@ TEST(CCDirectorViewTest, ConvertToGLFlipsTheScreenAxisInBothProjections)
     touch->release();
 }
 
-} // namespace
+}  // namespace

@@ -17,24 +17,21 @@ class Recorder : public CCObject {
 public:
     Recorder(std::vector<std::string>* pLog, std::string name) : m_pLog(pLog), m_name(std::move(name)) {}
 
-    void update(float dt) override
-    {
+    void update(float dt) override {
         m_updates.push_back(dt);
         log("update");
         if (onUpdate) {
             onUpdate();
         }
     }
-    void tick(float elapsed)
-    {
+    void tick(float elapsed) {
         m_ticks.push_back(elapsed);
         log("tick");
         if (onTick) {
             onTick();
         }
     }
-    void tock(float elapsed)
-    {
+    void tock(float elapsed) {
         m_tocks.push_back(elapsed);
         log("tock");
     }
@@ -46,8 +43,7 @@ public:
     std::function<void()> onTick;
 
 private:
-    void log(const char* what)
-    {
+    void log(const char* what) {
         if (m_pLog) {
             m_pLog->push_back(m_name + "." + what);
         }
@@ -58,24 +54,20 @@ private:
 
 class CCSchedulerTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         m_pScheduler = new CCScheduler();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_pScheduler->release();
         PoolTest::TearDown();
     }
-    Recorder* make(const std::string& name)
-    {
+    Recorder* make(const std::string& name) {
         Recorder* r = new Recorder(&m_log, name);
         r->autorelease();
         return r;
     }
-    void step(int frames, float dt)
-    {
+    void step(int frames, float dt) {
         for (int i = 0; i < frames; ++i) {
             m_pScheduler->update(dt);
         }
@@ -85,10 +77,9 @@ protected:
     std::vector<std::string> m_log;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(CCSchedulerTest, IntervalsRepeatsAndDelays)
-{
+TEST_F(CCSchedulerTest, IntervalsRepeatsAndDelays) {
     const struct {
         const char* name;
         float interval;
@@ -125,8 +116,7 @@ TEST_F(CCSchedulerTest, IntervalsRepeatsAndDelays)
     }
 }
 
-TEST_F(CCSchedulerTest, FinishedTimerReleasesItsTarget)
-{
+TEST_F(CCSchedulerTest, FinishedTimerReleasesItsTarget) {
     Recorder* r = make("r");
     m_pScheduler->scheduleSelector(schedule_selector(Recorder::tick), r, 0, 0, 0, false);
     EXPECT_EQ(r->retainCount(), 2u);
@@ -135,8 +125,7 @@ TEST_F(CCSchedulerTest, FinishedTimerReleasesItsTarget)
     EXPECT_EQ(r->retainCount(), 1u);
 }
 
-TEST_F(CCSchedulerTest, SchedulingAgainChangesOnlyTheInterval)
-{
+TEST_F(CCSchedulerTest, SchedulingAgainChangesOnlyTheInterval) {
     Recorder* r = make("r");
     m_pScheduler->scheduleSelector(schedule_selector(Recorder::tick), r, 1.0f, 1, 0, false);
     m_pScheduler->scheduleSelector(schedule_selector(Recorder::tick), r, 0.5f, kCCRepeatForever, 3.0f, false);
@@ -144,8 +133,7 @@ TEST_F(CCSchedulerTest, SchedulingAgainChangesOnlyTheInterval)
     EXPECT_EQ(r->m_ticks, (std::vector<float>{0.5f, 0.5f}));  // repeat 1 kept, no delay added
 }
 
-TEST_F(CCSchedulerTest, UpdatesRunByPriorityThenSchedulingOrder)
-{
+TEST_F(CCSchedulerTest, UpdatesRunByPriorityThenSchedulingOrder) {
     const std::pair<const char*, int> targets[] = {{"p5", 5}, {"m1a", -1}, {"z0a", 0}, {"m1b", -1}, {"z0b", 0}};
     for (const auto& t : targets) {
         m_pScheduler->scheduleUpdateForTarget(make(t.first), t.second, false);
@@ -155,14 +143,12 @@ TEST_F(CCSchedulerTest, UpdatesRunByPriorityThenSchedulingOrder)
     Recorder* timer = make("timer");
     m_pScheduler->scheduleSelector(schedule_selector(Recorder::tick), timer, 0, false);
     step(2, 0.1f);
-    EXPECT_EQ(m_log, (std::vector<std::string>{"sys.update", "m1a.update", "m1b.update", "z0a.update",
-                                               "z0b.update", "p5.update", "sys.update", "m1a.update",
-                                               "m1b.update", "z0a.update", "z0b.update", "p5.update",
-                                               "timer.tick"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"sys.update", "m1a.update", "m1b.update", "z0a.update", "z0b.update",
+                                               "p5.update", "sys.update", "m1a.update", "m1b.update", "z0a.update",
+                                               "z0b.update", "p5.update", "timer.tick"}));
 }
 
-TEST_F(CCSchedulerTest, SchedulingUpdateAgainKeepsTheOldPriority)
-{
+TEST_F(CCSchedulerTest, SchedulingUpdateAgainKeepsTheOldPriority) {
     Recorder* a = make("a");
     Recorder* b = make("b");
     m_pScheduler->scheduleUpdateForTarget(a, 10, false);
@@ -173,8 +159,7 @@ TEST_F(CCSchedulerTest, SchedulingUpdateAgainKeepsTheOldPriority)
     EXPECT_EQ(a->retainCount(), 2u);
 }
 
-TEST_F(CCSchedulerTest, TimeScaleScalesDelta)
-{
+TEST_F(CCSchedulerTest, TimeScaleScalesDelta) {
     Recorder* r = make("r");
     m_pScheduler->scheduleUpdateForTarget(r, 0, false);
     m_pScheduler->setTimeScale(0.5f);
@@ -183,8 +168,7 @@ TEST_F(CCSchedulerTest, TimeScaleScalesDelta)
     EXPECT_FLOAT_EQ(r->m_updates[0], 0.1f);
 }
 
-TEST_F(CCSchedulerTest, PausedTargetKeepsItsElapsedTime)
-{
+TEST_F(CCSchedulerTest, PausedTargetKeepsItsElapsedTime) {
     Recorder* r = make("r");
     m_pScheduler->scheduleSelector(schedule_selector(Recorder::tick), r, 1.0f, false);
     m_pScheduler->scheduleUpdateForTarget(r, 0, false);
@@ -204,8 +188,7 @@ TEST_F(CCSchedulerTest, PausedTargetKeepsItsElapsedTime)
     EXPECT_TRUE(born->m_ticks.empty());
 }
 
-TEST_F(CCSchedulerTest, TimerThatUnschedulesItsWholeTargetFinishesTheFrame)
-{
+TEST_F(CCSchedulerTest, TimerThatUnschedulesItsWholeTargetFinishesTheFrame) {
     Recorder* r = make("r");
     m_pScheduler->scheduleSelector(schedule_selector(Recorder::tick), r, 0, false);
     m_pScheduler->scheduleSelector(schedule_selector(Recorder::tock), r, 0, false);
@@ -217,16 +200,15 @@ TEST_F(CCSchedulerTest, TimerThatUnschedulesItsWholeTargetFinishesTheFrame)
     const unsigned int held = r->retainCount();
     step(1, 0.1f);
     EXPECT_EQ(r->m_ticks.size(), 1u);
-    EXPECT_TRUE(r->m_tocks.empty());      // the later timer of the target did not run
-    EXPECT_EQ(other->m_ticks.size(), 1u);  // the next target still ran
+    EXPECT_TRUE(r->m_tocks.empty());        // the later timer of the target did not run
+    EXPECT_EQ(other->m_ticks.size(), 1u);   // the next target still ran
     EXPECT_EQ(r->retainCount(), held - 1);  // released after the loop
     step(1, 0.1f);
     EXPECT_EQ(r->m_ticks.size(), 1u);
     r->release();
 }
 
-TEST_F(CCSchedulerTest, UnschedulingFromInsideKeepsTheLoopOnTrack)
-{
+TEST_F(CCSchedulerTest, UnschedulingFromInsideKeepsTheLoopOnTrack) {
     Recorder* r = make("r");
     Recorder* victim = make("victim");
     m_pScheduler->scheduleSelector(schedule_selector(Recorder::tick), r, 0, false);
@@ -248,8 +230,7 @@ TEST_F(CCSchedulerTest, UnschedulingFromInsideKeepsTheLoopOnTrack)
     EXPECT_EQ(r->m_tocks.size(), 2u);
 }
 
-TEST_F(CCSchedulerTest, UpdatesUnscheduledInsideStopAtOnceAndCanBeRevived)
-{
+TEST_F(CCSchedulerTest, UpdatesUnscheduledInsideStopAtOnceAndCanBeRevived) {
     Recorder* a = make("a");
     Recorder* b = make("b");
     Recorder* c = make("c");
@@ -272,8 +253,7 @@ TEST_F(CCSchedulerTest, UpdatesUnscheduledInsideStopAtOnceAndCanBeRevived)
     EXPECT_EQ(m_log, (std::vector<std::string>{"c.update"}));
 }
 
-TEST_F(CCSchedulerTest, TargetScheduledInsideAnUpdateJoinsTheLoop)
-{
+TEST_F(CCSchedulerTest, TargetScheduledInsideAnUpdateJoinsTheLoop) {
     Recorder* a = make("a");
     Recorder* late = make("late");
     m_pScheduler->scheduleUpdateForTarget(a, 0, false);
@@ -285,8 +265,7 @@ TEST_F(CCSchedulerTest, TargetScheduledInsideAnUpdateJoinsTheLoop)
     EXPECT_EQ(late->m_ticks.size(), 2u);  // started in frame 1's timer pass, fired in frames 2 and 3
 }
 
-TEST_F(CCSchedulerTest, UnscheduleAllWithMinPriority)
-{
+TEST_F(CCSchedulerTest, UnscheduleAllWithMinPriority) {
     Recorder* sys = make("sys");
     Recorder* neg = make("neg");
     Recorder* negWithTimer = make("negWithTimer");
@@ -313,8 +292,7 @@ TEST_F(CCSchedulerTest, UnscheduleAllWithMinPriority)
     EXPECT_EQ(neg->retainCount(), 1u);
 }
 
-TEST_F(CCSchedulerTest, NullArgumentsAreIgnored)
-{
+TEST_F(CCSchedulerTest, NullArgumentsAreIgnored) {
     Recorder* r = make("r");
     m_pScheduler->unscheduleSelector(nullptr, r);
     m_pScheduler->unscheduleSelector(schedule_selector(Recorder::tick), nullptr);
@@ -325,8 +303,7 @@ TEST_F(CCSchedulerTest, NullArgumentsAreIgnored)
     EXPECT_EQ(r->retainCount(), 1u);
 }
 
-TEST_F(CCSchedulerTest, DestructorReleasesEveryTarget)
-{
+TEST_F(CCSchedulerTest, DestructorReleasesEveryTarget) {
     Recorder* r = make("r");
     CCScheduler* pScheduler = new CCScheduler();
     pScheduler->scheduleUpdateForTarget(r, 2, false);

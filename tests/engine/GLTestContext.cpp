@@ -4,8 +4,7 @@
 
 namespace testsupport {
 
-EAGLContext* currentGLContext()
-{
+EAGLContext* currentGLContext() {
     static EAGLContext* context = [] {
         EAGLContext* created = EAGLContext::create(kEAGLRenderingAPIOpenGLES2).release();
         if (created) {
@@ -29,4 +28,4 @@ EAGLContext* currentGLContext()
     return context;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -8,4 +8,4 @@ namespace testsupport {
 // the whole test run: the driver keeps allocations until the process ends.
 EAGLContext* currentGLContext();
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -10,14 +10,13 @@ using namespace engine;
 
 namespace testsupport {
 
-CCDirector* directorWithLaunchView()
-{
+CCDirector* directorWithLaunchView() {
     static UIWindow* window = new UIWindow(CGRectMake(0, 0, 320, 480));
     static EAGLView* view = [] {
         UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
-        EAGLView* created = EAGLView::viewWithFrame(CGRectMake(0, 0, 320, 480), kEAGLColorFormatRGBA8,
-                                                    GL_DEPTH_COMPONENT16_OES)
-                                .release();
+        EAGLView* created =
+            EAGLView::viewWithFrame(CGRectMake(0, 0, 320, 480), kEAGLColorFormatRGBA8, GL_DEPTH_COMPONENT16_OES)
+                .release();
         if (created) {
             created->layoutIfNeeded();
         }
@@ -39,4 +38,4 @@ CCDirector* directorWithLaunchView()
     return director;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -20,4 +20,4 @@ public:
 // 640 x 960 design resolution; null when no GL context can be made.
 engine::CCDirector* directorWithLaunchView();
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -8,8 +8,7 @@
 // A fresh directory for one test, removed with everything in it afterwards.
 class TempDirectory {
 public:
-    TempDirectory()
-    {
+    TempDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "oskit-XXXXXX").string();
         path_ = ::mkdtemp(&pattern[0]) ? pattern : std::string();
     }
@@ -21,16 +20,14 @@ public:
     std::string file(const std::string& relative) const { return path_ + "/" + relative; }
 
     // Writes the file, making its directories.
-    std::string write(const std::string& relative, const std::string& content) const
-    {
+    std::string write(const std::string& relative, const std::string& content) const {
         const std::filesystem::path target = file(relative);
         std::filesystem::create_directories(target.parent_path());
         std::ofstream(target, std::ios::binary) << content;
         return target.string();
     }
 
-    std::string read(const std::string& relative) const
-    {
+    std::string read(const std::string& relative) const {
         std::ifstream in(file(relative), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }

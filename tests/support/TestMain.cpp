@@ -3,13 +3,9 @@
 
 #include <gtest/gtest.h>
 
-extern "C" const char* __ubsan_default_options()
-{
-    return "print_stacktrace=1";
-}
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);

@@ -33,7 +33,9 @@ public:
     }
     ~Client() { close(m_fd); }
 
-    bool send(const std::string& bytes) { return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+    bool send(const std::string& bytes) {
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+    }
 
     // Reads `count` bytes, or fewer when the server closes.
     std::string read(size_t count) {
@@ -81,7 +83,10 @@ TEST(GameServerTest, AnswersScriptedRepliesInOrder) {
 TEST(GameServerTest, ClosesClientsThatBreakTheFrameFormat) {
     GameServer server(kKey);
     ASSERT_TRUE(server.start());
-    struct Case { std::string bytes; const char* what; };
+    struct Case {
+        std::string bytes;
+        const char* what;
+    };
     std::string shortWord(16, '\0');
     shortWord[3] = 8;
     const std::string foreign = GameServer::encode({90000, 0, 1, "ping"}, "{11111111-2222-3333-4444-555555555555}");

@@ -122,7 +122,10 @@ public:
     }
 
     void uint(unsigned int value) { gamma(static_cast<uint64_t>(value) + 1); }
-    void sint(int value) { gamma(value >= 0 ? 2 * static_cast<uint64_t>(value) + 1 : 2 * static_cast<uint64_t>(-static_cast<int64_t>(value))); }
+    void sint(int value) {
+        gamma(value >= 0 ? 2 * static_cast<uint64_t>(value) + 1
+                         : 2 * static_cast<uint64_t>(-static_cast<int64_t>(value)));
+    }
     void byte(unsigned int value) { m_bytes.push_back(static_cast<uint8_t>(value)); }
 
     void real(double value) {
@@ -200,11 +203,21 @@ private:
     void value(Encoder& e, const Value& items) {
         for (const Item& item : items) {
             switch (item.kind) {
-                case Item::Float: e.real(item.number); break;
-                case Item::UInt: e.uint(static_cast<unsigned int>(item.number)); break;
-                case Item::SInt: e.sint(static_cast<int>(item.number)); break;
-                case Item::Byte: e.byte(static_cast<unsigned int>(item.number)); break;
-                case Item::String: cached(e, item.text); break;
+                case Item::Float:
+                    e.real(item.number);
+                    break;
+                case Item::UInt:
+                    e.uint(static_cast<unsigned int>(item.number));
+                    break;
+                case Item::SInt:
+                    e.sint(static_cast<int>(item.number));
+                    break;
+                case Item::Byte:
+                    e.byte(static_cast<unsigned int>(item.number));
+                    break;
+                case Item::String:
+                    cached(e, item.text);
+                    break;
             }
         }
     }

@@ -128,8 +128,7 @@ bool GameServer::waitForClients(size_t count, int timeoutMs) {
 
 bool GameServer::waitForFrames(size_t count, int timeoutMs) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                              [&] { return m_received.size() >= count; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_received.size() >= count; });
 }
 
 std::vector<Frame> GameServer::received() {

@@ -10,74 +10,60 @@ namespace {
 constexpr int kStallLimitMs = 20000;
 constexpr int kStartWaitMs = 5000;
 
-} // namespace
+}  // namespace
 
 HttpServer::HttpServer() : m_server(std::make_unique<httplib::Server>()) {}
 
-HttpServer::~HttpServer()
-{
-    stop();
-}
+HttpServer::~HttpServer() { stop(); }
 
-void HttpServer::route(const std::string& path, const HttpRoute& answer)
-{
+void HttpServer::route(const std::string& path, const HttpRoute& answer) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_routes[path] = answer;
 }
 
-bool HttpServer::start()
-{
-    m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        answer(request, response);
-    });
+bool HttpServer::start() {
+    m_server->Get(".*",
+                  [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
     m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port <= 0)
-        return false;
+    if (m_port <= 0) return false;
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     for (int waited = 0; !m_server->is_running() && waited < kStartWaitMs; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return m_server->is_running();
 }
 
-void HttpServer::stop()
-{
+void HttpServer::stop() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
     m_stopping.notify_all();
     m_server->stop();
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_thread.joinable()) m_thread.join();
 }
 
-std::string HttpServer::url(const std::string& path) const
-{
+std::string HttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
-int HttpServer::hits(const std::string& path) const
-{
+int HttpServer::hits(const std::string& path) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_hits.find(path);
     return it == m_hits.end() ? 0 : it->second;
 }
 
-std::string HttpServer::lastQuery(const std::string& path) const
-{
+std::string HttpServer::lastQuery(const std::string& path) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_queries.find(path);
     return it == m_queries.end() ? std::string() : it->second;
 }
 
-bool HttpServer::waitFor(int milliseconds)
-{
+bool HttpServer::waitFor(int milliseconds) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return !m_stopping.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_stop; });
 }
 
-void HttpServer::answer(const httplib::Request& request, httplib::Response& response)
-{
+void HttpServer::answer(const httplib::Request& request, httplib::Response& response) {
     HttpRoute route;
     int hit = 0;
     {
@@ -101,14 +87,14 @@ void HttpServer::answer(const httplib::Request& request, httplib::Response& resp
     auto body = std::make_shared<std::string>(route.body);
     if (route.stall) {
         response.set_content_provider(body->size(), route.contentType,
-            [this, body](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset > 0) {
-                    waitFor(kStallLimitMs);
-                    return false;
-                }
-                sink.write(body->data(), body->size() / 2);
-                return true;
-            });
+                                      [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset > 0) {
+                                              waitFor(kStallLimitMs);
+                                              return false;
+                                          }
+                                          sink.write(body->data(), body->size() / 2);
+                                          return true;
+                                      });
     } else if (hit <= route.unsizedHits) {
         response.set_chunked_content_provider(route.contentType, [body](size_t offset, httplib::DataSink& sink) {
             if (offset < body->size())
@@ -122,4 +108,4 @@ void HttpServer::answer(const httplib::Request& request, httplib::Response& resp
     }
 }
 
-} // namespace devserver
+}  // namespace devserver

@@ -11,7 +11,7 @@ namespace httplib {
 class Server;
 struct Request;
 struct Response;
-} // namespace httplib
+}  // namespace httplib
 
 namespace devserver {
 
@@ -20,9 +20,9 @@ struct HttpRoute {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
-    int delayMs = 0;        // answer only after this delay
-    int unsizedHits = 0;    // the first hits are sent chunked, without Content-Length
-    bool stall = false;     // send half of the body, then nothing more until stopped
+    int delayMs = 0;      // answer only after this delay
+    int unsizedHits = 0;  // the first hits are sent chunked, without Content-Length
+    bool stall = false;   // send half of the body, then nothing more until stopped
 };
 
 // Web endpoints and files on 127.0.0.1 for the client's web requests and downloads.
@@ -60,4 +60,4 @@ private:
     std::map<std::string, std::string> m_queries;
 };
 
-} // namespace devserver
+}  // namespace devserver

@@ -23,11 +23,16 @@ void onSignal(int) { g_stop = 1; }
 
 bool parseMode(const std::string& text, devserver::GameServer::Mode* mode) {
     using Mode = devserver::GameServer::Mode;
-    if (text == "answer") *mode = Mode::Answer;
-    else if (text == "silent") *mode = Mode::Silent;
-    else if (text == "close") *mode = Mode::CloseOnAccept;
-    else if (text == "refuse") *mode = Mode::Refuse;
-    else return false;
+    if (text == "answer")
+        *mode = Mode::Answer;
+    else if (text == "silent")
+        *mode = Mode::Silent;
+    else if (text == "close")
+        *mode = Mode::CloseOnAccept;
+    else if (text == "refuse")
+        *mode = Mode::Refuse;
+    else
+        return false;
     return true;
 }
 
@@ -67,8 +72,9 @@ bool parseRoute(const std::string& text, std::string* path, devserver::HttpRoute
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: devserver --key KEY [--port N] [--mode answer|silent|close|refuse] "
-                         "[--reply COMMAND:REPLY_COMMAND:HEX_BODY]... [--route PATH=STATUS:BODY_FILE]...\n");
+    std::fprintf(stderr,
+                 "usage: devserver --key KEY [--port N] [--mode answer|silent|close|refuse] "
+                 "[--reply COMMAND:REPLY_COMMAND:HEX_BODY]... [--route PATH=STATUS:BODY_FILE]...\n");
     return 2;
 }
 
@@ -87,12 +93,18 @@ int main(int argc, char** argv) {
         devserver::Frame reply;
         std::string path;
         devserver::HttpRoute route;
-        if (option == "--key") key = value;
-        else if (option == "--port") port = uint16_t(std::atoi(value.c_str()));
-        else if (option == "--mode" && parseMode(value, &mode)) continue;
-        else if (option == "--reply" && parseReply(value, &command, &reply)) replies.emplace(command, reply);
-        else if (option == "--route" && parseRoute(value, &path, &route)) routes[path] = route;
-        else return usage();
+        if (option == "--key")
+            key = value;
+        else if (option == "--port")
+            port = uint16_t(std::atoi(value.c_str()));
+        else if (option == "--mode" && parseMode(value, &mode))
+            continue;
+        else if (option == "--reply" && parseReply(value, &command, &reply))
+            replies.emplace(command, reply);
+        else if (option == "--route" && parseRoute(value, &path, &route))
+            routes[path] = route;
+        else
+            return usage();
     }
     if (argc % 2 == 0 || key.size() < 16) return usage();
 

@@ -8,8 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const char* key = std::getenv("TABLE_KEY");
     if (argc != 3 || !key || !*key) {
         std::fprintf(stderr, "usage: TABLE_KEY=<key> %s <plain file> <enciphered file>\n", argv[0]);

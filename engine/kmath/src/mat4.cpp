@@ -8,15 +8,13 @@
 
 namespace {
 
-kmMat4* zero(kmMat4* pOut)
-{
+kmMat4* zero(kmMat4* pOut) {
     std::memset(pOut->mat, 0, sizeof(pOut->mat));
     return pOut;
 }
 
 // Column c of m1 x m2 is the sum over k of (column k of m1) * m2[c*4 + k], k = 0..3 in order.
-void multiplyColumns(float* out, const float* m1, const float* m2)
-{
+void multiplyColumns(float* out, const float* m1, const float* m2) {
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 4; ++r) {
             float sum = m1[r] * m2[c * 4];
@@ -28,27 +26,21 @@ void multiplyColumns(float* out, const float* m1, const float* m2)
     }
 }
 
-float& at(kmMat4* m, int row, int col)
-{
-    return m->mat[col * 4 + row];
-}
+float& at(kmMat4* m, int row, int col) { return m->mat[col * 4 + row]; }
 
-void swapRows(kmMat4* a, int r1, int r2)
-{
+void swapRows(kmMat4* a, int r1, int r2) {
     for (int c = 0; c < 4; ++c) {
         std::swap(at(a, r1, c), at(a, r2, c));
     }
 }
 
-void swapColumns(kmMat4* a, int c1, int c2)
-{
+void swapColumns(kmMat4* a, int c1, int c2) {
     for (int r = 0; r < 4; ++r) {
         std::swap(at(a, r, c1), at(a, r, c2));
     }
 }
 
-void findPivot(kmMat4* a, const int* count, int* pivotRow, int* pivotCol)
-{
+void findPivot(kmMat4* a, const int* count, int* pivotRow, int* pivotCol) {
     float best = 0.0f;
     for (int j = 0; j < 4; ++j) {
         if (count[j] == 1) {
@@ -64,8 +56,7 @@ void findPivot(kmMat4* a, const int* count, int* pivotRow, int* pivotCol)
     }
 }
 
-void eliminate(kmMat4* a, int pivot)
-{
+void eliminate(kmMat4* a, int pivot) {
     for (int row = 0; row < 4; ++row) {
         if (row == pivot) {
             continue;
@@ -79,8 +70,7 @@ void eliminate(kmMat4* a, int pivot)
 }
 
 // Gauss-Jordan elimination with full pivoting; replaces a by its inverse. False when singular.
-bool kmMat4GaussJordan(kmMat4* a)
-{
+bool kmMat4GaussJordan(kmMat4* a) {
     int count[4] = {0, 0, 0, 0};
     int pivotRows[4] = {0, 0, 0, 0};
     int pivotCols[4] = {0, 0, 0, 0};
@@ -112,32 +102,28 @@ bool kmMat4GaussJordan(kmMat4* a)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-kmMat4* kmMat4Identity(kmMat4* pOut)
-{
+kmMat4* kmMat4Identity(kmMat4* pOut) {
     zero(pOut);
     pOut->mat[0] = pOut->mat[5] = pOut->mat[10] = pOut->mat[15] = 1.0f;
     return pOut;
 }
 
-kmMat4* kmMat4Assign(kmMat4* pOut, const kmMat4* pIn)
-{
+kmMat4* kmMat4Assign(kmMat4* pOut, const kmMat4* pIn) {
     KM_ASSERT(pOut != pIn && "You have tried to self-assign!!");
     std::memcpy(pOut->mat, pIn->mat, sizeof(pOut->mat));
     return pOut;
 }
 
-kmMat4* kmMat4Multiply(kmMat4* pOut, const kmMat4* pM1, const kmMat4* pM2)
-{
+kmMat4* kmMat4Multiply(kmMat4* pOut, const kmMat4* pM1, const kmMat4* pM2) {
     kmMat4 product;
     multiplyColumns(product.mat, pM1->mat, pM2->mat);
     std::memcpy(pOut->mat, product.mat, sizeof(pOut->mat));
     return pOut;
 }
 
-kmMat4* kmMat4Inverse(kmMat4* pOut, const kmMat4* pM)
-{
+kmMat4* kmMat4Inverse(kmMat4* pOut, const kmMat4* pM) {
     kmMat4 work = *pM;
     if (!kmMat4GaussJordan(&work)) {
         return nullptr;
@@ -146,8 +132,7 @@ kmMat4* kmMat4Inverse(kmMat4* pOut, const kmMat4* pM)
     return pOut;
 }
 
-kmMat4* kmMat4Translation(kmMat4* pOut, kmScalar x, kmScalar y, kmScalar z)
-{
+kmMat4* kmMat4Translation(kmMat4* pOut, kmScalar x, kmScalar y, kmScalar z) {
     kmMat4Identity(pOut);
     pOut->mat[12] = x;
     pOut->mat[13] = y;
@@ -155,9 +140,7 @@ kmMat4* kmMat4Translation(kmMat4* pOut, kmScalar x, kmScalar y, kmScalar z)
     return pOut;
 }
 
-kmMat4* kmMat4PerspectiveProjection(kmMat4* pOut, kmScalar fovY, kmScalar aspect, kmScalar zNear,
-                                    kmScalar zFar)
-{
+kmMat4* kmMat4PerspectiveProjection(kmMat4* pOut, kmScalar fovY, kmScalar aspect, kmScalar zNear, kmScalar zFar) {
     const kmScalar r = kmDegreesToRadians(fovY * 0.5f);
     const double sine = std::sin(static_cast<double>(r));
     const double cosine = std::cos(static_cast<double>(r));
@@ -176,9 +159,8 @@ kmMat4* kmMat4PerspectiveProjection(kmMat4* pOut, kmScalar fovY, kmScalar aspect
     return pOut;
 }
 
-kmMat4* kmMat4OrthographicProjection(kmMat4* pOut, kmScalar left, kmScalar right, kmScalar bottom,
-                                     kmScalar top, kmScalar nearVal, kmScalar farVal)
-{
+kmMat4* kmMat4OrthographicProjection(kmMat4* pOut, kmScalar left, kmScalar right, kmScalar bottom, kmScalar top,
+                                     kmScalar nearVal, kmScalar farVal) {
     zero(pOut);
     pOut->mat[15] = 1.0f;
     pOut->mat[0] = 2.0f / (right - left);
@@ -190,8 +172,7 @@ kmMat4* kmMat4OrthographicProjection(kmMat4* pOut, kmScalar left, kmScalar right
     return pOut;
 }
 
-kmMat4* kmMat4LookAt(kmMat4* pOut, const kmVec3* pEye, const kmVec3* pCenter, const kmVec3* pUp)
-{
+kmMat4* kmMat4LookAt(kmMat4* pOut, const kmVec3* pEye, const kmVec3* pCenter, const kmVec3* pUp) {
     kmVec3 f;
     kmVec3 up;
     kmVec3 s;

@@ -8,13 +8,12 @@ typedef unsigned char kmBool;
 
 // Programming errors end the program, in every build type, naming the function,
 // the source unit and the failed expression.
-#define KM_ASSERT(cond)                                                                 \
-    do {                                                                                \
-        if (!(cond)) {                                                                  \
-            std::fprintf(stderr, "%s:%d: %s: Assertion `%s' failed.\n", __FILE__, __LINE__, \
-                         __func__, #cond);                                              \
-            std::abort();                                                               \
-        }                                                                               \
+#define KM_ASSERT(cond)                                                                                       \
+    do {                                                                                                      \
+        if (!(cond)) {                                                                                        \
+            std::fprintf(stderr, "%s:%d: %s: Assertion `%s' failed.\n", __FILE__, __LINE__, __func__, #cond); \
+            std::abort();                                                                                     \
+        }                                                                                                     \
     } while (0)
 
 kmScalar kmSquare(kmScalar x);

@@ -4,26 +4,21 @@
 
 namespace engine {
 
-AccelerometerDispatcher* AccelerometerDispatcher::sharedAccelerometerDispather()
-{
+AccelerometerDispatcher* AccelerometerDispatcher::sharedAccelerometerDispather() {
     static AccelerometerDispatcher dispatcher;
     return &dispatcher;
 }
 
-void AccelerometerDispatcher::addDelegate(CCAccelerometerDelegate* delegate)
-{
+void AccelerometerDispatcher::addDelegate(CCAccelerometerDelegate* delegate) {
     m_pDelegate = delegate;
     UIAccelerometer::sharedAccelerometer().setDelegate(delegate ? this : nullptr);
 }
 
-void AccelerometerDispatcher::setAccelerometerInterval(float interval)
-{
+void AccelerometerDispatcher::setAccelerometerInterval(float interval) {
     UIAccelerometer::sharedAccelerometer().setUpdateInterval(static_cast<double>(interval));
 }
 
-void AccelerometerDispatcher::accelerometerDidAccelerate(UIAccelerometer*,
-                                                         const UIAcceleration& acceleration)
-{
+void AccelerometerDispatcher::accelerometerDidAccelerate(UIAccelerometer*, const UIAcceleration& acceleration) {
     if (!m_pDelegate) {
         return;
     }
@@ -35,22 +30,22 @@ void AccelerometerDispatcher::accelerometerDidAccelerate(UIAccelerometer*,
     const double x = m_acceleration.x;
     const double y = m_acceleration.y;
     switch (UIApplication::sharedApplication().statusBarOrientation()) {
-    case UIInterfaceOrientationPortraitUpsideDown:
-        m_acceleration.x = -y;
-        m_acceleration.y = -x;
-        break;
-    case UIInterfaceOrientationLandscapeRight:
-        m_acceleration.x = -y;
-        m_acceleration.y = x;
-        break;
-    case UIInterfaceOrientationLandscapeLeft:
-        m_acceleration.x = y;
-        m_acceleration.y = -x;
-        break;
-    default:
-        break;
+        case UIInterfaceOrientationPortraitUpsideDown:
+            m_acceleration.x = -y;
+            m_acceleration.y = -x;
+            break;
+        case UIInterfaceOrientationLandscapeRight:
+            m_acceleration.x = -y;
+            m_acceleration.y = x;
+            break;
+        case UIInterfaceOrientationLandscapeLeft:
+            m_acceleration.x = y;
+            m_acceleration.y = -x;
+            break;
+        default:
+            break;
     }
     m_pDelegate->didAccelerate(&m_acceleration);
 }
 
-} // namespace engine
+}  // namespace engine

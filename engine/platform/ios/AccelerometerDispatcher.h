@@ -17,8 +17,7 @@ public:
     CCAccelerometerDelegate* delegate_() const { return m_pDelegate; }
     const CCAcceleration* acceleration_() const { return &m_acceleration; }
 
-    void accelerometerDidAccelerate(UIAccelerometer* accelerometer,
-                                    const UIAcceleration& acceleration) override;
+    void accelerometerDidAccelerate(UIAccelerometer* accelerometer, const UIAcceleration& acceleration) override;
 
 private:
     AccelerometerDispatcher() = default;
@@ -27,6 +26,6 @@ private:
     CCAcceleration m_acceleration;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

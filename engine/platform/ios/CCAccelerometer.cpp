@@ -4,14 +4,12 @@
 
 namespace engine {
 
-void CCAccelerometer::setDelegate(CCAccelerometerDelegate* delegate)
-{
+void CCAccelerometer::setDelegate(CCAccelerometerDelegate* delegate) {
     AccelerometerDispatcher::sharedAccelerometerDispather()->addDelegate(delegate);
 }
 
-void CCAccelerometer::setAccelerometerInterval(float interval)
-{
+void CCAccelerometer::setAccelerometerInterval(float interval) {
     AccelerometerDispatcher::sharedAccelerometerDispather()->setAccelerometerInterval(interval);
 }
 
-} // namespace engine
+}  // namespace engine

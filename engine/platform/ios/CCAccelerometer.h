@@ -12,6 +12,6 @@ public:
     void setAccelerometerInterval(float interval);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

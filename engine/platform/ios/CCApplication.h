@@ -26,6 +26,6 @@ protected:
     static CCApplication* sm_pSharedApplication;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

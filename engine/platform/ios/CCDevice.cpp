@@ -5,8 +5,7 @@
 
 namespace engine {
 
-int CCDevice::getDPI()
-{
+int CCDevice::getDPI() {
     static int dpi = -1;
     if (dpi == -1) {
         const float scale = static_cast<float>(UIScreen::mainScreen()->scale());
@@ -16,4 +15,4 @@ int CCDevice::getDPI()
     return dpi;
 }
 
-} // namespace engine
+}  // namespace engine

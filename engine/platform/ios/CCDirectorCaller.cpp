@@ -10,41 +10,34 @@ namespace {
 
 CCDirectorCaller* s_sharedDirectorCaller = nullptr;
 
-} // namespace
+}  // namespace
 
-CCDirectorCaller* CCDirectorCaller::sharedDirectorCaller()
-{
+CCDirectorCaller* CCDirectorCaller::sharedDirectorCaller() {
     if (!s_sharedDirectorCaller) {
         s_sharedDirectorCaller = new CCDirectorCaller();
     }
     return s_sharedDirectorCaller;
 }
 
-void CCDirectorCaller::destroy()
-{
+void CCDirectorCaller::destroy() {
     delete s_sharedDirectorCaller;
     s_sharedDirectorCaller = nullptr;
 }
 
 CCDirectorCaller::~CCDirectorCaller() = default;
 
-void CCDirectorCaller::startMainLoop()
-{
+void CCDirectorCaller::startMainLoop() {
     displayLink_.reset();
     displayLink_ = CADisplayLink::displayLinkWithTarget([this](CADisplayLink* sender) { doCaller(sender); });
     displayLink_->setFrameInterval(interval_);
     displayLink_->addToRunLoop(NSRunLoop::currentRunLoop());
 }
 
-void CCDirectorCaller::setAnimationInterval(double interval)
-{
+void CCDirectorCaller::setAnimationInterval(double interval) {
     interval_ = static_cast<int>(interval * 60.0);
     startMainLoop();
 }
 
-void CCDirectorCaller::doCaller(CADisplayLink*)
-{
-    CCDirector::sharedDirector()->mainLoop();
-}
+void CCDirectorCaller::doCaller(CADisplayLink*) { CCDirector::sharedDirector()->mainLoop(); }
 
-} // namespace engine
+}  // namespace engine

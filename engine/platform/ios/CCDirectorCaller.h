@@ -30,6 +30,6 @@ private:
     int interval_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -7,49 +7,36 @@
 
 namespace engine {
 
-CCEGLView::CCEGLView()
-{
+CCEGLView::CCEGLView() {
     EAGLView* view = EAGLView::sharedEGLView();
     m_obScreenSize.setSize(static_cast<float>(view->getWidth()), static_cast<float>(view->getHeight()));
     m_obDesignResolutionSize = m_obScreenSize;
 }
 
-CCEGLView::~CCEGLView()
-{
-}
+CCEGLView::~CCEGLView() {}
 
-CCEGLView* CCEGLView::sharedOpenGLView()
-{
+CCEGLView* CCEGLView::sharedOpenGLView() {
     static CCEGLView instance;
     return &instance;
 }
 
-bool CCEGLView::isOpenGLReady()
-{
-    return EAGLView::sharedEGLView() != nullptr;
-}
+bool CCEGLView::isOpenGLReady() { return EAGLView::sharedEGLView() != nullptr; }
 
-bool CCEGLView::setContentScaleFactor(float contentScaleFactor)
-{
+bool CCEGLView::setContentScaleFactor(float contentScaleFactor) {
     assert(m_eResolutionPolicy == kResolutionUnKnown);
     m_fScaleX = m_fScaleY = contentScaleFactor;
     EAGLView::sharedEGLView()->setNeedsLayout();
     return true;
 }
 
-void CCEGLView::end()
-{
+void CCEGLView::end() {
     CCDirectorCaller::destroy();
     EAGLView::sharedEGLView()->removeFromSuperview();
 }
 
-void CCEGLView::swapBuffers()
-{
-    EAGLView::sharedEGLView()->swapBuffers();
-}
+void CCEGLView::swapBuffers() { EAGLView::sharedEGLView()->swapBuffers(); }
 
-void CCEGLView::setIMEKeyboardState(bool bOpen)
-{
+void CCEGLView::setIMEKeyboardState(bool bOpen) {
     EAGLView* view = EAGLView::sharedEGLView();
     if (bOpen) {
         view->becomeFirstResponder();
@@ -58,4 +45,4 @@ void CCEGLView::setIMEKeyboardState(bool bOpen)
     }
 }
 
-} // namespace engine
+}  // namespace engine

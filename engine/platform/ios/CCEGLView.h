@@ -20,6 +20,6 @@ public:
     virtual bool setContentScaleFactor(float contentScaleFactor);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -10,8 +10,7 @@ namespace engine {
 
 namespace {
 
-void reportGLError(const char* function, int line)
-{
+void reportGLError(const char* function, int line) {
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
         std::printf("OpenGL error 0x%04X in %s %d\n", error, function, line);
@@ -19,19 +18,17 @@ void reportGLError(const char* function, int line)
 }
 
 // GL objects that cannot be generated leave nothing to draw into.
-bool generated(GLuint name, const char* message)
-{
+bool generated(GLuint name, const char* message) {
     if (!name) {
         NSLog("%s", message);
     }
     return name != 0;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<CCES2Renderer> CCES2Renderer::create(GLenum depthFormat, GLenum pixelFormat, bool multiSampling,
-                                                     unsigned int requestedSamples)
-{
+                                                     unsigned int requestedSamples) {
     std::unique_ptr<CCES2Renderer> renderer(new CCES2Renderer());
     if (!renderer->init(depthFormat, pixelFormat, multiSampling, requestedSamples)) {
         return nullptr;
@@ -39,8 +36,7 @@ std::unique_ptr<CCES2Renderer> CCES2Renderer::create(GLenum depthFormat, GLenum 
     return renderer;
 }
 
-bool CCES2Renderer::init(GLenum depthFormat, GLenum pixelFormat, bool multiSampling, unsigned int requestedSamples)
-{
+bool CCES2Renderer::init(GLenum depthFormat, GLenum pixelFormat, bool multiSampling, unsigned int requestedSamples) {
     context_ = EAGLContext::create(kEAGLRenderingAPIOpenGLES2);
     if (!context_ || !EAGLContext::setCurrentContext(context_.get())) {
         return false;
@@ -71,14 +67,14 @@ bool CCES2Renderer::init(GLenum depthFormat, GLenum pixelFormat, bool multiSampl
         }
         glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
     }
-    reportGLError("-[CCES2Renderer initWithDepthFormat:withPixelFormat:withSharegroup:withMultiSampling:"
-                  "withNumberOfSamples:]",
-                  90);
+    reportGLError(
+        "-[CCES2Renderer initWithDepthFormat:withPixelFormat:withSharegroup:withMultiSampling:"
+        "withNumberOfSamples:]",
+        90);
     return true;
 }
 
-CCES2Renderer::~CCES2Renderer()
-{
+CCES2Renderer::~CCES2Renderer() {
     NSLog("engine: deallocing %s", description().c_str());
     if (context_ && EAGLContext::setCurrentContext(context_.get())) {
         for (GLuint* framebuffer : {&defaultFramebuffer_, &msaaFramebuffer_}) {
@@ -100,8 +96,7 @@ CCES2Renderer::~CCES2Renderer()
     context_.reset();
 }
 
-bool CCES2Renderer::resizeFromLayer(const CAEAGLLayer* layer)
-{
+bool CCES2Renderer::resizeFromLayer(const CAEAGLLayer* layer) {
     glBindRenderbuffer(GL_RENDERBUFFER, colorRenderbuffer_);
     if (!context_->renderbufferStorage(GL_RENDERBUFFER, layer)) {
         NSLog("failed to call context");
@@ -121,8 +116,7 @@ bool CCES2Renderer::resizeFromLayer(const CAEAGLLayer* layer)
     return framebufferComplete();
 }
 
-bool CCES2Renderer::resizeMultisampleBuffer()
-{
+bool CCES2Renderer::resizeMultisampleBuffer() {
     if (msaaColorbuffer_) {
         glDeleteRenderbuffers(1, &msaaColorbuffer_);
         msaaColorbuffer_ = 0;
@@ -139,8 +133,7 @@ bool CCES2Renderer::resizeMultisampleBuffer()
     return framebufferComplete();
 }
 
-void CCES2Renderer::attachDepthBuffer()
-{
+void CCES2Renderer::attachDepthBuffer() {
     if (!depthBuffer_) {
         glGenRenderbuffers(1, &depthBuffer_);
         if (!generated(depthBuffer_, "Can't create depth buffer")) {
@@ -161,8 +154,7 @@ void CCES2Renderer::attachDepthBuffer()
     glBindRenderbuffer(GL_RENDERBUFFER, colorRenderbuffer_);
 }
 
-bool CCES2Renderer::framebufferComplete() const
-{
+bool CCES2Renderer::framebufferComplete() const {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         NSLog("Failed to make complete framebuffer object 0x%X", status);
@@ -171,12 +163,11 @@ bool CCES2Renderer::framebufferComplete() const
     return true;
 }
 
-std::string CCES2Renderer::description() const
-{
+std::string CCES2Renderer::description() const {
     char text[96];
     std::snprintf(text, sizeof(text), "<CCES2Renderer = %08lX | size = %ix%i>",
                   static_cast<unsigned long>(reinterpret_cast<uintptr_t>(this)), backingWidth_, backingHeight_);
     return text;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -55,6 +55,6 @@ private:
     std::unique_ptr<EAGLContext> context_;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -19,34 +19,25 @@ void addValueToCCDict(const std::string& key, const NSPropertyList& value, CCDic
 void addItemToCCArray(const NSPropertyList& item, CCArray* array);
 
 // New engine values with reference count 1.
-CCDictionary* newCCDictionary(const NSPropertyList& plist)
-{
+CCDictionary* newCCDictionary(const NSPropertyList& plist) {
     CCDictionary* dict = new CCDictionary();
-    for (size_t i = 0; i < plist.keys().size(); ++i)
-        addValueToCCDict(plist.keys()[i], plist.items()[i], dict);
+    for (size_t i = 0; i < plist.keys().size(); ++i) addValueToCCDict(plist.keys()[i], plist.items()[i], dict);
     return dict;
 }
 
-CCArray* newCCArray(const NSPropertyList& plist)
-{
+CCArray* newCCArray(const NSPropertyList& plist) {
     CCArray* array = new CCArray();
-    for (const NSPropertyList& item : plist.items())
-        addItemToCCArray(item, array);
+    for (const NSPropertyList& item : plist.items()) addItemToCCArray(item, array);
     return array;
 }
 
-CCString* newCCString(const NSPropertyList& value)
-{
+CCString* newCCString(const NSPropertyList& value) {
     return new CCString(value.isNumber() ? value.numberText() : value.stringValue());
 }
 
-bool isText(const NSPropertyList& value)
-{
-    return value.kind() == NSPropertyList::Kind::String || value.isNumber();
-}
+bool isText(const NSPropertyList& value) { return value.kind() == NSPropertyList::Kind::String || value.isNumber(); }
 
-void addValueToCCDict(const std::string& key, const NSPropertyList& value, CCDictionary* dict)
-{
+void addValueToCCDict(const std::string& key, const NSPropertyList& value, CCDictionary* dict) {
     CCObject* object = nullptr;
     if (value.kind() == NSPropertyList::Kind::Dictionary)
         object = newCCDictionary(value);
@@ -60,8 +51,7 @@ void addValueToCCDict(const std::string& key, const NSPropertyList& value, CCDic
     }
 }
 
-void addItemToCCArray(const NSPropertyList& item, CCArray* array)
-{
+void addItemToCCArray(const NSPropertyList& item, CCArray* array) {
     CCObject* object = nullptr;
     if (isText(item))
         object = newCCString(item);
@@ -78,30 +68,21 @@ void addItemToCCArray(const NSPropertyList& item, CCArray* array)
 void addCCObjectToNSDict(const std::string& key, CCObject* object, NSPropertyList& dict);
 void addCCObjectToNSArray(CCObject* object, NSPropertyList& array);
 
-NSPropertyList nsDictionaryFrom(CCDictionary* dict)
-{
+NSPropertyList nsDictionaryFrom(CCDictionary* dict) {
     NSPropertyList plist = NSPropertyList::dictionary();
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(dict, element)
-    {
-        addCCObjectToNSDict(element->getStrKey(), element->getObject(), plist);
-    }
+    CCDICT_FOREACH(dict, element) { addCCObjectToNSDict(element->getStrKey(), element->getObject(), plist); }
     return plist;
 }
 
-NSPropertyList nsArrayFrom(CCArray* array)
-{
+NSPropertyList nsArrayFrom(CCArray* array) {
     NSPropertyList plist = NSPropertyList::array();
     CCObject* item = nullptr;
-    CCARRAY_FOREACH(array, item)
-    {
-        addCCObjectToNSArray(item, plist);
-    }
+    CCARRAY_FOREACH(array, item) { addCCObjectToNSArray(item, plist); }
     return plist;
 }
 
-void addCCObjectToNSDict(const std::string& key, CCObject* object, NSPropertyList& dict)
-{
+void addCCObjectToNSDict(const std::string& key, CCObject* object, NSPropertyList& dict) {
     if (CCDictionary* child = dynamic_cast<CCDictionary*>(object))
         dict.setObjectForKey(key, nsDictionaryFrom(child));
     else if (CCString* text = dynamic_cast<CCString*>(object))
@@ -110,8 +91,7 @@ void addCCObjectToNSDict(const std::string& key, CCObject* object, NSPropertyLis
         dict.setObjectForKey(key, nsArrayFrom(child));
 }
 
-void addCCObjectToNSArray(CCObject* object, NSPropertyList& array)
-{
+void addCCObjectToNSArray(CCObject* object, NSPropertyList& array) {
     if (CCString* text = dynamic_cast<CCString*>(object))
         array.append(NSPropertyList::string(text->getCString()));
     else if (CCArray* child = dynamic_cast<CCArray*>(object))
@@ -120,10 +100,9 @@ void addCCObjectToNSArray(CCObject* object, NSPropertyList& array)
         array.append(nsDictionaryFrom(child));
 }
 
-} // namespace
+}  // namespace
 
-CCFileUtils* CCFileUtils::sharedFileUtils()
-{
+CCFileUtils* CCFileUtils::sharedFileUtils() {
     if (!s_sharedFileUtils) {
         s_sharedFileUtils = new CCFileUtilsIOS();
         s_sharedFileUtils->init();
@@ -131,31 +110,25 @@ CCFileUtils* CCFileUtils::sharedFileUtils()
     return s_sharedFileUtils;
 }
 
-std::string CCFileUtilsIOS::getWritablePath()
-{
+std::string CCFileUtilsIOS::getWritablePath() {
     return NSSearchPathForDirectoriesInDomains(NSDocumentDirectory, NSUserDomainMask, true)[0] + "/";
 }
 
-bool CCFileUtilsIOS::isFileExist(const std::string& strFilePath)
-{
-    if (strFilePath.empty())
-        return false;
-    if (strFilePath[0] == '/')
-        return s_fileManager.fileExistsAtPath(strFilePath);
+bool CCFileUtilsIOS::isFileExist(const std::string& strFilePath) {
+    if (strFilePath.empty()) return false;
+    if (strFilePath[0] == '/') return s_fileManager.fileExistsAtPath(strFilePath);
     const size_t slash = strFilePath.find_last_of('/');
     const std::string directory = slash == std::string::npos ? std::string() : strFilePath.substr(0, slash);
     const std::string file = slash == std::string::npos ? strFilePath : strFilePath.substr(slash + 1);
     return !NSBundle::mainBundle().pathForResource(file, "", directory).empty();
 }
 
-bool CCFileUtilsIOS::isAbsolutePath(const std::string& strPath)
-{
+bool CCFileUtilsIOS::isAbsolutePath(const std::string& strPath) {
     return !strPath.empty() && (strPath[0] == '/' || strPath[0] == '~');
 }
 
 std::string CCFileUtilsIOS::getFullPathForDirectoryAndFilename(const std::string& strDirectory,
-                                                               const std::string& strFilename)
-{
+                                                               const std::string& strFilename) {
     if (!strDirectory.empty() && strDirectory[0] == '/') {
         const std::string path = strDirectory + strFilename;
         return s_fileManager.fileExistsAtPath(path) ? path : std::string();
@@ -163,23 +136,20 @@ std::string CCFileUtilsIOS::getFullPathForDirectoryAndFilename(const std::string
     return NSBundle::mainBundle().pathForResource(strFilename, "", strDirectory);
 }
 
-CCDictionary* CCFileUtilsIOS::createCCDictionaryWithContentsOfFile(const std::string& filename)
-{
+CCDictionary* CCFileUtilsIOS::createCCDictionaryWithContentsOfFile(const std::string& filename) {
     const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(filename.c_str());
     const NSPropertyList plist = NSPropertyListSerialization::propertyListWithContentsOfFile(fullPath);
     return plist.kind() == NSPropertyList::Kind::Dictionary ? newCCDictionary(plist) : nullptr;
 }
 
-bool CCFileUtilsIOS::writeToFile(CCDictionary* dict, const std::string& fullPath)
-{
+bool CCFileUtilsIOS::writeToFile(CCDictionary* dict, const std::string& fullPath) {
     return NSPropertyListSerialization::writePropertyListToFile(nsDictionaryFrom(dict), fullPath, true);
 }
 
-CCArray* CCFileUtilsIOS::createCCArrayWithContentsOfFile(const std::string& filename)
-{
+CCArray* CCFileUtilsIOS::createCCArrayWithContentsOfFile(const std::string& filename) {
     const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(filename.c_str());
     const NSPropertyList plist = NSPropertyListSerialization::propertyListWithContentsOfFile(fullPath);
     return newCCArray(plist.kind() == NSPropertyList::Kind::Array ? plist : NSPropertyList::array());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -24,6 +24,6 @@ protected:
                                                            const std::string& strFilename);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

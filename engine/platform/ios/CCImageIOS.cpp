@@ -18,15 +18,13 @@ namespace {
 
 const CGFloat kNoLimit = 2147483648.0;
 
-bool alphaInfoHasAlpha(CGImageAlphaInfo info)
-{
+bool alphaInfoHasAlpha(CGImageAlphaInfo info) {
     return info == kCGImageAlphaPremultipliedLast || info == kCGImageAlphaPremultipliedFirst ||
            info == kCGImageAlphaLast || info == kCGImageAlphaFirst;
 }
 
 // The face name of a font given as a file: last path component without its extension.
-std::string faceName(const char* fontName)
-{
+std::string faceName(const char* fontName) {
     std::string name = fontName ? fontName : "";
     const size_t slash = name.find_last_of('/');
     if (slash != std::string::npos) {
@@ -39,8 +37,7 @@ std::string faceName(const char* fontName)
     return name;
 }
 
-std::vector<std::string> splitLines(const std::string& text)
-{
+std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -50,8 +47,7 @@ std::vector<std::string> splitLines(const std::string& text)
     return lines;
 }
 
-CGSize measureLines(const std::string& text, const UIFont& font, int width, int height)
-{
+CGSize measureLines(const std::string& text, const UIFont& font, int width, int height) {
     const CGSize constraint = CGSizeMake(width > 0 ? width : kNoLimit, height > 0 ? height : kNoLimit);
     CGSize measured = CGSizeMake(0, 0);
     for (const std::string& line : splitLines(text)) {
@@ -62,8 +58,7 @@ CGSize measureLines(const std::string& text, const UIFont& font, int width, int 
     return measured;
 }
 
-int verticalStart(int height, CGFloat measuredHeight, int verticalAlignment)
-{
+int verticalStart(int height, CGFloat measuredHeight, int verticalAlignment) {
     if (height <= measuredHeight) {
         return 0;
     }
@@ -76,18 +71,16 @@ int verticalStart(int height, CGFloat measuredHeight, int verticalAlignment)
     return int(height - measuredHeight);
 }
 
-UITextAlignment horizontalAlignment(int code)
-{
+UITextAlignment horizontalAlignment(int code) {
     if (code == 2) {
         return UITextAlignmentRight;
     }
     return code == 3 ? UITextAlignmentCenter : UITextAlignmentLeft;
 }
 
-} // namespace
+}  // namespace
 
-bool CCImage::initWithSystemDecoder(void* pData, int nDataLen)
-{
+bool CCImage::initWithSystemDecoder(void* pData, int nDataLen) {
     CGImageRef image = CGImageCreateWithData(pData, size_t(nDataLen));
     if (!image) {
         return false;
@@ -103,8 +96,8 @@ bool CCImage::initWithSystemDecoder(void* pData, int nDataLen)
         return false;
     }
     unsigned char* data = new unsigned char[width * height * 4];
-    const uint32_t info = (hasAlpha ? kCGImageAlphaPremultipliedLast : kCGImageAlphaNoneSkipLast) |
-                          kCGBitmapByteOrder32Big;
+    const uint32_t info =
+        (hasAlpha ? kCGImageAlphaPremultipliedLast : kCGImageAlphaNoneSkipLast) | kCGBitmapByteOrder32Big;
     CGContextRef context = CGBitmapContextCreate(data, width, height, 8, width * 4, space, info);
     CGColorSpaceRelease(space);
     if (!context) {
@@ -130,10 +123,9 @@ bool CCImage::initWithSystemDecoder(void* pData, int nDataLen)
 
 bool CCImage::initWithStringShadowStroke(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask,
                                          const char* pFontName, int nSize, float textTintR, float textTintG,
-                                         float textTintB, bool shadow, float shadowOffsetX, float shadowOffsetY,
-                                         float, float shadowBlur, bool stroke, float strokeR, float strokeG,
-                                         float strokeB, float strokeSize)
-{
+                                         float textTintB, bool shadow, float shadowOffsetX, float shadowOffsetY, float,
+                                         float shadowBlur, bool stroke, float strokeR, float strokeG, float strokeB,
+                                         float strokeSize) {
     if (!pText) {
         return false;
     }
@@ -165,9 +157,9 @@ bool CCImage::initWithStringShadowStroke(const char* pText, int nWidth, int nHei
     std::memset(data, 0, bytes);
 
     CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
-    CGContextRef context = CGBitmapContextCreate(data, size_t(bitmapWidth), size_t(bitmapHeight), 8,
-                                                 size_t(bitmapWidth) * 4, space,
-                                                 kCGImageAlphaPremultipliedLast | kCGBitmapByteOrder32Big);
+    CGContextRef context =
+        CGBitmapContextCreate(data, size_t(bitmapWidth), size_t(bitmapHeight), 8, size_t(bitmapWidth) * 4, space,
+                              kCGImageAlphaPremultipliedLast | kCGBitmapByteOrder32Big);
     CGColorSpaceRelease(space);
     if (!context) {
         delete[] data;
@@ -201,4 +193,4 @@ bool CCImage::initWithStringShadowStroke(const char* pText, int nWidth, int nHei
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -18,48 +18,38 @@ CCUserDefault* CCUserDefault::m_spUserDefault = nullptr;
 std::string CCUserDefault::m_sFilePath;
 bool CCUserDefault::m_sbIsFilePathInitialized = false;
 
-CCUserDefault* CCUserDefault::sharedUserDefault()
-{
+CCUserDefault* CCUserDefault::sharedUserDefault() {
     initXMLFilePath();
-    if (!m_spUserDefault)
-        m_spUserDefault = new CCUserDefault();
+    if (!m_spUserDefault) m_spUserDefault = new CCUserDefault();
     return m_spUserDefault;
 }
 
-void CCUserDefault::purgeSharedUserDefault()
-{
+void CCUserDefault::purgeSharedUserDefault() {
     delete m_spUserDefault;
     m_spUserDefault = nullptr;
 }
 
-void CCUserDefault::initXMLFilePath()
-{
-    if (m_sbIsFilePathInitialized)
-        return;
-    m_sFilePath = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, true)[0] + "/" +
-                  "UserDefault.xml";
+void CCUserDefault::initXMLFilePath() {
+    if (m_sbIsFilePathInitialized) return;
+    m_sFilePath =
+        NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, true)[0] + "/" + "UserDefault.xml";
     m_sbIsFilePathInitialized = true;
 }
 
-const std::string& CCUserDefault::getXMLFilePath()
-{
+const std::string& CCUserDefault::getXMLFilePath() {
     initXMLFilePath();
     return m_sFilePath;
 }
 
-bool CCUserDefault::isXMLFileExist()
-{
+bool CCUserDefault::isXMLFileExist() {
     FILE* file = std::fopen(getXMLFilePath().c_str(), "r");
-    if (!file)
-        return false;
+    if (!file) return false;
     std::fclose(file);
     return true;
 }
 
-tinyxml2::XMLElement* CCUserDefault::getXMLNodeForKey(const char* pKey, Document& doc)
-{
-    if (!pKey || !isXMLFileExist())
-        return nullptr;
+tinyxml2::XMLElement* CCUserDefault::getXMLNodeForKey(const char* pKey, Document& doc) {
+    if (!pKey || !isXMLFileExist()) return nullptr;
     doc.reset(new tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE));
     unsigned long size = 0;
     unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(m_sFilePath.c_str(), "rb", &size);
@@ -79,28 +69,23 @@ tinyxml2::XMLElement* CCUserDefault::getXMLNodeForKey(const char* pKey, Document
         return nullptr;
     }
     for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement())
-        if (std::strcmp(node->Name(), pKey) == 0)
-            return node;
+        if (std::strcmp(node->Name(), pKey) == 0) return node;
     return nullptr;
 }
 
-void CCUserDefault::deleteNode(Document& doc, tinyxml2::XMLElement* node)
-{
-    if (!node)
-        return;
+void CCUserDefault::deleteNode(Document& doc, tinyxml2::XMLElement* node) {
+    if (!node) return;
     node->Parent()->DeleteChild(node);
     doc->SaveFile(m_sFilePath.c_str(), false);
     doc.reset();
 }
 
-void CCUserDefault::deleteNodeByKey(const char* pKey)
-{
+void CCUserDefault::deleteNodeByKey(const char* pKey) {
     Document doc;
     deleteNode(doc, getXMLNodeForKey(pKey, doc));
 }
 
-bool CCUserDefault::takeLegacyValue(const char* pKey, Document& doc, tinyxml2::XMLElement*& node, std::string& text)
-{
+bool CCUserDefault::takeLegacyValue(const char* pKey, Document& doc, tinyxml2::XMLElement*& node, std::string& text) {
     node = getXMLNodeForKey(pKey, doc);
     if (node && node->GetText()) {
         text = node->GetText();
@@ -110,13 +95,9 @@ bool CCUserDefault::takeLegacyValue(const char* pKey, Document& doc, tinyxml2::X
     return false;
 }
 
-bool CCUserDefault::getBoolForKey(const char* pKey)
-{
-    return getBoolForKey(pKey, false);
-}
+bool CCUserDefault::getBoolForKey(const char* pKey) { return getBoolForKey(pKey, false); }
 
-bool CCUserDefault::getBoolForKey(const char* pKey, bool defaultValue)
-{
+bool CCUserDefault::getBoolForKey(const char* pKey, bool defaultValue) {
     Document doc;
     tinyxml2::XMLElement* node = nullptr;
     std::string text;
@@ -131,13 +112,9 @@ bool CCUserDefault::getBoolForKey(const char* pKey, bool defaultValue)
     return stored ? stored->boolValue() : defaultValue;
 }
 
-int CCUserDefault::getIntegerForKey(const char* pKey)
-{
-    return getIntegerForKey(pKey, 0);
-}
+int CCUserDefault::getIntegerForKey(const char* pKey) { return getIntegerForKey(pKey, 0); }
 
-int CCUserDefault::getIntegerForKey(const char* pKey, int defaultValue)
-{
+int CCUserDefault::getIntegerForKey(const char* pKey, int defaultValue) {
     Document doc;
     tinyxml2::XMLElement* node = nullptr;
     std::string text;
@@ -152,13 +129,9 @@ int CCUserDefault::getIntegerForKey(const char* pKey, int defaultValue)
     return stored ? static_cast<int>(stored->integerValue()) : defaultValue;
 }
 
-std::string CCUserDefault::getStringForKey(const char* pKey)
-{
-    return getStringForKey(pKey, std::string());
-}
+std::string CCUserDefault::getStringForKey(const char* pKey) { return getStringForKey(pKey, std::string()); }
 
-std::string CCUserDefault::getStringForKey(const char* pKey, const std::string& defaultValue)
-{
+std::string CCUserDefault::getStringForKey(const char* pKey, const std::string& defaultValue) {
     Document doc;
     tinyxml2::XMLElement* node = nullptr;
     std::string text;
@@ -172,27 +145,21 @@ std::string CCUserDefault::getStringForKey(const char* pKey, const std::string& 
     return stored ? *stored : defaultValue;
 }
 
-void CCUserDefault::setBoolForKey(const char* pKey, bool value)
-{
+void CCUserDefault::setBoolForKey(const char* pKey, bool value) {
     deleteNodeByKey(pKey);
     NSUserDefaults::standardUserDefaults().setBool(value, pKey);
 }
 
-void CCUserDefault::setIntegerForKey(const char* pKey, int value)
-{
+void CCUserDefault::setIntegerForKey(const char* pKey, int value) {
     deleteNodeByKey(pKey);
     NSUserDefaults::standardUserDefaults().setInteger(value, pKey);
 }
 
-void CCUserDefault::setStringForKey(const char* pKey, const std::string& value)
-{
+void CCUserDefault::setStringForKey(const char* pKey, const std::string& value) {
     deleteNodeByKey(pKey);
     NSUserDefaults::standardUserDefaults().setObject(NSPropertyList::string(value), pKey);
 }
 
-void CCUserDefault::flush()
-{
-    NSUserDefaults::standardUserDefaults().synchronize();
-}
+void CCUserDefault::flush() { NSUserDefaults::standardUserDefaults().synchronize(); }
 
-} // namespace engine
+}  // namespace engine

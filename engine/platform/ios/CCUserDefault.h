@@ -7,7 +7,7 @@
 namespace tinyxml2 {
 class XMLDocument;
 class XMLElement;
-} // namespace tinyxml2
+}  // namespace tinyxml2
 
 namespace engine {
 
@@ -51,6 +51,6 @@ private:
     static bool m_sbIsFilePathInitialized;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

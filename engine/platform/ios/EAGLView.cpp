@@ -22,51 +22,45 @@ EAGLView* s_sharedView = nullptr;
 // The system's small font size, in points.
 const CGFloat kSmallSystemFontSize = 12;
 
-CCRect toEngineRect(const CGRect& r)
-{
+CCRect toEngineRect(const CGRect& r) {
     return CCRect(static_cast<float>(r.origin.x), static_cast<float>(r.origin.y), static_cast<float>(r.size.width),
                   static_cast<float>(r.size.height));
 }
 
 // Keyboard frames from window points to a bottom-left origin in the orientation of the status bar.
-void orient(CGRect& r, CGFloat width, CGFloat& height, UIInterfaceOrientation orientation)
-{
+void orient(CGRect& r, CGFloat width, CGFloat& height, UIInterfaceOrientation orientation) {
     switch (orientation) {
-    case UIInterfaceOrientationPortrait:
-        r.origin.y = height - r.origin.y - r.size.height;
-        break;
-    case UIInterfaceOrientationPortraitUpsideDown:
-        r.origin.x = width - (r.origin.x + r.size.width);
-        break;
-    case UIInterfaceOrientationLandscapeRight:
-        std::swap(r.origin.x, r.origin.y);
-        std::swap(r.size.width, r.size.height);
-        height = width;
-        break;
-    case UIInterfaceOrientationLandscapeLeft: {
-        const CGRect old = r;
-        std::swap(r.size.width, r.size.height);
-        r.origin.x = old.origin.y;
-        r.origin.y = width - old.origin.x - old.size.width;
-        height = width;
-        break;
-    }
+        case UIInterfaceOrientationPortrait:
+            r.origin.y = height - r.origin.y - r.size.height;
+            break;
+        case UIInterfaceOrientationPortraitUpsideDown:
+            r.origin.x = width - (r.origin.x + r.size.width);
+            break;
+        case UIInterfaceOrientationLandscapeRight:
+            std::swap(r.origin.x, r.origin.y);
+            std::swap(r.size.width, r.size.height);
+            height = width;
+            break;
+        case UIInterfaceOrientationLandscapeLeft: {
+            const CGRect old = r;
+            std::swap(r.size.width, r.size.height);
+            r.origin.x = old.origin.y;
+            r.origin.y = width - old.origin.x - old.size.width;
+            height = width;
+            break;
+        }
     }
 }
 
-void scale(CGRect& r, CGFloat sx, CGFloat sy)
-{
+void scale(CGRect& r, CGFloat sx, CGFloat sy) {
     r = CGRectMake(r.origin.x * sx, r.origin.y * sy, r.size.width * sx, r.size.height * sy);
 }
 
-} // namespace
+}  // namespace
 
-EAGLView::EAGLView(const CGRect& frame, std::unique_ptr<CAEAGLLayer> layer) : UIView(frame, std::move(layer))
-{
-}
+EAGLView::EAGLView(const CGRect& frame, std::unique_ptr<CAEAGLLayer> layer) : UIView(frame, std::move(layer)) {}
 
-EAGLView::~EAGLView()
-{
+EAGLView::~EAGLView() {
     NSNotificationCenter::defaultCenter().removeObserver(this);
     renderer_.reset();
     // The shared view is never left pointing at a view that is gone.
@@ -75,24 +69,20 @@ EAGLView::~EAGLView()
     }
 }
 
-std::unique_ptr<EAGLView> EAGLView::viewWithFrame(const CGRect& frame)
-{
+std::unique_ptr<EAGLView> EAGLView::viewWithFrame(const CGRect& frame) {
     return viewWithFrame(frame, kEAGLColorFormatRGB565, 0, false, false, 0);
 }
 
-std::unique_ptr<EAGLView> EAGLView::viewWithFrame(const CGRect& frame, const std::string& format)
-{
+std::unique_ptr<EAGLView> EAGLView::viewWithFrame(const CGRect& frame, const std::string& format) {
     return viewWithFrame(frame, format, 0, false, false, 0);
 }
 
-std::unique_ptr<EAGLView> EAGLView::viewWithFrame(const CGRect& frame, const std::string& format, GLenum depth)
-{
+std::unique_ptr<EAGLView> EAGLView::viewWithFrame(const CGRect& frame, const std::string& format, GLenum depth) {
     return viewWithFrame(frame, format, depth, false, false, 0);
 }
 
 std::unique_ptr<EAGLView> EAGLView::viewWithFrame(const CGRect& frame, const std::string& format, GLenum depth,
-                                                  bool retained, bool multisampling, unsigned int samples)
-{
+                                                  bool retained, bool multisampling, unsigned int samples) {
     std::unique_ptr<EAGLView> view(new EAGLView(frame, std::unique_ptr<CAEAGLLayer>(new CAEAGLLayer())));
     if (!view->initWithFrame(format, depth, retained, multisampling, samples)) {
         return nullptr;
@@ -101,8 +91,7 @@ std::unique_ptr<EAGLView> EAGLView::viewWithFrame(const CGRect& frame, const std
 }
 
 bool EAGLView::initWithFrame(const std::string& format, GLenum depth, bool retained, bool multisampling,
-                             unsigned int samples)
-{
+                             unsigned int samples) {
     pixelformat_ = format;
     depthFormat_ = depth;
     multiSampling_ = multisampling;
@@ -117,18 +106,13 @@ bool EAGLView::initWithFrame(const std::string& format, GLenum depth, bool retai
     return true;
 }
 
-EAGLView* EAGLView::sharedEGLView()
-{
-    return s_sharedView;
-}
+EAGLView* EAGLView::sharedEGLView() { return s_sharedView; }
 
-bool EAGLView::isKindOfClassNamed(const std::string& className) const
-{
+bool EAGLView::isKindOfClassNamed(const std::string& className) const {
     return className == "EAGLView" || UIView::isKindOfClassNamed(className);
 }
 
-bool EAGLView::setupSurface()
-{
+bool EAGLView::setupSurface() {
     CAEAGLLayer* eaglLayer = static_cast<CAEAGLLayer*>(layer());
     eaglLayer->setOpaque(true);
     EAGLDrawableProperties properties;
@@ -136,8 +120,8 @@ bool EAGLView::setupSurface()
     properties.colorFormat = pixelformat_;
     eaglLayer->setDrawableProperties(properties);
 
-    renderer_ = CCES2Renderer::create(depthFormat_, convertPixelFormat(pixelformat_), multiSampling_,
-                                      requestedSamples_);
+    renderer_ =
+        CCES2Renderer::create(depthFormat_, convertPixelFormat(pixelformat_), multiSampling_, requestedSamples_);
     if (!renderer_) {
         NSLog("OpenGL ES 2.O is required.");
         return false;
@@ -150,15 +134,13 @@ bool EAGLView::setupSurface()
     return true;
 }
 
-void EAGLView::layoutSubviews()
-{
+void EAGLView::layoutSubviews() {
     renderer_->resizeFromLayer(static_cast<CAEAGLLayer*>(layer()));
     size_ = renderer_->backingSize();
     CCDirector::sharedDirector()->drawScene();
 }
 
-void EAGLView::swapBuffers()
-{
+void EAGLView::swapBuffers() {
     glBindRenderbuffer(GL_RENDERBUFFER, renderer_->colorRenderBuffer());
     if (multiSampling_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER_APPLE, renderer_->msaaFrameBuffer());
@@ -171,44 +153,33 @@ void EAGLView::swapBuffers()
     }
 }
 
-int EAGLView::getWidth() const
-{
-    return static_cast<int>(bounds().size.width * contentScaleFactor());
-}
+int EAGLView::getWidth() const { return static_cast<int>(bounds().size.width * contentScaleFactor()); }
 
-int EAGLView::getHeight() const
-{
-    return static_cast<int>(bounds().size.height * contentScaleFactor());
-}
+int EAGLView::getHeight() const { return static_cast<int>(bounds().size.height * contentScaleFactor()); }
 
-GLenum EAGLView::convertPixelFormat(const std::string& pixelFormat) const
-{
+GLenum EAGLView::convertPixelFormat(const std::string& pixelFormat) const {
     return pixelFormat == "EAGLColorFormat565" ? GL_RGB565 : GL_RGBA8_OES;
 }
 
-CGPoint EAGLView::convertPointFromViewToSurface(CGPoint point) const
-{
+CGPoint EAGLView::convertPointFromViewToSurface(CGPoint point) const {
     const CGRect b = bounds();
     return CGPointMake((point.x - b.origin.x) / b.size.width * size_.width,
                        (point.y - b.origin.y) / b.size.height * size_.height);
 }
 
-CGRect EAGLView::convertRectFromViewToSurface(const CGRect& rect) const
-{
+CGRect EAGLView::convertRectFromViewToSurface(const CGRect& rect) const {
     const CGRect b = bounds();
     return CGRectMake((rect.origin.x - b.origin.x) / b.size.width * size_.width,
                       (rect.origin.y - b.origin.y) / b.size.height * size_.height,
-                      rect.size.width / b.size.width * size_.width,
-                      rect.size.height / b.size.height * size_.height);
+                      rect.size.width / b.size.width * size_.width, rect.size.height / b.size.height * size_.height);
 }
 
-} // namespace engine
+}  // namespace engine
 
 namespace engine {
 
 void EAGLView::passTouches(const UITouchSet& touches,
-                           void (CCEGLViewProtocol::*handler)(int, intptr_t[], float[], float[]))
-{
+                           void (CCEGLViewProtocol::*handler)(int, intptr_t[], float[], float[])) {
     intptr_t ids[kMaxTouches] = {};
     float xs[kMaxTouches] = {};
     float ys[kMaxTouches] = {};
@@ -227,8 +198,7 @@ void EAGLView::passTouches(const UITouchSet& touches,
     (CCEGLView::sharedOpenGLView()->*handler)(count, ids, xs, ys);
 }
 
-void EAGLView::touchesBegan(const UITouchSet& touches, UIEvent*)
-{
+void EAGLView::touchesBegan(const UITouchSet& touches, UIEvent*) {
     if (isKeyboardShown_) {
         handleTouchesAfterKeyboardShow();
         return;
@@ -236,29 +206,25 @@ void EAGLView::touchesBegan(const UITouchSet& touches, UIEvent*)
     passTouches(touches, &CCEGLViewProtocol::handleTouchesBegin);
 }
 
-void EAGLView::touchesMoved(const UITouchSet& touches, UIEvent*)
-{
+void EAGLView::touchesMoved(const UITouchSet& touches, UIEvent*) {
     if (!isKeyboardShown_) {
         passTouches(touches, &CCEGLViewProtocol::handleTouchesMove);
     }
 }
 
-void EAGLView::touchesEnded(const UITouchSet& touches, UIEvent*)
-{
+void EAGLView::touchesEnded(const UITouchSet& touches, UIEvent*) {
     if (!isKeyboardShown_) {
         passTouches(touches, &CCEGLViewProtocol::handleTouchesEnd);
     }
 }
 
-void EAGLView::touchesCancelled(const UITouchSet& touches, UIEvent*)
-{
+void EAGLView::touchesCancelled(const UITouchSet& touches, UIEvent*) {
     if (!isKeyboardShown_) {
         passTouches(touches, &CCEGLViewProtocol::handleTouchesCancel);
     }
 }
 
-void EAGLView::didMoveToWindow()
-{
+void EAGLView::didMoveToWindow() {
     NSNotificationCenter& center = NSNotificationCenter::defaultCenter();
     center.removeObserver(this);
     if (!window()) {
@@ -266,47 +232,39 @@ void EAGLView::didMoveToWindow()
     }
     for (const char* name : {UIKeyboardWillShowNotification, UIKeyboardDidShowNotification,
                              UIKeyboardWillHideNotification, UIKeyboardDidHideNotification}) {
-        center.addObserver(this, [this](const NSNotification& n) { onUIKeyboardNotification(n); }, name);
+        center.addObserver(
+            this, [this](const NSNotification& n) { onUIKeyboardNotification(n); }, name);
     }
 }
 
-void EAGLView::clearMarkedText()
-{
-    markedText_.reset();
-}
+void EAGLView::clearMarkedText() { markedText_.reset(); }
 
-bool EAGLView::canBecomeFirstResponder()
-{
+bool EAGLView::canBecomeFirstResponder() {
     clearMarkedText();
     return !isUseUITextField_;
 }
 
-bool EAGLView::becomeFirstResponder()
-{
+bool EAGLView::becomeFirstResponder() {
     isUseUITextField_ = false;
     return UIView::becomeFirstResponder();
 }
 
-bool EAGLView::resignFirstResponder()
-{
+bool EAGLView::resignFirstResponder() {
     isUseUITextField_ = true;
     return UIView::resignFirstResponder();
 }
 
-void EAGLView::insertText(const std::string& text)
-{
+void EAGLView::insertText(const std::string& text) {
     clearMarkedText();
     CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(std::strlen(text.c_str())));
 }
 
-void EAGLView::deleteBackward()
-{
+void EAGLView::deleteBackward() {
     clearMarkedText();
     CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
 }
 
-void EAGLView::setMarkedText(const std::string* markedText, NSRange)
-{
+void EAGLView::setMarkedText(const std::string* markedText, NSRange) {
     if (markedText) {
         markedText_.reset(new std::string(*markedText));
     } else {
@@ -314,8 +272,7 @@ void EAGLView::setMarkedText(const std::string* markedText, NSRange)
     }
 }
 
-void EAGLView::unmarkText()
-{
+void EAGLView::unmarkText() {
     if (!markedText_) {
         return;
     }
@@ -324,8 +281,7 @@ void EAGLView::unmarkText()
     CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(std::strlen(text.c_str())));
 }
 
-void EAGLView::onUIKeyboardNotification(const NSNotification& notification)
-{
+void EAGLView::onUIKeyboardNotification(const NSNotification& notification) {
     const CGRect* beginValue = notification.value<CGRect>(UIKeyboardFrameBeginUserInfoKey);
     const CGRect* endValue = notification.value<CGRect>(UIKeyboardFrameEndUserInfoKey);
     const double* durationValue = notification.value<double>(UIKeyboardAnimationDurationUserInfoKey);
@@ -376,8 +332,7 @@ void EAGLView::onUIKeyboardNotification(const NSNotification& notification)
     }
 }
 
-void EAGLView::handleTouchesAfterKeyboardShow()
-{
+void EAGLView::handleTouchesAfterKeyboardShow() {
     for (UIView* view : subviews()) {
         if (view->isKindOfClassNamed("CustomUITextField") && view->isFirstResponder()) {
             view->resignFirstResponder();
@@ -386,8 +341,7 @@ void EAGLView::handleTouchesAfterKeyboardShow()
     }
 }
 
-void EAGLView::doAnimationWhenKeyboardMoveWithDuration(float duration, float distance)
-{
+void EAGLView::doAnimationWhenKeyboardMoveWithDuration(float duration, float distance) {
     UIView::beginAnimations();
     UIView::setAnimationDuration(duration);
     UIView::setAnimationBeginsFromCurrentState(true);
@@ -398,32 +352,31 @@ void EAGLView::doAnimationWhenKeyboardMoveWithDuration(float duration, float dis
     }
     CGRect moved = originalRect_;
     switch (UIApplication::sharedApplication().statusBarOrientation()) {
-    case UIInterfaceOrientationPortrait:
-        moved.origin.y -= offset;
-        setFrame(moved);
-        break;
-    case UIInterfaceOrientationPortraitUpsideDown:
-        moved.origin.y += offset;
-        setFrame(moved);
-        break;
-    case UIInterfaceOrientationLandscapeRight:
-        moved.origin.x += offset;
-        setFrame(moved);
-        break;
-    case UIInterfaceOrientationLandscapeLeft:
-        moved.origin.x -= offset;
-        setFrame(moved);
-        break;
+        case UIInterfaceOrientationPortrait:
+            moved.origin.y -= offset;
+            setFrame(moved);
+            break;
+        case UIInterfaceOrientationPortraitUpsideDown:
+            moved.origin.y += offset;
+            setFrame(moved);
+            break;
+        case UIInterfaceOrientationLandscapeRight:
+            moved.origin.x += offset;
+            setFrame(moved);
+            break;
+        case UIInterfaceOrientationLandscapeLeft:
+            moved.origin.x -= offset;
+            setFrame(moved);
+            break;
     }
     UIView::commitAnimations();
 }
 
-void EAGLView::doAnimationWhenAnotherEditBeClicked()
-{
+void EAGLView::doAnimationWhenAnotherEditBeClicked() {
     if (keyboardShowNotification_) {
         const NSNotification again = *keyboardShowNotification_;
         NSNotificationCenter::defaultCenter().postNotification(again);
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -102,6 +102,6 @@ private:
     bool isKeyboardShown_ = false;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

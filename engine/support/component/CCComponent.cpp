@@ -2,10 +2,7 @@
 
 namespace engine {
 
-CCComponent::CCComponent()
-    : m_pOwner(nullptr)
-{
-}
+CCComponent::CCComponent() : m_pOwner(nullptr) {}
 
 CCComponent::~CCComponent() = default;
 
@@ -14,4 +11,4 @@ void CCComponent::setName(const char* name) { m_strName = name ? name : ""; }
 CCNode* CCComponent::getOwner() const { return m_pOwner; }
 void CCComponent::setOwner(CCNode* owner) { m_pOwner = owner; }
 
-} // namespace engine
+}  // namespace engine

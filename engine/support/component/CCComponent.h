@@ -30,6 +30,6 @@ protected:
     std::string m_strName;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -11,12 +11,10 @@ namespace engine {
 namespace {
 
 // The components in the dictionary's iteration order (the order they were added).
-std::vector<CCComponent*> componentsInOrder(CCDictionary* components)
-{
+std::vector<CCComponent*> componentsInOrder(CCDictionary* components) {
     std::vector<CCComponent*> result;
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(components, element)
-    {
+    CCDICT_FOREACH(components, element) {
         if (CCComponent* component = dynamic_cast<CCComponent*>(element->getObject())) {
             result.push_back(component);
         }
@@ -24,31 +22,24 @@ std::vector<CCComponent*> componentsInOrder(CCDictionary* components)
     return result;
 }
 
-} // namespace
+}  // namespace
 
-CCComponentContainer::CCComponentContainer(CCNode* owner)
-    : m_pComponents(nullptr)
-    , m_pOwner(owner)
-{
-}
+CCComponentContainer::CCComponentContainer(CCNode* owner) : m_pComponents(nullptr), m_pOwner(owner) {}
 
-CCComponentContainer::~CCComponentContainer()
-{
+CCComponentContainer::~CCComponentContainer() {
     if (m_pComponents) {
         m_pComponents->release();
     }
 }
 
-CCComponent* CCComponentContainer::get(const char* name) const
-{
+CCComponent* CCComponentContainer::get(const char* name) const {
     if (!name || !m_pComponents) {
         return nullptr;
     }
     return dynamic_cast<CCComponent*>(m_pComponents->objectForKey(name));
 }
 
-bool CCComponentContainer::add(CCComponent* component)
-{
+bool CCComponentContainer::add(CCComponent* component) {
     if (!m_pComponents) {
         m_pComponents = CCDictionary::create();
         m_pComponents->retain();
@@ -63,8 +54,7 @@ bool CCComponentContainer::add(CCComponent* component)
     return true;
 }
 
-bool CCComponentContainer::remove(const char* name)
-{
+bool CCComponentContainer::remove(const char* name) {
     if (isEmpty()) {
         return false;
     }
@@ -78,8 +68,7 @@ bool CCComponentContainer::remove(const char* name)
     return true;
 }
 
-void CCComponentContainer::removeAll()
-{
+void CCComponentContainer::removeAll() {
     if (!m_pComponents) {
         return;
     }
@@ -93,8 +82,7 @@ void CCComponentContainer::removeAll()
     m_pOwner->unscheduleUpdate();
 }
 
-void CCComponentContainer::visit(float dt)
-{
+void CCComponentContainer::visit(float dt) {
     if (isEmpty()) {
         return;
     }
@@ -103,9 +91,6 @@ void CCComponentContainer::visit(float dt)
     }
 }
 
-bool CCComponentContainer::isEmpty() const
-{
-    return !m_pComponents || m_pComponents->count() == 0;
-}
+bool CCComponentContainer::isEmpty() const { return !m_pComponents || m_pComponents->count() == 0; }
 
-} // namespace engine
+}  // namespace engine

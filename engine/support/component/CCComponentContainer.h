@@ -29,6 +29,6 @@ private:
     CCNode* m_pOwner;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

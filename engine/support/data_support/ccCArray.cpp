@@ -10,30 +10,26 @@ namespace engine {
 namespace {
 
 template <typename Slot>
-Slot* allocSlots(unsigned int capacity)
-{
+Slot* allocSlots(unsigned int capacity) {
     return static_cast<Slot*>(calloc(capacity, sizeof(Slot)));
 }
 
 template <typename Slot>
-void resizeSlots(Slot*& slots, unsigned int capacity)
-{
+void resizeSlots(Slot*& slots, unsigned int capacity) {
     slots = static_cast<Slot*>(realloc(slots, capacity * sizeof(Slot)));
 }
 
 // Moves the slots after index down by one; num has already shrunk.
 template <typename Slot>
-void closeGap(Slot* slots, unsigned int index, unsigned int num)
-{
+void closeGap(Slot* slots, unsigned int index, unsigned int num) {
     if (index < num) {
         memmove(&slots[index], &slots[index + 1], (num - index) * sizeof(Slot));
     }
 }
 
-} // namespace
+}  // namespace
 
-ccArray* ccArrayNew(unsigned int capacity)
-{
+ccArray* ccArrayNew(unsigned int capacity) {
     if (capacity == 0) {
         capacity = 1;
     }
@@ -44,8 +40,7 @@ ccArray* ccArrayNew(unsigned int capacity)
     return arr;
 }
 
-void ccArrayFree(ccArray*& arr)
-{
+void ccArrayFree(ccArray*& arr) {
     if (!arr) {
         return;
     }
@@ -55,21 +50,18 @@ void ccArrayFree(ccArray*& arr)
     arr = nullptr;
 }
 
-void ccArrayDoubleCapacity(ccArray* arr)
-{
+void ccArrayDoubleCapacity(ccArray* arr) {
     arr->max *= 2;
     resizeSlots(arr->arr, arr->max);
 }
 
-void ccArrayEnsureExtraCapacity(ccArray* arr, unsigned int extra)
-{
+void ccArrayEnsureExtraCapacity(ccArray* arr, unsigned int extra) {
     while (arr->max < arr->num + extra) {
         ccArrayDoubleCapacity(arr);
     }
 }
 
-unsigned int ccArrayGetIndexOfObject(ccArray* arr, CCObject* object)
-{
+unsigned int ccArrayGetIndexOfObject(ccArray* arr, CCObject* object) {
     for (unsigned int i = 0; i < arr->num; ++i) {
         if (arr->arr[i] == object) {
             return i;
@@ -78,39 +70,33 @@ unsigned int ccArrayGetIndexOfObject(ccArray* arr, CCObject* object)
     return CC_INVALID_INDEX;
 }
 
-bool ccArrayContainsObject(ccArray* arr, CCObject* object)
-{
+bool ccArrayContainsObject(ccArray* arr, CCObject* object) {
     return ccArrayGetIndexOfObject(arr, object) != CC_INVALID_INDEX;
 }
 
-void ccArrayAppendObject(ccArray* arr, CCObject* object)
-{
+void ccArrayAppendObject(ccArray* arr, CCObject* object) {
     object->retain();
     arr->arr[arr->num] = object;
     arr->num++;
 }
 
-void ccArrayAppendObjectWithResize(ccArray* arr, CCObject* object)
-{
+void ccArrayAppendObjectWithResize(ccArray* arr, CCObject* object) {
     ccArrayEnsureExtraCapacity(arr, 1);
     ccArrayAppendObject(arr, object);
 }
 
-void ccArrayAppendArray(ccArray* arr, ccArray* plusArr)
-{
+void ccArrayAppendArray(ccArray* arr, ccArray* plusArr) {
     for (unsigned int i = 0; i < plusArr->num; ++i) {
         ccArrayAppendObject(arr, plusArr->arr[i]);
     }
 }
 
-void ccArrayAppendArrayWithResize(ccArray* arr, ccArray* plusArr)
-{
+void ccArrayAppendArrayWithResize(ccArray* arr, ccArray* plusArr) {
     ccArrayEnsureExtraCapacity(arr, plusArr->num);
     ccArrayAppendArray(arr, plusArr);
 }
 
-void ccArrayInsertObjectAtIndex(ccArray* arr, CCObject* object, unsigned int index)
-{
+void ccArrayInsertObjectAtIndex(ccArray* arr, CCObject* object, unsigned int index) {
     ccArrayEnsureExtraCapacity(arr, 1);
     if (index != arr->num) {
         memmove(&arr->arr[index + 1], &arr->arr[index], (arr->num - index) * sizeof(CCObject*));
@@ -120,8 +106,7 @@ void ccArrayInsertObjectAtIndex(ccArray* arr, CCObject* object, unsigned int ind
     arr->num++;
 }
 
-void ccArrayRemoveAllObjects(ccArray* arr)
-{
+void ccArrayRemoveAllObjects(ccArray* arr) {
     while (arr->num > 0) {
         arr->num--;
         CCObject* object = arr->arr[arr->num];
@@ -131,8 +116,7 @@ void ccArrayRemoveAllObjects(ccArray* arr)
     }
 }
 
-void ccArrayRemoveObjectAtIndex(ccArray* arr, unsigned int index, bool bReleaseObj)
-{
+void ccArrayRemoveObjectAtIndex(ccArray* arr, unsigned int index, bool bReleaseObj) {
     if (bReleaseObj && arr->arr[index]) {
         arr->arr[index]->release();
     }
@@ -140,23 +124,20 @@ void ccArrayRemoveObjectAtIndex(ccArray* arr, unsigned int index, bool bReleaseO
     closeGap(arr->arr, index, arr->num);
 }
 
-void ccArrayRemoveObject(ccArray* arr, CCObject* object, bool bReleaseObj)
-{
+void ccArrayRemoveObject(ccArray* arr, CCObject* object, bool bReleaseObj) {
     unsigned int index = ccArrayGetIndexOfObject(arr, object);
     if (index != CC_INVALID_INDEX) {
         ccArrayRemoveObjectAtIndex(arr, index, bReleaseObj);
     }
 }
 
-void ccArrayRemoveArray(ccArray* arr, ccArray* minusArr)
-{
+void ccArrayRemoveArray(ccArray* arr, ccArray* minusArr) {
     for (unsigned int i = 0; i < minusArr->num; ++i) {
         ccArrayRemoveObject(arr, minusArr->arr[i], true);
     }
 }
 
-ccCArray* ccCArrayNew(unsigned int capacity)
-{
+ccCArray* ccCArrayNew(unsigned int capacity) {
     if (capacity == 0) {
         capacity = 1;
     }
@@ -167,8 +148,7 @@ ccCArray* ccCArrayNew(unsigned int capacity)
     return arr;
 }
 
-void ccCArrayFree(ccCArray* arr)
-{
+void ccCArrayFree(ccCArray* arr) {
     if (!arr) {
         return;
     }
@@ -176,13 +156,9 @@ void ccCArrayFree(ccCArray* arr)
     free(arr);
 }
 
-void ccCArrayRemoveAllValues(ccCArray* arr)
-{
-    arr->num = 0;
-}
+void ccCArrayRemoveAllValues(ccCArray* arr) { arr->num = 0; }
 
-bool ccCArrayContainsValue(ccCArray* arr, void* value)
-{
+bool ccCArrayContainsValue(ccCArray* arr, void* value) {
     for (unsigned int i = 0; i < arr->num; ++i) {
         if (arr->arr[i] == value) {
             return true;
@@ -191,8 +167,7 @@ bool ccCArrayContainsValue(ccCArray* arr, void* value)
     return false;
 }
 
-void ccCArrayAppendValue(ccCArray* arr, void* value)
-{
+void ccCArrayAppendValue(ccCArray* arr, void* value) {
     arr->arr[arr->num] = value;
     arr->num++;
     if (arr->num >= arr->max) {
@@ -201,8 +176,7 @@ void ccCArrayAppendValue(ccCArray* arr, void* value)
     }
 }
 
-void ccCArrayRemoveValue(ccCArray* arr, void* value)
-{
+void ccCArrayRemoveValue(ccCArray* arr, void* value) {
     for (unsigned int i = 0; i < arr->num; ++i) {
         if (arr->arr[i] == value) {
             arr->num--;
@@ -212,4 +186,4 @@ void ccCArrayRemoveValue(ccCArray* arr, void* value)
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -45,6 +45,6 @@ bool ccCArrayContainsValue(ccCArray* arr, void* value);
 void ccCArrayAppendValue(ccCArray* arr, void* value);
 void ccCArrayRemoveValue(ccCArray* arr, void* value);
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -24,8 +24,7 @@ unsigned int s_keystream[kKeystreamWords];
 bool s_keystreamReady = false;
 
 // XXTEA over one block of n words, in place.
-void encryptBlock(unsigned int* v, int n, const unsigned int key[4])
-{
+void encryptBlock(unsigned int* v, int n, const unsigned int key[4]) {
     const unsigned int delta = 0x9e3779b9;
     unsigned int rounds = 6 + 52 / n;
     unsigned int sum = 0;
@@ -42,20 +41,15 @@ void encryptBlock(unsigned int* v, int n, const unsigned int key[4])
     } while (--rounds);
 }
 
-unsigned int bigEndian16(const unsigned char* p)
-{
-    return (static_cast<unsigned int>(p[0]) << 8) | p[1];
-}
+unsigned int bigEndian16(const unsigned char* p) { return (static_cast<unsigned int>(p[0]) << 8) | p[1]; }
 
-unsigned int bigEndian32(const unsigned char* p)
-{
+unsigned int bigEndian32(const unsigned char* p) {
     return (static_cast<unsigned int>(p[0]) << 24) | (static_cast<unsigned int>(p[1]) << 16) |
            (static_cast<unsigned int>(p[2]) << 8) | p[3];
 }
 
 // Decodes the words from offset 12 to the end of an encoded container.
-void decodeContainer(unsigned char* data, unsigned long length)
-{
+void decodeContainer(unsigned char* data, unsigned long length) {
     const unsigned long count = (length - 12) / 4;
     std::vector<unsigned int> words(count);
     std::memcpy(words.data(), data + 12, count * 4);
@@ -63,14 +57,11 @@ void decodeContainer(unsigned char* data, unsigned long length)
     std::memcpy(data + 12, words.data(), count * 4);
 }
 
-bool headerAccepted(unsigned char* data, unsigned long length)
-{
-    if (length < kCCZHeaderSize)
-        return false;
+bool headerAccepted(unsigned char* data, unsigned long length) {
+    if (length < kCCZHeaderSize) return false;
     const unsigned int compression = bigEndian16(data + 4);
     const unsigned int version = bigEndian16(data + 6);
-    if (std::memcmp(data, "CCZ!", 4) == 0)
-        return version <= 2 && compression == 0;
+    if (std::memcmp(data, "CCZ!", 4) == 0) return version <= 2 && compression == 0;
     if (std::memcmp(data, "CCZp", 4) == 0 && version == 0 && compression == 0) {
         decodeContainer(data, length);
         return true;
@@ -78,11 +69,10 @@ bool headerAccepted(unsigned char* data, unsigned long length)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void ZipUtils::ccSetPvrEncryptionKey(unsigned int keyPart1, unsigned int keyPart2, unsigned int keyPart3,
-                                     unsigned int keyPart4)
-{
+                                     unsigned int keyPart4) {
     s_key[0] = keyPart1;
     s_key[1] = keyPart2;
     s_key[2] = keyPart3;
@@ -90,8 +80,7 @@ void ZipUtils::ccSetPvrEncryptionKey(unsigned int keyPart1, unsigned int keyPart
     s_keystreamReady = false;
 }
 
-void ZipUtils::ccDecodeEncodedPvr(unsigned int* data, int len)
-{
+void ZipUtils::ccDecodeEncodedPvr(unsigned int* data, int len) {
     if (!s_keystreamReady) {
         std::memset(s_keystream, 0, sizeof s_keystream);
         encryptBlock(s_keystream, kKeystreamWords, s_key);
@@ -109,11 +98,9 @@ void ZipUtils::ccDecodeEncodedPvr(unsigned int* data, int len)
     }
 }
 
-int ZipUtils::ccInflateGZipFile(const char* filename, unsigned char** out)
-{
+int ZipUtils::ccInflateGZipFile(const char* filename, unsigned char** out) {
     gzFile file = gzopen(filename, "rb");
-    if (!file)
-        return -1;
+    if (!file) return -1;
     unsigned int request = kGzipFirstRead;
     size_t capacity = request;
     size_t total = 0;
@@ -126,13 +113,11 @@ int ZipUtils::ccInflateGZipFile(const char* filename, unsigned char** out)
             break;
         }
         total += static_cast<size_t>(read);
-        if (read == 0 || static_cast<unsigned int>(read) < request)
-            break;
+        if (read == 0 || static_cast<unsigned int>(read) < request) break;
         request *= 2;
         capacity += request;
         unsigned char* grown = static_cast<unsigned char*>(std::realloc(buffer, capacity));
-        if (!grown)
-            std::free(buffer);
+        if (!grown) std::free(buffer);
         buffer = grown;
     }
     gzclose(file);
@@ -140,8 +125,7 @@ int ZipUtils::ccInflateGZipFile(const char* filename, unsigned char** out)
     return buffer ? static_cast<int>(total) : -1;
 }
 
-int ZipUtils::ccInflateCCZFile(const char* filename, unsigned char** out)
-{
+int ZipUtils::ccInflateCCZFile(const char* filename, unsigned char** out) {
     unsigned long length = 0;
     unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(filename, "rb", &length);
     if (!data || length == 0 || !headerAccepted(data, length)) {
@@ -166,4 +150,4 @@ int ZipUtils::ccInflateCCZFile(const char* filename, unsigned char** out)
     return static_cast<int>(expected);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,6 +17,6 @@ public:
                                       unsigned int keyPart4);
 };
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -14,7 +14,7 @@ public:
     ccColor3B value;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

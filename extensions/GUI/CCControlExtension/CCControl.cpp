@@ -10,20 +10,20 @@ namespace engine {
 namespace extension {
 
 CCControl::CCControl()
-    : m_bIsOpacityModifyRGB(false), m_eState(CCControlStateNormal), m_bEnabled(false), m_bSelected(false),
-      m_bHighlighted(false), m_pDispatchTable(nullptr)
-{
-}
+    : m_bIsOpacityModifyRGB(false),
+      m_eState(CCControlStateNormal),
+      m_bEnabled(false),
+      m_bSelected(false),
+      m_bHighlighted(false),
+      m_pDispatchTable(nullptr) {}
 
-CCControl::~CCControl()
-{
+CCControl::~CCControl() {
     if (m_pDispatchTable) {
         m_pDispatchTable->release();
     }
 }
 
-bool CCControl::init()
-{
+bool CCControl::init() {
     if (!CCLayer::init()) {
         return false;
     }
@@ -36,94 +36,63 @@ bool CCControl::init()
     return true;
 }
 
-void CCControl::onEnter()
-{
-    CCLayer::onEnter();
-}
+void CCControl::onEnter() { CCLayer::onEnter(); }
 
-void CCControl::onExit()
-{
-    CCLayer::onExit();
-}
+void CCControl::onExit() { CCLayer::onExit(); }
 
-void CCControl::registerWithTouchDispatcher()
-{
+void CCControl::registerWithTouchDispatcher() {
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
 }
 
-void CCControl::setOpacityModifyRGB(bool opacityModifyRGB)
-{
+void CCControl::setOpacityModifyRGB(bool opacityModifyRGB) {
     m_bIsOpacityModifyRGB = opacityModifyRGB;
     CCObject* child;
-    CCARRAY_FOREACH(getChildren(), child)
-    {
+    CCARRAY_FOREACH(getChildren(), child) {
         if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child)) {
             rgba->setOpacityModifyRGB(opacityModifyRGB);
         }
     }
 }
 
-bool CCControl::isOpacityModifyRGB()
-{
-    return m_bIsOpacityModifyRGB;
-}
+bool CCControl::isOpacityModifyRGB() { return m_bIsOpacityModifyRGB; }
 
-void CCControl::setEnabled(bool enabled)
-{
+void CCControl::setEnabled(bool enabled) {
     m_bEnabled = enabled;
     m_eState = enabled ? CCControlStateNormal : CCControlStateDisabled;
     needsLayout();
 }
 
-bool CCControl::isEnabled()
-{
-    return m_bEnabled;
-}
+bool CCControl::isEnabled() { return m_bEnabled; }
 
-void CCControl::setSelected(bool selected)
-{
+void CCControl::setSelected(bool selected) {
     m_bSelected = selected;
     needsLayout();
 }
 
-bool CCControl::isSelected()
-{
-    return m_bSelected;
-}
+bool CCControl::isSelected() { return m_bSelected; }
 
-void CCControl::setHighlighted(bool highlighted)
-{
+void CCControl::setHighlighted(bool highlighted) {
     m_bHighlighted = highlighted;
     needsLayout();
 }
 
-bool CCControl::isHighlighted()
-{
-    return m_bHighlighted;
-}
+bool CCControl::isHighlighted() { return m_bHighlighted; }
 
-void CCControl::needsLayout()
-{
-}
+void CCControl::needsLayout() {}
 
-void CCControl::sendActionsForControlEvents(CCControlEvent controlEvents)
-{
+void CCControl::sendActionsForControlEvents(CCControlEvent controlEvents) {
     for (int i = 0; i < kControlEventTotalNumber; ++i) {
         if ((controlEvents & (1u << i)) == 0) {
             continue;
         }
         CCArray* invocationList = invocationListForEvent(1u << i);
         CCObject* obj;
-        CCARRAY_FOREACH(invocationList, obj)
-        {
-            static_cast<CCInvocation*>(obj)->invoke(this);
-        }
+        CCARRAY_FOREACH(invocationList, obj) { static_cast<CCInvocation*>(obj)->invoke(this); }
     }
 }
 
 void CCControl::addTargetWithActionForControlEvents(CCObject* target, SEL_CCControlHandler action,
-                                                    CCControlEvent controlEvents)
-{
+                                                    CCControlEvent controlEvents) {
     for (int i = 0; i < kControlEventTotalNumber; ++i) {
         if (controlEvents & (1u << i)) {
             addTargetWithActionForControlEvent(target, action, 1u << i);
@@ -132,14 +101,12 @@ void CCControl::addTargetWithActionForControlEvents(CCObject* target, SEL_CCCont
 }
 
 void CCControl::addTargetWithActionForControlEvent(CCObject* target, SEL_CCControlHandler action,
-                                                   CCControlEvent controlEvent)
-{
+                                                   CCControlEvent controlEvent) {
     invocationListForEvent(controlEvent)->addObject(CCInvocation::create(target, action, controlEvent));
 }
 
 void CCControl::removeTargetWithActionForControlEvents(CCObject* target, SEL_CCControlHandler action,
-                                                       CCControlEvent controlEvents)
-{
+                                                       CCControlEvent controlEvents) {
     for (int i = 0; i < kControlEventTotalNumber; ++i) {
         if (controlEvents & (1u << i)) {
             removeTargetWithActionForControlEvent(target, action, 1u << i);
@@ -148,8 +115,7 @@ void CCControl::removeTargetWithActionForControlEvents(CCObject* target, SEL_CCC
 }
 
 void CCControl::removeTargetWithActionForControlEvent(CCObject* target, SEL_CCControlHandler action,
-                                                      CCControlEvent controlEvent)
-{
+                                                      CCControlEvent controlEvent) {
     CCArray* eventInvocationList = invocationListForEvent(controlEvent);
     if (!target && !action) {
         eventInvocationList->removeAllObjects();
@@ -165,8 +131,7 @@ void CCControl::removeTargetWithActionForControlEvent(CCObject* target, SEL_CCCo
     }
 }
 
-CCArray* CCControl::invocationListForEvent(CCControlEvent controlEvent)
-{
+CCArray* CCControl::invocationListForEvent(CCControlEvent controlEvent) {
     CCArray* invocationList = static_cast<CCArray*>(m_pDispatchTable->objectForKey(static_cast<int>(controlEvent)));
     if (!invocationList) {
         invocationList = CCArray::createWithCapacity(1);
@@ -175,19 +140,14 @@ CCArray* CCControl::invocationListForEvent(CCControlEvent controlEvent)
     return invocationList;
 }
 
-CCPoint CCControl::getTouchLocation(CCTouch* touch)
-{
-    return convertToNodeSpace(touch->getLocation());
-}
+CCPoint CCControl::getTouchLocation(CCTouch* touch) { return convertToNodeSpace(touch->getLocation()); }
 
-bool CCControl::isTouchInside(CCTouch* touch)
-{
+bool CCControl::isTouchInside(CCTouch* touch) {
     const CCPoint touchLocation = getParent()->convertToNodeSpace(touch->getLocation());
     return boundingBox().containsPoint(touchLocation);
 }
 
-bool CCControl::hasVisibleParents()
-{
+bool CCControl::hasVisibleParents() {
     for (CCNode* parent = getParent(); parent; parent = parent->getParent()) {
         if (!parent->isVisible()) {
             return false;
@@ -196,5 +156,5 @@ bool CCControl::hasVisibleParents()
     return true;
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 class CCArray;
 class CCDictionary;
-}
+}  // namespace engine
 
 namespace engine {
 namespace extension {
@@ -28,11 +28,7 @@ const int kControlEventTotalNumber = 9;
 
 typedef unsigned int CCControlState;
 
-enum {
-    CCControlStateNormal = 1 << 0,
-    CCControlStateHighlighted = 1 << 1,
-    CCControlStateDisabled = 1 << 2
-};
+enum { CCControlStateNormal = 1 << 0, CCControlStateHighlighted = 1 << 1, CCControlStateDisabled = 1 << 2 };
 
 // The base of touch controls: enabled, selected and highlighted flags, and targets per event.
 class CCControl : public CCLayerRGBA {
@@ -68,8 +64,7 @@ public:
     bool hasVisibleParents();
 
 protected:
-    void addTargetWithActionForControlEvent(CCObject* target, SEL_CCControlHandler action,
-                                            CCControlEvent controlEvent);
+    void addTargetWithActionForControlEvent(CCObject* target, SEL_CCControlHandler action, CCControlEvent controlEvent);
     void removeTargetWithActionForControlEvent(CCObject* target, SEL_CCControlHandler action,
                                                CCControlEvent controlEvent);
     CCArray* invocationListForEvent(CCControlEvent controlEvent);
@@ -82,7 +77,7 @@ protected:
     CCDictionary* m_pDispatchTable;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

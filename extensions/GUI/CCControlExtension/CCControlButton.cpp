@@ -18,8 +18,7 @@ const int kZoomActionTag = 0xCCCB0001;
 const ccColor3B kWhite = {255, 255, 255};
 
 template <typename T>
-void assignRetained(T*& slot, T* value)
-{
+void assignRetained(T*& slot, T* value) {
     if (slot == value) {
         return;
     }
@@ -33,8 +32,7 @@ void assignRetained(T*& slot, T* value)
 }
 
 template <typename T>
-T* entryForState(CCDictionary* table, CCControlState state)
-{
+T* entryForState(CCDictionary* table, CCControlState state) {
     if (!table) {
         return nullptr;
     }
@@ -44,60 +42,58 @@ T* entryForState(CCDictionary* table, CCControlState state)
     return static_cast<T*>(table->objectForKey(static_cast<int>(CCControlStateNormal)));
 }
 
-CCRect boundingBoxOf(CCNode* node)
-{
-    return node ? node->boundingBox() : CCRect(0, 0, 0, 0);
-}
+CCRect boundingBoxOf(CCNode* node) { return node ? node->boundingBox() : CCRect(0, 0, 0, 0); }
 
-} // namespace
+}  // namespace
 
 CCControlButton::CCControlButton()
-    : m_currentTitle(nullptr), m_currentTitleColor(kWhite), m_doesAdjustBackgroundImage(false),
-      m_titleLabel(nullptr), m_backgroundSprite(nullptr), m_zoomOnTouchDown(false), m_isPushed(false),
-      m_bParentInited(false), m_titleDispatchTable(nullptr), m_titleColorDispatchTable(nullptr),
-      m_titleLabelDispatchTable(nullptr), m_backgroundSpriteDispatchTable(nullptr), m_marginV(2), m_marginH(8)
-{
-}
+    : m_currentTitle(nullptr),
+      m_currentTitleColor(kWhite),
+      m_doesAdjustBackgroundImage(false),
+      m_titleLabel(nullptr),
+      m_backgroundSprite(nullptr),
+      m_zoomOnTouchDown(false),
+      m_isPushed(false),
+      m_bParentInited(false),
+      m_titleDispatchTable(nullptr),
+      m_titleColorDispatchTable(nullptr),
+      m_titleLabelDispatchTable(nullptr),
+      m_backgroundSpriteDispatchTable(nullptr),
+      m_marginV(2),
+      m_marginH(8) {}
 
-CCControlButton::~CCControlButton()
-{
-    for (CCObject* owned : {static_cast<CCObject*>(m_currentTitle), static_cast<CCObject*>(m_titleLabel),
-                            static_cast<CCObject*>(m_backgroundSpriteDispatchTable),
-                            static_cast<CCObject*>(m_titleLabelDispatchTable),
-                            static_cast<CCObject*>(m_titleColorDispatchTable),
-                            static_cast<CCObject*>(m_titleDispatchTable),
-                            static_cast<CCObject*>(m_backgroundSprite)}) {
+CCControlButton::~CCControlButton() {
+    for (CCObject* owned :
+         {static_cast<CCObject*>(m_currentTitle), static_cast<CCObject*>(m_titleLabel),
+          static_cast<CCObject*>(m_backgroundSpriteDispatchTable), static_cast<CCObject*>(m_titleLabelDispatchTable),
+          static_cast<CCObject*>(m_titleColorDispatchTable), static_cast<CCObject*>(m_titleDispatchTable),
+          static_cast<CCObject*>(m_backgroundSprite)}) {
         if (owned) {
             owned->release();
         }
     }
 }
 
-CCControlButton* CCControlButton::create()
-{
+CCControlButton* CCControlButton::create() {
     CCControlButton* button = new CCControlButton();
     return ccFinishCreate(button, button->init());
 }
 
-bool CCControlButton::init()
-{
+bool CCControlButton::init() {
     return initWithLabelAndBackgroundSprite(CCLabelTTF::create("", "Helvetica", 12), CCScale9Sprite::create());
 }
 
-bool CCControlButton::initWithTitleAndFontNameAndFontSize(std::string title, const char* fontName, float fontSize)
-{
+bool CCControlButton::initWithTitleAndFontNameAndFontSize(std::string title, const char* fontName, float fontSize) {
     CCLabelTTF* label = CCLabelTTF::create(title.c_str(), fontName, fontSize);
     return initWithLabelAndBackgroundSprite(label, CCScale9Sprite::create());
 }
 
-bool CCControlButton::initWithBackgroundSprite(CCScale9Sprite* sprite)
-{
+bool CCControlButton::initWithBackgroundSprite(CCScale9Sprite* sprite) {
     CCLabelTTF* label = CCLabelTTF::create("", "Arial", 30);
     return initWithLabelAndBackgroundSprite(label, sprite);
 }
 
-bool CCControlButton::initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sprite* backgroundSprite)
-{
+bool CCControlButton::initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sprite* backgroundSprite) {
     if (!CCControl::init()) {
         return false;
     }
@@ -142,81 +138,59 @@ bool CCControlButton::initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sp
     return true;
 }
 
-void CCControlButton::setDispatchTable(CCDictionary*& slot, CCDictionary* table)
-{
-    assignRetained(slot, table);
-}
+void CCControlButton::setDispatchTable(CCDictionary*& slot, CCDictionary* table) { assignRetained(slot, table); }
 
-void CCControlButton::setTitleDispatchTable(CCDictionary* table)
-{
-    setDispatchTable(m_titleDispatchTable, table);
-}
+void CCControlButton::setTitleDispatchTable(CCDictionary* table) { setDispatchTable(m_titleDispatchTable, table); }
 
-void CCControlButton::setTitleColorDispatchTable(CCDictionary* table)
-{
+void CCControlButton::setTitleColorDispatchTable(CCDictionary* table) {
     setDispatchTable(m_titleColorDispatchTable, table);
 }
 
-void CCControlButton::setTitleLabelDispatchTable(CCDictionary* table)
-{
+void CCControlButton::setTitleLabelDispatchTable(CCDictionary* table) {
     setDispatchTable(m_titleLabelDispatchTable, table);
 }
 
-void CCControlButton::setBackgroundSpriteDispatchTable(CCDictionary* table)
-{
+void CCControlButton::setBackgroundSpriteDispatchTable(CCDictionary* table) {
     setDispatchTable(m_backgroundSpriteDispatchTable, table);
 }
 
-void CCControlButton::forEachBackground(const std::function<void(CCScale9Sprite*)>& apply)
-{
+void CCControlButton::forEachBackground(const std::function<void(CCScale9Sprite*)>& apply) {
     if (!m_backgroundSpriteDispatchTable) {
         return;
     }
     CCDictElement* element;
-    CCDICT_FOREACH(m_backgroundSpriteDispatchTable, element)
-    {
+    CCDICT_FOREACH(m_backgroundSpriteDispatchTable, element) {
         apply(static_cast<CCScale9Sprite*>(element->getObject()));
     }
 }
 
-void CCControlButton::setTitleLabel(CCNode* label)
-{
-    assignRetained(m_titleLabel, label);
-}
+void CCControlButton::setTitleLabel(CCNode* label) { assignRetained(m_titleLabel, label); }
 
-void CCControlButton::setBackgroundSprite(CCScale9Sprite* sprite)
-{
-    assignRetained(m_backgroundSprite, sprite);
-}
+void CCControlButton::setBackgroundSprite(CCScale9Sprite* sprite) { assignRetained(m_backgroundSprite, sprite); }
 
-void CCControlButton::layoutIfCurrent(CCControlState state)
-{
+void CCControlButton::layoutIfCurrent(CCControlState state) {
     if (getState() == state) {
         needsLayout();
     }
 }
 
-void CCControlButton::setMargins(int marginH, int marginV)
-{
+void CCControlButton::setMargins(int marginH, int marginV) {
     m_marginV = marginV;
     m_marginH = marginH;
     needsLayout();
 }
 
-void CCControlButton::setEnabled(bool enabled)
-{
+void CCControlButton::setEnabled(bool enabled) {
     CCControl::setEnabled(enabled);
     needsLayout();
 }
 
-void CCControlButton::setSelected(bool enabled)
-{
+void CCControlButton::setSelected(bool enabled) {
     CCControl::setSelected(enabled);
     needsLayout();
 }
 
-void CCControlButton::setHighlighted(bool enabled)
-{
+void CCControlButton::setHighlighted(bool enabled) {
     m_eState = enabled ? CCControlStateHighlighted : CCControlStateNormal;
     CCControl::setHighlighted(enabled);
     if (CCAction* running = getActionByTag(kZoomActionTag)) {
@@ -231,8 +205,7 @@ void CCControlButton::setHighlighted(bool enabled)
     }
 }
 
-void CCControlButton::setPreferredSize(CCSize size)
-{
+void CCControlButton::setPreferredSize(CCSize size) {
     if (size.width == 0 && size.height == 0) {
         m_doesAdjustBackgroundImage = true;
     } else {
@@ -243,24 +216,21 @@ void CCControlButton::setPreferredSize(CCSize size)
     needsLayout();
 }
 
-void CCControlButton::setLabelAnchorPoint(CCPoint labelAnchorPoint)
-{
+void CCControlButton::setLabelAnchorPoint(CCPoint labelAnchorPoint) {
     m_labelAnchorPoint = labelAnchorPoint;
     if (m_titleLabel) {
         m_titleLabel->setAnchorPoint(labelAnchorPoint);
     }
 }
 
-CCString* CCControlButton::getTitleForState(CCControlState state)
-{
+CCString* CCControlButton::getTitleForState(CCControlState state) {
     if (!m_titleDispatchTable) {
         return CCString::create("");
     }
     return entryForState<CCString>(m_titleDispatchTable, state);
 }
 
-void CCControlButton::setTitleForState(CCString* title, CCControlState state)
-{
+void CCControlButton::setTitleForState(CCString* title, CCControlState state) {
     m_titleDispatchTable->removeObjectForKey(static_cast<int>(state));
     if (title) {
         m_titleDispatchTable->setObject(title, static_cast<int>(state));
@@ -268,14 +238,12 @@ void CCControlButton::setTitleForState(CCString* title, CCControlState state)
     layoutIfCurrent(state);
 }
 
-const ccColor3B CCControlButton::getTitleColorForState(CCControlState state)
-{
+const ccColor3B CCControlButton::getTitleColorForState(CCControlState state) {
     CCColor3bObject* colour = entryForState<CCColor3bObject>(m_titleColorDispatchTable, state);
     return colour ? colour->value : kWhite;
 }
 
-void CCControlButton::setTitleColorForState(ccColor3B color, CCControlState state)
-{
+void CCControlButton::setTitleColorForState(ccColor3B color, CCControlState state) {
     m_titleColorDispatchTable->removeObjectForKey(static_cast<int>(state));
     CCColor3bObject* colour = new CCColor3bObject(color);
     colour->autorelease();
@@ -283,13 +251,11 @@ void CCControlButton::setTitleColorForState(ccColor3B color, CCControlState stat
     layoutIfCurrent(state);
 }
 
-CCNode* CCControlButton::getTitleLabelForState(CCControlState state)
-{
+CCNode* CCControlButton::getTitleLabelForState(CCControlState state) {
     return entryForState<CCNode>(m_titleLabelDispatchTable, state);
 }
 
-void CCControlButton::setTitleLabelForState(CCNode* titleLabel, CCControlState state)
-{
+void CCControlButton::setTitleLabelForState(CCNode* titleLabel, CCControlState state) {
     if (CCNode* previous = static_cast<CCNode*>(m_titleLabelDispatchTable->objectForKey(static_cast<int>(state)))) {
         removeChild(previous, true);
         m_titleLabelDispatchTable->removeObjectForKey(static_cast<int>(state));
@@ -301,38 +267,32 @@ void CCControlButton::setTitleLabelForState(CCNode* titleLabel, CCControlState s
     layoutIfCurrent(state);
 }
 
-void CCControlButton::setTitleTTFForState(const char* fntFile, CCControlState state)
-{
+void CCControlButton::setTitleTTFForState(const char* fntFile, CCControlState state) {
     CCString* title = getTitleForState(state);
     setTitleLabelForState(CCLabelTTF::create(title ? title->getCString() : "", fntFile, 12), state);
 }
 
-const char* CCControlButton::getTitleTTFForState(CCControlState state)
-{
+const char* CCControlButton::getTitleTTFForState(CCControlState state) {
     CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(getTitleLabelForState(state));
     return label ? label->getFontName() : "";
 }
 
-void CCControlButton::setTitleTTFSizeForState(float size, CCControlState state)
-{
+void CCControlButton::setTitleTTFSizeForState(float size, CCControlState state) {
     if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(getTitleLabelForState(state))) {
         label->setFontSize(size);
     }
 }
 
-float CCControlButton::getTitleTTFSizeForState(CCControlState state)
-{
+float CCControlButton::getTitleTTFSizeForState(CCControlState state) {
     CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(getTitleLabelForState(state));
     return label ? label->getFontSize() : 0;
 }
 
-CCScale9Sprite* CCControlButton::getBackgroundSpriteForState(CCControlState state)
-{
+CCScale9Sprite* CCControlButton::getBackgroundSpriteForState(CCControlState state) {
     return entryForState<CCScale9Sprite>(m_backgroundSpriteDispatchTable, state);
 }
 
-void CCControlButton::setBackgroundSpriteForState(CCScale9Sprite* sprite, CCControlState state)
-{
+void CCControlButton::setBackgroundSpriteForState(CCScale9Sprite* sprite, CCControlState state) {
     CCScale9Sprite* previous =
         static_cast<CCScale9Sprite*>(m_backgroundSpriteDispatchTable->objectForKey(static_cast<int>(state)));
     if (previous) {
@@ -350,13 +310,11 @@ void CCControlButton::setBackgroundSpriteForState(CCScale9Sprite* sprite, CCCont
     layoutIfCurrent(state);
 }
 
-void CCControlButton::setBackgroundSpriteFrameForState(CCSpriteFrame* spriteFrame, CCControlState state)
-{
+void CCControlButton::setBackgroundSpriteFrameForState(CCSpriteFrame* spriteFrame, CCControlState state) {
     setBackgroundSpriteForState(CCScale9Sprite::createWithSpriteFrame(spriteFrame), state);
 }
 
-void CCControlButton::needsLayout()
-{
+void CCControlButton::needsLayout() {
     if (!m_bParentInited) {
         return;
     }
@@ -407,8 +365,7 @@ void CCControlButton::needsLayout()
         }
     }
 
-    const CCRect rectUnion =
-        CCControlUtils::rectUnion(boundingBoxOf(m_titleLabel), boundingBoxOf(m_backgroundSprite));
+    const CCRect rectUnion = CCControlUtils::rectUnion(boundingBoxOf(m_titleLabel), boundingBoxOf(m_backgroundSprite));
     setContentSize(rectUnion.size);
 
     const CCPoint newCentre(getContentSize().width / 2, getContentSize().height / 2);
@@ -422,8 +379,7 @@ void CCControlButton::needsLayout()
     }
 }
 
-bool CCControlButton::ccTouchBegan(CCTouch* touch, CCEvent*)
-{
+bool CCControlButton::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (!isTouchInside(touch) || !isEnabled() || !isVisible() || !hasVisibleParents()) {
         return false;
     }
@@ -433,8 +389,7 @@ bool CCControlButton::ccTouchBegan(CCTouch* touch, CCEvent*)
     return true;
 }
 
-void CCControlButton::ccTouchMoved(CCTouch* touch, CCEvent*)
-{
+void CCControlButton::ccTouchMoved(CCTouch* touch, CCEvent*) {
     if (!isEnabled() || !isPushed() || isSelected()) {
         if (isHighlighted()) {
             setHighlighted(false);
@@ -455,41 +410,31 @@ void CCControlButton::ccTouchMoved(CCTouch* touch, CCEvent*)
     }
 }
 
-void CCControlButton::ccTouchEnded(CCTouch* touch, CCEvent*)
-{
+void CCControlButton::ccTouchEnded(CCTouch* touch, CCEvent*) {
     m_isPushed = false;
     setHighlighted(false);
     sendActionsForControlEvents(isTouchInside(touch) ? CCControlEventTouchUpInside : CCControlEventTouchUpOutside);
 }
 
-void CCControlButton::ccTouchCancelled(CCTouch*, CCEvent*)
-{
+void CCControlButton::ccTouchCancelled(CCTouch*, CCEvent*) {
     m_isPushed = false;
     setHighlighted(false);
     sendActionsForControlEvents(CCControlEventTouchCancel);
 }
 
-GLubyte CCControlButton::getOpacity()
-{
-    return _realOpacity;
-}
+GLubyte CCControlButton::getOpacity() { return _realOpacity; }
 
-void CCControlButton::setOpacity(GLubyte opacity)
-{
+void CCControlButton::setOpacity(GLubyte opacity) {
     CCLayerRGBA::setOpacity(opacity);
     forEachBackground([&opacity](CCScale9Sprite* sprite) { sprite->setOpacity(opacity); });
 }
 
-const ccColor3B& CCControlButton::getColor()
-{
-    return _realColor;
-}
+const ccColor3B& CCControlButton::getColor() { return _realColor; }
 
-void CCControlButton::setColor(const ccColor3B& color)
-{
+void CCControlButton::setColor(const ccColor3B& color) {
     CCLayerRGBA::setColor(color);
     forEachBackground([&color](CCScale9Sprite* sprite) { sprite->setColor(color); });
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 class CCString;
 class CCSpriteFrame;
-}
+}  // namespace engine
 
 namespace engine {
 namespace extension {
@@ -107,7 +107,7 @@ protected:
     int m_marginH;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -5,8 +5,7 @@
 namespace engine {
 namespace extension {
 
-CCRect CCControlUtils::rectUnion(const CCRect& src1, const CCRect& src2)
-{
+CCRect CCControlUtils::rectUnion(const CCRect& src1, const CCRect& src2) {
     const float x1 = std::min(src1.getMinX(), src2.getMinX());
     const float y1 = std::min(src1.getMinY(), src2.getMinY());
     const float x2 = std::max(src1.getMaxX(), src2.getMaxX());
@@ -14,5 +13,5 @@ CCRect CCControlUtils::rectUnion(const CCRect& src1, const CCRect& src2)
     return CCRect(x1, y1, x2 - x1, y2 - y1);
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -12,7 +12,7 @@ public:
     static CCRect rectUnion(const CCRect& src1, const CCRect& src2);
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -30,7 +30,7 @@ private:
     CCControlEvent m_controlEvent;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

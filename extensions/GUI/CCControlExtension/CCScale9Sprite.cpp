@@ -14,43 +14,44 @@ namespace extension {
 namespace {
 
 // Tags of the pieces in the batch node.
-enum {
-    pCentre = 0,
-    pTop,
-    pLeft,
-    pRight,
-    pBottom,
-    pTopRight,
-    pTopLeft,
-    pBottomRight,
-    pBottomLeft
-};
+enum { pCentre = 0, pTop, pLeft, pRight, pBottom, pTopRight, pTopLeft, pBottomRight, pBottomLeft };
 
 const unsigned int kPieceCapacity = 9;
 
-} // namespace
+}  // namespace
 
 CCScale9Sprite::CCScale9Sprite()
-    : m_insetLeft(0), m_insetTop(0), m_insetRight(0), m_insetBottom(0), m_bSpritesGenerated(false),
-      m_bSpriteFrameRotated(false), m_positionsAreDirty(false), _scale9Image(nullptr), _topLeft(nullptr),
-      _top(nullptr), _topRight(nullptr), _left(nullptr), _centre(nullptr), _right(nullptr),
-      _bottomLeft(nullptr), _bottom(nullptr), _bottomRight(nullptr), _opacityModifyRGB(false), _opacity(255),
-      _color(ccColor3B{255, 255, 255})
-{
-}
+    : m_insetLeft(0),
+      m_insetTop(0),
+      m_insetRight(0),
+      m_insetBottom(0),
+      m_bSpritesGenerated(false),
+      m_bSpriteFrameRotated(false),
+      m_positionsAreDirty(false),
+      _scale9Image(nullptr),
+      _topLeft(nullptr),
+      _top(nullptr),
+      _topRight(nullptr),
+      _left(nullptr),
+      _centre(nullptr),
+      _right(nullptr),
+      _bottomLeft(nullptr),
+      _bottom(nullptr),
+      _bottomRight(nullptr),
+      _opacityModifyRGB(false),
+      _opacity(255),
+      _color(ccColor3B{255, 255, 255}) {}
 
-CCScale9Sprite::~CCScale9Sprite()
-{
+CCScale9Sprite::~CCScale9Sprite() {
     releasePieces();
     if (_scale9Image) {
         _scale9Image->release();
     }
 }
 
-void CCScale9Sprite::releasePieces()
-{
-    for (CCSprite** piece : {&_topLeft, &_top, &_topRight, &_left, &_centre, &_right, &_bottomLeft, &_bottom,
-                             &_bottomRight}) {
+void CCScale9Sprite::releasePieces() {
+    for (CCSprite** piece :
+         {&_topLeft, &_top, &_topRight, &_left, &_centre, &_right, &_bottomLeft, &_bottom, &_bottomRight}) {
         if (*piece) {
             (*piece)->release();
             *piece = nullptr;
@@ -58,25 +59,19 @@ void CCScale9Sprite::releasePieces()
     }
 }
 
-CCScale9Sprite* CCScale9Sprite::create()
-{
+CCScale9Sprite* CCScale9Sprite::create() {
     CCScale9Sprite* sprite = new CCScale9Sprite();
     return ccFinishCreate(sprite, sprite->init());
 }
 
-CCScale9Sprite* CCScale9Sprite::createWithSpriteFrame(CCSpriteFrame* spriteFrame)
-{
+CCScale9Sprite* CCScale9Sprite::createWithSpriteFrame(CCSpriteFrame* spriteFrame) {
     CCScale9Sprite* sprite = new CCScale9Sprite();
     return ccFinishCreate(sprite, sprite->initWithSpriteFrame(spriteFrame));
 }
 
-bool CCScale9Sprite::init()
-{
-    return initWithBatchNode(nullptr, CCRect(0, 0, 0, 0), CCRect(0, 0, 0, 0));
-}
+bool CCScale9Sprite::init() { return initWithBatchNode(nullptr, CCRect(0, 0, 0, 0), CCRect(0, 0, 0, 0)); }
 
-bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets)
-{
+bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets) {
     if (batchnode) {
         updateWithBatchNode(batchnode, rect, rotated, capInsets);
         setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -85,45 +80,35 @@ bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect
     return true;
 }
 
-bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, CCRect capInsets)
-{
+bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, CCRect capInsets) {
     return initWithBatchNode(batchnode, rect, false, capInsets);
 }
 
-bool CCScale9Sprite::initWithFile(const char* file, CCRect rect, CCRect capInsets)
-{
+bool CCScale9Sprite::initWithFile(const char* file, CCRect rect, CCRect capInsets) {
     CCSpriteBatchNode* batchnode = CCSpriteBatchNode::create(file, kPieceCapacity);
     return initWithBatchNode(batchnode, rect, capInsets);
 }
 
-bool CCScale9Sprite::initWithFile(const char* file, CCRect rect)
-{
+bool CCScale9Sprite::initWithFile(const char* file, CCRect rect) {
     return initWithFile(file, rect, CCRect(0, 0, 0, 0));
 }
 
-bool CCScale9Sprite::initWithFile(CCRect capInsets, const char* file)
-{
+bool CCScale9Sprite::initWithFile(CCRect capInsets, const char* file) {
     return initWithFile(file, CCRect(0, 0, 0, 0), capInsets);
 }
 
-bool CCScale9Sprite::initWithFile(const char* file)
-{
-    return initWithFile(file, CCRect(0, 0, 0, 0));
-}
+bool CCScale9Sprite::initWithFile(const char* file) { return initWithFile(file, CCRect(0, 0, 0, 0)); }
 
-bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* spriteFrame, CCRect capInsets)
-{
+bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* spriteFrame, CCRect capInsets) {
     CCSpriteBatchNode* batchnode = CCSpriteBatchNode::createWithTexture(spriteFrame->getTexture(), kPieceCapacity);
     return initWithBatchNode(batchnode, spriteFrame->getRect(), spriteFrame->isRotated(), capInsets);
 }
 
-bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* spriteFrame)
-{
+bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* spriteFrame) {
     return initWithSpriteFrame(spriteFrame, CCRect(0, 0, 0, 0));
 }
 
-void CCScale9Sprite::setSpriteFrame(CCSpriteFrame* spriteFrame)
-{
+void CCScale9Sprite::setSpriteFrame(CCSpriteFrame* spriteFrame) {
     CCSpriteBatchNode* batchnode = CCSpriteBatchNode::createWithTexture(spriteFrame->getTexture(), kPieceCapacity);
     updateWithBatchNode(batchnode, spriteFrame->getRect(), spriteFrame->isRotated(), CCRect(0, 0, 0, 0));
     m_insetLeft = 0;
@@ -132,8 +117,7 @@ void CCScale9Sprite::setSpriteFrame(CCSpriteFrame* spriteFrame)
     m_insetBottom = 0;
 }
 
-CCSprite* CCScale9Sprite::makePiece(const CCRect& pieceRect, const CCRect& rect, bool rotated)
-{
+CCSprite* CCScale9Sprite::makePiece(const CCRect& pieceRect, const CCRect& rect, bool rotated) {
     CCRect atlasRect = pieceRect;
     if (rotated) {
         atlasRect.origin = CCPoint(rect.origin.x + rect.size.height - (pieceRect.origin.y + pieceRect.size.height),
@@ -146,8 +130,7 @@ CCSprite* CCScale9Sprite::makePiece(const CCRect& pieceRect, const CCRect& rect,
     return piece;
 }
 
-bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets)
-{
+bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets) {
     const GLubyte opacity = getOpacity();
     const ccColor3B color = getColor();
 
@@ -224,15 +207,13 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect re
     return true;
 }
 
-void CCScale9Sprite::updatePositions()
-{
+void CCScale9Sprite::updatePositions() {
     if (!(_topLeft && _topRight && _bottomRight && _bottomLeft && _centre)) {
         return;
     }
     const CCSize size = m_obContentSize;
     const float sizableWidth = size.width - _topLeft->getContentSize().width - _topRight->getContentSize().width;
-    const float sizableHeight =
-        size.height - _topLeft->getContentSize().height - _bottomRight->getContentSize().height;
+    const float sizableHeight = size.height - _topLeft->getContentSize().height - _bottomRight->getContentSize().height;
     const float horizontalScale = sizableWidth / _centre->getContentSize().width;
     const float verticalScale = sizableHeight / _centre->getContentSize().height;
     _centre->setScaleX(horizontalScale);
@@ -261,20 +242,17 @@ void CCScale9Sprite::updatePositions()
     _centre->setPosition(CCPoint(leftWidth, bottomHeight));
 }
 
-void CCScale9Sprite::setContentSize(const CCSize& size)
-{
+void CCScale9Sprite::setContentSize(const CCSize& size) {
     CCNode::setContentSize(size);
     m_positionsAreDirty = true;
 }
 
-void CCScale9Sprite::setPreferredSize(CCSize size)
-{
+void CCScale9Sprite::setPreferredSize(CCSize size) {
     setContentSize(size);
     m_preferredSize = size;
 }
 
-void CCScale9Sprite::setCapInsets(CCRect capInsets)
-{
+void CCScale9Sprite::setCapInsets(CCRect capInsets) {
     if (!_scale9Image) {
         // Nothing to cut yet.
         return;
@@ -284,8 +262,7 @@ void CCScale9Sprite::setCapInsets(CCRect capInsets)
     setContentSize(contentSize);
 }
 
-void CCScale9Sprite::updateCapInsetsFromInsets()
-{
+void CCScale9Sprite::updateCapInsetsFromInsets() {
     CCRect insets;
     if (m_insetLeft == 0 && m_insetTop == 0 && m_insetRight == 0 && m_insetBottom == 0) {
         insets = CCRect(0, 0, 0, 0);
@@ -293,8 +270,7 @@ void CCScale9Sprite::updateCapInsetsFromInsets()
         const float w = m_spriteRect.size.width;
         const float h = m_spriteRect.size.height;
         if (m_bSpriteFrameRotated) {
-            insets = CCRect(m_insetBottom, m_insetLeft, w - m_insetRight - m_insetLeft,
-                            h - m_insetTop - m_insetBottom);
+            insets = CCRect(m_insetBottom, m_insetLeft, w - m_insetRight - m_insetLeft, h - m_insetTop - m_insetBottom);
         } else {
             insets = CCRect(m_insetLeft, m_insetTop, w - m_insetLeft - m_insetRight, h - m_insetTop - m_insetBottom);
         }
@@ -302,64 +278,54 @@ void CCScale9Sprite::updateCapInsetsFromInsets()
     setCapInsets(insets);
 }
 
-void CCScale9Sprite::setInsetLeft(float value)
-{
+void CCScale9Sprite::setInsetLeft(float value) {
     m_insetLeft = value;
     updateCapInsetsFromInsets();
 }
 
-void CCScale9Sprite::setInsetTop(float value)
-{
+void CCScale9Sprite::setInsetTop(float value) {
     m_insetTop = value;
     updateCapInsetsFromInsets();
 }
 
-void CCScale9Sprite::setInsetRight(float value)
-{
+void CCScale9Sprite::setInsetRight(float value) {
     m_insetRight = value;
     updateCapInsetsFromInsets();
 }
 
-void CCScale9Sprite::setInsetBottom(float value)
-{
+void CCScale9Sprite::setInsetBottom(float value) {
     m_insetBottom = value;
     updateCapInsetsFromInsets();
 }
 
-void CCScale9Sprite::forEachColouredPiece(const std::function<void(CCRGBAProtocol*)>& apply)
-{
+void CCScale9Sprite::forEachColouredPiece(const std::function<void(CCRGBAProtocol*)>& apply) {
     if (!_scale9Image) {
         return;
     }
     CCObject* child;
-    CCARRAY_FOREACH(_scale9Image->getChildren(), child)
-    {
+    CCARRAY_FOREACH(_scale9Image->getChildren(), child) {
         if (CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(child)) {
             apply(rgba);
         }
     }
 }
 
-void CCScale9Sprite::setOpacity(GLubyte opacity)
-{
+void CCScale9Sprite::setOpacity(GLubyte opacity) {
     _opacity = opacity;
     forEachColouredPiece([opacity](CCRGBAProtocol* piece) { piece->setOpacity(opacity); });
 }
 
-void CCScale9Sprite::setColor(const ccColor3B& color)
-{
+void CCScale9Sprite::setColor(const ccColor3B& color) {
     _color = color;
     forEachColouredPiece([&color](CCRGBAProtocol* piece) { piece->setColor(color); });
 }
 
-void CCScale9Sprite::setOpacityModifyRGB(bool value)
-{
+void CCScale9Sprite::setOpacityModifyRGB(bool value) {
     _opacityModifyRGB = value;
     forEachColouredPiece([value](CCRGBAProtocol* piece) { piece->setOpacityModifyRGB(value); });
 }
 
-void CCScale9Sprite::visit()
-{
+void CCScale9Sprite::visit() {
     if (m_positionsAreDirty) {
         updatePositions();
         m_positionsAreDirty = false;
@@ -367,5 +333,5 @@ void CCScale9Sprite::visit()
     CCNode::visit();
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

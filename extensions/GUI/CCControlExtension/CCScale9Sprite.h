@@ -9,7 +9,7 @@ namespace engine {
 class CCSprite;
 class CCSpriteBatchNode;
 class CCSpriteFrame;
-}
+}  // namespace engine
 
 namespace engine {
 namespace extension {
@@ -93,7 +93,7 @@ protected:
     ccColor3B _color;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -8,27 +8,24 @@ namespace engine {
 namespace extension {
 
 CCEditBox::CCEditBox()
-    : m_pEditBoxImpl(nullptr), m_pDelegate(nullptr), m_eEditBoxInputMode(kEditBoxInputModeSingleLine),
+    : m_pEditBoxImpl(nullptr),
+      m_pDelegate(nullptr),
+      m_eEditBoxInputMode(kEditBoxInputModeSingleLine),
       m_eEditBoxInputFlag(kEditBoxInputFlagInitialCapsAllCharacters),
-      m_eKeyboardReturnType(kKeyboardReturnTypeDefault), m_nFontSize(-1), m_nPlaceholderFontSize(-1),
-      m_colText(ccColor3B{255, 255, 255}), m_colPlaceHolder(ccColor3B{166, 166, 166}), m_nMaxLength(0),
-      m_fAdjustHeight(0.0f)
-{
-}
+      m_eKeyboardReturnType(kKeyboardReturnTypeDefault),
+      m_nFontSize(-1),
+      m_nPlaceholderFontSize(-1),
+      m_colText(ccColor3B{255, 255, 255}),
+      m_colPlaceHolder(ccColor3B{166, 166, 166}),
+      m_nMaxLength(0),
+      m_fAdjustHeight(0.0f) {}
 
-CCEditBox::~CCEditBox()
-{
-    delete m_pEditBoxImpl;
-}
+CCEditBox::~CCEditBox() { delete m_pEditBoxImpl; }
 
-void CCEditBox::touchDownAction(CCObject*, CCControlEvent)
-{
-    m_pEditBoxImpl->openKeyboard();
-}
+void CCEditBox::touchDownAction(CCObject*, CCControlEvent) { m_pEditBoxImpl->openKeyboard(); }
 
 CCEditBox* CCEditBox::create(const CCSize& size, CCScale9Sprite* pNormal9SpriteBg, CCScale9Sprite* pPressed9SpriteBg,
-                             CCScale9Sprite* pDisabled9SpriteBg)
-{
+                             CCScale9Sprite* pDisabled9SpriteBg) {
     CCEditBox* pRet = new CCEditBox();
     if (!pRet->initWithSizeAndBackgroundSprite(size, pNormal9SpriteBg)) {
         delete pRet;
@@ -44,8 +41,7 @@ CCEditBox* CCEditBox::create(const CCSize& size, CCScale9Sprite* pNormal9SpriteB
     return pRet;
 }
 
-bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* pPressed9SpriteBg)
-{
+bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* pPressed9SpriteBg) {
     if (!CCControlButton::initWithBackgroundSprite(pPressed9SpriteBg)) {
         return false;
     }
@@ -59,16 +55,14 @@ bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Spri
     return true;
 }
 
-void CCEditBox::setDelegate(CCEditBoxDelegate* pDelegate)
-{
+void CCEditBox::setDelegate(CCEditBoxDelegate* pDelegate) {
     m_pDelegate = pDelegate;
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setDelegate(pDelegate);
     }
 }
 
-void CCEditBox::setText(const char* pText)
-{
+void CCEditBox::setText(const char* pText) {
     if (!pText) {
         return;
     }
@@ -78,8 +72,7 @@ void CCEditBox::setText(const char* pText)
     }
 }
 
-const char* CCEditBox::getText()
-{
+const char* CCEditBox::getText() {
     if (m_pEditBoxImpl) {
         if (const char* text = m_pEditBoxImpl->getText()) {
             return text;
@@ -88,8 +81,7 @@ const char* CCEditBox::getText()
     return "";
 }
 
-void CCEditBox::setFont(const char* pFontName, int fontSize)
-{
+void CCEditBox::setFont(const char* pFontName, int fontSize) {
     if (!pFontName) {
         return;
     }
@@ -100,24 +92,21 @@ void CCEditBox::setFont(const char* pFontName, int fontSize)
     }
 }
 
-void CCEditBox::setFontSize(int fontSize)
-{
+void CCEditBox::setFontSize(int fontSize) {
     m_nFontSize = fontSize;
     if (m_pEditBoxImpl && !m_strFontName.empty()) {
         m_pEditBoxImpl->setFont(m_strFontName.c_str(), m_nFontSize);
     }
 }
 
-void CCEditBox::setFontColor(const ccColor3B& color)
-{
+void CCEditBox::setFontColor(const ccColor3B& color) {
     m_colText = color;
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setFontColor(color);
     }
 }
 
-void CCEditBox::setPlaceholderFont(const char* pFontName, int fontSize)
-{
+void CCEditBox::setPlaceholderFont(const char* pFontName, int fontSize) {
     if (!pFontName) {
         return;
     }
@@ -128,16 +117,14 @@ void CCEditBox::setPlaceholderFont(const char* pFontName, int fontSize)
     }
 }
 
-void CCEditBox::setPlaceholderFontColor(const ccColor3B& color)
-{
+void CCEditBox::setPlaceholderFontColor(const ccColor3B& color) {
     m_colPlaceHolder = color;
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setPlaceholderFontColor(color);
     }
 }
 
-void CCEditBox::setPlaceHolder(const char* pText)
-{
+void CCEditBox::setPlaceHolder(const char* pText) {
     if (!pText) {
         return;
     }
@@ -147,95 +134,83 @@ void CCEditBox::setPlaceHolder(const char* pText)
     }
 }
 
-void CCEditBox::setInputMode(EditBoxInputMode inputMode)
-{
+void CCEditBox::setInputMode(EditBoxInputMode inputMode) {
     m_eEditBoxInputMode = inputMode;
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setInputMode(inputMode);
     }
 }
 
-void CCEditBox::setMaxLength(int maxLength)
-{
+void CCEditBox::setMaxLength(int maxLength) {
     m_nMaxLength = maxLength;
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setMaxLength(maxLength);
     }
 }
 
-void CCEditBox::setInputFlag(EditBoxInputFlag inputFlag)
-{
+void CCEditBox::setInputFlag(EditBoxInputFlag inputFlag) {
     m_eEditBoxInputFlag = inputFlag;
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setInputFlag(inputFlag);
     }
 }
 
-void CCEditBox::setReturnType(KeyboardReturnType returnType)
-{
+void CCEditBox::setReturnType(KeyboardReturnType returnType) {
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setReturnType(returnType);
     }
 }
 
-void CCEditBox::setPosition(const CCPoint& pos)
-{
+void CCEditBox::setPosition(const CCPoint& pos) {
     CCControlButton::setPosition(pos);
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setPosition(pos);
     }
 }
 
-void CCEditBox::setVisible(bool visible)
-{
+void CCEditBox::setVisible(bool visible) {
     CCControlButton::setVisible(visible);
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setVisible(visible);
     }
 }
 
-void CCEditBox::setContentSize(const CCSize& size)
-{
+void CCEditBox::setContentSize(const CCSize& size) {
     CCControlButton::setContentSize(size);
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setContentSize(size);
     }
 }
 
-void CCEditBox::setAnchorPoint(const CCPoint& anchorPoint)
-{
+void CCEditBox::setAnchorPoint(const CCPoint& anchorPoint) {
     CCControlButton::setAnchorPoint(anchorPoint);
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->setAnchorPoint(anchorPoint);
     }
 }
 
-void CCEditBox::visit()
-{
+void CCEditBox::visit() {
     CCControlButton::visit();
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->visit();
     }
 }
 
-void CCEditBox::onEnter()
-{
+void CCEditBox::onEnter() {
     CCControlButton::onEnter();
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->onEnter();
     }
 }
 
-void CCEditBox::onExit()
-{
+void CCEditBox::onExit() {
     CCControlButton::onExit();
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->closeKeyboard();
     }
 }
 
-void CCEditBox::keyboardWillShow(CCKeyboardNotificationInfo& info)
-{
+void CCEditBox::keyboardWillShow(CCKeyboardNotificationInfo& info) {
     const CCSize size = getContentSize();
     CCRect rectTracked = CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), nodeToWorldTransform());
     rectTracked.origin.y -= 4;
@@ -248,12 +223,11 @@ void CCEditBox::keyboardWillShow(CCKeyboardNotificationInfo& info)
     }
 }
 
-void CCEditBox::keyboardWillHide(CCKeyboardNotificationInfo& info)
-{
+void CCEditBox::keyboardWillHide(CCKeyboardNotificationInfo& info) {
     if (m_pEditBoxImpl) {
         m_pEditBoxImpl->doAnimationWhenKeyboardMove(info.duration, -m_fAdjustHeight);
     }
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -56,8 +56,7 @@ public:
     virtual ~CCEditBox();
 
     static CCEditBox* create(const CCSize& size, CCScale9Sprite* pNormal9SpriteBg,
-                             CCScale9Sprite* pPressed9SpriteBg = nullptr,
-                             CCScale9Sprite* pDisabled9SpriteBg = nullptr);
+                             CCScale9Sprite* pPressed9SpriteBg = nullptr, CCScale9Sprite* pDisabled9SpriteBg = nullptr);
     bool initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* pNormal9SpriteBg);
 
     void setDelegate(CCEditBoxDelegate* pDelegate);
@@ -112,7 +111,7 @@ protected:
     float m_fAdjustHeight;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -49,7 +49,7 @@ protected:
 // The platform's implementation for an edit box.
 CCEditBoxImpl* __createSystemEditBox(CCEditBox* pEditBox);
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -15,46 +15,36 @@ namespace {
 const int kLabelZOrder = 9999;
 const ccColor3B kPlaceholderGrey = {166, 166, 166};
 
-CCEGLView* glView()
-{
-    return CCEGLView::sharedOpenGLView();
-}
+CCEGLView* glView() { return CCEGLView::sharedOpenGLView(); }
 
-CCLabelTTF* inactiveLabel(const ccColor3B& colour)
-{
+CCLabelTTF* inactiveLabel(const ccColor3B& colour) {
     CCLabelTTF* label = CCLabelTTF::create("", "", 0);
     label->setAnchorPoint(CCPoint(0, 0.5f));
     label->setColor(colour);
     return label;
 }
 
-} // namespace
+}  // namespace
 
-CCEditBoxImpl* __createSystemEditBox(CCEditBox* pEditBox)
-{
-    return new CCEditBoxImplIOS(pEditBox);
-}
+CCEditBoxImpl* __createSystemEditBox(CCEditBox* pEditBox) { return new CCEditBoxImplIOS(pEditBox); }
 
 CCEditBoxImplIOS::CCEditBoxImplIOS(CCEditBox* pEditText)
-    : CCEditBoxImpl(pEditText), m_pLabel(nullptr), m_pLabelPlaceHolder(nullptr), m_obAnchorPoint(0.5f, 0.5f),
-      m_systemControl(nullptr), m_nMaxTextLength(-1),
-      m_bInRetinaMode(EAGLView::sharedEGLView()->contentScaleFactor() == 2.0)
-{
-}
+    : CCEditBoxImpl(pEditText),
+      m_pLabel(nullptr),
+      m_pLabelPlaceHolder(nullptr),
+      m_obAnchorPoint(0.5f, 0.5f),
+      m_systemControl(nullptr),
+      m_nMaxTextLength(-1),
+      m_bInRetinaMode(EAGLView::sharedEGLView()->contentScaleFactor() == 2.0) {}
 
-CCEditBoxImplIOS::~CCEditBoxImplIOS()
-{
-    delete m_systemControl;
-}
+CCEditBoxImplIOS::~CCEditBoxImplIOS() { delete m_systemControl; }
 
-CGSize CCEditBoxImplIOS::fieldSize(const CCSize& size) const
-{
+CGSize CCEditBoxImplIOS::fieldSize(const CCSize& size) const {
     return CGSizeMake(size.width * glView()->getScaleX() / retinaDivisor(),
                       size.height * glView()->getScaleY() / retinaDivisor());
 }
 
-bool CCEditBoxImplIOS::initWithSize(const CCSize& size)
-{
+bool CCEditBoxImplIOS::initWithSize(const CCSize& size) {
     const CGSize frameSize = fieldSize(size);
     m_systemControl = new EditBoxImplIOS(CGRectMake(0, 0, frameSize.width, frameSize.height), this);
     initInactiveLabels(size);
@@ -62,8 +52,7 @@ bool CCEditBoxImplIOS::initWithSize(const CCSize& size)
     return true;
 }
 
-void CCEditBoxImplIOS::initInactiveLabels(const CCSize& size)
-{
+void CCEditBoxImplIOS::initInactiveLabels(const CCSize& size) {
     const std::string fontName = m_systemControl->textField()->font()->fontName();
 
     m_pLabel = inactiveLabel(ccColor3B{255, 255, 255});
@@ -78,8 +67,7 @@ void CCEditBoxImplIOS::initInactiveLabels(const CCSize& size)
     setPlaceholderFont(fontName.c_str(), fontSize);
 }
 
-void CCEditBoxImplIOS::setFont(const char* pFontName, int fontSize)
-{
+void CCEditBoxImplIOS::setFont(const char* pFontName, int fontSize) {
     const float scaledSize = glView()->getScaleX() * fontSize / retinaDivisor();
     std::shared_ptr<UIFont> font;
     if (pFontName[0] != '\0') {
@@ -97,109 +85,90 @@ void CCEditBoxImplIOS::setFont(const char* pFontName, int fontSize)
     }
 }
 
-void CCEditBoxImplIOS::setFontColor(const ccColor3B& color)
-{
+void CCEditBoxImplIOS::setFontColor(const ccColor3B& color) {
     m_systemControl->textField()->setTextColor(UIColorRGBA{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1});
     m_pLabel->setColor(color);
 }
 
-void CCEditBoxImplIOS::setPlaceholderFont(const char*, int)
-{
-}
+void CCEditBoxImplIOS::setPlaceholderFont(const char*, int) {}
 
-void CCEditBoxImplIOS::setPlaceholderFontColor(const ccColor3B& color)
-{
-    m_pLabelPlaceHolder->setColor(color);
-}
+void CCEditBoxImplIOS::setPlaceholderFontColor(const ccColor3B& color) { m_pLabelPlaceHolder->setColor(color); }
 
-void CCEditBoxImplIOS::setInputMode(EditBoxInputMode inputMode)
-{
+void CCEditBoxImplIOS::setInputMode(EditBoxInputMode inputMode) {
     UIKeyboardType type = UIKeyboardTypeDefault;
     switch (inputMode) {
-    case kEditBoxInputModeEmailAddr:
-        type = UIKeyboardTypeEmailAddress;
-        break;
-    case kEditBoxInputModeNumeric:
-        type = UIKeyboardTypeNumbersAndPunctuation;
-        break;
-    case kEditBoxInputModePhoneNumber:
-        type = UIKeyboardTypePhonePad;
-        break;
-    case kEditBoxInputModeUrl:
-        type = UIKeyboardTypeURL;
-        break;
-    case kEditBoxInputModeDecimal:
-        type = UIKeyboardTypeDecimalPad;
-        break;
-    default:
-        break;
+        case kEditBoxInputModeEmailAddr:
+            type = UIKeyboardTypeEmailAddress;
+            break;
+        case kEditBoxInputModeNumeric:
+            type = UIKeyboardTypeNumbersAndPunctuation;
+            break;
+        case kEditBoxInputModePhoneNumber:
+            type = UIKeyboardTypePhonePad;
+            break;
+        case kEditBoxInputModeUrl:
+            type = UIKeyboardTypeURL;
+            break;
+        case kEditBoxInputModeDecimal:
+            type = UIKeyboardTypeDecimalPad;
+            break;
+        default:
+            break;
     }
     m_systemControl->textField()->setKeyboardType(type);
 }
 
-void CCEditBoxImplIOS::setInputFlag(EditBoxInputFlag inputFlag)
-{
+void CCEditBoxImplIOS::setInputFlag(EditBoxInputFlag inputFlag) {
     UITextField* field = m_systemControl->textField();
     switch (inputFlag) {
-    case kEditBoxInputFlagPassword:
-        field->setSecureTextEntry(true);
-        break;
-    case kEditBoxInputFlagSensitive:
-        field->setAutocorrectionType(UITextAutocorrectionTypeNo);
-        break;
-    case kEditBoxInputFlagInitialCapsWord:
-        field->setAutocapitalizationType(UITextAutocapitalizationTypeWords);
-        break;
-    case kEditBoxInputFlagInitialCapsSentence:
-        field->setAutocapitalizationType(UITextAutocapitalizationTypeSentences);
-        break;
-    case kEditBoxInputFlagInitialCapsAllCharacters:
-        field->setAutocapitalizationType(UITextAutocapitalizationTypeAllCharacters);
-        break;
-    default:
-        break;
+        case kEditBoxInputFlagPassword:
+            field->setSecureTextEntry(true);
+            break;
+        case kEditBoxInputFlagSensitive:
+            field->setAutocorrectionType(UITextAutocorrectionTypeNo);
+            break;
+        case kEditBoxInputFlagInitialCapsWord:
+            field->setAutocapitalizationType(UITextAutocapitalizationTypeWords);
+            break;
+        case kEditBoxInputFlagInitialCapsSentence:
+            field->setAutocapitalizationType(UITextAutocapitalizationTypeSentences);
+            break;
+        case kEditBoxInputFlagInitialCapsAllCharacters:
+            field->setAutocapitalizationType(UITextAutocapitalizationTypeAllCharacters);
+            break;
+        default:
+            break;
     }
 }
 
-void CCEditBoxImplIOS::setMaxLength(int maxLength)
-{
-    m_nMaxTextLength = maxLength;
-}
+void CCEditBoxImplIOS::setMaxLength(int maxLength) { m_nMaxTextLength = maxLength; }
 
-int CCEditBoxImplIOS::getMaxLength()
-{
-    return m_nMaxTextLength;
-}
+int CCEditBoxImplIOS::getMaxLength() { return m_nMaxTextLength; }
 
-void CCEditBoxImplIOS::setReturnType(KeyboardReturnType returnType)
-{
+void CCEditBoxImplIOS::setReturnType(KeyboardReturnType returnType) {
     UIReturnKeyType key = UIReturnKeyDefault;
     switch (returnType) {
-    case kKeyboardReturnTypeDone:
-        key = UIReturnKeyDone;
-        break;
-    case kKeyboardReturnTypeSend:
-        key = UIReturnKeySend;
-        break;
-    case kKeyboardReturnTypeSearch:
-        key = UIReturnKeySearch;
-        break;
-    case kKeyboardReturnTypeGo:
-        key = UIReturnKeyGo;
-        break;
-    default:
-        break;
+        case kKeyboardReturnTypeDone:
+            key = UIReturnKeyDone;
+            break;
+        case kKeyboardReturnTypeSend:
+            key = UIReturnKeySend;
+            break;
+        case kKeyboardReturnTypeSearch:
+            key = UIReturnKeySearch;
+            break;
+        case kKeyboardReturnTypeGo:
+            key = UIReturnKeyGo;
+            break;
+        default:
+            break;
     }
     m_systemControl->textField()->setReturnKeyType(key);
 }
 
-bool CCEditBoxImplIOS::isEditing()
-{
-    return m_systemControl->isEditState();
-}
+bool CCEditBoxImplIOS::isEditing() { return m_systemControl->isEditState(); }
 
-void CCEditBoxImplIOS::setInactiveText(const char* pText)
-{
+void CCEditBoxImplIOS::setInactiveText(const char* pText) {
     if (m_systemControl->textField()->isSecureTextEntry()) {
         std::string bullets;
         for (const char* p = pText; *p; ++p) {
@@ -218,8 +187,7 @@ void CCEditBoxImplIOS::setInactiveText(const char* pText)
     }
 }
 
-void CCEditBoxImplIOS::setText(const char* pText)
-{
+void CCEditBoxImplIOS::setText(const char* pText) {
     m_systemControl->textField()->setText(pText);
     if (m_systemControl->textField()->isHidden()) {
         setInactiveText(pText);
@@ -229,52 +197,42 @@ void CCEditBoxImplIOS::setText(const char* pText)
     }
 }
 
-const char* CCEditBoxImplIOS::getText()
-{
+const char* CCEditBoxImplIOS::getText() {
     m_textUtf8 = m_systemControl->textField()->text();
     return m_textUtf8.c_str();
 }
 
-void CCEditBoxImplIOS::setPlaceHolder(const char* pText)
-{
+void CCEditBoxImplIOS::setPlaceHolder(const char* pText) {
     m_systemControl->textField()->setPlaceholder(pText);
     m_pLabelPlaceHolder->setString(pText);
 }
 
-void CCEditBoxImplIOS::doAnimationWhenKeyboardMove(float duration, float distance)
-{
+void CCEditBoxImplIOS::doAnimationWhenKeyboardMove(float duration, float distance) {
     if (m_systemControl->isEditState() || distance < 0.0f) {
         m_systemControl->doAnimationWhenKeyboardMoveWithDuration(duration, distance);
     }
 }
 
-void CCEditBoxImplIOS::openKeyboard()
-{
+void CCEditBoxImplIOS::openKeyboard() {
     m_pLabel->setVisible(false);
     m_pLabelPlaceHolder->setVisible(false);
     m_systemControl->textField()->setHidden(false);
     m_systemControl->openKeyboard();
 }
 
-void CCEditBoxImplIOS::closeKeyboard()
-{
-    m_systemControl->closeKeyboard();
-}
+void CCEditBoxImplIOS::closeKeyboard() { m_systemControl->closeKeyboard(); }
 
-void CCEditBoxImplIOS::setPosition(const CCPoint& pos)
-{
+void CCEditBoxImplIOS::setPosition(const CCPoint& pos) {
     m_obPosition = pos;
     adjustTextFieldPosition();
 }
 
-void CCEditBoxImplIOS::setAnchorPoint(const CCPoint& anchorPoint)
-{
+void CCEditBoxImplIOS::setAnchorPoint(const CCPoint& anchorPoint) {
     m_obAnchorPoint = anchorPoint;
     setPosition(m_obPosition);
 }
 
-void CCEditBoxImplIOS::setContentSize(const CCSize& size)
-{
+void CCEditBoxImplIOS::setContentSize(const CCSize& size) {
     m_tContentSize = size;
     const CCPoint labelPosition(5, size.height * 0.5f);
     m_pLabel->setPosition(labelPosition);
@@ -282,8 +240,7 @@ void CCEditBoxImplIOS::setContentSize(const CCSize& size)
     m_systemControl->setContentSize(fieldSize(size));
 }
 
-void CCEditBoxImplIOS::adjustTextFieldPosition()
-{
+void CCEditBoxImplIOS::adjustTextFieldPosition() {
     const CCSize contentSize = m_pEditBox->getContentSize();
     const CCRect rect = CCRectApplyAffineTransform(CCRect(0, 0, contentSize.width, contentSize.height),
                                                    m_pEditBox->nodeToWorldTransform());
@@ -294,8 +251,7 @@ void CCEditBoxImplIOS::adjustTextFieldPosition()
     m_systemControl->setPosition(CGPointMake(x / retinaDivisor(), (height - y) / retinaDivisor()));
 }
 
-void CCEditBoxImplIOS::onEnter()
-{
+void CCEditBoxImplIOS::onEnter() {
     adjustTextFieldPosition();
     const char* pText = getText();
     if (pText[0] != '\0') {
@@ -303,8 +259,7 @@ void CCEditBoxImplIOS::onEnter()
     }
 }
 
-void CCEditBoxImplIOS::onEndEditing()
-{
+void CCEditBoxImplIOS::onEndEditing() {
     m_systemControl->textField()->setHidden(true);
     const char* pText = getText();
     const bool empty = pText[0] == '\0';
@@ -315,5 +270,5 @@ void CCEditBoxImplIOS::onEndEditing()
     }
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

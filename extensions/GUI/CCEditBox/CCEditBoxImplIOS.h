@@ -68,7 +68,7 @@ private:
     std::string m_textUtf8;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

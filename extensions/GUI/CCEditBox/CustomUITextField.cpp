@@ -6,18 +6,14 @@
 namespace engine {
 namespace extension {
 
-CGRect CustomUITextField::textRectForBounds(const CGRect& bounds) const
-{
+CGRect CustomUITextField::textRectForBounds(const CGRect& bounds) const {
     const float padding = 5.0f * CCEGLView::sharedOpenGLView()->getScaleX() /
                           static_cast<float>(EAGLView::sharedEGLView()->contentScaleFactor());
     return CGRectMake(bounds.origin.x + padding, bounds.origin.y + padding, bounds.size.width - padding * 2,
                       bounds.size.height - padding * 2);
 }
 
-CGRect CustomUITextField::editingRectForBounds(const CGRect& bounds) const
-{
-    return textRectForBounds(bounds);
-}
+CGRect CustomUITextField::editingRectForBounds(const CGRect& bounds) const { return textRectForBounds(bounds); }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -15,7 +15,7 @@ public:
     CGRect editingRectForBounds(const CGRect& bounds) const override;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -8,8 +8,7 @@ namespace engine {
 namespace extension {
 
 EditBoxImplIOS::EditBoxImplIOS(const CGRect& frameRect, CCEditBoxImplIOS* editBox)
-    : textField_(new CustomUITextField(frameRect)), editBox_(editBox)
-{
+    : textField_(new CustomUITextField(frameRect)), editBox_(editBox) {
     textField_->setTextColor(UIColorRGBA{1, 1, 1, 1});
     textField_->setFont(UIFont::systemFontOfSize(frameRect.size.height * 2 / 3));
     textField_->setContentVerticalAlignment(UIControlContentVerticalAlignmentCenter);
@@ -21,55 +20,47 @@ EditBoxImplIOS::EditBoxImplIOS(const CGRect& frameRect, CCEditBoxImplIOS* editBo
     textField_->addTarget([this] { textChanged(); }, UIControlEventEditingChanged);
 }
 
-EditBoxImplIOS::~EditBoxImplIOS()
-{
+EditBoxImplIOS::~EditBoxImplIOS() {
     animationSelector_.cancel();
     textField_->setDelegate(nullptr);
     textField_->resignFirstResponder();
     textField_->removeFromSuperview();
 }
 
-void EditBoxImplIOS::setPosition(CGPoint pos)
-{
+void EditBoxImplIOS::setPosition(CGPoint pos) {
     CGRect frame = textField_->frame();
     frame.origin = pos;
     textField_->setFrame(frame);
 }
 
-void EditBoxImplIOS::setContentSize(CGSize size)
-{
+void EditBoxImplIOS::setContentSize(CGSize size) {
     CGRect frame = textField_->frame();
     frame.size = size;
     textField_->setFrame(frame);
 }
 
-void EditBoxImplIOS::openKeyboard()
-{
+void EditBoxImplIOS::openKeyboard() {
     EAGLView::sharedEGLView()->addSubview(textField_.get());
     textField_->becomeFirstResponder();
 }
 
-void EditBoxImplIOS::closeKeyboard()
-{
+void EditBoxImplIOS::closeKeyboard() {
     textField_->resignFirstResponder();
     textField_->removeFromSuperview();
 }
 
-void EditBoxImplIOS::doAnimationWhenKeyboardMoveWithDuration(float duration, float distance)
-{
+void EditBoxImplIOS::doAnimationWhenKeyboardMoveWithDuration(float duration, float distance) {
     EAGLView::sharedEGLView()->doAnimationWhenKeyboardMoveWithDuration(duration, distance);
 }
 
-bool EditBoxImplIOS::textFieldShouldReturn(UITextField* sender)
-{
+bool EditBoxImplIOS::textFieldShouldReturn(UITextField* sender) {
     if (sender == textField_.get()) {
         sender->resignFirstResponder();
     }
     return false;
 }
 
-bool EditBoxImplIOS::textFieldShouldBeginEditing(UITextField*)
-{
+bool EditBoxImplIOS::textFieldShouldBeginEditing(UITextField*) {
     editState_ = true;
     if (EAGLView::sharedEGLView()->isKeyboardShown()) {
         animationSelector_.schedule();
@@ -80,8 +71,7 @@ bool EditBoxImplIOS::textFieldShouldBeginEditing(UITextField*)
     return true;
 }
 
-bool EditBoxImplIOS::textFieldShouldEndEditing(UITextField*)
-{
+bool EditBoxImplIOS::textFieldShouldEndEditing(UITextField*) {
     editState_ = false;
     editBox_->setText(editBox_->getText());
     if (CCEditBoxDelegate* delegate = editBox_->getDelegate()) {
@@ -92,8 +82,7 @@ bool EditBoxImplIOS::textFieldShouldEndEditing(UITextField*)
     return true;
 }
 
-bool EditBoxImplIOS::textField(UITextField* sender, NSRange range, const std::string& string)
-{
+bool EditBoxImplIOS::textField(UITextField* sender, NSRange range, const std::string& string) {
     const int maxLength = editBox_->getMaxLength();
     if (maxLength < 0) {
         return true;
@@ -104,15 +93,13 @@ bool EditBoxImplIOS::textField(UITextField* sender, NSRange range, const std::st
     return newLength <= maxLength;
 }
 
-void EditBoxImplIOS::textChanged()
-{
+void EditBoxImplIOS::textChanged() {
     if (CCEditBoxDelegate* delegate = editBox_->getDelegate()) {
         delegate->editBoxTextChanged(editBox_->getCCEditBox(), editBox_->getText());
     }
 }
 
-void EditBoxImplIOS::AnimationSelector::schedule()
-{
+void EditBoxImplIOS::AnimationSelector::schedule() {
     if (scheduled_) {
         return;
     }
@@ -122,20 +109,18 @@ void EditBoxImplIOS::AnimationSelector::schedule()
     scheduled_ = true;
 }
 
-void EditBoxImplIOS::AnimationSelector::cancel()
-{
+void EditBoxImplIOS::AnimationSelector::cancel() {
     if (scheduled_) {
         NSRunLoop::mainRunLoop().removeSource(this);
         scheduled_ = false;
     }
 }
 
-void EditBoxImplIOS::AnimationSelector::fire(NSRunLoop& runLoop)
-{
+void EditBoxImplIOS::AnimationSelector::fire(NSRunLoop& runLoop) {
     runLoop.removeSource(this);
     scheduled_ = false;
     EAGLView::sharedEGLView()->doAnimationWhenAnotherEditBeClicked();
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -54,7 +54,7 @@ private:
     AnimationSelector animationSelector_;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

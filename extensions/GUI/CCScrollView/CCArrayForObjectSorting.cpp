@@ -5,19 +5,16 @@
 namespace engine {
 namespace extension {
 
-CCSortableObject* CCArrayForObjectSorting::sortableAt(unsigned int index)
-{
+CCSortableObject* CCArrayForObjectSorting::sortableAt(unsigned int index) {
     return dynamic_cast<CCSortableObject*>(objectAtIndex(index));
 }
 
-void CCArrayForObjectSorting::insertSortedObject(CCSortableObject* object)
-{
+void CCArrayForObjectSorting::insertSortedObject(CCSortableObject* object) {
     unsigned int idx = indexOfSortedObject(object);
     insertObject(dynamic_cast<CCObject*>(object), idx);
 }
 
-void CCArrayForObjectSorting::removeSortedObject(CCSortableObject* object)
-{
+void CCArrayForObjectSorting::removeSortedObject(CCSortableObject* object) {
     if (count() == 0) {
         return;
     }
@@ -27,8 +24,7 @@ void CCArrayForObjectSorting::removeSortedObject(CCSortableObject* object)
     }
 }
 
-unsigned int CCArrayForObjectSorting::indexOfSortedObject(CCSortableObject* object)
-{
+unsigned int CCArrayForObjectSorting::indexOfSortedObject(CCSortableObject* object) {
     if (!object) {
         return CC_INVALID_INDEX;
     }
@@ -44,8 +40,7 @@ unsigned int CCArrayForObjectSorting::indexOfSortedObject(CCSortableObject* obje
     return count();
 }
 
-CCSortableObject* CCArrayForObjectSorting::objectWithObjectID(unsigned int tag)
-{
+CCSortableObject* CCArrayForObjectSorting::objectWithObjectID(unsigned int tag) {
     if (count() == 0) {
         return nullptr;
     }
@@ -62,5 +57,5 @@ CCSortableObject* CCArrayForObjectSorting::objectWithObjectID(unsigned int tag)
     return nullptr;
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

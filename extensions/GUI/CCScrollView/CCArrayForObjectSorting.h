@@ -22,7 +22,7 @@ private:
     CCSortableObject* sortableAt(unsigned int index);
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -27,49 +27,47 @@ const float kBounceDuration = 0.15f;
 const float kInsetRatio = 0.2f;
 const float kMoveInch = 7.0f / 160.0f;
 
-float convertDistanceFromPointToInch(float pointDistance)
-{
+float convertDistanceFromPointToInch(float pointDistance) {
     CCEGLView* glView = CCDirector::sharedDirector()->getOpenGLView();
     float factor = (glView->getScaleX() + glView->getScaleY()) / 2;
     return pointDistance * factor / CCDevice::getDPI();
 }
 
-} // namespace
+}  // namespace
 
 CCScrollView::CCScrollView()
-    : m_pDelegate(nullptr), m_eDirection(kCCScrollViewDirectionBoth), m_bDragging(false),
-      m_pContainer(nullptr), m_bTouchMoved(false), m_bBounceable(false), m_bClippingToBounds(false),
-      m_fTouchLength(0.0f), m_pTouches(nullptr), m_fMinScale(0.0f), m_fMaxScale(0.0f),
-      m_bScissorRestored(false)
-{
-}
+    : m_pDelegate(nullptr),
+      m_eDirection(kCCScrollViewDirectionBoth),
+      m_bDragging(false),
+      m_pContainer(nullptr),
+      m_bTouchMoved(false),
+      m_bBounceable(false),
+      m_bClippingToBounds(false),
+      m_fTouchLength(0.0f),
+      m_pTouches(nullptr),
+      m_fMinScale(0.0f),
+      m_fMaxScale(0.0f),
+      m_bScissorRestored(false) {}
 
-CCScrollView::~CCScrollView()
-{
+CCScrollView::~CCScrollView() {
     if (m_pTouches) {
         m_pTouches->release();
     }
 }
 
-CCScrollView* CCScrollView::create()
-{
+CCScrollView* CCScrollView::create() {
     CCScrollView* view = new CCScrollView();
     return ccFinishCreate(view, view->init());
 }
 
-CCScrollView* CCScrollView::create(CCSize size, CCNode* container)
-{
+CCScrollView* CCScrollView::create(CCSize size, CCNode* container) {
     CCScrollView* view = new CCScrollView();
     return ccFinishCreate(view, view->initWithViewSize(size, container));
 }
 
-bool CCScrollView::init()
-{
-    return initWithViewSize(CCSize(200, 200), nullptr);
-}
+bool CCScrollView::init() { return initWithViewSize(CCSize(200, 200), nullptr); }
 
-bool CCScrollView::initWithViewSize(CCSize size, CCNode* container)
-{
+bool CCScrollView::initWithViewSize(CCSize size, CCNode* container) {
     if (!CCLayer::init()) {
         return false;
     }
@@ -94,19 +92,14 @@ bool CCScrollView::initWithViewSize(CCSize size, CCNode* container)
     return true;
 }
 
-void CCScrollView::setViewSize(CCSize size)
-{
+void CCScrollView::setViewSize(CCSize size) {
     m_tViewSize = size;
     CCNode::setContentSize(size);
 }
 
-CCNode* CCScrollView::getContainer()
-{
-    return m_pContainer;
-}
+CCNode* CCScrollView::getContainer() { return m_pContainer; }
 
-void CCScrollView::setContainer(CCNode* container)
-{
+void CCScrollView::setContainer(CCNode* container) {
     if (!container) {
         return;
     }
@@ -118,37 +111,25 @@ void CCScrollView::setContainer(CCNode* container)
     setViewSize(m_tViewSize);
 }
 
-void CCScrollView::setDirection(CCScrollViewDirection direction)
-{
-    m_eDirection = direction;
-}
+void CCScrollView::setDirection(CCScrollViewDirection direction) { m_eDirection = direction; }
 
-CCPoint CCScrollView::getContentOffset()
-{
-    return m_pContainer->getPosition();
-}
+CCPoint CCScrollView::getContentOffset() { return m_pContainer->getPosition(); }
 
-CCPoint CCScrollView::maxContainerOffset()
-{
-    return CCPoint(0.0f, 0.0f);
-}
+CCPoint CCScrollView::maxContainerOffset() { return CCPoint(0.0f, 0.0f); }
 
-CCPoint CCScrollView::minContainerOffset()
-{
+CCPoint CCScrollView::minContainerOffset() {
     const CCSize& content = m_pContainer->getContentSize();
     return CCPoint(m_tViewSize.width - content.width * m_pContainer->getScaleX(),
                    m_tViewSize.height - content.height * m_pContainer->getScaleY());
 }
 
-void CCScrollView::updateBounceLimits()
-{
+void CCScrollView::updateBounceLimits() {
     CCPoint margin = CCPoint(m_tViewSize) * kInsetRatio;
     m_fMaxInset = maxContainerOffset() + margin;
     m_fMinInset = minContainerOffset() - margin;
 }
 
-void CCScrollView::setContentOffset(CCPoint offset, bool animated)
-{
+void CCScrollView::setContentOffset(CCPoint offset, bool animated) {
     if (animated) {
         setContentOffsetInDuration(offset, kBounceDuration);
         return;
@@ -164,17 +145,14 @@ void CCScrollView::setContentOffset(CCPoint offset, bool animated)
     }
 }
 
-void CCScrollView::setContentOffsetInDuration(CCPoint offset, float dt)
-{
+void CCScrollView::setContentOffsetInDuration(CCPoint offset, float dt) {
     CCFiniteTimeAction* scroll = CCMoveTo::create(dt, offset);
-    CCFiniteTimeAction* expire =
-        CCCallFuncN::create(this, callfuncN_selector(CCScrollView::onScrollAnimationFinished));
+    CCFiniteTimeAction* expire = CCCallFuncN::create(this, callfuncN_selector(CCScrollView::onScrollAnimationFinished));
     m_pContainer->runAction(CCSequence::create(scroll, expire, nullptr));
     schedule(schedule_selector(CCScrollView::onScrollAnimationStep));
 }
 
-void CCScrollView::onScrollAnimationStep(float)
-{
+void CCScrollView::onScrollAnimationStep(float) {
     if (m_bDragging) {
         unschedule(schedule_selector(CCScrollView::onScrollAnimationStep));
         return;
@@ -184,21 +162,16 @@ void CCScrollView::onScrollAnimationStep(float)
     }
 }
 
-void CCScrollView::onScrollAnimationFinished(CCNode*)
-{
+void CCScrollView::onScrollAnimationFinished(CCNode*) {
     unschedule(schedule_selector(CCScrollView::onScrollAnimationStep));
     if (m_pDelegate) {
         m_pDelegate->scrollViewDidScroll(this);
     }
 }
 
-float CCScrollView::getZoomScale()
-{
-    return m_pContainer->getScale();
-}
+float CCScrollView::getZoomScale() { return m_pContainer->getScale(); }
 
-void CCScrollView::setZoomScale(float s)
-{
+void CCScrollView::setZoomScale(float s) {
     if (m_pContainer->getScale() == s) {
         return;
     }
@@ -218,8 +191,7 @@ void CCScrollView::setZoomScale(float s)
     setContentOffset(m_pContainer->getPosition() + offset, false);
 }
 
-void CCScrollView::moveContainerIntoBounds(bool animated)
-{
+void CCScrollView::moveContainerIntoBounds(bool animated) {
     const CCPoint minOffset = minContainerOffset();
     const CCPoint oldPoint = m_pContainer->getPosition();
     float x = oldPoint.x;
@@ -235,13 +207,9 @@ void CCScrollView::moveContainerIntoBounds(bool animated)
     }
 }
 
-void CCScrollView::stopDeceleration()
-{
-    unschedule(schedule_selector(CCScrollView::decelerationStep));
-}
+void CCScrollView::stopDeceleration() { unschedule(schedule_selector(CCScrollView::decelerationStep)); }
 
-void CCScrollView::decelerationStep(float)
-{
+void CCScrollView::decelerationStep(float) {
     if (m_bDragging) {
         stopDeceleration();
         return;
@@ -256,8 +224,8 @@ void CCScrollView::decelerationStep(float)
     const CCPoint p = m_pContainer->getPosition();
     m_tScrollDistance = m_tScrollDistance * kScrollDeaccelRate;
     setContentOffset(p, false);
-    const bool slow = std::fabs(m_tScrollDistance.x) <= kScrollDeaccelDist &&
-                      std::fabs(m_tScrollDistance.y) <= kScrollDeaccelDist;
+    const bool slow =
+        std::fabs(m_tScrollDistance.x) <= kScrollDeaccelDist && std::fabs(m_tScrollDistance.y) <= kScrollDeaccelDist;
     const bool outside = p.x >= maxInset.x || p.x <= minInset.x || p.y >= maxInset.y || p.y <= minInset.y;
     if (slow || outside) {
         stopDeceleration();
@@ -265,31 +233,22 @@ void CCScrollView::decelerationStep(float)
     }
 }
 
-void CCScrollView::setContentSize(const CCSize& size)
-{
+void CCScrollView::setContentSize(const CCSize& size) {
     if (m_pContainer) {
         m_pContainer->setContentSize(size);
         updateBounceLimits();
     }
 }
 
-const CCSize& CCScrollView::getContentSize() const
-{
+const CCSize& CCScrollView::getContentSize() const {
     return m_pContainer ? m_pContainer->getContentSize() : CCNode::getContentSize();
 }
 
-void CCScrollView::addChild(CCNode* child)
-{
-    addChild(child, child->getZOrder(), child->getTag());
-}
+void CCScrollView::addChild(CCNode* child) { addChild(child, child->getZOrder(), child->getTag()); }
 
-void CCScrollView::addChild(CCNode* child, int zOrder)
-{
-    addChild(child, zOrder, child->getTag());
-}
+void CCScrollView::addChild(CCNode* child, int zOrder) { addChild(child, zOrder, child->getTag()); }
 
-void CCScrollView::addChild(CCNode* child, int zOrder, int tag)
-{
+void CCScrollView::addChild(CCNode* child, int zOrder, int tag) {
     child->ignoreAnchorPointForPosition(false);
     child->setAnchorPoint(CCPoint(0.0f, 0.0f));
     if (m_pContainer != child) {
@@ -299,8 +258,7 @@ void CCScrollView::addChild(CCNode* child, int zOrder, int tag)
     }
 }
 
-CCRect CCScrollView::getViewRectInWorld()
-{
+CCRect CCScrollView::getViewRectInWorld() {
     CCPoint origin = convertToWorldSpace(CCPoint(0.0f, 0.0f));
     float scaleX = getScaleX();
     float scaleY = getScaleY();
@@ -319,8 +277,7 @@ CCRect CCScrollView::getViewRectInWorld()
     return CCRect(origin.x, origin.y, m_tViewSize.width * scaleX, m_tViewSize.height * scaleY);
 }
 
-void CCScrollView::beginClipping()
-{
+void CCScrollView::beginClipping() {
     if (!m_bClippingToBounds) {
         return;
     }
@@ -343,8 +300,7 @@ void CCScrollView::beginClipping()
     }
 }
 
-void CCScrollView::endClipping()
-{
+void CCScrollView::endClipping() {
     if (!m_bClippingToBounds) {
         return;
     }
@@ -357,8 +313,7 @@ void CCScrollView::endClipping()
     }
 }
 
-void CCScrollView::visit()
-{
+void CCScrollView::visit() {
     if (!isVisible()) {
         return;
     }
@@ -382,18 +337,15 @@ void CCScrollView::visit()
     kmGLPopMatrix();
 }
 
-CCPoint CCScrollView::touchInContainer(unsigned int index)
-{
+CCPoint CCScrollView::touchInContainer(unsigned int index) {
     return m_pContainer->convertTouchToNodeSpace(static_cast<CCTouch*>(m_pTouches->objectAtIndex(index)));
 }
 
-CCPoint CCScrollView::touchInView(unsigned int index)
-{
+CCPoint CCScrollView::touchInView(unsigned int index) {
     return convertTouchToNodeSpace(static_cast<CCTouch*>(m_pTouches->objectAtIndex(index)));
 }
 
-bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent*)
-{
+bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (!isVisible()) {
         return false;
     }
@@ -419,8 +371,7 @@ bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent*)
     return true;
 }
 
-void CCScrollView::dragBy(CCTouch* touch)
-{
+void CCScrollView::dragBy(CCTouch* touch) {
     const CCPoint newPoint = convertTouchToNodeSpace(touch);
     CCPoint moveDistance = newPoint - m_tTouchPoint;
     float distance;
@@ -452,14 +403,12 @@ void CCScrollView::dragBy(CCTouch* touch)
     setContentOffset(m_pContainer->getPosition() + moveDistance, false);
 }
 
-void CCScrollView::pinch()
-{
+void CCScrollView::pinch() {
     const float len = ccpDistance(touchInContainer(0), touchInContainer(1));
     setZoomScale(getZoomScale() * len / m_fTouchLength);
 }
 
-void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent*)
-{
+void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent*) {
     if (!isVisible() || !m_pTouches->containsObject(touch)) {
         return;
     }
@@ -470,8 +419,7 @@ void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent*)
     }
 }
 
-void CCScrollView::releaseTouch(CCTouch* touch)
-{
+void CCScrollView::releaseTouch(CCTouch* touch) {
     m_pTouches->removeObject(touch);
     if (m_pTouches->count() == 0) {
         m_bDragging = false;
@@ -479,8 +427,7 @@ void CCScrollView::releaseTouch(CCTouch* touch)
     }
 }
 
-void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent*)
-{
+void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent*) {
     if (!isVisible() || !m_pTouches->containsObject(touch)) {
         return;
     }
@@ -490,21 +437,18 @@ void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent*)
     releaseTouch(touch);
 }
 
-void CCScrollView::ccTouchCancelled(CCTouch* touch, CCEvent*)
-{
+void CCScrollView::ccTouchCancelled(CCTouch* touch, CCEvent*) {
     if (!isVisible()) {
         return;
     }
     releaseTouch(touch);
 }
 
-void CCScrollView::registerWithTouchDispatcher()
-{
+void CCScrollView::registerWithTouchDispatcher() {
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), false);
 }
 
-void CCScrollView::setTouchEnabled(bool enabled)
-{
+void CCScrollView::setTouchEnabled(bool enabled) {
     CCLayer::setTouchEnabled(enabled);
     if (!enabled) {
         m_bDragging = false;
@@ -515,5 +459,5 @@ void CCScrollView::setTouchEnabled(bool enabled)
     }
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

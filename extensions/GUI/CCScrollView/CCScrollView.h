@@ -116,7 +116,7 @@ protected:
     bool m_bScissorRestored;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

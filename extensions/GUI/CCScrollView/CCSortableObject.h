@@ -12,7 +12,7 @@ public:
     virtual unsigned int getObjectID() = 0;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

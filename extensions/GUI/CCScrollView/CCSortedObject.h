@@ -18,7 +18,7 @@ private:
     unsigned int objectID;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -6,13 +6,15 @@ namespace engine {
 namespace extension {
 
 CCTableView::CCTableView()
-    : m_pTouchedCell(nullptr), m_eVordering(kCCTableViewFillBottomUp), m_pCellsUsed(nullptr),
-      m_pCellsFreed(nullptr), m_pDataSource(nullptr), m_pTableViewDelegate(nullptr), m_eOldDirection(-1)
-{
-}
+    : m_pTouchedCell(nullptr),
+      m_eVordering(kCCTableViewFillBottomUp),
+      m_pCellsUsed(nullptr),
+      m_pCellsFreed(nullptr),
+      m_pDataSource(nullptr),
+      m_pTableViewDelegate(nullptr),
+      m_eOldDirection(-1) {}
 
-CCTableView::~CCTableView()
-{
+CCTableView::~CCTableView() {
     if (m_pCellsUsed) {
         m_pCellsUsed->release();
     }
@@ -21,13 +23,11 @@ CCTableView::~CCTableView()
     }
 }
 
-CCTableView* CCTableView::create(CCTableViewDataSource* dataSource, CCSize size)
-{
+CCTableView* CCTableView::create(CCTableViewDataSource* dataSource, CCSize size) {
     return create(dataSource, size, nullptr);
 }
 
-CCTableView* CCTableView::create(CCTableViewDataSource* dataSource, CCSize size, CCNode* container)
-{
+CCTableView* CCTableView::create(CCTableViewDataSource* dataSource, CCSize size, CCNode* container) {
     CCTableView* table = new CCTableView();
     table->initWithViewSize(size, container);
     table->autorelease();
@@ -37,8 +37,7 @@ CCTableView* CCTableView::create(CCTableViewDataSource* dataSource, CCSize size,
     return table;
 }
 
-bool CCTableView::initWithViewSize(CCSize size, CCNode* container)
-{
+bool CCTableView::initWithViewSize(CCSize size, CCNode* container) {
     if (!CCScrollView::initWithViewSize(size, container)) {
         return false;
     }
@@ -53,13 +52,9 @@ bool CCTableView::initWithViewSize(CCSize size, CCNode* container)
     return true;
 }
 
-unsigned int CCTableView::cellCount()
-{
-    return m_pDataSource ? m_pDataSource->numberOfCellsInTableView(this) : 0;
-}
+unsigned int CCTableView::cellCount() { return m_pDataSource ? m_pDataSource->numberOfCellsInTableView(this) : 0; }
 
-void CCTableView::setVerticalFillOrder(CCTableViewVerticalFillOrder order)
-{
+void CCTableView::setVerticalFillOrder(CCTableViewVerticalFillOrder order) {
     if (m_eVordering == order) {
         return;
     }
@@ -69,12 +64,10 @@ void CCTableView::setVerticalFillOrder(CCTableViewVerticalFillOrder order)
     }
 }
 
-void CCTableView::reloadData()
-{
+void CCTableView::reloadData() {
     m_eOldDirection = -1;
     CCObject* obj;
-    CCARRAY_FOREACH(m_pCellsUsed, obj)
-    {
+    CCARRAY_FOREACH(m_pCellsUsed, obj) {
         CCTableViewCell* cell = static_cast<CCTableViewCell*>(obj);
         if (m_pTableViewDelegate) {
             m_pTableViewDelegate->tableCellWillRecycle(this, cell);
@@ -97,16 +90,14 @@ void CCTableView::reloadData()
     }
 }
 
-CCTableViewCell* CCTableView::cellAtIndex(unsigned int idx)
-{
+CCTableViewCell* CCTableView::cellAtIndex(unsigned int idx) {
     if (m_pIndices.find(idx) == m_pIndices.end()) {
         return nullptr;
     }
     return dynamic_cast<CCTableViewCell*>(m_pCellsUsed->objectWithObjectID(idx));
 }
 
-CCTableViewCell* CCTableView::dequeueCell()
-{
+CCTableViewCell* CCTableView::dequeueCell() {
     if (m_pCellsFreed->count() == 0) {
         return nullptr;
     }
@@ -117,8 +108,7 @@ CCTableViewCell* CCTableView::dequeueCell()
     return cell;
 }
 
-void CCTableView::updateCellAtIndex(unsigned int idx)
-{
+void CCTableView::updateCellAtIndex(unsigned int idx) {
     if (idx == CC_INVALID_INDEX) {
         return;
     }
@@ -135,15 +125,13 @@ void CCTableView::updateCellAtIndex(unsigned int idx)
     addCellIfNeeded(cell);
 }
 
-void CCTableView::placeCell(CCTableViewCell* cell, unsigned int idx)
-{
+void CCTableView::placeCell(CCTableViewCell* cell, unsigned int idx) {
     cell->setAnchorPoint(CCPoint(0.0f, 0.0f));
     cell->setPosition(cellOffsetForIndex(idx));
     cell->setIdx(idx);
 }
 
-void CCTableView::addCellIfNeeded(CCTableViewCell* cell)
-{
+void CCTableView::addCellIfNeeded(CCTableViewCell* cell) {
     if (cell->getParent() != getContainer()) {
         getContainer()->addChild(cell);
     }
@@ -151,8 +139,7 @@ void CCTableView::addCellIfNeeded(CCTableViewCell* cell)
     m_pIndices.insert(cell->getIdx());
 }
 
-void CCTableView::recycleCell(CCTableViewCell* cell)
-{
+void CCTableView::recycleCell(CCTableViewCell* cell) {
     if (m_pTableViewDelegate) {
         m_pTableViewDelegate->tableCellWillRecycle(this, cell);
     }
@@ -165,8 +152,7 @@ void CCTableView::recycleCell(CCTableViewCell* cell)
     }
 }
 
-void CCTableView::updateCellPositions()
-{
+void CCTableView::updateCellPositions() {
     const unsigned int n = cellCount();
     m_vCellsPositions.resize(n + 1, 0.0f);
     if (n == 0) {
@@ -181,8 +167,7 @@ void CCTableView::updateCellPositions()
     m_vCellsPositions[n] = s;
 }
 
-void CCTableView::updateContentSize()
-{
+void CCTableView::updateContentSize() {
     const unsigned int n = cellCount();
     CCSize size;
     if (n > 0) {
@@ -204,8 +189,7 @@ void CCTableView::updateContentSize()
     }
 }
 
-CCPoint CCTableView::cellOffsetForIndex(unsigned int idx)
-{
+CCPoint CCTableView::cellOffsetForIndex(unsigned int idx) {
     const float start = m_vCellsPositions[idx];
     CCPoint offset = getDirection() == kCCScrollViewDirectionHorizontal ? CCPoint(start, 0.0f) : CCPoint(0.0f, start);
     if (m_eVordering == kCCTableViewFillTopDown) {
@@ -215,8 +199,7 @@ CCPoint CCTableView::cellOffsetForIndex(unsigned int idx)
     return offset;
 }
 
-unsigned int CCTableView::indexForOffset(CCPoint offset)
-{
+unsigned int CCTableView::indexForOffset(CCPoint offset) {
     const int n = static_cast<int>(cellCount());
     if (m_eVordering == kCCTableViewFillTopDown) {
         offset.y = getContainer()->getContentSize().height - offset.y;
@@ -248,8 +231,7 @@ unsigned int CCTableView::indexForOffset(CCPoint offset)
     return static_cast<unsigned int>(found);
 }
 
-void CCTableView::scrollViewDidScroll(CCScrollView*)
-{
+void CCTableView::scrollViewDidScroll(CCScrollView*) {
     const unsigned int n = cellCount();
     if (n == 0) {
         return;
@@ -299,16 +281,14 @@ void CCTableView::scrollViewDidScroll(CCScrollView*)
     }
 }
 
-void CCTableView::clearTouchedCell()
-{
+void CCTableView::clearTouchedCell() {
     if (m_pTouchedCell && m_pTableViewDelegate) {
         m_pTableViewDelegate->tableCellUnhighlight(this, m_pTouchedCell);
     }
     m_pTouchedCell = nullptr;
 }
 
-bool CCTableView::ccTouchBegan(CCTouch* touch, CCEvent* event)
-{
+bool CCTableView::ccTouchBegan(CCTouch* touch, CCEvent* event) {
     if (!isVisible()) {
         return false;
     }
@@ -325,16 +305,14 @@ bool CCTableView::ccTouchBegan(CCTouch* touch, CCEvent* event)
     return touchResult;
 }
 
-void CCTableView::ccTouchMoved(CCTouch* touch, CCEvent* event)
-{
+void CCTableView::ccTouchMoved(CCTouch* touch, CCEvent* event) {
     CCScrollView::ccTouchMoved(touch, event);
     if (m_pTouchedCell && isTouchMoved()) {
         clearTouchedCell();
     }
 }
 
-void CCTableView::ccTouchEnded(CCTouch* touch, CCEvent* event)
-{
+void CCTableView::ccTouchEnded(CCTouch* touch, CCEvent* event) {
     if (!isVisible()) {
         return;
     }
@@ -350,13 +328,12 @@ void CCTableView::ccTouchEnded(CCTouch* touch, CCEvent* event)
     CCScrollView::ccTouchEnded(touch, event);
 }
 
-void CCTableView::ccTouchCancelled(CCTouch* touch, CCEvent* event)
-{
+void CCTableView::ccTouchCancelled(CCTouch* touch, CCEvent* event) {
     CCScrollView::ccTouchCancelled(touch, event);
     if (m_pTouchedCell) {
         clearTouchedCell();
     }
 }
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine

@@ -13,10 +13,7 @@ namespace extension {
 
 class CCTableView;
 
-enum CCTableViewVerticalFillOrder {
-    kCCTableViewFillTopDown,
-    kCCTableViewFillBottomUp
-};
+enum CCTableViewVerticalFillOrder { kCCTableViewFillTopDown, kCCTableViewFillBottomUp };
 
 // Told about touches on cells and about cells leaving the view.
 class CCTableViewDelegate : public CCScrollViewDelegate {
@@ -90,7 +87,7 @@ protected:
     int m_eOldDirection;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

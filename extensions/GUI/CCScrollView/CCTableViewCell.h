@@ -24,7 +24,7 @@ private:
     unsigned int m_uIdx;
 };
 
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 #endif

@@ -10,8 +10,7 @@ void CMessageQueue::attach(int channel, char* buffer, uint32_t capacity) {
 
 int CMessageQueue::put(int channel, const void* data, uint32_t length) {
     if (!validChannel(channel)) return RecordRing::kUnusable;
-    if ((channel == 2 && !(m_enableMask & 1)) || (channel == 4 && !(m_enableMask & 2)))
-        return RecordRing::kUnusable;
+    if ((channel == 2 && !(m_enableMask & 1)) || (channel == 4 && !(m_enableMask & 2))) return RecordRing::kUnusable;
     return m_rings[channel - 1].put(data, length);
 }
 

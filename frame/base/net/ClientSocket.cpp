@@ -11,9 +11,19 @@
 namespace net {
 
 ClientSocket::ClientSocket()
-    : m_id(0), m_port(0), m_type(SOCK_STREAM), m_connected(false), m_connecting(false), m_sendRing(nullptr),
-      m_receiveRing(nullptr), m_staging(nullptr), m_stagingCapacity(0), m_stagingFill(0), m_backlog(false),
-      m_sendOffset(0), m_splitter(nullptr) {}
+    : m_id(0),
+      m_port(0),
+      m_type(SOCK_STREAM),
+      m_connected(false),
+      m_connecting(false),
+      m_sendRing(nullptr),
+      m_receiveRing(nullptr),
+      m_staging(nullptr),
+      m_stagingCapacity(0),
+      m_stagingFill(0),
+      m_backlog(false),
+      m_sendOffset(0),
+      m_splitter(nullptr) {}
 
 ClientSocket::~ClientSocket() {
     closeIfOpen();
@@ -66,9 +76,7 @@ int ClientSocket::pendingError() {
     return error;
 }
 
-bool ClientSocket::queueSend(const void* data, uint32_t length) {
-    return m_queue.put(kSendChannel, data, length) == 0;
-}
+bool ClientSocket::queueSend(const void* data, uint32_t length) { return m_queue.put(kSendChannel, data, length) == 0; }
 
 int ClientSocket::sendOne() {
     if (!m_connected) return -1;
@@ -115,8 +123,8 @@ int ClientSocket::walkStaged(uint32_t held) {
             int split = m_splitter->splitFrame(m_id, m_staging + at, remaining, &frame);
             if (split == 0) break;
             if (split < 0 || frame == 0 || frame > m_stagingCapacity) {
-                std::printf("ClientSocket %u: bad frame length %u from %s:%u, closing the connection\n", m_id,
-                            frame, m_host.c_str(), unsigned(m_port));
+                std::printf("ClientSocket %u: bad frame length %u from %s:%u, closing the connection\n", m_id, frame,
+                            m_host.c_str(), unsigned(m_port));
                 std::fflush(stdout);
                 m_stagingFill = 0;
                 m_backlog = false;

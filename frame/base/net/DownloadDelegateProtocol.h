@@ -14,4 +14,4 @@ public:
     virtual void onDownloadProgress(const std::string& key, double received, double total, double speed) = 0;
 };
 
-} // namespace net
+}  // namespace net

@@ -16,68 +16,51 @@ namespace {
 
 std::atomic<long> g_stallSeconds{Downloader::kDefaultStallSeconds};
 
-bool startsWithNoCase(const char* line, size_t length, const char* prefix)
-{
+bool startsWithNoCase(const char* line, size_t length, const char* prefix) {
     const size_t n = std::strlen(prefix);
-    if (length < n)
-        return false;
+    if (length < n) return false;
     for (size_t i = 0; i < n; ++i) {
-        if (std::tolower(static_cast<unsigned char>(line[i])) != prefix[i])
-            return false;
+        if (std::tolower(static_cast<unsigned char>(line[i])) != prefix[i]) return false;
     }
     return true;
 }
 
 // Parses the decimal number at the start of text[0, length), skipping leading blanks.
-bool parseNumber(const char* text, size_t length, uint64_t& number)
-{
+bool parseNumber(const char* text, size_t length, uint64_t& number) {
     size_t i = 0;
-    while (i < length && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i == length || !std::isdigit(static_cast<unsigned char>(text[i])))
-        return false;
+    while (i < length && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i == length || !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
     uint64_t value = 0;
     for (; i < length && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
         const uint64_t digit = static_cast<uint64_t>(text[i] - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return false;
+        if (value > (UINT64_MAX - digit) / 10) return false;
         value = value * 10 + digit;
     }
     number = value;
     return true;
 }
 
-long microsecondsBetween(const timeval& from, const timeval& to)
-{
+long microsecondsBetween(const timeval& from, const timeval& to) {
     return (to.tv_sec - from.tv_sec) * 1000000L + (to.tv_usec - from.tv_usec);
 }
 
-uint64_t fileSize(const std::string& path)
-{
+uint64_t fileSize(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
-} // namespace
+}  // namespace
 
 Downloader::Downloader() = default;
 
 Downloader::~Downloader() = default;
 
-void Downloader::setStallTimeout(long seconds)
-{
-    g_stallSeconds = seconds > 0 ? seconds : kDefaultStallSeconds;
-}
+void Downloader::setStallTimeout(long seconds) { g_stallSeconds = seconds > 0 ? seconds : kDefaultStallSeconds; }
 
-long Downloader::getStallTimeout()
-{
-    return g_stallSeconds;
-}
+long Downloader::getStallTimeout() { return g_stallSeconds; }
 
-int Downloader::addDownload(const char* key, const char* url, const char* path)
-{
-    if (!key || !*key || !url || !*url || !path || !*path)
-        return 0;
+int Downloader::addDownload(const char* key, const char* url, const char* path) {
+    if (!key || !*key || !url || !*url || !path || !*path) return 0;
     // The path may come from a server's manifest: it has to stay inside the writable directory.
     if (!isInsideWritablePath(path)) {
         std::printf("Downloader: refused a path outside the writable directory: %s\n", path);
@@ -99,30 +82,25 @@ int Downloader::addDownload(const char* key, const char* url, const char* path)
     return 1;
 }
 
-bool Downloader::hasFinished()
-{
+bool Downloader::hasFinished() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return !m_finished.empty();
 }
 
-bool Downloader::takeFinished(stDownloadUrl& item)
-{
+bool Downloader::takeFinished(stDownloadUrl& item) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_finished.empty())
-        return false;
+    if (m_finished.empty()) return false;
     item = m_finished.front();
     m_finished.pop_front();
     return true;
 }
 
-bool Downloader::hasProgress()
-{
+bool Downloader::hasProgress() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return !m_progressKey.empty() && m_total != 0;
 }
 
-void Downloader::getProgress(std::string& key, double& received, double& total, double& speed)
-{
+void Downloader::getProgress(std::string& key, double& received, double& total, double& speed) {
     std::lock_guard<std::mutex> lock(m_mutex);
     key = m_progressKey;
     received = m_received;
@@ -130,38 +108,30 @@ void Downloader::getProgress(std::string& key, double& received, double& total, 
     speed = m_speed;
 }
 
-bool Downloader::isFinished()
-{
+bool Downloader::isFinished() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_finishedFlag && !m_busy && m_work.empty() && m_finished.empty();
 }
 
-bool Downloader::parseStatusLine(const char* line, size_t length, int& status)
-{
-    if (!startsWithNoCase(line, length, "http/"))
-        return false;
+bool Downloader::parseStatusLine(const char* line, size_t length, int& status) {
+    if (!startsWithNoCase(line, length, "http/")) return false;
     const char* space = static_cast<const char*>(std::memchr(line, ' ', length));
-    if (!space)
-        return false;
+    if (!space) return false;
     uint64_t code = 0;
     const size_t rest = length - static_cast<size_t>(space - line);
-    if (!parseNumber(space, rest, code) || code > 999)
-        return false;
+    if (!parseNumber(space, rest, code) || code > 999) return false;
     status = static_cast<int>(code);
     return true;
 }
 
-bool Downloader::parseContentLength(const char* line, size_t length, uint64_t& contentLength)
-{
+bool Downloader::parseContentLength(const char* line, size_t length, uint64_t& contentLength) {
     static const char kName[] = "content-length:";
-    if (!startsWithNoCase(line, length, kName))
-        return false;
+    if (!startsWithNoCase(line, length, kName)) return false;
     const size_t n = sizeof(kName) - 1;
     return parseNumber(line + n, length - n, contentLength);
 }
 
-size_t Downloader::onHeader(char* line, size_t size, size_t count, void* userData)
-{
+size_t Downloader::onHeader(char* line, size_t size, size_t count, void* userData) {
     auto* header = static_cast<HeaderData*>(userData);
     const size_t length = size * count;
     int status = 0;
@@ -175,19 +145,16 @@ size_t Downloader::onHeader(char* line, size_t size, size_t count, void* userDat
     return length;
 }
 
-size_t Downloader::onWrite(char* data, size_t size, size_t count, void* userData)
-{
+size_t Downloader::onWrite(char* data, size_t size, size_t count, void* userData) {
     return std::fwrite(data, size, count, static_cast<FILE*>(userData)) * size;
 }
 
-int Downloader::onProgress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
-{
+int Downloader::onProgress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
     static_cast<Downloader*>(userData)->updateProgress(static_cast<double>(received), static_cast<double>(total));
     return 0;
 }
 
-void Downloader::updateProgress(double received, double total)
-{
+void Downloader::updateProgress(double received, double total) {
     timeval now{};
     gettimeofday(&now, nullptr);
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -202,8 +169,7 @@ void Downloader::updateProgress(double received, double total)
     }
 }
 
-void Downloader::beginProgress(const std::string& key)
-{
+void Downloader::beginProgress(const std::string& key) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_progressKey = key;
     m_received = 0;
@@ -213,8 +179,7 @@ void Downloader::beginProgress(const std::string& key)
     m_speedTime = timeval{};
 }
 
-void Downloader::endProgress()
-{
+void Downloader::endProgress() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_progressKey.clear();
     m_received = 0;
@@ -224,31 +189,26 @@ void Downloader::endProgress()
     m_speedTime = timeval{};
 }
 
-bool Downloader::takeWork(stDownloadUrl& item)
-{
+bool Downloader::takeWork(stDownloadUrl& item) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_work.empty())
-        return false;
+    if (m_work.empty()) return false;
     item = m_work.front();
     m_work.pop_front();
     return true;
 }
 
-void Downloader::finish(const stDownloadUrl& item)
-{
+void Downloader::finish(const stDownloadUrl& item) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_finished.push_back(item);
 }
 
-void Downloader::retry(const stDownloadUrl& item)
-{
+void Downloader::retry(const stDownloadUrl& item) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_work.push_back(item);
 }
 
 // Writes into a temporary file beside the target, which replaces the target only when complete.
-void Downloader::fetch(void* handle, stDownloadUrl& item)
-{
+void Downloader::fetch(void* handle, stDownloadUrl& item) {
     CURL* curl = static_cast<CURL*>(handle);
     if (item.attempts >= kMaxAttempts) {
         item.result = -2;
@@ -289,14 +249,12 @@ void Downloader::fetch(void* handle, stDownloadUrl& item)
         item.result = 0;
         item.size = static_cast<uint32_t>(written);
     }
-    if (item.result != 0)
-        std::remove(partial.c_str());
+    if (item.result != 0) std::remove(partial.c_str());
     finish(item);
     endProgress();
 }
 
-void Downloader::Run()
-{
+void Downloader::Run() {
     for (;;) {
         CURL* curl = curl_easy_init();
         if (!curl) {
@@ -314,8 +272,7 @@ void Downloader::Run()
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Downloader::onProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         stDownloadUrl item;
-        while (takeWork(item))
-            fetch(curl, item);
+        while (takeWork(item)) fetch(curl, item);
         curl_easy_cleanup(curl);
         // Stop only when no request came in meanwhile; after this the object may be destroyed.
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -327,4 +284,4 @@ void Downloader::Run()
     }
 }
 
-} // namespace net
+}  // namespace net

@@ -82,4 +82,4 @@ private:
     HeaderData m_header;
 };
 
-} // namespace net
+}  // namespace net

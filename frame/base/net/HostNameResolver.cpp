@@ -39,8 +39,13 @@ HostNameResolver* HostNameResolver::getInstance() {
 }
 
 HostNameResolver::HostNameResolver(engine::CCScheduler* scheduler)
-    : m_scheduler(scheduler), m_collectorScheduled(false), m_startTime(0), m_nextSerial(0),
-      m_shared(std::make_shared<Shared>()), m_lookup(&::getaddrinfo), m_freeLookup(&::freeaddrinfo),
+    : m_scheduler(scheduler),
+      m_collectorScheduled(false),
+      m_startTime(0),
+      m_nextSerial(0),
+      m_shared(std::make_shared<Shared>()),
+      m_lookup(&::getaddrinfo),
+      m_freeLookup(&::freeaddrinfo),
       m_clock(&systemSeconds) {}
 
 HostNameResolver::~HostNameResolver() {}

@@ -43,7 +43,6 @@ public:
     using FreeLookup = void (*)(addrinfo*);
     using Clock = uint64_t (*)();  // whole seconds
 
-
     // The process-wide resolver, collecting on the director's scheduler.
     static HostNameResolver* getInstance();
 

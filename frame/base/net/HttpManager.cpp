@@ -28,54 +28,40 @@ constexpr char kTooLargeText[] = "Response too large!";
 constexpr float kCheckInterval = 5.0f;
 constexpr size_t kMaxTagLength = 1024;
 
-time_t now()
-{
-    return g_clock ? g_clock() : time(nullptr);
-}
+time_t now() { return g_clock ? g_clock() : time(nullptr); }
 
 // The address without its query, so that no parameter value reaches the log.
-std::string loggable(const char* url)
-{
+std::string loggable(const char* url) {
     std::string text = url ? url : "";
     return text.substr(0, text.find('?'));
 }
 
-} // namespace
+}  // namespace
 
 HttpManager::HttpManager() = default;
 
-HttpManager::~HttpManager()
-{
+HttpManager::~HttpManager() {
     if (m_checkScheduled)
-        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-            schedule_selector(HttpManager::checkTimeouts), this);
-    for (CheckInfo& info : m_inFlight)
-        info.request->release();
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(HttpManager::checkTimeouts),
+                                                                         this);
+    for (CheckInfo& info : m_inFlight) info.request->release();
 }
 
-void HttpManager::setConnectTimeout(int seconds)
-{
+void HttpManager::setConnectTimeout(int seconds) {
     g_connectTimeout = seconds;
     CCHttpClient::getInstance()->setTimeoutForConnect(seconds);
 }
 
-void HttpManager::setReadTimeout(int seconds)
-{
+void HttpManager::setReadTimeout(int seconds) {
     g_readTimeout = seconds;
     CCHttpClient::getInstance()->setTimeoutForRead(seconds);
 }
 
-void HttpManager::setClock(time_t (*clock)())
-{
-    g_clock = clock;
-}
+void HttpManager::setClock(time_t (*clock)()) { g_clock = clock; }
 
-int HttpManager::init(const std::vector<std::string>* defaultHeaders)
-{
-    if (defaultHeaders)
-        m_defaultHeaders = *defaultHeaders;
-    if (m_initialised)
-        return 1;
+int HttpManager::init(const std::vector<std::string>* defaultHeaders) {
+    if (defaultHeaders) m_defaultHeaders = *defaultHeaders;
+    if (m_initialised) return 1;
     m_ring.assign(kRingSize, 0);
     m_replyQueue.attach(kReplyChannel, m_ring.data(), kRingSize);
     m_record.assign(kRecordSize, 0);
@@ -88,16 +74,12 @@ int HttpManager::init(const std::vector<std::string>* defaultHeaders)
 }
 
 int HttpManager::sendRequest(const char* tag, const char* baseUrl, URLVariables* parameters,
-    const std::vector<std::string>* headers)
-{
-    if (!m_initialised)
-        init(nullptr);
+                             const std::vector<std::string>* headers) {
+    if (!m_initialised) init(nullptr);
     // A tag must leave room in a reply record for at least the error texts.
-    if (!tag || std::strlen(tag) > kMaxTagLength)
-        return 0;
+    if (!tag || std::strlen(tag) > kMaxTagLength) return 0;
     std::string url = baseUrl ? baseUrl : "";
-    if (parameters && !parameters->empty())
-        url += "?" + parameters->decode();
+    if (parameters && !parameters->empty()) url += "?" + parameters->decode();
     auto* request = new CCHttpRequest();
     request->setRequestType(CCHttpRequest::kHttpGet);
     request->setUrl(url.c_str());
@@ -112,24 +94,21 @@ int HttpManager::sendRequest(const char* tag, const char* baseUrl, URLVariables*
     // The creation reference stays with the in-flight entry until its one reply is queued.
     m_inFlight.push_back(CheckInfo{request, tag, now()});
     if (!m_checkScheduled) {
-        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-            schedule_selector(HttpManager::checkTimeouts), this, kCheckInterval, false);
+        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(HttpManager::checkTimeouts),
+                                                                       this, kCheckInterval, false);
         m_checkScheduled = true;
     }
     return 1;
 }
 
-void HttpManager::onResponse(engine::CCNode*, void* response)
-{
-    if (response)
-        handleResponse(static_cast<CCHttpResponse*>(response));
+void HttpManager::onResponse(engine::CCNode*, void* response) {
+    if (response) handleResponse(static_cast<CCHttpResponse*>(response));
 }
 
-void HttpManager::handleResponse(CCHttpResponse* response)
-{
+void HttpManager::handleResponse(CCHttpResponse* response) {
     CCHttpRequest* request = response->getHttpRequest();
     auto entry = std::find_if(m_inFlight.begin(), m_inFlight.end(),
-        [request](const CheckInfo& info) { return info.request == request; });
+                              [request](const CheckInfo& info) { return info.request == request; });
     if (entry == m_inFlight.end()) {
         engine::CCLog("HTTP reply after its time-out dropped [%s]", request ? request->getTag() : "");
         return;
@@ -151,16 +130,14 @@ void HttpManager::handleResponse(CCHttpResponse* response)
     }
 }
 
-void HttpManager::queueRecord(int code, const std::string& tag, const char* body, size_t bodyLength)
-{
+void HttpManager::queueRecord(int code, const std::string& tag, const char* body, size_t bodyLength) {
     const int32_t length = static_cast<int32_t>(bodyLength);
     char* out = m_record.data();
     std::memcpy(out, &code, 4);
     std::memcpy(out + 4, tag.data(), tag.size());
     out[4 + tag.size()] = '\0';
     std::memcpy(out + 5 + tag.size(), &length, 4);
-    if (bodyLength)
-        std::memcpy(out + 9 + tag.size(), body, bodyLength);
+    if (bodyLength) std::memcpy(out + 9 + tag.size(), body, bodyLength);
     out[9 + tag.size() + bodyLength] = '\0';
     const size_t size = tag.size() + bodyLength + 10;
     if (!m_backlog.empty() || m_replyQueue.put(kReplyChannel, out, static_cast<uint32_t>(size)) != 0)
@@ -168,31 +145,25 @@ void HttpManager::queueRecord(int code, const std::string& tag, const char* body
     ++m_waiting;
 }
 
-void HttpManager::flushBacklog()
-{
+void HttpManager::flushBacklog() {
     while (!m_backlog.empty()) {
         const std::string& record = m_backlog.front();
-        if (m_replyQueue.put(kReplyChannel, record.data(), static_cast<uint32_t>(record.size())) != 0)
-            return;
+        if (m_replyQueue.put(kReplyChannel, record.data(), static_cast<uint32_t>(record.size())) != 0) return;
         m_backlog.pop_front();
     }
 }
 
-int HttpManager::readReply(char* buffer, int capacity, Reply& reply)
-{
+int HttpManager::readReply(char* buffer, int capacity, Reply& reply) {
     flushBacklog();
     const char* data = nullptr;
     uint32_t length = 0;
-    if (m_replyQueue.get(kReplyChannel, &data, &length, 0) != 0)
-        return -1;
+    if (m_replyQueue.get(kReplyChannel, &data, &length, 0) != 0) return -1;
     const bool fits = length <= static_cast<uint32_t>(capacity);
-    if (fits)
-        std::memcpy(buffer, data, length);
+    if (fits) std::memcpy(buffer, data, length);
     m_replyQueue.get(kReplyChannel, &data, &length, 1);
     m_waiting = std::max(0, m_waiting - 1);
     flushBacklog();
-    if (!fits)
-        return -1;
+    if (!fits) return -1;
     std::memcpy(&reply.code, buffer, 4);
     reply.tag = buffer + 4;
     reply.tagLength = static_cast<int>(std::strlen(reply.tag));
@@ -201,8 +172,7 @@ int HttpManager::readReply(char* buffer, int capacity, Reply& reply)
     return static_cast<int>(length);
 }
 
-void HttpManager::checkTimeouts(float)
-{
+void HttpManager::checkTimeouts(float) {
     const time_t clock = now();
     CCHttpClient* client = CCHttpClient::getInstance();
     const time_t limit = client->getTimeoutForConnect() + client->getTimeoutForRead();
@@ -215,10 +185,10 @@ void HttpManager::checkTimeouts(float)
         response->release();
     }
     if (m_inFlight.empty() && m_checkScheduled) {
-        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-            schedule_selector(HttpManager::checkTimeouts), this);
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(HttpManager::checkTimeouts),
+                                                                         this);
         m_checkScheduled = false;
     }
 }
 
-} // namespace net
+}  // namespace net

@@ -15,8 +15,8 @@ class CCNode;
 namespace extension {
 class CCHttpRequest;
 class CCHttpResponse;
-} // namespace extension
-} // namespace engine
+}  // namespace extension
+}  // namespace engine
 
 namespace net {
 
@@ -55,7 +55,7 @@ public:
 
     int init(const std::vector<std::string>* defaultHeaders);
     int sendRequest(const char* tag, const char* baseUrl, URLVariables* parameters,
-        const std::vector<std::string>* headers);
+                    const std::vector<std::string>* headers);
     void onResponse(engine::CCNode* sender, void* response);
     int readReply(char* buffer, int capacity, Reply& reply);
     int repliesWaiting() const { return m_waiting; }
@@ -78,4 +78,4 @@ private:
     std::deque<std::string> m_backlog;
 };
 
-} // namespace net
+}  // namespace net

@@ -8,26 +8,22 @@
 
 using engine::CCDirector;
 
-NetManager* NetManager::getInstance()
-{
+NetManager* NetManager::getInstance() {
     static NetManager* instance = new NetManager();
     return instance;
 }
 
-NetManager::NetManager() : m_buffer(kBufferSize)
-{
+NetManager::NetManager() : m_buffer(kBufferSize) {
     curl_global_init(CURL_GLOBAL_ALL);
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(NetManager::pump), this, 0, false);
 }
 
-NetManager::~NetManager()
-{
+NetManager::~NetManager() {
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(NetManager::pump), this);
     delete m_downloader;
 }
 
-int NetManager::init(IMessageProtocolDelegate* delegate, bool autoReconnect)
-{
+int NetManager::init(IMessageProtocolDelegate* delegate, bool autoReconnect) {
     if (!m_initialised) {
         m_sockets.setAutoReconnect(autoReconnect);
         m_delegate = delegate;
@@ -37,151 +33,104 @@ int NetManager::init(IMessageProtocolDelegate* delegate, bool autoReconnect)
     return 1;
 }
 
-int NetManager::startSocketThread()
-{
-    if (m_socketThreadStarted)
-        return 0;
+int NetManager::startSocketThread() {
+    if (m_socketThreadStarted) return 0;
     m_socketThreadStarted = true;
     m_sockets.Start();
     return 1;
 }
 
-int NetManager::connect(uint32_t socketId, const char* host, uint16_t port)
-{
+int NetManager::connect(uint32_t socketId, const char* host, uint16_t port) {
     return m_sockets.connect(socketId, host, port);
 }
 
-int NetManager::reconnect(uint32_t socketId, uint32_t interval)
-{
-    return m_sockets.reconnect(socketId, interval);
-}
+int NetManager::reconnect(uint32_t socketId, uint32_t interval) { return m_sockets.reconnect(socketId, interval); }
 
-int NetManager::close(uint32_t socketId)
-{
-    return m_sockets.close(socketId);
-}
+int NetManager::close(uint32_t socketId) { return m_sockets.close(socketId); }
 
-int NetManager::send(uint32_t socketId, const char* frame, uint32_t length)
-{
+int NetManager::send(uint32_t socketId, const char* frame, uint32_t length) {
     return m_sockets.send(socketId, frame, length);
 }
 
-std::string NetManager::getHost(uint32_t socketId)
-{
-    return m_sockets.getHost(socketId);
-}
+std::string NetManager::getHost(uint32_t socketId) { return m_sockets.getHost(socketId); }
 
-uint16_t NetManager::getPort(uint32_t socketId)
-{
-    return m_sockets.getPort(socketId);
-}
+uint16_t NetManager::getPort(uint32_t socketId) { return m_sockets.getPort(socketId); }
 
-bool NetManager::isConnected(uint32_t socketId)
-{
-    return m_sockets.isConnected(socketId);
-}
+bool NetManager::isConnected(uint32_t socketId) { return m_sockets.isConnected(socketId); }
 
 int NetManager::sendHttpRequest(const char* tag, const char* baseUrl, URLVariables* parameters,
-    const std::vector<std::string>* headers)
-{
+                                const std::vector<std::string>* headers) {
     return m_http.sendRequest(tag, baseUrl, parameters, headers);
 }
 
-void NetManager::setHttpConnectTimeout(int seconds)
-{
-    net::HttpManager::setConnectTimeout(seconds);
+void NetManager::setHttpConnectTimeout(int seconds) { net::HttpManager::setConnectTimeout(seconds); }
+
+void NetManager::setHttpReadTimeout(int seconds) { net::HttpManager::setReadTimeout(seconds); }
+
+void NetManager::addHttpMessageDelegate(IHttpMessageDelegate* listener) {
+    if (listener) m_httpListeners.insert(listener);
 }
 
-void NetManager::setHttpReadTimeout(int seconds)
-{
-    net::HttpManager::setReadTimeout(seconds);
+void NetManager::removeHttpMessageDelegate(IHttpMessageDelegate* listener) { m_httpListeners.erase(listener); }
+
+void NetManager::addDownloadDelegate(net::DownloadDelegateProtocol* listener) {
+    if (listener) m_downloadListeners.insert(listener);
 }
 
-void NetManager::addHttpMessageDelegate(IHttpMessageDelegate* listener)
-{
-    if (listener)
-        m_httpListeners.insert(listener);
-}
-
-void NetManager::removeHttpMessageDelegate(IHttpMessageDelegate* listener)
-{
-    m_httpListeners.erase(listener);
-}
-
-void NetManager::addDownloadDelegate(net::DownloadDelegateProtocol* listener)
-{
-    if (listener)
-        m_downloadListeners.insert(listener);
-}
-
-void NetManager::removeDownloadDelegate(net::DownloadDelegateProtocol* listener)
-{
+void NetManager::removeDownloadDelegate(net::DownloadDelegateProtocol* listener) {
     m_downloadListeners.erase(listener);
 }
 
-int NetManager::downloadFile(const char* key, const char* url, const char* path)
-{
-    if (!key || !url || !path)
-        return 0;
-    if (!m_downloader)
-        m_downloader = new net::Downloader();
+int NetManager::downloadFile(const char* key, const char* url, const char* path) {
+    if (!key || !url || !path) return 0;
+    if (!m_downloader) m_downloader = new net::Downloader();
     return m_downloader->addDownload(key, url, path);
 }
 
-void NetManager::pump(float)
-{
+void NetManager::pump(float) {
     pumpSocket();
     pumpHttp();
     pumpDownload();
 }
 
-void NetManager::pumpSocket()
-{
-    if (!m_socketThreadStarted)
-        return;
+void NetManager::pumpSocket() {
+    if (!m_socketThreadStarted) return;
     int status = -1;
     m_lastLength = m_sockets.poll(m_buffer.data(), kBufferSize, &m_lastId, &status);
     m_lastStatus = status;
-    if (!m_delegate)
-        return;
+    if (!m_delegate) return;
     switch (status) {
-    case 0:
-        m_delegate->onMessage(m_lastId, m_buffer.data(), m_lastLength);
-        break;
-    case net::SOCKET_STATUS_CONNECTED:
-        m_delegate->onConnected(m_lastId);
-        break;
-    case net::SOCKET_STATUS_CONNECT_FAILED:
-        m_delegate->onConnectFailed(m_lastId);
-        break;
-    case net::SOCKET_STATUS_CLOSED:
-        m_delegate->onClosed(m_lastId);
-        break;
-    default:
-        break;
+        case 0:
+            m_delegate->onMessage(m_lastId, m_buffer.data(), m_lastLength);
+            break;
+        case net::SOCKET_STATUS_CONNECTED:
+            m_delegate->onConnected(m_lastId);
+            break;
+        case net::SOCKET_STATUS_CONNECT_FAILED:
+            m_delegate->onConnectFailed(m_lastId);
+            break;
+        case net::SOCKET_STATUS_CLOSED:
+            m_delegate->onClosed(m_lastId);
+            break;
+        default:
+            break;
     }
 }
 
-void NetManager::pumpHttp()
-{
-    if (m_http.repliesWaiting() <= 0)
-        return;
-    if (m_http.readReply(m_buffer.data(), kBufferSize, m_lastReply) <= 0)
-        return;
+void NetManager::pumpHttp() {
+    if (m_http.repliesWaiting() <= 0) return;
+    if (m_http.readReply(m_buffer.data(), kBufferSize, m_lastReply) <= 0) return;
     const std::set<IHttpMessageDelegate*> listeners = m_httpListeners;
     for (IHttpMessageDelegate* listener : listeners)
         listener->onHttpMessage(m_lastReply.tag, m_lastReply.code, m_lastReply.body, m_lastReply.bodyLength);
 }
 
-void NetManager::pumpDownload()
-{
-    if (!m_downloader)
-        return;
+void NetManager::pumpDownload() {
+    if (!m_downloader) return;
     net::stDownloadUrl item;
     if (m_downloader->takeFinished(item)) {
         const std::set<net::DownloadDelegateProtocol*> listeners = m_downloadListeners;
-        for (net::DownloadDelegateProtocol* listener : listeners)
-            listener->onDownloadFinished(item);
+        for (net::DownloadDelegateProtocol* listener : listeners) listener->onDownloadFinished(item);
         return;
     }
     if (m_downloader->hasProgress()) {

@@ -42,7 +42,7 @@ public:
     bool isConnected(uint32_t socketId) override;
 
     int sendHttpRequest(const char* tag, const char* baseUrl, URLVariables* parameters,
-        const std::vector<std::string>* headers);
+                        const std::vector<std::string>* headers);
     void setHttpConnectTimeout(int seconds);
     void setHttpReadTimeout(int seconds);
     void addHttpMessageDelegate(IHttpMessageDelegate* listener);

@@ -10,8 +10,7 @@ void storeRelease(uint32_t* slot, uint32_t value) { __atomic_store_n(slot, value
 }  // namespace
 
 RecordRing::RecordRing()
-    : m_capacity(0), m_readOffset(0), m_writeOffset(0), m_headerSize(0), m_buffer(nullptr),
-      m_lengthWordSize(4) {}
+    : m_capacity(0), m_readOffset(0), m_writeOffset(0), m_headerSize(0), m_buffer(nullptr), m_lengthWordSize(4) {}
 
 char* RecordRing::attach(char* buffer, uint32_t capacity, bool withHeader) {
     char* previous = m_buffer;
@@ -33,13 +32,9 @@ void RecordRing::reset() {
     storeRelease(writeSlot(), 0);
 }
 
-uint32_t* RecordRing::readSlot() {
-    return m_headerSize ? reinterpret_cast<uint32_t*>(m_buffer) : &m_readOffset;
-}
+uint32_t* RecordRing::readSlot() { return m_headerSize ? reinterpret_cast<uint32_t*>(m_buffer) : &m_readOffset; }
 
-uint32_t* RecordRing::writeSlot() {
-    return m_headerSize ? reinterpret_cast<uint32_t*>(m_buffer) + 1 : &m_writeOffset;
-}
+uint32_t* RecordRing::writeSlot() { return m_headerSize ? reinterpret_cast<uint32_t*>(m_buffer) + 1 : &m_writeOffset; }
 
 uint32_t RecordRing::wordAt(uint32_t offset) {
     uint32_t value;

@@ -28,9 +28,16 @@ void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 }  // namespace
 
 SocketManager::SocketManager()
-    : m_highest(-1), m_splitter(nullptr), m_autoReconnect(false), m_reconnectRequested(false),
-      m_allConnected(false), m_maxAttempts(kMaxAttempts), m_nextToRead(0),
-      m_clock(&steadyMilliseconds), m_stopRequested(false), m_exited(false) {
+    : m_highest(-1),
+      m_splitter(nullptr),
+      m_autoReconnect(false),
+      m_reconnectRequested(false),
+      m_allConnected(false),
+      m_maxAttempts(kMaxAttempts),
+      m_nextToRead(0),
+      m_clock(&steadyMilliseconds),
+      m_stopRequested(false),
+      m_exited(false) {
     FD_ZERO(&m_read);
     FD_ZERO(&m_write);
     FD_ZERO(&m_error);

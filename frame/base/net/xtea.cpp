@@ -83,8 +83,7 @@ uint32_t xteaEncryptCapacity(uint32_t length) { return length + 16; }
 
 uint32_t xteaDecryptCapacity(uint32_t length) { return (length + 8) & ~7u; }
 
-int xteaEncryptRounds(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key,
-                      int rounds) {
+int xteaEncryptRounds(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key, int rounds) {
     if (!data || length == 0 || !validKey(key)) return 0;
     const uint32_t pad = (8 - length % 8) % 8;
     const uint32_t total = length + pad + 8;
@@ -117,8 +116,7 @@ int xteaEncryptRounds(const void* data, uint32_t length, void* out, uint32_t cap
     return int(total);
 }
 
-int xteaDecryptRounds(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key,
-                      int rounds) {
+int xteaDecryptRounds(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key, int rounds) {
     if (!data || length == 0 || length % kBlock != 0 || length < 9 || !validKey(key)) return 0;
     uint32_t k[4];
     keyWords(key, k);

@@ -11,10 +11,8 @@ int xteaBlock(const void* in, void* out, const char* key, int rounds);
 
 int xteaEncrypt(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key);
 int xteaDecrypt(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key);
-int xteaEncryptRounds(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key,
-                      int rounds);
-int xteaDecryptRounds(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key,
-                      int rounds);
+int xteaEncryptRounds(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key, int rounds);
+int xteaDecryptRounds(const void* data, uint32_t length, void* out, uint32_t capacity, const char* key, int rounds);
 
 uint32_t xteaEncryptCapacity(uint32_t length);
 uint32_t xteaDecryptCapacity(uint32_t length);

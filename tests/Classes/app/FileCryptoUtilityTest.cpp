@@ -92,7 +92,8 @@ TEST(FileCryptoUtilityTest, TheTableReaderDeciphersThroughTheInstalledUtility) {
     IXmlFileDecipher& decipher = cipher;
     unsigned char* out = nullptr;
     unsigned long length = 0;
-    ASSERT_EQ(decipher.decryptData(reinterpret_cast<const unsigned char*>(sealed.data()), sealed.size(), &out, &length), 1);
+    ASSERT_EQ(decipher.decryptData(reinterpret_cast<const unsigned char*>(sealed.data()), sealed.size(), &out, &length),
+              1);
     std::unique_ptr<unsigned char[]> owned(out);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(out), length), "<root/>");
 }

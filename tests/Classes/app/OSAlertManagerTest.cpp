@@ -29,7 +29,8 @@ UIAlertView& alertWithMessage(const std::string& message) {
 class OSAlertManagerTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        while (!UIAlertView::visibleAlerts().empty()) UIAlertView::visibleAlerts().front()->dismissWithClickedButtonIndex(0);
+        while (!UIAlertView::visibleAlerts().empty())
+            UIAlertView::visibleAlerts().front()->dismissWithClickedButtonIndex(0);
         OSAlertManager::getInstance()->clear();
         SCNetworkReachability::clearOverride();
     }

@@ -17,7 +17,9 @@ uint64_t testClock() { return g_seconds.load(); }
 
 std::string plistWithSource(const std::string& word) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-           "<key>package_source</key><string>" + word + "</string>"
+           "<key>package_source</key><string>" +
+           word +
+           "</string>"
            "<key>package_type</key><string>1</string></dict></plist>\n";
 }
 
@@ -46,8 +48,8 @@ public:
 class PackageConfigTest : public ::testing::Test {
 protected:
     PackageConfig* configWith(const std::string& plistText) {
-        const std::string path = plistText.empty() ? directory.file("missing.plist")
-                                                   : directory.write("app_versions.plist", plistText);
+        const std::string path =
+            plistText.empty() ? directory.file("missing.plist") : directory.write("app_versions.plist", plistText);
         config = new PackageConfig(testSettings(path));
         config->setClock(&testClock);
         return config;
@@ -84,8 +86,9 @@ struct EndpointCase {
 TEST_F(PackageConfigTest, PackageSourceSelectsTheEndpointUrls) {
     const std::vector<EndpointCase> cases = {
         {"", 0, "http://localhost:9080/api/get_serverlist.php", "http://zero.example/platform_data/versions/index.php",
-         "http://check.example/3975/interface/checkgameversion", "http://zero.example/platform_data/check_update/index.php",
-         "http://zero.example/web", "http://zero.example/app_package/resource/", "c0"},
+         "http://check.example/3975/interface/checkgameversion",
+         "http://zero.example/platform_data/check_update/index.php", "http://zero.example/web",
+         "http://zero.example/app_package/resource/", "c0"},
         {plistWithSource("unknown"), 0, "http://localhost:9080/api/get_serverlist.php",
          "http://zero.example/platform_data/versions/index.php", "http://check.example/3975/interface/checkgameversion",
          "http://zero.example/platform_data/check_update/index.php", "http://zero.example/web",
@@ -95,7 +98,8 @@ TEST_F(PackageConfigTest, PackageSourceSelectsTheEndpointUrls) {
          "http://one.example/platform_data/check_update/index.php", "http://one.example/web",
          "http://one.example/app_package/resource/", "c1"},
         {plistWithSource("partner"), 2, "http://localhost:9080/api/get_serverlist.php",
-         "http://localhost:9080/platform_data/versions/index.php", "http://check.example/3975/interface/checkgameversion",
+         "http://localhost:9080/platform_data/versions/index.php",
+         "http://check.example/3975/interface/checkgameversion",
          "http://localhost:9080/platform_data/check_update/index.php", "http://localhost:9080/web",
          "http://localhost:9080/app_package/resource/", "c2"},
         {plistWithSource("trial"), 3, "http://three.example:8080/api/get_serverlist.php",
@@ -106,8 +110,8 @@ TEST_F(PackageConfigTest, PackageSourceSelectsTheEndpointUrls) {
     };
     for (const EndpointCase& c : cases) {
         SCOPED_TRACE(c.plist);
-        PackageConfig settings(testSettings(c.plist.empty() ? directory.file("none.plist")
-                                                            : directory.write("case.plist", c.plist)));
+        PackageConfig settings(
+            testSettings(c.plist.empty() ? directory.file("none.plist") : directory.write("case.plist", c.plist)));
         EXPECT_EQ(settings.getPackageSource(), c.source);
         EXPECT_EQ(settings.getServerListUrl(), c.serverList);
         EXPECT_EQ(settings.getStartupPageUrl(), c.startup);

@@ -118,7 +118,8 @@ TEST_F(PlatformBackendTest, ResultsReachTheDelegateAndAreDroppedWithoutOne) {
     controller->onPayFailed(nullptr);
     controller->onPayResult("done", nullptr);
     controller->onLoginRefresh(nullptr);
-    EXPECT_EQ(results.got, (std::vector<std::string>{"login 0", "message hello", "logout", "pay failed", "pay done", "refresh"}));
+    EXPECT_EQ(results.got,
+              (std::vector<std::string>{"login 0", "message hello", "logout", "pay failed", "pay done", "refresh"}));
 }
 
 TEST_F(PlatformBackendTest, ParametersKeepOneValuePerKey) {

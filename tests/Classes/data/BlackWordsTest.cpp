@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(BlackWordsTest, UnloadedListRefusesEveryText)
-{
+TEST(BlackWordsTest, UnloadedListRefusesEveryText) {
     BlackWordsFilter filter;
     EXPECT_EQ(1, filter.contains(""));
     EXPECT_EQ(1, filter.contains("hello"));
@@ -21,9 +20,9 @@ TEST(BlackWordsTest, UnloadedListRefusesEveryText)
     EXPECT_EQ(1, filter.contains("hello"));
 }
 
-TEST(BlackWordsTest, MatchesInsideTextsCaseSensitiveAndByWholeCharacters)
-{
-    TableBundle::writeRaw("zconfig/list.txt", TableBundle::encipher("fool|rogue|\xe5\x9d\x8f\xe4\xba\xba|[\xe6\x81\xb6\xe9\xac\xbc]"));
+TEST(BlackWordsTest, MatchesInsideTextsCaseSensitiveAndByWholeCharacters) {
+    TableBundle::writeRaw("zconfig/list.txt",
+                          TableBundle::encipher("fool|rogue|\xe5\x9d\x8f\xe4\xba\xba|[\xe6\x81\xb6\xe9\xac\xbc]"));
     BlackWordsFilter filter;
     ASSERT_EQ(1, filter.load("zconfig/list.txt"));
     ASSERT_TRUE(filter.isLoaded());
@@ -45,19 +44,17 @@ TEST(BlackWordsTest, MatchesInsideTextsCaseSensitiveAndByWholeCharacters)
         {"\xe6\x81\xb5\xe9\xac\xbd", 0},
         {"\xff\xfe rogue", 1},  // invalid bytes do not hide a match
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.result, filter.contains(c.text)) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(c.result, filter.contains(c.text)) << c.text;
 
     EXPECT_EQ(0, filter.load("zconfig/list.txt"));
     EXPECT_EQ(1, filter.contains("fool"));
 }
 
-TEST(BlackWordsTest, BrokenPatternLetsTextsPass)
-{
+TEST(BlackWordsTest, BrokenPatternLetsTextsPass) {
     TableBundle::writeRaw("zconfig/broken_list.txt", TableBundle::encipher("(unclosed|word"));
     BlackWordsFilter filter;
     ASSERT_EQ(1, filter.load("zconfig/broken_list.txt"));
     EXPECT_EQ(0, filter.contains("word"));
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,14 @@ struct TableCase {
 };
 
 const TableCase kTables[] = {
-    {"zconfig/role_info.xml", &ConfigDataManager::loadRoleCfgs,
-     {{{"id", "3"}, {"level", "3"}, {"max_exp", "900"}, {"max_energy", "40"}, {"attack", "12"}, {"max_play_times", "5"}}},
+    {"zconfig/role_info.xml",
+     &ConfigDataManager::loadRoleCfgs,
+     {{{"id", "3"},
+       {"level", "3"},
+       {"max_exp", "900"},
+       {"max_energy", "40"},
+       {"attack", "12"},
+       {"max_play_times", "5"}}},
      [](const ConfigDataManager& m) {
          ASSERT_NE(nullptr, m.getRoleCfg(3));
          EXPECT_EQ(900, m.getRoleCfg(3)->max_exp);
@@ -27,10 +33,20 @@ const TableCase kTables[] = {
          EXPECT_EQ(5, m.getRoleCfg(3)->max_play_times);
          EXPECT_EQ(nullptr, m.getRoleCfg(4));  // a level beyond the last row
      }},
-    {"zconfig/knight_info.xml", &ConfigDataManager::loadHeroCfgs,
-     {{{"id", "11"}, {"name", "Guan"}, {"star", "5"}, {"icon", "1001"}, {"pic", "p1"}, {"other1", "o1"},
-       {"coefficient", "2.5"}, {"reincarnate_knight_size", "2"}, {"max_reincarnate_count", "3"},
-       {"reincarnate_code", "77"}, {"stren_skill_3", "303"}, {"init_max_defend", "8"}},
+    {"zconfig/knight_info.xml",
+     &ConfigDataManager::loadHeroCfgs,
+     {{{"id", "11"},
+       {"name", "Guan"},
+       {"star", "5"},
+       {"icon", "1001"},
+       {"pic", "p1"},
+       {"other1", "o1"},
+       {"coefficient", "2.5"},
+       {"reincarnate_knight_size", "2"},
+       {"max_reincarnate_count", "3"},
+       {"reincarnate_code", "77"},
+       {"stren_skill_3", "303"},
+       {"init_max_defend", "8"}},
       {{"id", "12"}}},
      [](const ConfigDataManager& m) {
          const HeroCfg* hero = m.getHeroCfg(11);
@@ -51,9 +67,16 @@ const TableCase kTables[] = {
          EXPECT_EQ(0, m.getHeroCfg(12)->icon);
          EXPECT_EQ("mainresource/icon/knight/.png.mine", m.getHeroCfg(12)->icon_path);
      }},
-    {"zconfig/equipment_info.xml", &ConfigDataManager::loadEquipmentCfgs,
-     {{{"id", "21"}, {"type", "3"}, {"icon", "9"}, {"max_reincarnate_count", "4"}, {"compound_equipment_size", "6"},
-       {"compound_code", "5"}, {"value_type", "2"}, {"value_growth", "7"}}},
+    {"zconfig/equipment_info.xml",
+     &ConfigDataManager::loadEquipmentCfgs,
+     {{{"id", "21"},
+       {"type", "3"},
+       {"icon", "9"},
+       {"max_reincarnate_count", "4"},
+       {"compound_equipment_size", "6"},
+       {"compound_code", "5"},
+       {"value_type", "2"},
+       {"value_growth", "7"}}},
      [](const ConfigDataManager& m) {
          const EquipmentCfg* equip = m.getEquipmentCfg(21);
          ASSERT_NE(nullptr, equip);
@@ -65,8 +88,13 @@ const TableCase kTables[] = {
          EXPECT_EQ(2, equip->value_type);
          EXPECT_EQ(7, equip->value_growth);
      }},
-    {"zconfig/association_info.xml", &ConfigDataManager::loadAssociationCfgs,
-     {{{"id", "31"}, {"name", "Brothers"}, {"info_value_1", "0"}, {"info_value_2", "7"}, {"info_value_4", "-3"},
+    {"zconfig/association_info.xml",
+     &ConfigDataManager::loadAssociationCfgs,
+     {{{"id", "31"},
+       {"name", "Brothers"},
+       {"info_value_1", "0"},
+       {"info_value_2", "7"},
+       {"info_value_4", "-3"},
        {"type_2", "4"}}},
      [](const ConfigDataManager& m) {
          const AssociationCfg* association = m.getAssociationCfg(31);
@@ -74,7 +102,8 @@ const TableCase kTables[] = {
          EXPECT_EQ((std::vector<int>{7, -3}), association->info_values);
          EXPECT_EQ(4, association->type_2);
      }},
-    {"zconfig/skill_info.xml", &ConfigDataManager::loadSkillCfgs,
+    {"zconfig/skill_info.xml",
+     &ConfigDataManager::loadSkillCfgs,
      {{{"id", "41"}, {"star", "4"}, {"other1", "x"}, {"icon", ""}, {"type", "15"}, {"level", "2"}, {"value_2", "60"}}},
      [](const ConfigDataManager& m) {
          const SkillCfg* skill = m.getSkillCfg(41);
@@ -87,7 +116,8 @@ const TableCase kTables[] = {
          EXPECT_EQ(2, skill->level);
          EXPECT_EQ(60, skill->value_2);
      }},
-    {"zconfig/equip_buff_info.xml", &ConfigDataManager::loadEquipBuffCfgs,
+    {"zconfig/equip_buff_info.xml",
+     &ConfigDataManager::loadEquipBuffCfgs,
      {{{"id", "51"}, {"type", "9"}, {"target_size", "3"}}},
      [](const ConfigDataManager& m) {
          const EquipBuffCfg* buff = m.getEquipBuffCfg(51);
@@ -96,9 +126,18 @@ const TableCase kTables[] = {
          EXPECT_EQ(0, buff->type);
          EXPECT_EQ(3, buff->target_size);
      }},
-    {"zconfig/sale_item_info.xml", &ConfigDataManager::loadSaleItemCfgs,
-     {{{"id", "61"}, {"type", "8"}, {"is_stack", "1"}, {"is_use", "1"}, {"is_purchase", "0"}, {"max_stack_size", "9"},
-       {"tag", "2"}, {"is_show", "1"}, {"is_sept_show", "-1"}, {"icon", "s"}}},
+    {"zconfig/sale_item_info.xml",
+     &ConfigDataManager::loadSaleItemCfgs,
+     {{{"id", "61"},
+       {"type", "8"},
+       {"is_stack", "1"},
+       {"is_use", "1"},
+       {"is_purchase", "0"},
+       {"max_stack_size", "9"},
+       {"tag", "2"},
+       {"is_show", "1"},
+       {"is_sept_show", "-1"},
+       {"icon", "s"}}},
      [](const ConfigDataManager& m) {
          const SaleItemCfg* sale = m.getSaleItemCfg(61);
          ASSERT_NE(nullptr, sale);
@@ -115,8 +154,10 @@ const TableCase kTables[] = {
          EXPECT_EQ("mainresource/icon/item/s.png.mine", sale->icon_path);
          EXPECT_EQ(nullptr, m.getGameItemCfg(61));
      }},
-    {"zconfig/item_info.xml", &ConfigDataManager::loadGameItemCfgs,
-     {{{"id", "71"}, {"card", "c7"}, {"is_stack", "1"}, {"type", "4"}, {"price_type", "2"}}, {{"id", "72"}, {"star", "3"}}},
+    {"zconfig/item_info.xml",
+     &ConfigDataManager::loadGameItemCfgs,
+     {{{"id", "71"}, {"card", "c7"}, {"is_stack", "1"}, {"type", "4"}, {"price_type", "2"}},
+      {{"id", "72"}, {"star", "3"}}},
      [](const ConfigDataManager& m) {
          const GameItemCfg* item = m.getGameItemCfg(71);
          ASSERT_NE(nullptr, item);
@@ -130,22 +171,26 @@ const TableCase kTables[] = {
          EXPECT_EQ(3, m.getGameItemCfg(72)->star);
          EXPECT_EQ(nullptr, m.getSaleItemCfg(71));
      }},
-    {"zconfig/addnum_info.xml", &ConfigDataManager::loadAddKnightNumCfgs,
+    {"zconfig/addnum_info.xml",
+     &ConfigDataManager::loadAddKnightNumCfgs,
      {{{"id", "2"}, {"add_knight_size", "1"}, {"needed_role_level", "20"}}, {{"id", "1"}, {"needed_friend_size", "5"}}},
      [](const ConfigDataManager& m) {
          ASSERT_EQ(2u, m.getAddKnightNumCfgs().size());
          EXPECT_EQ(5, m.getAddKnightNumCfgs().begin()->second->needed_friend_size);
          EXPECT_EQ(20, m.getAddKnightNumCfgs().rbegin()->second->needed_role_level);
      }},
-    {"zconfig/exchange_info.xml", &ConfigDataManager::loadExchangeCardCfgs,
+    {"zconfig/exchange_info.xml",
+     &ConfigDataManager::loadExchangeCardCfgs,
      {{{"id", "81"}, {"fragment_id", "5001"}, {"box_id", "9"}}},
      [](const ConfigDataManager& m) {
          ASSERT_NE(nullptr, m.getExchangeCardCfg(81));
          EXPECT_EQ(5001, m.getExchangeCardCfg(81)->fragment_id);
          EXPECT_EQ(9, m.getExchangeCardCfg(81)->box_id);
      }},
-    {"zconfig/recharge_info.xml", &ConfigDataManager::loadRechargeCfgs,
-     {{{"id", "92"}, {"app_id", "1"}, {"product_id", "gold.small"}}, {{"id", "91"}, {"app_id", "2"}, {"amount", "30"}},
+    {"zconfig/recharge_info.xml",
+     &ConfigDataManager::loadRechargeCfgs,
+     {{{"id", "92"}, {"app_id", "1"}, {"product_id", "gold.small"}},
+      {{"id", "91"}, {"app_id", "2"}, {"amount", "30"}},
       {{"id", "93"}, {"app_id", "2"}, {"product_id", "gold.big"}}},
      [](const ConfigDataManager& m) {
          engine::CCArray* offers = m.getRechargeCfgsByAppId(2);
@@ -155,7 +200,8 @@ const TableCase kTables[] = {
          EXPECT_EQ("gold.big", static_cast<RechargeCfg*>(offers->objectAtIndex(1))->product_id);
          EXPECT_EQ(0u, m.getRechargeCfgsByAppId(3)->count());
      }},
-    {"zconfig/task_info.xml", &ConfigDataManager::loadTaskCfgs,
+    {"zconfig/task_info.xml",
+     &ConfigDataManager::loadTaskCfgs,
      {{{"id", "101"}, {"map_name", "m3"}, {"award_type_2", "6"}, {"award_val_2", "250"}, {"special_award_val", "4"}}},
      [](const ConfigDataManager& m) {
          const TaskCfg* task = m.getTaskCfg(101);
@@ -167,7 +213,8 @@ const TableCase kTables[] = {
          EXPECT_EQ(0, task->award_type_3);
          EXPECT_EQ(4, task->special_award_val);
      }},
-    {"zconfig/map_info.xml", &ConfigDataManager::loadMapCfgs,
+    {"zconfig/map_info.xml",
+     &ConfigDataManager::loadMapCfgs,
      {{{"id", "111"}, {"icon", "7"}, {"mapname", "n7"}, {"front_map_id", "110"}}},
      [](const ConfigDataManager& m) {
          const MapCfg* map = m.getMapCfg(111);
@@ -177,14 +224,16 @@ const TableCase kTables[] = {
          EXPECT_EQ("mainresource/mapname/n7.png.mine", map->mapname_path);
          EXPECT_EQ(110, map->front_map_id);
      }},
-    {"zconfig/chapter_info.xml", &ConfigDataManager::loadChapterCfgs,
+    {"zconfig/chapter_info.xml",
+     &ConfigDataManager::loadChapterCfgs,
      {{{"id", "121"}, {"chapter", "2"}, {"map_id", "111"}, {"desc", "Hills"}}},
      [](const ConfigDataManager& m) {
          ASSERT_NE(nullptr, m.getChapterCfg(121));
          EXPECT_EQ(111, m.getChapterCfg(121)->map_id);
          EXPECT_EQ("Hills", m.getChapterCfg(121)->desc);
      }},
-    {"zconfig/award_info.xml", &ConfigDataManager::loadAwardCfgs,
+    {"zconfig/award_info.xml",
+     &ConfigDataManager::loadAwardCfgs,
      {{{"id", "131"}, {"process_value", "10"}, {"is_loop", "1"}, {"is_delete", "0"}, {"pic", "a1"}, {"comment2", "z"}}},
      [](const ConfigDataManager& m) {
          const AwardCfg* award = m.getAwardCfg(131);
@@ -195,13 +244,15 @@ const TableCase kTables[] = {
          EXPECT_EQ("mainresource/icon/item/a1.png.mine", award->pic_path);
          EXPECT_EQ("z", award->comment2);
      }},
-    {"zconfig/group_info.xml", &ConfigDataManager::loadCardGroupCfgs,
+    {"zconfig/group_info.xml",
+     &ConfigDataManager::loadCardGroupCfgs,
      {{{"id", "141"}, {"value1", "0"}, {"value2", "15"}, {"value3", "-4"}, {"value16", "99"}}},
      [](const ConfigDataManager& m) {
          ASSERT_NE(nullptr, m.getCardGroupCfg(141));
          EXPECT_EQ((std::vector<unsigned>{15}), m.getCardGroupCfg(141)->values);
      }},
-    {"zconfig/treasure_box_info.xml", &ConfigDataManager::loadTreasureBoxCfgs,
+    {"zconfig/treasure_box_info.xml",
+     &ConfigDataManager::loadTreasureBoxCfgs,
      {{{"id", "151"}, {"type", "2"}, {"value", "44"}}, {{"id", "151"}, {"type", "3"}}},
      [](const ConfigDataManager& m) {
          ASSERT_NE(nullptr, m.getTreasureBoxCfg(151));
@@ -210,8 +261,7 @@ const TableCase kTables[] = {
      }},
 };
 
-TEST(ConfigDataManagerTest, EveryCoreTableAnswersItsRows)
-{
+TEST(ConfigDataManagerTest, EveryCoreTableAnswersItsRows) {
     ConfigDataManager manager;
     for (const TableCase& table : kTables) {
         SCOPED_TRACE(table.file);
@@ -220,8 +270,7 @@ TEST(ConfigDataManagerTest, EveryCoreTableAnswersItsRows)
     }
 }
 
-TEST(ConfigDataManagerTest, DictionaryLookupsBeforeLoadingFindNothing)
-{
+TEST(ConfigDataManagerTest, DictionaryLookupsBeforeLoadingFindNothing) {
     ConfigDataManager manager;
     EXPECT_EQ(nullptr, manager.getSaleItemCfg(61));
     EXPECT_EQ(nullptr, manager.getGameItemCfg(71));
@@ -232,14 +281,11 @@ TEST(ConfigDataManagerTest, DictionaryLookupsBeforeLoadingFindNothing)
 }
 
 // A second load whose files are gone: some tables empty themselves, others keep what they had.
-TEST(ConfigDataManagerTest, ReloadWithMissingFilesFollowsEachTablesRule)
-{
+TEST(ConfigDataManagerTest, ReloadWithMissingFilesFollowsEachTablesRule) {
     ConfigDataManager manager;
-    for (const TableCase& table : kTables)
-        (manager.*table.reader)(TableBundle::writeTable(table.file, table.rows));
+    for (const TableCase& table : kTables) (manager.*table.reader)(TableBundle::writeTable(table.file, table.rows));
     const std::string missing = TableBundle::path() + "/zconfig/not_there.xml";
-    for (const TableCase& table : kTables)
-        EXPECT_EQ(0, (manager.*table.reader)(missing)) << table.file;
+    for (const TableCase& table : kTables) EXPECT_EQ(0, (manager.*table.reader)(missing)) << table.file;
 
     EXPECT_NE(nullptr, manager.getRoleCfg(3));
     EXPECT_NE(nullptr, manager.getHeroCfg(11));
@@ -261,10 +307,10 @@ TEST(ConfigDataManagerTest, ReloadWithMissingFilesFollowsEachTablesRule)
     EXPECT_EQ(nullptr, manager.getTreasureBoxCfg(151));
 }
 
-TEST(ConfigDataManagerTest, ReloadReplacesRowsOfTheSameIdAndKeepsTheOthers)
-{
+TEST(ConfigDataManagerTest, ReloadReplacesRowsOfTheSameIdAndKeepsTheOthers) {
     ConfigDataManager manager;
-    manager.loadHeroCfgs(TableBundle::writeTable("zconfig/heroes_a.xml", {{{"id", "1"}, {"name", "old"}}, {{"id", "2"}}}));
+    manager.loadHeroCfgs(
+        TableBundle::writeTable("zconfig/heroes_a.xml", {{{"id", "1"}, {"name", "old"}}, {{"id", "2"}}}));
     manager.loadHeroCfgs(TableBundle::writeTable("zconfig/heroes_b.xml", {{{"id", "1"}, {"name", "new"}}}));
     EXPECT_EQ("new", manager.getHeroCfg(1)->name);
     EXPECT_NE(nullptr, manager.getHeroCfg(2));
@@ -275,8 +321,7 @@ TEST(ConfigDataManagerTest, ReloadReplacesRowsOfTheSameIdAndKeepsTheOthers)
     EXPECT_NE(nullptr, manager.getExchangeCardCfg(3));
 }
 
-TEST(ConfigDataManagerTest, LoadsListedFilesByNameOnly)
-{
+TEST(ConfigDataManagerTest, LoadsListedFilesByNameOnly) {
     ConfigDataManager manager;
     TableBundle::writeTable("zconfig/chapter_info.xml", {{{"id", "5"}, {"name", "First"}}});
     EXPECT_EQ(1, manager.loadConfigFile("zconfig/chapter_info.xml"));
@@ -296,4 +341,4 @@ TEST(ConfigDataManagerTest, LoadsListedFilesByNameOnly)
     EXPECT_EQ("zconfig/drop_info.xml", files.back());
 }
 
-} // namespace
+}  // namespace

@@ -28,16 +28,13 @@
 namespace {
 
 template <typename Row>
-std::vector<int> idsOf(const std::vector<Row*>& rows)
-{
+std::vector<int> idsOf(const std::vector<Row*>& rows) {
     std::vector<int> ids;
-    for (const Row* row : rows)
-        ids.push_back(static_cast<int>(row->id));
+    for (const Row* row : rows) ids.push_back(static_cast<int>(row->id));
     return ids;
 }
 
-std::vector<std::string> commentsOf(engine::CCArray* lines)
-{
+std::vector<std::string> commentsOf(engine::CCArray* lines) {
     std::vector<std::string> comments;
     for (unsigned i = 0; lines && i < lines->count(); ++i)
         comments.push_back(static_cast<ConversationCfg*>(lines->objectAtIndex(i))->comment);
@@ -50,7 +47,8 @@ struct TableCheck {
 };
 
 const TableCheck kChecks[] = {
-    {"AreanAwardConfigTable", [] {
+    {"AreanAwardConfigTable",
+     [] {
          const auto* awards = qorv::AreanAwardConfigTable::getInstance();
          EXPECT_EQ("Gold", awards->getAwardNameByRank(7));  // overlapping bands: the smaller id answers
          EXPECT_EQ("Silver", awards->getAwardNameByRank(15));
@@ -65,7 +63,8 @@ const TableCheck kChecks[] = {
          EXPECT_EQ("mainresource/arena_award_rule/.png.mine", awards->getArenaAwardCfgAt(0)->icon_path);
          EXPECT_EQ(8, awards->getArenaAwardCfgAt(0)->value_3);
      }},
-    {"Blood-battle tables", [] {
+    {"Blood-battle tables",
+     [] {
          ASSERT_NE(nullptr, BloodBattleConfig::getInstance()->getBloodBattleCfg(1));
          EXPECT_EQ(77, BloodBattleConfig::getInstance()->getBloodBattleCfg(1)->monster_2_id);
          EXPECT_EQ(9, BloodBattleConfig::getInstance()->getBloodBattleCfg(1)->type_val_3);
@@ -76,14 +75,16 @@ const TableCheck kChecks[] = {
          EXPECT_EQ(nullptr, BloodBattleBuffConfig::getInstance()->getBloodBattleBuffCfg(5));
          EXPECT_EQ(20, PrimaryBloodBattleBuffConfig::getInstance()->getBloodBattleBuffCfg(5)->defend_buff);
      }},
-    {"GuardGodnessConfig", [] {
+    {"GuardGodnessConfig",
+     [] {
          const GuardGodnessCfg* row = GuardGodnessConfig::getInstance()->getGuardGodnessCfg(1);
          ASSERT_NE(nullptr, row);
          EXPECT_EQ(3, row->num);
          EXPECT_EQ(50, row->double_award_gold);
          EXPECT_EQ(77, row->boss_id);
      }},
-    {"ConversationModel", [] {
+    {"ConversationModel",
+     [] {
          const ConversationModel* talks = ConversationModel::getInstance();
          EXPECT_EQ((std::vector<std::string>{"again"}), commentsOf(talks->getConversationGroup(3)));
          EXPECT_EQ((std::vector<std::string>{"five"}), commentsOf(talks->getConversationGroup(5)));
@@ -94,24 +95,30 @@ const TableCheck kChecks[] = {
          EXPECT_TRUE(random == talks->getConversationGroup(3) || random == talks->getConversationGroup(5) ||
                      random == talks->getConversationGroup(6));
      }},
-    {"GuideConfigTable", [] {
+    {"GuideConfigTable",
+     [] {
          const GuideConfigTable* guide = GuideConfigTable::getInstance();
          ASSERT_NE(nullptr, guide->getGuideCfgByStep(5));
          EXPECT_EQ(51, guide->getGuideCfgByStep(5)->id);  // the later row of step 5
          EXPECT_TRUE(guide->getGuideCfgByStep(5)->is_skip);
-         EXPECT_EQ(nullptr, guide->getGuideCfg(50));     // replaced, unreachable
+         EXPECT_EQ(nullptr, guide->getGuideCfg(50));  // replaced, unreachable
          EXPECT_EQ("homepage", guide->getGuideCfg(52)->scene);
          EXPECT_EQ(120, guide->getGuideCfg(52)->maskw);
          EXPECT_EQ(12, guide->getGuideCfg(54)->skip_step);
          EXPECT_EQ((std::vector<int>{52, 54, 53}), idsOf(guide->getGuideCfgsByGroup(2)));  // ascending step
-         struct Range { int group; float low; float high; };
+         struct Range {
+             int group;
+             float low;
+             float high;
+         };
          const Range ranges[] = {{2, 3, 12}, {9, 10000, 0}, {4, 0, 0}, {5, 10000, 20000}};
          for (const Range& r : ranges) {
              EXPECT_FLOAT_EQ(r.low, guide->getStepRange(r.group).x) << r.group;
              EXPECT_FLOAT_EQ(r.high, guide->getStepRange(r.group).y) << r.group;
          }
      }},
-    {"OpenAnimationConfigTable", [] {
+    {"OpenAnimationConfigTable",
+     [] {
          const OpenAnimationConfigTable* lines = OpenAnimationConfigTable::getInstance();
          EXPECT_EQ(nullptr, lines->getOpenAnimationCfg(9));
          const auto group = lines->getOpenAnimationCfgsByGroup(1);
@@ -120,26 +127,30 @@ const TableCheck kChecks[] = {
          EXPECT_EQ(3, group[0]->role);
          EXPECT_EQ("two", group[1]->talk);
      }},
-    {"OpenFunctionConfig", [] {
+    {"OpenFunctionConfig",
+     [] {
          ASSERT_NE(nullptr, OpenFunctionConfig::getInstance()->getOpenFunctionCfg(10));
          EXPECT_EQ("Arena", OpenFunctionConfig::getInstance()->getOpenFunctionCfg(10)->name);
          EXPECT_TRUE(OpenFunctionConfig::getInstance()->getOpenFunctionCfg(10)->is_show_close);
          EXPECT_EQ(nullptr, OpenFunctionConfig::getInstance()->getOpenFunctionCfg(11));
          EXPECT_EQ(nullptr, OpenFunctionConfig::getInstance()->getOpenFunctionCfg(11));
      }},
-    {"DisableFuncConfig", [] {
+    {"DisableFuncConfig",
+     [] {
          const DisableFuncConfig* disabled = DisableFuncConfig::getInstance();
          EXPECT_TRUE(disabled->isFunctionDisabled(1, 1, "1.0"));
          EXPECT_FALSE(disabled->isFunctionDisabled(1, 1, "1.0.0"));
          EXPECT_FALSE(disabled->isFunctionDisabled(1, 2, "1.0"));
          EXPECT_FALSE(disabled->isFunctionDisabled(2, 1, "1.0"));
      }},
-    {"TipsConfigTable", [] {
+    {"TipsConfigTable",
+     [] {
          EXPECT_EQ("gold", TipsConfigTable::getInstance()->getTips(6, 1));  // the first row of a pair stays
          EXPECT_EQ("", TipsConfigTable::getInstance()->getTips(6, 2));
          EXPECT_EQ("", TipsConfigTable::getInstance()->getTips(8, 1));
      }},
-    {"NoticeInfoTable", [] {
+    {"NoticeInfoTable",
+     [] {
          const NoticeInfoTable* notices = NoticeInfoTable::getInstance();
          EXPECT_EQ("Ann and #1# beat Bo (C)", notices->formatNotice(1, "Ann", "Bo", "C"));
          EXPECT_EQ("Ann and #1# beat #2# (C)", notices->formatNotice(1, "Ann", "", "C"));
@@ -147,23 +158,26 @@ const TableCheck kChecks[] = {
          EXPECT_EQ(1u, notices->getNotices().size());
          EXPECT_EQ(2, notices->getNotices().begin()->second->type);
      }},
-    {"ChatConfig", [] {
-         for (int i = 0; i < 3; ++i)
-             EXPECT_EQ("Hello all", ChatConfig::getInstance()->getRandomPhrase());
+    {"ChatConfig",
+     [] {
+         for (int i = 0; i < 3; ++i) EXPECT_EQ("Hello all", ChatConfig::getInstance()->getRandomPhrase());
      }},
-    {"MailConfigTable", [] {
+    {"MailConfigTable",
+     [] {
          ASSERT_NE(nullptr, qorv::MailConfigTable::getInstance()->getMailCfg(9));
          EXPECT_EQ("Reward", qorv::MailConfigTable::getInstance()->getMailCfg(9)->title);
          EXPECT_EQ(nullptr, qorv::MailConfigTable::getInstance()->getMailCfg(8));
      }},
-    {"SettingConfigTable", [] {
+    {"SettingConfigTable",
+     [] {
          SettingConfigTable* settings = SettingConfigTable::getInstance();
          EXPECT_EQ((std::vector<int>{1001, 1002, 1003, 1002}), idsOf(settings->getSettingCfgs("com.example.game", 1)));
          EXPECT_EQ((std::vector<int>{1001, 1003}), idsOf(settings->getSettingCfgs("com.example.game", 3)));
          EXPECT_EQ(2u, settings->getSettingCfgs("com.example.game", 1).size());  // removed for good
          EXPECT_EQ(1003, settings->getSettingCfgAt(1)->id);
      }},
-    {"StrategyConfigTable", [] {
+    {"StrategyConfigTable",
+     [] {
          const StrategyConfigTable* strategy = StrategyConfigTable::getInstance();
          const auto other = strategy->getStrategyCfgsByGroup(3);
          EXPECT_EQ((std::vector<int>{1, 2}), idsOf(other));
@@ -172,7 +186,8 @@ const TableCheck kChecks[] = {
          EXPECT_EQ("mainresource/strategy/strengthen/7.png", strategy->getStrategyCfgsByGroup(2)[0]->icon_path);
          EXPECT_EQ("mainresource/strategy/other/6.png", strategy->getStrategyCfgsByGroup(0)[0]->icon_path);
      }},
-    {"HandbookConfigTable", [] {
+    {"HandbookConfigTable",
+     [] {
          const HandbookConfigTable* handbook = HandbookConfigTable::getInstance();
          ASSERT_NE(nullptr, handbook->findHandbookCfgByValue(500, 0));
          EXPECT_EQ(1, handbook->findHandbookCfgByValue(500, 0)->id);  // subtype 10, in no tab list
@@ -186,7 +201,8 @@ const TableCheck kChecks[] = {
          EXPECT_EQ((std::vector<int>{4}), idsOf(handbook->getThirdTabCfgs()));
          EXPECT_EQ((std::vector<int>{1}), idsOf(handbook->getHandbookCfgsBySubtype(10)));
      }},
-    {"HappyTableConfig", [] {
+    {"HappyTableConfig",
+     [] {
          const HappyTableConfig* wheel = HappyTableConfig::getInstance();
          EXPECT_EQ("mainresource/icon/knight/1001.png.mine", wheel->getHappyTableCfg(1)->icon);
          EXPECT_EQ(4, wheel->getHappyTableCfg(1)->index);
@@ -195,14 +211,16 @@ const TableCheck kChecks[] = {
          EXPECT_EQ("mainresource/icon/equip/9.png.mine", wheel->getHappyTableCfg(4)->icon);
          EXPECT_EQ(nullptr, wheel->getHappyTableCfg(5));
      }},
-    {"SevenDayGiftConfig", [] {
+    {"SevenDayGiftConfig",
+     [] {
          const SevenDayGiftCfg* gift = SevenDayGiftConfig::getInstance()->getSevenDayGiftCfg(3);
          ASSERT_NE(nullptr, gift);
          EXPECT_EQ("first", gift->speech);
          EXPECT_EQ("mainresource/icon/item/5.png.mine", gift->icon);
          EXPECT_EQ(nullptr, SevenDayGiftConfig::getInstance()->getSevenDayGiftCfg(4));
      }},
-    {"BeautyConfigTable", [] {
+    {"BeautyConfigTable",
+     [] {
          const BeautyConfigTable* beauties = BeautyConfigTable::getInstance();
          const BeautyCfg* layered = beauties->getBeautyCfg(2);
          ASSERT_NE(nullptr, layered);
@@ -215,11 +233,13 @@ const TableCheck kChecks[] = {
          EXPECT_EQ("mainresource/beauty/.png.mine", beauties->getBeautyCfg(1)->hierarchy2);
          EXPECT_EQ(nullptr, beauties->getBeautyCfgByNameAndStar(7, 2));
      }},
-    {"BeautyTalkConfig", [] {
+    {"BeautyTalkConfig",
+     [] {
          EXPECT_EQ("play", BeautyTalkConfig::getInstance()->getRandomPlayWord());
          EXPECT_EQ("up", BeautyTalkConfig::getInstance()->getRandomLevelupWord());
      }},
-    {"ActivityConfigTable", [] {
+    {"ActivityConfigTable",
+     [] {
          ActivityConfigTable* activities = ActivityConfigTable::getInstance();
          EXPECT_EQ((std::vector<int>{11, 12, 10, 13, 14, 32, 30, 31}), idsOf(activities->getActivityCfgs()));
          EXPECT_EQ((std::vector<int>{5, 3, 7, 8, 20}), activities->getActivityTypes());
@@ -249,16 +269,14 @@ const TableCheck kChecks[] = {
      }},
 };
 
-TEST_F(TableClassesTest, EachFeatureTableAnswersItsKnownRows)
-{
+TEST_F(TableClassesTest, EachFeatureTableAnswersItsKnownRows) {
     for (const TableCheck& check : kChecks) {
         SCOPED_TRACE(check.table);
         check.check();
     }
 }
 
-TEST_F(TableClassesTest, FeatureReadersLogByTheirOwnRules)
-{
+TEST_F(TableClassesTest, FeatureReadersLogByTheirOwnRules) {
     const std::string missing = TableBundle::path() + "/zconfig/absent.xml";
     struct Case {
         std::function<int()> load;
@@ -294,8 +312,9 @@ TEST_F(TableClassesTest, FeatureReadersLogByTheirOwnRules)
     const std::string notices = TableBundle::path() + "/zconfig/notice_info.xml";
     EXPECT_EQ("", capturedOutput([&] { NoticeInfoTable::getInstance()->load(notices); }));
     const std::string guide = TableBundle::path() + "/zconfig/newplayer.xml";
-    EXPECT_NE(std::string::npos, capturedOutput([&] { GuideConfigTable::getInstance()->load(guide); })
-                                     .find("load \"" + guide + "\" finished."));
+    EXPECT_NE(std::string::npos, capturedOutput([&] {
+                                     GuideConfigTable::getInstance()->load(guide);
+                                 }).find("load \"" + guide + "\" finished."));
 }
 
-} // namespace
+}  // namespace

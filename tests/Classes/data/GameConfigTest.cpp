@@ -16,8 +16,7 @@
 
 namespace {
 
-Json::Value json(const std::string& text)
-{
+Json::Value json(const std::string& text) {
     Json::Value value;
     Json::Reader().parse(text, value);
     return value;
@@ -25,18 +24,15 @@ Json::Value json(const std::string& text)
 
 class ListWatcher : public ObserverProtocol {
 public:
-    void onNotification(NotificationMsg* message) override
-    {
-        if (message->id == GameConfig::kServerListNotification)
-            ++posts;
+    void onNotification(NotificationMsg* message) override {
+        if (message->id == GameConfig::kServerListNotification) ++posts;
     }
     int posts = 0;
 };
 
 class LoginPage : public engine::CCObject {
 public:
-    void onLookup(engine::CCObject* object)
-    {
+    void onLookup(engine::CCObject* object) {
         auto* result = static_cast<engine::CCDictionary*>(object);
         codes.push_back(static_cast<engine::CCInteger*>(result->objectForKey("code"))->getValue());
         errors.push_back(static_cast<engine::CCString*>(result->objectForKey("err_msg"))->getCString());
@@ -50,8 +46,7 @@ public:
 
 class GameConfigTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         config = new GameConfig();
         GameConfigServices services;
         services.getPlatformId = [] { return 4; };
@@ -65,17 +60,14 @@ protected:
         NotificationManager::getInstance()->addObserver(&watcher);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         NotificationManager::getInstance()->removeObserver(&watcher);
         config->release();
     }
 
-    std::vector<int> ids() const
-    {
+    std::vector<int> ids() const {
         std::vector<int> found;
-        for (const ServerCfgData* server : config->getServerList())
-            found.push_back(server->id);
+        for (const ServerCfgData* server : config->getServerList()) found.push_back(server->id);
         return found;
     }
 
@@ -86,8 +78,7 @@ protected:
     int flushes = 0;
 };
 
-TEST_F(GameConfigTest, ServerRecordsReadTheirMembersWithDefaults)
-{
+TEST_F(GameConfigTest, ServerRecordsReadTheirMembersWithDefaults) {
     EXPECT_TRUE(config->parseServerList(json(R"([
         {"index": "7", "port": "8001", "name": 12, "url": 5, "ip": "123456789012345678901", "flag": 16},
         {"index": 8.9, "port": 70000, "state": true, "url": "game.example", "login_url": "http://x/web", "flag": -3},
@@ -120,8 +111,7 @@ TEST_F(GameConfigTest, ServerRecordsReadTheirMembersWithDefaults)
     EXPECT_EQ(0, config->getServerHostPort(9, host, port));
 }
 
-TEST_F(GameConfigTest, DefaultServerFollowsTheLastServerSetting)
-{
+TEST_F(GameConfigTest, DefaultServerFollowsTheLastServerSetting) {
     struct Case {
         int lastServer;
         const char* list;
@@ -143,8 +133,7 @@ TEST_F(GameConfigTest, DefaultServerFollowsTheLastServerSetting)
     }
 }
 
-TEST_F(GameConfigTest, EmptyRepliesChangeNothingButThePendingFlag)
-{
+TEST_F(GameConfigTest, EmptyRepliesChangeNothingButThePendingFlag) {
     EXPECT_TRUE(config->requestServerList());
     EXPECT_EQ((std::vector<std::string>{"list 4", "notice 4"}), requests);
     EXPECT_FALSE(config->requestServerList());  // pending
@@ -167,8 +156,7 @@ TEST_F(GameConfigTest, EmptyRepliesChangeNothingButThePendingFlag)
     EXPECT_EQ(15, config->getKeepAliveInterval());
 }
 
-TEST_F(GameConfigTest, HostNamesAreLookedUpBeforeTheyAreUsed)
-{
+TEST_F(GameConfigTest, HostNamesAreLookedUpBeforeTheyAreUsed) {
     config->parseServerList(json(R"([
         {"index": 1, "url": "game.example", "ip": "10.0.0.9", "port": 9000},
         {"index": 2, "url": "10.0.0.5", "ip": "10.0.0.5"},
@@ -206,8 +194,7 @@ TEST_F(GameConfigTest, HostNamesAreLookedUpBeforeTheyAreUsed)
     EXPECT_EQ(3u, page.codes.size());
 }
 
-TEST_F(GameConfigTest, RemembersTheDefaultServer)
-{
+TEST_F(GameConfigTest, RemembersTheDefaultServer) {
     config->parseServerList(json(R"([{"index": 5}, {"index": 9}])"));
     settings["last_server_id"] = 3;
     config->setDefaultServerId(9);
@@ -219,8 +206,7 @@ TEST_F(GameConfigTest, RemembersTheDefaultServer)
     EXPECT_EQ(1, flushes);
 }
 
-TEST_F(GameConfigTest, InitGivesTheCipherItsKeyOnce)
-{
+TEST_F(GameConfigTest, InitGivesTheCipherItsKeyOnce) {
     IConfigFileCipher* previous = getConfigFileCipher();
     TableCipher cipher("");
     cipher.setEnabled(false);
@@ -243,4 +229,4 @@ TEST_F(GameConfigTest, InitGivesTheCipherItsKeyOnce)
     setConfigFileCipher(previous);
 }
 
-} // namespace
+}  // namespace

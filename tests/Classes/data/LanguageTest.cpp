@@ -9,8 +9,7 @@ namespace {
 
 class LanguageTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TableBundle::writeTable("zconfig/words_info.xml",
                                 {{{"id", "1"}, {"comment", "You won #1# gold.@Now #2# left."}},
                                  {{"id", "2"}, {"comment", "No places here"}},
@@ -19,16 +18,14 @@ protected:
                                  {{"id", "5"}, {"comment", "first@@row"}},
                                  {{"id", "5"}, {"comment", "second row"}},
                                  {{"id", "4294967295"}, {"comment", "largest"}}});
-        TableBundle::writeTable("zconfig/error_code_info.xml",
-                                {{{"id", "10001"}, {"comment", "Not enough@gold #1#"}},
-                                 {{"id", "10001"}, {"comment", "later"}}});
+        TableBundle::writeTable("zconfig/error_code_info.xml", {{{"id", "10001"}, {"comment", "Not enough@gold #1#"}},
+                                                                {{"id", "10001"}, {"comment", "later"}}});
         TableBundle::writeTable("zconfig/login_words_info.xml",
                                 {{{"id", "910101"}, {"comment", "Log in@now"}, {"module", "m"}, {"mp", "x"}}});
     }
 };
 
-TEST_F(LanguageTest, WordsFillTheirPlaceholdersInOrder)
-{
+TEST_F(LanguageTest, WordsFillTheirPlaceholdersInOrder) {
     const QorvLanguage* language = QorvLanguage::getInstance();
     struct Case {
         std::string got;
@@ -52,17 +49,15 @@ TEST_F(LanguageTest, WordsFillTheirPlaceholdersInOrder)
         {language->getErrorText(10001), "Not enough@gold #1#"},
         {language->getErrorText(7), ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.expected, c.got);
+    for (const Case& c : cases) EXPECT_EQ(c.expected, c.got);
     EXPECT_EQ(language, QorvLanguage::getInstance());
 }
 
-TEST_F(LanguageTest, LoginTextsAsWritten)
-{
+TEST_F(LanguageTest, LoginTextsAsWritten) {
     const login::LoginLanguage* language = login::LoginLanguage::getInstance();
     EXPECT_EQ("Log in@now", language->getText(910101));
     EXPECT_EQ("", language->getText(910103));
     EXPECT_EQ("", language->getText(910103));
 }
 
-} // namespace
+}  // namespace

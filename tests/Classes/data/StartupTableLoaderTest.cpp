@@ -11,8 +11,7 @@ namespace {
 
 class LoadingScene : public engine::CCObject {
 public:
-    void onTablesLoaded(engine::CCObject* loader)
-    {
+    void onTablesLoaded(engine::CCObject* loader) {
         ++calls;
         finishedBy = loader;
     }
@@ -20,11 +19,11 @@ public:
     engine::CCObject* finishedBy = nullptr;
 };
 
-TEST(StartupTableLoaderTest, ReadsOneFilePerFrameThenFinishes)
-{
+TEST(StartupTableLoaderTest, ReadsOneFilePerFrameThenFinishes) {
     TableBundle::writeRaw("zconfig/blackwords.txt", TableBundle::encipher("badword|worse"));
     TableBundle::writeTable("zconfig/role_info.xml", {{{"id", "1"}, {"max_energy", "30"}}});
-    TableBundle::writeTable("zconfig/drop_info.xml", {{{"id", "8"}, {"name", "Chest"}, {"icon", "box.png"}, {"type_1", "19"}}});
+    TableBundle::writeTable("zconfig/drop_info.xml",
+                            {{{"id", "8"}, {"name", "Chest"}, {"icon", "box.png"}, {"type_1", "19"}}});
 
     engine::CCScheduler scheduler;
     LoadingScene scene;
@@ -63,15 +62,15 @@ TEST(StartupTableLoaderTest, ReadsOneFilePerFrameThenFinishes)
     EXPECT_EQ(0, loadBlackWords("zconfig/blackwords.txt"));  // loaded once per process
 }
 
-TEST(DropInfoDataTest, ReadsAgainOnlyWhenForcedOrNotLoaded)
-{
+TEST(DropInfoDataTest, ReadsAgainOnlyWhenForcedOrNotLoaded) {
     auto* drops = new DropInfoData();
     EXPECT_EQ(nullptr, drops->getDropData(1));
     TableBundle::writeRaw("zconfig/drop_info.xml", "not a table");
     drops->load(false);
     EXPECT_FALSE(drops->isLoaded());
 
-    TableBundle::writeTable("zconfig/drop_info.xml", {{{"id", "1"}, {"name", "first"}}, {{"id", "2"}, {"name", "two"}}});
+    TableBundle::writeTable("zconfig/drop_info.xml",
+                            {{{"id", "1"}, {"name", "first"}}, {{"id", "2"}, {"name", "two"}}});
     drops->load(false);
     ASSERT_TRUE(drops->isLoaded());
     EXPECT_EQ("first", drops->getDropData(1)->name);
@@ -85,4 +84,4 @@ TEST(DropInfoDataTest, ReadsAgainOnlyWhenForcedOrNotLoaded)
     drops->release();
 }
 
-} // namespace
+}  // namespace

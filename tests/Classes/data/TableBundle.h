@@ -29,8 +29,7 @@ std::string capturedOutput(Body body);
 #include <gtest/gtest.h>
 
 template <typename Body>
-std::string capturedOutput(Body body)
-{
+std::string capturedOutput(Body body) {
     testing::internal::CaptureStdout();
     body();
     std::fflush(stdout);

@@ -26,11 +26,9 @@
 namespace {
 
 template <typename Row>
-std::vector<unsigned> idsOf(const std::vector<Row*>& rows)
-{
+std::vector<unsigned> idsOf(const std::vector<Row*>& rows) {
     std::vector<unsigned> ids;
-    for (const Row* row : rows)
-        ids.push_back(static_cast<unsigned>(row->id));
+    for (const Row* row : rows) ids.push_back(static_cast<unsigned>(row->id));
     return ids;
 }
 
@@ -40,20 +38,23 @@ struct TableCheck {
 };
 
 const TableCheck kChecks[] = {
-    {"TalentSkillConfig", [] {
+    {"TalentSkillConfig",
+     [] {
          const auto rows = TalentSkillConfig::getInstance()->getTalentSkillCfgsByTypeAndValue(1, 2);
          EXPECT_EQ((std::vector<unsigned>{3, 9}), idsOf(rows));  // ascending id, not file order
          EXPECT_EQ(4, rows.front()->skill_level);
          EXPECT_TRUE(TalentSkillConfig::getInstance()->getTalentSkillCfgsByTypeAndValue(2, 2).empty());
      }},
-    {"StrengthenSkillConfig", [] {
+    {"StrengthenSkillConfig",
+     [] {
          const StrenSkillCfg* skill = StrengthenSkillConfig::getInstance()->getStrenSkillCfg(303);
          ASSERT_NE(nullptr, skill);
          EXPECT_EQ("Fury", skill->name);
          EXPECT_EQ(15, skill->value_1);
          EXPECT_EQ(nullptr, StrengthenSkillConfig::getInstance()->getStrenSkillCfg(304));
      }},
-    {"GodSkillUpLevelTable", [] {
+    {"GodSkillUpLevelTable",
+     [] {
          const GodSkillUpLevelTable* table = GodSkillUpLevelTable::getInstance();
          EXPECT_EQ(40, table->getNeed(1, 2));
          EXPECT_EQ(0, table->getNeed(1, 3));
@@ -67,7 +68,8 @@ const TableCheck kChecks[] = {
          }
          EXPECT_EQ(0, GodSkillUpLevelTable::getLookupType(nullptr));
      }},
-    {"DungeonChapterConfigTable", [] {
+    {"DungeonChapterConfigTable",
+     [] {
          const auto* chapters = qorv::DungeonChapterConfigTable::getInstance();
          ASSERT_NE(nullptr, chapters->getDungeonChapterCfgByMapId(0));
          EXPECT_EQ(11u, chapters->getDungeonChapterCfgByMapId(0)->id);
@@ -76,7 +78,8 @@ const TableCheck kChecks[] = {
          EXPECT_EQ(nullptr, chapters->getDungeonChapterCfgByMapId(9));
          EXPECT_EQ(nullptr, chapters->getDungeonChapterCfg(21));
      }},
-    {"DungeonMapConfigTable", [] {
+    {"DungeonMapConfigTable",
+     [] {
          const auto* maps = qorv::DungeonMapConfigTable::getInstance();
          ASSERT_EQ(2u, maps->getDungeonMapCfgs().size());
          EXPECT_EQ(1u, maps->getDungeonMapCfgs().begin()->first);
@@ -85,7 +88,8 @@ const TableCheck kChecks[] = {
          EXPECT_EQ("mainresource/bg/.jpg.mine", maps->getDungeonMapCfg(1)->bg_path);
          EXPECT_EQ(15, maps->getDungeonMapCfg(2)->open_level);
      }},
-    {"DungeonTaskConfigTable", [] {
+    {"DungeonTaskConfigTable",
+     [] {
          const auto* tasks = qorv::DungeonTaskConfigTable::getInstance();
          EXPECT_EQ((std::vector<unsigned>{101, 102}), idsOf(tasks->getDungeonTaskCfgsByChapterId(11)));
          EXPECT_TRUE(tasks->getDungeonTaskCfgsByChapterId(13).empty());
@@ -95,14 +99,18 @@ const TableCheck kChecks[] = {
          EXPECT_EQ(9, tasks->getDungeonTaskCfg(103)->award_val_3);
          EXPECT_EQ(nullptr, tasks->getDungeonTaskCfg(901));
      }},
-    {"EliteDungeon tables", [] {
+    {"EliteDungeon tables",
+     [] {
          EXPECT_EQ(21u, EliteDungeonChapterConfigTable::getInstance()->getDungeonChapterCfgByMapId(5)->id);
          EXPECT_EQ(nullptr, EliteDungeonChapterConfigTable::getInstance()->getDungeonChapterCfg(11));
-         EXPECT_EQ("mainresource/icon/task/e5.png.mine", EliteDungeonMapConfigTable::getInstance()->getDungeonMapCfg(5)->icon_path);
+         EXPECT_EQ("mainresource/icon/task/e5.png.mine",
+                   EliteDungeonMapConfigTable::getInstance()->getDungeonMapCfg(5)->icon_path);
          ASSERT_NE(nullptr, EliteDungeonTaskConfigTable::getInstance()->getDungeonTaskCfg(901));
-         EXPECT_EQ((std::vector<unsigned>{901}), idsOf(EliteDungeonTaskConfigTable::getInstance()->getDungeonTaskCfgsByChapterId(21)));
+         EXPECT_EQ((std::vector<unsigned>{901}),
+                   idsOf(EliteDungeonTaskConfigTable::getInstance()->getDungeonTaskCfgsByChapterId(21)));
      }},
-    {"MonsterConfigTable", [] {
+    {"MonsterConfigTable",
+     [] {
          const qorv::MonsterCfg* monster = qorv::MonsterConfigTable::getInstance()->getMonsterCfg(77);
          ASSERT_NE(nullptr, monster);
          EXPECT_EQ("Ogre", monster->name);
@@ -110,7 +118,8 @@ const TableCheck kChecks[] = {
          EXPECT_EQ((std::vector<unsigned>{15, 16, 17}), monster->knight_info_ids);
          EXPECT_TRUE(qorv::MonsterConfigTable::getInstance()->getMonsterCfg(78)->knight_info_ids.empty());
      }},
-    {"SeptConfig", [] {
+    {"SeptConfig",
+     [] {
          const SeptConfig* sept = SeptConfig::getInstance();
          EXPECT_EQ(500, sept->getCreateSeptGold());
          EXPECT_EQ(10, sept->getMaxSeptLevel());
@@ -127,12 +136,14 @@ const TableCheck kChecks[] = {
          EXPECT_EQ(7, sept->getSeptLevelCfg(2)->battle_contribute);
          EXPECT_EQ(nullptr, sept->getSeptLevelCfg(3));
      }},
-    {"SeptChapterConfig", [] {
+    {"SeptChapterConfig",
+     [] {
          ASSERT_NE(nullptr, SeptChapterConfig::getInstance()->getSeptChapterCfg(7));
          EXPECT_EQ(3, SeptChapterConfig::getInstance()->getSeptChapterCfg(7)->clear_lv);
          EXPECT_EQ(1u, SeptChapterConfig::getInstance()->getSeptChapterCfgs().size());
      }},
-    {"SeptTaskConfig", [] {
+    {"SeptTaskConfig",
+     [] {
          const SeptTaskConfig* tasks = SeptTaskConfig::getInstance();
          EXPECT_EQ(15u, tasks->getChapterBossKnightId(7));  // task 702 (the smaller id of type 2), monster 77
          EXPECT_EQ(0u, tasks->getChapterBossKnightId(8));   // its monster is missing
@@ -142,11 +153,13 @@ const TableCheck kChecks[] = {
          EXPECT_EQ(nullptr, tasks->getSeptTaskCfgByFrontTask(703));
          EXPECT_EQ((std::vector<unsigned>{701, 702, 703}), idsOf(tasks->getSeptTaskCfgsByChapterId(7)));
      }},
-    {"SeptEventConfig", [] {
+    {"SeptEventConfig",
+     [] {
          ASSERT_NE(nullptr, SeptEventConfig::getInstance()->getSeptEventCfg(4));
          EXPECT_EQ("#1# joined", SeptEventConfig::getInstance()->getSeptEventCfg(4)->words);
      }},
-    {"SeptBossConfig", [] {
+    {"SeptBossConfig",
+     [] {
          const SeptBossCfg* boss = SeptBossConfig::getInstance()->getSeptBossCfg(1);
          ASSERT_NE(nullptr, boss);
          EXPECT_EQ(77, boss->monster_id);
@@ -157,14 +170,16 @@ const TableCheck kChecks[] = {
          EXPECT_EQ("Dragon", boss->boss_name);
          EXPECT_EQ("hit", boss->fight_desc);
      }},
-    {"SeptTechnologyConfig", [] {
+    {"SeptTechnologyConfig",
+     [] {
          const SeptTechnologyConfig* tech = SeptTechnologyConfig::getInstance();
          ASSERT_NE(nullptr, tech->getSeptTechnologyCfgByLevel(3, 2));
          EXPECT_EQ("first", tech->getSeptTechnologyCfgByLevel(3, 2)->desc);
          EXPECT_EQ(nullptr, tech->getSeptTechnologyCfgByLevel(3, 3));
          EXPECT_EQ("Walls", tech->getSeptTechnologyCfg(6)->tech_name);
      }},
-    {"Boss message tables", [] {
+    {"Boss message tables",
+     [] {
          const SeptBossMessageCfg* message = SeptBossMessageConfig::getInstance()->getSeptBossMessageCfg(-2);
          ASSERT_NE(nullptr, message);
          EXPECT_EQ(4294967294u, message->id);
@@ -172,14 +187,16 @@ const TableCheck kChecks[] = {
          EXPECT_EQ("world", WorldBossMessageConfig::getInstance()->getWorldBossMessageCfg(5)->words);
          EXPECT_EQ(nullptr, WorldBossMessageConfig::getInstance()->getWorldBossMessageCfg(1));
      }},
-    {"WorldBossConfig", [] {
+    {"WorldBossConfig",
+     [] {
          const WorldBossCfg* boss = WorldBossConfig::getInstance()->getWorldBossCfg(2);
          ASSERT_NE(nullptr, boss);
          EXPECT_EQ(500000, boss->blood);
          EXPECT_EQ(3, boss->award_size_0_1);
          EXPECT_EQ(15, boss->cd_buff_gold);
      }},
-    {"Clan-war tables", [] {
+    {"Clan-war tables",
+     [] {
          EXPECT_EQ(10, SeptWarBuffConfig::getInstance()->getSeptWarBuffCfg(3)->value);  // the upper row of id 3
          EXPECT_EQ(50, SeptWarBuffConfig::getInstance()->getSeptWarBuffCfg(4)->cost_gold);
          EXPECT_EQ(nullptr, SeptWarBuffConfig::getInstance()->getSeptWarBuffCfg(5));
@@ -189,8 +206,7 @@ const TableCheck kChecks[] = {
      }},
 };
 
-TEST_F(TableClassesTest, EachTableAnswersItsKnownRows)
-{
+TEST_F(TableClassesTest, EachTableAnswersItsKnownRows) {
     for (const TableCheck& check : kChecks) {
         SCOPED_TRACE(check.table);
         check.check();
@@ -198,8 +214,7 @@ TEST_F(TableClassesTest, EachTableAnswersItsKnownRows)
 }
 
 // The logging readers, given a file they cannot read, name their own file.
-TEST_F(TableClassesTest, LoggingReadersNameTheirOwnFileWhenItIsMissing)
-{
+TEST_F(TableClassesTest, LoggingReadersNameTheirOwnFileWhenItIsMissing) {
     const std::string missing = TableBundle::path() + "/zconfig/absent.xml";
     struct Case {
         std::function<int()> load;
@@ -214,9 +229,11 @@ TEST_F(TableClassesTest, LoggingReadersNameTheirOwnFileWhenItIsMissing)
         {[&] { return SeptEventConfig::getInstance()->load(missing); }, "not find the sept_event_info.xml"},
         {[&] { return SeptBossConfig::getInstance()->load(missing); }, "not find the sept_tech_boss.xml"},
         {[&] { return SeptTechnologyConfig::getInstance()->load(missing); }, "not find the sept_tech.xml"},
-        {[&] { return SeptBossMessageConfig::getInstance()->load(missing); }, "not find the sept_boss_message_info.xml"},
+        {[&] { return SeptBossMessageConfig::getInstance()->load(missing); },
+         "not find the sept_boss_message_info.xml"},
         {[&] { return WorldBossConfig::getInstance()->load(missing); }, "not find the world_boss_info.xml"},
-        {[&] { return WorldBossMessageConfig::getInstance()->load(missing); }, "not find the world_boss_message_info.xml"},
+        {[&] { return WorldBossMessageConfig::getInstance()->load(missing); },
+         "not find the world_boss_message_info.xml"},
         {[&] { return TalentSkillConfig::getInstance()->load(""); }, "Fatal: load null xml file"},
     };
     for (const Case& c : cases) {
@@ -232,4 +249,4 @@ TEST_F(TableClassesTest, LoggingReadersNameTheirOwnFileWhenItIsMissing)
     EXPECT_EQ(40, GodSkillUpLevelTable::getInstance()->getNeed(1, 2));  // a failed read keeps the table
 }
 
-} // namespace
+}  // namespace

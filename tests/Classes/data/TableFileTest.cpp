@@ -16,30 +16,27 @@ struct Read {
     std::vector<int> ids;
 };
 
-Read readIds(const std::string& path, const TableLogging& logging)
-{
+Read readIds(const std::string& path, const TableLogging& logging) {
     Read read{0, {}};
-    read.result = readTableFile(path, logging, [&read](tinyxml2::XMLElement* row) {
-        read.ids.push_back(getNodePropForInt(row, "id"));
-    });
+    read.result = readTableFile(
+        path, logging, [&read](tinyxml2::XMLElement* row) { read.ids.push_back(getNodePropForInt(row, "id")); });
     return read;
 }
 
-TEST(TableFileTest, ReadsRowsInOrderWithAttributeDefaults)
-{
+TEST(TableFileTest, ReadsRowsInOrderWithAttributeDefaults) {
     const std::string path = TableBundle::writeTable("zconfig/rules.xml", kRows);
     int counts[2] = {};
     bool flags[2] = {};
     int index = 0;
     EXPECT_EQ(1, readTableFile(path, kTableSilent, [&](tinyxml2::XMLElement* row) {
-        counts[index] = getNodePropForInt(row, "count");
-        flags[index] = getNodePropForFlag(row, "on");
-        if (index == 0) {
-            EXPECT_EQ(0, getNodePropForInt(row, "word"));
-            EXPECT_FALSE(getNodePropForFlag(row, "flag"));
-        }
-        ++index;
-    }));
+                  counts[index] = getNodePropForInt(row, "count");
+                  flags[index] = getNodePropForFlag(row, "on");
+                  if (index == 0) {
+                      EXPECT_EQ(0, getNodePropForInt(row, "word"));
+                      EXPECT_FALSE(getNodePropForFlag(row, "flag"));
+                  }
+                  ++index;
+              }));
     ASSERT_EQ(2, index);
     EXPECT_EQ(12, counts[0]);
     EXPECT_EQ(9, counts[1]);
@@ -48,14 +45,14 @@ TEST(TableFileTest, ReadsRowsInOrderWithAttributeDefaults)
     EXPECT_EQ((std::vector<int>{4, 0}), readIds(path, kTableSilent).ids);  // a row without id reads as 0
 }
 
-TEST(TableFileTest, FailuresReadNothingAndWriteTheirLine)
-{
+TEST(TableFileTest, FailuresReadNothingAndWriteTheirLine) {
     const std::string good = TableBundle::writeTable("zconfig/good.xml", kRows);
     const std::string plain = tableXml(kRows);
     const std::string wrongKey = TableBundle::writeRaw(
         "zconfig/wrong_key.xml", TableBundle::encipherWithKey(plain, "{00000000-1111-2222-3333-444444444444}"));
     const std::string enciphered = TableBundle::encipher(plain);
-    const std::string damaged = TableBundle::writeRaw("zconfig/damaged.xml", enciphered.substr(0, enciphered.size() - 3));
+    const std::string damaged =
+        TableBundle::writeRaw("zconfig/damaged.xml", enciphered.substr(0, enciphered.size() - 3));
     const std::string empty = TableBundle::writeTable("zconfig/empty.xml", {});
     const TableLogging logging = {kTableLogAll, "zconfig/own_table.xml"};
 
@@ -83,8 +80,7 @@ TEST(TableFileTest, FailuresReadNothingAndWriteTheirLine)
     }
 }
 
-TEST(TableFileTest, MainResourcePaths)
-{
+TEST(TableFileTest, MainResourcePaths) {
     EXPECT_STREQ("mainresource/icon/knight/1001.png.mine", getMainResourcePath("icon/knight", "1001", "png.mine"));
     EXPECT_STREQ("mainresource/bg/.jpg.mine", getMainResourcePath("bg", "", "jpg.mine"));
     EXPECT_STREQ("", getMainResourcePath(nullptr, "1", "png.mine"));
@@ -92,4 +88,4 @@ TEST(TableFileTest, MainResourcePaths)
     EXPECT_STREQ("", getMainResourcePath("bg", "1", nullptr));
 }
 
-} // namespace
+}  // namespace

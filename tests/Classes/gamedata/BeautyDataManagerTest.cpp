@@ -7,8 +7,7 @@
 
 namespace {
 
-out_base::Beauty beauty(uint32_t id, uint32_t level, uint32_t infoId = 777777)
-{
+out_base::Beauty beauty(uint32_t id, uint32_t level, uint32_t infoId = 777777) {
     out_base::Beauty message;
     message.set_id(id);
     message.set_info_id(infoId);
@@ -20,16 +19,14 @@ out_base::Beauty beauty(uint32_t id, uint32_t level, uint32_t infoId = 777777)
 
 class BeautyDataManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         manager->clearBeauties();
         manager->clearRankRoleInfos();
     }
     BeautyDataManager* manager = BeautyDataManager::getInstance();
 };
 
-TEST_F(BeautyDataManagerTest, RepliesReplaceUpdateAndAppendBeauties)
-{
+TEST_F(BeautyDataManagerTest, RepliesReplaceUpdateAndAppendBeauties) {
     manager->addGuideBeauty();
     ASSERT_EQ(manager->getBeautyCount(), 1);
     EXPECT_EQ(manager->findBeautyById(1001)->getLevel(), 0u);
@@ -56,8 +53,7 @@ TEST_F(BeautyDataManagerTest, RepliesReplaceUpdateAndAppendBeauties)
     EXPECT_EQ(manager->findBeautyById(99), nullptr);
 }
 
-TEST_F(BeautyDataManagerTest, BeautiesWithoutARowAddNothing)
-{
+TEST_F(BeautyDataManagerTest, BeautiesWithoutARowAddNothing) {
     manager->addBeauty(beauty(1, 50));
     ASSERT_EQ(manager->findBeautyById(1)->getBeautyCfg(), nullptr);
     EXPECT_EQ(manager->getAttackSum(), 0);
@@ -66,8 +62,7 @@ TEST_F(BeautyDataManagerTest, BeautiesWithoutARowAddNothing)
     EXPECT_EQ(manager->findBeautyByNameId(0), nullptr);
 }
 
-TEST_F(BeautyDataManagerTest, BuffValueGrowsFromTheStarBand)
-{
+TEST_F(BeautyDataManagerTest, BuffValueGrowsFromTheStarBand) {
     BeautyCfg row;
     row.buff_init = 100;
     row.buff_growth = 2;
@@ -75,16 +70,15 @@ TEST_F(BeautyDataManagerTest, BuffValueGrowsFromTheStarBand)
         int level, star, value;
     };
     const Case cases[] = {
-        {25, 2, 110}, {25, 0, 148}, {25, -3, 148}, {90, 7, 140}, {90, 8, 120}, {90, 10, 120},
-        {90, 80, 120}, {95, 81, 110}, {100, 91, 100}, {10, 3, 60},
+        {25, 2, 110},  {25, 0, 148},  {25, -3, 148}, {90, 7, 140},   {90, 8, 120},
+        {90, 10, 120}, {90, 80, 120}, {95, 81, 110}, {100, 91, 100}, {10, 3, 60},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BeautyDataManager::getBuffValue(&row, c.level, c.star), c.value) << c.level << "/" << c.star;
     EXPECT_EQ(BeautyDataManager::getBuffValue(nullptr, 25, 2), 0);
 }
 
-TEST_F(BeautyDataManagerTest, TheRankingKeepsMessageOrder)
-{
+TEST_F(BeautyDataManagerTest, TheRankingKeepsMessageOrder) {
     for (uint32_t i = 1; i <= 2; ++i) {
         out_base::BeautySortInfo row;
         row.set_id(100 + i);
@@ -112,4 +106,4 @@ TEST_F(BeautyDataManagerTest, TheRankingKeepsMessageOrder)
     EXPECT_EQ(manager->getRankRoleInfoAt(0), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@
 
 namespace {
 
-HeroCfg heroRow()
-{
+HeroCfg heroRow() {
     HeroCfg row;
     row.init_min_attack = 100;
     row.min_attack_growth = 10;
@@ -29,8 +28,7 @@ HeroCfg heroRow()
     return row;
 }
 
-TEST(CardRecordsTest, AKnightFillsFromItsMessage)
-{
+TEST(CardRecordsTest, AKnightFillsFromItsMessage) {
     out_base::Knight message;
     message.set_id(77);
     message.set_level(3);
@@ -69,8 +67,7 @@ TEST(CardRecordsTest, AKnightFillsFromItsMessage)
     EXPECT_EQ(knight.cfg, &row);
 }
 
-TEST(CardRecordsTest, KnightValuesGrowWithLevelAndCoefficient)
-{
+TEST(CardRecordsTest, KnightValuesGrowWithLevelAndCoefficient) {
     struct Case {
         int level;
         float coefficient;
@@ -95,8 +92,7 @@ TEST(CardRecordsTest, KnightValuesGrowWithLevelAndCoefficient)
     }
 }
 
-TEST(CardRecordsTest, ExperienceCurves)
-{
+TEST(CardRecordsTest, ExperienceCurves) {
     HeroCfg row = heroRow();
     KnightInfo knight;
     knight.cfg = &row;
@@ -114,8 +110,7 @@ TEST(CardRecordsTest, ExperienceCurves)
     EXPECT_EQ(knight.getExpToMaxLevel(), 0);
 }
 
-TEST(CardRecordsTest, ClonesCopyTheCardButNotTheGodSkill)
-{
+TEST(CardRecordsTest, ClonesCopyTheCardButNotTheGodSkill) {
     HeroCfg row = heroRow();
     KnightInfo knight;
     knight.id = 5;
@@ -139,8 +134,7 @@ TEST(CardRecordsTest, ClonesCopyTheCardButNotTheGodSkill)
     copy->release();
 }
 
-TEST(CardRecordsTest, EquipmentFillsFromItsMessageAndShowsItsValue)
-{
+TEST(CardRecordsTest, EquipmentFillsFromItsMessageAndShowsItsValue) {
     out_base::Equipment message;
     message.set_id(9);
     message.set_level(3);
@@ -171,8 +165,7 @@ TEST(CardRecordsTest, EquipmentFillsFromItsMessageAndShowsItsValue)
     copy->release();
 }
 
-TEST(CardRecordsTest, AnItemFillsFromItsMessage)
-{
+TEST(CardRecordsTest, AnItemFillsFromItsMessage) {
     out_base::Item message;
     message.set_id(3);
     message.set_stack_size(12);
@@ -185,8 +178,7 @@ TEST(CardRecordsTest, AnItemFillsFromItsMessage)
     EXPECT_EQ(item.cfg, nullptr);
 }
 
-TEST(CardRecordsTest, EquipmentValueTexts)
-{
+TEST(CardRecordsTest, EquipmentValueTexts) {
     struct Case {
         int type;
         int value;
@@ -197,13 +189,8 @@ TEST(CardRecordsTest, EquipmentValueTexts)
     const std::string t1 = CardAttributeUnit::getEquipmentValueTypeComment(1);
     const std::string t14 = CardAttributeUnit::getEquipmentValueTypeComment(14);
     const Case cases[] = {
-        {2, 80, "80-80", nullptr},
-        {1, 80, "80-80", nullptr},
-        {7, 55, "5%", nullptr},
-        {3, 9, "0%", nullptr},
-        {14, 12, "12", nullptr},
-        {0, 12, "12", "12"},
-        {17, 12, "12", "12"},
+        {2, 80, "80-80", nullptr}, {1, 80, "80-80", nullptr}, {7, 55, "5%", nullptr}, {3, 9, "0%", nullptr},
+        {14, 12, "12", nullptr},   {0, 12, "12", "12"},       {17, 12, "12", "12"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CardAttributeUnit::getEquipmentValueString(c.type, c.value), c.text) << c.type;
@@ -216,4 +203,4 @@ TEST(CardRecordsTest, EquipmentValueTexts)
     EXPECT_EQ(CardAttributeUnit::getEquipmentValueComment(14, 12), "12(" + t14 + "12)");
 }
 
-} // namespace
+}  // namespace

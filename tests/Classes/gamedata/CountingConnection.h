@@ -15,11 +15,9 @@ struct CountingConnection : IGameConnection {
     int startSocketThread() override { return 1; }
     int connect(uint32_t, const char*, uint16_t) override { return 1; }
     int reconnect(uint32_t, uint32_t) override { return 1; }
-    int send(uint32_t, const char* frame, uint32_t length) override
-    {
+    int send(uint32_t, const char* frame, uint32_t length) override {
         uint32_t command = 0;
-        if (length >= 8)
-            std::memcpy(&command, frame + 4, 4);
+        if (length >= 8) std::memcpy(&command, frame + 4, 4);
         ++sent[ntohl(command)];
         return 1;
     }
@@ -28,8 +26,7 @@ struct CountingConnection : IGameConnection {
 
 struct OneServer : IGameServerDirectory {
     uint32_t getDefaultServerId() override { return 1; }
-    int getServerHostPort(uint32_t, std::string& host, uint16_t& port) override
-    {
+    int getServerHostPort(uint32_t, std::string& host, uint16_t& port) override {
         host = "127.0.0.1";
         port = 1;
         return 1;
@@ -40,8 +37,7 @@ struct OneServer : IGameServerDirectory {
 struct ConnectedDispatcher {
     CountingConnection connection;
     OneServer servers;
-    bool connect()
-    {
+    bool connect() {
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         dispatcher->setConnection(&connection);
         dispatcher->setServerDirectory(&servers);

@@ -22,20 +22,17 @@ struct RecordingSwitches : ISoundSwitches {
 
 class LocalSettingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NSSetHomeDirectory(home.path());
         restart();
         LocalSetting::setSoundSwitches(&switches);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         LocalSetting::setSoundSwitches(nullptr);
         CCUserDefault::purgeSharedUserDefault();
         NSUserDefaults::resetStandardUserDefaults();
     }
-    static void restart()
-    {
+    static void restart() {
         CCUserDefault::purgeSharedUserDefault();
         NSUserDefaults::resetStandardUserDefaults();
     }
@@ -44,18 +41,14 @@ protected:
     RecordingSwitches switches;
 };
 
-TEST_F(LocalSettingTest, KeyNamesByIndex)
-{
-    const char* names[] = {"last_server_id", "last_server_id2", "uuid", "email", "pw", "has_hero", "pick_card_id",
-        "loot", "copy", "arena"};
-    for (int i = 0; i < 10; ++i)
-        EXPECT_STREQ(LocalSetting::getKeyName(i), names[i]) << i;
-    for (int i : {-1, 10, 12})
-        EXPECT_STREQ(LocalSetting::getKeyName(i), "") << i;
+TEST_F(LocalSettingTest, KeyNamesByIndex) {
+    const char* names[] = {"last_server_id", "last_server_id2", "uuid", "email", "pw",
+                           "has_hero",       "pick_card_id",    "loot", "copy",  "arena"};
+    for (int i = 0; i < 10; ++i) EXPECT_STREQ(LocalSetting::getKeyName(i), names[i]) << i;
+    for (int i : {-1, 10, 12}) EXPECT_STREQ(LocalSetting::getKeyName(i), "") << i;
 }
 
-TEST_F(LocalSettingTest, DefaultsAndValuesSurviveARestart)
-{
+TEST_F(LocalSettingTest, DefaultsAndValuesSurviveARestart) {
     EXPECT_EQ(LocalSetting::getInteger(LocalSetting::kLastServerId), 0);
     EXPECT_EQ(LocalSetting::getString(LocalSetting::kUuid), "");
     EXPECT_FALSE(LocalSetting::getBool(LocalSetting::kArena));
@@ -82,8 +75,7 @@ TEST_F(LocalSettingTest, DefaultsAndValuesSurviveARestart)
     EXPECT_FALSE(NSUserDefaults::standardUserDefaults().stringForKey("pw").has_value());
 }
 
-TEST_F(LocalSettingTest, ALegacyPasswordMovesOnceIntoTheKeychain)
-{
+TEST_F(LocalSettingTest, ALegacyPasswordMovesOnceIntoTheKeychain) {
     NSUserDefaults::standardUserDefaults().setObject(NSPropertyList::string("old-secret"), "pw");
     NSUserDefaults::standardUserDefaults().synchronize();
     restart();
@@ -96,8 +88,7 @@ TEST_F(LocalSettingTest, ALegacyPasswordMovesOnceIntoTheKeychain)
     EXPECT_EQ(LocalSetting::getString(LocalSetting::kPassword), "old-secret");
 }
 
-TEST_F(LocalSettingTest, ANewAccountOrServerForgetsTheHero)
-{
+TEST_F(LocalSettingTest, ANewAccountOrServerForgetsTheHero) {
     struct Case {
         const char* name;
         void (*change)();
@@ -131,4 +122,4 @@ TEST_F(LocalSettingTest, ANewAccountOrServerForgetsTheHero)
     EXPECT_EQ(LocalSetting::getString(LocalSetting::kEmail), "me@x");
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,7 @@
 
 namespace {
 
-TEST(PreviewRecordsTest, APreviewRoleCopiesItsMessage)
-{
+TEST(PreviewRecordsTest, APreviewRoleCopiesItsMessage) {
     out_base::PreviewRole message;
     message.set_id(7);
     message.set_name("Rival");
@@ -25,16 +24,15 @@ TEST(PreviewRecordsTest, APreviewRoleCopiesItsMessage)
     PreviewRoleInfo role;
     EXPECT_EQ(role.getName(), "");
     role.initWithMessage(message);
-    const int values[] = {role.getId(), role.getLevel(), role.getMinAttack(), role.getMaxAttack(), role.getWinMoney(),
-        role.getWinMoneyBonus(), role.getWinExp(), role.getWinExpBonus(), role.getLoseMoney(), role.getLoseExp()};
+    const int values[] = {role.getId(),        role.getLevel(),         role.getMinAttack(), role.getMaxAttack(),
+                          role.getWinMoney(),  role.getWinMoneyBonus(), role.getWinExp(),    role.getWinExpBonus(),
+                          role.getLoseMoney(), role.getLoseExp()};
     const int expected[] = {7, 23, 100, 180, 50, 5, 30, 3, 10, 0};
-    for (size_t i = 0; i < sizeof values / sizeof values[0]; ++i)
-        EXPECT_EQ(values[i], expected[i]) << i;
+    for (size_t i = 0; i < sizeof values / sizeof values[0]; ++i) EXPECT_EQ(values[i], expected[i]) << i;
     EXPECT_EQ(role.getName(), "Rival");
 }
 
-TEST(PreviewRecordsTest, APreviewKnightNamesItsHero)
-{
+TEST(PreviewRecordsTest, APreviewKnightNamesItsHero) {
     out_base::PreviewKnight message;
     message.set_id(4);
     message.set_knight_info_id(1203);
@@ -47,8 +45,7 @@ TEST(PreviewRecordsTest, APreviewKnightNamesItsHero)
     EXPECT_EQ(knight.getKnightInfoId(), 1001);
 }
 
-TEST(PreviewRecordsTest, AGuideAwardTakesTheCardOnlyWhenSent)
-{
+TEST(PreviewRecordsTest, AGuideAwardTakesTheCardOnlyWhenSent) {
     GuideAwardInfo award;
     EXPECT_EQ(award.guide_info_id, -1);
     brel::S2C_Guide message;
@@ -71,4 +68,4 @@ TEST(PreviewRecordsTest, AGuideAwardTakesTheCardOnlyWhenSent)
     EXPECT_EQ(award.card_type, 1);
 }
 
-} // namespace
+}  // namespace

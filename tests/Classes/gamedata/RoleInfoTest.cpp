@@ -27,8 +27,7 @@ struct Bonuses : IRoleBonuses {
 
 struct OneKnight : IEquippedCards {
     KnightInfo* knight = nullptr;
-    KnightInfo* findEquippedKnightById(int id) const override
-    {
+    KnightInfo* findEquippedKnightById(int id) const override {
         return knight && static_cast<int>(knight->id) == id ? knight : nullptr;
     }
     EquipmentInfo* findEquippedEquipmentById(int) const override { return nullptr; }
@@ -36,23 +35,19 @@ struct OneKnight : IEquippedCards {
 
 class RoleInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(network.connect());
         RoleInfo::setBonuses(&bonuses);
         SlotInfo::setCardSource(&cards);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         RoleInfo::setBonuses(nullptr);
         SlotInfo::setCardSource(nullptr);
         CharactorCountDownData::setRoleInfo(nullptr);
         SlotInfoList::clear();
     }
-    static void step(int ticks)
-    {
-        for (int i = 0; i < ticks; ++i)
-            engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f);
+    static void step(int ticks) {
+        for (int i = 0; i < ticks; ++i) engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f);
     }
     int durationRequests() { return network.connection.sent[brel::ID_C2S_GetRemainingDuration]; }
 
@@ -61,8 +56,7 @@ protected:
     OneKnight cards;
 };
 
-TEST_F(RoleInfoTest, ARoleMessageFillsTheRecord)
-{
+TEST_F(RoleInfoTest, ARoleMessageFillsTheRecord) {
     struct Case {
         bool present;
         uint32_t sent;
@@ -81,8 +75,7 @@ TEST_F(RoleInfoTest, ARoleMessageFillsTheRecord)
         message.set_is_picked(true);
         message.set_vip(2);
         message.set_diy_avatar("a.png");
-        if (c.present)
-            message.set_max_card_size(c.sent);
+        if (c.present) message.set_max_card_size(c.sent);
         RoleInfo role;
         role.initWithMessage(message);
         EXPECT_EQ(role.max_card_size, c.capacity);
@@ -98,8 +91,7 @@ TEST_F(RoleInfoTest, ARoleMessageFillsTheRecord)
     EXPECT_EQ(durationRequests(), 3);
 }
 
-TEST_F(RoleInfoTest, TotalsAddTheLineUpAndBonusesAndTheAvatarComesFromIt)
-{
+TEST_F(RoleInfoTest, TotalsAddTheLineUpAndBonusesAndTheAvatarComesFromIt) {
     HeroCfg hero;
     hero.id = 1207;
     KnightInfo knight;
@@ -140,8 +132,7 @@ TEST_F(RoleInfoTest, TotalsAddTheLineUpAndBonusesAndTheAvatarComesFromIt)
     EXPECT_EQ(alone.min_attack, 1);
 }
 
-TEST_F(RoleInfoTest, TimersCountDownOnTheSchedulerAndRefetchEvery100Ticks)
-{
+TEST_F(RoleInfoTest, TimersCountDownOnTheSchedulerAndRefetchEvery100Ticks) {
     CharactorCountDownData* timers = CharactorCountDownData::getInstance();
     brel::S2C_GetRemainingDuration message;
     message.set_peace_duration(3);
@@ -163,8 +154,7 @@ TEST_F(RoleInfoTest, TimersCountDownOnTheSchedulerAndRefetchEvery100Ticks)
     EXPECT_EQ(timers->energy_recover_duration, 0);
 }
 
-TEST_F(RoleInfoTest, FullRecoveryTimesFollowTheRoleAndBonuses)
-{
+TEST_F(RoleInfoTest, FullRecoveryTimesFollowTheRoleAndBonuses) {
     struct Case {
         const char* name;
         int energy, physical, physicalExtra, energyReduction;
@@ -172,12 +162,9 @@ TEST_F(RoleInfoTest, FullRecoveryTimesFollowTheRoleAndBonuses)
     };
     // 60 s per energy point (max 10), 120 s per physical point (max 5); partial points 30 s and 40 s after a tick.
     const Case cases[] = {
-        {"both full", 10, 5, 0, 0, 0, 0},
-        {"above the maximum", 12, 7, 0, 0, 0, 0},
-        {"one point short", 9, 4, 0, 0, 30, 40},
-        {"three points short", 7, 2, 0, 0, 150, 280},
-        {"half-time energy", 7, 5, 0, 50, 90, 0},
-        {"VIP physical cap", 10, 5, 10, 0, 0, 1120},
+        {"both full", 10, 5, 0, 0, 0, 0},         {"above the maximum", 12, 7, 0, 0, 0, 0},
+        {"one point short", 9, 4, 0, 0, 30, 40},  {"three points short", 7, 2, 0, 0, 150, 280},
+        {"half-time energy", 7, 5, 0, 50, 90, 0}, {"VIP physical cap", 10, 5, 10, 0, 0, 1120},
     };
     CharactorCountDownData* timers = CharactorCountDownData::getInstance();
     RoleCfg row;
@@ -201,4 +188,4 @@ TEST_F(RoleInfoTest, FullRecoveryTimesFollowTheRoleAndBonuses)
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,28 +11,20 @@
 namespace {
 
 time_t g_now = 0;
-time_t manualClock()
-{
-    return g_now;
-}
+time_t manualClock() { return g_now; }
 
 // 2026-03-10 00:00:00 UTC.
 const time_t kMidnight = 1773100800;
 
 class ServerTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         g_now = kMidnight;
         ServerTime::setDeviceClock(&manualClock);
         ASSERT_TRUE(network.connect());
     }
-    void TearDown() override
-    {
-        ServerTime::setDeviceClock(nullptr);
-    }
-    static void step(int seconds)
-    {
+    void TearDown() override { ServerTime::setDeviceClock(nullptr); }
+    static void step(int seconds) {
         for (int i = 0; i < seconds; ++i) {
             ++g_now;
             engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f);
@@ -45,8 +37,7 @@ protected:
 };
 
 // One process per test under ctest, so each test meets a fresh clock object.
-TEST_F(ServerTimeTest, FollowsTheDeviceClockPlusTheLastOffset)
-{
+TEST_F(ServerTimeTest, FollowsTheDeviceClockPlusTheLastOffset) {
     ServerTime* clock = ServerTime::getInstance();
     EXPECT_EQ(clock->getCurrentTime(), static_cast<uint32_t>(kMidnight));
     EXPECT_FALSE(ServerTime::isServerTimeSynced());
@@ -64,14 +55,12 @@ TEST_F(ServerTimeTest, FollowsTheDeviceClockPlusTheLastOffset)
     EXPECT_TRUE(ServerTime::isServerTimeSynced());
 }
 
-TEST_F(ServerTimeTest, ATimeOfZeroDoesNotCountAsSynced)
-{
+TEST_F(ServerTimeTest, ATimeOfZeroDoesNotCountAsSynced) {
     ServerTime::getInstance()->setServerTime(0);
     EXPECT_FALSE(ServerTime::isServerTimeSynced());
 }
 
-TEST_F(ServerTimeTest, AsksForTheTimeAtOnceAndThenEvery900Ticks)
-{
+TEST_F(ServerTimeTest, AsksForTheTimeAtOnceAndThenEvery900Ticks) {
     ServerTime::getInstance();
     // The scheduler's first frame starts the timer; the first tick follows a second later.
     step(1);
@@ -86,8 +75,7 @@ TEST_F(ServerTimeTest, AsksForTheTimeAtOnceAndThenEvery900Ticks)
     EXPECT_EQ(timeRequests(), 4);
 }
 
-TEST_F(ServerTimeTest, DaysFollowTheServerZone)
-{
+TEST_F(ServerTimeTest, DaysFollowTheServerZone) {
     struct Case {
         const char* name;
         time_t now;
@@ -109,8 +97,7 @@ TEST_F(ServerTimeTest, DaysFollowTheServerZone)
     }
 }
 
-TEST_F(ServerTimeTest, ServerHoursOnTheDeviceClock)
-{
+TEST_F(ServerTimeTest, ServerHoursOnTheDeviceClock) {
     struct Case {
         const char* tz;
         int offset;
@@ -129,4 +116,4 @@ TEST_F(ServerTimeTest, ServerHoursOnTheDeviceClock)
     tzset();
 }
 
-} // namespace
+}  // namespace

@@ -15,13 +15,11 @@ namespace {
 struct Cards : IEquippedCards {
     std::map<int, KnightInfo*> knights;
     std::map<int, EquipmentInfo*> equipment;
-    KnightInfo* findEquippedKnightById(int id) const override
-    {
+    KnightInfo* findEquippedKnightById(int id) const override {
         auto found = knights.find(id);
         return found == knights.end() ? nullptr : found->second;
     }
-    EquipmentInfo* findEquippedEquipmentById(int id) const override
-    {
+    EquipmentInfo* findEquippedEquipmentById(int id) const override {
         auto found = equipment.find(id);
         return found == equipment.end() ? nullptr : found->second;
     }
@@ -32,24 +30,23 @@ struct Factions : IFactionBonus {
     float getDefendRate(int faction) const override { return faction == 2 ? 0.25f : 0.0f; }
 };
 
-out_base::Slot slotMessage(unsigned number, int knight, int weapon = -1, int armor = -1, int horse = -1, int book = -1)
-{
+out_base::Slot slotMessage(unsigned number, int knight, int weapon = -1, int armor = -1, int horse = -1,
+                           int book = -1) {
     out_base::Slot message;
     message.set_slot(number);
     message.set_knight_id(static_cast<unsigned>(knight));
     for (auto [id, set] : {std::pair<int, void (out_base::Slot::*)(uint32_t)>{weapon, &out_base::Slot::set_weapon_id},
-             {armor, &out_base::Slot::set_armor_id}, {horse, &out_base::Slot::set_horse_id},
-             {book, &out_base::Slot::set_book_id}}) {
-        if (id >= 0)
-            (message.*set)(static_cast<uint32_t>(id));
+                           {armor, &out_base::Slot::set_armor_id},
+                           {horse, &out_base::Slot::set_horse_id},
+                           {book, &out_base::Slot::set_book_id}}) {
+        if (id >= 0) (message.*set)(static_cast<uint32_t>(id));
     }
     return message;
 }
 
 class SlotInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         hero.init_min_attack = 100;
         hero.init_max_attack = 200;
         hero.init_min_defend = 40;
@@ -69,14 +66,12 @@ protected:
         SlotInfo::setCardSource(&cards);
         SlotInfo::setFactionBonus(&factions);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SlotInfoList::clear();
         SlotInfo::setCardSource(nullptr);
         SlotInfo::setFactionBonus(nullptr);
     }
-    void equip(int piece, int type, int value)
-    {
+    void equip(int piece, int type, int value) {
         rows[piece].value_type = type;
         rows[piece].value = value;
     }
@@ -89,8 +84,7 @@ protected:
     Factions factions;
 };
 
-TEST_F(SlotInfoTest, TheListFindsSlotsByNumberAndCard)
-{
+TEST_F(SlotInfoTest, TheListFindsSlotsByNumberAndCard) {
     SlotInfoList::addSlot(slotMessage(1, 10, 20));
     SlotInfoList::addSlot(slotMessage(2, 0));
     out_base::Slot bare;
@@ -113,8 +107,7 @@ TEST_F(SlotInfoTest, TheListFindsSlotsByNumberAndCard)
     EXPECT_EQ(SlotInfoList::getSlotAt(0), nullptr);
 }
 
-TEST_F(SlotInfoTest, EquipmentCombosAndFactionMakeTheTotals)
-{
+TEST_F(SlotInfoTest, EquipmentCombosAndFactionMakeTheTotals) {
     struct Case {
         const char* name;
         int faction;
@@ -123,14 +116,10 @@ TEST_F(SlotInfoTest, EquipmentCombosAndFactionMakeTheTotals)
         int minAttack, maxAttack, minDefend, maxDefend;
     };
     const Case cases[] = {
-        {"knight only", 1, 0, 0, 100, 200, 40, 80},
-        {"faction bonus", 2, 0, 0, 150, 300, 50, 100},
-        {"flat attack", 1, 1, 50, 150, 250, 40, 80},
-        {"flat defence", 1, 2, 5, 100, 200, 45, 85},
-        {"min attack rate", 1, 7, 100, 110, 200, 40, 80},
-        {"max defend rate", 1, 10, 500, 100, 200, 40, 120},
-        {"flat max attack", 1, 14, 7, 100, 207, 40, 80},
-        {"unknown type", 1, 3, 999, 100, 200, 40, 80},
+        {"knight only", 1, 0, 0, 100, 200, 40, 80},       {"faction bonus", 2, 0, 0, 150, 300, 50, 100},
+        {"flat attack", 1, 1, 50, 150, 250, 40, 80},      {"flat defence", 1, 2, 5, 100, 200, 45, 85},
+        {"min attack rate", 1, 7, 100, 110, 200, 40, 80}, {"max defend rate", 1, 10, 500, 100, 200, 40, 120},
+        {"flat max attack", 1, 14, 7, 100, 207, 40, 80},  {"unknown type", 1, 3, 999, 100, 200, 40, 80},
     };
     SlotInfoList::addSlot(slotMessage(1, 10, 20));
     SlotInfo* slot = SlotInfoList::getSlotAt(0);
@@ -145,8 +134,7 @@ TEST_F(SlotInfoTest, EquipmentCombosAndFactionMakeTheTotals)
     }
 }
 
-TEST_F(SlotInfoTest, ComboRatesSurviveARefreshAndChangeOnlyOnUpdate)
-{
+TEST_F(SlotInfoTest, ComboRatesSurviveARefreshAndChangeOnlyOnUpdate) {
     AssociationCfg combo;
     combo.type_1 = 1;
     combo.value_1 = 200;
@@ -168,8 +156,7 @@ TEST_F(SlotInfoTest, ComboRatesSurviveARefreshAndChangeOnlyOnUpdate)
     EXPECT_EQ(slot->max_attack, 200);
 }
 
-TEST_F(SlotInfoTest, SuitLevelFollowsTheLowestPieceOfAFullSet)
-{
+TEST_F(SlotInfoTest, SuitLevelFollowsTheLowestPieceOfAFullSet) {
     struct Case {
         int levels[4];
         int tier;
@@ -182,8 +169,7 @@ TEST_F(SlotInfoTest, SuitLevelFollowsTheLowestPieceOfAFullSet)
     };
     SlotInfoList::addSlot(slotMessage(1, 10, 20, 21, 22, 23));
     for (const Case& c : cases) {
-        for (int i = 0; i < 4; ++i)
-            pieces[i].level = c.levels[i];
+        for (int i = 0; i < 4; ++i) pieces[i].level = c.levels[i];
         EXPECT_EQ(knight.getEquipSuitLevel(1), c.tier);
         // Asked with another slot number, the slot holding the knight still answers.
         EXPECT_EQ(knight.getEquipSuitLevel(5), c.tier);
@@ -192,4 +178,4 @@ TEST_F(SlotInfoTest, SuitLevelFollowsTheLowestPieceOfAFullSet)
     EXPECT_EQ(knight.getEquipSuitLevel(1), 0);
 }
 
-} // namespace
+}  // namespace

@@ -21,10 +21,8 @@ const uint32_t kServerId = 33;
 struct LocalServer : IGameServerDirectory {
     uint16_t port = 0;
     uint32_t getDefaultServerId() override { return kServerId; }
-    int getServerHostPort(uint32_t id, std::string& host, uint16_t& out) override
-    {
-        if (id != kServerId)
-            return 0;
+    int getServerHostPort(uint32_t id, std::string& host, uint16_t& out) override {
+        if (id != kServerId) return 0;
         host = "127.0.0.1";
         out = port;
         return 1;
@@ -40,8 +38,7 @@ struct LoginSide : ILoginMessageReceiver {
     void recvLogin(const char* body, int length) override { loginBody.assign(body, length); }
     void recvCreate(const char*, int) override {}
     void recvSelect(const char*, int) override {}
-    void onConnected() override
-    {
+    void onConnected() override {
         connected = true;
         loginResult = SenderWrapper::getInstance()->sendLogin("token-xyz", true, "vesk_ios", "1.0.3", "device-1");
     }
@@ -49,8 +46,7 @@ struct LoginSide : ILoginMessageReceiver {
     void onDisconnected(uint32_t) override {}
 };
 
-TEST(LoginRoadTest, LoginGoesOutAndItsReplyComesBackThroughThePump)
-{
+TEST(LoginRoadTest, LoginGoesOutAndItsReplyComesBackThroughThePump) {
     devserver::GameServer server(kKey);
     brel::S2C_Login reply;
     reply.set_ret(0);
@@ -106,4 +102,4 @@ TEST(LoginRoadTest, LoginGoesOutAndItsReplyComesBackThroughThePump)
     network->release();
 }
 
-} // namespace
+}  // namespace

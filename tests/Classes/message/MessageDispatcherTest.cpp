@@ -45,11 +45,20 @@ public:
         int status = -1;
         int length = m_sockets.poll(m_buffer.data(), m_buffer.size(), &id, &status);
         switch (status) {
-        case 0: m_delegate->onMessage(id, m_buffer.data(), length); return true;
-        case net::SOCKET_STATUS_CONNECTED: m_delegate->onConnected(id); return true;
-        case net::SOCKET_STATUS_CONNECT_FAILED: m_delegate->onConnectFailed(id); return true;
-        case net::SOCKET_STATUS_CLOSED: m_delegate->onClosed(id); return true;
-        default: return false;
+            case 0:
+                m_delegate->onMessage(id, m_buffer.data(), length);
+                return true;
+            case net::SOCKET_STATUS_CONNECTED:
+                m_delegate->onConnected(id);
+                return true;
+            case net::SOCKET_STATUS_CONNECT_FAILED:
+                m_delegate->onConnectFailed(id);
+                return true;
+            case net::SOCKET_STATUS_CLOSED:
+                m_delegate->onClosed(id);
+                return true;
+            default:
+                return false;
         }
     }
 
@@ -184,7 +193,11 @@ TEST_F(MessageDispatcherTest, LoginRequestGoesOutAsAFrame) {
 
 TEST_F(MessageDispatcherTest, FrameSizesAtTheLimits) {
     connect();
-    struct Case { size_t nameLength; int result; uint32_t frameLength; };
+    struct Case {
+        size_t nameLength;
+        int result;
+        uint32_t frameLength;
+    };
     // C2S_SearchChallengeRole serialises to 1 tag byte, the length varint and the name.
     const Case cases[] = {
         {0, 1, 32},       // 2 bytes -> 16 enciphered
@@ -230,7 +243,11 @@ TEST_F(MessageDispatcherTest, ReceivedFramesReachTheirReceivers) {
     reply.set_is_normal(true);
     reply.add_role_id(5001);
     const std::string body = reply.SerializeAsString();
-    struct Case { uint32_t command; std::string body; std::string call; };
+    struct Case {
+        uint32_t command;
+        std::string body;
+        std::string call;
+    };
     const Case cases[] = {
         {brel::ID_S2C_Login, body, "Login:" + body},
         {brel::ID_S2C_KeepAlive, "", "KeepAlive:"},  // a bare 16-byte frame
@@ -248,10 +265,15 @@ TEST_F(MessageDispatcherTest, ReceivedFramesReachTheirReceivers) {
 TEST_F(MessageDispatcherTest, FramesWithoutReceiverOrDamagedAreDropped) {
     connect();
     const std::string good = GameServer::encode({brel::ID_S2C_Flush, 0, 1, "ok"}, kKey);
-    const std::string foreignKey = GameServer::encode({brel::ID_S2C_Flush, 0, 1, "x"}, "{00000000-1111-2222-3333-444444444444}");
+    const std::string foreignKey =
+        GameServer::encode({brel::ID_S2C_Flush, 0, 1, "x"}, "{00000000-1111-2222-3333-444444444444}");
     std::string longWord = good;
     longWord.replace(0, 4, word(good.size() + 8));
-    struct Case { uint32_t socketId; std::string frame; const char* what; };
+    struct Case {
+        uint32_t socketId;
+        std::string frame;
+        const char* what;
+    };
     const Case cases[] = {
         {kServerId, GameServer::encode({120003, 0, 1, "ignored"}, kKey), "id without receiver"},
         {kServerId, GameServer::encode({brel::ID_C2S_Flush, 0, 1, "x"}, kKey), "client-to-server id"},
@@ -269,14 +291,15 @@ TEST_F(MessageDispatcherTest, FramesWithoutReceiverOrDamagedAreDropped) {
 }
 
 TEST_F(MessageDispatcherTest, SplitterAcceptsOnlyFrameLengths) {
-    struct Case { std::string bytes; int result; uint32_t length; };
+    struct Case {
+        std::string bytes;
+        int result;
+        uint32_t length;
+    };
     const Case cases[] = {
         {word(16).substr(0, 4), 0, 0},  // fewer than 5 bytes
-        {word(16) + "x", 1, 16},
-        {word(65536) + "x", 1, 65536},
-        {word(65537) + "x", -1, 0},
-        {word(15) + "x", -1, 0},
-        {word(0) + "x", -1, 0},
+        {word(16) + "x", 1, 16},       {word(65536) + "x", 1, 65536}, {word(65537) + "x", -1, 0},
+        {word(15) + "x", -1, 0},       {word(0) + "x", -1, 0},
     };
     for (const Case& c : cases) {
         uint32_t length = 0;

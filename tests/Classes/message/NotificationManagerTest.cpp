@@ -10,11 +10,9 @@ struct Recorder : ObserverProtocol {
     std::vector<int> ids;
     std::function<void(NotificationMsg*)> onReceive;
 
-    void onNotification(NotificationMsg* message) override
-    {
+    void onNotification(NotificationMsg* message) override {
         ids.push_back(message->id);
-        if (onReceive)
-            onReceive(message);
+        if (onReceive) onReceive(message);
     }
 };
 
@@ -23,8 +21,7 @@ protected:
     NotificationManager hub;
 };
 
-TEST_F(NotificationManagerTest, ImmediateAndDeferredDelivery)
-{
+TEST_F(NotificationManagerTest, ImmediateAndDeferredDelivery) {
     Recorder observer;
     hub.addObserver(&observer);
 
@@ -46,8 +43,7 @@ TEST_F(NotificationManagerTest, ImmediateAndDeferredDelivery)
     EXPECT_EQ(observer.ids.size(), 3u);
 }
 
-TEST_F(NotificationManagerTest, RemovalDuringDeliveryTakesEffectAtOnceForTheRestOfIt)
-{
+TEST_F(NotificationManagerTest, RemovalDuringDeliveryTakesEffectAtOnceForTheRestOfIt) {
     Recorder first, second;
     // Whichever of the two is asked first removes both; the other must hear nothing more.
     auto removeBoth = [&](NotificationMsg*) {
@@ -69,8 +65,7 @@ TEST_F(NotificationManagerTest, RemovalDuringDeliveryTakesEffectAtOnceForTheRest
     EXPECT_EQ(first.ids.size() + second.ids.size(), 1u);
 }
 
-TEST_F(NotificationManagerTest, ChangesDuringDeliveryWaitForTheNextUpdate)
-{
+TEST_F(NotificationManagerTest, ChangesDuringDeliveryWaitForTheNextUpdate) {
     Recorder adder, late;
     adder.onReceive = [&](NotificationMsg* message) {
         if (message->id == 1300) {
@@ -90,25 +85,20 @@ TEST_F(NotificationManagerTest, ChangesDuringDeliveryWaitForTheNextUpdate)
     EXPECT_EQ(late.ids, std::vector<int>({1301}));
 }
 
-TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDelivering)
-{
+TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDelivering) {
     // Observers are asked in address order: an array fixes who comes first.
     Recorder rec[3];
     Recorder late;
     rec[0].onReceive = [&](NotificationMsg* message) {
-        if (message->id == 1400)
-            hub.postNotification(1401);
+        if (message->id == 1400) hub.postNotification(1401);
     };
     rec[1].onReceive = [&](NotificationMsg* message) {
-        if (message->id == 1400)
-            hub.addObserver(&late);
+        if (message->id == 1400) hub.addObserver(&late);
     };
     rec[2].onReceive = [&](NotificationMsg* message) {
-        if (message->id == 1401)
-            hub.removeObserver(&rec[2]);
+        if (message->id == 1401) hub.removeObserver(&rec[2]);
     };
-    for (Recorder& r : rec)
-        hub.addObserver(&r);
+    for (Recorder& r : rec) hub.addObserver(&r);
 
     hub.postNotification(1400);
     EXPECT_EQ(rec[0].ids, std::vector<int>({1400, 1401}));
@@ -126,8 +116,7 @@ TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDeliverin
     EXPECT_EQ(rec[2].ids.size(), 1u);
 }
 
-TEST_F(NotificationManagerTest, RegistrationTable)
-{
+TEST_F(NotificationManagerTest, RegistrationTable) {
     Recorder observer;
     hub.addObserver(&observer);
     hub.addObserver(&observer);
@@ -152,8 +141,7 @@ TEST_F(NotificationManagerTest, RegistrationTable)
     EXPECT_EQ(self.ids.size(), 3u);
 }
 
-TEST_F(NotificationManagerTest, MessageObjectsAreHeldUntilDelivered)
-{
+TEST_F(NotificationManagerTest, MessageObjectsAreHeldUntilDelivered) {
     auto* first = new engine::CCObject();
     auto* second = new engine::CCObject();
     int data = 7;
@@ -184,4 +172,4 @@ TEST_F(NotificationManagerTest, MessageObjectsAreHeldUntilDelivered)
     second->release();
 }
 
-} // namespace
+}  // namespace

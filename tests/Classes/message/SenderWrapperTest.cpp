@@ -25,8 +25,7 @@ struct RecordingConnection : IGameConnection {
     int startSocketThread() override { return 1; }
     int connect(uint32_t, const char*, uint16_t) override { return 1; }
     int reconnect(uint32_t, uint32_t) override { return 1; }
-    int send(uint32_t, const char* frame, uint32_t length) override
-    {
+    int send(uint32_t, const char* frame, uint32_t length) override {
         frames.emplace_back(frame, length);
         return sendResult;
     }
@@ -35,16 +34,14 @@ struct RecordingConnection : IGameConnection {
 
 struct OneServer : IGameServerDirectory {
     uint32_t getDefaultServerId() override { return kServerId; }
-    int getServerHostPort(uint32_t, std::string& host, uint16_t& port) override
-    {
+    int getServerHostPort(uint32_t, std::string& host, uint16_t& port) override {
         host = "127.0.0.1";
         port = 1;
         return 1;
     }
 };
 
-uint32_t word(const std::string& frame, int index)
-{
+uint32_t word(const std::string& frame, int index) {
     uint32_t value;
     std::memcpy(&value, frame.data() + 4 * index, 4);
     return ntohl(value);
@@ -52,20 +49,17 @@ uint32_t word(const std::string& frame, int index)
 
 // The frame's body, deciphered and parsed as the given message.
 template <class Message>
-bool decode(const std::string& frame, Message& message)
-{
-    if (frame.size() == 16)
-        return message.ParseFromString("");
+bool decode(const std::string& frame, Message& message) {
+    if (frame.size() == 16) return message.ParseFromString("");
     std::vector<char> plain(frame.size());
     const int n = xteaDecrypt(frame.data() + 16, static_cast<uint32_t>(frame.size() - 16), plain.data(),
-        static_cast<uint32_t>(plain.size()), kKey);
+                              static_cast<uint32_t>(plain.size()), kKey);
     return n >= 0 && message.ParseFromArray(plain.data(), n);
 }
 
 class SenderWrapperTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         dispatcher->setConnection(&connection);
         dispatcher->setServerDirectory(&servers);
@@ -77,13 +71,11 @@ protected:
     void TearDown() override { MessageDispatcher::getInstance()->setConnection(nullptr); }
 
     // Sends one request and returns its frame, checking the header words.
-    std::string sendOne(const std::function<int()>& send, uint32_t commandId)
-    {
+    std::string sendOne(const std::function<int()>& send, uint32_t commandId) {
         connection.frames.clear();
         EXPECT_EQ(send(), 1);
         EXPECT_EQ(connection.frames.size(), 1u);
-        if (connection.frames.size() != 1)
-            return std::string();
+        if (connection.frames.size() != 1) return std::string();
         const std::string frame = connection.frames[0];
         EXPECT_EQ(word(frame, 0), frame.size());
         EXPECT_EQ(word(frame, 1), commandId);
@@ -93,8 +85,7 @@ protected:
     }
 
     template <class Message>
-    std::string sent(const std::function<int()>& send, uint32_t commandId)
-    {
+    std::string sent(const std::function<int()>& send, uint32_t commandId) {
         Message message;
         EXPECT_TRUE(decode(sendOne(send, commandId), message));
         return message.ShortDebugString();
@@ -104,13 +95,11 @@ protected:
     OneServer servers;
 };
 
-TEST_F(SenderWrapperTest, LoginCarriesTheTokenAndTheCurrentServer)
-{
+TEST_F(SenderWrapperTest, LoginCarriesTheTokenAndTheCurrentServer) {
     SenderWrapper* s = SenderWrapper::getInstance();
     brel::C2S_Login login;
-    ASSERT_TRUE(decode(sendOne([&] { return s->sendLogin("tok-1", true, "vesk_ios", "1.0.3", nullptr); },
-                           brel::ID_C2S_Login),
-        login));
+    ASSERT_TRUE(decode(
+        sendOne([&] { return s->sendLogin("tok-1", true, "vesk_ios", "1.0.3", nullptr); }, brel::ID_C2S_Login), login));
     EXPECT_EQ(login.token(), "tok-1");
     EXPECT_TRUE(login.is_normal());
     EXPECT_EQ(login.sp(), "vesk_ios");
@@ -127,54 +116,59 @@ TEST_F(SenderWrapperTest, LoginCarriesTheTokenAndTheCurrentServer)
     EXPECT_FALSE(login.has_ip());
 }
 
-TEST_F(SenderWrapperTest, FieldsAndPresenceOfEachRequestKind)
-{
+TEST_F(SenderWrapperTest, FieldsAndPresenceOfEachRequestKind) {
     SenderWrapper* s = SenderWrapper::getInstance();
     EXPECT_EQ(sent<brel::C2S_KeepAlive>([&] { return s->sendKeepAlive(); }, brel::ID_C2S_KeepAlive), "serial: 1");
     EXPECT_EQ(sent<brel::C2S_Flush>([&] { return s->sendFlush(127); }, brel::ID_C2S_Flush),
-        "is_get_role: true is_get_card: true is_get_slot: true is_get_item: true is_get_mail: true "
-        "is_get_arena: true is_get_activity: true");
+              "is_get_role: true is_get_card: true is_get_slot: true is_get_item: true is_get_mail: true "
+              "is_get_arena: true is_get_activity: true");
     EXPECT_EQ(sent<brel::C2S_Flush>([&] { return s->sendFlush(1 | 128); }, brel::ID_C2S_Flush),
-        "is_get_role: true is_get_card: false is_get_slot: false is_get_item: false is_get_mail: false "
-        "is_get_arena: false is_get_activity: false");
+              "is_get_role: true is_get_card: false is_get_slot: false is_get_item: false is_get_mail: false "
+              "is_get_arena: false is_get_activity: false");
     EXPECT_EQ(sent<brel::C2S_Reincarnate>([&] { return s->sendReincarnate(5, {}, 0); }, brel::ID_C2S_Reincarnate),
-        "target_card_id: 5");
+              "target_card_id: 5");
+    EXPECT_EQ(sent<brel::C2S_Reincarnate>(
+                  [&] {
+                      return s->sendReincarnate(5, {7, 8}, 9);
+                  },
+                  brel::ID_C2S_Reincarnate),
+              "target_card_id: 5 source_card_id: 7 source_card_id: 8 source_item_id: 9");
     EXPECT_EQ(
-        sent<brel::C2S_Reincarnate>([&] { return s->sendReincarnate(5, {7, 8}, 9); }, brel::ID_C2S_Reincarnate),
-        "target_card_id: 5 source_card_id: 7 source_card_id: 8 source_item_id: 9");
-    EXPECT_EQ(sent<brel::C2S_UnEquipSeptSlot>([&] { return s->sendUnEquipSeptSlot(3, 4); },
-                  brel::ID_C2S_UnEquipSeptSlot),
+        sent<brel::C2S_UnEquipSeptSlot>([&] { return s->sendUnEquipSeptSlot(3, 4); }, brel::ID_C2S_UnEquipSeptSlot),
         "slot: 3 type: 4 flag: 0");
     EXPECT_EQ(sent<brel::C2S_GrantContribute>([&] { return s->sendGrantContribute(1, 2, 3, 4, 5); },
-                  brel::ID_C2S_GrantContribute),
-        "member: 5 fourth: 4 third: 3 vice: 2 master: 1");
-    EXPECT_EQ(sent<brel::C2S_Chat_Request>([&] { return s->sendChat_Request(2, "hi", nullptr); },
-                  brel::ID_C2S_Chat_Request),
+                                              brel::ID_C2S_GrantContribute),
+              "member: 5 fourth: 4 third: 3 vice: 2 master: 1");
+    EXPECT_EQ(
+        sent<brel::C2S_Chat_Request>([&] { return s->sendChat_Request(2, "hi", nullptr); }, brel::ID_C2S_Chat_Request),
         "type: 2 content: \"hi\"");
-    EXPECT_EQ(sent<brel::C2S_Chat_Request>([&] { return s->sendChat_Request(2, "", "bob"); },
-                  brel::ID_C2S_Chat_Request),
+    EXPECT_EQ(
+        sent<brel::C2S_Chat_Request>([&] { return s->sendChat_Request(2, "", "bob"); }, brel::ID_C2S_Chat_Request),
         "type: 2 content: \"\" reciver: \"bob\"");
-    EXPECT_EQ(sent<brel::C2S_GetMail>([&] { return s->sendGetMail({4, 5, 6}); }, brel::ID_C2S_GetMail),
-        "id: 4 id: 5 id: 6");
+    EXPECT_EQ(sent<brel::C2S_GetMail>(
+                  [&] {
+                      return s->sendGetMail({4, 5, 6});
+                  },
+                  brel::ID_C2S_GetMail),
+              "id: 4 id: 5 id: 6");
     EXPECT_EQ(sent<brel::C2S_EndSynthesis>([&] { return s->sendEndSynthesis(3, false); }, brel::ID_C2S_EndSynthesis),
-        "id: 3 is_rapid_finish: false");
+              "id: 3 is_rapid_finish: false");
     EXPECT_EQ(sent<brel::C2S_CreateSept>([&] { return s->sendCreateSept("clan", 1); }, brel::ID_C2S_CreateSept),
-        "name: \"clan\" type: GOLD");
+              "name: \"clan\" type: GOLD");
     EXPECT_EQ(sent<brel::C2S_LevelupBeauty>([&] { return s->sendLevelupBeauty(6, 60); }, brel::ID_C2S_LevelupBeauty),
-        "id: 6 itemId: 60");
+              "id: 6 itemId: 60");
     EXPECT_EQ(sent<brel::C2S_KillSeptPoint>([&] { return s->sendKillSeptPoint(11, 2); }, brel::ID_C2S_KillSeptPoint),
-        "index: 2 sept_id: 11");
+              "index: 2 sept_id: 11");
     EXPECT_EQ(sent<brel::C2S_DrawTurnTableInfo>([&] { return s->sendDrawTurnTableInfo(1, 2, 3); },
-                  brel::ID_C2S_DrawTurnTableInfo),
-        "type: 1 draw_type: 2 item_id: 3");
+                                                brel::ID_C2S_DrawTurnTableInfo),
+              "type: 1 draw_type: 2 item_id: 3");
 
     // A request without fields is a bare header.
     EXPECT_EQ(sendOne([&] { return s->sendTaskList(); }, brel::ID_C2S_TaskList).size(), 16u);
     EXPECT_EQ(sendOne([&] { return s->sendGetSeptTask(); }, brel::ID_C2S_GetSeptTask).size(), 16u);
 }
 
-TEST_F(SenderWrapperTest, FramesCarryTheRoleIdOnceKnown)
-{
+TEST_F(SenderWrapperTest, FramesCarryTheRoleIdOnceKnown) {
     SenderWrapper* s = SenderWrapper::getInstance();
     s->header[2] = 4242;
     const std::string frame = sendOne([&] { return s->sendSelect(4242); }, brel::ID_C2S_Select);
@@ -183,8 +177,7 @@ TEST_F(SenderWrapperTest, FramesCarryTheRoleIdOnceKnown)
     s->header[2] = 0;
 }
 
-TEST_F(SenderWrapperTest, FailedSendsAreReportedAsFailures)
-{
+TEST_F(SenderWrapperTest, FailedSendsAreReportedAsFailures) {
     SenderWrapper* s = SenderWrapper::getInstance();
     struct Case {
         const char* name;
@@ -192,7 +185,12 @@ TEST_F(SenderWrapperTest, FailedSendsAreReportedAsFailures)
         size_t framesHandedOver;
     };
     const Case cases[] = {
-        {"connection refuses", [&] { connection.sendResult = 0; return s->sendGetTime(); }, 1},
+        {"connection refuses",
+         [&] {
+             connection.sendResult = 0;
+             return s->sendGetTime();
+         },
+         1},
         {"message too long", [&] { return s->sendSubmitBug(std::string(5000, 'x')); }, 0},
         {"clan type unknown", [&] { return s->sendCreateSept("clan", 3); }, 0},
     };
@@ -205,4 +203,4 @@ TEST_F(SenderWrapperTest, FailedSendsAreReportedAsFailures)
     EXPECT_EQ(s->header[1], static_cast<uint32_t>(brel::ID_C2S_CreateSept));
 }
 
-} // namespace
+}  // namespace

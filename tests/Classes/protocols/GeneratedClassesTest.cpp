@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(GeneratedClasses, UnsetSubRecordReadsAsTheSharedDefaultInstance)
-{
+TEST(GeneratedClasses, UnsetSubRecordReadsAsTheSharedDefaultInstance) {
     brel::S2C_GetRole reply;
     EXPECT_FALSE(reply.has_role());
     EXPECT_EQ(&out_base::Role::default_instance(), &reply.role());
@@ -23,8 +22,7 @@ TEST(GeneratedClasses, UnsetSubRecordReadsAsTheSharedDefaultInstance)
     EXPECT_EQ(&out_base::BattleRole::default_instance(), &challenge.own_role());
 }
 
-TEST(GeneratedClasses, FactoryPrototypesAreTheDefaultInstances)
-{
+TEST(GeneratedClasses, FactoryPrototypesAreTheDefaultInstances) {
     google::protobuf::MessageFactory* factory = google::protobuf::MessageFactory::generated_factory();
     EXPECT_EQ(&brel::S2C_GetRole::default_instance(), factory->GetPrototype(brel::S2C_GetRole::descriptor()));
     EXPECT_EQ(&out_base::RankActivity_Branch::default_instance(),
@@ -37,8 +35,7 @@ TEST(GeneratedClasses, FactoryPrototypesAreTheDefaultInstances)
     EXPECT_TRUE(brel::C2S_RecvSeptPointAward::default_instance().IsInitialized());
 }
 
-TEST(GeneratedClasses, KeywordFieldNamesGetATrailingUnderscore)
-{
+TEST(GeneratedClasses, KeywordFieldNamesGetATrailingUnderscore) {
     // "friend" is a C++ keyword: protoc names its accessors friend_(), mutable_friend_() ...
     brel::S2C_AddFriend added;
     added.mutable_friend_()->set_id(12);
@@ -52,8 +49,7 @@ TEST(GeneratedClasses, KeywordFieldNamesGetATrailingUnderscore)
     EXPECT_EQ(1, list.friend__size());
 }
 
-TEST(GeneratedClasses, EnumFieldStartsAtItsFirstValue)
-{
+TEST(GeneratedClasses, EnumFieldStartsAtItsFirstValue) {
     brel::C2S_CreateSept create;
     EXPECT_EQ(brel::C2S_CreateSept::GOLD, create.type());
     EXPECT_FALSE(create.has_type());
@@ -63,14 +59,11 @@ TEST(GeneratedClasses, EnumFieldStartsAtItsFirstValue)
 
 std::vector<std::string>* g_logged = nullptr;
 
-void keepLogLine(google::protobuf::LogLevel level, const char*, int, const std::string& message)
-{
-    if (g_logged != nullptr && level == google::protobuf::LOGLEVEL_ERROR)
-        g_logged->push_back(message);
+void keepLogLine(google::protobuf::LogLevel level, const char*, int, const std::string& message) {
+    if (g_logged != nullptr && level == google::protobuf::LOGLEVEL_ERROR) g_logged->push_back(message);
 }
 
-TEST(GeneratedClasses, InvalidUtf8IsLoggedAndDeliveredUnchanged)
-{
+TEST(GeneratedClasses, InvalidUtf8IsLoggedAndDeliveredUnchanged) {
     std::vector<std::string> logged;
     g_logged = &logged;
     google::protobuf::LogHandler* previous = google::protobuf::SetLogHandler(keepLogLine);
@@ -92,8 +85,7 @@ TEST(GeneratedClasses, InvalidUtf8IsLoggedAndDeliveredUnchanged)
     EXPECT_NE(std::string::npos, logged[1].find("brel.C2S_Login.token"));
 }
 
-TEST(GeneratedClasses, ClearAndCopyOntoItself)
-{
+TEST(GeneratedClasses, ClearAndCopyOntoItself) {
     out_base::Card card;
     card.set_id(5);
     card.set_type(1);
@@ -107,15 +99,13 @@ TEST(GeneratedClasses, ClearAndCopyOntoItself)
     EXPECT_TRUE(card.unknown_fields().empty());
 }
 
-TEST(GeneratedClasses, MergeIntoItselfIsTheRuntimesFatalError)
-{
+TEST(GeneratedClasses, MergeIntoItselfIsTheRuntimesFatalError) {
     out_base::Card card;
     card.set_id(5);
     EXPECT_THROW(card.MergeFrom(card), google::protobuf::FatalException);
 }
 
-TEST(GeneratedClasses, FieldsKeepTheirDeclaredNamesAndNumbers)
-{
+TEST(GeneratedClasses, FieldsKeepTheirDeclaredNamesAndNumbers) {
     brel::S2C_GetSeptTechnologyList list;
     list.add_techlist()->set_tech_id(3);
     EXPECT_EQ("techList", list.GetDescriptor()->FindFieldByNumber(2)->name());

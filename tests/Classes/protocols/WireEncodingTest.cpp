@@ -15,8 +15,7 @@ using wiretest::bytesFromHex;
 using wiretest::hexFromBytes;
 using wiretest::newMessage;
 
-struct Vector
-{
+struct Vector {
     const char* type;
     const char* text;  // the content in protobuf text form
     const char* hex;   // its encoding
@@ -31,8 +30,7 @@ const Vector kVectors[] = {
     {"out_base.Knight", "id: 1 knight_info_id: 2", "08 01 50 02"},
     {"out_base.Equipment", "id: 1 equipment_info_id: 2", "08 01 38 02"},
     {"out_base.PreviewRole", "id: 3", "10 03"},
-    {"out_base.BattleKnight", "id: 1 skill_info_ids: 3 skill_info_ids: 7 skill_info_ids: 9",
-     "08 01 50 03 50 07 50 09"},
+    {"out_base.BattleKnight", "id: 1 skill_info_ids: 3 skill_info_ids: 7 skill_info_ids: 9", "08 01 50 03 50 07 50 09"},
     {"out_base.Dungeon", "id: 7 status: 2", "08 07 10 02"},
     {"out_base.ArenaRole", "id: 5 first_hero_info_id: 300", "08 05 88 01 AC 02"},
     {"out_base.Mail", "id: 9 state: 1 key: 'a' key: 'b' value: 'x' value: 'y' mail_info_id: 24",
@@ -46,15 +44,12 @@ const Vector kVectors[] = {
     {"out_base.Sept", "id: 0 position: 0 battletime: 0 state: 0 refresh_task: false",
      "08 00 10 00 98 01 00 A0 01 00 A8 01 00"},
     {"out_base.SeptTask", "id: 5 status: 3 progress: 100", "08 05 10 03 18 64"},
-    {"out_base.SeptEvent", "type: 1 time: 1000 info: 'x' pk { id: 2 }",
-     "08 01 10 E8 07 1A 01 78 22 02 08 02"},
+    {"out_base.SeptEvent", "type: 1 time: 1000 info: 'x' pk { id: 2 }", "08 01 10 E8 07 1A 01 78 22 02 08 02"},
     {"out_base.ItemUseCount", "item_info_id: 304", "08 B0 02"},
     {"out_base.ItemUseCountList", "list { item_info_id: 304 }", "0A 03 08 B0 02"},
     {"out_base.CostGoldOrder.CostPerHour", "hour: 13 amount: 200", "08 0D 10 C8 01"},
-    {"out_base.CostGoldOrder", "day_time: 1 costs { hour: 13 amount: 200 }",
-     "08 01 12 05 08 0D 10 C8 01"},
-    {"out_base.SimpleRechargeOrder", "amount: 6 time: 1400000000",
-     "09 00 00 00 00 00 00 18 40 10 80 9C C9 9B 05"},
+    {"out_base.CostGoldOrder", "day_time: 1 costs { hour: 13 amount: 200 }", "08 01 12 05 08 0D 10 C8 01"},
+    {"out_base.SimpleRechargeOrder", "amount: 6 time: 1400000000", "09 00 00 00 00 00 00 18 40 10 80 9C C9 9B 05"},
     {"out_base.RankActivity.Award", "type: 1 value: 0 size: 500", "08 01 10 00 18 F4 03"},
     {"out_base.Currency", "type: MONEY value: 10", "08 02 10 0A"},
     {"brel.C2S_KeepAlive", "serial: 1", "08 01"},
@@ -65,48 +60,38 @@ const Vector kVectors[] = {
      "08 00 10 00 18 01 20 00 28 00 30 00 38 00"},
     {"brel.S2C_Login", "ret: 0 is_normal: true role_id: 5 role_id: 7", "08 00 10 01 18 05 18 07"},
     {"brel.S2C_GetRole", "role { id: 7 }", "0A 02 08 07"},
-    {"brel.S2C_Guide", "ret: 0 guide_info_id: 2 exp: 6 money: 3 item_id: 5",
-     "08 00 10 02 18 03 28 05 30 06"},
+    {"brel.S2C_Guide", "ret: 0 guide_info_id: 2 exp: 6 money: 3 item_id: 5", "08 00 10 02 18 03 28 05 30 06"},
     {"brel.C2S_CreateSept", "name: 'abc' type: GOLD", "0A 03 61 62 63 10 01"},
     {"brel.C2S_GetCreateSeptColdDownTime", "", ""},
     {"brel.S2C_GetCreateSeptColdDownTime", "ret: 0 time: 300", "08 00 10 AC 02"},
-    {"brel.C2S_GrantContribute", "member: 0 fourth: 0 third: 0 vice: 0 master: 0",
-     "08 00 10 00 18 00 20 00 28 00"},
+    {"brel.C2S_GrantContribute", "member: 0 fourth: 0 third: 0 vice: 0 master: 0", "08 00 10 00 18 00 20 00 28 00"},
     {"brel.S2C_DeleteMember", "ret: 10023", "08 A7 4E"},
     {"brel.C2S_ExecuteSeptTask", "id: 5", "08 05"},
     {"brel.C2S_UpgradeSeptTechnology", "tech_id: 4", "08 04"},
     {"brel.S2C_GetSeptTechnologyList", "ret: 0 call_num: 2", "08 00 18 02"},
     {"brel.C2S_GetSeptEventList", "start_index: 0 end_index: 10", "08 00 10 0A"},
     {"brel.S2C_SeptBattleApply", "ret: 0", "08 00"},
-    {"brel.S2C_AttSeptChallengeNotify", "position: 1 name: 'a' sept_name: 'b' seq: 2",
-     "08 01 12 01 61 1A 01 62 20 02"},
-    {"brel.S2C_DefSeptChallengeNotify", "seq: 2 sept_name: 'b' position: 1 name: 'a'",
-     "08 02 12 01 62 18 01 22 01 61"},
+    {"brel.S2C_AttSeptChallengeNotify", "position: 1 name: 'a' sept_name: 'b' seq: 2", "08 01 12 01 61 1A 01 62 20 02"},
+    {"brel.S2C_DefSeptChallengeNotify", "seq: 2 sept_name: 'b' position: 1 name: 'a'", "08 02 12 01 62 18 01 22 01 61"},
     {"brel.C2S_UnEquipSeptSlot", "slot: 3 type: 1 flag: 0", "08 03 10 01 18 00"},
     {"brel.C2S_EquipSeptSlot", "slot: 12 role_slot: 2 type: 2", "08 0C 10 02 18 02"},
     {"brel.S2C_GetSeptSlotList", "ret: 0 attack_lineup {} defend_lineup {}", "08 00 12 00 1A 00"},
     {"brel.C2S_FinishActivity", "activity_info_id: 1001", "08 E9 07"},
-    {"brel.S2C_FinishActivity", "ret: 0 activity_info_id: 1001 item_id: 7 item_id: 8",
-     "08 00 10 E9 07 38 07 38 08"},
-    {"brel.S2C_GetHandbook", "ret: 0 handbook_info_id: 5 handbook_info_id: 300",
-     "08 00 10 05 10 AC 02"},
+    {"brel.S2C_FinishActivity", "ret: 0 activity_info_id: 1001 item_id: 7 item_id: 8", "08 00 10 E9 07 38 07 38 08"},
+    {"brel.S2C_GetHandbook", "ret: 0 handbook_info_id: 5 handbook_info_id: 300", "08 00 10 05 10 AC 02"},
     {"brel.S2C_AddHandbook", "handbook_info_id: 5 handbook_info_id: 300", "08 05 08 AC 02"},
     {"brel.C2S_UseGiftCode", "code: ''", "0A 00"},
     {"brel.C2S_DrawCard", "draw_info_id: 2 draw_type: 0", "08 02 10 00"},
 };
 
-std::unique_ptr<Message> fromText(const Vector& v)
-{
+std::unique_ptr<Message> fromText(const Vector& v) {
     std::unique_ptr<Message> message = newMessage(v.type);
-    if (message && !google::protobuf::TextFormat::ParseFromString(v.text, message.get()))
-        return nullptr;
+    if (message && !google::protobuf::TextFormat::ParseFromString(v.text, message.get())) return nullptr;
     return message;
 }
 
-TEST(WireEncoding, VectorsWriteAndReadBack)
-{
-    for (const Vector& v : kVectors)
-    {
+TEST(WireEncoding, VectorsWriteAndReadBack) {
+    for (const Vector& v : kVectors) {
         SCOPED_TRACE(std::string(v.type) + " {" + v.text + "}");
         std::unique_ptr<Message> built = fromText(v);
         ASSERT_TRUE(built);
@@ -122,8 +107,7 @@ TEST(WireEncoding, VectorsWriteAndReadBack)
     }
 }
 
-TEST(WireEncoding, NegativeInt32TakesTenBytes)
-{
+TEST(WireEncoding, NegativeInt32TakesTenBytes) {
     std::unique_ptr<Message> reply = newMessage("brel.S2C_DeleteMember");
     ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString("ret: -1", reply.get()));
     const std::string hex = "08 " + kNineFF + " 01";
@@ -134,8 +118,7 @@ TEST(WireEncoding, NegativeInt32TakesTenBytes)
     EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*reply, *parsed));
 }
 
-struct Alternative
-{
+struct Alternative {
     const char* type;
     const char* hex;        // another encoding of the content, e.g. packed
     const char* canonical;  // how the schema's classes write it
@@ -154,10 +137,8 @@ const Alternative kAlternatives[] = {
     {"brel.S2C_GetRole", "0A 02 08 07 0A 02 18 04", "0A 04 08 07 18 04"},
 };
 
-TEST(WireEncoding, AlternativeEncodingsReadAsTheCanonicalOne)
-{
-    for (const Alternative& a : kAlternatives)
-    {
+TEST(WireEncoding, AlternativeEncodingsReadAsTheCanonicalOne) {
+    for (const Alternative& a : kAlternatives) {
         SCOPED_TRACE(std::string(a.type) + " " + a.hex);
         std::unique_ptr<Message> parsed = newMessage(a.type);
         ASSERT_TRUE(parsed);
@@ -166,8 +147,7 @@ TEST(WireEncoding, AlternativeEncodingsReadAsTheCanonicalOne)
     }
 }
 
-struct Rejected
-{
+struct Rejected {
     const char* type;
     const char* hex;
     const char* why;
@@ -193,10 +173,8 @@ const Rejected kRejected[] = {
     {"brel.C2S_CreateSept", "0A 01 61 10 03", "3 is no CreateSeptType, so type stays unset"},
 };
 
-TEST(WireEncoding, IncompleteOrMalformedInputIsRejected)
-{
-    for (const Rejected& r : kRejected)
-    {
+TEST(WireEncoding, IncompleteOrMalformedInputIsRejected) {
+    for (const Rejected& r : kRejected) {
         SCOPED_TRACE(std::string(r.type) + " " + r.hex + ": " + r.why);
         std::unique_ptr<Message> parsed = newMessage(r.type);
         ASSERT_TRUE(parsed);
@@ -205,8 +183,7 @@ TEST(WireEncoding, IncompleteOrMalformedInputIsRejected)
     }
 }
 
-struct Retained
-{
+struct Retained {
     const char* type;
     const char* hex;        // input with a field the type does not declare (or cannot take)
     const char* rewritten;  // known fields first, then the retained ones
@@ -222,10 +199,8 @@ const Retained kRetained[] = {
     {"brel.C2S_KeepAlive", "0A 01 61 08 01", "08 01 0A 01 61"},  // serial with the wrong wire type
 };
 
-TEST(WireEncoding, UnknownFieldsAndEnumValuesSurviveARoundTrip)
-{
-    for (const Retained& r : kRetained)
-    {
+TEST(WireEncoding, UnknownFieldsAndEnumValuesSurviveARoundTrip) {
+    for (const Retained& r : kRetained) {
         SCOPED_TRACE(std::string(r.type) + " " + r.hex);
         std::unique_ptr<Message> parsed = newMessage(r.type);
         ASSERT_TRUE(parsed);

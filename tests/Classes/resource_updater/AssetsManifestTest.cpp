@@ -21,8 +21,10 @@ struct FileLine {
 
 std::string manifestXml(const std::string& version, const std::string& remotePath, const std::vector<FileLine>& files,
                         const std::string& extraGroup = "") {
-    std::string xml = "<files version=\"" + version + "\" bundleversion=\"1.2\" baseurl=\"http://cdn.example/\">"
-                      "<group name=\"ui\" relativepath=\"ui/\" remotepath=\"" + remotePath + "\">";
+    std::string xml = "<files version=\"" + version +
+                      "\" bundleversion=\"1.2\" baseurl=\"http://cdn.example/\">"
+                      "<group name=\"ui\" relativepath=\"ui/\" remotepath=\"" +
+                      remotePath + "\">";
     for (const FileLine& f : files) {
         xml += "<file name=\"" + f.name + "\" extend=\"\" version=\"" + f.version + "\" type=\"" + f.type +
                "\" size=\"" + f.size + "\" url=\"" + f.url + "\"/>";
@@ -98,12 +100,12 @@ TEST_F(AssetsManifestTest, MergeChoosesChangedFilesOnly) {
         bool pending;
     };
     const std::vector<Case> cases = {
-        {{"f", "10", "", "5", ""}, true},                      // 3 -> 10 is newer, numerically
-        {{"f", "2", "", "5", ""}, false},                      // older version
-        {{"f", "03", "", "5", ""}, false},                     // same number
-        {{"f", "3", "", "6", ""}, true},                       // size changed
-        {{"f", "3", "", "5", "http://other.example/f"}, true}, // url changed
-        {{"f", "3", "", "5", ""}, false},                      // unchanged
+        {{"f", "10", "", "5", ""}, true},                       // 3 -> 10 is newer, numerically
+        {{"f", "2", "", "5", ""}, false},                       // older version
+        {{"f", "03", "", "5", ""}, false},                      // same number
+        {{"f", "3", "", "6", ""}, true},                        // size changed
+        {{"f", "3", "", "5", "http://other.example/f"}, true},  // url changed
+        {{"f", "3", "", "5", ""}, false},                       // unchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.next.version + " " + c.next.size + " " + c.next.url);
@@ -123,7 +125,8 @@ TEST_F(AssetsManifestTest, RemotePathJoinsTheGroupPathAndTheName) {
 }
 
 TEST_F(AssetsManifestTest, GroupsDroppedByTheManifestChooseNothing) {
-    const std::string extra = "<group name=\"fx\" relativepath=\"fx/\" remotepath=\"\"><file name=\"x\" version=\"1\"/></group>";
+    const std::string extra =
+        "<group name=\"fx\" relativepath=\"fx/\" remotepath=\"\"><file name=\"x\" version=\"1\"/></group>";
     ASSERT_EQ(load(manifestXml("1", "", {{"a", "1", "", "1", ""}}, extra)), 1);
     EXPECT_EQ(pendingNames().size(), 2u);
     ASSERT_EQ(load(manifestXml("2", "", {{"a", "2", "", "1", ""}})), 1);

@@ -19,9 +19,11 @@ namespace {
 
 std::string zipBytes(const std::string& path) {
     zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, content] : std::vector<std::pair<std::string, std::string>>{{"pack/", ""}, {"pack/in.txt", "inside"}}) {
+    for (const auto& [name, content] :
+         std::vector<std::pair<std::string, std::string>>{{"pack/", ""}, {"pack/in.txt", "inside"}}) {
         zip_fileinfo info = {};
-        zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+        zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                            Z_DEFAULT_COMPRESSION);
         if (!content.empty()) zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
         zipCloseFileInZip(zip);
     }
@@ -37,7 +39,9 @@ std::string readFile(const std::string& path) {
 
 class Recorder : public AssetsUpdaterDelegateProtocol {
 public:
-    void onNewVersion(int count, unsigned bytes) override { events.push_back("new " + std::to_string(count) + " " + std::to_string(bytes)); }
+    void onNewVersion(int count, unsigned bytes) override {
+        events.push_back("new " + std::to_string(count) + " " + std::to_string(bytes));
+    }
     void onNoNewVersion() override { events.push_back("none"); }
     void onUpdateError(int code) override { events.push_back("error " + std::to_string(code)); }
     void onUpdateProgress(int percent) override { percents.push_back(percent); }
@@ -72,7 +76,9 @@ protected:
     std::string manifest(const std::string& archiveName) {
         return "<files version=\"2\" bundleversion=\"1.0\"><group name=\"g\" relativepath=\"\" remotepath=\"files/\">"
                "<file name=\"a.txt\" version=\"1\" type=\"\" size=\"100\"/>"
-               "<file name=\"" + archiveName + "\" version=\"1\" type=\"archive\" size=\"" + archiveSize + "\"/>"
+               "<file name=\"" +
+               archiveName + "\" version=\"1\" type=\"archive\" size=\"" + archiveSize +
+               "\"/>"
                "</group></files>";
     }
 

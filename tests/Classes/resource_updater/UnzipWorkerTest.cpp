@@ -23,8 +23,10 @@ void writeZip(const std::string& path, const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
         zip_fileinfo info = {};
         ASSERT_EQ(zipOpenNewFileInZip(zip, entry.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION), ZIP_OK);
-        if (!entry.second.empty()) zipWriteInFileInZip(zip, entry.second.data(), static_cast<unsigned>(entry.second.size()));
+                                      Z_DEFAULT_COMPRESSION),
+                  ZIP_OK);
+        if (!entry.second.empty())
+            zipWriteInFileInZip(zip, entry.second.data(), static_cast<unsigned>(entry.second.size()));
         zipCloseFileInZip(zip);
     }
     zipClose(zip, nullptr);

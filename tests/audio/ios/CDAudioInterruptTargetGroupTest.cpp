@@ -14,14 +14,12 @@ class Switchable : public engine::CCObject, public CDAudioInterruptProtocol {
 public:
     explicit Switchable(std::string* log, char name) : log_(log), name_(name) {}
     bool mute() override { return mute_; }
-    void setMute(bool value) override
-    {
+    void setMute(bool value) override {
         mute_ = value;
         *log_ += std::string(1, name_) + (value ? "M" : "m");
     }
     bool enabled() override { return enabled_; }
-    void setEnabled(bool value) override
-    {
+    void setEnabled(bool value) override {
         enabled_ = value;
         *log_ += std::string(1, name_) + (value ? "E" : "e");
     }
@@ -35,8 +33,7 @@ private:
 
 class CDAudioInterruptTargetGroupTest : public PoolTest {};
 
-TEST_F(CDAudioInterruptTargetGroupTest, MembersFollowTheGroupTogether)
-{
+TEST_F(CDAudioInterruptTargetGroupTest, MembersFollowTheGroupTogether) {
     std::string log;
     CDAudioInterruptTargetGroup* group = new CDAudioInterruptTargetGroup();
     Switchable* a = new Switchable(&log, 'a');
@@ -77,8 +74,7 @@ TEST_F(CDAudioInterruptTargetGroupTest, MembersFollowTheGroupTogether)
     b->release();
 }
 
-TEST_F(CDAudioInterruptTargetGroupTest, RemovalIsByIdentity)
-{
+TEST_F(CDAudioInterruptTargetGroupTest, RemovalIsByIdentity) {
     std::string log;
     CDAudioInterruptTargetGroup* group = new CDAudioInterruptTargetGroup();
     Switchable* a = new Switchable(&log, 'a');
@@ -93,4 +89,4 @@ TEST_F(CDAudioInterruptTargetGroupTest, RemovalIsByIdentity)
     twin->release();
 }
 
-} // namespace
+}  // namespace

@@ -13,15 +13,9 @@ using namespace audio::ios;
 
 namespace {
 
-AVAudioSession& session()
-{
-    return AVAudioSession::sharedInstance();
-}
+AVAudioSession& session() { return AVAudioSession::sharedInstance(); }
 
-void post(const char* name)
-{
-    engine::CCNotificationCenter::sharedNotificationCenter()->postNotification(name);
-}
+void post(const char* name) { engine::CCNotificationCenter::sharedNotificationCenter()->postNotification(name); }
 
 class CompletionListener : public engine::CCObject {
 public:
@@ -31,21 +25,18 @@ public:
 
 class CDAudioManagerTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         session().reset();
         music_ = sounds_.wav16("music.wav", 2, 44100);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CDAudioManager::end();
         session().reset();
         PoolTest::TearDown();
     }
 
-    CDAudioManager* start(int mode)
-    {
+    CDAudioManager* start(int mode) {
         CDAudioManager::configure(mode);
         return CDAudioManager::sharedManager();
     }
@@ -54,20 +45,16 @@ protected:
     std::string music_;
 };
 
-TEST_F(CDAudioManagerTest, ModeDecidesCategoryAndWhetherMusicPlays)
-{
+TEST_F(CDAudioManagerTest, ModeDecidesCategoryAndWhetherMusicPlays) {
     const struct {
         int mode;
         bool otherAudio;
         const char* category;
         bool music;
     } cases[] = {
-        {0, false, AVAudioSessionCategoryAmbient, false},
-        {1, true, AVAudioSessionCategorySoloAmbient, true},
-        {2, false, AVAudioSessionCategorySoloAmbient, true},
-        {2, true, AVAudioSessionCategoryAmbient, false},
-        {3, true, AVAudioSessionCategoryPlayback, true},
-        {4, false, AVAudioSessionCategoryPlayAndRecord, true},
+        {0, false, AVAudioSessionCategoryAmbient, false},    {1, true, AVAudioSessionCategorySoloAmbient, true},
+        {2, false, AVAudioSessionCategorySoloAmbient, true}, {2, true, AVAudioSessionCategoryAmbient, false},
+        {3, true, AVAudioSessionCategoryPlayback, true},     {4, false, AVAudioSessionCategoryPlayAndRecord, true},
         {9, true, AVAudioSessionCategoryAmbient, false},
     };
     for (const auto& c : cases) {
@@ -80,15 +67,14 @@ TEST_F(CDAudioManagerTest, ModeDecidesCategoryAndWhetherMusicPlays)
     }
 }
 
-TEST_F(CDAudioManagerTest, SharedManagerIsCreatedOnceAndAnnounced)
-{
+TEST_F(CDAudioManagerTest, SharedManagerIsCreatedOnceAndAnnounced) {
     class Counter : public engine::CCObject {
     public:
         void seen(engine::CCObject*) { ++count; }
         int count = 0;
     } counter;
-    engine::CCNotificationCenter::sharedNotificationCenter()->addObserver(
-        &counter, callfuncO_selector(Counter::seen), kCDN_AudioManagerInitialised, nullptr);
+    engine::CCNotificationCenter::sharedNotificationCenter()->addObserver(&counter, callfuncO_selector(Counter::seen),
+                                                                          kCDN_AudioManagerInitialised, nullptr);
     CDAudioManager* manager = CDAudioManager::sharedManager();
     EXPECT_EQ(manager, CDAudioManager::sharedManager());
     EXPECT_EQ(CDAudioManager::kStateInitialised, CDAudioManager::sharedManagerState());
@@ -107,8 +93,7 @@ TEST_F(CDAudioManagerTest, SharedManagerIsCreatedOnceAndAnnounced)
     EXPECT_EQ(nullptr, session().delegate());
 }
 
-TEST_F(CDAudioManagerTest, BackgroundMusicPlaysPausesResumesAndStops)
-{
+TEST_F(CDAudioManagerTest, BackgroundMusicPlaysPausesResumesAndStops) {
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusic);
     manager->playBackgroundMusic(music_, true);
     CDLongAudioSource* music = manager->backgroundMusic();
@@ -130,8 +115,7 @@ TEST_F(CDAudioManagerTest, BackgroundMusicPlaysPausesResumesAndStops)
     EXPECT_TRUE(manager->isBackgroundMusicPlaying());
 }
 
-TEST_F(CDAudioManagerTest, PlayingTheLoadedFileAgainRewindsInsteadOfReloading)
-{
+TEST_F(CDAudioManagerTest, PlayingTheLoadedFileAgainRewindsInsteadOfReloading) {
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusic);
     manager->playBackgroundMusic(music_, true);
     AVAudioPlayer* player = manager->backgroundMusic()->audioSourcePlayer();
@@ -147,8 +131,7 @@ TEST_F(CDAudioManagerTest, PlayingTheLoadedFileAgainRewindsInsteadOfReloading)
     EXPECT_DOUBLE_EQ(1.0, manager->backgroundMusic()->audioSourcePlayer()->duration());
 }
 
-TEST_F(CDAudioManagerTest, OtherAudioOrMuteLoadsMusicWithoutPlayingIt)
-{
+TEST_F(CDAudioManagerTest, OtherAudioOrMuteLoadsMusicWithoutPlayingIt) {
     session().setOtherAudioIsPlaying(true);
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusicIfNoOtherAudio);
     manager->playBackgroundMusic(music_, true);
@@ -171,8 +154,7 @@ TEST_F(CDAudioManagerTest, OtherAudioOrMuteLoadsMusicWithoutPlayingIt)
     EXPECT_FLOAT_EQ(1.0f, manager->backgroundMusic()->audioSourcePlayer()->volume());
 }
 
-TEST_F(CDAudioManagerTest, MissingMusicFileCountsAsLoadedAndPlaysNothing)
-{
+TEST_F(CDAudioManagerTest, MissingMusicFileCountsAsLoadedAndPlaysNothing) {
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusic);
     for (const std::string& path : {sounds_.path() + "/absent.mp3", sounds_.text("broken.ogg")}) {
         manager->playBackgroundMusic(path, true);
@@ -185,8 +167,7 @@ TEST_F(CDAudioManagerTest, MissingMusicFileCountsAsLoadedAndPlaysNothing)
     }
 }
 
-TEST_F(CDAudioManagerTest, MuteAndEnableReachTheEngineAndEveryChannel)
-{
+TEST_F(CDAudioManagerTest, MuteAndEnableReachTheEngineAndEveryChannel) {
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusic);
     manager->playBackgroundMusic(music_, true);
     manager->setMute(true);
@@ -206,8 +187,7 @@ TEST_F(CDAudioManagerTest, MuteAndEnableReachTheEngineAndEveryChannel)
     EXPECT_TRUE(manager->isBackgroundMusicPlaying());
 }
 
-TEST_F(CDAudioManagerTest, InterruptionDropsTheContextAndItsEndBringsMusicBack)
-{
+TEST_F(CDAudioManagerTest, InterruptionDropsTheContextAndItsEndBringsMusicBack) {
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusic);
     manager->playBackgroundMusic(music_, true);
     ASSERT_EQ(manager->soundEngine()->openALContext(), alcGetCurrentContext());
@@ -222,8 +202,7 @@ TEST_F(CDAudioManagerTest, InterruptionDropsTheContextAndItsEndBringsMusicBack)
     EXPECT_TRUE(manager->isBackgroundMusicPlaying());
 }
 
-TEST_F(CDAudioManagerTest, EndedInterruptionLeavesMusicAloneWhenItMayNotPlay)
-{
+TEST_F(CDAudioManagerTest, EndedInterruptionLeavesMusicAloneWhenItMayNotPlay) {
     session().setOtherAudioIsPlaying(true);
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusicIfNoOtherAudio);
     manager->preloadBackgroundMusic(music_);
@@ -234,8 +213,7 @@ TEST_F(CDAudioManagerTest, EndedInterruptionLeavesMusicAloneWhenItMayNotPlay)
     EXPECT_FALSE(manager->isBackgroundMusicPlaying());
 }
 
-TEST_F(CDAudioManagerTest, EffectDuringAnInterruptionRestoresTheContext)
-{
+TEST_F(CDAudioManagerTest, EffectDuringAnInterruptionRestoresTheContext) {
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusic);
     CDSoundEngine* effects = manager->soundEngine();
     ASSERT_TRUE(effects->loadBuffer(0, sounds_.wav16("fx.wav")));
@@ -246,8 +224,7 @@ TEST_F(CDAudioManagerTest, EffectDuringAnInterruptionRestoresTheContext)
     EXPECT_NE(CD_NO_SOURCE, effects->playSound(0, 0, 1.0f, 0.0f, 1.0f, false));
 }
 
-TEST_F(CDAudioManagerTest, ResignBehavioursOnTheApplicationNotifications)
-{
+TEST_F(CDAudioManagerTest, ResignBehavioursOnTheApplicationNotifications) {
     const struct {
         int behaviour;
         bool playsWhileResigned;
@@ -273,8 +250,7 @@ TEST_F(CDAudioManagerTest, ResignBehavioursOnTheApplicationNotifications)
     }
 }
 
-TEST_F(CDAudioManagerTest, ApplicationNotificationsAreIgnoredUntilAskedFor)
-{
+TEST_F(CDAudioManagerTest, ApplicationNotificationsAreIgnoredUntilAskedFor) {
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusic);
     manager->setResignBehavior(CDAudioManager::kResignStop, false);
     manager->playBackgroundMusic(music_, true);
@@ -286,8 +262,7 @@ TEST_F(CDAudioManagerTest, ApplicationNotificationsAreIgnoredUntilAskedFor)
     EXPECT_TRUE(manager->isBackgroundMusicPlaying());
 }
 
-TEST_F(CDAudioManagerTest, CompletionListenerHearsTheEndOfTheMusic)
-{
+TEST_F(CDAudioManagerTest, CompletionListenerHearsTheEndOfTheMusic) {
     CDAudioManager* manager = start(CDAudioManager::kModeFxPlusMusic);
     CompletionListener listener;
     manager->setBackgroundMusicCompletionListener(&listener, static_cast<SEL_CDCompletion>(&CompletionListener::done));
@@ -298,8 +273,7 @@ TEST_F(CDAudioManagerTest, CompletionListenerHearsTheEndOfTheMusic)
     EXPECT_FALSE(manager->isBackgroundMusicPlaying());
 }
 
-TEST_F(CDAudioManagerTest, BundleRelativeMusicPathsResolve)
-{
+TEST_F(CDAudioManagerTest, BundleRelativeMusicPathsResolve) {
     const std::string previousBundle = NSBundle::mainBundle().bundlePath();
     NSBundle::setMainBundlePath(sounds_.path());
     sounds_.wav16("sound/theme.wav", 1, 100);
@@ -314,14 +288,12 @@ TEST_F(CDAudioManagerTest, BundleRelativeMusicPathsResolve)
 
 class CDBufferManagerTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         engine_ = new CDSoundEngine();
         buffers_ = new CDBufferManager(engine_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         buffers_->release();
         engine_->release();
         PoolTest::TearDown();
@@ -331,8 +303,7 @@ protected:
     CDBufferManager* buffers_ = nullptr;
 };
 
-TEST_F(CDBufferManagerTest, OneIdPerFileAndFreedIdsReused)
-{
+TEST_F(CDBufferManagerTest, OneIdPerFileAndFreedIdsReused) {
     const std::string a = sounds_.wav16("a.wav"), b = sounds_.wav16("b.wav"), c = sounds_.wav16("c.wav");
     EXPECT_EQ(-1, buffers_->bufferForFile(a, false));
     EXPECT_EQ(0, buffers_->bufferForFile(a, true));
@@ -348,12 +319,11 @@ TEST_F(CDBufferManagerTest, OneIdPerFileAndFreedIdsReused)
     EXPECT_EQ(2, buffers_->bufferForFile(a, true));
 }
 
-TEST_F(CDBufferManagerTest, FailedLoadGivesMinusOneAndReturnsTheId)
-{
+TEST_F(CDBufferManagerTest, FailedLoadGivesMinusOneAndReturnsTheId) {
     EXPECT_EQ(-1, buffers_->bufferForFile(sounds_.path() + "/missing.wav", true));
     EXPECT_EQ(-1, buffers_->bufferForFile(sounds_.text("junk.mp3"), true));
     EXPECT_EQ(0, buffers_->bufferForFile(sounds_.wav16("ok.wav"), true));
     EXPECT_EQ(1, buffers_->bufferForFile(sounds_.wav16("next.wav"), true));
 }
 
-} // namespace
+}  // namespace

@@ -18,8 +18,7 @@ using namespace audio::ios;
 
 namespace {
 
-TEST(CDFloatInterpolatorTest, CurvesAndTheirEnds)
-{
+TEST(CDFloatInterpolatorTest, CurvesAndTheirEnds) {
     const struct {
         int type;
         float start, end, t, expected;
@@ -49,8 +48,7 @@ TEST(CDFloatInterpolatorTest, CurvesAndTheirEnds)
 
 class CDPropertyModifierTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         AVAudioSession::sharedInstance().reset();
         CDAudioManager::configure(CDAudioManager::kModeFxPlusMusic);
@@ -60,8 +58,7 @@ protected:
         source_ = engine_->soundSourceForSound(0, 0);
         ASSERT_NE(nullptr, source_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         drain();
         CDAudioManager::end();
         AVAudioSession::sharedInstance().reset();
@@ -74,8 +71,7 @@ protected:
     CDSoundSource* source_ = nullptr;
 };
 
-TEST_F(CDPropertyModifierTest, SoundSourceModifiersDriveTheirProperty)
-{
+TEST_F(CDPropertyModifierTest, SoundSourceModifiersDriveTheirProperty) {
     CDSoundSourceFader* fader = new CDSoundSourceFader(source_, kCDInterpolationLinear, 1.0f, 0.0f);
     CDSoundSourcePanner* panner = new CDSoundSourcePanner(source_, kCDInterpolationLinear, -1.0f, 1.0f);
     CDSoundSourcePitchBender* bender = new CDSoundSourcePitchBender(source_, kCDInterpolationSCurve, 1.0f, 2.0f);
@@ -94,8 +90,7 @@ TEST_F(CDPropertyModifierTest, SoundSourceModifiersDriveTheirProperty)
     bender->release();
 }
 
-TEST_F(CDPropertyModifierTest, StopsTheTargetOnlyOnTheFinalStepAfterSettingTheEnd)
-{
+TEST_F(CDPropertyModifierTest, StopsTheTargetOnlyOnTheFinalStepAfterSettingTheEnd) {
     source_->setLooping(true);
     ASSERT_TRUE(source_->play());
     CDSoundSourceFader* fader = new CDSoundSourceFader(source_, kCDInterpolationExponential, 1.0f, 0.0f);
@@ -127,8 +122,7 @@ TEST_F(CDPropertyModifierTest, StopsTheTargetOnlyOnTheFinalStepAfterSettingTheEn
     fader->release();
 }
 
-TEST_F(CDPropertyModifierTest, EngineFaderFadesMasterGainAndStopsAllSounds)
-{
+TEST_F(CDPropertyModifierTest, EngineFaderFadesMasterGainAndStopsAllSounds) {
     const ALuint playing = engine_->playSound(0, 0, 1.0f, 0.0f, 1.0f, true);
     CDSoundEngineFader* fader = new CDSoundEngineFader(engine_, kCDInterpolationLinear, 1.0f, 0.2f);
     fader->setStopTargetWhenComplete(true);
@@ -144,8 +138,7 @@ TEST_F(CDPropertyModifierTest, EngineFaderFadesMasterGainAndStopsAllSounds)
     fader->release();
 }
 
-TEST_F(CDPropertyModifierTest, LongSourceFaderFadesVolumeAndPausesAndKeepsItsTarget)
-{
+TEST_F(CDPropertyModifierTest, LongSourceFaderFadesVolumeAndPausesAndKeepsItsTarget) {
     CDLongAudioSource* music = manager_->backgroundMusic();
     manager_->playBackgroundMusic(sounds_.wav16("music.wav", 2, 44100), true);
     CDLongAudioSourceFader* fader = new CDLongAudioSourceFader(music, kCDInterpolationLinear, 1.0f, 0.0f);
@@ -167,4 +160,4 @@ TEST_F(CDPropertyModifierTest, LongSourceFaderFadesVolumeAndPausesAndKeepsItsTar
     music->release();
 }
 
-} // namespace
+}  // namespace

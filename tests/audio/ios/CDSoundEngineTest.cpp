@@ -15,15 +15,13 @@ using namespace audio::ios;
 
 namespace {
 
-ALint sourceState(ALuint source)
-{
+ALint sourceState(ALuint source) {
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
 }
 
-float sourceFloat(ALuint source, ALenum parameter)
-{
+float sourceFloat(ALuint source, ALenum parameter) {
     ALfloat value = 0.0f;
     alGetSourcef(source, parameter, &value);
     return value;
@@ -32,8 +30,7 @@ float sourceFloat(ALuint source, ALenum parameter)
 // Counts the notifications of one name it observes.
 class NotificationCounter : public engine::CCObject {
 public:
-    explicit NotificationCounter(const char* name) : name_(name)
-    {
+    explicit NotificationCounter(const char* name) : name_(name) {
         engine::CCNotificationCenter::sharedNotificationCenter()->addObserver(
             this, callfuncO_selector(NotificationCounter::count), name, nullptr);
     }
@@ -47,15 +44,13 @@ private:
 
 class CDSoundEngineTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         engine_ = new CDSoundEngine();
         ASSERT_TRUE(engine_->functioning());
         loop_ = sounds_.wav16("loop.wav", 1, 22050);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine_->release();
         PoolTest::TearDown();
     }
@@ -76,8 +71,7 @@ struct DecodeCase {
     ALenum alFormat;
 };
 
-TEST_F(CDSoundEngineTest, DecodesFilesByExtensionIntoBuffers)
-{
+TEST_F(CDSoundEngineTest, DecodesFilesByExtensionIntoBuffers) {
     const DecodeCase cases[] = {
         {"mono16.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, true, AL_FORMAT_MONO16},
         {"stereo16.WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, true, AL_FORMAT_STEREO16},
@@ -118,8 +112,7 @@ TEST_F(CDSoundEngineTest, DecodesFilesByExtensionIntoBuffers)
     EXPECT_EQ(4410, engine_->bufferSizeInBytes(3));
 }
 
-TEST_F(CDSoundEngineTest, MissingOrUndecodableFileLoadsNothingAndPlaysNothing)
-{
+TEST_F(CDSoundEngineTest, MissingOrUndecodableFileLoadsNothingAndPlaysNothing) {
     EXPECT_FALSE(engine_->loadBuffer(3, sounds_.path() + "/absent.wav"));
     EXPECT_FALSE(engine_->loadBuffer(4, sounds_.text("junk.wav")));
     EXPECT_FALSE(engine_->loadBuffer(5, sounds_.text("junk.ogg")));
@@ -134,14 +127,13 @@ TEST_F(CDSoundEngineTest, MissingOrUndecodableFileLoadsNothingAndPlaysNothing)
     EXPECT_TRUE(engine_->loadBuffer(4, sounds_.wav16("good.wav")));
 }
 
-TEST_F(CDSoundEngineTest, DurationFollowsFormat)
-{
+TEST_F(CDSoundEngineTest, DurationFollowsFormat) {
     std::vector<unsigned char> data(88200, 0);
     const struct {
         ALenum format;
         float seconds;
-    } cases[] = {{AL_FORMAT_MONO16, 1.0f}, {AL_FORMAT_MONO8, 2.0f}, {AL_FORMAT_STEREO8, 1.0f},
-                 {AL_FORMAT_STEREO16, 0.5f}};
+    } cases[] = {
+        {AL_FORMAT_MONO16, 1.0f}, {AL_FORMAT_MONO8, 2.0f}, {AL_FORMAT_STEREO8, 1.0f}, {AL_FORMAT_STEREO16, 0.5f}};
     for (const auto& c : cases) {
         ASSERT_TRUE(engine_->loadBufferFromData(2, data.data(), c.format, 88200, 44100));
         EXPECT_FLOAT_EQ(c.seconds, engine_->bufferDurationInSeconds(2));
@@ -150,8 +142,7 @@ TEST_F(CDSoundEngineTest, DurationFollowsFormat)
     EXPECT_FALSE(engine_->loadBufferFromData(3, nullptr, AL_FORMAT_MONO16, 88200, 44100));
 }
 
-TEST_F(CDSoundEngineTest, BufferTableGrowsInStepsOfSixteen)
-{
+TEST_F(CDSoundEngineTest, BufferTableGrowsInStepsOfSixteen) {
     const std::string effect = sounds_.wav16("e.wav");
     EXPECT_EQ(64, engine_->bufferTotal());
     ASSERT_TRUE(engine_->loadBuffer(64, effect));
@@ -167,8 +158,7 @@ TEST_F(CDSoundEngineTest, BufferTableGrowsInStepsOfSixteen)
     fresh->release();
 }
 
-TEST_F(CDSoundEngineTest, PlayAppliesPitchPanGainAndLoopToTheSource)
-{
+TEST_F(CDSoundEngineTest, PlayAppliesPitchPanGainAndLoopToTheSource) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     const ALuint source = engine_->playSound(0, 0, 1.5f, -0.5f, 0.25f, true);
     ASSERT_NE(CD_MUTE, source);
@@ -199,8 +189,7 @@ TEST_F(CDSoundEngineTest, PlayAppliesPitchPanGainAndLoopToTheSource)
     EXPECT_EQ(AL_NO_ERROR, alGetError());
 }
 
-TEST_F(CDSoundEngineTest, PlayFailuresGiveTheirResultValues)
-{
+TEST_F(CDSoundEngineTest, PlayFailuresGiveTheirResultValues) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     EXPECT_EQ(CD_MUTE, engine_->playSound(1, 0, 1.0f, 0.0f, 1.0f, false));
     EXPECT_EQ(CD_MUTE, engine_->playSound(-1, 0, 1.0f, 0.0f, 1.0f, false));
@@ -220,23 +209,19 @@ TEST_F(CDSoundEngineTest, PlayFailuresGiveTheirResultValues)
     EXPECT_NE(CD_MUTE, playLooping(0));
 }
 
-TEST_F(CDSoundEngineTest, InterruptibleGroupReusesTheOldestSource)
-{
+TEST_F(CDSoundEngineTest, InterruptibleGroupReusesTheOldestSource) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     ASSERT_EQ(32, engine_->sourceTotal());
     ASSERT_EQ(1, engine_->sourceGroupTotal());
     std::vector<ALuint> sources;
-    for (int i = 0; i < 32; ++i)
-        sources.push_back(playLooping(0));
-    for (int i = 0; i < 32; ++i)
-        EXPECT_EQ(engine_->sourceIdAt(i), sources[i]);
+    for (int i = 0; i < 32; ++i) sources.push_back(playLooping(0));
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(engine_->sourceIdAt(i), sources[i]);
     EXPECT_EQ(sources[0], playLooping(0));
     EXPECT_EQ(sources[1], playLooping(0));
     EXPECT_EQ(AL_PLAYING, sourceState(sources[0]));
 }
 
-TEST_F(CDSoundEngineTest, NonInterruptibleGroupGivesNoSourceWhileAllPlay)
-{
+TEST_F(CDSoundEngineTest, NonInterruptibleGroupGivesNoSourceWhileAllPlay) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     const int groups[] = {2, 30};
     engine_->defineSourceGroups(groups, 2);
@@ -257,8 +242,7 @@ TEST_F(CDSoundEngineTest, NonInterruptibleGroupGivesNoSourceWhileAllPlay)
     EXPECT_EQ(AL_PLAYING, sourceState(engine_->sourceIdAt(2)));
 }
 
-TEST_F(CDSoundEngineTest, GroupsFromAnArrayAndRedefinitionStopsAll)
-{
+TEST_F(CDSoundEngineTest, GroupsFromAnArrayAndRedefinitionStopsAll) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     const ALuint playing = playLooping(0);
     engine::CCArray* definitions = engine::CCArray::create();
@@ -275,8 +259,7 @@ TEST_F(CDSoundEngineTest, GroupsFromAnArrayAndRedefinitionStopsAll)
     EXPECT_EQ(engine_->sourceIdAt(2), playLooping(2));
 }
 
-TEST_F(CDSoundEngineTest, PauseResumeAndStopAll)
-{
+TEST_F(CDSoundEngineTest, PauseResumeAndStopAll) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     const ALuint a = playLooping(0);
     const ALuint b = playLooping(0);
@@ -295,8 +278,7 @@ TEST_F(CDSoundEngineTest, PauseResumeAndStopAll)
     EXPECT_EQ(AL_STOPPED, sourceState(c));
 }
 
-TEST_F(CDSoundEngineTest, MuteKeepsTheMasterGainForUnmuting)
-{
+TEST_F(CDSoundEngineTest, MuteKeepsTheMasterGainForUnmuting) {
     engine_->setMasterGain(0.8f);
     engine_->setMute(true);
     ALfloat listener = 1.0f;
@@ -317,8 +299,7 @@ TEST_F(CDSoundEngineTest, MuteKeepsTheMasterGainForUnmuting)
     EXPECT_FLOAT_EQ(0.6f, listener);
 }
 
-TEST_F(CDSoundEngineTest, ReloadingABufferStopsAndDetachesItsSources)
-{
+TEST_F(CDSoundEngineTest, ReloadingABufferStopsAndDetachesItsSources) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     const ALuint source = playLooping(0);
     ASSERT_EQ(AL_PLAYING, sourceState(source));
@@ -335,8 +316,7 @@ TEST_F(CDSoundEngineTest, ReloadingABufferStopsAndDetachesItsSources)
     EXPECT_FALSE(engine_->unloadBuffer(-1));
 }
 
-TEST_F(CDSoundEngineTest, SoundSourceHoldsItsSourceUntilReleased)
-{
+TEST_F(CDSoundEngineTest, SoundSourceHoldsItsSourceUntilReleased) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     const int groups[] = {2};
     engine_->defineSourceGroups(groups, 1);
@@ -368,8 +348,7 @@ TEST_F(CDSoundEngineTest, SoundSourceHoldsItsSourceUntilReleased)
     EXPECT_EQ(nullptr, engine_->soundSourceForSound(200, 0));
 }
 
-TEST_F(CDSoundEngineTest, SoundSourceMuteKeepsGainAndSettersReachOpenAL)
-{
+TEST_F(CDSoundEngineTest, SoundSourceMuteKeepsGainAndSettersReachOpenAL) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     CDSoundSource* source = engine_->soundSourceForSound(0, 0);
     ASSERT_NE(nullptr, source);
@@ -399,8 +378,7 @@ TEST_F(CDSoundEngineTest, SoundSourceMuteKeepsGainAndSettersReachOpenAL)
     EXPECT_TRUE(source->stop());
 }
 
-TEST_F(CDSoundEngineTest, AsynchronousLoadFillsBuffersAndReportsCompletion)
-{
+TEST_F(CDSoundEngineTest, AsynchronousLoadFillsBuffersAndReportsCompletion) {
     NotificationCounter done(kCDN_AsynchLoadComplete);
     std::vector<CDBufferLoadRequest> requests;
     requests.emplace_back(3, sounds_.wav16("a.wav"));
@@ -416,8 +394,7 @@ TEST_F(CDSoundEngineTest, AsynchronousLoadFillsBuffersAndReportsCompletion)
     EXPECT_EQ(80, engine_->bufferTotal());
 }
 
-TEST_F(CDSoundEngineTest, PlayingWithoutACurrentContextPostsBadContext)
-{
+TEST_F(CDSoundEngineTest, PlayingWithoutACurrentContextPostsBadContext) {
     ASSERT_TRUE(engine_->loadBuffer(0, loop_));
     NotificationCounter bad(kCDN_BadAlContext);
     alcMakeContextCurrent(nullptr);
@@ -428,4 +405,4 @@ TEST_F(CDSoundEngineTest, PlayingWithoutACurrentContextPostsBadContext)
     EXPECT_EQ(1, bad.count_);
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ using audio::ios::CDAudioManager;
 
 namespace {
 
-ALint sourceState(ALuint source)
-{
+ALint sourceState(ALuint source) {
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
@@ -21,15 +20,13 @@ ALint sourceState(ALuint source)
 
 class PlatformAudioEngineTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         AVAudioSession::sharedInstance().reset();
         platform_ = audio::ios::SimpleAudioEngine::sharedEngine();
         click_ = sounds_.wav16("click.wav", 1, 22050);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         drain();
         audio::ios::SimpleAudioEngine::end();
         AVAudioSession::sharedInstance().reset();
@@ -41,8 +38,7 @@ protected:
     audio::ios::SimpleAudioEngine* platform_ = nullptr;
 };
 
-TEST_F(PlatformAudioEngineTest, SwitchesReachTheManagerOnlyWhenTheyChange)
-{
+TEST_F(PlatformAudioEngineTest, SwitchesReachTheManagerOnlyWhenTheyChange) {
     CDAudioManager* manager = CDAudioManager::sharedManager();
     manager->setMute(true);
     platform_->setMute(false);
@@ -60,8 +56,7 @@ TEST_F(PlatformAudioEngineTest, SwitchesReachTheManagerOnlyWhenTheyChange)
     EXPECT_TRUE(manager->soundEngine()->enabled());
 }
 
-TEST_F(PlatformAudioEngineTest, VolumesAreTheMusicSourcesAndTheMasterGain)
-{
+TEST_F(PlatformAudioEngineTest, VolumesAreTheMusicSourcesAndTheMasterGain) {
     CDAudioManager* manager = CDAudioManager::sharedManager();
     platform_->setBackgroundMusicVolume(0.4f);
     EXPECT_FLOAT_EQ(0.4f, manager->backgroundMusic()->volume());
@@ -71,8 +66,7 @@ TEST_F(PlatformAudioEngineTest, VolumesAreTheMusicSourcesAndTheMasterGain)
     EXPECT_FLOAT_EQ(0.3f, platform_->effectsVolume());
 }
 
-TEST_F(PlatformAudioEngineTest, EffectsPauseResumeStopAndUnload)
-{
+TEST_F(PlatformAudioEngineTest, EffectsPauseResumeStopAndUnload) {
     const ALuint a = platform_->playEffect(click_, true, 1.2f, 0.5f, 0.6f);
     const ALuint b = platform_->playEffect(click_, true);
     ALfloat pitch = 0;
@@ -102,8 +96,7 @@ TEST_F(PlatformAudioEngineTest, EffectsPauseResumeStopAndUnload)
     EXPECT_EQ(nullptr, platform_->soundSourceForFile(sounds_.path() + "/none.wav"));
 }
 
-TEST_F(PlatformAudioEngineTest, MusicCallsGoToTheManager)
-{
+TEST_F(PlatformAudioEngineTest, MusicCallsGoToTheManager) {
     const std::string theme = sounds_.wav16("theme.wav", 2, 44100);
     platform_->preloadBackgroundMusic(theme);
     EXPECT_FALSE(platform_->isBackgroundMusicPlaying());
@@ -116,4 +109,4 @@ TEST_F(PlatformAudioEngineTest, MusicCallsGoToTheManager)
     EXPECT_DOUBLE_EQ(0.0, CDAudioManager::sharedManager()->backgroundMusic()->audioSourcePlayer()->currentTime());
 }
 
-} // namespace
+}  // namespace

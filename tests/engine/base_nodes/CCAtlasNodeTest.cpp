@@ -19,8 +19,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(testsupport::textureTestGL()); }
 
     // A white texture of the size; decoded from a PNG with alpha, so premultiplied.
-    static CCTexture2D* texture(int width, int height, bool premultiplied)
-    {
+    static CCTexture2D* texture(int width, int height, bool premultiplied) {
         const fixtures::Bytes pixels(size_t(width) * height * 4, 255);
         CCImage image;
         if (premultiplied) {
@@ -35,8 +34,7 @@ protected:
     }
 };
 
-TEST_F(CCAtlasNodeTest, ItemsPerRowAndColumnComeFromTheTextureSize)
-{
+TEST_F(CCAtlasNodeTest, ItemsPerRowAndColumnComeFromTheTextureSize) {
     struct Case {
         int width, height;
         bool ignoreScale;
@@ -63,8 +61,7 @@ TEST_F(CCAtlasNodeTest, ItemsPerRowAndColumnComeFromTheTextureSize)
     EXPECT_FALSE(none.initWithTexture(nullptr, 12, 32, 1));
 }
 
-TEST_F(CCAtlasNodeTest, TheTexturesAlphaChoosesBlendingAndColourScaling)
-{
+TEST_F(CCAtlasNodeTest, TheTexturesAlphaChoosesBlendingAndColourScaling) {
     CCTexture2D* premultiplied = texture(4, 4, true);
     CCTexture2D* straight = texture(4, 4, false);
     ASSERT_TRUE(premultiplied->hasPremultipliedAlpha());
@@ -89,8 +86,7 @@ TEST_F(CCAtlasNodeTest, TheTexturesAlphaChoosesBlendingAndColourScaling)
     straight->release();
 }
 
-TEST_F(CCAtlasNodeTest, DrawTintsItsQuadsWithTheNodeColour)
-{
+TEST_F(CCAtlasNodeTest, DrawTintsItsQuadsWithTheNodeColour) {
     testsupport::clearFramebuffer();
     CCTexture2D* t = texture(2, 2, true);
     CCAtlasNode node;
@@ -114,4 +110,4 @@ TEST_F(CCAtlasNodeTest, DrawTintsItsQuadsWithTheNodeColour)
     t->release();
 }
 
-} // namespace
+}  // namespace

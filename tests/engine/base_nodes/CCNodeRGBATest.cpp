@@ -12,8 +12,7 @@ protected:
     void TearDown() override { CCPoolManager::sharedPoolManager()->pop(); }
 };
 
-TEST_F(CCNodeRGBATest, OpacityCascadesOnlyWhereEnabled)
-{
+TEST_F(CCNodeRGBATest, OpacityCascadesOnlyWhereEnabled) {
     struct Case {
         const char* name;
         bool parentCascades;
@@ -48,8 +47,7 @@ TEST_F(CCNodeRGBATest, OpacityCascadesOnlyWhereEnabled)
     }
 }
 
-TEST_F(CCNodeRGBATest, ChildCascadingUnderNonCascadingParentUsesWhite)
-{
+TEST_F(CCNodeRGBATest, ChildCascadingUnderNonCascadingParentUsesWhite) {
     CCNodeRGBA* parent = CCNodeRGBA::create();
     CCNodeRGBA* child = CCNodeRGBA::create();
     parent->addChild(child);
@@ -68,8 +66,7 @@ TEST_F(CCNodeRGBATest, ChildCascadingUnderNonCascadingParentUsesWhite)
     EXPECT_EQ(child->getColor().r, 200) << "the real colour stays";
 }
 
-TEST_F(CCNodeRGBATest, PlainNodeBetweenStopsTheCascade)
-{
+TEST_F(CCNodeRGBATest, PlainNodeBetweenStopsTheCascade) {
     CCNodeRGBA* parent = CCNodeRGBA::create();
     CCNode* plain = CCNode::create();
     CCNodeRGBA* grandchild = CCNodeRGBA::create();
@@ -83,4 +80,4 @@ TEST_F(CCNodeRGBATest, PlainNodeBetweenStopsTheCascade)
     EXPECT_FALSE(parent->isOpacityModifyRGB());
 }
 
-} // namespace
+}  // namespace

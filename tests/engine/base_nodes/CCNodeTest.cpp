@@ -24,8 +24,7 @@ protected:
     std::vector<std::string> log;
 };
 
-std::vector<std::string> draws(const std::vector<std::string>& log)
-{
+std::vector<std::string> draws(const std::vector<std::string>& log) {
     std::vector<std::string> result;
     for (const std::string& entry : log) {
         if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ":draw") == 0) {
@@ -35,8 +34,7 @@ std::vector<std::string> draws(const std::vector<std::string>& log)
     return result;
 }
 
-TEST_F(CCNodeTest, DrawsChildrenByZOrderThenArrival)
-{
+TEST_F(CCNodeTest, DrawsChildrenByZOrderThenArrival) {
     struct Case {
         const char* name;
         std::vector<int> zOrders;
@@ -70,8 +68,7 @@ TEST_F(CCNodeTest, DrawsChildrenByZOrderThenArrival)
     }
 }
 
-TEST_F(CCNodeTest, InvisibleNodeDrawsNothingAndKeepsItsArrival)
-{
+TEST_F(CCNodeTest, InvisibleNodeDrawsNothingAndKeepsItsArrival) {
     RecordingNode* parent = RecordingNode::create("p", &log);
     RecordingNode* child = RecordingNode::create("c", &log);
     parent->addChild(child);
@@ -88,8 +85,7 @@ TEST_F(CCNodeTest, InvisibleNodeDrawsNothingAndKeepsItsArrival)
     EXPECT_EQ(child->getOrderOfArrival(), 0u);
 }
 
-TEST_F(CCNodeTest, AddingToRunningParentEntersAtOnceAndRemovingExitsInOrder)
-{
+TEST_F(CCNodeTest, AddingToRunningParentEntersAtOnceAndRemovingExitsInOrder) {
     RecordingNode* parent = RecordingNode::create("p", &log);
     RecordingNode* early = RecordingNode::create("early", &log);
     parent->addChild(early);
@@ -119,8 +115,7 @@ TEST_F(CCNodeTest, AddingToRunningParentEntersAtOnceAndRemovingExitsInOrder)
     EXPECT_NE(parent->getChildren(), nullptr) << "the emptied array stays";
 }
 
-TEST_F(CCNodeTest, RemovingSomeoneElsesChildChangesNothing)
-{
+TEST_F(CCNodeTest, RemovingSomeoneElsesChildChangesNothing) {
     CCNode* a = CCNode::create();
     CCNode* b = CCNode::create();
     CCNode* child = CCNode::create();
@@ -134,8 +129,7 @@ TEST_F(CCNodeTest, RemovingSomeoneElsesChildChangesNothing)
     EXPECT_EQ(a->getChildrenCount(), 0u);
 }
 
-TEST_F(CCNodeTest, DestroyedParentOrphansChildrenWithoutExit)
-{
+TEST_F(CCNodeTest, DestroyedParentOrphansChildrenWithoutExit) {
     CCNode* parent = new CCNode();
     RecordingNode* child = RecordingNode::create("c", &log);
     child->retain();
@@ -148,8 +142,7 @@ TEST_F(CCNodeTest, DestroyedParentOrphansChildrenWithoutExit)
     child->release();
 }
 
-TEST_F(CCNodeTest, SchedulesArePausedUntilEnterAndSurviveRemovalWithoutCleanup)
-{
+TEST_F(CCNodeTest, SchedulesArePausedUntilEnterAndSurviveRemovalWithoutCleanup) {
     CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
     CCNode* parent = CCNode::create();
     RecordingNode* child = RecordingNode::create("c", &log);
@@ -190,8 +183,7 @@ public:
     int steps = 0;
 };
 
-TEST_F(CCNodeTest, ActionsRunOnlyWhileTheNodeRunsAndCleanupStopsThem)
-{
+TEST_F(CCNodeTest, ActionsRunOnlyWhileTheNodeRunsAndCleanupStopsThem) {
     CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
     CCNode* node = CCNode::create();
     CountingAction* action = new CountingAction();
@@ -227,9 +219,7 @@ TEST_F(CCNodeTest, ActionsRunOnlyWhileTheNodeRunsAndCleanupStopsThem)
     node->onExit();
 }
 
-void expectTransform(const CCAffineTransform& t, float a, float b, float c, float d, float tx,
-                     float ty)
-{
+void expectTransform(const CCAffineTransform& t, float a, float b, float c, float d, float tx, float ty) {
     EXPECT_NEAR(t.a, a, 1e-5f);
     EXPECT_NEAR(t.b, b, 1e-5f);
     EXPECT_NEAR(t.c, c, 1e-5f);
@@ -238,8 +228,7 @@ void expectTransform(const CCAffineTransform& t, float a, float b, float c, floa
     EXPECT_NEAR(t.ty, ty, 1e-4f);
 }
 
-TEST_F(CCNodeTest, NodeToParentTransformCombinesPositionAnchorScaleRotationSkew)
-{
+TEST_F(CCNodeTest, NodeToParentTransformCombinesPositionAnchorScaleRotationSkew) {
     struct Case {
         const char* name;
         CCPoint position;
@@ -251,17 +240,12 @@ TEST_F(CCNodeTest, NodeToParentTransformCombinesPositionAnchorScaleRotationSkew)
     };
     const std::vector<Case> cases = {
         {"identity", {0, 0}, {0, 0}, {0, 0}, 1, 1, 0, 0, false, 1, 0, 0, 1, 0, 0},
-        {"rotation 90 turns clockwise", {0, 0}, {0, 0}, {10, 10}, 1, 1, 90, 0, false,
-         0, -1, 1, 0, 0, 0},
-        {"anchor centre moves origin", {50, 50}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, 0, false,
-         1, 0, 0, 1, 0, 25},
-        {"scaled about anchor", {50, 50}, {0.5f, 0.5f}, {100, 50}, 2, 3, 0, 0, false,
-         2, 0, 0, 3, -50, -25},
-        {"ignore anchor puts corner at position", {0, 0}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, 0,
-         true, 1, 0, 0, 1, 0, 0},
+        {"rotation 90 turns clockwise", {0, 0}, {0, 0}, {10, 10}, 1, 1, 90, 0, false, 0, -1, 1, 0, 0, 0},
+        {"anchor centre moves origin", {50, 50}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, 0, false, 1, 0, 0, 1, 0, 25},
+        {"scaled about anchor", {50, 50}, {0.5f, 0.5f}, {100, 50}, 2, 3, 0, 0, false, 2, 0, 0, 3, -50, -25},
+        {"ignore anchor puts corner at position", {0, 0}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, 0, true, 1, 0, 0, 1, 0, 0},
         {"skew x 45", {0, 0}, {0, 0}, {10, 10}, 1, 1, 0, 45, false, 1, 0, 1, 1, 0, 0},
-        {"skew with anchor translates back", {10, 0}, {1, 0}, {10, 10}, 1, 1, 0, 45, false,
-         1, 0, 1, 1, 0, 0},
+        {"skew with anchor translates back", {10, 0}, {1, 0}, {10, 10}, 1, 1, 0, 45, false, 1, 0, 1, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,8 +262,7 @@ TEST_F(CCNodeTest, NodeToParentTransformCombinesPositionAnchorScaleRotationSkew)
     }
 }
 
-TEST_F(CCNodeTest, WorldConversionsWalkTheAncestorsAndInvert)
-{
+TEST_F(CCNodeTest, WorldConversionsWalkTheAncestorsAndInvert) {
     CCNode* root = CCNode::create();
     root->setPosition(100, 200);
     root->setScale(2);
@@ -312,8 +295,7 @@ TEST_F(CCNodeTest, WorldConversionsWalkTheAncestorsAndInvert)
     EXPECT_NEAR(box.size.height, 10, 1e-4f);
 }
 
-TEST_F(CCNodeTest, SettersOfScaleAndAnchorFollowTheirRules)
-{
+TEST_F(CCNodeTest, SettersOfScaleAndAnchorFollowTheirRules) {
     CCNode* node = CCNode::create();
     node->setScaleX(2);
     node->setScaleY(3);
@@ -328,4 +310,4 @@ TEST_F(CCNodeTest, SettersOfScaleAndAnchorFollowTheirRules)
     EXPECT_EQ(node->getTag(), kCCNodeTagInvalid);
 }
 
-} // namespace
+}  // namespace

@@ -11,14 +11,9 @@ namespace enginetest {
 // A node that writes its name and each lifecycle call and draw into a shared log.
 class RecordingNode : public engine::CCNode {
 public:
-    RecordingNode(std::string name, std::vector<std::string>* log)
-        : m_name(std::move(name))
-        , m_log(log)
-    {
-    }
+    RecordingNode(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log) {}
 
-    static RecordingNode* create(const std::string& name, std::vector<std::string>* log)
-    {
+    static RecordingNode* create(const std::string& name, std::vector<std::string>* log) {
         RecordingNode* node = new RecordingNode(name, log);
         node->init();
         node->autorelease();
@@ -26,28 +21,23 @@ public:
     }
 
     // Recorded after the base call: a node's children enter before the node itself.
-    void onEnter() override
-    {
+    void onEnter() override {
         engine::CCNode::onEnter();
         record("enter");
     }
-    void onEnterTransitionDidFinish() override
-    {
+    void onEnterTransitionDidFinish() override {
         record("enterDone");
         engine::CCNode::onEnterTransitionDidFinish();
     }
-    void onExitTransitionDidStart() override
-    {
+    void onExitTransitionDidStart() override {
         record("exitStart");
         engine::CCNode::onExitTransitionDidStart();
     }
-    void onExit() override
-    {
+    void onExit() override {
         record("exit");
         engine::CCNode::onExit();
     }
-    void cleanup() override
-    {
+    void cleanup() override {
         record("cleanup");
         engine::CCNode::cleanup();
     }
@@ -61,6 +51,6 @@ private:
     std::vector<std::string>* m_log;
 };
 
-} // namespace enginetest
+}  // namespace enginetest
 
 #endif

@@ -10,8 +10,7 @@ using namespace engine;
 
 using CCArrayTest = PoolTest;
 
-TEST_F(CCArrayTest, CapacityStartsAtOneAndDoubles)
-{
+TEST_F(CCArrayTest, CapacityStartsAtOneAndDoubles) {
     CCArray* pArray = CCArray::createWithCapacity(0);
     EXPECT_EQ(pArray->data->max, 1u);
     for (int i = 0; i < 3; ++i) {
@@ -21,8 +20,7 @@ TEST_F(CCArrayTest, CapacityStartsAtOneAndDoubles)
     EXPECT_EQ(pArray->data->max, 4u);
 }
 
-TEST_F(CCArrayTest, SearchesAnswerInvalidIndexAndNullWhenAbsent)
-{
+TEST_F(CCArrayTest, SearchesAnswerInvalidIndexAndNullWhenAbsent) {
     CCArray* pArray = CCArray::create();
     CCInteger* pAbsent = CCInteger::create(1);
     EXPECT_EQ(pArray->lastObject(), nullptr);
@@ -33,8 +31,7 @@ TEST_F(CCArrayTest, SearchesAnswerInvalidIndexAndNullWhenAbsent)
     EXPECT_EQ(pArray->lastObject(), pAbsent);
 }
 
-TEST_F(CCArrayTest, OwnershipFollowsTheReleaseFlag)
-{
+TEST_F(CCArrayTest, OwnershipFollowsTheReleaseFlag) {
     CCArray* pArray = CCArray::create();
     CCString* pStr = new CCString("x");
     pArray->addObject(pStr);
@@ -50,8 +47,7 @@ TEST_F(CCArrayTest, OwnershipFollowsTheReleaseFlag)
     pStr->release();
 }
 
-TEST_F(CCArrayTest, InsertRemoveAndReplaceKeepOrder)
-{
+TEST_F(CCArrayTest, InsertRemoveAndReplaceKeepOrder) {
     CCInteger* v[5];
     for (int i = 0; i < 5; ++i) {
         v[i] = CCInteger::create(i);
@@ -88,13 +84,11 @@ TEST_F(CCArrayTest, InsertRemoveAndReplaceKeepOrder)
     EXPECT_EQ(pArray->count(), 0u);
 }
 
-TEST_F(CCArrayTest, CreateWithNullFirstObjectIsNull)
-{
+TEST_F(CCArrayTest, CreateWithNullFirstObjectIsNull) {
     EXPECT_EQ(CCArray::create(static_cast<CCObject*>(nullptr)), nullptr);
 }
 
-TEST_F(CCArrayTest, CreateWithArrayHoldsCopiesAndSkipsUncopyableElements)
-{
+TEST_F(CCArrayTest, CreateWithArrayHoldsCopiesAndSkipsUncopyableElements) {
     CCString* pStr = CCString::create("a");
     CCArray* pSource = CCArray::create(pStr, CCInteger::create(7), CCString::create("b"), nullptr);
     CCArray* pCopy = CCArray::createWithArray(pSource);
@@ -105,8 +99,7 @@ TEST_F(CCArrayTest, CreateWithArrayHoldsCopiesAndSkipsUncopyableElements)
     EXPECT_STREQ(static_cast<CCString*>(pCopy->objectAtIndex(1))->getCString(), "b");
 }
 
-TEST_F(CCArrayTest, ForEachWalksBothWaysAndStopsAtNull)
-{
+TEST_F(CCArrayTest, ForEachWalksBothWaysAndStopsAtNull) {
     CCArray* pArray = CCArray::create(CCInteger::create(1), CCInteger::create(2), CCInteger::create(3), nullptr);
     std::vector<int> forward, backward;
     CCObject* pObj = nullptr;
@@ -130,8 +123,7 @@ TEST_F(CCArrayTest, ForEachWalksBothWaysAndStopsAtNull)
     EXPECT_EQ(visited, 0);
 }
 
-TEST(ccCArrayTest, AppendKeepsAFreeSlotAndRemoveKeepsOrder)
-{
+TEST(ccCArrayTest, AppendKeepsAFreeSlotAndRemoveKeepsOrder) {
     ccCArray* arr = ccCArrayNew(1);
     int a = 0, b = 0, c = 0;
     ccCArrayAppendValue(arr, &a);
@@ -152,8 +144,7 @@ TEST(ccCArrayTest, AppendKeepsAFreeSlotAndRemoveKeepsOrder)
 
 using CCSetTest = PoolTest;
 
-TEST_F(CCSetTest, MembersAreHeldOnce)
-{
+TEST_F(CCSetTest, MembersAreHeldOnce) {
     CCSet* pSet = new CCSet();
     CCString* pMember = CCString::create("m");
     CCString* pOther = CCString::create("o");

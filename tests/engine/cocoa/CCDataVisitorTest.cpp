@@ -37,12 +37,11 @@ public:
     std::vector<const CCObject*> seen;
 };
 
-} // namespace
+}  // namespace
 
 using CCDataVisitorTest = PoolTest;
 
-TEST_F(CCDataVisitorTest, EachClassReachesItsOwnOverloadAndTheBaseForwardsToVisitObject)
-{
+TEST_F(CCDataVisitorTest, EachClassReachesItsOwnOverloadAndTheBaseForwardsToVisitObject) {
     CCObject* plain = new CCObject();
     plain->autorelease();
     CCSet* set = new CCSet();

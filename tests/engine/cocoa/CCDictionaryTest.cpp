@@ -11,20 +11,18 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> textKeys(CCDictionary* pDict)
-{
+std::vector<std::string> textKeys(CCDictionary* pDict) {
     std::vector<std::string> keys;
     CCObject* pKey = nullptr;
     CCARRAY_FOREACH(pDict->allKeys(), pKey) { keys.push_back(static_cast<CCString*>(pKey)->getCString()); }
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 using CCDictionaryTest = PoolTest;
 
-TEST_F(CCDictionaryTest, NewDictionaryFindsNothing)
-{
+TEST_F(CCDictionaryTest, NewDictionaryFindsNothing) {
     CCDictionary* pDict = CCDictionary::create();
     EXPECT_EQ(pDict->objectForKey("a"), nullptr);
     EXPECT_EQ(pDict->objectForKey(1), nullptr);
@@ -33,8 +31,7 @@ TEST_F(CCDictionaryTest, NewDictionaryFindsNothing)
     pDict->removeObjectForKey("a");
 }
 
-TEST_F(CCDictionaryTest, IterationFollowsInsertionAndReplacementMovesToTheEnd)
-{
+TEST_F(CCDictionaryTest, IterationFollowsInsertionAndReplacementMovesToTheEnd) {
     CCDictionary* pDict = CCDictionary::create();
     CCString* pA = CCString::create("A");
     pDict->setObject(pA, "a");
@@ -58,8 +55,7 @@ TEST_F(CCDictionaryTest, IterationFollowsInsertionAndReplacementMovesToTheEnd)
     EXPECT_EQ(visited, 0);
 }
 
-TEST_F(CCDictionaryTest, ReplacedValueIsReleasedOnceAndSurvivesTheReplacement)
-{
+TEST_F(CCDictionaryTest, ReplacedValueIsReleasedOnceAndSurvivesTheReplacement) {
     CCDictionary* pDict = new CCDictionary();
     CCString* pOld = new CCString("old");
     pDict->setObject(pOld, 5);
@@ -80,8 +76,7 @@ TEST_F(CCDictionaryTest, ReplacedValueIsReleasedOnceAndSurvivesTheReplacement)
     pDict->release();
 }
 
-TEST_F(CCDictionaryTest, ValueForKeyIsNeverNull)
-{
+TEST_F(CCDictionaryTest, ValueForKeyIsNeverNull) {
     CCDictionary* pDict = CCDictionary::create();
     pDict->setObject(CCInteger::create(3), "n");
     pDict->setObject(CCString::create("t"), "s");
@@ -90,8 +85,7 @@ TEST_F(CCDictionaryTest, ValueForKeyIsNeverNull)
     EXPECT_STREQ(pDict->valueForKey("s")->getCString(), "t");
 }
 
-TEST_F(CCDictionaryTest, RemovalsReleaseAndEmptiedDictionaryHasNoKeys)
-{
+TEST_F(CCDictionaryTest, RemovalsReleaseAndEmptiedDictionaryHasNoKeys) {
     CCDictionary* pDict = CCDictionary::create();
     CCString* pValue = CCString::create("v");
     pDict->setObject(pValue, "a");
@@ -109,8 +103,7 @@ TEST_F(CCDictionaryTest, RemovalsReleaseAndEmptiedDictionaryHasNoKeys)
     EXPECT_EQ(pDict->allKeys(), nullptr);
 }
 
-TEST_F(CCDictionaryTest, IntegerKeysComeBackAsIntegers)
-{
+TEST_F(CCDictionaryTest, IntegerKeysComeBackAsIntegers) {
     CCDictionary* pDict = CCDictionary::create();
     pDict->setObject(CCString::create("x"), -4);
     pDict->setObject(CCString::create("y"), 9);
@@ -123,8 +116,7 @@ TEST_F(CCDictionaryTest, IntegerKeysComeBackAsIntegers)
     EXPECT_NE(pDict->objectForKey(9), nullptr);
 }
 
-TEST_F(CCDictionaryTest, LongKeysKeepTheirLast256Characters)
-{
+TEST_F(CCDictionaryTest, LongKeysKeepTheirLast256Characters) {
     CCDictionary* pDict = CCDictionary::create();
     const std::string key256(256, 'k');
     const std::string key257 = "X" + std::string(256, 'q');
@@ -136,8 +128,7 @@ TEST_F(CCDictionaryTest, LongKeysKeepTheirLast256Characters)
     EXPECT_EQ(textKeys(pDict).back(), std::string(256, 'q'));
 }
 
-TEST_F(CCDictionaryTest, CopyHoldsCopiesInTheSameOrder)
-{
+TEST_F(CCDictionaryTest, CopyHoldsCopiesInTheSameOrder) {
     CCDictionary* pDict = CCDictionary::create();
     CCString* pValue = CCString::create("one");
     pDict->setObject(pValue, "z");

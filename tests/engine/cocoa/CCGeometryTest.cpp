@@ -11,25 +11,23 @@ using namespace engine;
 
 namespace {
 
-void expectRect(const CCRect& r, float x, float y, float w, float h, const char* what)
-{
+void expectRect(const CCRect& r, float x, float y, float w, float h, const char* what) {
     EXPECT_FLOAT_EQ(r.origin.x, x) << what;
     EXPECT_FLOAT_EQ(r.origin.y, y) << what;
     EXPECT_FLOAT_EQ(r.size.width, w) << what;
     EXPECT_FLOAT_EQ(r.size.height, h) << what;
 }
 
-} // namespace
+}  // namespace
 
-TEST(CCRectTest, ContainsPointIncludesEveryEdge)
-{
+TEST(CCRectTest, ContainsPointIncludesEveryEdge) {
     const CCRect r(10, 20, 30, 40);
     const struct {
         CCPoint p;
         bool inside;
     } cases[] = {
-        {CCPoint(10, 20), true},  {CCPoint(40, 60), true},  {CCPoint(40, 20), true},
-        {CCPoint(25, 30), true},  {CCPoint(40.01f, 30), false}, {CCPoint(9.99f, 30), false},
+        {CCPoint(10, 20), true},      {CCPoint(40, 60), true},      {CCPoint(40, 20), true},
+        {CCPoint(25, 30), true},      {CCPoint(40.01f, 30), false}, {CCPoint(9.99f, 30), false},
         {CCPoint(20, 60.01f), false},
     };
     for (const auto& c : cases) {
@@ -37,15 +35,14 @@ TEST(CCRectTest, ContainsPointIncludesEveryEdge)
     }
 }
 
-TEST(CCRectTest, IntersectionCountsTouchingEdges)
-{
+TEST(CCRectTest, IntersectionCountsTouchingEdges) {
     const CCRect r(0, 0, 10, 10);
     const struct {
         CCRect other;
         bool hits;
     } cases[] = {
-        {CCRect(10, 10, 5, 5), true},  {CCRect(10.5f, 0, 5, 5), false}, {CCRect(-5, -5, 5, 5), true},
-        {CCRect(2, 2, 1, 1), true},    {CCRect(0, 10.5f, 5, 5), false}, {CCRect(-6, 0, 5, 5), false},
+        {CCRect(10, 10, 5, 5), true}, {CCRect(10.5f, 0, 5, 5), false}, {CCRect(-5, -5, 5, 5), true},
+        {CCRect(2, 2, 1, 1), true},   {CCRect(0, 10.5f, 5, 5), false}, {CCRect(-6, 0, 5, 5), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(r.intersectsRect(c.other), c.hits) << c.other.origin.x << "," << c.other.origin.y;
@@ -56,8 +53,7 @@ TEST(CCRectTest, IntersectionCountsTouchingEdges)
     EXPECT_FALSE(negative.containsPoint(CCPoint(8, 8)));
 }
 
-TEST(CCPointTest, EqualityAndArithmetic)
-{
+TEST(CCPointTest, EqualityAndArithmetic) {
     EXPECT_TRUE(CCPoint(0, 0).equals(CCPoint(1e-7f, 0)));
     EXPECT_FALSE(CCPoint(0, 0).equals(CCPoint(2e-7f, 0)));
     EXPECT_TRUE(CCSize(1, 2).equals(CCSize(1, 2)));
@@ -76,8 +72,7 @@ TEST(CCPointTest, EqualityAndArithmetic)
     EXPECT_NEAR(r.y, 2, 1e-6);
 }
 
-TEST(CCPointExtensionTest, Helpers)
-{
+TEST(CCPointExtensionTest, Helpers) {
     EXPECT_TRUE(ccpNormalize(CCPoint(0, 0)).equals(CCPoint(1, 0)));
     CCPoint n = ccpNormalize(CCPoint(3, 4));
     EXPECT_FLOAT_EQ(n.x, 0.6f);
@@ -95,8 +90,7 @@ TEST(CCPointExtensionTest, Helpers)
     EXPECT_TRUE(ccpClamp(CCPoint(-5, 50), CCPoint(0, 10), CCPoint(10, 0)).equals(CCPoint(0, 10)));
 }
 
-TEST(CCPointExtensionTest, LineIntersection)
-{
+TEST(CCPointExtensionTest, LineIntersection) {
     float s = 0, t = 0;
     EXPECT_TRUE(ccpLineIntersect(CCPoint(0, 0), CCPoint(2, 2), CCPoint(0, 2), CCPoint(2, 0), &s, &t));
     EXPECT_FLOAT_EQ(s, 0.5f);
@@ -112,16 +106,15 @@ TEST(CCPointExtensionTest, LineIntersection)
     EXPECT_FLOAT_EQ(t, 0.5f);
 }
 
-TEST(CCNSTest, PointAndSizeFromText)
-{
+TEST(CCNSTest, PointAndSizeFromText) {
     const struct {
         const char* text;
         bool ok;
         float x, y;
     } cases[] = {
-        {"{3,4}", true, 3, 4},      {"ab{3, 4}cd", true, 3, 4}, {"{-1.5,2e1}", true, -1.5f, 20},
-        {"{3,4,5}", false, 0, 0},   {"{3,}", false, 0, 0},      {"{{3,4}}", false, 0, 0},
-        {"3,4", false, 0, 0},       {"}3,4{", false, 0, 0},     {"{}", false, 0, 0},
+        {"{3,4}", true, 3, 4},    {"ab{3, 4}cd", true, 3, 4}, {"{-1.5,2e1}", true, -1.5f, 20},
+        {"{3,4,5}", false, 0, 0}, {"{3,}", false, 0, 0},      {"{{3,4}}", false, 0, 0},
+        {"3,4", false, 0, 0},     {"}3,4{", false, 0, 0},     {"{}", false, 0, 0},
         {"", false, 0, 0},
     };
     for (const auto& c : cases) {
@@ -142,8 +135,7 @@ TEST(CCNSTest, PointAndSizeFromText)
     EXPECT_EQ(pieces[1], " 2 ");
 }
 
-TEST(CCNSTest, RectFromText)
-{
+TEST(CCNSTest, RectFromText) {
     expectRect(CCRectFromString("{{1,2},{3,4}}"), 1, 2, 3, 4, "plain");
     expectRect(CCRectFromString("{{1.5, -2}, {30,40}}"), 1.5f, -2, 30, 40, "blanks");
     expectRect(CCRectFromString("{{1,2},{3,4}"), 0, 0, 0, 0, "one brace short");
@@ -152,8 +144,7 @@ TEST(CCNSTest, RectFromText)
     expectRect(CCRectFromString(nullptr), 0, 0, 0, 0, "null");
 }
 
-TEST(CCAffineTransformTest, ApplyConcatAndInvert)
-{
+TEST(CCAffineTransformTest, ApplyConcatAndInvert) {
     CCAffineTransform t = CCAffineTransformTranslate(CCAffineTransformMakeIdentity(), 10, 20);
     CCPoint p = __CCPointApplyAffineTransform(CCPoint(1, 2), t);
     EXPECT_TRUE(p.equals(CCPoint(11, 22)));
@@ -179,8 +170,7 @@ TEST(CCAffineTransformTest, ApplyConcatAndInvert)
     }
 }
 
-TEST(CCAffineTransformTest, RectBoundsAndGLMatrix)
-{
+TEST(CCAffineTransformTest, RectBoundsAndGLMatrix) {
     CCAffineTransform rot = CCAffineTransformRotate(CCAffineTransformIdentity, static_cast<float>(M_PI / 2));
     CCRect r = CCRectApplyAffineTransform(CCRect(0, 0, 4, 2), rot);
     EXPECT_NEAR(r.origin.x, -2, 1e-5);

@@ -11,8 +11,7 @@ namespace {
 class Probe : public CCObject {
 public:
     explicit Probe(int* pDeaths = nullptr, bool bInitOk = true) : m_pDeaths(pDeaths), m_bInitOk(bInitOk) {}
-    ~Probe() override
-    {
+    ~Probe() override {
         if (m_pDeaths) {
             ++*m_pDeaths;
         }
@@ -20,8 +19,7 @@ public:
     bool init() { return m_bInitOk; }
     unsigned int pending() const { return m_uAutoReleaseCount; }
 
-    static Probe* create(int* pDeaths, bool bInitOk)
-    {
+    static Probe* create(int* pDeaths, bool bInitOk) {
         Probe* p = new Probe(pDeaths, bInitOk);
         return ccFinishCreate(p, p->init());
     }
@@ -37,12 +35,11 @@ public:
     CREATE_FUNC(Plain);
 };
 
-} // namespace
+}  // namespace
 
 using CCObjectTest = PoolTest;
 
-TEST_F(CCObjectTest, IdsAreConsecutiveAndObjectsStartOwnedOnce)
-{
+TEST_F(CCObjectTest, IdsAreConsecutiveAndObjectsStartOwnedOnce) {
     Probe a;
     Probe b;
     Probe c;
@@ -53,8 +50,7 @@ TEST_F(CCObjectTest, IdsAreConsecutiveAndObjectsStartOwnedOnce)
     EXPECT_EQ(a.pending(), 0u);
 }
 
-TEST_F(CCObjectTest, RetainReleaseDestroysAtZero)
-{
+TEST_F(CCObjectTest, RetainReleaseDestroysAtZero) {
     int deaths = 0;
     Probe* p = new Probe(&deaths);
     p->retain();
@@ -65,8 +61,7 @@ TEST_F(CCObjectTest, RetainReleaseDestroysAtZero)
     EXPECT_EQ(deaths, 1);
 }
 
-TEST_F(CCObjectTest, AutoreleasedTwiceIsReleasedTwiceAtDrain)
-{
+TEST_F(CCObjectTest, AutoreleasedTwiceIsReleasedTwiceAtDrain) {
     int deaths = 0;
     Probe* p = new Probe(&deaths);
     p->retain();
@@ -83,8 +78,7 @@ TEST_F(CCObjectTest, AutoreleasedTwiceIsReleasedTwiceAtDrain)
     EXPECT_EQ(deaths, 1);
 }
 
-TEST_F(CCObjectTest, DeletingAnObjectThatWaitsInThePoolLeavesNoEntry)
-{
+TEST_F(CCObjectTest, DeletingAnObjectThatWaitsInThePoolLeavesNoEntry) {
     int deaths = 0;
     Probe* p = new Probe(&deaths);
     p->retain();
@@ -96,8 +90,7 @@ TEST_F(CCObjectTest, DeletingAnObjectThatWaitsInThePoolLeavesNoEntry)
     EXPECT_EQ(deaths, 1);
 }
 
-TEST_F(CCObjectTest, CreateWhoseInitFailsReturnsNullAndLeavesNothingInThePool)
-{
+TEST_F(CCObjectTest, CreateWhoseInitFailsReturnsNullAndLeavesNothingInThePool) {
     int deaths = 0;
     EXPECT_EQ(Probe::create(&deaths, false), nullptr);
     EXPECT_EQ(deaths, 1);
@@ -112,8 +105,7 @@ TEST_F(CCObjectTest, CreateWhoseInitFailsReturnsNullAndLeavesNothingInThePool)
     EXPECT_NE(Plain::create(), nullptr);
 }
 
-TEST(CCPoolManagerTest, PopDrainsTopPoolAndKeepsTheBottomOne)
-{
+TEST(CCPoolManagerTest, PopDrainsTopPoolAndKeepsTheBottomOne) {
     CCPoolManager* pManager = CCPoolManager::sharedPoolManager();
     EXPECT_EQ(pManager->getCurReleasePool(), nullptr);
 
@@ -140,8 +132,7 @@ TEST(CCPoolManagerTest, PopDrainsTopPoolAndKeepsTheBottomOne)
     CCPoolManager::purgePoolManager();
 }
 
-TEST(CCPoolManagerTest, PurgeSettlesEveryPool)
-{
+TEST(CCPoolManagerTest, PurgeSettlesEveryPool) {
     int deaths = 0;
     CCPoolManager* pManager = CCPoolManager::sharedPoolManager();
     pManager->push();

@@ -17,19 +17,17 @@ using namespace engine;
 
 namespace {
 
-std::string print(CCObject* p, int level = 0)
-{
+std::string print(CCObject* p, int level = 0) {
     CCPrettyPrinter printer(level);
     p->acceptVisitor(printer);
     return printer.getResult();
 }
 
-} // namespace
+}  // namespace
 
 using CCPrettyPrinterTest = PoolTest;
 
-TEST_F(CCPrettyPrinterTest, Scalars)
-{
+TEST_F(CCPrettyPrinterTest, Scalars) {
     EXPECT_EQ(print(CCInteger::create(7)), "7");
     EXPECT_EQ(print(CCBool::create(false)), "false");
     EXPECT_EQ(print(CCBool::create(true)), "true");
@@ -46,8 +44,7 @@ TEST_F(CCPrettyPrinterTest, Scalars)
     plain->release();
 }
 
-TEST_F(CCPrettyPrinterTest, Containers)
-{
+TEST_F(CCPrettyPrinterTest, Containers) {
     EXPECT_EQ(print(CCArray::create(CCString::create("a"), CCString::create("b"), nullptr)),
               "\n<array>\n\t00: a\n\t01: b\n</array>");
     EXPECT_EQ(print(CCDictionary::create()), "\n<dict>\n\n</dict>");
@@ -62,16 +59,14 @@ TEST_F(CCPrettyPrinterTest, Containers)
     pSet->release();
 }
 
-TEST_F(CCPrettyPrinterTest, NestedArrayIsIndentedOneTabDeeper)
-{
+TEST_F(CCPrettyPrinterTest, NestedArrayIsIndentedOneTabDeeper) {
     CCDictionary* pDict = CCDictionary::create();
     pDict->setObject(CCString::create("v"), "k");
     pDict->setObject(CCArray::create(CCInteger::create(1), nullptr), "list");
     EXPECT_EQ(print(pDict), "\n<dict>\n\tk: v\n\tlist: \n\t<array>\n\t\t00: 1\n\t</array>\n</dict>");
 }
 
-TEST_F(CCPrettyPrinterTest, ClearEmptiesTheResult)
-{
+TEST_F(CCPrettyPrinterTest, ClearEmptiesTheResult) {
     CCPrettyPrinter printer(0);
     CCInteger::create(3)->acceptVisitor(printer);
     CCInteger::create(4)->acceptVisitor(printer);

@@ -11,13 +11,12 @@ using namespace engine;
 
 using CCStringTest = PoolTest;
 
-TEST_F(CCStringTest, BoolValue)
-{
+TEST_F(CCStringTest, BoolValue) {
     const struct {
         const char* text;
         bool value;
     } cases[] = {
-        {"false", false}, {"0", false}, {"", false}, {"FALSE", true},
+        {"false", false}, {"0", false}, {"", false},     {"FALSE", true},
         {"no", true},     {" 0", true}, {"False", true}, {"1", true},
     };
     for (const auto& c : cases) {
@@ -25,8 +24,7 @@ TEST_F(CCStringTest, BoolValue)
     }
 }
 
-TEST_F(CCStringTest, NumericReadings)
-{
+TEST_F(CCStringTest, NumericReadings) {
     const struct {
         const char* text;
         int i;
@@ -43,8 +41,7 @@ TEST_F(CCStringTest, NumericReadings)
     EXPECT_EQ(CCString::create("-1")->uintValue(), 0xFFFFFFFFu);
 }
 
-TEST_F(CCStringTest, FormatIsCutAtTheScratchBuffer)
-{
+TEST_F(CCStringTest, FormatIsCutAtTheScratchBuffer) {
     EXPECT_STREQ(CCString::createWithFormat("%d-%s", 42, "x")->getCString(), "42-x");
     const std::string big(200000, 'z');
     CCString* s = CCString::createWithFormat("%s", big.c_str());
@@ -52,8 +49,7 @@ TEST_F(CCStringTest, FormatIsCutAtTheScratchBuffer)
     EXPECT_EQ(s->retainCount(), 1u);
 }
 
-TEST_F(CCStringTest, CreateWithDataEndsAtTheFirstNul)
-{
+TEST_F(CCStringTest, CreateWithDataEndsAtTheFirstNul) {
     const unsigned char bytes[] = {'a', 'b', 0, 'c', 'd'};
     EXPECT_STREQ(CCString::createWithData(bytes, sizeof(bytes))->getCString(), "ab");
     const unsigned char plain[] = {'x', 'y'};
@@ -61,8 +57,7 @@ TEST_F(CCStringTest, CreateWithDataEndsAtTheFirstNul)
     EXPECT_EQ(CCString::createWithData(nullptr, 3), nullptr);
 }
 
-TEST_F(CCStringTest, EqualityCompareAndCopy)
-{
+TEST_F(CCStringTest, EqualityCompareAndCopy) {
     CCString* s = CCString::create("abc");
     EXPECT_TRUE(s->isEqual(CCString::create("abc")));
     EXPECT_FALSE(s->isEqual(CCString::create("abd")));
@@ -79,8 +74,7 @@ TEST_F(CCStringTest, EqualityCompareAndCopy)
     c->release();
 }
 
-TEST_F(CCStringTest, WrappersHoldTheirValue)
-{
+TEST_F(CCStringTest, WrappersHoldTheirValue) {
     EXPECT_EQ(CCInteger::create(-3)->getValue(), -3);
     EXPECT_FALSE(CCBool::create(false)->getValue());
     CCInteger* n = CCInteger::create(1);

@@ -14,18 +14,16 @@ namespace {
 
 class ContentsOfFileTest : public PoolTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         CCFileUtils::purgeFileUtils();
         PoolTest::TearDown();
     }
     TempDirectory dir_;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ContentsOfFileTest, StringReadsTheWholeFileUpToANul)
-{
+TEST_F(ContentsOfFileTest, StringReadsTheWholeFileUpToANul) {
     {
         std::ofstream out(dir_.file("t.txt"), std::ios::binary);
         out << "line one\nline two" << '\0' << "hidden";
@@ -36,8 +34,7 @@ TEST_F(ContentsOfFileTest, StringReadsTheWholeFileUpToANul)
     EXPECT_EQ(CCString::createWithContentsOfFile(dir_.file("missing.txt").c_str()), nullptr);
 }
 
-TEST_F(ContentsOfFileTest, DictionaryWrittenAndReadBack)
-{
+TEST_F(ContentsOfFileTest, DictionaryWrittenAndReadBack) {
     CCDictionary* pDict = CCDictionary::create();
     pDict->setObject(CCString::create("1"), "b");
     pDict->setObject(CCString::create("two"), "a");

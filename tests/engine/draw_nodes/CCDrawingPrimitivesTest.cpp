@@ -13,33 +13,27 @@ using testsupport::framebufferPixel;
 namespace {
 
 // Clip-space x or y of the centre of pixel p of the 64-pixel test framebuffer.
-float clip(int p)
-{
-    return (p + 0.5f) / 32.0f - 1.0f;
-}
+float clip(int p) { return (p + 0.5f) / 32.0f - 1.0f; }
 
 class CCDrawingPrimitivesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         ccGLInvalidateStateCache();
         glDisable(GL_BLEND);
         testsupport::clearFramebuffer();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         primitivesFree();
         CCShaderCache::purgeSharedShaderCache();
         ccGLInvalidateStateCache();
     }
 };
 
-TEST_F(CCDrawingPrimitivesTest, OpenAndClosedPolygonsDrawInTheSetColour)
-{
+TEST_F(CCDrawingPrimitivesTest, OpenAndClosedPolygonsDrawInTheSetColour) {
     // Three corners of a square: the closing edge runs along column 10 from row 50 to row 10.
-    const CCPoint corners[] = {CCPoint(clip(10), clip(10)), CCPoint(clip(50), clip(10)),
-                               CCPoint(clip(50), clip(50)), CCPoint(clip(10), clip(50))};
+    const CCPoint corners[] = {CCPoint(clip(10), clip(10)), CCPoint(clip(50), clip(10)), CCPoint(clip(50), clip(50)),
+                               CCPoint(clip(10), clip(50))};
     struct Case {
         bool closed;
         ccColor4B colour;
@@ -64,8 +58,7 @@ TEST_F(CCDrawingPrimitivesTest, OpenAndClosedPolygonsDrawInTheSetColour)
     }
 }
 
-TEST_F(CCDrawingPrimitivesTest, DrawingAfterFreeTakesTheProgramAgain)
-{
+TEST_F(CCDrawingPrimitivesTest, DrawingAfterFreeTakesTheProgramAgain) {
     const CCPoint line[] = {CCPoint(clip(5), clip(20)), CCPoint(clip(60), clip(20))};
     primitivesSetColor4B(0, 0, 255, 255);
     primitivesDrawPoly(line, 2, false);
@@ -77,4 +70,4 @@ TEST_F(CCDrawingPrimitivesTest, DrawingAfterFreeTakesTheProgramAgain)
     EXPECT_EQ(framebufferPixel(30, 20), (std::vector<int>{0, 0, 255, 255}));
 }
 
-} // namespace
+}  // namespace

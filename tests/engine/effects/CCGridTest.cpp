@@ -21,8 +21,7 @@ struct GLSnapshot {
     GLint viewport[4];
 };
 
-GLSnapshot snapshot()
-{
+GLSnapshot snapshot() {
     GLSnapshot s{};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s.framebuffer);
     glGetIntegerv(GL_VIEWPORT, s.viewport);
@@ -32,16 +31,13 @@ GLSnapshot snapshot()
 // A grid whose blit only notes what GL looked like.
 class RecordingGrid : public CCGridBase {
 public:
-    RecordingGrid(CCTexture2D* texture, std::vector<std::string>* events)
-        : m_events(events)
-    {
+    RecordingGrid(CCTexture2D* texture, std::vector<std::string>* events) : m_events(events) {
         texture->retain();
         m_pTexture = texture;
         m_pGrabber = new CCGrabber();
         m_bActive = true;
     }
-    void blit() override
-    {
+    void blit() override {
         m_events->push_back("blit");
         atBlit = snapshot();
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
@@ -56,8 +52,7 @@ private:
 class DrawProbe : public CCNode {
 public:
     explicit DrawProbe(std::vector<std::string>* events) : m_events(events) {}
-    void draw() override
-    {
+    void draw() override {
         m_events->push_back("draw");
         atDraw = snapshot();
     }
@@ -69,16 +64,14 @@ private:
 
 class CCGridTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         const unsigned char white[4] = {255, 255, 255, 255};
         texture = new CCTexture2D();
         texture->initWithData(white, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSize(1, 1));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         texture->release();
         director->end();
         director->mainLoop();
@@ -89,8 +82,7 @@ protected:
     CCTexture2D* texture = nullptr;
 };
 
-TEST_F(CCGridTest, ActiveGridRedirectsDrawingAndBlitsAfterwards)
-{
+TEST_F(CCGridTest, ActiveGridRedirectsDrawingAndBlitsAfterwards) {
     std::vector<std::string> events;
     DrawProbe* node = new DrawProbe(&events);
     RecordingGrid* grid = new RecordingGrid(texture, &events);
@@ -122,8 +114,7 @@ TEST_F(CCGridTest, ActiveGridRedirectsDrawingAndBlitsAfterwards)
     node->release();
 }
 
-TEST_F(CCGridTest, NodeCameraIsMadeOnceAndLeavesTheModelViewAlone)
-{
+TEST_F(CCGridTest, NodeCameraIsMadeOnceAndLeavesTheModelViewAlone) {
     CCNode* node = CCNode::create();
     node->setContentSize(CCSize(100, 50));
     node->setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -146,4 +137,4 @@ TEST_F(CCGridTest, NodeCameraIsMadeOnceAndLeavesTheModelViewAlone)
     EXPECT_FLOAT_EQ(withCamera.mat[5], 1);
 }
 
-} // namespace
+}  // namespace

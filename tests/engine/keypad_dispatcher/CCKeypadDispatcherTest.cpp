@@ -10,11 +10,9 @@ using namespace engine;
 
 namespace {
 
-class Keys : public CCObject, public CCKeypadDelegate {
-};
+class Keys : public CCObject, public CCKeypadDelegate {};
 
-TEST(CCKeypadDispatcherTest, EveryAddIsARegistrationAndRemoveTakesOne)
-{
+TEST(CCKeypadDispatcherTest, EveryAddIsARegistrationAndRemoveTakesOne) {
     CCKeypadDispatcher* dispatcher = new CCKeypadDispatcher();
     Keys* keys = new Keys();
     dispatcher->addDelegate(keys);
@@ -34,4 +32,4 @@ TEST(CCKeypadDispatcherTest, EveryAddIsARegistrationAndRemoveTakesOne)
     keys->release();
 }
 
-} // namespace
+}  // namespace

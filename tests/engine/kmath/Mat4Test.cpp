@@ -6,8 +6,7 @@
 
 namespace {
 
-kmMat4 fromRows(const float (&rows)[4][4])
-{
+kmMat4 fromRows(const float (&rows)[4][4]) {
     kmMat4 m;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
@@ -17,15 +16,13 @@ kmMat4 fromRows(const float (&rows)[4][4])
     return m;
 }
 
-void expectNear(const kmMat4& actual, const kmMat4& expected, float tolerance)
-{
+void expectNear(const kmMat4& actual, const kmMat4& expected, float tolerance) {
     for (int i = 0; i < 16; ++i) {
         EXPECT_NEAR(actual.mat[i], expected.mat[i], tolerance) << "element " << i;
     }
 }
 
-void expectIdentity(const kmMat4& m, float tolerance)
-{
+void expectIdentity(const kmMat4& m, float tolerance) {
     kmMat4 identity;
     kmMat4Identity(&identity);
     expectNear(m, identity, tolerance);
@@ -36,8 +33,7 @@ const float kRowsB[4][4] = {{2, 0, 1, 0}, {1, 3, 0, 0}, {0, 1, 4, 1}, {0, 0, 2, 
 // A x B worked out by hand, row by row.
 const float kRowsAB[4][4] = {{4, 9, 21, 7}, {16, 25, 49, 15}, {28, 41, 77, 23}, {40, 57, 105, 31}};
 
-TEST(Mat4Test, MultiplyIsColumnMajorProductAndAllowsAliasing)
-{
+TEST(Mat4Test, MultiplyIsColumnMajorProductAndAllowsAliasing) {
     const kmMat4 a = fromRows(kRowsA);
     const kmMat4 b = fromRows(kRowsB);
     const kmMat4 expected = fromRows(kRowsAB);
@@ -55,8 +51,7 @@ TEST(Mat4Test, MultiplyIsColumnMajorProductAndAllowsAliasing)
     expectNear(outIsM2, expected, 0.0f);
 }
 
-TEST(Mat4Test, ProductAppliesRightOperandFirst)
-{
+TEST(Mat4Test, ProductAppliesRightOperandFirst) {
     kmMat4 translate;
     kmMat4 scale;
     kmMat4Translation(&translate, 10, 0, 0);
@@ -72,8 +67,7 @@ TEST(Mat4Test, ProductAppliesRightOperandFirst)
     EXPECT_FLOAT_EQ(p.z, 1.0f);
 }
 
-TEST(Mat4Test, InverseOfInvertibleMatrices)
-{
+TEST(Mat4Test, InverseOfInvertibleMatrices) {
     // A scaled 90-degree rotation with a translation: every element below 1 in magnitude.
     const float rotation[4][4] = {{0, -0.5f, 0, 0.25f}, {0.5f, 0, 0, -0.125f}, {0, 0, 0.5f, 0}, {0, 0, 0, 1}};
     const float general[4][4] = {{4, 7, 2, 3}, {0, 5, 0, 1}, {1, 0, 3, 0}, {2, 1, 0, 6}};
@@ -89,8 +83,7 @@ TEST(Mat4Test, InverseOfInvertibleMatrices)
     }
 }
 
-TEST(Mat4Test, InverseOfRotationIsItsTransposeScaled)
-{
+TEST(Mat4Test, InverseOfRotationIsItsTransposeScaled) {
     const float rotation[4][4] = {{0, -0.5f, 0, 0}, {0.5f, 0, 0, 0}, {0, 0, 0.5f, 0}, {0, 0, 0, 1}};
     const float expected[4][4] = {{0, 2, 0, 0}, {-2, 0, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 1}};
     const kmMat4 m = fromRows(rotation);
@@ -99,8 +92,7 @@ TEST(Mat4Test, InverseOfRotationIsItsTransposeScaled)
     expectNear(inverse, fromRows(expected), 1e-6f);
 }
 
-TEST(Mat4Test, InverseOfSingularMatrixFailsAndLeavesOutput)
-{
+TEST(Mat4Test, InverseOfSingularMatrixFailsAndLeavesOutput) {
     const kmMat4 singular = fromRows(kRowsA);
     const kmMat4 zeroMatrix = {};
     for (const kmMat4* m : {&singular, &zeroMatrix}) {
@@ -110,8 +102,7 @@ TEST(Mat4Test, InverseOfSingularMatrixFailsAndLeavesOutput)
     }
 }
 
-TEST(Mat4Test, OrthographicProjectionElements)
-{
+TEST(Mat4Test, OrthographicProjectionElements) {
     kmMat4 m;
     EXPECT_EQ(kmMat4OrthographicProjection(&m, 0, 640, 0, 960, -1024, 1024), &m);
     const float expected[4][4] = {
@@ -119,8 +110,7 @@ TEST(Mat4Test, OrthographicProjectionElements)
     expectNear(m, fromRows(expected), 1e-7f);
 }
 
-TEST(Mat4Test, PerspectiveProjectionElements)
-{
+TEST(Mat4Test, PerspectiveProjectionElements) {
     kmMat4 m;
     const float zNear = 0.1f;
     const float zFar = 1660.04f;
@@ -138,8 +128,7 @@ TEST(Mat4Test, PerspectiveProjectionElements)
     }
 }
 
-TEST(Mat4Test, DegeneratePerspectiveIsRefused)
-{
+TEST(Mat4Test, DegeneratePerspectiveIsRefused) {
     struct Case {
         float fovY, aspect, zNear, zFar;
     };
@@ -151,8 +140,7 @@ TEST(Mat4Test, DegeneratePerspectiveIsRefused)
     }
 }
 
-TEST(Mat4Test, LookAtPlacesEyeAtOriginLookingDownMinusZ)
-{
+TEST(Mat4Test, LookAtPlacesEyeAtOriginLookingDownMinusZ) {
     kmVec3 eye, center, up;
     kmVec3Fill(&eye, 320, 480, 831.38f);
     kmVec3Fill(&center, 320, 480, 0);
@@ -175,8 +163,7 @@ TEST(Mat4Test, LookAtPlacesEyeAtOriginLookingDownMinusZ)
     EXPECT_NEAR(p.z, -2, 1e-6);
 }
 
-TEST(Mat4Test, VectorHelpers)
-{
+TEST(Mat4Test, VectorHelpers) {
     kmVec3 a, b, out;
     kmVec3Fill(&a, 1, 2, 3);
     kmVec3Fill(&b, 4, 5, 6);
@@ -205,11 +192,10 @@ TEST(Mat4Test, VectorHelpers)
     EXPECT_FLOAT_EQ(kmDegreesToRadians(180.0f), 180.0f * 0.017453f);
 }
 
-TEST(Mat4DeathTest, SelfAssignAborts)
-{
+TEST(Mat4DeathTest, SelfAssignAborts) {
     kmMat4 m;
     kmMat4Identity(&m);
     EXPECT_DEATH(kmMat4Assign(&m, &m), "You have tried to self-assign!!");
 }
 
-} // namespace
+}  // namespace

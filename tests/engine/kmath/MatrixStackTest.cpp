@@ -4,14 +4,12 @@
 
 namespace {
 
-kmMat4 translation(float x)
-{
+kmMat4 translation(float x) {
     kmMat4 m;
     return *kmMat4Translation(&m, x, 0, 0);
 }
 
-TEST(Mat4StackTest, GrowsBy50AndKeepsItems)
-{
+TEST(Mat4StackTest, GrowsBy50AndKeepsItems) {
     km_mat4_stack stack;
     km_mat4_stack_initialize(&stack);
     EXPECT_EQ(stack.capacity, 30);
@@ -51,16 +49,14 @@ class GLMatrixTest : public ::testing::Test {
 protected:
     void TearDown() override { kmGLReleaseStacks(); }
 
-    static float topX(kmGLEnum mode)
-    {
+    static float topX(kmGLEnum mode) {
         kmMat4 m;
         kmGLGetMatrix(mode, &m);
         return m.mat[12];
     }
 };
 
-TEST_F(GLMatrixTest, ThreeStacksPushAndPopIndependently)
-{
+TEST_F(GLMatrixTest, ThreeStacksPushAndPopIndependently) {
     const kmGLEnum modes[] = {KM_GL_MODELVIEW, KM_GL_PROJECTION, KM_GL_TEXTURE};
     for (int i = 0; i < 3; ++i) {
         kmGLMatrixMode(modes[i]);
@@ -82,8 +78,7 @@ TEST_F(GLMatrixTest, ThreeStacksPushAndPopIndependently)
     EXPECT_EQ(topX(KM_GL_MODELVIEW), 1.0f);
 }
 
-TEST_F(GLMatrixTest, MultMatrixPostMultipliesTheTop)
-{
+TEST_F(GLMatrixTest, MultMatrixPostMultipliesTheTop) {
     kmGLMatrixMode(KM_GL_MODELVIEW);
     kmGLLoadIdentity();
     kmMat4 scale;
@@ -97,8 +92,7 @@ TEST_F(GLMatrixTest, MultMatrixPostMultipliesTheTop)
     EXPECT_EQ(top.mat[12], 5.0f);
 }
 
-TEST_F(GLMatrixTest, GetMatrixWithUnknownModeLeavesOutput)
-{
+TEST_F(GLMatrixTest, GetMatrixWithUnknownModeLeavesOutput) {
     kmMat4 out;
     kmMat4Translation(&out, 7, 8, 9);
     kmGLGetMatrix(0, &out);
@@ -106,8 +100,7 @@ TEST_F(GLMatrixTest, GetMatrixWithUnknownModeLeavesOutput)
     EXPECT_EQ(out.mat[0], 1.0f);
 }
 
-TEST_F(GLMatrixTest, ReleaseRebuildsWithIdentityAndModelviewCurrent)
-{
+TEST_F(GLMatrixTest, ReleaseRebuildsWithIdentityAndModelviewCurrent) {
     kmGLMatrixMode(KM_GL_PROJECTION);
     kmGLTranslate(4, 0, 0);
     kmGLReleaseStacks();
@@ -125,8 +118,7 @@ TEST_F(GLMatrixTest, ReleaseRebuildsWithIdentityAndModelviewCurrent)
     EXPECT_EQ(topX(KM_GL_PROJECTION), 0.0f);
 }
 
-TEST_F(GLMatrixTest, ProgrammingErrorsAbort)
-{
+TEST_F(GLMatrixTest, ProgrammingErrorsAbort) {
     EXPECT_DEATH(kmGLMatrixMode(0x1234), "Invalid matrix mode specified");
     kmGLReleaseStacks();
     EXPECT_DEATH(kmGLPopMatrix(), "Cannot Pop empty matrix stack");
@@ -135,4 +127,4 @@ TEST_F(GLMatrixTest, ProgrammingErrorsAbort)
     EXPECT_DEATH(kmGLPopMatrix(), "Cannot pop an empty stack");
 }
 
-} // namespace
+}  // namespace

@@ -25,14 +25,12 @@ const char* const kFont =
 
 class CCBMFontConfigurationTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         NSBundle::setMainBundlePath(bundle_.path());
         CCFileUtils::purgeFileUtils();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         FNTConfigRemoveCache();
         CCFileUtils::purgeFileUtils();
         PoolTest::TearDown();
@@ -41,8 +39,7 @@ protected:
     TempDirectory bundle_;
 };
 
-TEST_F(CCBMFontConfigurationTest, ParsesPaddingLineHeightGlyphsKerningAndPage)
-{
+TEST_F(CCBMFontConfigurationTest, ParsesPaddingLineHeightGlyphsKerningAndPage) {
     const struct {
         const char* name;
         std::string text;
@@ -83,8 +80,7 @@ TEST_F(CCBMFontConfigurationTest, ParsesPaddingLineHeightGlyphsKerningAndPage)
     }
 }
 
-TEST_F(CCBMFontConfigurationTest, MissingKeysAndLinesLeaveZeros)
-{
+TEST_F(CCBMFontConfigurationTest, MissingKeysAndLinesLeaveZeros) {
     bundle_.write("bare.fnt", "char id=33\nbogus line\n");
     CCBMFontConfiguration* config = FNTConfigLoadFile("bare.fnt");
     ASSERT_NE(config, nullptr);
@@ -98,8 +94,7 @@ TEST_F(CCBMFontConfigurationTest, MissingKeysAndLinesLeaveZeros)
     EXPECT_EQ(glyph->xAdvance, 0);
 }
 
-TEST_F(CCBMFontConfigurationTest, TheCacheParsesOnceUntilRemoved)
-{
+TEST_F(CCBMFontConfigurationTest, TheCacheParsesOnceUntilRemoved) {
     EXPECT_EQ(FNTConfigLoadFile("late.fnt"), nullptr);
     bundle_.write("late.fnt", "common lineHeight=20\nchar id=65 xadvance=3\n");
     CCBMFontConfiguration* first = FNTConfigLoadFile("late.fnt");
@@ -119,4 +114,4 @@ TEST_F(CCBMFontConfigurationTest, TheCacheParsesOnceUntilRemoved)
     first->release();
 }
 
-} // namespace
+}  // namespace

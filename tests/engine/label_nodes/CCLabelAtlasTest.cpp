@@ -13,8 +13,7 @@ using namespace engine;
 namespace {
 
 // A 120 x 32 character map of ten 12 x 32 cells; cell k is opaque with red 20 x k + 10.
-CCTexture2D* digitMap()
-{
+CCTexture2D* digitMap() {
     std::vector<unsigned char> pixels(120 * 32 * 4, 255);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 120; ++x) {
@@ -32,28 +31,24 @@ CCTexture2D* digitMap()
 
 class CCLabelAtlasTest : public PoolTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PoolTest::SetUp();
         ASSERT_TRUE(testsupport::textureTestGL());
         map_ = digitMap();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         map_->release();
         PoolTest::TearDown();
     }
     // The cell a quad's top-left texture coordinate points at.
-    int cellOf(const ccV3F_C4B_T2F_Quad& quad) const
-    {
+    int cellOf(const ccV3F_C4B_T2F_Quad& quad) const {
         return int(quad.tl.texCoords.u * map_->getPixelsWide() / 12 + 0.5f);
     }
 
     CCTexture2D* map_ = nullptr;
 };
 
-TEST_F(CCLabelAtlasTest, CharactersSelectCellsFromTheStartCharacter)
-{
+TEST_F(CCLabelAtlasTest, CharactersSelectCellsFromTheStartCharacter) {
     CCLabelAtlas label;
     ASSERT_TRUE(label.initWithString("905", map_, 12, 32, '0'));
     EXPECT_STREQ(label.getString(), "905");
@@ -77,8 +72,7 @@ TEST_F(CCLabelAtlasTest, CharactersSelectCellsFromTheStartCharacter)
     }
 }
 
-TEST_F(CCLabelAtlasTest, CapacityGrowsToTheTextButNeverShrinksWithIt)
-{
+TEST_F(CCLabelAtlasTest, CapacityGrowsToTheTextButNeverShrinksWithIt) {
     const struct {
         const char* first;
         const char* second;
@@ -106,8 +100,7 @@ TEST_F(CCLabelAtlasTest, CapacityGrowsToTheTextButNeverShrinksWithIt)
     EXPECT_TRUE(empty.getContentSize().equals(CCSize(0, 32)));
 }
 
-TEST_F(CCLabelAtlasTest, CharactersBelowTheStartWrapAroundToFarCells)
-{
+TEST_F(CCLabelAtlasTest, CharactersBelowTheStartWrapAroundToFarCells) {
     CCLabelAtlas label;
     ASSERT_TRUE(label.initWithString("/", map_, 12, 32, '0'));
     // ('/' - '0') as a byte is 255: column 5 of row 25 of a 10-cell row.
@@ -116,8 +109,7 @@ TEST_F(CCLabelAtlasTest, CharactersBelowTheStartWrapAroundToFarCells)
     EXPECT_FLOAT_EQ(q.tl.texCoords.v, 25 * 32.0f / map_->getPixelsHigh());
 }
 
-TEST_F(CCLabelAtlasTest, DrawsEachCharacterFromItsCell)
-{
+TEST_F(CCLabelAtlasTest, DrawsEachCharacterFromItsCell) {
     testsupport::clearFramebuffer();
     kmGLMatrixMode(KM_GL_PROJECTION);
     kmMat4 ortho;
@@ -139,9 +131,8 @@ TEST_F(CCLabelAtlasTest, DrawsEachCharacterFromItsCell)
     EXPECT_EQ(testsupport::framebufferPixel(6, 40)[0], 0);
 }
 
-TEST_F(CCLabelAtlasTest, AMissingCharMapCreatesNoLabel)
-{
+TEST_F(CCLabelAtlasTest, AMissingCharMapCreatesNoLabel) {
     EXPECT_EQ(CCLabelAtlas::create("1", "no/such/map.png", 12, 32, '0'), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -37,8 +37,7 @@ const char* const kFont =
 
 class CCLabelBMFontTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         NSBundle::setMainBundlePath(bundle.path());
@@ -47,19 +46,14 @@ protected:
         const fixtures::Bytes png = fixtures::png(64, 32, 4, fixtures::Bytes(64 * 32 * 4, 255));
         bundle.write("glyphs.png", std::string(png.begin(), png.end()));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         director->end();
         director->mainLoop();
     }
 
-    static CCSprite* glyph(CCLabelBMFont* label, int tag)
-    {
-        return static_cast<CCSprite*>(label->getChildByTag(tag));
-    }
+    static CCSprite* glyph(CCLabelBMFont* label, int tag) { return static_cast<CCSprite*>(label->getChildByTag(tag)); }
 
-    static void expectAt(CCLabelBMFont* label, int tag, float x, float y)
-    {
+    static void expectAt(CCLabelBMFont* label, int tag, float x, float y) {
         SCOPED_TRACE(tag);
         CCSprite* sprite = glyph(label, tag);
         ASSERT_NE(sprite, nullptr);
@@ -68,8 +62,7 @@ protected:
         EXPECT_FLOAT_EQ(sprite->getPosition().y, y);
     }
 
-    static int visibleGlyphs(CCLabelBMFont* label)
-    {
+    static int visibleGlyphs(CCLabelBMFont* label) {
         int count = 0;
         for (unsigned int i = 0; i < label->getChildrenCount(); ++i) {
             count += static_cast<CCNode*>(label->getChildren()->objectAtIndex(i))->isVisible();
@@ -82,8 +75,7 @@ protected:
     CCDirector* director = nullptr;
 };
 
-TEST_F(CCLabelBMFontTest, GlyphsArePlacedByOffsetsAdvancesKerningAndLines)
-{
+TEST_F(CCLabelBMFontTest, GlyphsArePlacedByOffsetsAdvancesKerningAndLines) {
     const struct {
         const char* text;
         struct {
@@ -111,8 +103,7 @@ TEST_F(CCLabelBMFontTest, GlyphsArePlacedByOffsetsAdvancesKerningAndLines)
     }
 }
 
-TEST_F(CCLabelBMFontTest, TextChangesReuseGlyphSpritesAndEmptyTextHidesThem)
-{
+TEST_F(CCLabelBMFontTest, TextChangesReuseGlyphSpritesAndEmptyTextHidesThem) {
     CCLabelBMFont* label = CCLabelBMFont::create("ABAB", "font.fnt");
     ASSERT_NE(label, nullptr);
     CCSprite* first = glyph(label, 0);
@@ -127,8 +118,7 @@ TEST_F(CCLabelBMFontTest, TextChangesReuseGlyphSpritesAndEmptyTextHidesThem)
     EXPECT_STREQ(label->getString(), "");
 }
 
-TEST_F(CCLabelBMFontTest, WidthBreaksBeforeTheCrossingWordOrAtTheCrossingGlyph)
-{
+TEST_F(CCLabelBMFontTest, WidthBreaksBeforeTheCrossingWordOrAtTheCrossingGlyph) {
     const struct {
         const char* text;
         float width;
@@ -137,8 +127,8 @@ TEST_F(CCLabelBMFontTest, WidthBreaksBeforeTheCrossingWordOrAtTheCrossingGlyph)
     } cases[] = {
         {"AB AB", 30, false, 2},  // laid out again as "AB\nAB"
         {"AB AB", 60, false, 1},
-        {"AAAA", 30, true, 2},    // laid out again as "AA\nAA"
-        {"W", 20, true, 1},       // one glyph wider than the width stays
+        {"AAAA", 30, true, 2},  // laid out again as "AA\nAA"
+        {"W", 20, true, 1},     // one glyph wider than the width stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + std::string(" ") + std::to_string(int(c.width)));
@@ -157,8 +147,7 @@ TEST_F(CCLabelBMFontTest, WidthBreaksBeforeTheCrossingWordOrAtTheCrossingGlyph)
     }
 }
 
-TEST_F(CCLabelBMFontTest, ScalingReRunsTheLineBreaking)
-{
+TEST_F(CCLabelBMFontTest, ScalingReRunsTheLineBreaking) {
     CCLabelBMFont* label = CCLabelBMFont::create("AB A", "font.fnt");
     ASSERT_NE(label, nullptr);
     label->setWidth(40);
@@ -168,8 +157,7 @@ TEST_F(CCLabelBMFontTest, ScalingReRunsTheLineBreaking)
     expectAt(label, 0, 5, 52);
 }
 
-TEST_F(CCLabelBMFontTest, LinesAreShiftedByAlignment)
-{
+TEST_F(CCLabelBMFontTest, LinesAreShiftedByAlignment) {
     const struct {
         CCTextAlignment alignment;
         float firstLine, secondLine;
@@ -180,8 +168,8 @@ TEST_F(CCLabelBMFontTest, LinesAreShiftedByAlignment)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.alignment);
-        CCLabelBMFont* label = CCLabelBMFont::create("AB\nA", "font.fnt", kCCLabelAutomaticWidth, c.alignment,
-                                                     CCPointZero);
+        CCLabelBMFont* label =
+            CCLabelBMFont::create("AB\nA", "font.fnt", kCCLabelAutomaticWidth, c.alignment, CCPointZero);
         ASSERT_NE(label, nullptr);
         EXPECT_FLOAT_EQ(label->getContentSize().width, 22.0f);
         expectAt(label, 0, 5 + c.firstLine, 52);
@@ -189,15 +177,14 @@ TEST_F(CCLabelBMFontTest, LinesAreShiftedByAlignment)
         expectAt(label, 3, 5 + c.secondLine, 20);
     }
     // A character the font lacks in a line does not stop the shift.
-    CCLabelBMFont* gap = CCLabelBMFont::create("AxB\nA", "font.fnt", kCCLabelAutomaticWidth,
-                                               kCCTextAlignmentRight, CCPointZero);
+    CCLabelBMFont* gap =
+        CCLabelBMFont::create("AxB\nA", "font.fnt", kCCLabelAutomaticWidth, kCCTextAlignmentRight, CCPointZero);
     ASSERT_NE(gap, nullptr);
     expectAt(gap, 0, 5 + 2, 52);
     expectAt(gap, 4, 5 + 12, 20);
 }
 
-TEST_F(CCLabelBMFontTest, ColourAndOpacityCascadeToGlyphsUnlessTurnedOff)
-{
+TEST_F(CCLabelBMFontTest, ColourAndOpacityCascadeToGlyphsUnlessTurnedOff) {
     CCLabelBMFont* label = CCLabelBMFont::create("AB", "font.fnt");
     ASSERT_NE(label, nullptr);
     label->setColor(ccColor3B{255, 0, 0});
@@ -221,8 +208,7 @@ TEST_F(CCLabelBMFontTest, ColourAndOpacityCascadeToGlyphsUnlessTurnedOff)
     EXPECT_FALSE(label->isCascadeOpacityEnabled());
 }
 
-TEST_F(CCLabelBMFontTest, LabelsShareTheirFontAndNeedItsFiles)
-{
+TEST_F(CCLabelBMFontTest, LabelsShareTheirFontAndNeedItsFiles) {
     CCLabelBMFont* one = CCLabelBMFont::create("A", "font.fnt");
     CCLabelBMFont* two = CCLabelBMFont::create("B", "font.fnt");
     ASSERT_TRUE(one && two);
@@ -239,8 +225,7 @@ TEST_F(CCLabelBMFontTest, LabelsShareTheirFontAndNeedItsFiles)
     EXPECT_EQ(empty->getChildrenCount(), 0u);
 }
 
-TEST_F(CCLabelBMFontTest, GlyphsDrawWhereTheyAreLaidOut)
-{
+TEST_F(CCLabelBMFontTest, GlyphsDrawWhereTheyAreLaidOut) {
     CCLabelBMFont* label = CCLabelBMFont::create("A B", "font.fnt");
     ASSERT_NE(label, nullptr);
     label->setAnchorPoint(CCPointZero);
@@ -257,4 +242,4 @@ TEST_F(CCLabelBMFontTest, GlyphsDrawWhereTheyAreLaidOut)
     EXPECT_EQ(shown.pixel(105, 960 - 135) >> 8, 0u) << "above the glyphs";
 }
 
-} // namespace
+}  // namespace

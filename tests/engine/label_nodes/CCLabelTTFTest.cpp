@@ -22,13 +22,11 @@ struct ScaleAccess : CCDirector {
 
 class CCLabelTTFTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (CCTexture2D* texture : seen) {
             texture->release();
         }
@@ -39,8 +37,7 @@ protected:
 
     // Whether the label holds a texture other than the one it had at the last call; textures
     // are kept so that a new one cannot reuse an old one's address.
-    bool rendered(CCLabelTTF* label)
-    {
+    bool rendered(CCLabelTTF* label) {
         CCTexture2D* texture = label->getTexture();
         const bool changed = texture != last;
         last = texture;
@@ -52,8 +49,7 @@ protected:
     }
 
     // Inked pixels of the presented frame in a rectangle given from its top-left corner.
-    static int ink(int x0, int y0, int x1, int y1)
-    {
+    static int ink(int x0, int y0, int x1, int y1) {
         const PresentedFrame& shown = EAGLView::sharedEGLView()->context()->lastPresentedFrame();
         int count = 0;
         for (int y = y0; y < y1; ++y) {
@@ -64,8 +60,7 @@ protected:
         return count;
     }
 
-    void show(const std::vector<CCNode*>& nodes)
-    {
+    void show(const std::vector<CCNode*>& nodes) {
         CCScene* scene = CCScene::create();
         for (CCNode* node : nodes) {
             scene->addChild(node);
@@ -80,8 +75,7 @@ protected:
     std::vector<CCTexture2D*> seen;
 };
 
-TEST_F(CCLabelTTFTest, RendersOnlyWhenTheTextOrAPropertyChanges)
-{
+TEST_F(CCLabelTTFTest, RendersOnlyWhenTheTextOrAPropertyChanges) {
     CCLabelTTF* label = CCLabelTTF::create("", "Helvetica", 12);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getHorizontalAlignment(), kCCTextAlignmentCenter);
@@ -124,8 +118,7 @@ TEST_F(CCLabelTTFTest, RendersOnlyWhenTheTextOrAPropertyChanges)
     EXPECT_STREQ(label->getFontName(), "Courier");
 }
 
-TEST_F(CCLabelTTFTest, DefinitionScalesSizesForTheContentScaleButNotTheBlur)
-{
+TEST_F(CCLabelTTFTest, DefinitionScalesSizesForTheContentScaleButNotTheBlur) {
     CCLabelTTF* label = CCLabelTTF::create();
     ASSERT_NE(label, nullptr);
     EXPECT_STREQ(label->getFontName(), "Helvetica");
@@ -161,8 +154,7 @@ TEST_F(CCLabelTTFTest, DefinitionScalesSizesForTheContentScaleButNotTheBlur)
     }
 }
 
-TEST_F(CCLabelTTFTest, TextIsDrawnWhereItsAlignmentPutsIt)
-{
+TEST_F(CCLabelTTFTest, TextIsDrawnWhereItsAlignmentPutsIt) {
     CCLabelTTF* left = CCLabelTTF::create("MMM", "Helvetica", 40, CCSize(600, 80), kCCTextAlignmentLeft,
                                           kCCVerticalTextAlignmentCenter);
     CCLabelTTF* right = CCLabelTTF::create("MMM", "Helvetica", 40, CCSize(600, 80), kCCTextAlignmentRight,
@@ -188,4 +180,4 @@ TEST_F(CCLabelTTFTest, TextIsDrawnWhereItsAlignmentPutsIt)
     EXPECT_EQ(ink(0, 0, 640, 100), 0);
 }
 
-} // namespace
+}  // namespace

@@ -15,16 +15,14 @@ protected:
     void TearDown() override { CCPoolManager::sharedPoolManager()->pop(); }
 };
 
-void expectColor(const ccColor4F& c, float r, float g, float b, float a)
-{
+void expectColor(const ccColor4F& c, float r, float g, float b, float a) {
     EXPECT_NEAR(c.r, r, 1e-4f);
     EXPECT_NEAR(c.g, g, 1e-4f);
     EXPECT_NEAR(c.b, b, 1e-4f);
     EXPECT_NEAR(c.a, a, 1e-4f);
 }
 
-TEST_F(CCLayerColorTest, FillsFourCornersWithTheColour)
-{
+TEST_F(CCLayerColorTest, FillsFourCornersWithTheColour) {
     CCLayerColor* layer = CCLayerColor::create(ccColor4B{255, 0, 0, 128}, 100, 50);
     const ccVertex2F* v = layer->getSquareVertices();
     const float expected[4][2] = {{0, 0}, {100, 0}, {0, 50}, {100, 50}};
@@ -41,8 +39,7 @@ TEST_F(CCLayerColorTest, FillsFourCornersWithTheColour)
     EXPECT_FLOAT_EQ(v[3].y, 40);
 }
 
-TEST_F(CCLayerColorTest, SetOpacityAndColourRefreshAtOnceCascadeDoesNot)
-{
+TEST_F(CCLayerColorTest, SetOpacityAndColourRefreshAtOnceCascadeDoesNot) {
     CCLayerColor* layer = CCLayerColor::create(ccColor4B{255, 255, 255, 255}, 10, 10);
     layer->setOpacity(51);
     expectColor(layer->getSquareColors()[0], 1, 1, 1, 0.2f);
@@ -54,8 +51,7 @@ TEST_F(CCLayerColorTest, SetOpacityAndColourRefreshAtOnceCascadeDoesNot)
     expectColor(layer->getSquareColors()[2], 0, 0.2f, 1, 0.2f);
 }
 
-TEST_F(CCLayerColorTest, GradientCornersFollowTheVector)
-{
+TEST_F(CCLayerColorTest, GradientCornersFollowTheVector) {
     struct Case {
         const char* name;
         CCPoint vector;
@@ -72,8 +68,7 @@ TEST_F(CCLayerColorTest, GradientCornersFollowTheVector)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CCLayerGradient* layer =
-            CCLayerGradient::create(ccColor4B{255, 0, 0, 255}, ccColor4B{0, 0, 0, 255}, c.vector);
+        CCLayerGradient* layer = CCLayerGradient::create(ccColor4B{255, 0, 0, 255}, ccColor4B{0, 0, 0, 255}, c.vector);
         layer->setCompressedInterpolation(c.compressed);
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(layer->getSquareColors()[i].r, c.red[i], 1e-4f) << "corner " << i;
@@ -81,10 +76,8 @@ TEST_F(CCLayerColorTest, GradientCornersFollowTheVector)
     }
 }
 
-TEST_F(CCLayerColorTest, GradientOpacityScalesBothEnds)
-{
-    CCLayerGradient* layer = CCLayerGradient::create(ccColor4B{0, 0, 255, 255},
-                                                     ccColor4B{0, 255, 0, 51});
+TEST_F(CCLayerColorTest, GradientOpacityScalesBothEnds) {
+    CCLayerGradient* layer = CCLayerGradient::create(ccColor4B{0, 0, 255, 255}, ccColor4B{0, 255, 0, 51});
     layer->setOpacity(127);
     const ccColor4F* colors = layer->getSquareColors();
     expectColor(colors[2], 0, 0, 1, 127 / 255.0f);
@@ -93,4 +86,4 @@ TEST_F(CCLayerColorTest, GradientOpacityScalesBothEnds)
     EXPECT_EQ(layer->getEndColor().g, 255);
 }
 
-} // namespace
+}  // namespace

@@ -18,15 +18,13 @@ namespace {
 // A layer that counts the touches offered to it, one by one or as sets.
 class CountingLayer : public CCLayer {
 public:
-    static CountingLayer* create()
-    {
+    static CountingLayer* create() {
         CountingLayer* layer = new CountingLayer();
         layer->init();
         layer->autorelease();
         return layer;
     }
-    bool ccTouchBegan(CCTouch*, CCEvent*) override
-    {
+    bool ccTouchBegan(CCTouch*, CCEvent*) override {
         ++began;
         return claims;
     }
@@ -39,15 +37,13 @@ public:
 
 class CCLayerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
         touch = new CCTouch();
         touches = new CCSet();
         touches->addObject(touch);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         dispatcher->removeAllDelegates();
         touches->release();
         touch->release();
@@ -60,8 +56,7 @@ protected:
     CCSet* touches = nullptr;
 };
 
-TEST_F(CCLayerTest, TouchRegistrationWaitsForEnterAndHappensOnce)
-{
+TEST_F(CCLayerTest, TouchRegistrationWaitsForEnterAndHappensOnce) {
     CountingLayer* layer = CountingLayer::create();
     layer->setTouchMode(kCCTouchesOneByOne);
     layer->setTouchEnabled(true);
@@ -86,8 +81,7 @@ TEST_F(CCLayerTest, TouchRegistrationWaitsForEnterAndHappensOnce)
     root->onExit();
 }
 
-TEST_F(CCLayerTest, TouchPriorityRenewsOnlyTargetedRegistrations)
-{
+TEST_F(CCLayerTest, TouchPriorityRenewsOnlyTargetedRegistrations) {
     CCNode* root = CCNode::create();
     root->onEnter();
     CountingLayer* front = CountingLayer::create();
@@ -116,8 +110,7 @@ TEST_F(CCLayerTest, TouchPriorityRenewsOnlyTargetedRegistrations)
     root->onExit();
 }
 
-TEST_F(CCLayerTest, KeypadRegistrationFollowsRunningState)
-{
+TEST_F(CCLayerTest, KeypadRegistrationFollowsRunningState) {
     CCArray* handlers = CCDirector::sharedDirector()->getKeypadDispatcher()->getDelegates();
     unsigned int before = handlers->count();
     CCLayer* layer = CCLayer::create();
@@ -130,8 +123,7 @@ TEST_F(CCLayerTest, KeypadRegistrationFollowsRunningState)
     layer->onExit();
 }
 
-TEST_F(CCLayerTest, LayerIsWindowSizedAndPlacesItsCorner)
-{
+TEST_F(CCLayerTest, LayerIsWindowSizedAndPlacesItsCorner) {
     CCLayer* layer = CCLayer::create();
     EXPECT_TRUE(layer->getContentSize().equals(CCDirector::sharedDirector()->getWinSize()));
     layer->setContentSize(CCSize(100, 50));
@@ -142,4 +134,4 @@ TEST_F(CCLayerTest, LayerIsWindowSizedAndPlacesItsCorner)
     EXPECT_FLOAT_EQ(corner.y, 20);
 }
 
-} // namespace
+}  // namespace

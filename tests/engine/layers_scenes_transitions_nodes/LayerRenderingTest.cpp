@@ -17,14 +17,12 @@ struct Rgba {
     int r, g, b, a;
 };
 
-Rgba split(std::uint32_t pixel)
-{
+Rgba split(std::uint32_t pixel) {
     return Rgba{static_cast<int>(pixel >> 24), static_cast<int>((pixel >> 16) & 0xFF),
                 static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)};
 }
 
-void expectNear(std::uint32_t pixel, Rgba expected, int tolerance)
-{
+void expectNear(std::uint32_t pixel, Rgba expected, int tolerance) {
     Rgba got = split(pixel);
     EXPECT_NEAR(got.r, expected.r, tolerance);
     EXPECT_NEAR(got.g, expected.g, tolerance);
@@ -33,19 +31,16 @@ void expectNear(std::uint32_t pixel, Rgba expected, int tolerance)
 
 class LayerRenderingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         director->end();
         director->mainLoop();
     }
 
-    const PresentedFrame& drawOneFrame(CCNode* content)
-    {
+    const PresentedFrame& drawOneFrame(CCNode* content) {
         CCScene* scene = CCScene::create();
         scene->addChild(content);
         director->runWithScene(scene);
@@ -57,8 +52,7 @@ protected:
     CCDirector* director = nullptr;
 };
 
-TEST_F(LayerRenderingTest, RedColourLayerReadsBackRedWhereItLies)
-{
+TEST_F(LayerRenderingTest, RedColourLayerReadsBackRedWhereItLies) {
     CCLayerColor* layer = CCLayerColor::create(ccColor4B{255, 0, 0, 255}, 320, 480);
     layer->setPosition(320, 0);
     const PresentedFrame& frame = drawOneFrame(layer);
@@ -81,15 +75,13 @@ TEST_F(LayerRenderingTest, RedColourLayerReadsBackRedWhereItLies)
     }
 }
 
-TEST_F(LayerRenderingTest, GradientLayerReadsBackItsEndColours)
-{
-    CCLayerGradient* layer =
-        CCLayerGradient::create(ccColor4B{0, 0, 255, 255}, ccColor4B{0, 255, 0, 255});
+TEST_F(LayerRenderingTest, GradientLayerReadsBackItsEndColours) {
+    CCLayerGradient* layer = CCLayerGradient::create(ccColor4B{0, 0, 255, 255}, ccColor4B{0, 255, 0, 255});
     const PresentedFrame& frame = drawOneFrame(layer);
     ASSERT_FALSE(frame.empty());
-    expectNear(frame.pixel(320, 0), {0, 0, 255, 255}, 2);    // start colour on top
-    expectNear(frame.pixel(320, 959), {0, 255, 0, 255}, 2);  // end colour at the bottom
-    expectNear(frame.pixel(10, 480), {0, 128, 128, 255}, 3); // half way
+    expectNear(frame.pixel(320, 0), {0, 0, 255, 255}, 2);     // start colour on top
+    expectNear(frame.pixel(320, 959), {0, 255, 0, 255}, 2);   // end colour at the bottom
+    expectNear(frame.pixel(10, 480), {0, 128, 128, 255}, 3);  // half way
 }
 
-} // namespace
+}  // namespace

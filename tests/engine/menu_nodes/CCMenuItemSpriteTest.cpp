@@ -16,30 +16,26 @@ namespace {
 
 class CCMenuItemSpriteTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         CCPoolManager::sharedPoolManager()->push();
         texture = testsupport::quadrantTexture();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCPoolManager::purgePoolManager();
         director->end();
         director->mainLoop();
     }
 
-    CCSprite* sprite(const CCRect& rect = CCRect(0, 0, 2, 2))
-    {
+    CCSprite* sprite(const CCRect& rect = CCRect(0, 0, 2, 2)) {
         CCSprite* made = CCSprite::createWithTexture(texture);
         made->setTextureRect(rect);
         return made;
     }
 
     // Which of the three roles are visible, as "n", "s", "d" letters.
-    static std::string shown(CCMenuItemSprite* item)
-    {
+    static std::string shown(CCMenuItemSprite* item) {
         std::string out;
         if (item->getNormalImage() && item->getNormalImage()->isVisible()) out += "n";
         if (item->getSelectedImage() && item->getSelectedImage()->isVisible()) out += "s";
@@ -52,8 +48,7 @@ protected:
     CCTexture2D* texture = nullptr;
 };
 
-TEST_F(CCMenuItemSpriteTest, SelectedPictureOfTheSameFrameIsTinted)
-{
+TEST_F(CCMenuItemSpriteTest, SelectedPictureOfTheSameFrameIsTinted) {
     struct Case {
         CCRect selectedRect;
         GLubyte expected;
@@ -69,8 +64,7 @@ TEST_F(CCMenuItemSpriteTest, SelectedPictureOfTheSameFrameIsTinted)
     }
 }
 
-TEST_F(CCMenuItemSpriteTest, PressingAndDisablingSwitchTheShownImage)
-{
+TEST_F(CCMenuItemSpriteTest, PressingAndDisablingSwitchTheShownImage) {
     CCMenuItemSprite* item = CCMenuItemSprite::create(sprite(), sprite(), nullptr, nullptr, nullptr);
     EXPECT_EQ(shown(item), "n");
     item->selected();
@@ -86,8 +80,7 @@ TEST_F(CCMenuItemSpriteTest, PressingAndDisablingSwitchTheShownImage)
     EXPECT_EQ(shown(item), "n");
 }
 
-TEST_F(CCMenuItemSpriteTest, GivingARoleTheNormalImageChangesNothing)
-{
+TEST_F(CCMenuItemSpriteTest, GivingARoleTheNormalImageChangesNothing) {
     CCSprite* normal = sprite();
     CCSprite* selected = sprite(CCRect(0, 0, 1, 1));
     CCMenuItemSprite* item = CCMenuItemSprite::create(normal, selected, nullptr, nullptr, nullptr);
@@ -106,8 +99,7 @@ TEST_F(CCMenuItemSpriteTest, GivingARoleTheNormalImageChangesNothing)
     EXPECT_FLOAT_EQ(item->getContentSize().width, 1);
 }
 
-TEST_F(CCMenuItemSpriteTest, EmptyImageItemHasNoImages)
-{
+TEST_F(CCMenuItemSpriteTest, EmptyImageItemHasNoImages) {
     CCMenuItemImage* item = CCMenuItemImage::create();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getNormalImage(), nullptr);
@@ -116,4 +108,4 @@ TEST_F(CCMenuItemSpriteTest, EmptyImageItemHasNoImages)
     EXPECT_TRUE(item->isSelected());
 }
 
-} // namespace
+}  // namespace

@@ -20,15 +20,16 @@ namespace {
 // Writes clicks of items and click notifications into one log.
 class ClickLog : public CCObject {
 public:
-    void onClick(CCObject* sender) { entries.push_back("click:" + std::to_string(static_cast<CCNode*>(sender)->getTag())); }
+    void onClick(CCObject* sender) {
+        entries.push_back("click:" + std::to_string(static_cast<CCNode*>(sender)->getTag()));
+    }
     void onNotification(CCObject*) { entries.push_back("posted"); }
     std::vector<std::string> entries;
 };
 
 class CCMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         director->setProjection(kCCDirectorProjection2D);
@@ -51,8 +52,7 @@ protected:
         menu->retain();
         touch = new CCTouch();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         touch->release();
         menu->cleanup();
         menu->release();
@@ -63,8 +63,7 @@ protected:
     }
 
     // Puts the touch over the centre of an item (or at an offset from it), in screen points.
-    CCTouch* over(CCMenuItem* item, float dx = 0)
-    {
+    CCTouch* over(CCMenuItem* item, float dx = 0) {
         const CCSize& size = item->getContentSize();
         CCPoint gl = item->convertToWorldSpace(CCPoint(size.width / 2 + dx, size.height / 2));
         touch->setTouchInfo(0, gl.x, director->getWinSize().height - gl.y);
@@ -79,8 +78,7 @@ protected:
     CCTouch* touch = nullptr;
 };
 
-TEST_F(CCMenuTest, LiftingOverTheTrackedItemPostsOnceThenCallsBack)
-{
+TEST_F(CCMenuTest, LiftingOverTheTrackedItemPostsOnceThenCallsBack) {
     ASSERT_TRUE(menu->ccTouchBegan(over(items[0]), nullptr));
     EXPECT_TRUE(items[0]->isSelected());
     EXPECT_FALSE(menu->ccTouchBegan(over(items[1]), nullptr));  // a second touch is refused
@@ -89,8 +87,7 @@ TEST_F(CCMenuTest, LiftingOverTheTrackedItemPostsOnceThenCallsBack)
     EXPECT_EQ(log.entries, (std::vector<std::string>{"posted", "click:1"}));
 }
 
-TEST_F(CCMenuTest, SlidingMovesTheSelectionAndOnlyTheLastItemActivates)
-{
+TEST_F(CCMenuTest, SlidingMovesTheSelectionAndOnlyTheLastItemActivates) {
     ASSERT_TRUE(menu->ccTouchBegan(over(items[0]), nullptr));
     menu->ccTouchMoved(over(items[1], -30), nullptr);
     EXPECT_FALSE(items[0]->isSelected());
@@ -107,15 +104,13 @@ TEST_F(CCMenuTest, SlidingMovesTheSelectionAndOnlyTheLastItemActivates)
     EXPECT_TRUE(log.entries.empty());
 }
 
-TEST_F(CCMenuTest, OverlappingItemsGoToTheEarlierChild)
-{
+TEST_F(CCMenuTest, OverlappingItemsGoToTheEarlierChild) {
     ASSERT_TRUE(menu->ccTouchBegan(over(items[2], -15), nullptr));  // inside both 2 and 3
     menu->ccTouchEnded(touch, nullptr);
     EXPECT_EQ(log.entries, (std::vector<std::string>{"posted", "click:2"}));
 }
 
-TEST_F(CCMenuTest, RefusedTouches)
-{
+TEST_F(CCMenuTest, RefusedTouches) {
     struct Case {
         const char* name;
         void (*prepare)(CCMenu*, std::vector<CCMenuItemLabel*>&, CCNode*);
@@ -144,8 +139,7 @@ TEST_F(CCMenuTest, RefusedTouches)
     EXPECT_TRUE(log.entries.empty());
 }
 
-TEST_F(CCMenuTest, CancelAndRemovalDropTheSelection)
-{
+TEST_F(CCMenuTest, CancelAndRemovalDropTheSelection) {
     ASSERT_TRUE(menu->ccTouchBegan(over(items[0]), nullptr));
     menu->ccTouchCancelled(touch, nullptr);
     EXPECT_FALSE(items[0]->isSelected());
@@ -155,8 +149,7 @@ TEST_F(CCMenuTest, CancelAndRemovalDropTheSelection)
     EXPECT_TRUE(log.entries.empty());
 }
 
-TEST_F(CCMenuTest, LabelZoomRestartsFromTheRestingScale)
-{
+TEST_F(CCMenuTest, LabelZoomRestartsFromTheRestingScale) {
     CCMenuItemLabel* item = items[0];
     menu->onEnter();  // actions run only on running nodes
     item->setScale(2);
@@ -175,8 +168,7 @@ TEST_F(CCMenuTest, LabelZoomRestartsFromTheRestingScale)
     menu->onExit();
 }
 
-TEST_F(CCMenuTest, DisabledLabelTakesTheDisabledColourAndGetsItsOwnBack)
-{
+TEST_F(CCMenuTest, DisabledLabelTakesTheDisabledColourAndGetsItsOwnBack) {
     CCNodeRGBA* label = static_cast<CCNodeRGBA*>(items[0]->getLabel());
     label->setColor(ccColor3B{10, 20, 30});
     items[0]->setEnabled(false);
@@ -187,4 +179,4 @@ TEST_F(CCMenuTest, DisabledLabelTakesTheDisabledColourAndGetsItsOwnBack)
     EXPECT_EQ(label->getColor().b, 30);
 }
 
-} // namespace
+}  // namespace

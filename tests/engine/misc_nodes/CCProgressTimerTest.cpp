@@ -23,29 +23,24 @@ struct Vertex {
 
 class CCProgressTimerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         director->end();
         director->mainLoop();
     }
 
     // A timer over a white 40 x 20 sprite: vertices run from (0, 0) to (40, 20).
-    CCProgressTimer* timer(CCProgressTimerType type)
-    {
-        CCTexture2D* texture =
-            testsupport::rgbaTexture("white", 40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255));
+    CCProgressTimer* timer(CCProgressTimerType type) {
+        CCTexture2D* texture = testsupport::rgbaTexture("white", 40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255));
         CCProgressTimer* made = CCProgressTimer::create(CCSprite::createWithTexture(texture));
         made->setType(type);
         return made;
     }
 
-    static std::vector<Vertex> vertices(CCProgressTimer* t)
-    {
+    static std::vector<Vertex> vertices(CCProgressTimer* t) {
         std::vector<Vertex> out;
         for (int i = 0; i < t->getVertexDataCount(); ++i) {
             out.push_back({t->getVertexData()[i].vertices.x, t->getVertexData()[i].vertices.y});
@@ -53,8 +48,7 @@ protected:
         return out;
     }
 
-    static void expectVertices(CCProgressTimer* t, const std::vector<Vertex>& expected)
-    {
+    static void expectVertices(CCProgressTimer* t, const std::vector<Vertex>& expected) {
         std::vector<Vertex> got = vertices(t);
         ASSERT_EQ(got.size(), expected.size());
         for (size_t i = 0; i < got.size(); ++i) {
@@ -68,8 +62,7 @@ protected:
     CCDirector* director = nullptr;
 };
 
-TEST_F(CCProgressTimerTest, RadialSweepsClockwiseFromTheTop)
-{
+TEST_F(CCProgressTimerTest, RadialSweepsClockwiseFromTheTop) {
     CCProgressTimer* t = timer(kCCProgressTimerTypeRadial);
     struct Case {
         float percentage;
@@ -90,8 +83,7 @@ TEST_F(CCProgressTimerTest, RadialSweepsClockwiseFromTheTop)
     EXPECT_EQ(t->getVertexDataCount(), 3);
 }
 
-TEST_F(CCProgressTimerTest, BarGrowsFromItsMidpointAlongTheChangingAxis)
-{
+TEST_F(CCProgressTimerTest, BarGrowsFromItsMidpointAlongTheChangingAxis) {
     struct Case {
         CCPoint midpoint, rate;
         float percentage;
@@ -113,8 +105,7 @@ TEST_F(CCProgressTimerTest, BarGrowsFromItsMidpointAlongTheChangingAxis)
     }
 }
 
-TEST_F(CCProgressTimerTest, PercentageIsClampedAndTypeChangeDropsTheVertices)
-{
+TEST_F(CCProgressTimerTest, PercentageIsClampedAndTypeChangeDropsTheVertices) {
     CCProgressTimer* t = timer(kCCProgressTimerTypeBar);
     t->setPercentage(150);
     EXPECT_FLOAT_EQ(t->getPercentage(), 100);
@@ -125,8 +116,7 @@ TEST_F(CCProgressTimerTest, PercentageIsClampedAndTypeChangeDropsTheVertices)
     EXPECT_EQ(t->getVertexData(), nullptr);
 }
 
-TEST_F(CCProgressTimerTest, ProgressActionsDriveThePercentage)
-{
+TEST_F(CCProgressTimerTest, ProgressActionsDriveThePercentage) {
     CCProgressTimer* t = timer(kCCProgressTimerTypeBar);
     t->setPercentage(100);
     CCProgressTo* to = CCProgressTo::create(1, 100);
@@ -142,8 +132,7 @@ TEST_F(CCProgressTimerTest, ProgressActionsDriveThePercentage)
     EXPECT_FLOAT_EQ(t->getPercentage(), 50);
 }
 
-TEST_F(CCProgressTimerTest, HalfBarDrawsTheLeftHalfOfItsSprite)
-{
+TEST_F(CCProgressTimerTest, HalfBarDrawsTheLeftHalfOfItsSprite) {
     CCProgressTimer* t = timer(kCCProgressTimerTypeBar);
     t->setMidpoint(CCPoint(0, 0.5f));
     t->setBarChangeRate(CCPoint(1, 0));
@@ -162,4 +151,4 @@ TEST_F(CCProgressTimerTest, HalfBarDrawsTheLeftHalfOfItsSprite)
     EXPECT_EQ(frame.pixel(200, 300), 0x000000FFu);
 }
 
-} // namespace
+}  // namespace

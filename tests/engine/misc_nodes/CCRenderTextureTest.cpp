@@ -15,8 +15,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<int> imagePixel(CCImage* image, int x, int row)
-{
+std::vector<int> imagePixel(CCImage* image, int x, int row) {
     const unsigned char* p = image->getData() + (size_t(row) * image->getWidth() + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
@@ -26,16 +25,14 @@ const std::vector<int> kBlue = {0, 0, 255, 255};
 
 class CCRenderTextureTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         director->setProjection(kCCDirectorProjection2D);
         CCPoolManager::sharedPoolManager()->push();
         scale = director->getContentScaleFactor();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCPoolManager::purgePoolManager();
         director->end();
         director->mainLoop();
@@ -49,8 +46,7 @@ protected:
     float scale = 1;
 };
 
-TEST_F(CCRenderTextureTest, DrawsAChildAndReadsItBackWithOrWithoutFlip)
-{
+TEST_F(CCRenderTextureTest, DrawsAChildAndReadsItBackWithOrWithoutFlip) {
     CCRenderTexture* target = CCRenderTexture::create(64, 32, kCCTexture2DPixelFormat_RGBA8888);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->getSprite()->getParent(), target);
@@ -81,8 +77,7 @@ TEST_F(CCRenderTextureTest, DrawsAChildAndReadsItBackWithOrWithoutFlip)
     }
 }
 
-TEST_F(CCRenderTextureTest, AutoDrawRendersChildrenButNeverItsOwnSprite)
-{
+TEST_F(CCRenderTextureTest, AutoDrawRendersChildrenButNeverItsOwnSprite) {
     CCRenderTexture* target = CCRenderTexture::create(64, 32, kCCTexture2DPixelFormat_RGBA8888);
     ASSERT_NE(target, nullptr);
     // First fill the texture blue; drawing the sprite into itself would leave traces of it.
@@ -101,4 +96,4 @@ TEST_F(CCRenderTextureTest, AutoDrawRendersChildrenButNeverItsOwnSprite)
     image->release();
 }
 
-} // namespace
+}  // namespace

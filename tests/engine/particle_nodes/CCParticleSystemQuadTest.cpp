@@ -16,8 +16,7 @@ namespace {
 
 class CCParticleSystemQuadTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         ccGLInvalidateStateCache();
         CCPoolManager::sharedPoolManager()->push();
@@ -25,8 +24,7 @@ protected:
         texture = new CCTexture2D();
         texture->initWithData(white, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSize(1, 1));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         texture->release();
         CCPoolManager::purgePoolManager();
         CCTextureCache::purgeSharedTextureCache();
@@ -35,8 +33,7 @@ protected:
     }
 
     // One red particle of the given size and spin at the origin, not moving.
-    CCParticleSystemQuad* oneParticle(float size, float spin)
-    {
+    CCParticleSystemQuad* oneParticle(float size, float spin) {
         CCParticleSystemQuad* system = new CCParticleSystemQuad();
         EXPECT_TRUE(system->initWithTotalParticles(4));
         system->setTexture(texture);
@@ -55,8 +52,7 @@ protected:
     CCTexture2D* texture = nullptr;
 };
 
-TEST_F(CCParticleSystemQuadTest, IndicesShareTheMiddleCornersOfEachQuad)
-{
+TEST_F(CCParticleSystemQuadTest, IndicesShareTheMiddleCornersOfEachQuad) {
     CCParticleSystemQuad* system = new CCParticleSystemQuad();
     ASSERT_TRUE(system->initWithTotalParticles(3));
     const GLushort expected[] = {8, 9, 10, 11, 10, 9};
@@ -66,8 +62,7 @@ TEST_F(CCParticleSystemQuadTest, IndicesShareTheMiddleCornersOfEachQuad)
     system->release();
 }
 
-TEST_F(CCParticleSystemQuadTest, QuadCornersFollowSizeAndClockwiseRotation)
-{
+TEST_F(CCParticleSystemQuadTest, QuadCornersFollowSizeAndClockwiseRotation) {
     struct Case {
         float spin;
         CCPoint bottomLeft, topRight;
@@ -90,8 +85,7 @@ TEST_F(CCParticleSystemQuadTest, QuadCornersFollowSizeAndClockwiseRotation)
     }
 }
 
-TEST_F(CCParticleSystemQuadTest, DrawsLiveParticlesAsTexturedQuads)
-{
+TEST_F(CCParticleSystemQuadTest, DrawsLiveParticlesAsTexturedQuads) {
     // Identity matrices: the quad's corners are in clip space, half the framebuffer wide.
     CCParticleSystemQuad* system = oneParticle(1, 0);
     testsupport::clearFramebuffer();
@@ -102,8 +96,7 @@ TEST_F(CCParticleSystemQuadTest, DrawsLiveParticlesAsTexturedQuads)
     system->release();
 }
 
-TEST_F(CCParticleSystemQuadTest, GrowingTheTotalWipesLiveParticlesShrinkingKeepsTheArrays)
-{
+TEST_F(CCParticleSystemQuadTest, GrowingTheTotalWipesLiveParticlesShrinkingKeepsTheArrays) {
     CCParticleSystemQuad* system = oneParticle(1, 0);
     system->setTotalParticles(2);
     system->update(0);
@@ -117,8 +110,7 @@ TEST_F(CCParticleSystemQuadTest, GrowingTheTotalWipesLiveParticlesShrinkingKeeps
     system->release();
 }
 
-TEST_F(CCParticleSystemQuadTest, FlowerUsesTheCachedDotAndEmitsForever)
-{
+TEST_F(CCParticleSystemQuadTest, FlowerUsesTheCachedDotAndEmitsForever) {
     CCParticleFlower* flower = CCParticleFlower::create();
     ASSERT_NE(flower, nullptr);
     flower->retain();
@@ -138,4 +130,4 @@ TEST_F(CCParticleSystemQuadTest, FlowerUsesTheCachedDotAndEmitsForever)
     flower->release();
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,7 @@ using namespace engine;
 namespace {
 
 // A system with no variance anywhere, so that every particle is predictable.
-CCParticleSystem* exactSystem(unsigned int total)
-{
+CCParticleSystem* exactSystem(unsigned int total) {
     CCParticleSystem* system = new CCParticleSystem();
     EXPECT_TRUE(system->initWithTotalParticles(total));
     system->setStartColor(ccColor4F{1, 1, 1, 1});
@@ -23,8 +22,7 @@ CCParticleSystem* exactSystem(unsigned int total)
     return system;
 }
 
-TEST(CCParticleSystemTest, EmitsAtItsRateWhileTheCounterExceedsOneInterval)
-{
+TEST(CCParticleSystemTest, EmitsAtItsRateWhileTheCounterExceedsOneInterval) {
     CCParticleSystem* system = exactSystem(100);
     system->setDuration(kCCParticleDurationInfinity);
     system->setEmissionRate(4);  // one particle per 0.25 s
@@ -36,8 +34,7 @@ TEST(CCParticleSystemTest, EmitsAtItsRateWhileTheCounterExceedsOneInterval)
     system->release();
 }
 
-TEST(CCParticleSystemTest, LargeFrameFillsOnlyUpToTheTotal)
-{
+TEST(CCParticleSystemTest, LargeFrameFillsOnlyUpToTheTotal) {
     CCParticleSystem* system = exactSystem(5);
     system->setLife(100);
     system->setDuration(kCCParticleDurationInfinity);
@@ -49,8 +46,7 @@ TEST(CCParticleSystemTest, LargeFrameFillsOnlyUpToTheTotal)
     system->release();
 }
 
-TEST(CCParticleSystemTest, DurationStopsEmissionAfterTheFrameThatPassesIt)
-{
+TEST(CCParticleSystemTest, DurationStopsEmissionAfterTheFrameThatPassesIt) {
     CCParticleSystem* system = exactSystem(100);
     system->setDuration(2);
     system->setEmissionRate(1);
@@ -67,8 +63,7 @@ TEST(CCParticleSystemTest, DurationStopsEmissionAfterTheFrameThatPassesIt)
     system->release();
 }
 
-TEST(CCParticleSystemTest, ParticlesAgeAndDieAndResetClearsThem)
-{
+TEST(CCParticleSystemTest, ParticlesAgeAndDieAndResetClearsThem) {
     CCParticleSystem* system = exactSystem(10);
     system->setLife(1);
     system->addParticle();
@@ -89,8 +84,7 @@ TEST(CCParticleSystemTest, ParticlesAgeAndDieAndResetClearsThem)
     system->release();
 }
 
-TEST(CCParticleSystemTest, InvisibleSystemEmitsButDoesNotAge)
-{
+TEST(CCParticleSystemTest, InvisibleSystemEmitsButDoesNotAge) {
     CCParticleSystem* system = exactSystem(10);
     system->setEmissionRate(4);
     system->setVisible(false);
@@ -110,8 +104,7 @@ struct GravityCase {
     CCPoint expected;
 };
 
-TEST(CCParticleSystemTest, GravityModeAcceleratesThenMoves)
-{
+TEST(CCParticleSystemTest, GravityModeAcceleratesThenMoves) {
     // One step of 0.5 s from the source, the particle heading along +x (angle 0).
     const GravityCase cases[] = {
         {"gravity", CCPoint(0, 0), CCPoint(0, -10), 10, 0, 0, CCPoint(5, -2.5f)},
@@ -136,8 +129,7 @@ TEST(CCParticleSystemTest, GravityModeAcceleratesThenMoves)
     }
 }
 
-TEST(CCParticleSystemTest, RadiusModeCirclesAtAChangingRadius)
-{
+TEST(CCParticleSystemTest, RadiusModeCirclesAtAChangingRadius) {
     struct Case {
         float endRadius;
         float expectedRadius;
@@ -161,8 +153,7 @@ TEST(CCParticleSystemTest, RadiusModeCirclesAtAChangingRadius)
     }
 }
 
-TEST(CCParticleSystemTest, AutoRemoveLeavesTheParentWhenTheLastParticleDies)
-{
+TEST(CCParticleSystemTest, AutoRemoveLeavesTheParentWhenTheLastParticleDies) {
     CCNode* parent = new CCNode();
     CCParticleSystem* system = exactSystem(1);
     system->setLife(1);
@@ -178,8 +169,7 @@ TEST(CCParticleSystemTest, AutoRemoveLeavesTheParentWhenTheLastParticleDies)
     parent->release();
 }
 
-TEST(CCParticleSystemTest, AdditiveBlendingAndItsInverse)
-{
+TEST(CCParticleSystemTest, AdditiveBlendingAndItsInverse) {
     CCParticleSystem* system = exactSystem(1);
     EXPECT_FALSE(system->isBlendAdditive());
     system->setBlendAdditive(true);
@@ -192,4 +182,4 @@ TEST(CCParticleSystemTest, AdditiveBlendingAndItsInverse)
     system->release();
 }
 
-} // namespace
+}  // namespace

@@ -27,8 +27,7 @@ struct PolicyCase {
     float visibleW, visibleH, visibleX, visibleY;
 };
 
-TEST(CCEGLViewProtocolTest, PoliciesOnATallScreen)
-{
+TEST(CCEGLViewProtocolTest, PoliciesOnATallScreen) {
     const float s = 1136.0f / 960.0f;
     const PolicyCase cases[] = {
         {kResolutionExactFit, 1, s, 640, 960, 0, 0, 640, 1136, 640, 960, 0, 0},
@@ -61,8 +60,7 @@ TEST(CCEGLViewProtocolTest, PoliciesOnATallScreen)
     }
 }
 
-TEST(CCEGLViewProtocolTest, LaunchSettingsFillTheScreenAndZeroSizeIsIgnored)
-{
+TEST(CCEGLViewProtocolTest, LaunchSettingsFillTheScreenAndZeroSizeIsIgnored) {
     TestView view;
     view.setFrameSize(640, 960);
     EXPECT_FLOAT_EQ(view.getDesignResolutionSize().width, 640);
@@ -78,8 +76,7 @@ TEST(CCEGLViewProtocolTest, LaunchSettingsFillTheScreenAndZeroSizeIsIgnored)
     EXPECT_FLOAT_EQ(view.getVisibleSize().width, 640);
 }
 
-TEST(CCEGLViewProtocolTest, ViewportAndScissorInPoints)
-{
+TEST(CCEGLViewProtocolTest, ViewportAndScissorInPoints) {
     ASSERT_TRUE(testsupport::currentGLContext());
     TestView view;
     view.setFrameSize(640, 1136);
@@ -113,14 +110,11 @@ struct TouchCase {
     float cornerX, cornerY;
 };
 
-TEST(CCEGLViewProtocolTest, EachPolicyMapsTouchPixelsToDesignPoints)
-{
+TEST(CCEGLViewProtocolTest, EachPolicyMapsTouchPixelsToDesignPoints) {
     const float s = 1136.0f / 960.0f;
     const TouchCase cases[] = {
-        {kResolutionExactFit, 320, 480, 0, 0},
-        {kResolutionNoBorder, 320, 480, 58.6667f / s, 0},
-        {kResolutionShowAll, 320, 480, 0, -88},
-        {kResolutionFixedHeight, (320 + 0.09167f) / s, 480, 0.09167f / s, 0},
+        {kResolutionExactFit, 320, 480, 0, 0},   {kResolutionNoBorder, 320, 480, 58.6667f / s, 0},
+        {kResolutionShowAll, 320, 480, 0, -88},  {kResolutionFixedHeight, (320 + 0.09167f) / s, 480, 0.09167f / s, 0},
         {kResolutionFixedWidth, 320, 568, 0, 0},
     };
     for (const TouchCase& c : cases) {
@@ -146,8 +140,7 @@ TEST(CCEGLViewProtocolTest, EachPolicyMapsTouchPixelsToDesignPoints)
     }
 }
 
-TEST(CCEGLViewProtocolTest, FiveSlotsAndUnknownIds)
-{
+TEST(CCEGLViewProtocolTest, FiveSlotsAndUnknownIds) {
     TestView view;
     testsupport::RecordingTouchDelegate delegate;
     view.setTouchDelegate(&delegate);
@@ -188,4 +181,4 @@ TEST(CCEGLViewProtocolTest, FiveSlotsAndUnknownIds)
     EXPECT_EQ(delegate.calls[4].touches[0].slot, 0) << "freed slots are taken again from the lowest";
 }
 
-} // namespace
+}  // namespace

@@ -18,15 +18,13 @@ namespace {
 
 class CCFileUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NSBundle::setMainBundlePath(bundle_.path());
         NSSetHomeDirectory(home_.path());
         CCFileUtils::purgeFileUtils();
         fu_ = CCFileUtils::sharedFileUtils();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCFileUtils::purgeFileUtils();
         CCPoolManager::sharedPoolManager()->pop();
     }
@@ -37,16 +35,14 @@ protected:
     CCFileUtils* fu_ = nullptr;
 };
 
-TEST_F(CCFileUtilsTest, AFreshInstanceSearchesTheEmptyPathWithTheEmptyResolution)
-{
+TEST_F(CCFileUtilsTest, AFreshInstanceSearchesTheEmptyPathWithTheEmptyResolution) {
     EXPECT_EQ(fu_->getSearchPaths(), std::vector<std::string>{""});
     EXPECT_EQ(fu_->getSearchResolutionsOrder(), std::vector<std::string>{""});
     bundle_.write("top.png", "t");
     EXPECT_EQ(fu_->fullPathForFilename("top.png"), inBundle("top.png"));
 }
 
-TEST_F(CCFileUtilsTest, SearchPathsAreNormalised)
-{
+TEST_F(CCFileUtilsTest, SearchPathsAreNormalised) {
     const struct {
         std::vector<std::string> given;
         std::vector<std::string> stored;
@@ -73,8 +69,7 @@ TEST_F(CCFileUtilsTest, SearchPathsAreNormalised)
     }
 }
 
-TEST_F(CCFileUtilsTest, SearchPathsComeBeforeResolutions)
-{
+TEST_F(CCFileUtilsTest, SearchPathsComeBeforeResolutions) {
     bundle_.write("ui_res/a.png", "res");
     bundle_.write("ui_ccb/a.png", "ccb");
     bundle_.write("ui_ccb/hd/a.png", "ccb-hd");
@@ -95,12 +90,10 @@ TEST_F(CCFileUtilsTest, SearchPathsComeBeforeResolutions)
         {"none.png", "none.png"},
         {"/elsewhere/x.png", "/elsewhere/x.png"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(fu_->fullPathForFilename(c.name), c.path) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(fu_->fullPathForFilename(c.name), c.path) << c.name;
 }
 
-TEST_F(CCFileUtilsTest, TheCacheHoldsUntilTheSettingsChange)
-{
+TEST_F(CCFileUtilsTest, TheCacheHoldsUntilTheSettingsChange) {
     bundle_.write("ui_res/x.png", "x");
     bundle_.write("ui_res/hd/x.png", "x-hd");
     fu_->setSearchPaths({"ui_res"});
@@ -118,8 +111,7 @@ TEST_F(CCFileUtilsTest, TheCacheHoldsUntilTheSettingsChange)
     EXPECT_EQ(fu_->fullPathForFilename("x.png"), inBundle("ui_res/x.png"));
 }
 
-TEST_F(CCFileUtilsTest, LookupTableAliasesAreUsedAndCachedUnderTheRequestedName)
-{
+TEST_F(CCFileUtilsTest, LookupTableAliasesAreUsedAndCachedUnderTheRequestedName) {
     bundle_.write("ui/a.png", "a");
     bundle_.write("ui/b.png", "b");
     bundle_.write("ui/sub/c.png", "c");
@@ -152,24 +144,21 @@ TEST_F(CCFileUtilsTest, LookupTableAliasesAreUsedAndCachedUnderTheRequestedName)
     EXPECT_EQ(table->retainCount(), 1u);
 }
 
-TEST(CCFileUtilsPaths, ContainedRelativePaths)
-{
+TEST(CCFileUtilsPaths, ContainedRelativePaths) {
     const struct {
         const char* path;
         bool contained;
     } cases[] = {
-        {"a.png", true},    {"dir/a.png", true},  {"..a/b", true},     {"a../b", true},  {"./a", true},
-        {"..", false},      {"../a", false},      {"a/../../b", false}, {"a/..", false}, {"/a", false},
-        {"~/a", false},     {"", false},
+        {"a.png", true}, {"dir/a.png", true},  {"..a/b", true}, {"a../b", true}, {"./a", true},  {"..", false},
+        {"../a", false}, {"a/../../b", false}, {"a/..", false}, {"/a", false},   {"~/a", false}, {"", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CCFileUtils::isContainedRelativePath(c.path), c.contained) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(CCFileUtils::isContainedRelativePath(c.path), c.contained) << c.path;
 }
 
-TEST_F(CCFileUtilsTest, LookupTableFileIsTakenOnlyInVersionOne)
-{
-    const char* table = "<plist><dict><key>metadata</key><dict><key>version</key><integer>%s</integer></dict>"
-                        "<key>filenames</key><dict><key>a.png</key><string>b.png</string></dict></dict></plist>";
+TEST_F(CCFileUtilsTest, LookupTableFileIsTakenOnlyInVersionOne) {
+    const char* table =
+        "<plist><dict><key>metadata</key><dict><key>version</key><integer>%s</integer></dict>"
+        "<key>filenames</key><dict><key>a.png</key><string>b.png</string></dict></dict></plist>";
     bundle_.write("b.png", "b");
     const struct {
         const char* version;
@@ -183,14 +172,14 @@ TEST_F(CCFileUtilsTest, LookupTableFileIsTakenOnlyInVersionOne)
         fu_->loadFilenameLookupDictionaryFromFile("lookup.plist");
         EXPECT_EQ(fu_->fullPathForFilename("a.png"), c.used ? inBundle("b.png") : "a.png") << c.version;
     }
-    bundle_.write("nometa.plist", "<plist><dict><key>filenames</key><dict><key>a.png</key>"
-                                  "<string>c.png</string></dict></dict></plist>");
+    bundle_.write("nometa.plist",
+                  "<plist><dict><key>filenames</key><dict><key>a.png</key>"
+                  "<string>c.png</string></dict></dict></plist>");
     fu_->loadFilenameLookupDictionaryFromFile("nometa.plist");
     EXPECT_EQ(fu_->fullPathForFilename("a.png"), "a.png");
 }
 
-TEST_F(CCFileUtilsTest, GetFileDataReadsWholeRegularFilesOnly)
-{
+TEST_F(CCFileUtilsTest, GetFileDataReadsWholeRegularFilesOnly) {
     bundle_.write("ui_res/data.bin", std::string("ab\0cd", 5));
     bundle_.write("ui_res/empty.bin", "");
     bundle_.write("ui_res/folder/inside", "x");
@@ -214,15 +203,13 @@ TEST_F(CCFileUtilsTest, GetFileDataReadsWholeRegularFilesOnly)
     }
 }
 
-TEST_F(CCFileUtilsTest, DevicePathsAndFlags)
-{
+TEST_F(CCFileUtilsTest, DevicePathsAndFlags) {
     EXPECT_EQ(fu_->getWritablePath(), home_.file("Documents/"));
     const struct {
         const char* path;
         bool absolute;
     } cases[] = {{"/a", true}, {"~/a", true}, {"a/b", false}, {"", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(fu_->isAbsolutePath(c.path), c.absolute) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(fu_->isAbsolutePath(c.path), c.absolute) << c.path;
     bundle_.write("dir/f.txt", "f");
     EXPECT_TRUE(fu_->isFileExist("dir/f.txt"));
     EXPECT_TRUE(fu_->isFileExist(inBundle("dir/f.txt")));
@@ -240,8 +227,7 @@ TEST_F(CCFileUtilsTest, DevicePathsAndFlags)
 class CCFileUtilsZipTest : public CCFileUtilsTest {
 protected:
     // Writes an archive of the given entries, stored or deflated.
-    std::string makeZip(const std::vector<std::pair<std::string, std::string>>& entries, int method = Z_DEFLATED)
-    {
+    std::string makeZip(const std::vector<std::pair<std::string, std::string>>& entries, int method = Z_DEFLATED) {
         const std::string path = home_.file("pack.zip");
         zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
         for (const auto& entry : entries) {
@@ -255,8 +241,7 @@ protected:
         return path;
     }
 
-    std::string read(const std::string& zip, const char* entry, bool& found)
-    {
+    std::string read(const std::string& zip, const char* entry, bool& found) {
         unsigned long size = 7;
         unsigned char* data = fu_->getFileDataFromZip(zip.c_str(), entry, &size);
         found = data != nullptr;
@@ -266,8 +251,7 @@ protected:
     }
 };
 
-TEST_F(CCFileUtilsZipTest, ReadsEntriesByExactName)
-{
+TEST_F(CCFileUtilsZipTest, ReadsEntriesByExactName) {
     const std::string big(100000, 'z');
     const std::string zip = makeZip({{"a.txt", "alpha"}, {"dir/b.bin", big}, {"empty", ""}, {"../evil", "x"}});
     const struct {
@@ -275,13 +259,8 @@ TEST_F(CCFileUtilsZipTest, ReadsEntriesByExactName)
         bool found;
         std::string content;
     } cases[] = {
-        {"a.txt", true, "alpha"},
-        {"dir/b.bin", true, big},
-        {"empty", true, ""},
-        {"A.TXT", false, ""},
-        {"missing", false, ""},
-        {"../evil", false, ""},
-        {"/a.txt", false, ""},
+        {"a.txt", true, "alpha"}, {"dir/b.bin", true, big}, {"empty", true, ""},   {"A.TXT", false, ""},
+        {"missing", false, ""},   {"../evil", false, ""},   {"/a.txt", false, ""},
     };
     for (const auto& c : cases) {
         bool found = false;
@@ -298,8 +277,7 @@ TEST_F(CCFileUtilsZipTest, ReadsEntriesByExactName)
     EXPECT_EQ(size, 0u);
 }
 
-TEST_F(CCFileUtilsZipTest, ACorruptedEntryIsNotReturned)
-{
+TEST_F(CCFileUtilsZipTest, ACorruptedEntryIsNotReturned) {
     const std::string zip = makeZip({{"s.txt", "stored content"}}, 0);
     std::string bytes = home_.read("pack.zip");
     const size_t at = bytes.find("stored content");
@@ -311,4 +289,4 @@ TEST_F(CCFileUtilsZipTest, ACorruptedEntryIsNotReturned)
     EXPECT_FALSE(found);
 }
 
-} // namespace
+}  // namespace

@@ -14,15 +14,14 @@ namespace {
 
 typedef std::array<int, 4> Pixel;
 
-Pixel pixelAt(CCImage& image, int x, int y)
-{
+Pixel pixelAt(CCImage& image, int x, int y) {
     const unsigned char* p = image.getData() + (size_t(y) * image.getWidth() + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
 struct DecodeCase {
     const char* name;
-    const char* fileName; // the name does not tell the format
+    const char* fileName;  // the name does not tell the format
     CCImage::EImageFormat declared;
     Bytes file;
     int width, height;
@@ -31,24 +30,54 @@ struct DecodeCase {
     int tolerance;
 };
 
-std::vector<DecodeCase> decodeCases()
-{
+std::vector<DecodeCase> decodeCases() {
     const Bytes rgba = {255, 0, 0, 128, 10, 20, 30, 255, 0, 0, 255, 0};
     const Bytes rgb = {200, 100, 50, 1, 2, 3};
     return {
-        {"png with alpha", "a.jpg.mine", CCImage::kFmtJpg, fixtures::png(3, 1, 4, rgba), 3, 1, true,
-         {128, 0, 0, 128}, {0, 0, 0, 0}, 0},
-        {"png without alpha", "b.png.mine", CCImage::kFmtPng, fixtures::png(1, 2, 3, rgb), 1, 2, false,
-         {200, 100, 50, 255}, {1, 2, 3, 255}, 0},
-        {"jpeg named png", "c.png.mine", CCImage::kFmtPng, fixtures::jpeg(8, 4, 200, 100, 50), 8, 4, false,
-         {200, 100, 50, 255}, {200, 100, 50, 255}, 3},
-        {"jpeg, unknown format", "d", CCImage::kFmtUnKnown, fixtures::jpeg(2, 2, 0, 255, 0), 2, 2, false,
-         {0, 255, 0, 255}, {0, 255, 0, 255}, 3},
+        {"png with alpha",
+         "a.jpg.mine",
+         CCImage::kFmtJpg,
+         fixtures::png(3, 1, 4, rgba),
+         3,
+         1,
+         true,
+         {128, 0, 0, 128},
+         {0, 0, 0, 0},
+         0},
+        {"png without alpha",
+         "b.png.mine",
+         CCImage::kFmtPng,
+         fixtures::png(1, 2, 3, rgb),
+         1,
+         2,
+         false,
+         {200, 100, 50, 255},
+         {1, 2, 3, 255},
+         0},
+        {"jpeg named png",
+         "c.png.mine",
+         CCImage::kFmtPng,
+         fixtures::jpeg(8, 4, 200, 100, 50),
+         8,
+         4,
+         false,
+         {200, 100, 50, 255},
+         {200, 100, 50, 255},
+         3},
+        {"jpeg, unknown format",
+         "d",
+         CCImage::kFmtUnKnown,
+         fixtures::jpeg(2, 2, 0, 255, 0),
+         2,
+         2,
+         false,
+         {0, 255, 0, 255},
+         {0, 255, 0, 255},
+         3},
     };
 }
 
-TEST(CCImageDecodeTest, DecodesByContentToPremultipliedRGBA)
-{
+TEST(CCImageDecodeTest, DecodesByContentToPremultipliedRGBA) {
     TempDirectory dir;
     for (const DecodeCase& c : decodeCases()) {
         SCOPED_TRACE(c.name);
@@ -73,8 +102,7 @@ TEST(CCImageDecodeTest, DecodesByContentToPremultipliedRGBA)
     }
 }
 
-TEST(CCImageDecodeTest, WebPDecodesStraightAlpha)
-{
+TEST(CCImageDecodeTest, WebPDecodesStraightAlpha) {
     Bytes file = fixtures::webp(2, 1, {255, 0, 0, 128, 1, 2, 3, 255});
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(file.data(), int(file.size()), CCImage::kFmtWebp));
@@ -86,8 +114,7 @@ TEST(CCImageDecodeTest, WebPDecodesStraightAlpha)
     EXPECT_EQ(pixelAt(image, 1, 0), (Pixel{1, 2, 3, 255}));
 }
 
-TEST(CCImageDecodeTest, DamagedEmptyAndUnknownDataFail)
-{
+TEST(CCImageDecodeTest, DamagedEmptyAndUnknownDataFail) {
     const Bytes png = fixtures::png(4, 4, 4, Bytes(64, 200));
     const Bytes jpeg = fixtures::jpeg(16, 16, 10, 20, 30);
     const Bytes webp = fixtures::webp(4, 4, Bytes(64, 90));
@@ -119,8 +146,7 @@ TEST(CCImageDecodeTest, DamagedEmptyAndUnknownDataFail)
     EXPECT_FALSE(missing.initWithImageFile("/nonexistent/dir/x.png"));
 }
 
-TEST(CCImageDecodeTest, RawDataCopiesWidthTimesHeightPixels)
-{
+TEST(CCImageDecodeTest, RawDataCopiesWidthTimesHeightPixels) {
     Bytes data(20);
     for (size_t i = 0; i < data.size(); ++i) {
         data[i] = static_cast<unsigned char>(i + 1);
@@ -137,4 +163,4 @@ TEST(CCImageDecodeTest, RawDataCopiesWidthTimesHeightPixels)
     EXPECT_EQ(Bytes(image.getData(), image.getData() + 16), Bytes(data.begin(), data.begin() + 16));
 }
 
-} // namespace
+}  // namespace

@@ -6,15 +6,13 @@
 
 using namespace engine;
 
-TEST(CCLogTest, PrefixesAndEndsTheLine)
-{
+TEST(CCLogTest, PrefixesAndEndsTheLine) {
     testing::internal::CaptureStdout();
     CCLog("value %d of %s, 100%%", 3, "%s");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Engine: value 3 of %s, 100%\n");
 }
 
-TEST(CCLogTest, LongMessagesAreCut)
-{
+TEST(CCLogTest, LongMessagesAreCut) {
     const std::string big(20000, 'm');
     testing::internal::CaptureStdout();
     CCLog("%s", big.c_str());

@@ -17,8 +17,7 @@ namespace fixtures {
 typedef std::vector<unsigned char> Bytes;
 
 // channels 3 (RGB) or 4 (RGBA), rows top to bottom.
-inline Bytes png(int width, int height, int channels, const Bytes& pixels)
-{
+inline Bytes png(int width, int height, int channels, const Bytes& pixels) {
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
@@ -34,8 +33,7 @@ inline Bytes png(int width, int height, int channels, const Bytes& pixels)
 }
 
 // A solid RGB JPEG at high quality.
-inline Bytes jpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b)
-{
+inline Bytes jpeg(int width, int height, unsigned char r, unsigned char g, unsigned char b) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -68,8 +66,7 @@ inline Bytes jpeg(int width, int height, unsigned char r, unsigned char g, unsig
 }
 
 // Lossless RGBA WebP.
-inline Bytes webp(int width, int height, const Bytes& rgba)
-{
+inline Bytes webp(int width, int height, const Bytes& rgba) {
     uint8_t* output = nullptr;
     const size_t size = WebPEncodeLosslessRGBA(rgba.data(), width, height, width * 4, &output);
     Bytes out(output, output + size);
@@ -77,9 +74,6 @@ inline Bytes webp(int width, int height, const Bytes& rgba)
     return out;
 }
 
-inline std::string text(const Bytes& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
+inline std::string text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-} // namespace fixtures
+}  // namespace fixtures

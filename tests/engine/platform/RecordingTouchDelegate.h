@@ -29,8 +29,7 @@ public:
     std::vector<Call> calls;
 
 private:
-    void record(const char* phase, engine::CCSet* touches)
-    {
+    void record(const char* phase, engine::CCSet* touches) {
         Call call{phase, {}};
         for (engine::CCObject* object : *touches) {
             engine::CCTouch* touch = static_cast<engine::CCTouch*>(object);
@@ -40,4 +39,4 @@ private:
     }
 };
 
-} // namespace testsupport
+}  // namespace testsupport

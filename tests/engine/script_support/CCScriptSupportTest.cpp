@@ -7,8 +7,7 @@ using namespace engine;
 
 using CCScriptSupportTest = PoolTest;
 
-TEST_F(CCScriptSupportTest, NoEngineIsInstalledAndEntryIdsCountUp)
-{
+TEST_F(CCScriptSupportTest, NoEngineIsInstalledAndEntryIdsCountUp) {
     EXPECT_EQ(CCScriptEngineManager::sharedManager()->getScriptEngine(), nullptr);
     CCTouchScriptHandlerEntry* a = CCTouchScriptHandlerEntry::create(11, true, -3, false);
     CCTouchScriptHandlerEntry* b = CCTouchScriptHandlerEntry::create(12, false, 0, true);

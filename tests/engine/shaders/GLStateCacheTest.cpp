@@ -9,23 +9,20 @@ namespace {
 
 class GLStateCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::currentGLContext());
         ccGLInvalidateStateCache();
     }
     void TearDown() override { ccGLInvalidateStateCache(); }
 
-    static GLint integer(GLenum name)
-    {
+    static GLint integer(GLenum name) {
         GLint value = 0;
         glGetIntegerv(name, &value);
         return value;
     }
 };
 
-TEST_F(GLStateCacheTest, BlendFuncSkipsRepeatsUntilInvalidated)
-{
+TEST_F(GLStateCacheTest, BlendFuncSkipsRepeatsUntilInvalidated) {
     ccGLBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(integer(GL_BLEND_SRC_RGB), GL_SRC_ALPHA);
@@ -40,8 +37,7 @@ TEST_F(GLStateCacheTest, BlendFuncSkipsRepeatsUntilInvalidated)
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 }
 
-TEST_F(GLStateCacheTest, TextureBindingsPerUnit)
-{
+TEST_F(GLStateCacheTest, TextureBindingsPerUnit) {
     GLuint textures[2] = {};
     glGenTextures(2, textures);
     ccGLBindTexture2D(textures[0]);
@@ -64,8 +60,7 @@ TEST_F(GLStateCacheTest, TextureBindingsPerUnit)
     ccGLDeleteTexture(textures[1]);
 }
 
-TEST_F(GLStateCacheTest, ProgramCacheAndDelete)
-{
+TEST_F(GLStateCacheTest, ProgramCacheAndDelete) {
     const GLuint program = glCreateProgram();
     ccGLUseProgram(program);
     glUseProgram(0);
@@ -75,8 +70,7 @@ TEST_F(GLStateCacheTest, ProgramCacheAndDelete)
     EXPECT_FALSE(glIsProgram(program));
 }
 
-TEST_F(GLStateCacheTest, VertexAttribsUnbindVertexArrayFirst)
-{
+TEST_F(GLStateCacheTest, VertexAttribsUnbindVertexArrayFirst) {
     GLuint vao = 0;
     glGenVertexArraysOES(1, &vao);
     ccGLBindVAO(vao);
@@ -96,4 +90,4 @@ TEST_F(GLStateCacheTest, VertexAttribsUnbindVertexArrayFirst)
     glDeleteVertexArraysOES(1, &vao);
 }
 
-} // namespace
+}  // namespace

@@ -17,13 +17,11 @@ namespace {
 
 class ShaderCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::currentGLContext());
         ccGLInvalidateStateCache();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCShaderCache::purgeSharedShaderCache();
         ccGLInvalidateStateCache();
     }
@@ -34,17 +32,12 @@ struct ExpectedProgram {
     int position, color, texCoord;
 };
 
-TEST_F(ShaderCacheTest, BuiltinProgramsLinkWithTheirAttributes)
-{
+TEST_F(ShaderCacheTest, BuiltinProgramsLinkWithTheirAttributes) {
     const ExpectedProgram programs[] = {
-        {"ShaderPositionTextureColor", 0, 1, 2},
-        {"ShaderPositionTextureColorAlphaTest", 0, 1, 2},
-        {"ShaderPositionColor", 0, 1, -1},
-        {"ShaderPositionTexture", 0, -1, 2},
-        {"ShaderPositionTexture_uColor", 0, -1, 2},
-        {"ShaderPositionTextureA8Color", 0, 1, 2},
-        {"ShaderPosition_uColor", 0, -1, -1},
-        {"ShaderPositionLengthTextureColor", 0, 1, -1},
+        {"ShaderPositionTextureColor", 0, 1, 2},    {"ShaderPositionTextureColorAlphaTest", 0, 1, 2},
+        {"ShaderPositionColor", 0, 1, -1},          {"ShaderPositionTexture", 0, -1, 2},
+        {"ShaderPositionTexture_uColor", 0, -1, 2}, {"ShaderPositionTextureA8Color", 0, 1, 2},
+        {"ShaderPosition_uColor", 0, -1, -1},       {"ShaderPositionLengthTextureColor", 0, 1, -1},
     };
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
     for (const ExpectedProgram& expected : programs) {
@@ -67,8 +60,7 @@ TEST_F(ShaderCacheTest, BuiltinProgramsLinkWithTheirAttributes)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(ShaderCacheTest, PurgeBuildsFreshPrograms)
-{
+TEST_F(ShaderCacheTest, PurgeBuildsFreshPrograms) {
     CCGLProgram* before = CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionColor");
     before->retain();
     CCShaderCache::purgeSharedShaderCache();
@@ -80,8 +72,7 @@ TEST_F(ShaderCacheTest, PurgeBuildsFreshPrograms)
     before->release();
 }
 
-TEST_F(ShaderCacheTest, UniformCacheSendsOnlyChanges)
-{
+TEST_F(ShaderCacheTest, UniformCacheSendsOnlyChanges) {
     CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionTexture_uColor");
     program->use();
     const GLint color = glGetUniformLocation(program->getProgram(), "u_color");
@@ -105,8 +96,7 @@ TEST_F(ShaderCacheTest, UniformCacheSendsOnlyChanges)
     EXPECT_FLOAT_EQ(sent[0], 0.5f);
 }
 
-TEST_F(ShaderCacheTest, BuiltinsSendProjectionTimesModelview)
-{
+TEST_F(ShaderCacheTest, BuiltinsSendProjectionTimesModelview) {
     CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionColor");
     kmGLMatrixMode(KM_GL_PROJECTION);
     kmGLLoadIdentity();
@@ -125,8 +115,7 @@ TEST_F(ShaderCacheTest, BuiltinsSendProjectionTimesModelview)
     EXPECT_FLOAT_EQ(mvp[12], 6.0f);
 }
 
-TEST_F(ShaderCacheTest, OnlyTheTimeUniformsAProgramHasAreSent)
-{
+TEST_F(ShaderCacheTest, OnlyTheTimeUniformsAProgramHasAreSent) {
     CCGLProgram* program = new CCGLProgram();
     ASSERT_TRUE(program->initWithVertexShaderByteArray(
         "attribute vec4 a_position;\nvarying vec4 v_c;\n"
@@ -158,8 +147,7 @@ TEST_F(ShaderCacheTest, OnlyTheTimeUniformsAProgramHasAreSent)
     program->release();
 }
 
-TEST_F(ShaderCacheTest, FailingSourceIsAReportedFailure)
-{
+TEST_F(ShaderCacheTest, FailingSourceIsAReportedFailure) {
     CCGLProgram* program = new CCGLProgram();
     EXPECT_FALSE(program->initWithVertexShaderByteArray("void main() { gl_Position = nonsense; }",
                                                         "void main() { gl_FragColor = vec4(1.0); }"));
@@ -167,4 +155,4 @@ TEST_F(ShaderCacheTest, FailingSourceIsAReportedFailure)
     program->release();
 }
 
-} // namespace
+}  // namespace

@@ -25,8 +25,7 @@ namespace {
 
 class CCAnimationCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         NSBundle::setMainBundlePath(bundle.path());
         CCFileUtils::purgeFileUtils();
@@ -37,20 +36,17 @@ protected:
                                     entry("w2.png", frame2("{{16,0},{8,8}}", "{1,0}", "{10,8}", true))})));
         cache = CCAnimationCache::sharedAnimationCache();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCAnimationCache::purgeSharedAnimationCache();
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
         CCFileUtils::purgeFileUtils();
         CCPoolManager::sharedPoolManager()->pop();
     }
-    CCSpriteFrame* frameNamed(const char* name)
-    {
+    CCSpriteFrame* frameNamed(const char* name) {
         return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
     }
-    CCAnimationFrame* frameOf(CCAnimation* animation, unsigned int i)
-    {
+    CCAnimationFrame* frameOf(CCAnimation* animation, unsigned int i) {
         return static_cast<CCAnimationFrame*>(animation->getFrames()->objectAtIndex(i));
     }
 
@@ -58,17 +54,17 @@ protected:
     CCAnimationCache* cache = nullptr;
 };
 
-TEST_F(CCAnimationCacheTest, Version1AnimationPlaysOnASprite)
-{
+TEST_F(CCAnimationCacheTest, Version1AnimationPlaysOnASprite) {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("walk.plist");
-    bundle.write("anim.plist",
-                 plist(dict({entry("animations",
-                                   dict({entry("walk", dict({entry("frames", array({text("w0.png"), text("missing.png"),
-                                                                                    text("w1.png"), text("w2.png")})),
-                                                             entry("delay", real(0.1))})),
-                                         entry("ghost", dict({entry("frames", array({text("missing.png")})),
-                                                              entry("delay", real(0.1))})),
-                                         entry("empty", dict({entry("delay", real(0.1))}))}))})));
+    bundle.write(
+        "anim.plist",
+        plist(dict({entry(
+            "animations",
+            dict({entry("walk", dict({entry("frames", array({text("w0.png"), text("missing.png"), text("w1.png"),
+                                                             text("w2.png")})),
+                                      entry("delay", real(0.1))})),
+                  entry("ghost", dict({entry("frames", array({text("missing.png")})), entry("delay", real(0.1))})),
+                  entry("empty", dict({entry("delay", real(0.1))}))}))})));
     cache->addAnimationsWithFile("anim.plist");
 
     CCAnimation* walk = cache->animationByName("walk");
@@ -95,23 +91,23 @@ TEST_F(CCAnimationCacheTest, Version1AnimationPlaysOnASprite)
     EXPECT_TRUE(sprite->isFrameDisplayed(frameNamed("w2.png")));
 }
 
-TEST_F(CCAnimationCacheTest, Version2LoadsItsSheetsAndReadsUnitsLoopsAndNotifications)
-{
+TEST_F(CCAnimationCacheTest, Version2LoadsItsSheetsAndReadsUnitsLoopsAndNotifications) {
     const std::string frames = array({dict({entry("spriteframe", text("w0.png")), entry("delayUnits", real(1)),
                                             entry("notification", dict({entry("step", text("left"))}))}),
                                       dict({entry("spriteframe", text("missing.png")), entry("delayUnits", real(5))}),
                                       dict({entry("spriteframe", text("w1.png")), entry("delayUnits", real(2))})});
-    bundle.write("anim2.plist",
-                 plist(dict({entry("properties", dict({entry("format", integer(2)),
-                                                       entry("spritesheets", array({text("walk.plist")}))})),
-                             entry("animations",
-                                   dict({entry("walk", dict({entry("frames", frames), entry("delayPerUnit", real(0.25)),
-                                                             entry("restoreOriginalFrame", flag(true))})),
-                                         entry("still", dict({entry("frames", array({})), entry("loops", integer(0)),
-                                                              entry("delayPerUnit", real(0.5))})),
-                                         entry("lost", dict({entry("frames", array({dict({entry("spriteframe",
-                                                                                               text("none.png"))})})),
-                                                             entry("loops", integer(4))}))}))})));
+    bundle.write(
+        "anim2.plist",
+        plist(dict(
+            {entry("properties",
+                   dict({entry("format", integer(2)), entry("spritesheets", array({text("walk.plist")}))})),
+             entry("animations",
+                   dict({entry("walk", dict({entry("frames", frames), entry("delayPerUnit", real(0.25)),
+                                             entry("restoreOriginalFrame", flag(true))})),
+                         entry("still", dict({entry("frames", array({})), entry("loops", integer(0)),
+                                              entry("delayPerUnit", real(0.5))})),
+                         entry("lost", dict({entry("frames", array({dict({entry("spriteframe", text("none.png"))})})),
+                                             entry("loops", integer(4))}))}))})));
     cache->addAnimationsWithFile("anim2.plist");
 
     CCAnimation* walk = cache->animationByName("walk");
@@ -128,7 +124,7 @@ TEST_F(CCAnimationCacheTest, Version2LoadsItsSheetsAndReadsUnitsLoopsAndNotifica
 
     EXPECT_EQ(cache->animationByName("still")->getLoops(), 0u);
     CCAnimation* lost = cache->animationByName("lost");
-    ASSERT_NE(lost, nullptr); // kept, with no frames
+    ASSERT_NE(lost, nullptr);  // kept, with no frames
     EXPECT_EQ(lost->getFrames()->count(), 0u);
     EXPECT_FLOAT_EQ(lost->getDuration(), 0);
     EXPECT_EQ(lost->getLoops(), 4u);
@@ -138,13 +134,13 @@ TEST_F(CCAnimationCacheTest, Version2LoadsItsSheetsAndReadsUnitsLoopsAndNotifica
     EXPECT_TRUE(sprite->isFrameDisplayed(frameNamed("w1.png")));
 }
 
-TEST_F(CCAnimationCacheTest, UnknownFormatAddsNothingButStillLoadsTheSheets)
-{
+TEST_F(CCAnimationCacheTest, UnknownFormatAddsNothingButStillLoadsTheSheets) {
     const std::string animations =
         entry("animations", dict({entry("walk", dict({entry("frames", array({text("w0.png")}))}))}));
     for (const std::string& properties :
          {entry("properties", dict({entry("spritesheets", array({text("walk.plist")}))})),
-          entry("properties", dict({entry("format", integer(3)), entry("spritesheets", array({text("walk.plist")}))}))}) {
+          entry("properties",
+                dict({entry("format", integer(3)), entry("spritesheets", array({text("walk.plist")}))}))}) {
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         bundle.write("anim.plist", plist(dict({properties, animations})));
         cache->addAnimationsWithFile("anim.plist");
@@ -155,8 +151,7 @@ TEST_F(CCAnimationCacheTest, UnknownFormatAddsNothingButStillLoadsTheSheets)
     EXPECT_EQ(cache->animationByName("walk"), nullptr);
 }
 
-TEST_F(CCAnimationCacheTest, AddingUnderAUsedNameReplacesAndCopiesShareFrames)
-{
+TEST_F(CCAnimationCacheTest, AddingUnderAUsedNameReplacesAndCopiesShareFrames) {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("walk.plist");
     CCAnimationFrame* frame = new CCAnimationFrame();
     frame->initWithSpriteFrame(frameNamed("w0.png"), 2, nullptr);
@@ -187,4 +182,4 @@ TEST_F(CCAnimationCacheTest, AddingUnderAUsedNameReplacesAndCopiesShareFrames)
     frameCopy->release();
 }
 
-} // namespace
+}  // namespace

@@ -26,23 +26,20 @@ namespace {
 // Each test uses plist names of its own: the information cache lives for the whole process.
 class CCPlistInfoCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         NSBundle::setMainBundlePath(bundle.path());
         CCFileUtils::purgeFileUtils();
         info = CCPlistInfoCache::sharedPlistInfoCache();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
         CCFileUtils::purgeFileUtils();
         CCPoolManager::sharedPoolManager()->pop();
     }
     // A sheet of the given number of frames named after the plist, with its texture.
-    void writeSheet(const std::string& name, int frames, const std::string& textureFileName = "")
-    {
+    void writeSheet(const std::string& name, int frames, const std::string& textureFileName = "") {
         std::string body;
         for (int i = 0; i < frames; ++i) {
             body += entry("f" + std::to_string(i) + ".png",
@@ -57,12 +54,11 @@ protected:
     CCPlistInfoCache* info = nullptr;
 };
 
-TEST_F(CCPlistInfoCacheTest, FrameNamesAreReadOnceAndKept)
-{
+TEST_F(CCPlistInfoCacheTest, FrameNamesAreReadOnceAndKept) {
     writeSheet("twelve", 12);
     EXPECT_EQ(info->getFrameCount("twelve.plist"), 12);
     std::remove(bundle.file("twelve.plist").c_str());
-    EXPECT_EQ(info->getFrameCount("twelve.plist"), 12); // answered without the file
+    EXPECT_EQ(info->getFrameCount("twelve.plist"), 12);  // answered without the file
     EXPECT_TRUE(info->loadPlistInfo("twelve.plist"));
 
     CCArray* names = info->getFrameNames("twelve.plist");
@@ -78,12 +74,11 @@ TEST_F(CCPlistInfoCacheTest, FrameNamesAreReadOnceAndKept)
     EXPECT_FALSE(info->loadPlistInfo("never_there.plist"));
 }
 
-TEST_F(CCPlistInfoCacheTest, RetainCountTellsWhenOnlyTheSheetHoldsItsTexture)
-{
+TEST_F(CCPlistInfoCacheTest, RetainCountTellsWhenOnlyTheSheetHoldsItsTexture) {
     writeSheet("hero", 3);
-    EXPECT_EQ(info->getTextureRetainCount("hero.plist"), 0u); // nothing recorded yet
+    EXPECT_EQ(info->getTextureRetainCount("hero.plist"), 0u);  // nothing recorded yet
     EXPECT_EQ(info->getFrameCount("hero.plist"), 3);
-    EXPECT_EQ(info->getTextureRetainCount("hero.plist"), 0u); // texture never loaded
+    EXPECT_EQ(info->getTextureRetainCount("hero.plist"), 0u);  // texture never loaded
     EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey("hero.png"), nullptr);
 
     CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
@@ -95,11 +90,10 @@ TEST_F(CCPlistInfoCacheTest, RetainCountTellsWhenOnlyTheSheetHoldsItsTexture)
     CCTextureCache::sharedTextureCache()->removeUnusedTextures();
     EXPECT_EQ(info->getTextureRetainCount("hero.plist"), 0u);
     EXPECT_EQ(frames->spriteFrameByName("f0.png"), nullptr);
-    EXPECT_EQ(info->getFrameCount("hero.plist"), 3); // information is kept
+    EXPECT_EQ(info->getFrameCount("hero.plist"), 3);  // information is kept
 }
 
-TEST_F(CCPlistInfoCacheTest, ExcludedTexturesKeepTheirSheetsUnrecorded)
-{
+TEST_F(CCPlistInfoCacheTest, ExcludedTexturesKeepTheirSheetsUnrecorded) {
     writeSheet("menu", 2, "shared/menu_texture.png");
     info->excludeTexture("shared/menu_texture.png");
     info->excludeTexture(nullptr);
@@ -109,7 +103,7 @@ TEST_F(CCPlistInfoCacheTest, ExcludedTexturesKeepTheirSheetsUnrecorded)
     writeSheet("kept", 2);
     EXPECT_EQ(info->getFrameCount("kept.plist"), 2);
     info->excludeTexture("kept.png");
-    EXPECT_TRUE(info->loadPlistInfo("kept.plist")); // recorded before the exclusion
+    EXPECT_TRUE(info->loadPlistInfo("kept.plist"));  // recorded before the exclusion
 }
 
-} // namespace
+}  // namespace

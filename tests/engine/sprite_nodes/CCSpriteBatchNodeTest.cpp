@@ -24,21 +24,18 @@ namespace {
 
 class CCSpriteBatchNodeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         texture = testsupport::quadrantTexture();
         batch = CCSpriteBatchNode::createWithTexture(texture, 0);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCTextureCache::purgeSharedTextureCache();
         CCPoolManager::sharedPoolManager()->pop();
     }
 
     // A sprite with a tag for finding it, placed at x = tag so its quad is told apart.
-    CCSprite* sprite(int tag)
-    {
+    CCSprite* sprite(int tag) {
         CCSprite* s = CCSprite::createWithTexture(texture);
         s->setTag(tag);
         s->setPosition(CCPoint(float(tag), 0));
@@ -47,8 +44,7 @@ protected:
 
     // Tags of the descendants in atlas order, after checking that every descendant sits at its
     // index, belongs to the batch and that its quad there is up to date.
-    std::vector<int> atlasOrder()
-    {
+    std::vector<int> atlasOrder() {
         batch->sortAllChildren();
         CCArray* children = batch->getChildren();
         for (unsigned int i = 0; i < children->count(); ++i) {
@@ -62,7 +58,8 @@ protected:
             EXPECT_EQ(s->getAtlasIndex(), i);
             EXPECT_EQ(s->getBatchNode(), batch);
             EXPECT_EQ(s->getTextureAtlas(), batch->getTextureAtlas());
-            EXPECT_EQ(std::memcmp(&batch->getTextureAtlas()->getQuads()[i], &s->getQuad(), sizeof(ccV3F_C4B_T2F_Quad)), 0)
+            EXPECT_EQ(std::memcmp(&batch->getTextureAtlas()->getQuads()[i], &s->getQuad(), sizeof(ccV3F_C4B_T2F_Quad)),
+                      0)
                 << "quad of sprite " << s->getTag();
             tags.push_back(s->getTag());
         }
@@ -73,8 +70,7 @@ protected:
     CCSpriteBatchNode* batch = nullptr;
 };
 
-TEST_F(CCSpriteBatchNodeTest, AtlasStartsAt29QuadsAndGrowsByAThird)
-{
+TEST_F(CCSpriteBatchNodeTest, AtlasStartsAt29QuadsAndGrowsByAThird) {
     EXPECT_EQ(batch->getTextureAtlas()->getCapacity(), 29u);
     for (int i = 0; i < 29; ++i) {
         batch->addChild(sprite(i));
@@ -85,8 +81,7 @@ TEST_F(CCSpriteBatchNodeTest, AtlasStartsAt29QuadsAndGrowsByAThird)
     EXPECT_EQ(atlasOrder().size(), 30u);
 }
 
-TEST_F(CCSpriteBatchNodeTest, SortPutsSpritesInZOrderInTheAtlas)
-{
+TEST_F(CCSpriteBatchNodeTest, SortPutsSpritesInZOrderInTheAtlas) {
     batch->addChild(sprite(20), 2);
     batch->addChild(sprite(21), -1);
     batch->addChild(sprite(22), 0);
@@ -96,8 +91,7 @@ TEST_F(CCSpriteBatchNodeTest, SortPutsSpritesInZOrderInTheAtlas)
     EXPECT_EQ(atlasOrder(), (std::vector<int>{22, 20, 21}));
 }
 
-TEST_F(CCSpriteBatchNodeTest, SpriteChildrenSurroundTheirParentByZOrder)
-{
+TEST_F(CCSpriteBatchNodeTest, SpriteChildrenSurroundTheirParentByZOrder) {
     CCSprite* parent = sprite(1);
     batch->addChild(parent);
     parent->addChild(sprite(3), 1);
@@ -119,8 +113,7 @@ TEST_F(CCSpriteBatchNodeTest, SpriteChildrenSurroundTheirParentByZOrder)
     EXPECT_FLOAT_EQ(child->getQuad().bl.vertices.x, 10 - size.width / 2 + 100 - size.width / 2);
 }
 
-TEST_F(CCSpriteBatchNodeTest, RemovalKeepsTheAtlasConsistent)
-{
+TEST_F(CCSpriteBatchNodeTest, RemovalKeepsTheAtlasConsistent) {
     for (int tag : {1, 2, 3}) {
         batch->addChild(sprite(tag));
     }
@@ -147,8 +140,7 @@ TEST_F(CCSpriteBatchNodeTest, RemovalKeepsTheAtlasConsistent)
     EXPECT_TRUE(atlasOrder().empty());
 }
 
-TEST_F(CCSpriteBatchNodeTest, EmptyBatchDrawsNothing)
-{
+TEST_F(CCSpriteBatchNodeTest, EmptyBatchDrawsNothing) {
     unsigned int before = g_uNumberOfDraws;
     batch->draw();
     EXPECT_EQ(g_uNumberOfDraws, before);
@@ -157,8 +149,7 @@ TEST_F(CCSpriteBatchNodeTest, EmptyBatchDrawsNothing)
     EXPECT_EQ(g_uNumberOfDraws, before + 1);
 }
 
-TEST_F(CCSpriteBatchNodeTest, OnlyATextureWithoutPremultipliedAlphaChangesTheBlend)
-{
+TEST_F(CCSpriteBatchNodeTest, OnlyATextureWithoutPremultipliedAlphaChangesTheBlend) {
     ASSERT_FALSE(texture->hasPremultipliedAlpha());
     EXPECT_EQ(batch->getBlendFunc().src, GLenum(GL_SRC_ALPHA));
     EXPECT_EQ(batch->getBlendFunc().dst, GLenum(GL_ONE_MINUS_SRC_ALPHA));
@@ -187,13 +178,11 @@ TEST_F(CCSpriteBatchNodeTest, OnlyATextureWithoutPremultipliedAlphaChangesTheBle
 
 class BatchRenderingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         director->end();
         director->mainLoop();
     }
@@ -201,8 +190,7 @@ protected:
     CCDirector* director = nullptr;
 };
 
-TEST_F(BatchRenderingTest, ManySpritesDrawInOneCall)
-{
+TEST_F(BatchRenderingTest, ManySpritesDrawInOneCall) {
     CCTexture2D* texture = testsupport::quadrantTexture();
     CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(texture, 0);
     const CCSize half(texture->getContentSize().width / 2, texture->getContentSize().height / 2);
@@ -228,7 +216,7 @@ TEST_F(BatchRenderingTest, ManySpritesDrawInOneCall)
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(frame.pixel(100 + 150 * i, 480), expected[i]) << "sprite " << i;
     }
-    EXPECT_EQ(frame.pixel(175, 480), 0x000000FFu); // between the first two
+    EXPECT_EQ(frame.pixel(175, 480), 0x000000FFu);  // between the first two
 
     // A batched sprite's opacity reaches the atlas at once.
     static_cast<CCSprite*>(batch->getChildren()->objectAtIndex(3))->setOpacity(0);
@@ -236,4 +224,4 @@ TEST_F(BatchRenderingTest, ManySpritesDrawInOneCall)
     EXPECT_EQ(EAGLView::sharedEGLView()->context()->lastPresentedFrame().pixel(550, 480), 0x000000FFu);
 }
 
-} // namespace
+}  // namespace

@@ -22,39 +22,35 @@ namespace {
 
 class CCSpriteFrameCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         NSBundle::setMainBundlePath(bundle.path());
         CCFileUtils::purgeFileUtils();
         cache = CCSpriteFrameCache::sharedSpriteFrameCache();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
         CCFileUtils::purgeFileUtils();
         CCPoolManager::sharedPoolManager()->pop();
     }
-    void writeTexture(const std::string& name, int width = 64, int height = 64)
-    {
-        bundle.write(name, fixtures::text(fixtures::png(width, height, 4, fixtures::Bytes(size_t(width) * height * 4, 255))));
+    void writeTexture(const std::string& name, int width = 64, int height = 64) {
+        bundle.write(name,
+                     fixtures::text(fixtures::png(width, height, 4, fixtures::Bytes(size_t(width) * height * 4, 255))));
     }
 
     TempDirectory bundle;
     CCSpriteFrameCache* cache = nullptr;
 };
 
-void expectRect(const CCRect& got, const CCRect& expected)
-{
+void expectRect(const CCRect& got, const CCRect& expected) {
     EXPECT_FLOAT_EQ(got.origin.x, expected.origin.x);
     EXPECT_FLOAT_EQ(got.origin.y, expected.origin.y);
     EXPECT_FLOAT_EQ(got.size.width, expected.size.width);
     EXPECT_FLOAT_EQ(got.size.height, expected.size.height);
 }
 
-TEST_F(CCSpriteFrameCacheTest, EachFormatReadsRectOffsetSizeAndRotation)
-{
+TEST_F(CCSpriteFrameCacheTest, EachFormatReadsRectOffsetSizeAndRotation) {
     struct Case {
         int format;
         std::string frame;
@@ -87,7 +83,7 @@ TEST_F(CCSpriteFrameCacheTest, EachFormatReadsRectOffsetSizeAndRotation)
         CCSpriteFrame* frame = cache->spriteFrameByName("f.png");
         ASSERT_NE(frame, nullptr);
         expectRect(frame->getRectInPixels(), c.rect);
-        expectRect(frame->getRect(), c.rect); // content scale factor 1
+        expectRect(frame->getRect(), c.rect);  // content scale factor 1
         EXPECT_TRUE(frame->getOffsetInPixels().equals(c.offset));
         EXPECT_TRUE(frame->getOriginalSizeInPixels().equals(c.original));
         EXPECT_EQ(frame->isRotated(), c.rotated);
@@ -96,12 +92,10 @@ TEST_F(CCSpriteFrameCacheTest, EachFormatReadsRectOffsetSizeAndRotation)
     }
 }
 
-TEST_F(CCSpriteFrameCacheTest, SheetWithoutFormatReadsAsFormat0AndNamesItsTextureAfterThePlist)
-{
+TEST_F(CCSpriteFrameCacheTest, SheetWithoutFormatReadsAsFormat0AndNamesItsTextureAfterThePlist) {
     writeTexture("ui/items.png");
-    bundle.write("ui/items.plist",
-                 plist(dict({entry("frames", dict({entry("a.png", dict({entry("width", real(3))}))})),
-                             entry("metadata", dict({}))})));
+    bundle.write("ui/items.plist", plist(dict({entry("frames", dict({entry("a.png", dict({entry("width", real(3))}))})),
+                                               entry("metadata", dict({}))})));
     cache->addSpriteFramesWithFile("ui/items.plist");
     CCSpriteFrame* frame = cache->spriteFrameByName("a.png");
     ASSERT_NE(frame, nullptr);
@@ -110,13 +104,13 @@ TEST_F(CCSpriteFrameCacheTest, SheetWithoutFormatReadsAsFormat0AndNamesItsTextur
     EXPECT_EQ(cache->spriteFrameByName("b.png"), nullptr);
 }
 
-TEST_F(CCSpriteFrameCacheTest, FirstSheetWinsAndRemovalGoesByName)
-{
+TEST_F(CCSpriteFrameCacheTest, FirstSheetWinsAndRemovalGoesByName) {
     writeTexture("one.png");
     writeTexture("two.png");
     bundle.write("one.plist", sheet(2, dict({entry("icon.png", frame2("{{0,0},{1,1}}", "{0,0}", "{1,1}", false))})));
-    bundle.write("two.plist", sheet(2, dict({entry("icon.png", frame2("{{2,2},{1,1}}", "{0,0}", "{1,1}", false)),
-                                              entry("two_only.png", frame2("{{4,4},{1,1}}", "{0,0}", "{1,1}", false))})));
+    bundle.write("two.plist",
+                 sheet(2, dict({entry("icon.png", frame2("{{2,2},{1,1}}", "{0,0}", "{1,1}", false)),
+                                entry("two_only.png", frame2("{{4,4},{1,1}}", "{0,0}", "{1,1}", false))})));
     cache->addSpriteFramesWithFile("one.plist");
     cache->addSpriteFramesWithFile("two.plist");
     CCTexture2D* one = CCTextureCache::sharedTextureCache()->textureForKey("one.png");
@@ -136,8 +130,7 @@ TEST_F(CCSpriteFrameCacheTest, FirstSheetWinsAndRemovalGoesByName)
     EXPECT_EQ(cache->spriteFrameByName("icon.png"), nullptr);
 }
 
-TEST_F(CCSpriteFrameCacheTest, SheetWhoseTextureIsMissingIsTriedAgain)
-{
+TEST_F(CCSpriteFrameCacheTest, SheetWhoseTextureIsMissingIsTriedAgain) {
     bundle.write("late.plist", sheet(2, dict({entry("x.png", frame2("{{0,0},{1,1}}", "{0,0}", "{1,1}", false))}),
                                      "art/late_texture.png"));
     cache->addSpriteFramesWithFile("late.plist");
@@ -155,8 +148,7 @@ TEST_F(CCSpriteFrameCacheTest, SheetWhoseTextureIsMissingIsTriedAgain)
     EXPECT_EQ(cache->spriteFrameByName("odd.png"), nullptr);
 }
 
-TEST_F(CCSpriteFrameCacheTest, SpritesShowFramesByName)
-{
+TEST_F(CCSpriteFrameCacheTest, SpritesShowFramesByName) {
     writeTexture("sheet.png", 256, 256);
     bundle.write("sheet.plist",
                  sheet(2, dict({entry("trim.png", frame2("{{0,0},{50,40}}", "{10,-5}", "{100,80}", false)),
@@ -181,15 +173,14 @@ TEST_F(CCSpriteFrameCacheTest, SpritesShowFramesByName)
     EXPECT_FALSE(CCSprite::create()->initWithSpriteFrameName("absent.png"));
 }
 
-TEST_F(CCSpriteFrameCacheTest, FrameCopyAndTextureReferences)
-{
+TEST_F(CCSpriteFrameCacheTest, FrameCopyAndTextureReferences) {
     writeTexture("sheet.png");
     bundle.write("sheet.plist", sheet(2, dict({entry("a.png", frame2("{{1,2},{3,4}}", "{1,1}", "{5,6}", true)),
-                                                entry("b.png", frame2("{{1,2},{3,4}}", "{1,1}", "{5,6}", true))})));
+                                               entry("b.png", frame2("{{1,2},{3,4}}", "{1,1}", "{5,6}", true))})));
     cache->addSpriteFramesWithFile("sheet.plist");
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->textureForKey("sheet.png");
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->retainCount(), 3u); // the texture cache and two frames
+    EXPECT_EQ(texture->retainCount(), 3u);  // the texture cache and two frames
 
     CCSpriteFrame* copy = static_cast<CCSpriteFrame*>(cache->spriteFrameByName("a.png")->copyWithZone(nullptr));
     EXPECT_EQ(copy->retainCount(), 1u);
@@ -206,4 +197,4 @@ TEST_F(CCSpriteFrameCacheTest, FrameCopyAndTextureReferences)
     EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey("sheet.png"), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,7 @@ struct Rgb {
     int r, g, b;
 };
 
-void expectPixel(const PresentedFrame& frame, int x, int y, Rgb expected)
-{
+void expectPixel(const PresentedFrame& frame, int x, int y, Rgb expected) {
     std::uint32_t pixel = frame.pixel(x, y);
     SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
     EXPECT_NEAR(int(pixel >> 24), expected.r, 2);
@@ -35,28 +34,24 @@ void expectPixel(const PresentedFrame& frame, int x, int y, Rgb expected)
 
 class SpriteRenderingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         director->end();
         director->mainLoop();
     }
 
     // The 2 x 2 quadrant texture scaled to 200 x 200 points around (320, 480).
-    CCSprite* bigQuadrantSprite()
-    {
+    CCSprite* bigQuadrantSprite() {
         CCSprite* sprite = CCSprite::createWithTexture(testsupport::quadrantTexture());
         sprite->setScale(200.0f / sprite->getContentSize().width);
         sprite->setPosition(CCPoint(320, 480));
         return sprite;
     }
 
-    const PresentedFrame& drawOneFrame(CCNode* content)
-    {
+    const PresentedFrame& drawOneFrame(CCNode* content) {
         CCScene* scene = CCScene::create();
         scene->addChild(content);
         director->runWithScene(scene);
@@ -71,18 +66,16 @@ protected:
 // Probes at the centres of the sprite's quadrants, in frame pixels from the top left.
 const int kLeft = 270, kRight = 370, kTop = 430, kBottom = 530;
 
-TEST_F(SpriteRenderingTest, DrawsItsTextureRectangleUpright)
-{
+TEST_F(SpriteRenderingTest, DrawsItsTextureRectangleUpright) {
     const PresentedFrame& frame = drawOneFrame(bigQuadrantSprite());
     expectPixel(frame, kLeft, kTop, {255, 0, 0});
     expectPixel(frame, kRight, kTop, {0, 255, 0});
     expectPixel(frame, kLeft, kBottom, {0, 0, 255});
     expectPixel(frame, kRight, kBottom, {255, 255, 255});
-    expectPixel(frame, 200, 480, {0, 0, 0}); // left of the sprite
+    expectPixel(frame, 200, 480, {0, 0, 0});  // left of the sprite
 }
 
-TEST_F(SpriteRenderingTest, FlipsMirrorTheImage)
-{
+TEST_F(SpriteRenderingTest, FlipsMirrorTheImage) {
     struct Case {
         bool flipX, flipY;
         Rgb topLeft, bottomRight;
@@ -105,8 +98,7 @@ TEST_F(SpriteRenderingTest, FlipsMirrorTheImage)
     }
 }
 
-TEST_F(SpriteRenderingTest, ColourTintsAndOpacityFades)
-{
+TEST_F(SpriteRenderingTest, ColourTintsAndOpacityFades) {
     CCSprite* sprite = bigQuadrantSprite();
     sprite->setColor(ccColor3B{255, 128, 0});
     sprite->setOpacity(128);
@@ -120,28 +112,25 @@ TEST_F(SpriteRenderingTest, ColourTintsAndOpacityFades)
 class SpriteTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(testsupport::textureTestGL()); }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCTextureCache::purgeSharedTextureCache();
         CCPoolManager::sharedPoolManager()->pop();
     }
 };
 
-TEST_F(SpriteTest, PlainSpriteShowsTheWhitePlaceholderOverNothing)
-{
+TEST_F(SpriteTest, PlainSpriteShowsTheWhitePlaceholderOverNothing) {
     CCSprite* sprite = CCSprite::create();
     ASSERT_NE(sprite, nullptr);
     ASSERT_NE(sprite->getTexture(), nullptr);
     EXPECT_EQ(sprite->getTexture(), CCTextureCache::sharedTextureCache()->textureForKey("cc_2x2_white_image"));
     EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 2u);
     EXPECT_TRUE(sprite->getContentSize().equals(CCSizeZero));
-    EXPECT_EQ(CCSprite::create()->getTexture(), sprite->getTexture()); // shared
+    EXPECT_EQ(CCSprite::create()->getTexture(), sprite->getTexture());  // shared
     sprite->draw();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(SpriteTest, BlendAndVertexColoursFollowPremultipliedAlpha)
-{
+TEST_F(SpriteTest, BlendAndVertexColoursFollowPremultipliedAlpha) {
     struct Case {
         bool premultiplied;
         ccBlendFunc blend;
@@ -181,8 +170,7 @@ TEST_F(SpriteTest, BlendAndVertexColoursFollowPremultipliedAlpha)
     }
 }
 
-TEST_F(SpriteTest, TrimmedFramePlacesItsRectByOffsetAndFlip)
-{
+TEST_F(SpriteTest, TrimmedFramePlacesItsRectByOffsetAndFlip) {
     CCTexture2D* texture = testsupport::rgbaTexture("sheet", 256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 255));
     CCSpriteFrame* frame =
         CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 50, 40), false, CCPoint(10, -5), CCSize(100, 80));
@@ -199,7 +187,7 @@ TEST_F(SpriteTest, TrimmedFramePlacesItsRectByOffsetAndFlip)
     sprite->setFlipX(true);
     EXPECT_TRUE(sprite->getOffsetPosition().equals(CCPoint(15, 15)));
     EXPECT_FLOAT_EQ(quad.bl.vertices.x, 15);
-    EXPECT_TRUE(sprite->isFrameDisplayed(frame)); // the offset compared is the unflipped one
+    EXPECT_TRUE(sprite->isFrameDisplayed(frame));  // the offset compared is the unflipped one
 
     CCSpriteFrame* other = CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 50, 41));
     EXPECT_FALSE(sprite->isFrameDisplayed(other));
@@ -211,8 +199,7 @@ TEST_F(SpriteTest, TrimmedFramePlacesItsRectByOffsetAndFlip)
     EXPECT_EQ(shown->getTexture(), texture);
 }
 
-TEST_F(SpriteTest, TextureCoordinatesOfPlainRotatedAndFlippedRects)
-{
+TEST_F(SpriteTest, TextureCoordinatesOfPlainRotatedAndFlippedRects) {
     CCTexture2D* texture = testsupport::rgbaTexture("sheet", 256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 255));
     const float u = 1.0f / 256;
     struct Case {
@@ -238,14 +225,12 @@ TEST_F(SpriteTest, TextureCoordinatesOfPlainRotatedAndFlippedRects)
     }
 }
 
-TEST_F(SpriteTest, MissingFileGivesNoSprite)
-{
+TEST_F(SpriteTest, MissingFileGivesNoSprite) {
     EXPECT_EQ(CCSprite::create("no/such/image.png"), nullptr);
     EXPECT_EQ(CCSprite::createWithSpriteFrame(nullptr), nullptr);
 }
 
-TEST_F(SpriteTest, BatchedSpriteKeepsTheBatchTextureAndTracksDirtiness)
-{
+TEST_F(SpriteTest, BatchedSpriteKeepsTheBatchTextureAndTracksDirtiness) {
     CCTexture2D* sheet = testsupport::quadrantTexture();
     CCTexture2D* other = testsupport::rgbaTexture("other", 2, 2, std::vector<std::uint8_t>(16, 255));
     CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(sheet, 0);
@@ -272,4 +257,4 @@ TEST_F(SpriteTest, BatchedSpriteKeepsTheBatchTextureAndTracksDirtiness)
     EXPECT_EQ(sprite->getAtlasIndex(), CCSpriteIndexNotInitialized);
 }
 
-} // namespace
+}  // namespace

@@ -19,8 +19,7 @@ using namespace engine;
 
 namespace {
 
-TEST(DirectorSpriteCachesTest, EndingTheDirectorPurgesAnimationsFramesAndTextures)
-{
+TEST(DirectorSpriteCachesTest, EndingTheDirectorPurgesAnimationsFramesAndTextures) {
     testsupport::TestApplication app;
     CCDirector* director = testsupport::directorWithLaunchView();
     ASSERT_NE(director, nullptr);
@@ -49,12 +48,11 @@ TEST(DirectorSpriteCachesTest, EndingTheDirectorPurgesAnimationsFramesAndTexture
     EXPECT_EQ(CCAnimationCache::sharedAnimationCache()->animationByName("a"), nullptr);
     EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey("quadrants"), nullptr);
     EXPECT_EQ(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("x"), nullptr);
-    EXPECT_EQ(frame->getTexture()->retainCount(), 1u); // only the frame made here still holds it
+    EXPECT_EQ(frame->getTexture()->retainCount(), 1u);  // only the frame made here still holds it
     frame->release();
 }
 
-TEST(DirectorSpriteCachesTest, TextureSettingsComeFromTheConfiguration)
-{
+TEST(DirectorSpriteCachesTest, TextureSettingsComeFromTheConfiguration) {
     struct Case {
         const char* pngFormat;
         CCTexture2DPixelFormat expected;
@@ -62,7 +60,7 @@ TEST(DirectorSpriteCachesTest, TextureSettingsComeFromTheConfiguration)
     const Case cases[] = {
         {"rgba4444", kCCTexture2DPixelFormat_RGBA4444},
         {"rgba5551", kCCTexture2DPixelFormat_RGB5A1},
-        {"bgra", kCCTexture2DPixelFormat_RGB5A1}, // unknown text changes nothing
+        {"bgra", kCCTexture2DPixelFormat_RGB5A1},  // unknown text changes nothing
         {"rgba8888", kCCTexture2DPixelFormat_RGBA8888},
     };
     for (const Case& c : cases) {
@@ -76,4 +74,4 @@ TEST(DirectorSpriteCachesTest, TextureSettingsComeFromTheConfiguration)
     }
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ inline std::string flag(bool value) { return value ? "<true/>" : "<false/>"; }
 
 inline std::string entry(const std::string& key, const std::string& value) { return "<key>" + key + "</key>" + value; }
 
-inline std::string dict(std::initializer_list<std::string> entries)
-{
+inline std::string dict(std::initializer_list<std::string> entries) {
     std::string out = "<dict>";
     for (const std::string& e : entries) {
         out += e;
@@ -22,8 +21,7 @@ inline std::string dict(std::initializer_list<std::string> entries)
     return out + "</dict>";
 }
 
-inline std::string array(std::initializer_list<std::string> values)
-{
+inline std::string array(std::initializer_list<std::string> values) {
     std::string out = "<array>";
     for (const std::string& v : values) {
         out += v;
@@ -31,23 +29,21 @@ inline std::string array(std::initializer_list<std::string> values)
     return out + "</array>";
 }
 
-inline std::string plist(const std::string& topDict)
-{
+inline std::string plist(const std::string& topDict) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + topDict + "</plist>\n";
 }
 
 // A format 2 frame dictionary.
-inline std::string frame2(const std::string& rect, const std::string& offset, const std::string& sourceSize, bool rotated)
-{
+inline std::string frame2(const std::string& rect, const std::string& offset, const std::string& sourceSize,
+                          bool rotated) {
     return dict({entry("frame", text(rect)), entry("offset", text(offset)), entry("rotated", flag(rotated)),
                  entry("sourceSize", text(sourceSize))});
 }
 
-inline std::string sheet(int format, const std::string& frames, const std::string& textureFileName = "")
-{
-    return plist(dict({entry("frames", frames),
-                       entry("metadata", dict({entry("format", integer(format)),
-                                               entry("textureFileName", text(textureFileName))}))}));
+inline std::string sheet(int format, const std::string& frames, const std::string& textureFileName = "") {
+    return plist(
+        dict({entry("frames", frames), entry("metadata", dict({entry("format", integer(format)),
+                                                               entry("textureFileName", text(textureFileName))}))}));
 }
 
-} // namespace sheetfixtures
+}  // namespace sheetfixtures

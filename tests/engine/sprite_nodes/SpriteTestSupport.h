@@ -11,8 +11,7 @@ namespace testsupport {
 
 // A texture of width x height opaque pixels cached under the key, nearest-neighbour filtered so
 // that each texel reads back as its own colour.
-inline engine::CCTexture2D* rgbaTexture(const char* key, int width, int height, std::vector<std::uint8_t> rgba)
-{
+inline engine::CCTexture2D* rgbaTexture(const char* key, int width, int height, std::vector<std::uint8_t> rgba) {
     engine::CCImage* image = new engine::CCImage();
     engine::CCTexture2D* texture = nullptr;
     if (image->initWithImageData(rgba.data(), int(rgba.size()), engine::CCImage::kFmtRawData, width, height, 8)) {
@@ -24,10 +23,8 @@ inline engine::CCTexture2D* rgbaTexture(const char* key, int width, int height, 
 }
 
 // 2 x 2 texels, top row red and green, bottom row blue and white.
-inline engine::CCTexture2D* quadrantTexture()
-{
-    return rgbaTexture("quadrants", 2, 2,
-                       {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+inline engine::CCTexture2D* quadrantTexture() {
+    return rgbaTexture("quadrants", 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
 }
 
-} // namespace testsupport
+}  // namespace testsupport

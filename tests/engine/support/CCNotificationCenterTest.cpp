@@ -15,8 +15,7 @@ namespace {
 class Listener : public CCObject {
 public:
     explicit Listener(std::vector<std::string>* pLog, std::string name) : m_pLog(pLog), m_name(std::move(name)) {}
-    void onNote(CCObject* pObject)
-    {
+    void onNote(CCObject* pObject) {
         m_args.push_back(pObject);
         m_pLog->push_back(m_name);
         if (hook) {
@@ -36,13 +35,11 @@ private:
 
 class CCNotificationCenterTest : public PoolTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         CCNotificationCenter::purgeNotificationCenter();
         PoolTest::TearDown();
     }
-    Listener* make(const std::string& name)
-    {
+    Listener* make(const std::string& name) {
         Listener* l = new Listener(&m_log, name);
         l->autorelease();
         return l;
@@ -52,10 +49,9 @@ protected:
     std::vector<std::string> m_log;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(CCNotificationCenterTest, OneObserverPerTargetAndName)
-{
+TEST_F(CCNotificationCenterTest, OneObserverPerTargetAndName) {
     Listener* l = make("l");
     CCString* a = CCString::create("A");
     center()->addObserver(l, callfuncO_selector(Listener::onNote), "n", a);
@@ -68,8 +64,7 @@ TEST_F(CCNotificationCenterTest, OneObserverPerTargetAndName)
     EXPECT_EQ(l->retainCount(), 1u);  // targets are not retained
 }
 
-TEST_F(CCNotificationCenterTest, ObjectFilter)
-{
+TEST_F(CCNotificationCenterTest, ObjectFilter) {
     CCString* a = CCString::create("A");
     CCString* b = CCString::create("B");
     Listener* withA = make("withA");
@@ -99,8 +94,7 @@ TEST_F(CCNotificationCenterTest, ObjectFilter)
     EXPECT_TRUE(m_log.empty());
 }
 
-TEST_F(CCNotificationCenterTest, ObserversChangedDuringAPost)
-{
+TEST_F(CCNotificationCenterTest, ObserversChangedDuringAPost) {
     Listener* self = make("self");
     Listener* later = make("later");
     Listener* added = make("added");
@@ -119,8 +113,7 @@ TEST_F(CCNotificationCenterTest, ObserversChangedDuringAPost)
     EXPECT_EQ(m_log, (std::vector<std::string>{"added"}));
 }
 
-TEST_F(CCNotificationCenterTest, TargetDestroyedDuringAPostIsNotCalled)
-{
+TEST_F(CCNotificationCenterTest, TargetDestroyedDuringAPostIsNotCalled) {
     Listener* first = make("first");
     Listener* doomed = new Listener(&m_log, "doomed");
     center()->addObserver(first, callfuncO_selector(Listener::onNote), "n", nullptr);
@@ -133,8 +126,7 @@ TEST_F(CCNotificationCenterTest, TargetDestroyedDuringAPostIsNotCalled)
     EXPECT_EQ(m_log, (std::vector<std::string>{"first"}));
 }
 
-TEST_F(CCNotificationCenterTest, RemoveAllObserversOfATarget)
-{
+TEST_F(CCNotificationCenterTest, RemoveAllObserversOfATarget) {
     Listener* t = make("t");
     Listener* other = make("other");
     for (const char* name : {"a", "b", "c"}) {

@@ -9,17 +9,15 @@ namespace {
 
 class Sample : public TypeInfo {
 public:
-    unsigned int getClassTypeInfo() override
-    {
+    unsigned int getClassTypeInfo() override {
         static const unsigned int id = classIdOf(typeid(*this));
         return id;
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(TypeInfoTest, HashMultipliesThenXorsUpperCasedBytes)
-{
+TEST(TypeInfoTest, HashMultipliesThenXorsUpperCasedBytes) {
     EXPECT_EQ(TypeInfo::getHashCodeByString(""), 0u);
     EXPECT_EQ(TypeInfo::getHashCodeByString("a"), static_cast<unsigned int>('A'));
     EXPECT_EQ(TypeInfo::getHashCodeByString("ab"), (65u * 16777619u) ^ 66u);
@@ -28,12 +26,11 @@ TEST(TypeInfoTest, HashMultipliesThenXorsUpperCasedBytes)
     EXPECT_EQ(TypeInfo::getHashCodeByString("abc"), TypeInfo::getHashCodeByString("ABC"));
 }
 
-TEST(TypeInfoTest, ClassIdComesFromTheRunTimeTypeName)
-{
+TEST(TypeInfoTest, ClassIdComesFromTheRunTimeTypeName) {
     EXPECT_STREQ(typeid(CCObject).name(), "N6engine8CCObjectE");
     Sample s;
     EXPECT_EQ(s.getClassTypeInfo(), TypeInfo::getHashCodeByString(typeid(Sample).name()));
     EXPECT_EQ(s.getClassTypeInfo(), s.getClassTypeInfo());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -8,8 +8,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<unsigned short> decode(const char* text, long* count = nullptr)
-{
+std::vector<unsigned short> decode(const char* text, long* count = nullptr) {
     long n = 0;
     unsigned short* units = ccUTF8ToUTF16(text, -1, &n);
     std::vector<unsigned short> out(units, units + n);
@@ -21,10 +20,9 @@ std::vector<unsigned short> decode(const char* text, long* count = nullptr)
     return out;
 }
 
-} // namespace
+}  // namespace
 
-TEST(ccUTF8Test, DecodesMultiByteText)
-{
+TEST(ccUTF8Test, DecodesMultiByteText) {
     const struct {
         const char* text;
         std::vector<unsigned short> units;
@@ -32,13 +30,15 @@ TEST(ccUTF8Test, DecodesMultiByteText)
         {"", {}},
         {"ab", {'a', 'b'}},
         {"\xC3\xA9", {0x00E9}},
-        {"\xC3\x41", {0xFFFF}},                        // the 2-byte step takes the 41 along
-        {"\xE4\xB8\xAD\xE6\x96\x87", {0x4E2D, 0x6587}}, // two CJK characters
+        {"\xC3\x41", {0xFFFF}},                          // the 2-byte step takes the 41 along
+        {"\xE4\xB8\xAD\xE6\x96\x87", {0x4E2D, 0x6587}},  // two CJK characters
         {"x\xE3\x80\x80y", {'x', 0x3000, 'y'}},
-        {"\xF0\x9F\x98\x80", {0xF600}},                // U+1F600 keeps its low 16 bits
-        {"\x80z", {0xFFFF, 'z'}},                      // stray continuation byte
-        {"\xFF" "a", {0xFFFF, 'a'}},
-        {"a\xE4\xB8", {'a', 0xFFFF}},                  // cut short by the terminator
+        {"\xF0\x9F\x98\x80", {0xF600}},  // U+1F600 keeps its low 16 bits
+        {"\x80z", {0xFFFF, 'z'}},        // stray continuation byte
+        {"\xFF"
+         "a",
+         {0xFFFF, 'a'}},
+        {"a\xE4\xB8", {'a', 0xFFFF}},  // cut short by the terminator
     };
     for (const auto& c : cases) {
         long count = -1;
@@ -49,8 +49,7 @@ TEST(ccUTF8Test, DecodesMultiByteText)
     EXPECT_EQ(ccUTF8Length(nullptr), 0);
 }
 
-TEST(ccUTF8Test, LengthBoundsTheDecoding)
-{
+TEST(ccUTF8Test, LengthBoundsTheDecoding) {
     long count = 0;
     unsigned short* units = ccUTF8ToUTF16("ab\xC3\xA9zz", 4, &count);
     EXPECT_EQ(count, 3);
@@ -59,10 +58,9 @@ TEST(ccUTF8Test, LengthBoundsTheDecoding)
     delete[] units;
 }
 
-TEST(ccUTF8Test, UnicodeSpaces)
-{
-    for (unsigned short ch : std::vector<unsigned short>{0x09, 0x0D, 0x20, 0x85, 0xA0, 0x1680, 0x2000, 0x200A, 0x2028, 0x2029, 0x202F,
-                              0x205F, 0x3000}) {
+TEST(ccUTF8Test, UnicodeSpaces) {
+    for (unsigned short ch : std::vector<unsigned short>{0x09, 0x0D, 0x20, 0x85, 0xA0, 0x1680, 0x2000, 0x200A, 0x2028,
+                                                         0x2029, 0x202F, 0x205F, 0x3000}) {
         EXPECT_TRUE(ccIsUnicodeSpace(ch)) << ch;
     }
     for (unsigned short ch : std::vector<unsigned short>{0x08, 0x0E, 'a', 0x200B, 0x2030, 0xFEFF}) {
@@ -70,8 +68,7 @@ TEST(ccUTF8Test, UnicodeSpaces)
     }
 }
 
-TEST(ccUTF8Test, TrimAndFindOnUnitVectors)
-{
+TEST(ccUTF8Test, TrimAndFindOnUnitVectors) {
     std::vector<unsigned short> v = {'a', 0x3000, 0x0020};
     ccUTF16TrimTrailingSpace(v);
     EXPECT_EQ(v, (std::vector<unsigned short>{'a'}));

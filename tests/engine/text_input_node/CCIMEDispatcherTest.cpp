@@ -13,22 +13,14 @@ namespace {
 // A text-input delegate whose consent is set by the test; it logs every call.
 class TextSink : public CCIMEDelegate {
 public:
-    TextSink(std::string name, std::vector<std::string>* log)
-        : name(std::move(name))
-        , log(log)
-    {
-    }
+    TextSink(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
 
     bool canAttachWithIME() override { return canAttach; }
     bool canDetachWithIME() override { return canDetach; }
     void didAttachWithIME() override { log->push_back(name + ":attached"); }
     void didDetachWithIME() override { log->push_back(name + ":detached"); }
-    void insertText(const char* text, int length) override
-    {
-        this->text.append(text, length);
-    }
-    void deleteBackward() override
-    {
+    void insertText(const char* text, int length) override { this->text.append(text, length); }
+    void deleteBackward() override {
         // Drop one whole UTF-8 character.
         while (!text.empty()) {
             unsigned char last = static_cast<unsigned char>(text.back());
@@ -38,8 +30,7 @@ public:
             }
         }
     }
-    void keyboardWillShow(CCKeyboardNotificationInfo& info) override
-    {
+    void keyboardWillShow(CCKeyboardNotificationInfo& info) override {
         log->push_back(name + ":willShow" + std::to_string(static_cast<int>(info.end.size.height)));
     }
     void keyboardDidHide(CCKeyboardNotificationInfo&) override { log->push_back(name + ":didHide"); }
@@ -57,8 +48,7 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(CCIMEDispatcherTest, InsertedUtf8AndDeleteBackwardReachTheAttachedDelegate)
-{
+TEST_F(CCIMEDispatcherTest, InsertedUtf8AndDeleteBackwardReachTheAttachedDelegate) {
     TextSink field("field", &log);
     TextSink idle("idle", &log);
     dispatcher->dispatchInsertText("lost", 4);
@@ -81,8 +71,7 @@ TEST_F(CCIMEDispatcherTest, InsertedUtf8AndDeleteBackwardReachTheAttachedDelegat
     EXPECT_EQ(field.text, "h");
 }
 
-TEST_F(CCIMEDispatcherTest, AttachingNeedsTheConsentOfBoth)
-{
+TEST_F(CCIMEDispatcherTest, AttachingNeedsTheConsentOfBoth) {
     struct Case {
         const char* name;
         bool aCanDetach;
@@ -112,8 +101,7 @@ TEST_F(CCIMEDispatcherTest, AttachingNeedsTheConsentOfBoth)
     }
 }
 
-TEST_F(CCIMEDispatcherTest, ReattachingTheAttachedDelegateDetachesItFirst)
-{
+TEST_F(CCIMEDispatcherTest, ReattachingTheAttachedDelegateDetachesItFirst) {
     TextSink a("A", &log);
     ASSERT_TRUE(a.attachWithIME());
     log.clear();
@@ -121,10 +109,8 @@ TEST_F(CCIMEDispatcherTest, ReattachingTheAttachedDelegateDetachesItFirst)
     EXPECT_EQ(log, (std::vector<std::string>{"A:detached", "A:attached"}));
 }
 
-TEST_F(CCIMEDispatcherTest, PlainDelegatesAndStrangersCannotAttach)
-{
-    class Plain : public CCIMEDelegate {
-    };
+TEST_F(CCIMEDispatcherTest, PlainDelegatesAndStrangersCannotAttach) {
+    class Plain : public CCIMEDelegate {};
     Plain plain;
     EXPECT_FALSE(plain.attachWithIME());
     EXPECT_FALSE(plain.detachWithIME());
@@ -135,8 +121,7 @@ TEST_F(CCIMEDispatcherTest, PlainDelegatesAndStrangersCannotAttach)
     delete stranger;
 }
 
-TEST_F(CCIMEDispatcherTest, DestroyingTheAttachedDelegateLeavesNothingAttached)
-{
+TEST_F(CCIMEDispatcherTest, DestroyingTheAttachedDelegateLeavesNothingAttached) {
     TextSink* a = new TextSink("A", &log);
     TextSink b("B", &log);
     ASSERT_TRUE(a->attachWithIME());
@@ -150,8 +135,7 @@ TEST_F(CCIMEDispatcherTest, DestroyingTheAttachedDelegateLeavesNothingAttached)
     b.detachWithIME();
 }
 
-TEST_F(CCIMEDispatcherTest, KeyboardEventsReachEveryRegisteredDelegate)
-{
+TEST_F(CCIMEDispatcherTest, KeyboardEventsReachEveryRegisteredDelegate) {
     TextSink a("A", &log);
     TextSink b("B", &log);
     ASSERT_TRUE(a.attachWithIME());
@@ -159,9 +143,8 @@ TEST_F(CCIMEDispatcherTest, KeyboardEventsReachEveryRegisteredDelegate)
     CCKeyboardNotificationInfo info{CCRect(0, -400, 640, 400), CCRect(0, 0, 640, 432), 0.25f};
     dispatcher->dispatchKeyboardWillShow(info);
     dispatcher->dispatchKeyboardDidHide(info);
-    EXPECT_EQ(log, (std::vector<std::string>{"A:willShow432", "B:willShow432", "A:didHide",
-                                             "B:didHide"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:willShow432", "B:willShow432", "A:didHide", "B:didHide"}));
     a.detachWithIME();
 }
 
-} // namespace
+}  // namespace

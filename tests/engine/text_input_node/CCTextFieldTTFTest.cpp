@@ -21,13 +21,11 @@ class Vetoes : public CCTextFieldDelegate {
 public:
     bool onTextFieldAttachWithIME(CCTextFieldTTF*) override { return refuseAttach; }
     bool onTextFieldDetachWithIME(CCTextFieldTTF*) override { return false; }
-    bool onTextFieldInsertText(CCTextFieldTTF*, const char* text, int len) override
-    {
+    bool onTextFieldInsertText(CCTextFieldTTF*, const char* text, int len) override {
         inserted.push_back(std::string(text, size_t(len)));
         return refuseInsert;
     }
-    bool onTextFieldDeleteBackward(CCTextFieldTTF*, const char* text, int len) override
-    {
+    bool onTextFieldDeleteBackward(CCTextFieldTTF*, const char* text, int len) override {
         deleted.push_back(std::string(text, size_t(len)));
         return refuseDelete;
     }
@@ -41,16 +39,14 @@ public:
 
 class CCTextFieldTTFTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         CCPoolManager::sharedPoolManager()->push();
         field = new CCTextFieldTTF();
         ASSERT_TRUE(field->initWithPlaceHolder("name", CCSize(0, 0), kCCTextAlignmentLeft, "Helvetica", 20));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         field->detachWithIME();
         field->release();
         CCPoolManager::purgePoolManager();
@@ -59,8 +55,7 @@ protected:
     }
 
     static bool keyboardShown() { return EAGLView::sharedEGLView()->isFirstResponder(); }
-    static void type(const std::string& text)
-    {
+    static void type(const std::string& text) {
         CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.data(), int(text.size()));
     }
 
@@ -69,15 +64,13 @@ protected:
     CCTextFieldTTF* field = nullptr;
 };
 
-TEST_F(CCTextFieldTTFTest, StartsEmptyShowingThePlaceholder)
-{
+TEST_F(CCTextFieldTTFTest, StartsEmptyShowingThePlaceholder) {
     EXPECT_STREQ(field->getString(), "");
     EXPECT_EQ(field->getCharCount(), 0);
     EXPECT_STREQ(field->CCLabelTTF::getString(), "name");
 }
 
-TEST_F(CCTextFieldTTFTest, TypingUpToANewlineInsertsThenDetaches)
-{
+TEST_F(CCTextFieldTTFTest, TypingUpToANewlineInsertsThenDetaches) {
     ASSERT_TRUE(field->attachWithIME());
     EXPECT_TRUE(keyboardShown());
     type("ab\ncd");
@@ -88,8 +81,7 @@ TEST_F(CCTextFieldTTFTest, TypingUpToANewlineInsertsThenDetaches)
     EXPECT_STREQ(field->getString(), "ab");
 }
 
-TEST_F(CCTextFieldTTFTest, DelegateRefusalKeepsTheTextAndTheKeyboard)
-{
+TEST_F(CCTextFieldTTFTest, DelegateRefusalKeepsTheTextAndTheKeyboard) {
     Vetoes vetoes;
     vetoes.refuseInsert = true;
     field->setDelegate(&vetoes);
@@ -105,8 +97,7 @@ TEST_F(CCTextFieldTTFTest, DelegateRefusalKeepsTheTextAndTheKeyboard)
     field->setDelegate(nullptr);
 }
 
-TEST_F(CCTextFieldTTFTest, DeletingBackwardRemovesWholeCharacters)
-{
+TEST_F(CCTextFieldTTFTest, DeletingBackwardRemovesWholeCharacters) {
     Vetoes vetoes;
     field->setDelegate(&vetoes);
     field->setString("a\xc3\xa9");  // a, e acute
@@ -129,8 +120,7 @@ TEST_F(CCTextFieldTTFTest, DeletingBackwardRemovesWholeCharacters)
     field->setDelegate(nullptr);
 }
 
-TEST_F(CCTextFieldTTFTest, SecureEntryShowsOneBulletPerByte)
-{
+TEST_F(CCTextFieldTTFTest, SecureEntryShowsOneBulletPerByte) {
     field->setString("a\xc3\xa9");
     field->setSecureTextEntry(true);
     EXPECT_STREQ(field->CCLabelTTF::getString(), "\xe2\x80\xa2\xe2\x80\xa2\xe2\x80\xa2");
@@ -139,8 +129,7 @@ TEST_F(CCTextFieldTTFTest, SecureEntryShowsOneBulletPerByte)
     EXPECT_STREQ(field->CCLabelTTF::getString(), "a\xc3\xa9");
 }
 
-TEST_F(CCTextFieldTTFTest, PlaceholderChangeShowsOnlyWhileEmpty)
-{
+TEST_F(CCTextFieldTTFTest, PlaceholderChangeShowsOnlyWhileEmpty) {
     field->setString("typed");
     field->setPlaceHolder("other");
     EXPECT_STREQ(field->CCLabelTTF::getString(), "typed");
@@ -149,8 +138,7 @@ TEST_F(CCTextFieldTTFTest, PlaceholderChangeShowsOnlyWhileEmpty)
     EXPECT_STREQ(field->getPlaceHolder(), "other");
 }
 
-TEST_F(CCTextFieldTTFTest, PlaceholderDrawsInItsOwnColourTypedTextInTheLabels)
-{
+TEST_F(CCTextFieldTTFTest, PlaceholderDrawsInItsOwnColourTypedTextInTheLabels) {
     field->setPlaceHolder("MMMM");
     field->setColor(ccColor3B{0, 255, 0});
     field->setColorSpaceHolder(ccColor3B{255, 0, 0});
@@ -185,4 +173,4 @@ TEST_F(CCTextFieldTTFTest, PlaceholderDrawsInItsOwnColourTypedTextInTheLabels)
     EXPECT_GT(typed.second, 200);
 }
 
-} // namespace
+}  // namespace

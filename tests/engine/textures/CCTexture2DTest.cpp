@@ -18,18 +18,16 @@ protected:
     void TearDown() override { CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888); }
 
     // A raw image of RGBA pixels.
-    static CCImage* image(std::vector<uint8_t> pixels, int width, int height)
-    {
+    static CCImage* image(std::vector<uint8_t> pixels, int width, int height) {
         CCImage* made = new CCImage();
         made->initWithRawData(pixels.data(), int(pixels.size()), width, height, 8);
         return made;
     }
 };
 
-TEST_F(CCTexture2DTest, ImagePixelsUploadAndReadBack)
-{
-    const std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 10, 20, 30, 40, 1, 2, 3, 4, 5,
-                                         6, 7, 8};
+TEST_F(CCTexture2DTest, ImagePixelsUploadAndReadBack) {
+    const std::vector<uint8_t> pixels = {255, 0,  0,  255, 0, 255, 0, 128, 0, 0, 255, 255,
+                                         10,  20, 30, 40,  1, 2,   3, 4,   5, 6, 7,   8};
     CCImage* source = image(pixels, 3, 2);
     CCTexture2D texture;
     const bool ok = texture.initWithImage(source);
@@ -48,8 +46,7 @@ TEST_F(CCTexture2DTest, ImagePixelsUploadAndReadBack)
     EXPECT_EQ(testsupport::readTexture(texture.getName(), 3, 2), pixels);
 }
 
-TEST_F(CCTexture2DTest, ContentSmallerThanTheTextureSetsMaxSAndMaxT)
-{
+TEST_F(CCTexture2DTest, ContentSmallerThanTheTextureSetsMaxSAndMaxT) {
     std::vector<uint8_t> pixels(8 * 4 * 4, 0);
     CCTexture2D texture;
     ASSERT_TRUE(texture.initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 8, 4, CCSize(6, 1)));
@@ -57,14 +54,13 @@ TEST_F(CCTexture2DTest, ContentSmallerThanTheTextureSetsMaxSAndMaxT)
     EXPECT_FLOAT_EQ(texture.getMaxT(), 0.25f);
 }
 
-TEST_F(CCTexture2DTest, DefaultAlphaFormatConvertsThePixels)
-{
+TEST_F(CCTexture2DTest, DefaultAlphaFormatConvertsThePixels) {
     // White, then (255, 0, 0, 128).
     const std::vector<uint8_t> pixels = {255, 255, 255, 255, 255, 0, 0, 128};
     struct Case {
         CCTexture2DPixelFormat format;
         unsigned int bits;
-        std::vector<int> white, red; // as read back
+        std::vector<int> white, red;  // as read back
     } cases[] = {
         {kCCTexture2DPixelFormat_RGBA4444, 16, {255, 255, 255, 255}, {255, 0, 0, 136}},
         {kCCTexture2DPixelFormat_RGB5A1, 16, {255, 255, 255, 255}, {255, 0, 0, 255}},
@@ -90,8 +86,7 @@ TEST_F(CCTexture2DTest, DefaultAlphaFormatConvertsThePixels)
     }
 }
 
-TEST_F(CCTexture2DTest, RowAlignmentFollowsTheBytesPerRow)
-{
+TEST_F(CCTexture2DTest, RowAlignmentFollowsTheBytesPerRow) {
     struct Case {
         CCTexture2DPixelFormat format;
         unsigned int width;
@@ -112,8 +107,7 @@ TEST_F(CCTexture2DTest, RowAlignmentFollowsTheBytesPerRow)
     }
 }
 
-TEST_F(CCTexture2DTest, BitsPerPixelOfEveryFormat)
-{
+TEST_F(CCTexture2DTest, BitsPerPixelOfEveryFormat) {
     const unsigned int expected[] = {32, 32, 16, 8, 8, 16, 16, 16, 4, 2};
     for (int format = 0; format < 10; ++format) {
         EXPECT_EQ(CCTexture2D::bitsPerPixelForFormat(CCTexture2DPixelFormat(format)), expected[format]) << format;
@@ -121,8 +115,7 @@ TEST_F(CCTexture2DTest, BitsPerPixelOfEveryFormat)
     EXPECT_EQ(CCTexture2D::bitsPerPixelForFormat(CCTexture2DPixelFormat(10)), static_cast<unsigned int>(-1));
 }
 
-TEST_F(CCTexture2DTest, ImagesWiderThanTheGPUAllowsAreRefused)
-{
+TEST_F(CCTexture2DTest, ImagesWiderThanTheGPUAllowsAreRefused) {
     const int width = CCConfiguration::sharedConfiguration()->getMaxTextureSize() + 1;
     ASSERT_GT(width, 1);
     CCImage* wide = image(std::vector<uint8_t>(size_t(width) * 4, 255), width, 1);
@@ -133,8 +126,7 @@ TEST_F(CCTexture2DTest, ImagesWiderThanTheGPUAllowsAreRefused)
     EXPECT_FALSE(texture.initWithImage(nullptr));
 }
 
-TEST_F(CCTexture2DTest, TextRendersInTheFillColour)
-{
+TEST_F(CCTexture2DTest, TextRendersInTheFillColour) {
     ccFontDefinition definition;
     definition.m_fontName = "Helvetica";
     definition.m_fontSize = 32;
@@ -162,8 +154,7 @@ TEST_F(CCTexture2DTest, TextRendersInTheFillColour)
     EXPECT_FALSE(refused.initWithString("HM", &definition));
 }
 
-TEST_F(CCTexture2DTest, AliasParametersAndETCFiles)
-{
+TEST_F(CCTexture2DTest, AliasParametersAndETCFiles) {
     std::vector<uint8_t> pixels(16, 0);
     CCTexture2D texture;
     texture.initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 2, 2, CCSize(2, 2));
@@ -178,4 +169,4 @@ TEST_F(CCTexture2DTest, AliasParametersAndETCFiles)
     EXPECT_FALSE(etc.initWithETCFile("/any/file.pkm"));
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ using namespace engine;
 namespace {
 
 // A quad over the clip-space rectangle, in one colour, showing the whole texture.
-ccV3F_C4B_T2F_Quad quad(float x0, float y0, float x1, float y1, ccColor4B colour)
-{
+ccV3F_C4B_T2F_Quad quad(float x0, float y0, float x1, float y1, ccColor4B colour) {
     ccV3F_C4B_T2F_Quad q;
     q.tl = {{x0, y1, 0}, colour, {0, 0}};
     q.bl = {{x0, y0, 0}, colour, {0, 1}};
@@ -24,15 +23,11 @@ ccV3F_C4B_T2F_Quad quad(float x0, float y0, float x1, float y1, ccColor4B colour
 }
 
 // A quad told apart by its first x.
-ccV3F_C4B_T2F_Quad tagged(float tag)
-{
-    return quad(tag, 0, 1, 1, ccColor4B{1, 2, 3, 4});
-}
+ccV3F_C4B_T2F_Quad tagged(float tag) { return quad(tag, 0, 1, 1, ccColor4B{1, 2, 3, 4}); }
 
 class CCTextureAtlasTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         const unsigned char white[4] = {255, 255, 255, 255};
         texture = new CCTexture2D();
@@ -40,14 +35,12 @@ protected:
     }
     void TearDown() override { texture->release(); }
 
-    CCTextureAtlas* atlas(unsigned int capacity)
-    {
+    CCTextureAtlas* atlas(unsigned int capacity) {
         CCTextureAtlas* made = new CCTextureAtlas();
         EXPECT_TRUE(made->initWithTexture(texture, capacity));
         return made;
     }
-    static std::vector<float> tags(CCTextureAtlas* a)
-    {
+    static std::vector<float> tags(CCTextureAtlas* a) {
         std::vector<float> out;
         ccV3F_C4B_T2F_Quad* quads = a->getQuads();
         for (unsigned int i = 0; i < a->getTotalQuads(); ++i) {
@@ -55,8 +48,7 @@ protected:
         }
         return out;
     }
-    void drawWithColourProgram(CCTextureAtlas* a)
-    {
+    void drawWithColourProgram(CCTextureAtlas* a) {
         CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
         program->use();
         program->setUniformsForBuiltins();
@@ -67,8 +59,7 @@ protected:
     CCTexture2D* texture = nullptr;
 };
 
-TEST_F(CCTextureAtlasTest, QuadsAreUpdatedInsertedAndRemovedInPlace)
-{
+TEST_F(CCTextureAtlasTest, QuadsAreUpdatedInsertedAndRemovedInPlace) {
     CCTextureAtlas* a = atlas(10);
     EXPECT_EQ(a->getCapacity(), 10u);
     EXPECT_EQ(a->getTexture(), texture);
@@ -81,13 +72,13 @@ TEST_F(CCTextureAtlasTest, QuadsAreUpdatedInsertedAndRemovedInPlace)
     EXPECT_EQ(tags(a), (std::vector<float>{0, 0, 2, 0, 0, 5}));
 
     q = tagged(7);
-    a->insertQuad(&q, 6); // at the end: nothing moves
+    a->insertQuad(&q, 6);  // at the end: nothing moves
     q = tagged(9);
-    a->insertQuad(&q, 0); // at the start: everything moves up
+    a->insertQuad(&q, 0);  // at the start: everything moves up
     EXPECT_EQ(tags(a), (std::vector<float>{9, 0, 0, 2, 0, 0, 5, 7}));
 
-    a->removeQuadAtIndex(7); // the last one
-    a->removeQuadAtIndex(0); // the first one
+    a->removeQuadAtIndex(7);  // the last one
+    a->removeQuadAtIndex(0);  // the first one
     EXPECT_EQ(tags(a), (std::vector<float>{0, 0, 2, 0, 0, 5}));
 
     a->removeAllQuads();
@@ -97,8 +88,7 @@ TEST_F(CCTextureAtlasTest, QuadsAreUpdatedInsertedAndRemovedInPlace)
     a->release();
 }
 
-TEST_F(CCTextureAtlasTest, ResizingClampsOrZeroesQuads)
-{
+TEST_F(CCTextureAtlasTest, ResizingClampsOrZeroesQuads) {
     CCTextureAtlas* a = atlas(4);
     for (unsigned int i = 0; i < 4; ++i) {
         ccV3F_C4B_T2F_Quad q = tagged(float(i + 1));
@@ -121,8 +111,7 @@ TEST_F(CCTextureAtlasTest, ResizingClampsOrZeroesQuads)
     a->release();
 }
 
-TEST_F(CCTextureAtlasTest, AllQuadsGoOutInOneDrawCall)
-{
+TEST_F(CCTextureAtlasTest, AllQuadsGoOutInOneDrawCall) {
     testsupport::clearFramebuffer();
     CCTextureAtlas* a = atlas(3);
     const ccColor4B colours[3] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
@@ -140,8 +129,7 @@ TEST_F(CCTextureAtlasTest, AllQuadsGoOutInOneDrawCall)
     a->release();
 }
 
-TEST_F(CCTextureAtlasTest, QuadsReachTheGPUOnlyWhenDirty)
-{
+TEST_F(CCTextureAtlasTest, QuadsReachTheGPUOnlyWhenDirty) {
     testsupport::clearFramebuffer();
     CCTextureAtlas* a = atlas(1);
     ccV3F_C4B_T2F_Quad* quads = a->getQuads();
@@ -158,8 +146,7 @@ TEST_F(CCTextureAtlasTest, QuadsReachTheGPUOnlyWhenDirty)
     a->release();
 }
 
-TEST_F(CCTextureAtlasTest, AnEmptyAtlasDrawsNothing)
-{
+TEST_F(CCTextureAtlasTest, AnEmptyAtlasDrawsNothing) {
     CCTextureAtlas* a = atlas(0);
     EXPECT_EQ(a->getCapacity(), 0u);
     const unsigned int drawsBefore = g_uNumberOfDraws;
@@ -168,4 +155,4 @@ TEST_F(CCTextureAtlasTest, AnEmptyAtlasDrawsNothing)
     a->release();
 }
 
-} // namespace
+}  // namespace

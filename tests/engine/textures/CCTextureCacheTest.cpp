@@ -20,16 +20,14 @@ namespace {
 
 class CCTextureCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         NSBundle::setMainBundlePath(bundle.path());
         CCFileUtils::purgeFileUtils();
         CCFileUtils::sharedFileUtils()->setSearchPaths({"ui_res", "mainresource/battle"});
         cache = CCTextureCache::sharedTextureCache();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCTextureCache::purgeSharedTextureCache();
         CCFileUtils::purgeFileUtils();
         CCPoolManager::sharedPoolManager()->pop();
@@ -42,8 +40,7 @@ protected:
     const Bytes webp = fixtures::webp(2, 2, Bytes(16, 200));
 };
 
-TEST_F(CCTextureCacheTest, TheNameChoosesTheLoader)
-{
+TEST_F(CCTextureCacheTest, TheNameChoosesTheLoader) {
     struct Case {
         const char* name;
         const Bytes* content;
@@ -51,11 +48,11 @@ TEST_F(CCTextureCacheTest, TheNameChoosesTheLoader)
     } cases[] = {
         {"ui_res/upper.PNG", &png, true},
         {"mainresource/battle/win_0_9.png.mine", &png, true},
-        {"ui_res/photo.jpeg", &png, true},        // decoded by content
-        {"ui_res/pic.webp", &webp, true},         // libwebp
-        {"ui_res/pic.png.webp", &webp, false},    // ".png" comes first: not given to libwebp
+        {"ui_res/photo.jpeg", &png, true},      // decoded by content
+        {"ui_res/pic.webp", &webp, true},       // libwebp
+        {"ui_res/pic.png.webp", &webp, false},  // ".png" comes first: not given to libwebp
         {"ui_res/folder.png/pic.webp", &webp, false},
-        {"ui_res/icon.pvr.png", &png, false},     // ".pvr" wins: not a PVR file
+        {"ui_res/icon.pvr.png", &png, false},  // ".pvr" wins: not a PVR file
         {"ui_res/map.pkm", &png, false},
     };
     for (const Case& c : cases) {
@@ -72,8 +69,7 @@ TEST_F(CCTextureCacheTest, TheNameChoosesTheLoader)
     EXPECT_EQ(cache->addImage(""), nullptr);
 }
 
-TEST_F(CCTextureCacheTest, OneTexturePerFullPath)
-{
+TEST_F(CCTextureCacheTest, OneTexturePerFullPath) {
     write("ui_res/button.png", png);
     CCTexture2D* bySearchPath = cache->addImage("button.png");
     ASSERT_NE(bySearchPath, nullptr);
@@ -89,8 +85,7 @@ TEST_F(CCTextureCacheTest, OneTexturePerFullPath)
     EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey("button.png"), nullptr);
 }
 
-TEST_F(CCTextureCacheTest, RemoveUnusedTexturesKeepsTexturesHeldElsewhere)
-{
+TEST_F(CCTextureCacheTest, RemoveUnusedTexturesKeepsTexturesHeldElsewhere) {
     write("ui_res/a.png", png);
     write("ui_res/b.png", png);
     CCTexture2D* held = cache->addImage("a.png");
@@ -104,8 +99,7 @@ TEST_F(CCTextureCacheTest, RemoveUnusedTexturesKeepsTexturesHeldElsewhere)
     EXPECT_EQ(cache->textureForKey("a.png"), nullptr);
 }
 
-TEST_F(CCTextureCacheTest, UIImagesAreCachedOnlyUnderAKey)
-{
+TEST_F(CCTextureCacheTest, UIImagesAreCachedOnlyUnderAKey) {
     CCImage* image = new CCImage();
     ASSERT_TRUE(image->initWithImageData(const_cast<unsigned char*>(png.data()), int(png.size())));
     CCTexture2D* first = cache->addUIImage(image, nullptr);
@@ -122,8 +116,7 @@ TEST_F(CCTextureCacheTest, UIImagesAreCachedOnlyUnderAKey)
     image->release();
 }
 
-TEST_F(CCTextureCacheTest, ImagesTooLargeForTheGPUGiveAnEmptyUncachedTexture)
-{
+TEST_F(CCTextureCacheTest, ImagesTooLargeForTheGPUGiveAnEmptyUncachedTexture) {
     const int width = CCConfiguration::sharedConfiguration()->getMaxTextureSize() + 1;
     write("ui_res/wide.png", fixtures::png(width, 1, 4, Bytes(size_t(width) * 4, 7)));
     CCTexture2D* texture = cache->addImage("wide.png");
@@ -133,4 +126,4 @@ TEST_F(CCTextureCacheTest, ImagesTooLargeForTheGPUGiveAnEmptyUncachedTexture)
     EXPECT_EQ(cache->textureForKey("wide.png"), nullptr);
 }
 
-} // namespace
+}  // namespace

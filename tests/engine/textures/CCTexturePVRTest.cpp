@@ -19,13 +19,11 @@ const uint32_t kRGBA = 0x61626772;
 
 class CCTexturePVRTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(testsupport::textureTestGL());
         ASSERT_FALSE(CCConfiguration::sharedConfiguration()->supportsPVRTC());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCTextureCache::purgeSharedTextureCache();
         CCTexture2D::PVRImagesHavePremultipliedAlpha(false);
         CCPoolManager::sharedPoolManager()->pop();
@@ -35,9 +33,8 @@ protected:
     TempDirectory dir;
 };
 
-TEST_F(CCTexturePVRTest, Version2RGBA8888WithMipmapsLoadsEveryLevel)
-{
-    const Bytes data = pvrfixtures::pattern(64 + 16 + 4); // 4x4, 2x2, 1x1
+TEST_F(CCTexturePVRTest, Version2RGBA8888WithMipmapsLoadsEveryLevel) {
+    const Bytes data = pvrfixtures::pattern(64 + 16 + 4);  // 4x4, 2x2, 1x1
     const std::string path = file("icons.pvr", pvrfixtures::v2(4, 4, 0x12, 0xFF000000u, data));
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path.c_str());
     ASSERT_NE(texture, nullptr);
@@ -56,8 +53,7 @@ TEST_F(CCTexturePVRTest, Version2RGBA8888WithMipmapsLoadsEveryLevel)
     EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage(path.c_str()), texture);
 }
 
-TEST_F(CCTexturePVRTest, UncompressedFormatsOfBothVersionsMapToEngineFormats)
-{
+TEST_F(CCTexturePVRTest, UncompressedFormatsOfBothVersionsMapToEngineFormats) {
     struct Case {
         const char* name;
         Bytes file;
@@ -70,10 +66,13 @@ TEST_F(CCTexturePVRTest, UncompressedFormatsOfBothVersionsMapToEngineFormats)
         {"v2 a8", pvrfixtures::v2(2, 2, 0x1B, 0xFF, Bytes(4)), kCCTexture2DPixelFormat_A8},
         {"v2 l8", pvrfixtures::v2(2, 2, 0x16, 0, Bytes(4)), kCCTexture2DPixelFormat_I8},
         {"v2 la88", pvrfixtures::v2(2, 2, 0x17, 0xFF00, Bytes(8)), kCCTexture2DPixelFormat_AI88},
-        {"v3 rgba8888", pvrfixtures::v3(2, 2, kRGBA, 0x08080808, 1, 0, {}, Bytes(16)), kCCTexture2DPixelFormat_RGBA8888},
+        {"v3 rgba8888", pvrfixtures::v3(2, 2, kRGBA, 0x08080808, 1, 0, {}, Bytes(16)),
+         kCCTexture2DPixelFormat_RGBA8888},
         {"v3 rgba4444", pvrfixtures::v3(2, 2, kRGBA, 0x04040404, 1, 0, {}, Bytes(8)), kCCTexture2DPixelFormat_RGBA4444},
-        {"v3 rgb565", pvrfixtures::v3(2, 2, 0x00626772, 0x00050605, 1, 0, {}, Bytes(8)), kCCTexture2DPixelFormat_RGB565},
-        {"v3 la88", pvrfixtures::v3(2, 2, 0x0000616C, 0x00000808, 1, 0, Bytes(5), Bytes(8)), kCCTexture2DPixelFormat_AI88},
+        {"v3 rgb565", pvrfixtures::v3(2, 2, 0x00626772, 0x00050605, 1, 0, {}, Bytes(8)),
+         kCCTexture2DPixelFormat_RGB565},
+        {"v3 la88", pvrfixtures::v3(2, 2, 0x0000616C, 0x00000808, 1, 0, Bytes(5), Bytes(8)),
+         kCCTexture2DPixelFormat_AI88},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,8 +87,7 @@ TEST_F(CCTexturePVRTest, UncompressedFormatsOfBothVersionsMapToEngineFormats)
     }
 }
 
-TEST_F(CCTexturePVRTest, PVRTCAndUnusableFilesAreRefused)
-{
+TEST_F(CCTexturePVRTest, PVRTCAndUnusableFilesAreRefused) {
     struct Case {
         const char* name;
         Bytes file;
@@ -100,7 +98,12 @@ TEST_F(CCTexturePVRTest, PVRTCAndUnusableFilesAreRefused)
         {"v3 pvrtc2 rgb", pvrfixtures::v3(8, 8, 0, 0, 1, 0, {}, Bytes(64))},
         {"v2 bgra8888 without the extension", pvrfixtures::v2(2, 2, 0x1A, 0xFF, Bytes(16))},
         {"short header", Bytes(30, 0)},
-        {"bad tag", [] { Bytes b = pvrfixtures::v2(2, 2, 0x12, 0, Bytes(16)); b[44] = 'X'; return b; }()},
+        {"bad tag",
+         [] {
+             Bytes b = pvrfixtures::v2(2, 2, 0x12, 0, Bytes(16));
+             b[44] = 'X';
+             return b;
+         }()},
         {"unknown pixel type", pvrfixtures::v2(2, 2, 0x30, 0, Bytes(16))},
         {"v2 data length past the end", pvrfixtures::v2(2, 2, 0x12, 0, Bytes(16), 64)},
         {"v2 level cut short", pvrfixtures::v2(4, 4, 0x12, 0, Bytes(40))},
@@ -116,8 +119,7 @@ TEST_F(CCTexturePVRTest, PVRTCAndUnusableFilesAreRefused)
     EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage(file("etc.pkm", Bytes(64, 1)).c_str()), nullptr);
 }
 
-TEST_F(CCTexturePVRTest, LevelsAreCutFromTheData)
-{
+TEST_F(CCTexturePVRTest, LevelsAreCutFromTheData) {
     // 8x4 RGBA8888 with every level: 8x4, 4x2, 2x1 (counted as 2x2), 1x1 (what is left).
     Bytes data = pvrfixtures::pattern(128 + 32 + 16 + 4);
     Bytes v2 = pvrfixtures::v2(8, 4, 0x12, 0, data);
@@ -145,8 +147,7 @@ TEST_F(CCTexturePVRTest, LevelsAreCutFromTheData)
     pvr->release();
 }
 
-TEST_F(CCTexturePVRTest, PremultipliedAlphaComesFromTheProcessSetting)
-{
+TEST_F(CCTexturePVRTest, PremultipliedAlphaComesFromTheProcessSetting) {
     const Bytes premultiplied = pvrfixtures::v3(2, 2, kRGBA, 0x08080808, 1, 2, {}, Bytes(16, 9));
     for (bool setting : {false, true}) {
         CCTexture2D::PVRImagesHavePremultipliedAlpha(setting);
@@ -156,8 +157,7 @@ TEST_F(CCTexturePVRTest, PremultipliedAlphaComesFromTheProcessSetting)
     }
 }
 
-TEST_F(CCTexturePVRTest, CompressedContainersAreInflatedFirst)
-{
+TEST_F(CCTexturePVRTest, CompressedContainersAreInflatedFirst) {
     const Bytes plain = pvrfixtures::v2(2, 2, 0x12, 0xFF, pvrfixtures::pattern(16));
     const std::string ccz = file("sheet.pvr.ccz", pvrfixtures::ccz(plain));
     const std::string gz = dir.file("sheet.pvr.gz");
@@ -173,4 +173,4 @@ TEST_F(CCTexturePVRTest, CompressedContainersAreInflatedFirst)
     EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage(file("plain.pvr.ccz", plain).c_str()), nullptr);
 }
 
-} // namespace
+}  // namespace

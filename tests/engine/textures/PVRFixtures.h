@@ -11,8 +11,7 @@ namespace pvrfixtures {
 
 typedef std::vector<uint8_t> Bytes;
 
-inline void put32(Bytes& out, size_t offset, uint32_t v)
-{
+inline void put32(Bytes& out, size_t offset, uint32_t v) {
     for (int i = 0; i < 4; ++i) {
         out[offset + size_t(i)] = uint8_t(v >> (8 * i));
     }
@@ -20,8 +19,7 @@ inline void put32(Bytes& out, size_t offset, uint32_t v)
 
 // Version 2: header, then the image data; dataLength as given (or the data's size).
 inline Bytes v2(uint32_t width, uint32_t height, uint32_t pixelType, uint32_t alphaMask, const Bytes& data,
-                long dataLength = -1)
-{
+                long dataLength = -1) {
     Bytes out(52, 0);
     put32(out, 0, 52);
     put32(out, 4, height);
@@ -36,8 +34,7 @@ inline Bytes v2(uint32_t width, uint32_t height, uint32_t pixelType, uint32_t al
 
 // Version 3: header, metadata, then the image data.
 inline Bytes v3(uint32_t width, uint32_t height, uint32_t formatLow, uint32_t formatHigh, uint32_t levels,
-                uint32_t flags, const Bytes& metadata, const Bytes& data)
-{
+                uint32_t flags, const Bytes& metadata, const Bytes& data) {
     Bytes out(52, 0);
     put32(out, 0, 0x03525650);
     put32(out, 4, flags);
@@ -56,8 +53,7 @@ inline Bytes v3(uint32_t width, uint32_t height, uint32_t formatLow, uint32_t fo
 }
 
 // The engine's compressed container: "CCZ!", zlib compression, version 2, the length, the stream.
-inline Bytes ccz(const Bytes& plain)
-{
+inline Bytes ccz(const Bytes& plain) {
     uLongf size = compressBound(uLong(plain.size()));
     Bytes packed(size);
     compress(packed.data(), &size, plain.data(), uLong(plain.size()));
@@ -71,21 +67,16 @@ inline Bytes ccz(const Bytes& plain)
     return out;
 }
 
-inline void writeGzip(const std::string& path, const Bytes& plain)
-{
+inline void writeGzip(const std::string& path, const Bytes& plain) {
     gzFile file = gzopen(path.c_str(), "wb");
     gzwrite(file, plain.data(), unsigned(plain.size()));
     gzclose(file);
 }
 
-inline std::string text(const Bytes& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
+inline std::string text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // Distinct bytes, so that levels can be told apart.
-inline Bytes pattern(size_t count)
-{
+inline Bytes pattern(size_t count) {
     Bytes out(count);
     for (size_t i = 0; i < count; ++i) {
         out[i] = uint8_t(i * 7 + 3);
@@ -93,4 +84,4 @@ inline Bytes pattern(size_t count)
     return out;
 }
 
-} // namespace pvrfixtures
+}  // namespace pvrfixtures

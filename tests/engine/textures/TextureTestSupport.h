@@ -14,8 +14,7 @@ namespace testsupport {
 
 // The shared test context made current, with the GPU's capabilities read and identity matrices,
 // so that vertices are given in clip space.
-inline bool textureTestGL()
-{
+inline bool textureTestGL() {
     if (!currentGLContext()) {
         return false;
     }
@@ -31,8 +30,7 @@ inline bool textureTestGL()
 }
 
 // RGBA bytes of a texture level, read through a framebuffer it is attached to.
-inline std::vector<uint8_t> readTexture(GLuint name, int width, int height, int level = 0)
-{
+inline std::vector<uint8_t> readTexture(GLuint name, int width, int height, int level = 0) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint framebuffer = 0;
@@ -50,20 +48,18 @@ inline std::vector<uint8_t> readTexture(GLuint name, int width, int height, int 
 }
 
 // RGBA of one pixel of the test framebuffer (64 x 64, origin at the bottom left).
-inline std::vector<int> framebufferPixel(int x, int y)
-{
+inline std::vector<int> framebufferPixel(int x, int y) {
     uint8_t p[4] = {0, 0, 0, 0};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     return {p[0], p[1], p[2], p[3]};
 }
 
-inline void clearFramebuffer()
-{
+inline void clearFramebuffer() {
     glViewport(0, 0, 64, 64);
     glDisable(GL_DEPTH_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -18,14 +18,9 @@ namespace {
 class Delegate : public CCObject, public CCTouchDelegate {
 public:
     Delegate(std::string name, std::vector<std::string>* log, bool claims = true)
-        : name(std::move(name))
-        , log(log)
-        , claims(claims)
-    {
-    }
+        : name(std::move(name)), log(log), claims(claims) {}
 
-    bool ccTouchBegan(CCTouch*, CCEvent*) override
-    {
+    bool ccTouchBegan(CCTouch*, CCEvent*) override {
         record("began");
         if (onBegan) {
             onBegan();
@@ -47,16 +42,14 @@ public:
 
 private:
     void record(const char* what) { log->push_back(name + ":" + what); }
-    void record(const char* what, CCSet* set)
-    {
+    void record(const char* what, CCSet* set) {
         log->push_back(name + ":" + what + "x" + std::to_string(set->count()));
     }
 };
 
 class CCTouchDispatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dispatcher = new CCTouchDispatcher();
         dispatcher->init();
         touches = new CCSet();
@@ -69,8 +62,7 @@ protected:
         single = new CCSet();
         single->addObject(*touches->begin());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (Delegate* d : delegates) {
             d->release();
         }
@@ -80,14 +72,12 @@ protected:
         CCPoolManager::sharedPoolManager()->pop();
     }
 
-    Delegate* make(const char* name, bool claims = true)
-    {
+    Delegate* make(const char* name, bool claims = true) {
         delegates.push_back(new Delegate(name, &log, claims));
         return delegates.back();
     }
 
-    void allPhases(CCSet* set)
-    {
+    void allPhases(CCSet* set) {
         dispatcher->touchesBegan(set, nullptr);
         dispatcher->touchesMoved(set, nullptr);
         dispatcher->touchesEnded(set, nullptr);
@@ -100,8 +90,7 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(CCTouchDispatcherTest, PriorityOrderClaimingAndSwallowing)
-{
+TEST_F(CCTouchDispatcherTest, PriorityOrderClaimingAndSwallowing) {
     struct Case {
         const char* name;
         bool aClaims;
@@ -109,11 +98,11 @@ TEST_F(CCTouchDispatcherTest, PriorityOrderClaimingAndSwallowing)
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"claimed and swallowed never reaches B", true, true,
-         {"A:began", "A:moved", "A:ended"}},
-        {"refused goes on to B", false, true,
-         {"A:began", "B:began", "B:moved", "B:ended"}},
-        {"claimed without swallowing is shared", true, false,
+        {"claimed and swallowed never reaches B", true, true, {"A:began", "A:moved", "A:ended"}},
+        {"refused goes on to B", false, true, {"A:began", "B:began", "B:moved", "B:ended"}},
+        {"claimed without swallowing is shared",
+         true,
+         false,
          {"A:began", "B:began", "A:moved", "B:moved", "A:ended", "B:ended"}},
     };
     for (const Case& c : cases) {
@@ -129,8 +118,7 @@ TEST_F(CCTouchDispatcherTest, PriorityOrderClaimingAndSwallowing)
     }
 }
 
-TEST_F(CCTouchDispatcherTest, EqualPriorityOffersTheLaterRegistrationFirst)
-{
+TEST_F(CCTouchDispatcherTest, EqualPriorityOffersTheLaterRegistrationFirst) {
     Delegate* first = make("first", false);
     Delegate* second = make("second", false);
     dispatcher->addTargetedDelegate(first, 5, true);
@@ -141,8 +129,7 @@ TEST_F(CCTouchDispatcherTest, EqualPriorityOffersTheLaterRegistrationFirst)
         << "a second registration of the same delegate is ignored";
 }
 
-TEST_F(CCTouchDispatcherTest, StandardHandlersGetWhatTargetedHandlersDidNotSwallow)
-{
+TEST_F(CCTouchDispatcherTest, StandardHandlersGetWhatTargetedHandlersDidNotSwallow) {
     Delegate* swallower = make("T");
     swallower->claims = true;
     Delegate* standard = make("S");
@@ -164,8 +151,7 @@ TEST_F(CCTouchDispatcherTest, StandardHandlersGetWhatTargetedHandlersDidNotSwall
     EXPECT_EQ(log, std::vector<std::string>{"S:setEndedx2"});
 }
 
-TEST_F(CCTouchDispatcherTest, ChangesDuringDispatchSettleAfterTheEvent)
-{
+TEST_F(CCTouchDispatcherTest, ChangesDuringDispatchSettleAfterTheEvent) {
     Delegate* self = make("self", false);
     Delegate* newcomer = make("new", false);
     self->onBegan = [&] {
@@ -182,8 +168,7 @@ TEST_F(CCTouchDispatcherTest, ChangesDuringDispatchSettleAfterTheEvent)
     EXPECT_EQ(log, std::vector<std::string>{"new:began"});
 }
 
-TEST_F(CCTouchDispatcherTest, RemoveThenAddInsideAnEventKeepsTheOldRegistration)
-{
+TEST_F(CCTouchDispatcherTest, RemoveThenAddInsideAnEventKeepsTheOldRegistration) {
     Delegate* trigger = make("trigger", false);
     Delegate* other = make("other", false);
     Delegate* transient = make("transient", false);
@@ -203,8 +188,7 @@ TEST_F(CCTouchDispatcherTest, RemoveThenAddInsideAnEventKeepsTheOldRegistration)
         << "other keeps priority 0; transient was never registered";
 }
 
-TEST_F(CCTouchDispatcherTest, RemoveAllDuringDispatchQuitsAfterwards)
-{
+TEST_F(CCTouchDispatcherTest, RemoveAllDuringDispatchQuitsAfterwards) {
     Delegate* a = make("A", false);
     Delegate* b = make("B", false);
     a->onBegan = [&] { dispatcher->removeAllDelegates(); };
@@ -217,8 +201,7 @@ TEST_F(CCTouchDispatcherTest, RemoveAllDuringDispatchQuitsAfterwards)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(CCTouchDispatcherTest, EventsAreDroppedWhileDispatchIsOff)
-{
+TEST_F(CCTouchDispatcherTest, EventsAreDroppedWhileDispatchIsOff) {
     Delegate* a = make("A");
     dispatcher->addTargetedDelegate(a, 0, true);
     dispatcher->setDispatchEvents(false);
@@ -229,8 +212,7 @@ TEST_F(CCTouchDispatcherTest, EventsAreDroppedWhileDispatchIsOff)
     EXPECT_TRUE(log.empty()) << "the dropped began claimed nothing";
 }
 
-TEST_F(CCTouchDispatcherTest, HandlersKeepTheirDelegatesAlive)
-{
+TEST_F(CCTouchDispatcherTest, HandlersKeepTheirDelegatesAlive) {
     Delegate* a = make("A");
     unsigned int before = a->retainCount();
     dispatcher->addTargetedDelegate(a, 0, true);
@@ -241,8 +223,7 @@ TEST_F(CCTouchDispatcherTest, HandlersKeepTheirDelegatesAlive)
     EXPECT_EQ(a->retainCount(), before) << "one removal drops both registrations";
 }
 
-TEST(CCTouchTest, SetTouchInfoKeepsPreviousAndStartPoints)
-{
+TEST(CCTouchTest, SetTouchInfoKeepsPreviousAndStartPoints) {
     CCTouch* touch = new CCTouch();
     touch->setTouchInfo(3, 1, 2);
     EXPECT_EQ(touch->getID(), 3);
@@ -255,4 +236,4 @@ TEST(CCTouchTest, SetTouchInfoKeepsPreviousAndStartPoints)
     touch->release();
 }
 
-} // namespace
+}  // namespace

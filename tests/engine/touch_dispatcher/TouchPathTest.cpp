@@ -17,8 +17,7 @@ namespace {
 // Keeps what the dispatcher handed it: GL locations of targeted touches, sizes of touch sets.
 class TouchLayer : public CCLayer {
 public:
-    static TouchLayer* create(int mode)
-    {
+    static TouchLayer* create(int mode) {
         TouchLayer* layer = new TouchLayer();
         layer->init();
         layer->setTouchMode(mode);
@@ -26,8 +25,7 @@ public:
         layer->autorelease();
         return layer;
     }
-    bool ccTouchBegan(CCTouch* touch, CCEvent*) override
-    {
+    bool ccTouchBegan(CCTouch* touch, CCEvent*) override {
         began.push_back(touch->getLocation());
         return true;
     }
@@ -41,14 +39,12 @@ public:
 
 class TouchPathTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         director->setProjection(kCCDirectorProjection2D);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::vector<std::pair<long, CGPoint>> all;
         for (long id = 1; id <= 12; ++id) {
             all.push_back({id, CGPointMake(0, 0)});
@@ -57,8 +53,7 @@ protected:
         director->end();
         director->mainLoop();
     }
-    void show(CCLayer* layer)
-    {
+    void show(CCLayer* layer) {
         CCScene* scene = CCScene::create();
         scene->addChild(layer);
         director->runWithScene(scene);
@@ -69,8 +64,7 @@ protected:
     CCDirector* director = nullptr;
 };
 
-TEST_F(TouchPathTest, TapInWindowPointsReachesALayerInGLPoints)
-{
+TEST_F(TouchPathTest, TapInWindowPointsReachesALayerInGLPoints) {
     TouchLayer* layer = TouchLayer::create(kCCTouchesOneByOne);
     show(layer);
     UIApplication& application = UIApplication::sharedApplication();
@@ -85,8 +79,7 @@ TEST_F(TouchPathTest, TapInWindowPointsReachesALayerInGLPoints)
     EXPECT_NEAR(layer->ended[0].y, 960 - 80, 1e-3f);
 }
 
-TEST_F(TouchPathTest, AtMostFiveTouchesAreTrackedWhateverTheSourceSends)
-{
+TEST_F(TouchPathTest, AtMostFiveTouchesAreTrackedWhateverTheSourceSends) {
     TouchLayer* layer = TouchLayer::create(kCCTouchesAllAtOnce);
     show(layer);
     std::vector<std::pair<long, CGPoint>> fingers;
@@ -98,4 +91,4 @@ TEST_F(TouchPathTest, AtMostFiveTouchesAreTrackedWhateverTheSourceSends)
     EXPECT_EQ(layer->setSizes[0], 5);
 }
 
-} // namespace
+}  // namespace

@@ -90,9 +90,9 @@ protected:
     // A root with one colour layer at (10, 20) whose position and opacity are animated.
     static Document boxDocument(std::vector<NodeAnimation> animations) {
         Document doc;
-        Node layer = node("CCLayerColor", {position("position", 10, 20, 0),
-                                           Property{kCCBPropTypeByte, "opacity", {B(200)}}, degrees("rotation", 0),
-                                           check("visible", true), scale(1, 1, 0)});
+        Node layer =
+            node("CCLayerColor", {position("position", 10, 20, 0), Property{kCCBPropTypeByte, "opacity", {B(200)}},
+                                  degrees("rotation", 0), check("visible", true), scale(1, 1, 0)});
         layer.animations = std::move(animations);
         doc.root = node("CCNode", {size("contentSize", 640, 960, 0)}, {layer});
         return doc;
@@ -130,9 +130,9 @@ TEST_F(CCBAnimationManagerTest, AutoplaySequencePlaysThenItsChainedSequenceWithN
 }
 
 TEST_F(CCBAnimationManagerTest, ChainedSequenceReplacesOneTheDelegateStartedDuringTheNotice) {
-    Document doc = boxDocument(
-        {NodeAnimation{1, {track("rotation", kCCBPropTypeDegrees, {at(0, {F(90)}), at(1, {F(90)})})}},
-         NodeAnimation{2, {track("rotation", kCCBPropTypeDegrees, {at(0, {F(45)}), at(1, {F(45)})})}}});
+    Document doc =
+        boxDocument({NodeAnimation{1, {track("rotation", kCCBPropTypeDegrees, {at(0, {F(90)}), at(1, {F(90)})})}},
+                     NodeAnimation{2, {track("rotation", kCCBPropTypeDegrees, {at(0, {F(45)}), at(1, {F(45)})})}}});
     doc.sequences = {sequence("first", 0, 0.5, 1), sequence("chained", 1, 1), sequence("other", 2, 1)};
     load(doc);
     Delegate* delegate = new Delegate();
@@ -167,7 +167,8 @@ TEST_F(CCBAnimationManagerTest, CallbackAndSoundChannelsFireAtTheirKeyframes) {
 
     CCBSequenceProperty* sounds = manager()->getSequence(0)->getSoundChannel();
     ASSERT_NE(sounds, nullptr);
-    CCArray* second = static_cast<CCArray*>(static_cast<CCBKeyframe*>(sounds->getKeyframes()->objectAtIndex(1))->getValue());
+    CCArray* second =
+        static_cast<CCArray*>(static_cast<CCBKeyframe*>(sounds->getKeyframes()->objectAtIndex(1))->getValue());
     const char* expected[] = {"hit.wav", "2.000000", "0.500000", "1.000000"};
     for (unsigned int i = 0; i < 4; ++i) {
         EXPECT_STREQ(static_cast<CCString*>(second->objectAtIndex(i))->getCString(), expected[i]);
@@ -207,8 +208,8 @@ TEST_F(CCBAnimationManagerTest, SegmentsOfEachPropertyKind) {
 }
 
 TEST_F(CCBAnimationManagerTest, TweenedStartAndUnknownSequencesReturnNodesToTheirBaseValues) {
-    Document doc = boxDocument(
-        {NodeAnimation{0, {track("position", kCCBPropTypePosition, {at(0, {F(300), F(20)}), at(1, {F(300), F(20)})})}}});
+    Document doc = boxDocument({NodeAnimation{
+        0, {track("position", kCCBPropTypePosition, {at(0, {F(300), F(20)}), at(1, {F(300), F(20)})})}}});
     doc.sequences = {sequence("move", 0, 1), sequence("move", 1, 1)};
     load(doc);
     EXPECT_EQ(manager()->getSequenceId("move"), 0) << "the first of two equal names";

@@ -34,8 +34,13 @@ TEST_F(CCBReaderTest, SignedIntegersAndFloatsDecodeFromTheirBytes) {
     struct FloatCase {
         std::vector<unsigned int> bytes;
         float expected;
-    } floats[] = {{{0}, 0.0f},         {{1}, 1.0f},     {{2}, -1.0f}, {{3}, 0.5f},
-                  {{4, 0x04}, -2.0f}, {{4, 0x1C}, 3.0f}, {{5, 0x00, 0x00, 0x20, 0x41}, 10.0f}};
+    } floats[] = {{{0}, 0.0f},
+                  {{1}, 1.0f},
+                  {{2}, -1.0f},
+                  {{3}, 0.5f},
+                  {{4, 0x04}, -2.0f},
+                  {{4, 0x1C}, 3.0f},
+                  {{5, 0x00, 0x00, 0x20, 0x41}, 10.0f}};
     std::vector<Property> properties;
     for (unsigned int i = 0; i < sizeof ints / sizeof ints[0]; ++i) {
         Value raw;
@@ -81,21 +86,21 @@ TEST_F(CCBReaderTest, DocumentDecodesIntoTheNodeTreeWithPositionsSizesAndScales)
         int type;
         double x, y;
         float ex, ey;
-    } positions[] = {{0, 10, 20, 10, 20},   {1, 10, 20, 10, 940},  {2, 10, 20, 630, 940},
-                     {3, 10, 20, 630, 20},  {4, 50, 25, 320, 240}, {4, 33.3, 50, 213, 480},
-                     {5, 10, 20, 10, 20},   {6, 10, 20, 0, 0}};
+    } positions[] = {{0, 10, 20, 10, 20},   {1, 10, 20, 10, 940},    {2, 10, 20, 630, 940}, {3, 10, 20, 630, 20},
+                     {4, 50, 25, 320, 240}, {4, 33.3, 50, 213, 480}, {5, 10, 20, 10, 20},   {6, 10, 20, 0, 0}};
     std::vector<Node> children;
     for (unsigned int i = 0; i < sizeof positions / sizeof positions[0]; ++i) {
         children.push_back(node("CCLayer", {position("position", positions[i].x, positions[i].y, positions[i].type),
                                             integer("tag", static_cast<int>(i))}));
     }
     Document doc = documentOf({size("contentSize", 640, 960, 0)}, children);
-    Node color = node("CCLayerColor", {size("contentSize", 50, 25, 1), scale(2, 0.5, 1), degrees("rotation", 30),
-                                       Property{kCCBPropTypeColor3, "color", {B(10), B(20), B(30)}},
-                                       Property{kCCBPropTypeByte, "opacity", {B(128)}},
-                                       Property{kCCBPropTypePoint, "anchorPoint", {F(0.5), F(1)}},
-                                       Property{kCCBPropTypeFloatXY, "skew", {F(3), F(4)}}, check("visible", false)},
-                       {node("CCNode", {size("contentSize", 10, 20, 2), integer("tag", 99)})});
+    Node color = node(
+        "CCLayerColor",
+        {size("contentSize", 50, 25, 1), scale(2, 0.5, 1), degrees("rotation", 30),
+         Property{kCCBPropTypeColor3, "color", {B(10), B(20), B(30)}}, Property{kCCBPropTypeByte, "opacity", {B(128)}},
+         Property{kCCBPropTypePoint, "anchorPoint", {F(0.5), F(1)}},
+         Property{kCCBPropTypeFloatXY, "skew", {F(3), F(4)}}, check("visible", false)},
+        {node("CCNode", {size("contentSize", 10, 20, 2), integer("tag", 99)})});
     doc.root.children.push_back(color);
 
     CCNode* root = read(doc);
@@ -150,7 +155,8 @@ TEST_F(CCBReaderTest, SizeTypesAndUnknownSizeTypeAndPlatformFilter) {
         EXPECT_FLOAT_EQ(childAt(root, i)->getContentSize().height, sizes[i].eh) << "size type " << sizes[i].type;
     }
     EXPECT_NE(log.find("Unknown CCB type."), std::string::npos);
-    EXPECT_EQ(childAt(root, sizeof sizes / sizeof sizes[0])->getTag(), kCCNodeTagInvalid) << "platform 2 is not applied";
+    EXPECT_EQ(childAt(root, sizeof sizes / sizeof sizes[0])->getTag(), kCCNodeTagInvalid)
+        << "platform 2 is not applied";
 }
 
 // An owner that binds known member names and resolves known selector names.
@@ -168,7 +174,7 @@ public:
     }
     SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) override {
         return target == this && strcmp(name, "onClickClose") == 0 ? static_cast<SEL_MenuHandler>(&Owner::onClickClose)
-                                                                  : nullptr;
+                                                                   : nullptr;
     }
     SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject*, const char*) override { return nullptr; }
     void onClickClose(CCObject*) { ++clicks; }
@@ -332,8 +338,9 @@ TEST_F(CCBReaderTest, WrongVersionMagicUnknownClassAndEveryTruncationFailCleanly
     old.version = 4;
     testing::internal::CaptureStdout();
     EXPECT_EQ(read(write(old)), nullptr);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("WARNING! Incompatible ccbi file version (file: 4 reader: 5)"),
-              std::string::npos);
+    EXPECT_NE(
+        testing::internal::GetCapturedStdout().find("WARNING! Incompatible ccbi file version (file: 4 reader: 5)"),
+        std::string::npos);
 
     std::vector<uint8_t> badMagic = good;
     badMagic[0] = 'x';
@@ -379,9 +386,9 @@ TEST_F(CCBReaderTest, NestedDocumentTakesThePlaceholdersPlaceAndDeclaredExtraPro
     inner.root.extraProperties = {integer("level", 0), check("visible", true)};
     save("inner.ccbi", inner);
 
-    Node placeholder = node("CCBFile", {position("position", 10, 20, 1), scale(2, 3, 0), degrees("rotation", 45),
-                                        integer("tag", 8), check("visible", false),
-                                        Property{kCCBPropTypeCCBFile, "ccbFile", {Str(dir.file("inner.ccb"))}}});
+    Node placeholder = node(
+        "CCBFile", {position("position", 10, 20, 1), scale(2, 3, 0), degrees("rotation", 45), integer("tag", 8),
+                    check("visible", false), Property{kCCBPropTypeCCBFile, "ccbFile", {Str(dir.file("inner.ccb"))}}});
     placeholder.extraProperties = {integer("level", 5), integer("undeclared", 9)};
     placeholder.memberType = kCCBTargetTypeOwner;
     placeholder.memberName = "m_pTitle";

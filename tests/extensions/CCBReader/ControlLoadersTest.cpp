@@ -18,7 +18,7 @@ public:
     SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject*, const char*) override { return nullptr; }
     SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject* target, const char* name) override {
         return target == this && strcmp(name, "onPress") == 0 ? static_cast<SEL_CCControlHandler>(&Owner::onPress)
-                                                             : nullptr;
+                                                              : nullptr;
     }
     void onPress(CCObject*, CCControlEvent event) { events.push_back(event); }
     std::vector<CCControlEvent> events;
@@ -34,11 +34,11 @@ protected:
 
 TEST_F(ControlLoadersTest, ButtonTakesStateTitlesAndItsHandlerAndLeavesOtherSuffixesAsCustomProperties) {
     Document doc;
-    doc.root = node("CCControlButton",
-                    {Property{kCCBPropTypeString, "title|1", {Str("Go")}},
-                     Property{kCCBPropTypeString, "title|2", {Str("Going")}},
-                     Property{kCCBPropTypeString, "title|4", {Str("Odd")}}, check("zoomOnTouchDown", false),
-                     Property{kCCBPropTypeBlockCCControl, "ccControl", {Str("onPress"), U(2), U(CCControlEventTouchUpInside)}}});
+    doc.root = node(
+        "CCControlButton",
+        {Property{kCCBPropTypeString, "title|1", {Str("Go")}}, Property{kCCBPropTypeString, "title|2", {Str("Going")}},
+         Property{kCCBPropTypeString, "title|4", {Str("Odd")}}, check("zoomOnTouchDown", false),
+         Property{kCCBPropTypeBlockCCControl, "ccControl", {Str("onPress"), U(2), U(CCControlEventTouchUpInside)}}});
     Owner* owner = new Owner();
     CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
     auto* button = dynamic_cast<CCControlButton*>(read(doc, owner, library));
@@ -57,10 +57,11 @@ TEST_F(ControlLoadersTest, ButtonTakesStateTitlesAndItsHandlerAndLeavesOtherSuff
 
 TEST_F(ControlLoadersTest, NineSliceIgnoresContentSizeAndScrollViewTakesItsViewSize) {
     Document doc;
-    doc.root = node("CCNode", {}, {node("CCScale9Sprite", {size("contentSize", 10, 10, 0), size("preferedSize", 80, 40, 0),
-                                                           Property{kCCBPropTypeFloat, "insetLeft", {F(6)}}}),
-                                   node("CCScrollView", {size("contentSize", 300, 200, 0), check("bounces", false),
-                                                         check("clipsToBounds", false)})});
+    doc.root = node("CCNode", {},
+                    {node("CCScale9Sprite", {size("contentSize", 10, 10, 0), size("preferedSize", 80, 40, 0),
+                                             Property{kCCBPropTypeFloat, "insetLeft", {F(6)}}}),
+                     node("CCScrollView",
+                          {size("contentSize", 300, 200, 0), check("bounces", false), check("clipsToBounds", false)})});
     CCNode* root = read(doc);
     ASSERT_NE(root, nullptr);
     auto* slices = dynamic_cast<CCScale9Sprite*>(childAt(root, 0));

@@ -51,13 +51,13 @@ TEST_F(MenuAndParticleLoadersTest, MenuItemCallsTheOwnersHandlerAndTakesItsEnabl
 
 TEST_F(MenuAndParticleLoadersTest, ParticleSystemTakesModesQuantitiesAndVariances) {
     Document doc;
-    doc.root = node("CCParticleSystemQuad",
-                    {Property{kCCBPropTypeIntegerLabeled, "emitterMode", {S(1)}}, integer("totalParticles", 50),
-                     Property{kCCBPropTypeFloatVar, "life", {F(2), F(0.5)}},
-                     Property{kCCBPropTypeFloatVar, "rotatePerSecond", {F(30), F(3)}},
-                     Property{kCCBPropTypeColor4FVar, "startColor",
-                              {F(1), F(0.5), F(0), F(1), F(0), F(0), F(0.25), F(0)}},
-                     Property{kCCBPropTypePoint, "gravity", {F(0), F(-10)}}});
+    doc.root =
+        node("CCParticleSystemQuad",
+             {Property{kCCBPropTypeIntegerLabeled, "emitterMode", {S(1)}}, integer("totalParticles", 50),
+              Property{kCCBPropTypeFloatVar, "life", {F(2), F(0.5)}},
+              Property{kCCBPropTypeFloatVar, "rotatePerSecond", {F(30), F(3)}},
+              Property{kCCBPropTypeColor4FVar, "startColor", {F(1), F(0.5), F(0), F(1), F(0), F(0), F(0.25), F(0)}},
+              Property{kCCBPropTypePoint, "gravity", {F(0), F(-10)}}});
     testing::internal::CaptureStdout();
     auto* particles = dynamic_cast<CCParticleSystemQuad*>(read(doc));
     std::string log = testing::internal::GetCapturedStdout();

@@ -50,11 +50,11 @@ TEST_F(StandardLoadersTest, DefaultLibraryResolvesTheStandardClassNamesOnly) {
 TEST_F(StandardLoadersTest, SpriteTakesItsFrameFlipsColourAndOpacityAndKeepsItsFrameWhenOneFailsToLoad) {
     std::string red = image("red.png", true);
     Document doc;
-    doc.root = node("CCNode", {}, {node("CCSprite", {frame("displayFrame", red),
-                                                     Property{kCCBPropTypeFlip, "flip", {B(1), B(0)}},
-                                                     Property{kCCBPropTypeColor3, "color", {B(1), B(2), B(3)}},
-                                                     Property{kCCBPropTypeByte, "opacity", {B(77)}}}),
-                                   node("CCSprite", {frame("displayFrame", red), frame("displayFrame", dir.file("no.png"))})});
+    doc.root = node("CCNode", {},
+                    {node("CCSprite", {frame("displayFrame", red), Property{kCCBPropTypeFlip, "flip", {B(1), B(0)}},
+                                       Property{kCCBPropTypeColor3, "color", {B(1), B(2), B(3)}},
+                                       Property{kCCBPropTypeByte, "opacity", {B(77)}}}),
+                     node("CCSprite", {frame("displayFrame", red), frame("displayFrame", dir.file("no.png"))})});
     CCNode* root = read(doc);
     ASSERT_NE(root, nullptr);
     auto* sprite = dynamic_cast<CCSprite*>(childAt(root, 0));
@@ -74,8 +74,10 @@ TEST_F(StandardLoadersTest, DisplayFrameTrackSwitchesAtTheSegmentsEnd) {
     std::string green = image("green.png", false);
     Node sprite = node("CCSprite", {frame("displayFrame", red)});
     sprite.animations = {NodeAnimation{
-        0, {AnimatedProperty{"displayFrame", kCCBPropTypeSpriteFrame,
-                             {Keyframe{0, 1, 0, {Str(""), Str(red)}}, Keyframe{1, 1, 0, {Str(""), Str(green)}}}}}}};
+        0,
+        {AnimatedProperty{"displayFrame",
+                          kCCBPropTypeSpriteFrame,
+                          {Keyframe{0, 1, 0, {Str(""), Str(red)}}, Keyframe{1, 1, 0, {Str(""), Str(green)}}}}}}};
     Document doc;
     doc.root = node("CCNode", {}, {sprite});
     Sequence seq;
@@ -101,15 +103,16 @@ TEST_F(StandardLoadersTest, DisplayFrameTrackSwitchesAtTheSegmentsEnd) {
 
 TEST_F(StandardLoadersTest, TextLabelAndGradientTakeTheirProperties) {
     Document doc;
-    doc.root = node("CCNode", {}, {node("CCLabelTTF", {Property{kCCBPropTypeFontTTF, "fontName", {Str("Arial")}},
-                                                       Property{kCCBPropTypeFloatScale, "fontSize", {F(24), U(1)}},
-                                                       Property{kCCBPropTypeText, "string", {Str("Hello")}},
-                                                       Property{kCCBPropTypeIntegerLabeled, "horizontalAlignment", {S(2)}},
-                                                       size("dimensions", 200, 50, 0)}),
-                                   node("CCLayerGradient", {Property{kCCBPropTypeColor3, "startColor", {B(9), B(8), B(7)}},
-                                                            Property{kCCBPropTypeByte, "endOpacity", {B(66)}},
-                                                            Property{kCCBPropTypePoint, "vector", {F(1), F(0)}},
-                                                            check("isKeyboardEnabled", true)})});
+    doc.root = node("CCNode", {},
+                    {node("CCLabelTTF", {Property{kCCBPropTypeFontTTF, "fontName", {Str("Arial")}},
+                                         Property{kCCBPropTypeFloatScale, "fontSize", {F(24), U(1)}},
+                                         Property{kCCBPropTypeText, "string", {Str("Hello")}},
+                                         Property{kCCBPropTypeIntegerLabeled, "horizontalAlignment", {S(2)}},
+                                         size("dimensions", 200, 50, 0)}),
+                     node("CCLayerGradient",
+                          {Property{kCCBPropTypeColor3, "startColor", {B(9), B(8), B(7)}},
+                           Property{kCCBPropTypeByte, "endOpacity", {B(66)}},
+                           Property{kCCBPropTypePoint, "vector", {F(1), F(0)}}, check("isKeyboardEnabled", true)})});
     testing::internal::CaptureStdout();
     CCNode* root = read(doc);
     std::string log = testing::internal::GetCapturedStdout();

@@ -24,8 +24,7 @@ const int kZoomTag = 0xCCCB0001;
 class CCControlButtonTest : public GUITest {
 protected:
     // An "OK" button centred at (100, 100), every event logged.
-    CCControlButton* makeButton()
-    {
+    CCControlButton* makeButton() {
         CCControlButton* button = new CCControlButton();
         EXPECT_TRUE(button->initWithTitleAndFontNameAndFontSize("OK", "Helvetica", 20));
         button->autorelease();
@@ -34,15 +33,13 @@ protected:
         root->addChild(button);
         return button;
     }
-    static std::string labelText(CCControlButton* button)
-    {
+    static std::string labelText(CCControlButton* button) {
         return dynamic_cast<CCLabelProtocol*>(button->getTitleLabel())->getString();
     }
     EventLog log;
 };
 
-TEST_F(CCControlButtonTest, ShowsTheTitleAndColourOfItsStateWithTheNormalOnesAsFallback)
-{
+TEST_F(CCControlButtonTest, ShowsTheTitleAndColourOfItsStateWithTheNormalOnesAsFallback) {
     CCControlButton* button = makeButton();
     button->setTitleForState(CCString::create("Pressed"), CCControlStateHighlighted);
     button->setTitleColorForState(ccColor3B{255, 0, 0}, CCControlStateHighlighted);
@@ -71,8 +68,7 @@ TEST_F(CCControlButtonTest, ShowsTheTitleAndColourOfItsStateWithTheNormalOnesAsF
     EXPECT_EQ(button->getTitleColorForState(CCControlStateDisabled).b, 255);
 }
 
-TEST_F(CCControlButtonTest, SizesItselfAroundTheTitleWithMarginsOrToThePreferredSize)
-{
+TEST_F(CCControlButtonTest, SizesItselfAroundTheTitleWithMarginsOrToThePreferredSize) {
     CCControlButton* button = makeButton();
     const CCSize title = button->getTitleLabel()->boundingBox().size;
     ASSERT_GT(title.width, 0);
@@ -90,8 +86,7 @@ TEST_F(CCControlButtonTest, SizesItselfAroundTheTitleWithMarginsOrToThePreferred
     EXPECT_TRUE(button->getTitleLabel()->getPosition().equals(CCPoint(100, title.height / 2)));
 }
 
-TEST_F(CCControlButtonTest, TouchesBecomeControlEvents)
-{
+TEST_F(CCControlButtonTest, TouchesBecomeControlEvents) {
     // The button spans about 80 to 120 around x = 100; (300, 100) is well outside.
     const struct {
         const char* name;
@@ -130,8 +125,7 @@ TEST_F(CCControlButtonTest, TouchesBecomeControlEvents)
     }
 }
 
-TEST_F(CCControlButtonTest, RefusesTouchesWhenDisabledHiddenOrMissedAndIgnoresMovesWhenSelected)
-{
+TEST_F(CCControlButtonTest, RefusesTouchesWhenDisabledHiddenOrMissedAndIgnoresMovesWhenSelected) {
     CCControlButton* button = makeButton();
     EXPECT_FALSE(button->ccTouchBegan(finger(1, 300, 100), nullptr));
     button->setEnabled(false);
@@ -149,8 +143,7 @@ TEST_F(CCControlButtonTest, RefusesTouchesWhenDisabledHiddenOrMissedAndIgnoresMo
     EXPECT_EQ(log.events, std::vector<CCControlEvent>{1});
 }
 
-TEST_F(CCControlButtonTest, ZoomsWhilePressedAndStopsARunningZoomFirst)
-{
+TEST_F(CCControlButtonTest, ZoomsWhilePressedAndStopsARunningZoomFirst) {
     CCControlButton* button = makeButton();
     ASSERT_TRUE(button->ccTouchBegan(finger(1, 100, 100), nullptr));
     step(6);
@@ -178,4 +171,4 @@ TEST_F(CCControlButtonTest, ZoomsWhilePressedAndStopsARunningZoomFirst)
     EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
 }
 
-} // namespace
+}  // namespace

@@ -30,8 +30,7 @@ public:
 
 class CCControlTest : public GUITest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GUITest::SetUp();
         control = new CCControl();
         ASSERT_TRUE(control->init());
@@ -43,8 +42,7 @@ protected:
     CCControl* control = nullptr;
 };
 
-TEST_F(CCControlTest, SendsToTheTargetsOfEveryBitInAscendingOrder)
-{
+TEST_F(CCControlTest, SendsToTheTargetsOfEveryBitInAscendingOrder) {
     control->addTargetWithActionForControlEvents(&a, cccontrol_selector(Receiver::first),
                                                  CCControlEventTouchUpInside | CCControlEventTouchDown);
     control->addTargetWithActionForControlEvents(&b, cccontrol_selector(Receiver::second), CCControlEventTouchDown);
@@ -61,8 +59,7 @@ TEST_F(CCControlTest, SendsToTheTargetsOfEveryBitInAscendingOrder)
     EXPECT_EQ(log, std::vector<std::string>{"b first 256"}) << "only the nine known bits are dispatched";
 }
 
-TEST_F(CCControlTest, RemovesMatchingInvocationsOfEachBit)
-{
+TEST_F(CCControlTest, RemovesMatchingInvocationsOfEachBit) {
     const struct {
         const char* name;
         CCObject* target;
@@ -73,7 +70,9 @@ TEST_F(CCControlTest, RemovesMatchingInvocationsOfEachBit)
         {"target only", &a, nullptr, {"b first 1"}},
         {"action only", nullptr, cccontrol_selector(Receiver::first), {"a second 1"}},
         {"neither: all", nullptr, nullptr, {}},
-        {"another target", &b, cccontrol_selector(Receiver::second),
+        {"another target",
+         &b,
+         cccontrol_selector(Receiver::second),
          {"a first 1", "a first 1", "a second 1", "b first 1"}},
     };
     for (const auto& c : cases) {
@@ -84,7 +83,8 @@ TEST_F(CCControlTest, RemovesMatchingInvocationsOfEachBit)
         fresh->addTargetWithActionForControlEvents(&a, cccontrol_selector(Receiver::first), CCControlEventTouchDown);
         fresh->addTargetWithActionForControlEvents(&a, cccontrol_selector(Receiver::second), CCControlEventTouchDown);
         fresh->addTargetWithActionForControlEvents(&b, cccontrol_selector(Receiver::first), CCControlEventTouchDown);
-        fresh->addTargetWithActionForControlEvents(&a, cccontrol_selector(Receiver::first), CCControlEventTouchUpInside);
+        fresh->addTargetWithActionForControlEvents(&a, cccontrol_selector(Receiver::first),
+                                                   CCControlEventTouchUpInside);
         fresh->removeTargetWithActionForControlEvents(c.target, c.action, CCControlEventTouchDown);
         log.clear();
         fresh->sendActionsForControlEvents(CCControlEventTouchDown);
@@ -96,8 +96,7 @@ TEST_F(CCControlTest, RemovesMatchingInvocationsOfEachBit)
     }
 }
 
-TEST_F(CCControlTest, EnablingSetsTheStateWhateverTheHighlight)
-{
+TEST_F(CCControlTest, EnablingSetsTheStateWhateverTheHighlight) {
     EXPECT_TRUE(control->isEnabled());
     EXPECT_EQ(control->getState(), CCControlStateNormal);
     control->setHighlighted(true);
@@ -109,8 +108,7 @@ TEST_F(CCControlTest, EnablingSetsTheStateWhateverTheHighlight)
     EXPECT_EQ(control->getTouchPriority(), 1);
 }
 
-TEST_F(CCControlTest, OpacityModifiesRGBReachesColourChildren)
-{
+TEST_F(CCControlTest, OpacityModifiesRGBReachesColourChildren) {
     FlagKeeper* child = new FlagKeeper();
     child->init();
     child->autorelease();
@@ -121,8 +119,7 @@ TEST_F(CCControlTest, OpacityModifiesRGBReachesColourChildren)
     EXPECT_TRUE(child->isOpacityModifyRGB());
 }
 
-TEST_F(CCControlTest, TouchInsideUsesTheBoundingBoxInTheParent)
-{
+TEST_F(CCControlTest, TouchInsideUsesTheBoundingBoxInTheParent) {
     CCNode* parent = CCNode::create();
     parent->setPosition(100, 100);
     root->addChild(parent);
@@ -148,8 +145,7 @@ TEST_F(CCControlTest, TouchInsideUsesTheBoundingBoxInTheParent)
     EXPECT_FALSE(control->hasVisibleParents());
 }
 
-TEST(CCControlUtilsTest, RectUnionHoldsBothRectangles)
-{
+TEST(CCControlUtilsTest, RectUnionHoldsBothRectangles) {
     const struct {
         CCRect a, b, expected;
     } cases[] = {
@@ -164,4 +160,4 @@ TEST(CCControlUtilsTest, RectUnionHoldsBothRectangles)
     }
 }
 
-} // namespace
+}  // namespace

@@ -13,12 +13,11 @@ using namespace engine::extension;
 
 namespace {
 
-const std::uint32_t kRed = 0xFF0000, kYellow = 0xFFFF00, kMagenta = 0xFF00FF, kCyan = 0x00FFFF,
-                    kGreen = 0x00FF00, kBlue = 0x0000FF, kBlack = 0x000000;
+const std::uint32_t kRed = 0xFF0000, kYellow = 0xFFFF00, kMagenta = 0xFF00FF, kCyan = 0x00FFFF, kGreen = 0x00FF00,
+                    kBlue = 0x0000FF, kBlack = 0x000000;
 
 // 30 x 30 texels in 10 x 10 blocks: four corners of their own colours, green edges, blue centre.
-CCTexture2D* ninePatchTexture()
-{
+CCTexture2D* ninePatchTexture() {
     const std::uint32_t blocks[3][3] = {{kRed, kGreen, kYellow}, {kGreen, kBlue, kGreen}, {kMagenta, kGreen, kCyan}};
     std::vector<std::uint8_t> rgba;
     for (int row = 0; row < 30; ++row) {
@@ -32,21 +31,18 @@ CCTexture2D* ninePatchTexture()
 
 class CCScale9SpriteTest : public GUITest {
 protected:
-    CCScale9Sprite* makeSprite()
-    {
+    CCScale9Sprite* makeSprite() {
         CCTexture2D* texture = ninePatchTexture();
         EXPECT_NE(texture, nullptr);
         return CCScale9Sprite::createWithSpriteFrame(CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 30, 30)));
     }
-    static CCSprite* piece(CCScale9Sprite* sprite, int tag)
-    {
+    static CCSprite* piece(CCScale9Sprite* sprite, int tag) {
         CCNode* batch = static_cast<CCNode*>(sprite->getChildren()->objectAtIndex(0));
         return static_cast<CCSprite*>(batch->getChildByTag(tag));
     }
 };
 
-TEST_F(CCScale9SpriteTest, CutsThirdsAndStretchesOnlyTheMiddle)
-{
+TEST_F(CCScale9SpriteTest, CutsThirdsAndStretchesOnlyTheMiddle) {
     CCScale9Sprite* sprite = makeSprite();
     ASSERT_NE(sprite, nullptr);
     EXPECT_FLOAT_EQ(sprite->getOriginalSize().width, 30);
@@ -62,23 +58,22 @@ TEST_F(CCScale9SpriteTest, CutsThirdsAndStretchesOnlyTheMiddle)
     EXPECT_TRUE(piece(sprite, bottomRight)->getContentSize().equals(CCSize(10, 10)));
 }
 
-TEST_F(CCScale9SpriteTest, DrawsItsCornersUnscaledAtALargerSize)
-{
+TEST_F(CCScale9SpriteTest, DrawsItsCornersUnscaledAtALargerSize) {
     CCScale9Sprite* sprite = makeSprite();
     ASSERT_NE(sprite, nullptr);
     sprite->setContentSize(CCSize(150, 90));
-    sprite->setPosition(200, 200); // anchor in the middle: spans (125, 155) to (275, 245)
+    sprite->setPosition(200, 200);  // anchor in the middle: spans (125, 155) to (275, 245)
     const PresentedFrame& frame = drawOneFrame(sprite);
     ASSERT_FALSE(frame.empty());
     const struct {
-        int x, y; // GL points from the sprite's bottom-left corner
+        int x, y;  // GL points from the sprite's bottom-left corner
         std::uint32_t colour;
     } probes[] = {
-        {5, 85, kRed},       {145, 85, kYellow}, {5, 5, kMagenta},  {145, 5, kCyan},    // corners
-        {9, 9, kMagenta},    {11, 9, kGreen},    {9, 11, kGreen},   {140, 80, kYellow}, // 10 x 10 each
-        {138, 80, kGreen},   {140, 78, kGreen},  {75, 5, kGreen},   {75, 85, kGreen},   // edges
-        {5, 45, kGreen},     {145, 45, kGreen},  {75, 45, kBlue},   {11, 11, kBlue},    // centre
-        {138, 78, kBlue},    {-3, 45, kBlack},   {75, 93, kBlack},
+        {5, 85, kRed},     {145, 85, kYellow}, {5, 5, kMagenta}, {145, 5, kCyan},     // corners
+        {9, 9, kMagenta},  {11, 9, kGreen},    {9, 11, kGreen},  {140, 80, kYellow},  // 10 x 10 each
+        {138, 80, kGreen}, {140, 78, kGreen},  {75, 5, kGreen},  {75, 85, kGreen},    // edges
+        {5, 45, kGreen},   {145, 45, kGreen},  {75, 45, kBlue},  {11, 11, kBlue},     // centre
+        {138, 78, kBlue},  {-3, 45, kBlack},   {75, 93, kBlack},
     };
     for (const auto& p : probes) {
         SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
@@ -86,8 +81,7 @@ TEST_F(CCScale9SpriteTest, DrawsItsCornersUnscaledAtALargerSize)
     }
 }
 
-TEST_F(CCScale9SpriteTest, ColourAndOpacitySurviveARebuild)
-{
+TEST_F(CCScale9SpriteTest, ColourAndOpacitySurviveARebuild) {
     CCScale9Sprite* sprite = makeSprite();
     ASSERT_NE(sprite, nullptr);
     sprite->setColor(ccColor3B{10, 20, 30});
@@ -113,8 +107,7 @@ TEST_F(CCScale9SpriteTest, ColourAndOpacitySurviveARebuild)
     EXPECT_TRUE(piece(sprite, 8)->getContentSize().equals(CCSize(4, 0)));
 }
 
-TEST_F(CCScale9SpriteTest, RotatedFramePiecesComeFromTheTurnedAtlasRectangle)
-{
+TEST_F(CCScale9SpriteTest, RotatedFramePiecesComeFromTheTurnedAtlasRectangle) {
     // A 20 x 40 image stored turned a quarter in the atlas, occupying (2, 3, 40 x 20).
     CCTexture2D* texture = ninePatchTexture();
     ASSERT_NE(texture, nullptr);
@@ -126,10 +119,10 @@ TEST_F(CCScale9SpriteTest, RotatedFramePiecesComeFromTheTurnedAtlasRectangle)
         int tag;
         CCRect atlas;
     } cases[] = {
-        {6, CCRect(2 + 40 - (0 + 10), 3 + 0, 5, 10)},   // top left (0, 0, 5, 10)
-        {8, CCRect(2 + 40 - (30 + 10), 3 + 0, 5, 10)},  // bottom left (0, 30, 5, 10)
-        {0, CCRect(2 + 40 - (10 + 20), 3 + 5, 10, 20)}, // centre (5, 10, 10, 20)
-        {5, CCRect(2 + 40 - (0 + 10), 3 + 15, 5, 10)},  // top right (15, 0, 5, 10)
+        {6, CCRect(2 + 40 - (0 + 10), 3 + 0, 5, 10)},    // top left (0, 0, 5, 10)
+        {8, CCRect(2 + 40 - (30 + 10), 3 + 0, 5, 10)},   // bottom left (0, 30, 5, 10)
+        {0, CCRect(2 + 40 - (10 + 20), 3 + 5, 10, 20)},  // centre (5, 10, 10, 20)
+        {5, CCRect(2 + 40 - (0 + 10), 3 + 15, 5, 10)},   // top right (15, 0, 5, 10)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -141,8 +134,7 @@ TEST_F(CCScale9SpriteTest, RotatedFramePiecesComeFromTheTurnedAtlasRectangle)
     }
 }
 
-TEST_F(CCScale9SpriteTest, EmptySpriteOnlyStoresItsSettings)
-{
+TEST_F(CCScale9SpriteTest, EmptySpriteOnlyStoresItsSettings) {
     CCScale9Sprite* sprite = CCScale9Sprite::create();
     ASSERT_NE(sprite, nullptr);
     sprite->setOpacity(7);
@@ -154,4 +146,4 @@ TEST_F(CCScale9SpriteTest, EmptySpriteOnlyStoresItsSettings)
     EXPECT_TRUE(sprite->getPreferredSize().equals(CCSize(40, 20)));
 }
 
-} // namespace
+}  // namespace

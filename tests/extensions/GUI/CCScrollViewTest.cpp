@@ -20,8 +20,7 @@ public:
 class CCScrollViewTest : public GUITest {
 protected:
     // A 200 x 200 view at the origin of the root showing a container of the given size.
-    CCScrollView* makeView(CCSize contentSize, CCScrollViewDirection direction)
-    {
+    CCScrollView* makeView(CCSize contentSize, CCScrollViewDirection direction) {
         CCScrollView* view = CCScrollView::create(CCSize(200, 200));
         view->setDirection(direction);
         view->setContentSize(contentSize);
@@ -31,16 +30,14 @@ protected:
     }
 
     // One finger from `from` through the threshold-passing point `start` to `to`, not lifted.
-    void drag(CCScrollView* view, CCPoint from, CCPoint start, CCPoint to)
-    {
+    void drag(CCScrollView* view, CCPoint from, CCPoint start, CCPoint to) {
         ASSERT_TRUE(view->ccTouchBegan(finger(1, from.x, from.y), nullptr));
         view->ccTouchMoved(finger(1, start.x, start.y), nullptr);
         view->ccTouchMoved(finger(1, to.x, to.y), nullptr);
     }
 
     // Steps frames until the offset stops changing (at most `limit` frames).
-    void settle(CCScrollView* view, int limit = 600)
-    {
+    void settle(CCScrollView* view, int limit = 600) {
         CCPoint last = view->getContentOffset();
         int still = 0;
         for (int i = 0; i < limit && still < 20; ++i) {
@@ -51,8 +48,7 @@ protected:
         }
     }
 
-    static void expectOffset(CCScrollView* view, float x, float y)
-    {
+    static void expectOffset(CCScrollView* view, float x, float y) {
         EXPECT_NEAR(view->getContentOffset().x, x, 0.01f);
         EXPECT_NEAR(view->getContentOffset().y, y, 0.01f);
     }
@@ -60,24 +56,23 @@ protected:
     ScrollRecorder recorder;
 };
 
-TEST_F(CCScrollViewTest, DragMovesOnlyPastTheThresholdAndAlongItsAxis)
-{
+TEST_F(CCScrollViewTest, DragMovesOnlyPastTheThresholdAndAlongItsAxis) {
     CCScrollView* view = makeView(CCSize(200, 600), kCCScrollViewDirectionVertical);
     view->setContentOffset(CCPoint(0, -200));
     recorder.events.clear();
 
     ASSERT_TRUE(view->ccTouchBegan(finger(1, 100, 100), nullptr));
     EXPECT_TRUE(view->isDragging());
-    view->ccTouchMoved(finger(1, 100, 110), nullptr); // 10 points: below 0.04375 inch
+    view->ccTouchMoved(finger(1, 100, 110), nullptr);  // 10 points: below 0.04375 inch
     EXPECT_FALSE(view->isTouchMoved());
-    view->ccTouchMoved(finger(1, 100, 120), nullptr); // passes it: starts the drag only
+    view->ccTouchMoved(finger(1, 100, 120), nullptr);  // passes it: starts the drag only
     EXPECT_TRUE(view->isTouchMoved());
     expectOffset(view, 0, -200);
     EXPECT_EQ(recorder.events, std::vector<std::string>{"scroll"}) << "a zero step is still reported";
 
     view->ccTouchMoved(finger(1, 100, 150), nullptr);
     expectOffset(view, 0, -170);
-    view->ccTouchMoved(finger(1, 140, 170), nullptr); // sideways part ignored
+    view->ccTouchMoved(finger(1, 140, 170), nullptr);  // sideways part ignored
     expectOffset(view, 0, -150);
     EXPECT_EQ(recorder.events.size(), 3u);
 
@@ -86,17 +81,17 @@ TEST_F(CCScrollViewTest, DragMovesOnlyPastTheThresholdAndAlongItsAxis)
     EXPECT_FALSE(view->isDragging());
     EXPECT_FALSE(view->isTouchMoved());
     step(30);
-    expectOffset(view, 0, -150); // no deceleration after a cancel
+    expectOffset(view, 0, -150);  // no deceleration after a cancel
 }
 
-TEST_F(CCScrollViewTest, TouchOutsideTheViewIsRefused)
-{
+TEST_F(CCScrollViewTest, TouchOutsideTheViewIsRefused) {
     CCScrollView* view = makeView(CCSize(400, 400), kCCScrollViewDirectionBoth);
     view->setPosition(100, 100);
     const struct {
         float x, y;
         bool accepted;
-    } cases[] = {{100.5f, 100.5f, true}, {299.5f, 299.5f, true}, {99, 150, false}, {150, 301, false}, {350, 350, false}};
+    } cases[] = {
+        {100.5f, 100.5f, true}, {299.5f, 299.5f, true}, {99, 150, false}, {150, 301, false}, {350, 350, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         CCTouch* touch = finger(7, c.x, c.y);
@@ -105,15 +100,14 @@ TEST_F(CCScrollViewTest, TouchOutsideTheViewIsRefused)
     }
 }
 
-TEST_F(CCScrollViewTest, FlingDeceleratesThenBouncesBackFromTheInset)
-{
+TEST_F(CCScrollViewTest, FlingDeceleratesThenBouncesBackFromTheInset) {
     CCScrollView* view = makeView(CCSize(200, 600), kCCScrollViewDirectionVertical);
     view->setContentOffset(CCPoint(0, -200));
-    drag(view, CCPoint(100, 100), CCPoint(100, 120), CCPoint(100, 150)); // last step (0, 30)
+    drag(view, CCPoint(100, 100), CCPoint(100, 120), CCPoint(100, 150));  // last step (0, 30)
     view->ccTouchEnded(finger(1, 100, 150), nullptr);
     EXPECT_FALSE(view->isDragging());
 
-    step(); // the deceleration timer starts counting
+    step();  // the deceleration timer starts counting
     std::vector<float> ys;
     for (int i = 0; i < 3; ++i) {
         step();
@@ -132,8 +126,7 @@ TEST_F(CCScrollViewTest, FlingDeceleratesThenBouncesBackFromTheInset)
     expectOffset(view, 0, 0);
 }
 
-TEST_F(CCScrollViewTest, SmallContentSettlesAtTheTopLeft)
-{
+TEST_F(CCScrollViewTest, SmallContentSettlesAtTheTopLeft) {
     CCScrollView* view = makeView(CCSize(100, 100), kCCScrollViewDirectionBoth);
     drag(view, CCPoint(50, 50), CCPoint(50, 70), CCPoint(80, 90));
     view->ccTouchEnded(finger(1, 80, 90), nullptr);
@@ -141,8 +134,7 @@ TEST_F(CCScrollViewTest, SmallContentSettlesAtTheTopLeft)
     expectOffset(view, 0, 100);
 }
 
-TEST_F(CCScrollViewTest, WithoutBouncingTheOffsetStaysInsideTheLimits)
-{
+TEST_F(CCScrollViewTest, WithoutBouncingTheOffsetStaysInsideTheLimits) {
     CCScrollView* view = makeView(CCSize(500, 600), kCCScrollViewDirectionBoth);
     view->setBounceable(false);
     const struct {
@@ -161,8 +153,7 @@ TEST_F(CCScrollViewTest, WithoutBouncingTheOffsetStaysInsideTheLimits)
     }
 }
 
-TEST_F(CCScrollViewTest, AnimatedOffsetReportsEveryFrameAndEndsOnTheTarget)
-{
+TEST_F(CCScrollViewTest, AnimatedOffsetReportsEveryFrameAndEndsOnTheTarget) {
     CCScrollView* view = makeView(CCSize(600, 600), kCCScrollViewDirectionBoth);
     recorder.events.clear();
     view->setContentOffset(CCPoint(-100, -50), true);
@@ -175,8 +166,7 @@ TEST_F(CCScrollViewTest, AnimatedOffsetReportsEveryFrameAndEndsOnTheTarget)
     EXPECT_EQ(recorder.events.size(), reported) << "the per-frame report stops with the animation";
 }
 
-TEST_F(CCScrollViewTest, PinchWithUnitScaleLimitsReportsZoomThenScroll)
-{
+TEST_F(CCScrollViewTest, PinchWithUnitScaleLimitsReportsZoomThenScroll) {
     CCScrollView* view = makeView(CCSize(400, 400), kCCScrollViewDirectionBoth);
     ASSERT_TRUE(view->ccTouchBegan(finger(1, 50, 50), nullptr));
     ASSERT_TRUE(view->ccTouchBegan(finger(2, 150, 150), nullptr));
@@ -196,8 +186,7 @@ TEST_F(CCScrollViewTest, PinchWithUnitScaleLimitsReportsZoomThenScroll)
     EXPECT_FALSE(view->ccTouchBegan(finger(4, 60, 60), nullptr)) << "a fourth is refused";
 }
 
-TEST_F(CCScrollViewTest, DisablingTouchMidDragForgetsTheTouches)
-{
+TEST_F(CCScrollViewTest, DisablingTouchMidDragForgetsTheTouches) {
     CCScrollView* view = makeView(CCSize(400, 400), kCCScrollViewDirectionBoth);
     drag(view, CCPoint(100, 100), CCPoint(100, 120), CCPoint(100, 150));
     ASSERT_TRUE(view->isTouchMoved());
@@ -212,8 +201,7 @@ TEST_F(CCScrollViewTest, DisablingTouchMidDragForgetsTheTouches)
 
 class CCScrollViewDrawingTest : public CCScrollViewTest {};
 
-TEST_F(CCScrollViewDrawingTest, DrawsOnlyInsideItsViewAndRestoresAParentClip)
-{
+TEST_F(CCScrollViewDrawingTest, DrawsOnlyInsideItsViewAndRestoresAParentClip) {
     // An outer 300 x 300 view at (100, 100); inside it an inner 200 x 200 view reaching past its
     // right edge, filled red, and after it a green square drawn under the outer clip only.
     CCScrollView* outer = CCScrollView::create(CCSize(300, 300));
@@ -232,17 +220,16 @@ TEST_F(CCScrollViewDrawingTest, DrawsOnlyInsideItsViewAndRestoresAParentClip)
     const PresentedFrame& frame = drawOneFrame(outer);
     ASSERT_FALSE(frame.empty());
     const struct {
-        int x, y; // pixels from the top left; GL y = 960 - y
+        int x, y;  // pixels from the top left; GL y = 960 - y
         std::uint32_t colour;
     } probes[] = {
-        {150, 700, 0x0000FF}, // outer view, outside the inner one
-        {350, 700, 0xFF0000}, // inner view, inside the outer one
-        {450, 700, 0x000000}, // inner view, outside the outer one: clipped away
-        {350, 540, 0x000000}, // above the outer view
-        {120, 850, 0x00FF00}, // green square, drawn after the inner view under the outer clip
-        {399, 850, 0x00FF00},
-        {420, 850, 0x000000}, // green square past the outer view
-        {50, 700, 0x000000},  // blue background left of the outer view
+        {150, 700, 0x0000FF},                        // outer view, outside the inner one
+        {350, 700, 0xFF0000},                        // inner view, inside the outer one
+        {450, 700, 0x000000},                        // inner view, outside the outer one: clipped away
+        {350, 540, 0x000000},                        // above the outer view
+        {120, 850, 0x00FF00},                        // green square, drawn after the inner view under the outer clip
+        {399, 850, 0x00FF00}, {420, 850, 0x000000},  // green square past the outer view
+        {50, 700, 0x000000},                         // blue background left of the outer view
     };
     for (const auto& p : probes) {
         SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
@@ -250,4 +237,4 @@ TEST_F(CCScrollViewDrawingTest, DrawsOnlyInsideItsViewAndRestoresAParentClip)
     }
 }
 
-} // namespace
+}  // namespace

@@ -18,8 +18,7 @@ public:
     explicit Rows(unsigned int n) : count(n) {}
 
     CCSize cellSizeForTable(CCTableView*) override { return CCSize(200, 50); }
-    CCTableViewCell* tableCellAtIndex(CCTableView* table, unsigned int idx) override
-    {
+    CCTableViewCell* tableCellAtIndex(CCTableView* table, unsigned int idx) override {
         asked.push_back(idx);
         CCTableViewCell* cell = table->dequeueCell();
         if (!cell) {
@@ -36,14 +35,12 @@ public:
     void tableCellTouched(CCTableView*, CCTableViewCell* cell) override { note("touched", cell); }
     void tableCellHighlight(CCTableView*, CCTableViewCell* cell) override { note("highlight", cell); }
     void tableCellUnhighlight(CCTableView*, CCTableViewCell* cell) override { note("unhighlight", cell); }
-    void tableCellWillRecycle(CCTableView*, CCTableViewCell* cell) override
-    {
+    void tableCellWillRecycle(CCTableView*, CCTableViewCell* cell) override {
         ++recycled;
         recycledCells.push_back(cell);
     }
 
-    void note(const char* what, CCTableViewCell* cell)
-    {
+    void note(const char* what, CCTableViewCell* cell) {
         events.push_back(std::string(what) + " " + std::to_string(cell->getIdx()));
     }
 
@@ -58,8 +55,7 @@ public:
 
 class CCTableViewTest : public GUITest {
 protected:
-    CCTableView* makeTable(Rows& rows, CCTableViewVerticalFillOrder order)
-    {
+    CCTableView* makeTable(Rows& rows, CCTableViewVerticalFillOrder order) {
         CCTableView* table = CCTableView::create(&rows, CCSize(200, 200));
         table->setDelegate(&rows);
         table->setVerticalFillOrder(order);
@@ -69,8 +65,7 @@ protected:
         return table;
     }
 
-    static std::set<unsigned int> visible(CCTableView* table, unsigned int n)
-    {
+    static std::set<unsigned int> visible(CCTableView* table, unsigned int n) {
         std::set<unsigned int> shown;
         for (unsigned int i = 0; i < n; ++i) {
             if (table->cellAtIndex(i)) {
@@ -81,8 +76,7 @@ protected:
     }
 };
 
-TEST_F(CCTableViewTest, ReloadShowsTheTopOfTheContentInEitherFillOrder)
-{
+TEST_F(CCTableViewTest, ReloadShowsTheTopOfTheContentInEitherFillOrder) {
     const struct {
         CCTableViewVerticalFillOrder order;
         unsigned int topIndex, bottomIndex;
@@ -105,14 +99,13 @@ TEST_F(CCTableViewTest, ReloadShowsTheTopOfTheContentInEitherFillOrder)
     }
 }
 
-TEST_F(CCTableViewTest, ScrollingRecyclesCellsAndReusesThem)
-{
+TEST_F(CCTableViewTest, ScrollingRecyclesCellsAndReusesThem) {
     Rows rows(20);
     CCTableView* table = makeTable(rows, kCCTableViewFillTopDown);
     for (float y = -800; y <= 0; y += 25) {
         table->setContentOffset(CCPoint(0, y));
         for (unsigned int i : visible(table, 20)) {
-            const float top = 1000 - 50.0f * i + y; // in view space
+            const float top = 1000 - 50.0f * i + y;  // in view space
             EXPECT_TRUE(top >= 0 && top - 50 <= 200) << "cell " << i << " top " << top << " at " << y;
         }
     }
@@ -132,20 +125,18 @@ TEST_F(CCTableViewTest, ScrollingRecyclesCellsAndReusesThem)
     EXPECT_EQ(rows.created.size(), createdBefore);
 }
 
-TEST_F(CCTableViewTest, DequeueHandsOutCellsInRecyclingOrder)
-{
+TEST_F(CCTableViewTest, DequeueHandsOutCellsInRecyclingOrder) {
     Rows rows(20);
     CCTableView* table = makeTable(rows, kCCTableViewFillTopDown);
     rows.recycledCells.clear();
-    table->setContentOffset(CCPoint(0, -500)); // rows 0-3 leave, 6-9 come from the free list
+    table->setContentOffset(CCPoint(0, -500));  // rows 0-3 leave, 6-9 come from the free list
     ASSERT_GE(rows.recycledCells.size(), 3u);
     EXPECT_EQ(table->cellAtIndex(6), rows.recycledCells[0]);
     EXPECT_EQ(table->cellAtIndex(7), rows.recycledCells[1]);
     EXPECT_EQ(table->cellAtIndex(8), rows.recycledCells[2]);
 }
 
-TEST_F(CCTableViewTest, EmptyTableMakesNothingAndTellsNobody)
-{
+TEST_F(CCTableViewTest, EmptyTableMakesNothingAndTellsNobody) {
     Rows rows(0);
     CCTableView* table = makeTable(rows, kCCTableViewFillBottomUp);
     table->setContentOffset(CCPoint(0, -30));
@@ -156,18 +147,19 @@ TEST_F(CCTableViewTest, EmptyTableMakesNothingAndTellsNobody)
     EXPECT_EQ(table->dequeueCell(), nullptr);
 }
 
-TEST_F(CCTableViewTest, TouchesOnCellsReachTheDelegate)
-{
+TEST_F(CCTableViewTest, TouchesOnCellsReachTheDelegate) {
     // Top-down, at the top: row 1 lies between GL y 100 and 150 in the view.
     const struct {
         const char* name;
-        std::vector<CCPoint> path; // down, moves..., up
+        std::vector<CCPoint> path;  // down, moves..., up
         std::vector<std::string> events;
     } cases[] = {
         {"tap", {CCPoint(50, 130), CCPoint(50, 130)}, {"highlight 1", "unhighlight 1", "touched 1"}},
-        {"drag", {CCPoint(50, 130), CCPoint(50, 150), CCPoint(50, 180), CCPoint(50, 180)},
+        {"drag",
+         {CCPoint(50, 130), CCPoint(50, 150), CCPoint(50, 180), CCPoint(50, 180)},
          {"highlight 1", "unhighlight 1"}},
-        {"small wobble", {CCPoint(50, 130), CCPoint(52, 135), CCPoint(52, 135)},
+        {"small wobble",
+         {CCPoint(50, 130), CCPoint(52, 135), CCPoint(52, 135)},
          {"highlight 1", "unhighlight 1", "touched 1"}},
         {"up outside", {CCPoint(50, 130), CCPoint(50, 250)}, {"highlight 1"}},
     };
@@ -186,8 +178,7 @@ TEST_F(CCTableViewTest, TouchesOnCellsReachTheDelegate)
     }
 }
 
-TEST_F(CCTableViewTest, SecondFingerUnhighlightsThePressedCell)
-{
+TEST_F(CCTableViewTest, SecondFingerUnhighlightsThePressedCell) {
     Rows rows(20);
     CCTableView* table = makeTable(rows, kCCTableViewFillTopDown);
     ASSERT_TRUE(table->ccTouchBegan(finger(1, 50, 180), nullptr));
@@ -197,8 +188,7 @@ TEST_F(CCTableViewTest, SecondFingerUnhighlightsThePressedCell)
     EXPECT_EQ(rows.events, (std::vector<std::string>{"highlight 0", "unhighlight 0"}));
 }
 
-TEST(CCArrayForObjectSortingTest, FindsSortedPositionsByObjectID)
-{
+TEST(CCArrayForObjectSortingTest, FindsSortedPositionsByObjectID) {
     CCArrayForObjectSorting* array = new CCArrayForObjectSorting();
     array->init();
     for (unsigned int id : {9u, 2u, 5u}) {
@@ -231,4 +221,4 @@ TEST(CCArrayForObjectSortingTest, FindsSortedPositionsByObjectID)
     array->release();
 }
 
-} // namespace
+}  // namespace

@@ -21,8 +21,7 @@
 // root node for the widgets under test, fingers placed in GL coordinates and a stepped scheduler.
 class GUITest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         // Touches convert exactly to points under the flat projection.
@@ -31,8 +30,7 @@ protected:
         root->retain();
         root->onEnter();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (!director) {
             return;
         }
@@ -48,8 +46,7 @@ protected:
     }
 
     // The finger with this id, moved to (x, y) in GL points.
-    engine::CCTouch* finger(int id, float x, float y)
-    {
+    engine::CCTouch* finger(int id, float x, float y) {
         engine::CCTouch*& touch = fingers[id];
         if (!touch) {
             touch = new engine::CCTouch();
@@ -59,16 +56,14 @@ protected:
     }
 
     // A newly scheduled timer only starts counting on its first step and fires from the second.
-    void step(int frames = 1)
-    {
+    void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             director->getScheduler()->update(1.0f / 60.0f);
         }
     }
 
     // Draws one frame of a scene holding node and returns what was presented.
-    const PresentedFrame& drawOneFrame(engine::CCNode* node)
-    {
+    const PresentedFrame& drawOneFrame(engine::CCNode* node) {
         engine::CCScene* scene = engine::CCScene::create();
         scene->addChild(node);
         director->runWithScene(scene);

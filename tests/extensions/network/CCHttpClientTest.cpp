@@ -32,19 +32,18 @@ public:
     std::vector<Received> received;
     int tick = 0;
 
-    void onResponse(CCNode*, void* data)
-    {
+    void onResponse(CCNode*, void* data) {
         auto* response = static_cast<CCHttpResponse*>(data);
         const std::vector<char>& body = *response->getResponseData();
         received.push_back({response->getHttpRequest()->getTag(), response->isSucceed(), response->getResponseCode(),
-            std::string(body.begin(), body.end()), response->getErrorBuffer(), std::this_thread::get_id(), tick});
+                            std::string(body.begin(), body.end()), response->getErrorBuffer(),
+                            std::this_thread::get_id(), tick});
     }
 };
 
 class CCHttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         server.route("/slow", {200, "{\"n\":1}", "application/json", 150});
         server.route("/fast", {200, "{\"n\":2}"});
         server.route("/broken", {500, "oops"});
@@ -52,14 +51,12 @@ protected:
         collector = new Collector();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         collector->release();
         server.stop();
     }
 
-    void send(const std::string& tag, const std::string& url)
-    {
+    void send(const std::string& tag, const std::string& url) {
         auto* request = new CCHttpRequest();
         request->setRequestType(CCHttpRequest::kHttpGet);
         request->setUrl(url.c_str());
@@ -70,8 +67,7 @@ protected:
     }
 
     // Steps frames until the replies are in, or gives up after a generous bound.
-    void stepUntil(size_t count)
-    {
+    void stepUntil(size_t count) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (collector->received.size() < count && std::chrono::steady_clock::now() < deadline) {
             ++collector->tick;
@@ -84,8 +80,7 @@ protected:
     Collector* collector = nullptr;
 };
 
-TEST_F(CCHttpClientTest, TwoGetsSentInOneFrameAnswerInOrderOnTheMainThread)
-{
+TEST_F(CCHttpClientTest, TwoGetsSentInOneFrameAnswerInOrderOnTheMainThread) {
     send("first", server.url("/slow"));
     send("second", server.url("/fast"));
     stepUntil(2);
@@ -102,8 +97,7 @@ TEST_F(CCHttpClientTest, TwoGetsSentInOneFrameAnswerInOrderOnTheMainThread)
     EXPECT_LT(collector->received[0].tick, collector->received[1].tick);
 }
 
-TEST_F(CCHttpClientTest, FailuresCarryTheirCodes)
-{
+TEST_F(CCHttpClientTest, FailuresCarryTheirCodes) {
     struct Case {
         const char* tag;
         std::string url;
@@ -117,8 +111,7 @@ TEST_F(CCHttpClientTest, FailuresCarryTheirCodes)
         {"broken", server.url("/broken"), 500, "oops", false},
         {"dead", "http://127.0.0.1:1/x", -1, "", true},
     };
-    for (const Case& c : cases)
-        send(c.tag, c.url);
+    for (const Case& c : cases) send(c.tag, c.url);
     stepUntil(3);
     ASSERT_EQ(collector->received.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -131,4 +124,4 @@ TEST_F(CCHttpClientTest, FailuresCarryTheirCodes)
     }
 }
 
-} // namespace
+}  // namespace

@@ -57,7 +57,8 @@ protected:
     std::vector<std::string> files;
 };
 
-const char* kTable = "<root><row id=\"7\" name=\"knight\" rate=\"1.5\" odd=\"12abc\" bad=\"abc\"/><row id=\"8\"/></root>";
+const char* kTable =
+    "<root><row id=\"7\" name=\"knight\" rate=\"1.5\" odd=\"12abc\" bad=\"abc\"/><row id=\"8\"/></root>";
 
 TEST_F(CCXmlExtTest, ReadsRowsAndAttributes) {
     tinyxml2::XMLDocument* doc = loadXmlDocument(write(kTable).c_str(), 0);
@@ -84,13 +85,17 @@ TEST_F(CCXmlExtTest, ReadsRowsAndAttributes) {
 TEST_F(CCXmlExtTest, DeciphersWhenAskedAndAble) {
     TableDecipher decipher;
     const std::string plainFile = write(kTable), cipherFile = write(enciphered(kTable));
-    struct Case { const std::string* file; int flag; bool withDecipher; bool loads; };
+    struct Case {
+        const std::string* file;
+        int flag;
+        bool withDecipher;
+        bool loads;
+    };
     const Case cases[] = {
-        {&plainFile, 1, false, true},    // deciphering still off: parsed as plain XML
-        {&cipherFile, 1, false, false},  // enciphered bytes do not parse
-        {&cipherFile, 1, true, true},
-        {&cipherFile, 0, true, false},   // not asked to decipher
-        {&plainFile, 1, true, true},     // plain bytes do not decipher: parsed as read
+        {&plainFile, 1, false, true},                                   // deciphering still off: parsed as plain XML
+        {&cipherFile, 1, false, false},                                 // enciphered bytes do not parse
+        {&cipherFile, 1, true, true},   {&cipherFile, 0, true, false},  // not asked to decipher
+        {&plainFile, 1, true, true},                                    // plain bytes do not decipher: parsed as read
     };
     for (const Case& c : cases) {
         setXmlFileDecipher(c.withDecipher ? &decipher : nullptr);

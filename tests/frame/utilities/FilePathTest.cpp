@@ -34,7 +34,10 @@ protected:
 };
 
 TEST_F(FilePathTest, CreatesEveryDirectoryBelowTheWritableDirectory) {
-    struct Case { std::string path; std::vector<std::string> made; };
+    struct Case {
+        std::string path;
+        std::vector<std::string> made;
+    };
     const std::vector<Case> cases = {
         {"ab/c/dd", {"ab", "ab/c", "ab/c/dd"}},
         {"W:x/y/", {"x", "x/y"}},
@@ -53,8 +56,8 @@ TEST_F(FilePathTest, CreatesEveryDirectoryBelowTheWritableDirectory) {
 }
 
 TEST_F(FilePathTest, RefusesPathsThatLeaveTheWritableDirectory) {
-    const std::vector<std::string> escapes = {"../out", "a/../../out", "a\\..\\..\\out", "..", "/etc/evil",
-                                              "\\abs\\evil", "W:../out"};
+    const std::vector<std::string> escapes = {"../out",    "a/../../out", "a\\..\\..\\out", "..",
+                                              "/etc/evil", "\\abs\\evil", "W:../out"};
     for (std::string path : escapes) {
         if (path.compare(0, 2, "W:") == 0) path = writable + path.substr(2);
         EXPECT_FALSE(isInsideWritablePath(path.c_str())) << path;

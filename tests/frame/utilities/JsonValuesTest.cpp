@@ -15,7 +15,11 @@ Json::Value parse(const std::string& text) {
 }
 
 TEST(JsonValuesTest, ValuesAsNumbersAndTexts) {
-    struct Case { Json::Value value; int number; std::string text; };
+    struct Case {
+        Json::Value value;
+        int number;
+        std::string text;
+    };
     const Case cases[] = {
         {Json::Value(42), 42, "42"},
         {Json::Value(-7), -7, "-7"},
@@ -37,7 +41,11 @@ TEST(JsonValuesTest, ValuesAsNumbersAndTexts) {
 
 TEST(JsonValuesTest, MembersByKey) {
     Json::Value object = parse("{\"a\":\"42\",\"n\":null,\"e\":[],\"s\":\"\",\"r\":\"ok\"}");
-    struct Case { std::string key; int number; std::string text; };
+    struct Case {
+        std::string key;
+        int number;
+        std::string text;
+    };
     const Case cases[] = {
         {"a", 42, "42"}, {"b", 0, ""}, {"n", 0, ""}, {"e", 0, ""}, {"s", 0, ""}, {"r", 0, "ok"},
     };

@@ -24,11 +24,12 @@ TEST(NodeTreeTest, WalksEveryChildWithItsDepth) {
     dumpNodeTree(nullptr, 0);
     const std::string out = testing::internal::GetCapturedStdout();
 #ifndef NDEBUG
-    EXPECT_EQ("Engine: node tag 1, 2 children\n"
-              "Engine:   node tag 2, 1 children\n"
-              "Engine:     node tag 3, 0 children\n"
-              "Engine:   node tag 4, 0 children\n",
-              out);
+    EXPECT_EQ(
+        "Engine: node tag 1, 2 children\n"
+        "Engine:   node tag 2, 1 children\n"
+        "Engine:     node tag 3, 0 children\n"
+        "Engine:   node tag 4, 0 children\n",
+        out);
 #else
     EXPECT_EQ("", out);
 #endif

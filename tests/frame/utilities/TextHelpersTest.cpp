@@ -15,22 +15,25 @@ namespace {
 using Pieces = std::vector<std::string>;
 
 TEST(TextHelpersTest, SplitKeepsEmptyPieces) {
-    struct Case { std::string text, separator; Pieces pieces; };
+    struct Case {
+        std::string text, separator;
+        Pieces pieces;
+    };
     const Case cases[] = {
-        {"a,,b", ",", {"a", "", "b"}},
-        {"", ",", {""}},
-        {"a,b,", ",", {"a", "b", ""}},
-        {"a,,,b", ",,", {"a", ",b"}},
-        {"abc", ",", {"abc"}},
+        {"a,,b", ",", {"a", "", "b"}}, {"", ",", {""}},       {"a,b,", ",", {"a", "b", ""}},
+        {"a,,,b", ",,", {"a", ",b"}},  {"abc", ",", {"abc"}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.pieces, splitString(c.text, c.separator)) << c.text;
 }
 
 TEST(TextHelpersTest, CompareVersions) {
-    struct Case { std::string a, b; int result; };
+    struct Case {
+        std::string a, b;
+        int result;
+    };
     const Case cases[] = {
-        {"1.2", "1.2.0", 0}, {"1.10", "1.9", 1}, {"1.2", "1.3", -1}, {"", "0", 0}, {"2.x", "2.0", 0},
-        {"1.2.1", "1.2", 1},
+        {"1.2", "1.2.0", 0}, {"1.10", "1.9", 1}, {"1.2", "1.3", -1},
+        {"", "0", 0},        {"2.x", "2.0", 0},  {"1.2.1", "1.2", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.result, compareVersions(c.a, c.b)) << c.a << " " << c.b;
@@ -50,7 +53,10 @@ time_t localTime(int year, int month, int day, int hour, int minute) {
 }
 
 TEST(TextHelpersTest, DaysBetweenCountsCalendarDays) {
-    struct Case { time_t t1, t2; int days; };
+    struct Case {
+        time_t t1, t2;
+        int days;
+    };
     const Case cases[] = {
         {localTime(2023, 12, 31, 23, 59), localTime(2024, 1, 1, 0, 1), 1},
         {localTime(2024, 5, 5, 0, 0), localTime(2024, 5, 5, 23, 59), 0},
@@ -65,7 +71,9 @@ TEST(TextHelpersTest, DaysBetweenCountsCalendarDays) {
 }
 
 TEST(TextHelpersTest, Md5MatchesTheReferenceSuite) {
-    struct Case { std::string input, digest; };
+    struct Case {
+        std::string input, digest;
+    };
     const Case cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"a", "0cc175b9c0f1b6a831c399e269772661"},
@@ -105,10 +113,10 @@ TEST(Uuid32Test, IdsAreVersionOneAndDistinct) {
     }
     uuid_create(&previous);
     uuid_create(&current);
-    const uint64_t a = uint64_t(previous.time_hi_and_version & 0x0FFF) << 48 | uint64_t(previous.time_mid) << 32 |
-                       previous.time_low;
-    const uint64_t b = uint64_t(current.time_hi_and_version & 0x0FFF) << 48 | uint64_t(current.time_mid) << 32 |
-                       current.time_low;
+    const uint64_t a =
+        uint64_t(previous.time_hi_and_version & 0x0FFF) << 48 | uint64_t(previous.time_mid) << 32 | previous.time_low;
+    const uint64_t b =
+        uint64_t(current.time_hi_and_version & 0x0FFF) << 48 | uint64_t(current.time_mid) << 32 | current.time_low;
     EXPECT_GT(b, a);
     EXPECT_EQ(previous.node_lo, current.node_lo);
     EXPECT_EQ(previous.clock_seq, current.clock_seq);

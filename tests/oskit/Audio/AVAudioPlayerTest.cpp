@@ -7,8 +7,7 @@ namespace {
 
 class PlayerEvents : public AVAudioPlayerDelegate {
 public:
-    void audioPlayerDidFinishPlaying(AVAudioPlayer*, bool successfully) override
-    {
+    void audioPlayerDidFinishPlaying(AVAudioPlayer*, bool successfully) override {
         ++finished;
         lastSuccess = successfully;
     }
@@ -22,11 +21,9 @@ public:
 };
 
 // Runs the main run loop until the player has told its delegate that it finished, or gives up.
-void runUntilFinished(const PlayerEvents& events)
-{
+void runUntilFinished(const PlayerEvents& events) {
     for (int pass = 0; pass < 400 && events.finished == 0; ++pass) {
-        if (!NSRunLoop::mainRunLoop().runOnce())
-            return;
+        if (!NSRunLoop::mainRunLoop().runOnce()) return;
     }
 }
 
@@ -35,13 +32,11 @@ protected:
     void SetUp() override { AVAudioSession::sharedInstance().reset(); }
     void TearDown() override { AVAudioSession::sharedInstance().reset(); }
 
-    std::unique_ptr<AVAudioPlayer> open(const std::string& path)
-    {
+    std::unique_ptr<AVAudioPlayer> open(const std::string& path) {
         std::string error;
         std::unique_ptr<AVAudioPlayer> player = AVAudioPlayer::playerWithContentsOfURL(path, &error);
         EXPECT_TRUE(player) << error;
-        if (player)
-            player->setDelegate(&events_);
+        if (player) player->setDelegate(&events_);
         return player;
     }
 
@@ -49,8 +44,7 @@ protected:
     PlayerEvents events_;
 };
 
-TEST_F(AVAudioPlayerTest, PlaysPausesSeeksAndKeepsItsSettings)
-{
+TEST_F(AVAudioPlayerTest, PlaysPausesSeeksAndKeepsItsSettings) {
     std::unique_ptr<AVAudioPlayer> player = open(sounds_.wav16("music.wav", 2, 44100));
     ASSERT_TRUE(player);
     EXPECT_DOUBLE_EQ(2.0, player->duration());
@@ -76,8 +70,7 @@ TEST_F(AVAudioPlayerTest, PlaysPausesSeeksAndKeepsItsSettings)
     EXPECT_EQ(0, events_.finished);
 }
 
-TEST_F(AVAudioPlayerTest, TellsTheDelegateOnTheMainLoopWhenItHasPlayedToTheEnd)
-{
+TEST_F(AVAudioPlayerTest, TellsTheDelegateOnTheMainLoopWhenItHasPlayedToTheEnd) {
     std::unique_ptr<AVAudioPlayer> once = open(sounds_.write("once.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 2205));
     ASSERT_TRUE(once);
     PlayerEvents loopingEvents;
@@ -99,8 +92,7 @@ TEST_F(AVAudioPlayerTest, TellsTheDelegateOnTheMainLoopWhenItHasPlayedToTheEnd)
     EXPECT_TRUE(once->isPlaying());
 }
 
-TEST_F(AVAudioPlayerTest, InterruptionPausesPlayersAndRefusesPlay)
-{
+TEST_F(AVAudioPlayerTest, InterruptionPausesPlayersAndRefusesPlay) {
     std::unique_ptr<AVAudioPlayer> playing = open(sounds_.wav16("a.wav", 1, 44100));
     PlayerEvents idleEvents;
     std::unique_ptr<AVAudioPlayer> idle = open(sounds_.wav16("b.wav", 1, 44100));
@@ -119,8 +111,7 @@ TEST_F(AVAudioPlayerTest, InterruptionPausesPlayersAndRefusesPlay)
     EXPECT_TRUE(playing->play());
 }
 
-TEST_F(AVAudioPlayerTest, RefusesFilesItCannotPlay)
-{
+TEST_F(AVAudioPlayerTest, RefusesFilesItCannotPlay) {
     const std::string cases[] = {sounds_.path() + "/missing.mp3", sounds_.text("notes.wav"),
                                  sounds_.write("surround.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 3, 100)};
     for (const std::string& path : cases) {
@@ -130,4 +121,4 @@ TEST_F(AVAudioPlayerTest, RefusesFilesItCannotPlay)
     }
 }
 
-} // namespace
+}  // namespace

@@ -20,8 +20,7 @@ protected:
     AVAudioSession& session() { return AVAudioSession::sharedInstance(); }
 };
 
-TEST_F(AVAudioSessionTest, CategoriesAndActivation)
-{
+TEST_F(AVAudioSessionTest, CategoriesAndActivation) {
     std::string error;
     EXPECT_TRUE(session().setCategory(AVAudioSessionCategorySoloAmbient, &error));
     EXPECT_EQ("AVAudioSessionCategorySoloAmbient", session().category());
@@ -39,8 +38,7 @@ TEST_F(AVAudioSessionTest, CategoriesAndActivation)
     EXPECT_FALSE(session().isActive());
 }
 
-TEST_F(AVAudioSessionTest, InterruptionReachesClientsAndDelegateInOrderOnce)
-{
+TEST_F(AVAudioSessionTest, InterruptionReachesClientsAndDelegateInOrderOnce) {
     SessionEvents events;
     session().setDelegate(&events);
     session().addClient(&events);
@@ -55,4 +53,4 @@ TEST_F(AVAudioSessionTest, InterruptionReachesClientsAndDelegateInOrderOnce)
     EXPECT_EQ("client-begin delegate-begin delegate-end client-end delegate-begin ", events.log);
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,7 @@
 
 namespace {
 
-TEST(NSBundle, FindsResourcesByNameTypeAndDirectory)
-{
+TEST(NSBundle, FindsResourcesByNameTypeAndDirectory) {
     TempDirectory dir;
     dir.write("Info.plist", "<plist><dict><key>CFBundleVersion</key><string>1.2.0</string></dict></plist>");
     const std::string top = dir.write("icon.png", "x");
@@ -43,16 +42,14 @@ TEST(NSBundle, FindsResourcesByNameTypeAndDirectory)
     EXPECT_EQ(bundle.bundleIdentifier(), "");
 }
 
-TEST(NSBundle, ABundleWithoutInfoPlistHasAnEmptyInfoDictionary)
-{
+TEST(NSBundle, ABundleWithoutInfoPlistHasAnEmptyInfoDictionary) {
     TempDirectory dir;
     NSBundle::setMainBundlePath(dir.path());
     EXPECT_EQ(NSBundle::mainBundle().infoDictionary().kind(), NSPropertyList::Kind::Dictionary);
     EXPECT_TRUE(NSBundle::mainBundle().infoDictionary().keys().empty());
 }
 
-TEST(NSPathUtilities, SandboxDirectoriesLiveUnderTheHome)
-{
+TEST(NSPathUtilities, SandboxDirectoriesLiveUnderTheHome) {
     TempDirectory home;
     NSSetHomeDirectory(home.path() + "/");
     EXPECT_EQ(NSHomeDirectory(), home.path());
@@ -78,4 +75,4 @@ TEST(NSPathUtilities, SandboxDirectoriesLiveUnderTheHome)
     EXPECT_EQ(NSTemporaryDirectory(), home.file("tmp/"));
 }
 
-} // namespace
+}  // namespace

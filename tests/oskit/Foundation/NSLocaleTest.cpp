@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(NSLocale, SplitsIdentifiersIntoCodes)
-{
+TEST(NSLocale, SplitsIdentifiersIntoCodes) {
     const struct {
         const char* identifier;
         const char* language;
@@ -28,4 +27,4 @@ TEST(NSLocale, SplitsIdentifiersIntoCodes)
     }
 }
 
-} // namespace
+}  // namespace

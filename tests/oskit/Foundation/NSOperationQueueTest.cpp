@@ -11,8 +11,7 @@ namespace {
 class Record : public NSOperation {
 public:
     Record(std::vector<int>* log, std::mutex* mutex, int value) : log_(log), mutex_(mutex), value_(value) {}
-    void main() override
-    {
+    void main() override {
         std::lock_guard<std::mutex> lock(*mutex_);
         log_->push_back(value_);
         threads.push_back(std::this_thread::get_id());
@@ -27,15 +26,13 @@ private:
 
 std::vector<std::thread::id> Record::threads;
 
-TEST(NSOperationQueueTest, RunsOperationsInOrderOffTheCallingThread)
-{
+TEST(NSOperationQueueTest, RunsOperationsInOrderOffTheCallingThread) {
     std::vector<int> log;
     std::mutex mutex;
     Record::threads.clear();
     {
         NSOperationQueue queue;
-        for (int i = 0; i < 5; ++i)
-            queue.addOperation(std::make_shared<Record>(&log, &mutex, i));
+        for (int i = 0; i < 5; ++i) queue.addOperation(std::make_shared<Record>(&log, &mutex, i));
         queue.waitUntilAllOperationsAreFinished();
         EXPECT_EQ(0u, queue.operationCount());
         EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), log);
@@ -43,8 +40,7 @@ TEST(NSOperationQueueTest, RunsOperationsInOrderOffTheCallingThread)
     }
     // Destroying the queue waited for the last one.
     EXPECT_EQ(6u, log.size());
-    for (std::thread::id id : Record::threads)
-        EXPECT_NE(std::this_thread::get_id(), id);
+    for (std::thread::id id : Record::threads) EXPECT_NE(std::this_thread::get_id(), id);
 }
 
-} // namespace
+}  // namespace

@@ -39,11 +39,11 @@ const char kAllKinds[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>
 )";
 
-TEST(NSPropertyListSerialization, ReadsEveryKindInFileOrder)
-{
+TEST(NSPropertyListSerialization, ReadsEveryKindInFileOrder) {
     const NSPropertyList plist = NSPropertyListSerialization::propertyListWithData(kAllKinds);
     ASSERT_EQ(plist.kind(), NSPropertyList::Kind::Dictionary);
-    EXPECT_EQ(plist.keys(), (std::vector<std::string>{"name", "count", "scale", "on", "off", "when", "blob", "frames"}));
+    EXPECT_EQ(plist.keys(),
+              (std::vector<std::string>{"name", "count", "scale", "on", "off", "when", "blob", "frames"}));
     EXPECT_EQ(plist.objectForKey("name")->stringValue(), "a & b <c>  spaced ");
     EXPECT_EQ(plist.objectForKey("count")->integerValue(), -42);
     EXPECT_EQ(plist.objectForKey("scale")->doubleValue(), 0.5);
@@ -60,8 +60,7 @@ TEST(NSPropertyListSerialization, ReadsEveryKindInFileOrder)
     EXPECT_EQ(frames.items()[3].kind(), NSPropertyList::Kind::String);
 }
 
-TEST(NSPropertyListSerialization, WrittenTextReadsBackEqual)
-{
+TEST(NSPropertyListSerialization, WrittenTextReadsBackEqual) {
     const NSPropertyList plist = NSPropertyListSerialization::propertyListWithData(kAllKinds);
     const std::string written = NSPropertyListSerialization::dataWithPropertyList(plist);
     EXPECT_NE(written.find("<key>name</key>"), std::string::npos);
@@ -74,11 +73,11 @@ TEST(NSPropertyListSerialization, WrittenTextReadsBackEqual)
     odd.append(NSPropertyList::data({1}));
     odd.append(NSPropertyList::data({1, 2}));
     odd.append(NSPropertyList::string("]]> & \"q\""));
-    EXPECT_EQ(NSPropertyListSerialization::propertyListWithData(NSPropertyListSerialization::dataWithPropertyList(odd)), odd);
+    EXPECT_EQ(NSPropertyListSerialization::propertyListWithData(NSPropertyListSerialization::dataWithPropertyList(odd)),
+              odd);
 }
 
-TEST(NSPropertyListSerialization, MalformedTextGivesNull)
-{
+TEST(NSPropertyListSerialization, MalformedTextGivesNull) {
     const char* cases[] = {
         "",
         "not xml",
@@ -95,8 +94,7 @@ TEST(NSPropertyListSerialization, MalformedTextGivesNull)
         EXPECT_TRUE(NSPropertyListSerialization::propertyListWithData(text).isNull()) << text;
 }
 
-TEST(NSPropertyListSerialization, AtomicWriteReplacesTheFileAndLeavesNoTemporary)
-{
+TEST(NSPropertyListSerialization, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     TempDirectory dir;
     const std::string path = dir.write("out.plist", "old");
     NSPropertyList plist = NSPropertyList::dictionary();
@@ -113,4 +111,4 @@ TEST(NSPropertyListSerialization, AtomicWriteReplacesTheFileAndLeavesNoTemporary
     EXPECT_TRUE(NSPropertyListSerialization::propertyListWithContentsOfFile(dir.file("none.plist")).isNull());
 }
 
-} // namespace
+}  // namespace

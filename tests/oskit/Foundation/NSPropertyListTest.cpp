@@ -4,40 +4,31 @@
 
 namespace {
 
-TEST(NSPropertyList, NumberTextForms)
-{
+TEST(NSPropertyList, NumberTextForms) {
     const struct {
         NSPropertyList value;
         const char* text;
     } cases[] = {
-        {NSPropertyList::integer(1), "1"},
-        {NSPropertyList::integer(-7), "-7"},
-        {NSPropertyList::boolean(true), "1"},
-        {NSPropertyList::boolean(false), "0"},
-        {NSPropertyList::real(0.5), "0.5"},
-        {NSPropertyList::real(0.1), "0.1"},
-        {NSPropertyList::real(2.0), "2"},
-        {NSPropertyList::real(1.0 / 3.0), "0.3333333333333333"},
+        {NSPropertyList::integer(1), "1"},    {NSPropertyList::integer(-7), "-7"},
+        {NSPropertyList::boolean(true), "1"}, {NSPropertyList::boolean(false), "0"},
+        {NSPropertyList::real(0.5), "0.5"},   {NSPropertyList::real(0.1), "0.1"},
+        {NSPropertyList::real(2.0), "2"},     {NSPropertyList::real(1.0 / 3.0), "0.3333333333333333"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.value.numberText(), c.text);
+    for (const auto& c : cases) EXPECT_EQ(c.value.numberText(), c.text);
 }
 
-TEST(NSPropertyList, StringsReadAsBooleansTheFoundationWay)
-{
+TEST(NSPropertyList, StringsReadAsBooleansTheFoundationWay) {
     const struct {
         const char* text;
         bool value;
     } cases[] = {
-        {"YES", true}, {"yes", true}, {"true", true}, {"T", true}, {"1", true}, {" 7", true},
-        {"-01", true}, {"NO", false}, {"false", false}, {"0", false}, {"000", false}, {"", false}, {"x", false},
+        {"YES", true}, {"yes", true},    {"true", true}, {"T", true},    {"1", true}, {" 7", true}, {"-01", true},
+        {"NO", false}, {"false", false}, {"0", false},   {"000", false}, {"", false}, {"x", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(NSPropertyList::string(c.text).boolValue(), c.value) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(NSPropertyList::string(c.text).boolValue(), c.value) << c.text;
 }
 
-TEST(NSPropertyList, DictionaryKeepsInsertionOrderAndReplacesInPlace)
-{
+TEST(NSPropertyList, DictionaryKeepsInsertionOrderAndReplacesInPlace) {
     NSPropertyList dict = NSPropertyList::dictionary();
     dict.setObjectForKey("b", NSPropertyList::integer(1));
     dict.setObjectForKey("a", NSPropertyList::integer(2));
@@ -51,4 +42,4 @@ TEST(NSPropertyList, DictionaryKeepsInsertionOrderAndReplacesInPlace)
     EXPECT_EQ(dict.items().size(), 1u);
 }
 
-} // namespace
+}  // namespace

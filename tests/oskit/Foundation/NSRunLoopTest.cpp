@@ -11,18 +11,13 @@ namespace {
 class Ticker : public NSRunLoopSource {
 public:
     Ticker(std::string name, double first, double interval, int times, std::string& log)
-        : name_(std::move(name)), next_(first), interval_(interval), left_(times), log_(log)
-    {
-    }
+        : name_(std::move(name)), next_(first), interval_(interval), left_(times), log_(log) {}
     double fireDate() const override { return next_; }
-    void fire(NSRunLoop& loop) override
-    {
+    void fire(NSRunLoop& loop) override {
         log_ += name_ + "@" + std::to_string(static_cast<int>(loop.clock().now() * 1000)) + " ";
         next_ += interval_;
-        if (--left_ == 0)
-            loop.removeSource(this);
-        if (onFire)
-            onFire(loop);
+        if (--left_ == 0) loop.removeSource(this);
+        if (onFire) onFire(loop);
     }
     std::function<void(NSRunLoop&)> onFire;
 
@@ -44,8 +39,7 @@ protected:
     std::string log_;
 };
 
-TEST_F(NSRunLoopTest, FiresSourcesAtTheirTimesUntilNoneIsLeft)
-{
+TEST_F(NSRunLoopTest, FiresSourcesAtTheirTimesUntilNoneIsLeft) {
     Ticker fast("a", 0.0, 0.010, 3, log_);
     Ticker slow("b", 0.015, 0.015, 2, log_);
     loop().addSource(&fast);
@@ -57,8 +51,7 @@ TEST_F(NSRunLoopTest, FiresSourcesAtTheirTimesUntilNoneIsLeft)
     EXPECT_FALSE(loop().runOnce());
 }
 
-TEST_F(NSRunLoopTest, SourcesDueTogetherFireInOnePass)
-{
+TEST_F(NSRunLoopTest, SourcesDueTogetherFireInOnePass) {
     clock_.advance(1.0);
     Ticker a("a", 0.5, 10, 1, log_);
     Ticker b("b", 0.9, 10, 1, log_);
@@ -68,14 +61,12 @@ TEST_F(NSRunLoopTest, SourcesDueTogetherFireInOnePass)
     EXPECT_EQ(log_, "a@1000 b@1000 ");
 }
 
-TEST_F(NSRunLoopTest, ASourceRemovedWhileFiringDoesNotFireAndStopEndsTheRun)
-{
+TEST_F(NSRunLoopTest, ASourceRemovedWhileFiringDoesNotFireAndStopEndsTheRun) {
     Ticker first("a", 0.0, 1.0, 100, log_);
     Ticker second("b", 0.0, 1.0, 100, log_);
     first.onFire = [&](NSRunLoop& l) {
         l.removeSource(&second);
-        if (l.clock().now() >= 2.0)
-            l.stop();
+        if (l.clock().now() >= 2.0) l.stop();
     };
     loop().addSource(&first);
     loop().addSource(&second);
@@ -85,12 +76,11 @@ TEST_F(NSRunLoopTest, ASourceRemovedWhileFiringDoesNotFireAndStopEndsTheRun)
     loop().removeSource(&first);
 }
 
-TEST(NSSystemClock, WaitsUntilTheTimeHasCome)
-{
+TEST(NSSystemClock, WaitsUntilTheTimeHasCome) {
     NSSystemClock clock;
     const double target = clock.now() + 0.002;
     clock.waitUntil(target);
     EXPECT_GE(clock.now(), target);
 }
 
-} // namespace
+}  // namespace

@@ -11,10 +11,10 @@ namespace {
 
 class NSUserDefaultsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        bundle_.write("Info.plist", "<plist><dict><key>CFBundleIdentifier</key><string>com.example.card</string>"
-                                    "</dict></plist>");
+    void SetUp() override {
+        bundle_.write("Info.plist",
+                      "<plist><dict><key>CFBundleIdentifier</key><string>com.example.card</string>"
+                      "</dict></plist>");
         NSBundle::setMainBundlePath(bundle_.path());
         NSSetHomeDirectory(home_.path());
         NSUserDefaults::resetStandardUserDefaults();
@@ -25,8 +25,7 @@ protected:
     TempDirectory home_;
 };
 
-TEST_F(NSUserDefaultsTest, ValuesSurviveARestartOfTheStore)
-{
+TEST_F(NSUserDefaultsTest, ValuesSurviveARestartOfTheStore) {
     NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
     defaults.setBool(true, "has_hero");
     defaults.setInteger(1207, "last_server_id");
@@ -44,8 +43,7 @@ TEST_F(NSUserDefaultsTest, ValuesSurviveARestartOfTheStore)
     EXPECT_EQ(again.objectForKey("has_hero")->kind(), NSPropertyList::Kind::Boolean);
 }
 
-TEST_F(NSUserDefaultsTest, SynchronizeWritesTheFileAtOnce)
-{
+TEST_F(NSUserDefaultsTest, SynchronizeWritesTheFileAtOnce) {
     NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
     defaults.setInteger(5, "n");
     ASSERT_TRUE(defaults.synchronize());
@@ -54,8 +52,7 @@ TEST_F(NSUserDefaultsTest, SynchronizeWritesTheFileAtOnce)
     EXPECT_EQ(onDisk.objectForKey("n")->integerValue(), 5);
 }
 
-TEST_F(NSUserDefaultsTest, TypedReadsOfOtherKinds)
-{
+TEST_F(NSUserDefaultsTest, TypedReadsOfOtherKinds) {
     NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
     defaults.setInteger(12, "number");
     defaults.setObject(NSPropertyList::string("7"), "text");
@@ -69,8 +66,7 @@ TEST_F(NSUserDefaultsTest, TypedReadsOfOtherKinds)
     EXPECT_FALSE(defaults.boolForKey("missing"));
 }
 
-TEST_F(NSUserDefaultsTest, LanguagesComeFromTheEnvironmentUntilSet)
-{
+TEST_F(NSUserDefaultsTest, LanguagesComeFromTheEnvironmentUntilSet) {
     const char* saved = std::getenv("LANGUAGE");
     const std::string previous = saved ? saved : "";
     ::setenv("LANGUAGE", "zh_CN.UTF-8", 1);
@@ -90,8 +86,7 @@ TEST_F(NSUserDefaultsTest, LanguagesComeFromTheEnvironmentUntilSet)
         ::unsetenv("LANGUAGE");
 }
 
-TEST_F(NSUserDefaultsTest, AFileThatIsNoDictionaryStartsEmpty)
-{
+TEST_F(NSUserDefaultsTest, AFileThatIsNoDictionaryStartsEmpty) {
     home_.write("Library/Preferences/com.example.card.plist", "<plist><array/></plist>");
     EXPECT_EQ(NSUserDefaults::standardUserDefaults().objectForKey("x"), nullptr);
     NSUserDefaults::standardUserDefaults().setInteger(1, "x");
@@ -99,4 +94,4 @@ TEST_F(NSUserDefaultsTest, AFileThatIsNoDictionaryStartsEmpty)
     EXPECT_EQ(NSUserDefaults::standardUserDefaults().integerForKey("x"), 1);
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,7 @@ struct Surface {
     GLuint colour = 0;
 };
 
-Surface makeSurface(EAGLContext* context, const CAEAGLLayer& layer)
-{
+Surface makeSurface(EAGLContext* context, const CAEAGLLayer& layer) {
     Surface s;
     glGenFramebuffers(1, &s.framebuffer);
     glGenRenderbuffers(1, &s.colour);
@@ -27,8 +26,7 @@ Surface makeSurface(EAGLContext* context, const CAEAGLLayer& layer)
     return s;
 }
 
-GLuint compile(GLenum type, const char* source)
-{
+GLuint compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -36,8 +34,7 @@ GLuint compile(GLenum type, const char* source)
 }
 
 // Draws green over the given top fraction of the viewport.
-void fillTopRows(float fraction)
-{
+void fillTopRows(float fraction) {
     GLuint program = glCreateProgram();
     GLuint vs = compile(GL_VERTEX_SHADER, "attribute vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }");
     GLuint fs = compile(GL_FRAGMENT_SHADER, "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }");
@@ -60,14 +57,12 @@ void fillTopRows(float fraction)
 
 // Drawing leaves driver allocations that are only released with the process, so the drawing
 // test keeps its context for the whole run, as the application does.
-EAGLContext* drawingContext()
-{
+EAGLContext* drawingContext() {
     static EAGLContext* context = EAGLContext::create(kEAGLRenderingAPIOpenGLES2).release();
     return context;
 }
 
-TEST(EAGLContextTest, PresentKeepsTheClearedFrameTopDown)
-{
+TEST(EAGLContextTest, PresentKeepsTheClearedFrameTopDown) {
     EAGLContext* context = drawingContext();
     ASSERT_TRUE(context);
     ASSERT_TRUE(EAGLContext::setCurrentContext(context));
@@ -104,8 +99,7 @@ TEST(EAGLContextTest, PresentKeepsTheClearedFrameTopDown)
     EAGLContext::setCurrentContext(nullptr);
 }
 
-TEST(EAGLContextTest, RGB565StorageAndEmptyLayerIsRefused)
-{
+TEST(EAGLContextTest, RGB565StorageAndEmptyLayerIsRefused) {
     std::unique_ptr<EAGLContext> context = EAGLContext::create(kEAGLRenderingAPIOpenGLES2);
     ASSERT_TRUE(context);
     EAGLContext::setCurrentContext(context.get());
@@ -127,8 +121,7 @@ TEST(EAGLContextTest, RGB565StorageAndEmptyLayerIsRefused)
     EAGLContext::setCurrentContext(nullptr);
 }
 
-TEST(EAGLContextTest, NoGLESDriverGivesNullContext)
-{
+TEST(EAGLContextTest, NoGLESDriverGivesNullContext) {
     const char* saved = std::getenv("SDL_VIDEODRIVER");
     const std::string previous = saved ? saved : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -142,4 +135,4 @@ TEST(EAGLContextTest, NoGLESDriverGivesNullContext)
     EXPECT_TRUE(EAGLContext::create(kEAGLRenderingAPIOpenGLES2));
 }
 
-} // namespace
+}  // namespace

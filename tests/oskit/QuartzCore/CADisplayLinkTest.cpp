@@ -15,8 +15,7 @@ protected:
     NSManualClock clock_{100.0};
 };
 
-TEST_F(CADisplayLinkTest, FiresEveryNthRefresh)
-{
+TEST_F(CADisplayLinkTest, FiresEveryNthRefresh) {
     std::vector<double> times;
     std::unique_ptr<CADisplayLink> link =
         CADisplayLink::displayLinkWithTarget([&times](CADisplayLink* l) { times.push_back(l->timestamp()); });
@@ -35,8 +34,7 @@ TEST_F(CADisplayLinkTest, FiresEveryNthRefresh)
     EXPECT_FALSE(NSRunLoop::mainRunLoop().runOnce());
 }
 
-TEST_F(CADisplayLinkTest, LateLoopSkipsMissedRefreshes)
-{
+TEST_F(CADisplayLinkTest, LateLoopSkipsMissedRefreshes) {
     int calls = 0;
     std::unique_ptr<CADisplayLink> link = CADisplayLink::displayLinkWithTarget([&calls](CADisplayLink*) { ++calls; });
     link->addToRunLoop(NSRunLoop::mainRunLoop());
@@ -47,8 +45,7 @@ TEST_F(CADisplayLinkTest, LateLoopSkipsMissedRefreshes)
     EXPECT_LE(link->fireDate(), clock_.now() + 1.0 / 60.0 + 1e-9);
 }
 
-TEST_F(CADisplayLinkTest, ActionMayReplaceItsOwnLink)
-{
+TEST_F(CADisplayLinkTest, ActionMayReplaceItsOwnLink) {
     int calls = 0;
     std::unique_ptr<CADisplayLink> link;
     link = CADisplayLink::displayLinkWithTarget([&](CADisplayLink*) {
@@ -64,4 +61,4 @@ TEST_F(CADisplayLinkTest, ActionMayReplaceItsOwnLink)
     EXPECT_FALSE(NSRunLoop::mainRunLoop().hasSources());
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(RegexMatcherTest, SearchesAnywhereByCharacters)
-{
+TEST(RegexMatcherTest, SearchesAnywhereByCharacters) {
     struct Case {
         const char* pattern;
         const char* text;
@@ -15,8 +14,14 @@ TEST(RegexMatcherTest, SearchesAnywhereByCharacters)
         {"ab|cd", "xxcdxx", 1},
         {"ab|cd", "AB", 0},
         {"^ab", "cab", 0},
-        {"a.c", "a\xe4\xb8\xad" "c", 1},  // one dot, one multi-byte character
-        {"a..c", "a\xe4\xb8\xad" "c", 0},
+        {"a.c",
+         "a\xe4\xb8\xad"
+         "c",
+         1},  // one dot, one multi-byte character
+        {"a..c",
+         "a\xe4\xb8\xad"
+         "c",
+         0},
         {"[\xe4\xb8\xad]", "\xe4\xb8\xae", 0},
         {"x", "\xc3 x", 1},
     };
@@ -27,12 +32,11 @@ TEST(RegexMatcherTest, SearchesAnywhereByCharacters)
     }
 }
 
-TEST(RegexMatcherTest, InvalidPatternReportsErrors)
-{
+TEST(RegexMatcherTest, InvalidPatternReportsErrors) {
     RegexMatcher matcher("(a");
     EXPECT_FALSE(matcher.isValid());
     EXPECT_EQ(-1, matcher.search("a"));
     EXPECT_EQ(-1, RegexMatcher("a").search(nullptr));
 }
 
-} // namespace
+}  // namespace

@@ -7,14 +7,12 @@
 
 namespace {
 
-mode_t modeOf(const std::string& path)
-{
+mode_t modeOf(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
-TEST(SecKeychainTest, StoresSealedFilesOnlyTheOwnerCanRead)
-{
+TEST(SecKeychainTest, StoresSealedFilesOnlyTheOwnerCanRead) {
     TempDirectory home;
     const std::string secret = "s3cr3t-Passw0rd";
     SecKeychain keychain(home.file("Library/Keychains"));
@@ -33,8 +31,7 @@ TEST(SecKeychainTest, StoresSealedFilesOnlyTheOwnerCanRead)
     EXPECT_EQ(SecKeychain(home.file("Library/Keychains")).stringFor("game", "pw"), secret);
 }
 
-TEST(SecKeychainTest, ItemsAreKeptApartAndCanBeReplacedAndRemoved)
-{
+TEST(SecKeychainTest, ItemsAreKeptApartAndCanBeReplacedAndRemoved) {
     TempDirectory home;
     SecKeychain keychain(home.file("k"));
     EXPECT_FALSE(keychain.stringFor("game", "pw").has_value());
@@ -50,8 +47,7 @@ TEST(SecKeychainTest, ItemsAreKeptApartAndCanBeReplacedAndRemoved)
     EXPECT_EQ(keychain.stringFor("game", "device"), "");
 }
 
-TEST(SecKeychainTest, ATamperedOrMovedItemDoesNotOpen)
-{
+TEST(SecKeychainTest, ATamperedOrMovedItemDoesNotOpen) {
     TempDirectory home;
     SecKeychain keychain(home.file("k"));
     ASSERT_TRUE(keychain.setString("game", "a", "alpha"));
@@ -67,4 +63,4 @@ TEST(SecKeychainTest, ATamperedOrMovedItemDoesNotOpen)
     EXPECT_FALSE(keychain.stringFor("game", "a").has_value());
 }
 
-} // namespace
+}  // namespace

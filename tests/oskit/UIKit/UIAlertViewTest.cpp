@@ -5,8 +5,7 @@
 namespace {
 
 struct Recorder : UIAlertViewDelegate {
-    void alertViewClickedButtonAtIndex(UIAlertView& alert, int index) override
-    {
+    void alertViewClickedButtonAtIndex(UIAlertView& alert, int index) override {
         heard = alert.title() + ":" + std::to_string(index);
         stillVisible = UIAlertView::visibleAlerts().size();
     }
@@ -14,11 +13,10 @@ struct Recorder : UIAlertViewDelegate {
     size_t stillVisible = 99;
 };
 
-TEST(UIAlertView, StaysOnScreenUntilAButtonIsTapped)
-{
+TEST(UIAlertView, StaysOnScreenUntilAButtonIsTapped) {
     Recorder recorder;
-    UIAlertView& first = UIAlertView::show(std::make_unique<UIAlertView>("T", "M", &recorder, "OK",
-                                                                         std::vector<std::string>{"Retry"}));
+    UIAlertView& first =
+        UIAlertView::show(std::make_unique<UIAlertView>("T", "M", &recorder, "OK", std::vector<std::string>{"Retry"}));
     UIAlertView& second = UIAlertView::show(std::make_unique<UIAlertView>("", "only message", nullptr, "OK"));
     ASSERT_EQ(UIAlertView::visibleAlerts().size(), 2u);
     EXPECT_EQ(first.buttonTitles(), (std::vector<std::string>{"OK", "Retry"}));
@@ -31,4 +29,4 @@ TEST(UIAlertView, StaysOnScreenUntilAButtonIsTapped)
     EXPECT_TRUE(UIAlertView::visibleAlerts().empty());
 }
 
-} // namespace
+}  // namespace

@@ -21,8 +21,7 @@ public:
     std::vector<CGPoint> points;
 
 private:
-    void record(const char* phase, const UITouchSet& touches)
-    {
+    void record(const char* phase, const UITouchSet& touches) {
         log.push_back(std::string(phase) + ":" + std::to_string(touches.size()));
         for (UITouch* t : touches) {
             points.push_back(t->locationInView(this));
@@ -39,8 +38,7 @@ public:
     std::string log;
 };
 
-TEST(UIApplicationTest, TouchesReachTheViewUnderThemInViewPoints)
-{
+TEST(UIApplicationTest, TouchesReachTheViewUnderThemInViewPoints) {
     UIWindow window(CGRectMake(0, 0, 320, 480));
     RecordingView back(CGRectMake(0, 0, 320, 480));
     RecordingView front(CGRectMake(100, 200, 50, 50));
@@ -65,8 +63,7 @@ TEST(UIApplicationTest, TouchesReachTheViewUnderThemInViewPoints)
     EXPECT_EQ(back.points[1].y, 21);
 }
 
-TEST(UIApplicationTest, AtMostTenTouchesAreTracked)
-{
+TEST(UIApplicationTest, AtMostTenTouchesAreTracked) {
     UIWindow window(CGRectMake(0, 0, 320, 480));
     RecordingView view(CGRectMake(0, 0, 320, 480));
     window.addSubview(&view);
@@ -85,8 +82,7 @@ TEST(UIApplicationTest, AtMostTenTouchesAreTracked)
     EXPECT_EQ(app.liveTouchCount(), 0);
 }
 
-TEST(UIApplicationTest, LifeCycleReachesTheDelegateInOrder)
-{
+TEST(UIApplicationTest, LifeCycleReachesTheDelegateInOrder) {
     UIApplication& app = UIApplication::sharedApplication();
     RecordingDelegate delegate;
     app.setDelegate(&delegate);
@@ -102,7 +98,7 @@ TEST(UIApplicationTest, LifeCycleReachesTheDelegateInOrder)
     app.setDelegate(nullptr);
 }
 
-} // namespace
+}  // namespace
 
 #include <SDL2/SDL.h>
 
@@ -128,8 +124,7 @@ public:
     std::string text;
 };
 
-TEST(UIApplicationTest, WindowSystemEventsBecomeTouchesTextAndLifeCycle)
-{
+TEST(UIApplicationTest, WindowSystemEventsBecomeTouchesTextAndLifeCycle) {
     // The GL surface brings up the window system; it stays for the run.
     static EAGLContext* surface = EAGLContext::create(kEAGLRenderingAPIOpenGLES2).release();
     ASSERT_NE(surface, nullptr);
@@ -186,4 +181,4 @@ TEST(UIApplicationTest, WindowSystemEventsBecomeTouchesTextAndLifeCycle)
     EXPECT_EQ(delegate.log, "resign background foreground active ");
 }
 
-} // namespace
+}  // namespace

@@ -10,15 +10,13 @@
 
 namespace {
 
-TEST(UIFontTest, NamesResolveToInstalledFamiliesOrNothing)
-{
+TEST(UIFontTest, NamesResolveToInstalledFamiliesOrNothing) {
     struct Case {
         const char* name;
-        const char* family; // null: no font
+        const char* family;  // null: no font
     } cases[] = {
-        {"Helvetica", "Liberation Sans"},     {"Arial", "Liberation Sans"},
-        {"Helvetica-Bold", "Liberation Sans"}, {"DejaVu Serif", "DejaVu Serif"},
-        {"NoSuchFontAnywhere", nullptr},       {"", nullptr},
+        {"Helvetica", "Liberation Sans"}, {"Arial", "Liberation Sans"},    {"Helvetica-Bold", "Liberation Sans"},
+        {"DejaVu Serif", "DejaVu Serif"}, {"NoSuchFontAnywhere", nullptr}, {"", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -32,12 +30,12 @@ TEST(UIFontTest, NamesResolveToInstalledFamiliesOrNothing)
         EXPECT_EQ(font->pointSize(), 12);
         EXPECT_GT(font->lineHeight(), 12);
     }
-    EXPECT_NE(UIFont::fontWithName("Helvetica-Bold", 12)->filePath(), UIFont::fontWithName("Helvetica", 12)->filePath());
+    EXPECT_NE(UIFont::fontWithName("Helvetica-Bold", 12)->filePath(),
+              UIFont::fontWithName("Helvetica", 12)->filePath());
     EXPECT_EQ(UIFont::systemFontOfSize(9)->familyName(), "Liberation Sans");
 }
 
-TEST(UIFontTest, CharactersMissingFromTheFaceFallBackToACoveringFont)
-{
+TEST(UIFontTest, CharactersMissingFromTheFaceFallBackToACoveringFont) {
     std::shared_ptr<UIFont> font = UIFont::fontWithName("Helvetica", 12);
     ASSERT_NE(font, nullptr);
     uikit::FontRegistry& registry = uikit::FontRegistry::shared();
@@ -47,8 +45,7 @@ TEST(UIFontTest, CharactersMissingFromTheFaceFallBackToACoveringFont)
     EXPECT_NE(std::string(cjk->family_name).find("WenQuanYi"), std::string::npos);
 }
 
-TEST(UIFontTest, BundleFontsListedInInfoPlistRegisterByFaceName)
-{
+TEST(UIFontTest, BundleFontsListedInInfoPlistRegisterByFaceName) {
     TempDirectory bundle;
     std::filesystem::create_directories(bundle.file("fonts"));
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", bundle.file("fonts/game.ttf"));
@@ -64,4 +61,4 @@ TEST(UIFontTest, BundleFontsListedInInfoPlistRegisterByFaceName)
     EXPECT_EQ(UIFont::fontWithName("game", 10), nullptr);
 }
 
-} // namespace
+}  // namespace

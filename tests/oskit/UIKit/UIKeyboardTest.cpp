@@ -19,8 +19,7 @@ public:
     void insertText(const std::string& t) override { text += t; }
     void deleteBackward() override { text += "<bs>"; }
     void setMarkedText(const std::string* marked, NSRange) override { this->marked = marked ? *marked : ""; }
-    void unmarkText() override
-    {
+    void unmarkText() override {
         text += marked;
         marked.clear();
     }
@@ -37,8 +36,7 @@ struct Posted {
     double duration;
 };
 
-TEST(UIKeyboardTest, FirstTextResponderRaisesTheKeyboard)
-{
+TEST(UIKeyboardTest, FirstTextResponderRaisesTheKeyboard) {
     UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
     UIKeyboard& keyboard = UIKeyboard::shared();
     keyboard.setHeight(216);
@@ -83,4 +81,4 @@ TEST(UIKeyboardTest, FirstTextResponderRaisesTheKeyboard)
     EXPECT_DOUBLE_EQ(posted[1].duration, 0.3);
 }
 
-} // namespace
+}  // namespace

@@ -14,15 +14,13 @@ public:
     void textFieldDidBeginEditing(UITextField*) override { calls.push_back("did begin"); }
     bool textFieldShouldEndEditing(UITextField*) override { return note("should end", allowEnd); }
     void textFieldDidEndEditing(UITextField*) override { calls.push_back("did end"); }
-    bool textField(UITextField*, NSRange range, const std::string& text) override
-    {
+    bool textField(UITextField*, NSRange range, const std::string& text) override {
         return note("change " + std::to_string(range.location) + "+" + std::to_string(range.length) + " " + text,
                     allowChange);
     }
     bool textFieldShouldReturn(UITextField*) override { return note("should return", true); }
 
-    bool note(const std::string& call, bool answer)
-    {
+    bool note(const std::string& call, bool answer) {
         calls.push_back(call);
         return answer;
     }
@@ -32,8 +30,7 @@ public:
     bool allowChange = true;
 };
 
-TEST(UITextFieldTest, AsksItsDelegateInUIKitOrder)
-{
+TEST(UITextFieldTest, AsksItsDelegateInUIKitOrder) {
     UITextField field(CGRectMake(0, 0, 100, 20));
     FieldLog log;
     field.setDelegate(&log);
@@ -48,7 +45,7 @@ TEST(UITextFieldTest, AsksItsDelegateInUIKitOrder)
     EXPECT_TRUE(UIKeyboard::shared().isShown());
 
     UIKeyboard::shared().typeText("a");
-    UIKeyboard::shared().typeText("\xC3\xA9"); // é
+    UIKeyboard::shared().typeText("\xC3\xA9");  // é
     log.allowChange = false;
     UIKeyboard::shared().typeText("z");
     log.allowChange = true;
@@ -69,8 +66,7 @@ TEST(UITextFieldTest, AsksItsDelegateInUIKitOrder)
                                                    "should return", "should end", "should end", "did end"}));
 }
 
-TEST(UITextFieldTest, CountsUTF16Units)
-{
+TEST(UITextFieldTest, CountsUTF16Units) {
     const struct {
         const char* text;
         unsigned long units;
@@ -80,8 +76,7 @@ TEST(UITextFieldTest, CountsUTF16Units)
     }
 }
 
-TEST(UITextFieldTest, MarkedTextIsCommittedOnce)
-{
+TEST(UITextFieldTest, MarkedTextIsCommittedOnce) {
     UITextField field(CGRectMake(0, 0, 100, 20));
     ASSERT_TRUE(field.becomeFirstResponder());
     UIKeyboard::shared().compose("ni");
@@ -92,4 +87,4 @@ TEST(UITextFieldTest, MarkedTextIsCommittedOnce)
     EXPECT_EQ(field.text(), "ni");
 }
 
-} // namespace
+}  // namespace

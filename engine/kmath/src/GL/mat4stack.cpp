@@ -7,8 +7,7 @@ namespace {
 const int kInitialStackSize = 30;
 const int kStackIncrement = 50;
 
-void grow(km_mat4_stack* stack)
-{
+void grow(km_mat4_stack* stack) {
     const int oldCapacity = stack->capacity;
     stack->capacity += kStackIncrement;
     kmMat4* block = new kmMat4[stack->capacity];
@@ -18,18 +17,16 @@ void grow(km_mat4_stack* stack)
     stack->top = &stack->stack[stack->item_count - 1];
 }
 
-} // namespace
+}  // namespace
 
-void km_mat4_stack_initialize(km_mat4_stack* stack)
-{
+void km_mat4_stack_initialize(km_mat4_stack* stack) {
     stack->capacity = kInitialStackSize;
     stack->item_count = 0;
     stack->top = nullptr;
     stack->stack = new kmMat4[kInitialStackSize];
 }
 
-void km_mat4_stack_push(km_mat4_stack* stack, const kmMat4* item)
-{
+void km_mat4_stack_push(km_mat4_stack* stack, const kmMat4* item) {
     stack->stack[stack->item_count] = *item;
     stack->top = &stack->stack[stack->item_count];
     ++stack->item_count;
@@ -38,15 +35,13 @@ void km_mat4_stack_push(km_mat4_stack* stack, const kmMat4* item)
     }
 }
 
-void km_mat4_stack_pop(km_mat4_stack* stack)
-{
+void km_mat4_stack_pop(km_mat4_stack* stack) {
     KM_ASSERT(stack->item_count && "Cannot pop an empty stack");
     --stack->item_count;
     stack->top = stack->item_count > 0 ? &stack->stack[stack->item_count - 1] : nullptr;
 }
 
-void km_mat4_stack_release(km_mat4_stack* stack)
-{
+void km_mat4_stack_release(km_mat4_stack* stack) {
     delete[] stack->stack;
     stack->stack = nullptr;
     stack->top = nullptr;

@@ -10,8 +10,7 @@ km_mat4_stack texture_matrix_stack;
 km_mat4_stack* current_stack = nullptr;
 kmBool initialized = 0;
 
-void kmGLInitializeStacks()
-{
+void kmGLInitializeStacks() {
     km_mat4_stack_initialize(&modelview_matrix_stack);
     km_mat4_stack_initialize(&projection_matrix_stack);
     km_mat4_stack_initialize(&texture_matrix_stack);
@@ -25,71 +24,62 @@ void kmGLInitializeStacks()
     km_mat4_stack_push(&texture_matrix_stack, &identity);
 }
 
-void lazyInitialize()
-{
+void lazyInitialize() {
     if (!initialized) {
         kmGLInitializeStacks();
     }
 }
 
-km_mat4_stack* stackForMode(kmGLEnum mode)
-{
+km_mat4_stack* stackForMode(kmGLEnum mode) {
     switch (mode) {
-    case KM_GL_MODELVIEW:
-        return &modelview_matrix_stack;
-    case KM_GL_PROJECTION:
-        return &projection_matrix_stack;
-    case KM_GL_TEXTURE:
-        return &texture_matrix_stack;
-    default:
-        return nullptr;
+        case KM_GL_MODELVIEW:
+            return &modelview_matrix_stack;
+        case KM_GL_PROJECTION:
+            return &projection_matrix_stack;
+        case KM_GL_TEXTURE:
+            return &texture_matrix_stack;
+        default:
+            return nullptr;
     }
 }
 
-} // namespace
+}  // namespace
 
-void kmGLMatrixMode(kmGLEnum mode)
-{
+void kmGLMatrixMode(kmGLEnum mode) {
     lazyInitialize();
     km_mat4_stack* stack = stackForMode(mode);
     KM_ASSERT(stack && "Invalid matrix mode specified");
     current_stack = stack;
 }
 
-void kmGLPushMatrix()
-{
+void kmGLPushMatrix() {
     lazyInitialize();
     const kmMat4 top = *current_stack->top;
     km_mat4_stack_push(current_stack, &top);
 }
 
-void kmGLPopMatrix()
-{
+void kmGLPopMatrix() {
     KM_ASSERT(initialized && "Cannot Pop empty matrix stack");
     km_mat4_stack_pop(current_stack);
 }
 
-void kmGLLoadIdentity()
-{
+void kmGLLoadIdentity() {
     lazyInitialize();
     kmMat4Identity(current_stack->top);
 }
 
-void kmGLMultMatrix(const kmMat4* pIn)
-{
+void kmGLMultMatrix(const kmMat4* pIn) {
     lazyInitialize();
     kmMat4Multiply(current_stack->top, current_stack->top, pIn);
 }
 
-void kmGLTranslate(float x, float y, float z)
-{
+void kmGLTranslate(float x, float y, float z) {
     kmMat4 translation;
     kmMat4Translation(&translation, x, y, z);
     kmMat4Multiply(current_stack->top, current_stack->top, &translation);
 }
 
-void kmGLGetMatrix(kmGLEnum mode, kmMat4* pOut)
-{
+void kmGLGetMatrix(kmGLEnum mode, kmMat4* pOut) {
     lazyInitialize();
     const km_mat4_stack* stack = stackForMode(mode);
     if (stack) {
@@ -97,8 +87,7 @@ void kmGLGetMatrix(kmGLEnum mode, kmMat4* pOut)
     }
 }
 
-void kmGLReleaseStacks()
-{
+void kmGLReleaseStacks() {
     if (initialized) {
         km_mat4_stack_release(&modelview_matrix_stack);
         km_mat4_stack_release(&projection_matrix_stack);

@@ -11,8 +11,7 @@ namespace {
 
 class Recorder : public CCAccelerometerDelegate {
 public:
-    void didAccelerate(CCAcceleration* value) override
-    {
+    void didAccelerate(CCAcceleration* value) override {
         last = *value;
         ++samples;
     }
@@ -22,13 +21,11 @@ public:
 
 class AccelerometerDispatcherTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         accelerometer.setDelegate(nullptr);
         UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientationPortrait);
     }
-    void sample(double x, double y, double z)
-    {
+    void sample(double x, double y, double z) {
         UIAcceleration value;
         value.x = x;
         value.y = y;
@@ -40,8 +37,7 @@ protected:
     CCAccelerometer accelerometer;
 };
 
-TEST_F(AccelerometerDispatcherTest, SamplesAreTurnedToTheInterfaceOrientation)
-{
+TEST_F(AccelerometerDispatcherTest, SamplesAreTurnedToTheInterfaceOrientation) {
     struct Case {
         UIInterfaceOrientation orientation;
         double x, y;
@@ -65,8 +61,7 @@ TEST_F(AccelerometerDispatcherTest, SamplesAreTurnedToTheInterfaceOrientation)
     }
 }
 
-TEST_F(AccelerometerDispatcherTest, OneDelegateAtATimeAndNullStopsSamples)
-{
+TEST_F(AccelerometerDispatcherTest, OneDelegateAtATimeAndNullStopsSamples) {
     Recorder first;
     Recorder second;
     accelerometer.setDelegate(&first);
@@ -84,4 +79,4 @@ TEST_F(AccelerometerDispatcherTest, OneDelegateAtATimeAndNullStopsSamples)
     EXPECT_EQ(second.samples, 1);
 }
 
-} // namespace
+}  // namespace

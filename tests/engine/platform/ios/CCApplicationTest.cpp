@@ -18,8 +18,7 @@ namespace {
 class TestApplication : public CCApplication {
 public:
     explicit TestApplication(bool ready) : ready_(ready) {}
-    bool applicationDidFinishLaunching() override
-    {
+    bool applicationDidFinishLaunching() override {
         ++launches;
         return ready_;
     }
@@ -31,8 +30,7 @@ private:
     bool ready_;
 };
 
-TEST(CCApplication, RunLetsTheGameSetUpOnceAndReturnsZero)
-{
+TEST(CCApplication, RunLetsTheGameSetUpOnceAndReturnsZero) {
     for (bool ready : {true, false}) {
         TestApplication app(ready);
         EXPECT_EQ(CCApplication::sharedApplication(), &app);
@@ -41,8 +39,7 @@ TEST(CCApplication, RunLetsTheGameSetUpOnceAndReturnsZero)
     }
 }
 
-TEST(CCApplication, LanguageFromTheFirstPreferredLanguage)
-{
+TEST(CCApplication, LanguageFromTheFirstPreferredLanguage) {
     TempDirectory home;
     NSSetHomeDirectory(home.path());
     NSUserDefaults::resetStandardUserDefaults();
@@ -51,11 +48,11 @@ TEST(CCApplication, LanguageFromTheFirstPreferredLanguage)
         const char* first;
         ccLanguageType language;
     } cases[] = {
-        {"zh-Hans", kLanguageChinese}, {"zh-Hant-TW", kLanguageChinese}, {"sv", kLanguageEnglish},
-        {"en-GB", kLanguageEnglish},   {"fr", kLanguageFrench},          {"it", kLanguageItalian},
-        {"de-AT", kLanguageGerman},    {"es", kLanguageSpanish},         {"ru", kLanguageRussian},
-        {"ko", kLanguageKorean},       {"ja", kLanguageJapanese},        {"hu", kLanguageHungarian},
-        {"pt-BR", kLanguagePortuguese}, {"ar", kLanguageArabic},         {"", kLanguageEnglish},
+        {"zh-Hans", kLanguageChinese},  {"zh-Hant-TW", kLanguageChinese}, {"sv", kLanguageEnglish},
+        {"en-GB", kLanguageEnglish},    {"fr", kLanguageFrench},          {"it", kLanguageItalian},
+        {"de-AT", kLanguageGerman},     {"es", kLanguageSpanish},         {"ru", kLanguageRussian},
+        {"ko", kLanguageKorean},        {"ja", kLanguageJapanese},        {"hu", kLanguageHungarian},
+        {"pt-BR", kLanguagePortuguese}, {"ar", kLanguageArabic},          {"", kLanguageEnglish},
     };
     for (const auto& c : cases) {
         NSPropertyList languages = NSPropertyList::array();
@@ -69,8 +66,7 @@ TEST(CCApplication, LanguageFromTheFirstPreferredLanguage)
     NSUserDefaults::resetStandardUserDefaults();
 }
 
-TEST(CCApplication, TargetPlatformFollowsTheDeviceIdiom)
-{
+TEST(CCApplication, TargetPlatformFollowsTheDeviceIdiom) {
     TestApplication app(true);
     EXPECT_EQ(app.getTargetPlatform(), kTargetIphone);
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiomPad);
@@ -79,8 +75,7 @@ TEST(CCApplication, TargetPlatformFollowsTheDeviceIdiom)
     EXPECT_EQ(app.getTargetPlatform(), kTargetIphone);
 }
 
-TEST(CCMessageBox, ShowsAnAlertWithOneOkButton)
-{
+TEST(CCMessageBox, ShowsAnAlertWithOneOkButton) {
     CCMessageBox("Network lost", nullptr);
     CCMessageBox(nullptr, "Title");
     const auto& alerts = UIAlertView::visibleAlerts();
@@ -91,16 +86,15 @@ TEST(CCMessageBox, ShowsAnAlertWithOneOkButton)
     EXPECT_EQ(alerts[0]->delegate(), nullptr);
     EXPECT_EQ(alerts[1]->title(), "Title");
     EXPECT_EQ(alerts[1]->message(), "");
-    while (!alerts.empty())
-        alerts.front()->dismissWithClickedButtonIndex(0);
+    while (!alerts.empty()) alerts.front()->dismissWithClickedButtonIndex(0);
 }
 
-TEST(ccNextPOT, SmallestPowerOfTwoNotBelow)
-{
-    const unsigned int cases[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {5, 8}, {64, 64}, {1024, 1024},
-                                     {1025, 2048}, {0x80000000u, 0x80000000u}, {0x80000001u, 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ccNextPOT(c[0]), c[1]) << c[0];
+TEST(ccNextPOT, SmallestPowerOfTwoNotBelow) {
+    const unsigned int cases[][2] = {{0, 0},          {1, 1},       {2, 2},
+                                     {3, 4},          {5, 8},       {64, 64},
+                                     {1024, 1024},    {1025, 2048}, {0x80000000u, 0x80000000u},
+                                     {0x80000001u, 0}};
+    for (const auto& c : cases) EXPECT_EQ(ccNextPOT(c[0]), c[1]) << c[0];
 }
 
-} // namespace
+}  // namespace

@@ -16,14 +16,12 @@ namespace {
 
 class CCDirectorCallerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NSRunLoop::mainRunLoop().setClock(&clock);
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCDirector::sharedDirector()->end();
         CCDirector::sharedDirector()->mainLoop();
         NSRunLoop::mainRunLoop().setClock(nullptr);
@@ -31,8 +29,7 @@ protected:
 
     // Runs the main run loop until its clock has moved on by the given time; answers how many
     // frames were presented meanwhile.
-    long presentedDuring(double seconds)
-    {
+    long presentedDuring(double seconds) {
         EAGLContext* context = EAGLView::sharedEGLView()->context();
         long before = context->presentedFrameCount();
         const double end = clock.now() + seconds;
@@ -46,8 +43,7 @@ protected:
     CCDirector* director = nullptr;
 };
 
-TEST_F(CCDirectorCallerTest, IntervalMapsToWholeScreenRefreshes)
-{
+TEST_F(CCDirectorCallerTest, IntervalMapsToWholeScreenRefreshes) {
     struct Case {
         double seconds;
         int frameInterval;
@@ -61,8 +57,7 @@ TEST_F(CCDirectorCallerTest, IntervalMapsToWholeScreenRefreshes)
     }
 }
 
-TEST_F(CCDirectorCallerTest, HeadlessRunPresentsFramesAtTheSetInterval)
-{
+TEST_F(CCDirectorCallerTest, HeadlessRunPresentsFramesAtTheSetInterval) {
     director->setAnimationInterval(1.0 / 30);
     CCScene* scene = CCScene::create();
     scene->addChild(CCLayerColor::create(ccColor4B{255, 0, 0, 255}));
@@ -70,8 +65,7 @@ TEST_F(CCDirectorCallerTest, HeadlessRunPresentsFramesAtTheSetInterval)
 
     EXPECT_EQ(presentedDuring(1.0), 30);
     EXPECT_EQ(director->getRunningScene(), scene);
-    EXPECT_EQ(EAGLView::sharedEGLView()->context()->lastPresentedFrame().pixel(320, 480),
-              0xFF0000FFu);
+    EXPECT_EQ(EAGLView::sharedEGLView()->context()->lastPresentedFrame().pixel(320, 480), 0xFF0000FFu);
 
     director->pause();
     EXPECT_EQ(presentedDuring(1.0), 4) << "paused: four frames a second";
@@ -84,4 +78,4 @@ TEST_F(CCDirectorCallerTest, HeadlessRunPresentsFramesAtTheSetInterval)
     EXPECT_EQ(presentedDuring(0.5), 15);
 }
 
-} // namespace
+}  // namespace

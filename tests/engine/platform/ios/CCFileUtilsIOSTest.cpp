@@ -18,19 +18,16 @@ namespace {
 
 class PropertyListBridgeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NSBundle::setMainBundlePath(bundle_.path());
         CCFileUtils::purgeFileUtils();
         fu_ = CCFileUtils::sharedFileUtils();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCFileUtils::purgeFileUtils();
         CCPoolManager::sharedPoolManager()->pop();
     }
-    static std::string text(CCObject* object)
-    {
+    static std::string text(CCObject* object) {
         CCString* string = dynamic_cast<CCString*>(object);
         return string ? string->getCString() : "<not a string>";
     }
@@ -39,8 +36,7 @@ protected:
     CCFileUtils* fu_ = nullptr;
 };
 
-TEST_F(PropertyListBridgeTest, ReadingTurnsScalarsIntoStringsAndDropsDatesAndData)
-{
+TEST_F(PropertyListBridgeTest, ReadingTurnsScalarsIntoStringsAndDropsDatesAndData) {
     bundle_.write("ui_res/sheet.plist", R"(<plist version="1.0"><dict>
         <key>int</key><integer>1</integer>
         <key>flag</key><true/>
@@ -87,8 +83,7 @@ TEST_F(PropertyListBridgeTest, ReadingTurnsScalarsIntoStringsAndDropsDatesAndDat
     dict->release();
 }
 
-TEST_F(PropertyListBridgeTest, FilesOfTheWrongShapeGiveNullOrAnEmptyArray)
-{
+TEST_F(PropertyListBridgeTest, FilesOfTheWrongShapeGiveNullOrAnEmptyArray) {
     bundle_.write("list.plist", "<plist><array><string>a</string><integer>2</integer></array></plist>");
     bundle_.write("dict.plist", "<plist><dict/></plist>");
     bundle_.write("broken.plist", "<plist><dict><key>a</key>");
@@ -109,12 +104,12 @@ TEST_F(PropertyListBridgeTest, FilesOfTheWrongShapeGiveNullOrAnEmptyArray)
     }
 }
 
-TEST_F(PropertyListBridgeTest, WritingKeepsStringsArraysAndDictionariesOnly)
-{
+TEST_F(PropertyListBridgeTest, WritingKeepsStringsArraysAndDictionariesOnly) {
     CCDictionary* dict = CCDictionary::create();
     dict->setObject(CCString::create("v"), "s");
     dict->setObject(CCInteger::create(5), "i");
-    CCArray* list = CCArray::create(CCString::create("a"), CCInteger::create(1), CCArray::create(CCString::create("b"), nullptr), nullptr);
+    CCArray* list = CCArray::create(CCString::create("a"), CCInteger::create(1),
+                                    CCArray::create(CCString::create("b"), nullptr), nullptr);
     dict->setObject(list, "list");
     CCDictionary* child = CCDictionary::create();
     child->setObject(CCString::create("c"), "k");
@@ -139,4 +134,4 @@ TEST_F(PropertyListBridgeTest, WritingKeepsStringsArraysAndDictionariesOnly)
     EXPECT_FALSE(fu_->writeToFile(dict, bundle_.file("no/such/dir/out.plist")));
 }
 
-} // namespace
+}  // namespace

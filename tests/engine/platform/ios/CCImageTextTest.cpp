@@ -9,11 +9,10 @@ using namespace engine;
 namespace {
 
 struct Ink {
-    int top = -1, bottom = -1, left = -1, right = -1; // inclusive bounds of pixels above the threshold
+    int top = -1, bottom = -1, left = -1, right = -1;  // inclusive bounds of pixels above the threshold
 };
 
-Ink inkOf(CCImage& image, int threshold = 128)
-{
+Ink inkOf(CCImage& image, int threshold = 128) {
     Ink ink;
     for (int y = 0; y < image.getHeight(); ++y) {
         for (int x = 0; x < image.getWidth(); ++x) {
@@ -41,18 +40,15 @@ struct Text {
     float strokeSize = 0;
 };
 
-std::unique_ptr<CCImage> render(const Text& t)
-{
+std::unique_ptr<CCImage> render(const Text& t) {
     std::unique_ptr<CCImage> image(new CCImage());
-    const bool ok = image->initWithStringShadowStroke(t.text, t.width, t.height, t.align, t.font, t.size, t.r, t.g,
-                                                      t.b, t.shadow, t.dx, t.dy, 1, 0, t.stroke, 0, 0, 0,
-                                                      t.strokeSize);
+    const bool ok = image->initWithStringShadowStroke(t.text, t.width, t.height, t.align, t.font, t.size, t.r, t.g, t.b,
+                                                      t.shadow, t.dx, t.dy, 1, 0, t.stroke, 0, 0, 0, t.strokeSize);
     EXPECT_TRUE(ok) << t.text;
     return image;
 }
 
-TEST(CCImageTextTest, LinesSetTheSizeAndInkFollowsTheText)
-{
+TEST(CCImageTextTest, LinesSetTheSizeAndInkFollowsTheText) {
     Text first;
     first.text = "ab";
     Text second;
@@ -75,8 +71,7 @@ TEST(CCImageTextTest, LinesSetTheSizeAndInkFollowsTheText)
     EXPECT_GT(all.right, a->getWidth());
 }
 
-TEST(CCImageTextTest, VerticalAlignmentPlacesTextInTheRequestedHeight)
-{
+TEST(CCImageTextTest, VerticalAlignmentPlacesTextInTheRequestedHeight) {
     Text plain;
     auto natural = render(plain);
     const int measured = natural->getHeight();
@@ -101,8 +96,7 @@ TEST(CCImageTextTest, VerticalAlignmentPlacesTextInTheRequestedHeight)
     }
 }
 
-TEST(CCImageTextTest, HorizontalAlignmentWithinTheRequestedWidth)
-{
+TEST(CCImageTextTest, HorizontalAlignmentWithinTheRequestedWidth) {
     Text plain;
     plain.text = "Hi";
     auto natural = render(plain);
@@ -127,8 +121,7 @@ TEST(CCImageTextTest, HorizontalAlignmentWithinTheRequestedWidth)
     }
 }
 
-TEST(CCImageTextTest, NarrowWidthWrapsWords)
-{
+TEST(CCImageTextTest, NarrowWidthWrapsWords) {
     Text one;
     one.text = "word";
     Text two;
@@ -138,8 +131,7 @@ TEST(CCImageTextTest, NarrowWidthWrapsWords)
     EXPECT_EQ(wrapped->getHeight(), 2 * render(one)->getHeight());
 }
 
-TEST(CCImageTextTest, StrokeAndShadowWidenTheBitmap)
-{
+TEST(CCImageTextTest, StrokeAndShadowWidenTheBitmap) {
     Text plain;
     auto base = render(plain);
     struct Case {
@@ -169,8 +161,7 @@ TEST(CCImageTextTest, StrokeAndShadowWidenTheBitmap)
     }
 }
 
-TEST(CCImageTextTest, ShadowDownwardsKeepsTheTextAtTheTopAndShadesBelow)
-{
+TEST(CCImageTextTest, ShadowDownwardsKeepsTheTextAtTheTopAndShadesBelow) {
     Text plain;
     Text shaded;
     shaded.shadow = true;
@@ -187,8 +178,7 @@ TEST(CCImageTextTest, ShadowDownwardsKeepsTheTextAtTheTopAndShadesBelow)
     EXPECT_GE(faint.right, text.right + 2);
 }
 
-TEST(CCImageTextTest, FillColourIsPremultipliedIntoThePixels)
-{
+TEST(CCImageTextTest, FillColourIsPremultipliedIntoThePixels) {
     Text t;
     t.text = "M";
     t.size = 40;
@@ -210,8 +200,7 @@ TEST(CCImageTextTest, FillColourIsPremultipliedIntoThePixels)
     EXPECT_GT(opaque, 10);
 }
 
-TEST(CCImageTextTest, FontNamesResolveByFaceNameWithSystemFallback)
-{
+TEST(CCImageTextTest, FontNamesResolveByFaceNameWithSystemFallback) {
     Text helvetica;
     auto reference = render(helvetica);
     for (const char* name : {"fonts/Helvetica.ttf", "Arial", "NoSuchFontAnywhere", ""}) {
@@ -229,10 +218,9 @@ TEST(CCImageTextTest, FontNamesResolveByFaceNameWithSystemFallback)
     EXPECT_NE(other->getWidth(), reference->getWidth());
 }
 
-TEST(CCImageTextTest, ChineseTextRendersThroughFallbackFonts)
-{
+TEST(CCImageTextTest, ChineseTextRendersThroughFallbackFonts) {
     Text t;
-    t.text = "\xE4\xB8\xAD\xE6\x96\x87"; // two ideographs
+    t.text = "\xE4\xB8\xAD\xE6\x96\x87";  // two ideographs
     auto image = render(t);
     const Ink ink = inkOf(*image);
     EXPECT_GT(image->getWidth(), 30);
@@ -240,11 +228,10 @@ TEST(CCImageTextTest, ChineseTextRendersThroughFallbackFonts)
     EXPECT_GT(ink.right - ink.left, image->getWidth() / 2);
 }
 
-TEST(CCImageTextTest, NullTextFails)
-{
+TEST(CCImageTextTest, NullTextFails) {
     CCImage image;
     EXPECT_FALSE(image.initWithString(nullptr, 0, 0, CCImage::kAlignCenter, "Helvetica", 20));
     EXPECT_EQ(image.getData(), nullptr);
 }
 
-} // namespace
+}  // namespace

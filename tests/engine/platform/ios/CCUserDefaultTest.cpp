@@ -20,21 +20,18 @@ namespace {
 // The legacy path is fixed once per process, so the whole suite shares one sandbox home.
 class CCUserDefaultTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         home_ = new TempDirectory();
         bundle_ = new TempDirectory();
         NSSetHomeDirectory(home_->path());
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         CCUserDefault::purgeSharedUserDefault();
         NSUserDefaults::resetStandardUserDefaults();
         delete home_;
         delete bundle_;
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         NSSetHomeDirectory(home_->path());
         NSBundle::setMainBundlePath(bundle_->path());
         NSUserDefaults::resetStandardUserDefaults();
@@ -46,19 +43,16 @@ protected:
     void TearDown() override { CCFileUtils::purgeFileUtils(); }
 
     static std::string legacyPath() { return CCUserDefault::getXMLFilePath(); }
-    static void writeLegacy(const std::string& entries)
-    {
+    static void writeLegacy(const std::string& entries) {
         std::ofstream(legacyPath()) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userDefaultRoot>" << entries
                                     << "</userDefaultRoot>\n";
     }
-    static std::string legacyText()
-    {
+    static std::string legacyText() {
         std::ifstream in(legacyPath());
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // A fresh process: the store and the shared object start over from disk.
-    static CCUserDefault* restart()
-    {
+    static CCUserDefault* restart() {
         CCUserDefault::purgeSharedUserDefault();
         NSUserDefaults::resetStandardUserDefaults();
         return CCUserDefault::sharedUserDefault();
@@ -71,13 +65,11 @@ protected:
 TempDirectory* CCUserDefaultTest::home_ = nullptr;
 TempDirectory* CCUserDefaultTest::bundle_ = nullptr;
 
-TEST_F(CCUserDefaultTest, TheLegacyFileLivesInCaches)
-{
+TEST_F(CCUserDefaultTest, TheLegacyFileLivesInCaches) {
     EXPECT_EQ(legacyPath(), home_->file("Library/Caches/UserDefault.xml"));
 }
 
-TEST_F(CCUserDefaultTest, ValuesSurviveARestartAfterFlush)
-{
+TEST_F(CCUserDefaultTest, ValuesSurviveARestartAfterFlush) {
     CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
     EXPECT_EQ(defaults->getIntegerForKey("last_server_id", -1), -1);
     EXPECT_EQ(defaults->getStringForKey("email", "none"), "none");
@@ -95,8 +87,7 @@ TEST_F(CCUserDefaultTest, ValuesSurviveARestartAfterFlush)
     EXPECT_FALSE(CCUserDefault::isXMLFileExist());
 }
 
-TEST_F(CCUserDefaultTest, LegacyValuesMoveOnceAndWinOverTheStore)
-{
+TEST_F(CCUserDefaultTest, LegacyValuesMoveOnceAndWinOverTheStore) {
     NSUserDefaults::standardUserDefaults().setBool(false, "has_hero");
     writeLegacy("<has_hero>true</has_hero><copy>12abc</copy><uuid>u-1</uuid><arena>1</arena>");
     CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
@@ -120,8 +111,7 @@ TEST_F(CCUserDefaultTest, LegacyValuesMoveOnceAndWinOverTheStore)
     EXPECT_FALSE(CCUserDefault::isXMLFileExist());
 }
 
-TEST_F(CCUserDefaultTest, SettingAKeyDropsItsLegacyValue)
-{
+TEST_F(CCUserDefaultTest, SettingAKeyDropsItsLegacyValue) {
     writeLegacy("<loot>7</loot><loot>8</loot><email>old@x</email>");
     CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
     defaults->setStringForKey("email", "new@x");
@@ -133,8 +123,7 @@ TEST_F(CCUserDefaultTest, SettingAKeyDropsItsLegacyValue)
     EXPECT_EQ(defaults->getIntegerForKey("loot"), 8);
 }
 
-TEST_F(CCUserDefaultTest, OddLegacyFiles)
-{
+TEST_F(CCUserDefaultTest, OddLegacyFiles) {
     CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
     writeLegacy("");
     EXPECT_EQ(defaults->getIntegerForKey("k", 4), 4);
@@ -150,4 +139,4 @@ TEST_F(CCUserDefaultTest, OddLegacyFiles)
     EXPECT_TRUE(CCUserDefault::isXMLFileExist());
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ namespace {
 class DirectorCallerLinkTest : public ::testing::Test {
 protected:
     void SetUp() override { NSRunLoop::mainRunLoop().setClock(&clock_); }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCDirectorCaller::destroy();
         NSRunLoop::mainRunLoop().setClock(nullptr);
     }
@@ -22,8 +21,7 @@ protected:
     NSManualClock clock_{10.0};
 };
 
-TEST_F(DirectorCallerLinkTest, EachTickRunsOneMainLoopPass)
-{
+TEST_F(DirectorCallerLinkTest, EachTickRunsOneMainLoopPass) {
     ASSERT_TRUE(testsupport::currentGLContext());
     CCDirector* director = CCDirector::sharedDirector();
     CCDirectorCaller::sharedDirectorCaller()->setAnimationInterval(1.0 / 30);
@@ -38,4 +36,4 @@ TEST_F(DirectorCallerLinkTest, EachTickRunsOneMainLoopPass)
     EXPECT_FALSE(NSRunLoop::mainRunLoop().runOnce()) << "no display link is left on the run loop";
 }
 
-} // namespace
+}  // namespace

@@ -30,8 +30,7 @@ public:
     std::vector<CCKeyboardNotificationInfo> infos;
 
 private:
-    void keep(const char* what, CCKeyboardNotificationInfo& info)
-    {
+    void keep(const char* what, CCKeyboardNotificationInfo& info) {
         log.push_back(what);
         infos.push_back(info);
     }
@@ -41,8 +40,7 @@ private:
 class NativeTextField : public UIView, public UITextInput {
 public:
     NativeTextField() : UIView(CGRectMake(10, 10, 100, 30)) {}
-    bool isKindOfClassNamed(const std::string& name) const override
-    {
+    bool isKindOfClassNamed(const std::string& name) const override {
         return name == "CustomUITextField" || UIView::isKindOfClassNamed(name);
     }
     bool canBecomeFirstResponder() override { return true; }
@@ -60,8 +58,7 @@ struct LaunchWindow {
     EAGLView* view;
 };
 
-LaunchWindow& launchWindow()
-{
+LaunchWindow& launchWindow() {
     static LaunchWindow launch = [] {
         UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
         LaunchWindow w{new UIWindow(CGRectMake(0, 0, 320, 480)), nullptr};
@@ -80,13 +77,11 @@ LaunchWindow& launchWindow()
 
 class EAGLViewInputTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_NE(launchWindow().view, nullptr);
         CCEGLView::sharedOpenGLView()->setTouchDelegate(&touches_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CCEGLView::sharedOpenGLView()->setIMEKeyboardState(false);
         CCEGLView::sharedOpenGLView()->setTouchDelegate(nullptr);
     }
@@ -94,8 +89,7 @@ protected:
     testsupport::RecordingTouchDelegate touches_;
 };
 
-TEST_F(EAGLViewInputTest, TouchesReachTheEngineInPixels)
-{
+TEST_F(EAGLViewInputTest, TouchesReachTheEngineInPixels) {
     UIApplication& app = UIApplication::sharedApplication();
     app.touchesBegan({{1, CGPointMake(10, 20)}});
     app.touchesMoved({{1, CGPointMake(15, 25)}});
@@ -109,8 +103,7 @@ TEST_F(EAGLViewInputTest, TouchesReachTheEngineInPixels)
     EXPECT_EQ(touches_.calls[2].touches[0].point.y, 52);
 }
 
-TEST_F(EAGLViewInputTest, TypedTextAndKeyboardFramesReachTheTextInputDelegate)
-{
+TEST_F(EAGLViewInputTest, TypedTextAndKeyboardFramesReachTheTextInputDelegate) {
     RecordingIMEDelegate delegate;
     ASSERT_TRUE(delegate.attachWithIME());
     UIKeyboard& keyboard = UIKeyboard::shared();
@@ -132,8 +125,8 @@ TEST_F(EAGLViewInputTest, TypedTextAndKeyboardFramesReachTheTextInputDelegate)
     EXPECT_FALSE(view->isKeyboardShown());
 
     const std::vector<std::string> expected = {
-        "willShow", "didShow", "insert:h\xC3\xA9llo", "insert:\xE4\xBD\xA0", "insert:\xE5\xA5\xBD",
-        "delete", "willHide", "didHide"};
+        "willShow", "didShow", "insert:h\xC3\xA9llo", "insert:\xE4\xBD\xA0", "insert:\xE5\xA5\xBD", "delete",
+        "willHide", "didHide"};
     EXPECT_EQ(delegate.log, expected);
     ASSERT_EQ(delegate.infos.size(), 4u);
     // 216 points at the bottom of a 480-point portrait screen: the bottom 432 pixels.
@@ -149,8 +142,7 @@ TEST_F(EAGLViewInputTest, TypedTextAndKeyboardFramesReachTheTextInputDelegate)
     delegate.detachWithIME();
 }
 
-TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpOnlyDismissesTheNativeField)
-{
+TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpOnlyDismissesTheNativeField) {
     EAGLView* view = launchWindow().view;
     UIApplication& app = UIApplication::sharedApplication();
     app.touchesBegan({{7, CGPointMake(200, 300)}});
@@ -175,8 +167,7 @@ TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpOnlyDismissesTheNativeField)
     EXPECT_TRUE(touches_.calls[1].touches.empty());
 }
 
-TEST_F(EAGLViewInputTest, ViewMovesOutOfTheKeyboardsWayAndBack)
-{
+TEST_F(EAGLViewInputTest, ViewMovesOutOfTheKeyboardsWayAndBack) {
     EAGLView* view = launchWindow().view;
     view->doAnimationWhenKeyboardMoveWithDuration(0.3f, 100);
     EXPECT_EQ(view->frame().origin.y, -50) << "100 design points are 50 points on a Retina screen";
@@ -186,8 +177,7 @@ TEST_F(EAGLViewInputTest, ViewMovesOutOfTheKeyboardsWayAndBack)
     EXPECT_EQ(view->frame().size.height, 480);
 }
 
-TEST_F(EAGLViewInputTest, AnotherEditRepostsTheLastWillShow)
-{
+TEST_F(EAGLViewInputTest, AnotherEditRepostsTheLastWillShow) {
     RecordingIMEDelegate delegate;
     EAGLView* view = launchWindow().view;
     view->doAnimationWhenAnotherEditBeClicked();
@@ -199,4 +189,4 @@ TEST_F(EAGLViewInputTest, AnotherEditRepostsTheLastWillShow)
     EXPECT_EQ(delegate.log, std::vector<std::string>{"willShow"});
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ namespace {
 
 // The launch configuration: a Retina phone, RGBA8 colour, 16-bit depth. The view lives for
 // the whole run, as in the application.
-EAGLView* launchView()
-{
+EAGLView* launchView() {
     static EAGLView* view = [] {
         UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
         EAGLView* created =
@@ -27,15 +26,13 @@ EAGLView* launchView()
     return view;
 }
 
-GLint attachment(GLenum point, GLenum what)
-{
+GLint attachment(GLenum point, GLenum what) {
     GLint value = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, point, what, &value);
     return value;
 }
 
-TEST(EAGLViewTest, RetinaSurfaceWithDepthBuffer)
-{
+TEST(EAGLViewTest, RetinaSurfaceWithDepthBuffer) {
     EAGLView* view = launchView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(EAGLView::sharedEGLView(), view);
@@ -58,8 +55,7 @@ TEST(EAGLViewTest, RetinaSurfaceWithDepthBuffer)
     EXPECT_FLOAT_EQ(glView->getDesignResolutionSize().height, 960);
 }
 
-TEST(EAGLViewTest, ContentScaleOnlyBeforeADesignResolution)
-{
+TEST(EAGLViewTest, ContentScaleOnlyBeforeADesignResolution) {
     ASSERT_NE(launchView(), nullptr);
     CCEGLView* glView = CCEGLView::sharedOpenGLView();
     launchView()->layoutIfNeeded();
@@ -71,8 +67,7 @@ TEST(EAGLViewTest, ContentScaleOnlyBeforeADesignResolution)
     EXPECT_DEBUG_DEATH(glView->setContentScaleFactor(1), "m_eResolutionPolicy == kResolutionUnKnown");
 }
 
-TEST(EAGLViewTest, SwapPresentsTheClearColour)
-{
+TEST(EAGLViewTest, SwapPresentsTheClearColour) {
     EAGLView* view = launchView();
     ASSERT_NE(view, nullptr);
     glViewport(0, 0, 640, 960);
@@ -87,8 +82,7 @@ TEST(EAGLViewTest, SwapPresentsTheClearColour)
     }
 }
 
-TEST(EAGLViewTest, ResizingFollowsTheFrame)
-{
+TEST(EAGLViewTest, ResizingFollowsTheFrame) {
     EAGLView* view = launchView();
     ASSERT_NE(view, nullptr);
     view->setFrame(CGRectMake(0, 0, 160, 120));
@@ -105,11 +99,10 @@ TEST(EAGLViewTest, ResizingFollowsTheFrame)
     EXPECT_EQ(view->convertPixelFormat(kEAGLColorFormatRGBA8), static_cast<GLenum>(GL_RGBA8_OES));
 }
 
-TEST(EAGLViewTest, MultisamplingUsesAtMostTheDriverMaximum)
-{
+TEST(EAGLViewTest, MultisamplingUsesAtMostTheDriverMaximum) {
     UIScreen::mainScreen()->configure(CGSizeMake(32, 32), 1);
-    EAGLView* view = EAGLView::viewWithFrame(CGRectMake(0, 0, 32, 32), kEAGLColorFormatRGBA8, 0, false, true, 64)
-                         .release();
+    EAGLView* view =
+        EAGLView::viewWithFrame(CGRectMake(0, 0, 32, 32), kEAGLColorFormatRGBA8, 0, false, true, 64).release();
     ASSERT_NE(view, nullptr);
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_SAMPLES_APPLE, &maximum);
@@ -122,8 +115,7 @@ TEST(EAGLViewTest, MultisamplingUsesAtMostTheDriverMaximum)
     EXPECT_EQ(view->context()->lastPresentedFrame().pixel(16, 16), 0xFFFF00FFu);
 }
 
-TEST(EAGLViewTest, DensityIsCachedFromTheFirstCall)
-{
+TEST(EAGLViewTest, DensityIsCachedFromTheFirstCall) {
     UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
     EXPECT_EQ(CCDevice::getDPI(), 326);
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiomPad);
@@ -132,8 +124,7 @@ TEST(EAGLViewTest, DensityIsCachedFromTheFirstCall)
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiomPhone);
 }
 
-TEST(EAGLViewTest, NoGLESGivesNoViewAndAClearMessage)
-{
+TEST(EAGLViewTest, NoGLESGivesNoViewAndAClearMessage) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     testing::internal::CaptureStderr();
     std::unique_ptr<EAGLView> view = EAGLView::viewWithFrame(CGRectMake(0, 0, 32, 32));
@@ -144,4 +135,4 @@ TEST(EAGLViewTest, NoGLESGivesNoViewAndAClearMessage)
     EXPECT_NE(log.find("OpenGL ES 2.O is required."), std::string::npos) << log;
 }
 
-} // namespace
+}  // namespace

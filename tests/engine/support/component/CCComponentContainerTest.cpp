@@ -15,9 +15,7 @@ namespace {
 
 class RecordingComponent : public CCComponent {
 public:
-    RecordingComponent(const char* name, std::vector<std::string>* log)
-        : m_log(log)
-    {
+    RecordingComponent(const char* name, std::vector<std::string>* log) : m_log(log) {
         setName(name);
         autorelease();
     }
@@ -36,8 +34,7 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(CCComponentContainerTest, AddsByUniqueNameAndUpdatesInOrderOfAddition)
-{
+TEST_F(CCComponentContainerTest, AddsByUniqueNameAndUpdatesInOrderOfAddition) {
     CCNode* node = CCNode::create();
     RecordingComponent* b = new RecordingComponent("b", &log);
     RecordingComponent* a = new RecordingComponent("a", &log);
@@ -58,8 +55,7 @@ TEST_F(CCComponentContainerTest, AddsByUniqueNameAndUpdatesInOrderOfAddition)
     node->onExit();
 }
 
-TEST_F(CCComponentContainerTest, RemoveTellsExitAndRemoveAllSwitchesUpdateOff)
-{
+TEST_F(CCComponentContainerTest, RemoveTellsExitAndRemoveAllSwitchesUpdateOff) {
     CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
     CCNode* node = CCNode::create();
     node->onEnter();
@@ -86,8 +82,7 @@ TEST_F(CCComponentContainerTest, RemoveTellsExitAndRemoveAllSwitchesUpdateOff)
     node->onExit();
 }
 
-TEST_F(CCComponentContainerTest, NodeWithoutComponentsIsNeverScheduledByThem)
-{
+TEST_F(CCComponentContainerTest, NodeWithoutComponentsIsNeverScheduledByThem) {
     class CountingNode : public CCNode {
     public:
         void update(float) override { ++updates; }
@@ -101,8 +96,7 @@ TEST_F(CCComponentContainerTest, NodeWithoutComponentsIsNeverScheduledByThem)
     node->release();
 }
 
-TEST_F(CCComponentContainerTest, DyingNodeTellsItsComponentsExit)
-{
+TEST_F(CCComponentContainerTest, DyingNodeTellsItsComponentsExit) {
     CCNode* node = new CCNode();
     // The first add schedules the node (which retains it); removeAll unschedules it again, so
     // the last release below really destroys the node.
@@ -114,4 +108,4 @@ TEST_F(CCComponentContainerTest, DyingNodeTellsItsComponentsExit)
     EXPECT_EQ(log, std::vector<std::string>{"b:exit"});
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,7 @@ using namespace engine;
 
 namespace {
 
-std::string pattern(size_t size)
-{
+std::string pattern(size_t size) {
     std::string bytes(size, '\0');
     unsigned int state = 12345;
     for (char& c : bytes) {
@@ -28,8 +27,7 @@ std::string pattern(size_t size)
     return bytes;
 }
 
-std::string gzipFile(const TempDirectory& dir, const std::string& name, const std::string& content)
-{
+std::string gzipFile(const TempDirectory& dir, const std::string& name, const std::string& content) {
     const std::string path = dir.file(name);
     gzFile file = gzopen(path.c_str(), "wb");
     gzwrite(file, content.data(), static_cast<unsigned>(content.size()));
@@ -37,17 +35,14 @@ std::string gzipFile(const TempDirectory& dir, const std::string& name, const st
     return path;
 }
 
-std::string bigEndian(unsigned int value, int bytes)
-{
+std::string bigEndian(unsigned int value, int bytes) {
     std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
     return out;
 }
 
 std::string ccz(const char* signature, unsigned int compression, unsigned int version, const std::string& content,
-                unsigned int declared)
-{
+                unsigned int declared) {
     uLongf size = compressBound(content.size());
     std::string stream(size, '\0');
     compress(reinterpret_cast<Bytef*>(&stream[0]), &size, reinterpret_cast<const Bytef*>(content.data()),
@@ -58,8 +53,7 @@ std::string ccz(const char* signature, unsigned int compression, unsigned int ve
 }
 
 // What the tool that makes encoded containers does: the coding is its own inverse.
-std::string encode(std::string file)
-{
+std::string encode(std::string file) {
     std::vector<unsigned int> words((file.size() - 12) / 4);
     std::memcpy(words.data(), &file[12], words.size() * 4);
     ZipUtils::ccDecodeEncodedPvr(words.data(), static_cast<int>(words.size()));
@@ -69,15 +63,13 @@ std::string encode(std::string file)
 
 class ZipUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NSBundle::setMainBundlePath(dir_.path());
         CCFileUtils::purgeFileUtils();
     }
     void TearDown() override { CCFileUtils::purgeFileUtils(); }
 
-    std::string inflateGzip(const std::string& path, int& length)
-    {
+    std::string inflateGzip(const std::string& path, int& length) {
         unsigned char* out = nullptr;
         length = ZipUtils::ccInflateGZipFile(path.c_str(), &out);
         std::string content = out ? std::string(reinterpret_cast<char*>(out), length > 0 ? length : 0) : "";
@@ -85,8 +77,7 @@ protected:
         return content;
     }
 
-    std::string inflateCCZ(const std::string& name, int& length)
-    {
+    std::string inflateCCZ(const std::string& name, int& length) {
         unsigned char* out = nullptr;
         length = ZipUtils::ccInflateCCZFile(name.c_str(), &out);
         std::string content = out ? std::string(reinterpret_cast<char*>(out), length > 0 ? length : 0) : "";
@@ -97,8 +88,7 @@ protected:
     TempDirectory dir_;
 };
 
-TEST_F(ZipUtilsTest, GzipFilesOfEverySizeInflateWhole)
-{
+TEST_F(ZipUtilsTest, GzipFilesOfEverySizeInflateWhole) {
     for (size_t size : {size_t(0), size_t(10), size_t(524288), size_t(524289), size_t(1572864), size_t(1700000)}) {
         const std::string content = pattern(size);
         int length = 0;
@@ -107,8 +97,7 @@ TEST_F(ZipUtilsTest, GzipFilesOfEverySizeInflateWhole)
     }
 }
 
-TEST_F(ZipUtilsTest, BrokenOrMissingGzipFilesFail)
-{
+TEST_F(ZipUtilsTest, BrokenOrMissingGzipFilesFail) {
     int length = 0;
     unsigned char* untouched = reinterpret_cast<unsigned char*>(&length);
     unsigned char* out = untouched;
@@ -122,8 +111,7 @@ TEST_F(ZipUtilsTest, BrokenOrMissingGzipFilesFail)
     EXPECT_EQ(length, -1);
 }
 
-TEST_F(ZipUtilsTest, CCZContainersInflateWhenTheHeaderIsAccepted)
-{
+TEST_F(ZipUtilsTest, CCZContainersInflateWhenTheHeaderIsAccepted) {
     const std::string content = pattern(20000);
     const struct {
         const char* name;
@@ -155,8 +143,7 @@ TEST_F(ZipUtilsTest, CCZContainersInflateWhenTheHeaderIsAccepted)
     EXPECT_EQ(length, -1);
 }
 
-TEST_F(ZipUtilsTest, DecodingTouchesTheFirst512WordsAndEvery64thAfter)
-{
+TEST_F(ZipUtilsTest, DecodingTouchesTheFirst512WordsAndEvery64thAfter) {
     for (int count : {600, 700}) {
         std::vector<unsigned int> words(count, 0);
         ZipUtils::ccDecodeEncodedPvr(words.data(), count);
@@ -176,8 +163,7 @@ TEST_F(ZipUtilsTest, DecodingTouchesTheFirst512WordsAndEvery64thAfter)
     }
 }
 
-TEST_F(ZipUtilsTest, TheKeyChangesTheKeystream)
-{
+TEST_F(ZipUtilsTest, TheKeyChangesTheKeystream) {
     std::vector<unsigned int> plain(4, 0);
     ZipUtils::ccDecodeEncodedPvr(plain.data(), 4);
     ZipUtils::ccSetPvrEncryptionKey(1, 2, 3, 4);
@@ -190,4 +176,4 @@ TEST_F(ZipUtilsTest, TheKeyChangesTheKeystream)
     EXPECT_EQ(plain, again);
 }
 
-} // namespace
+}  // namespace

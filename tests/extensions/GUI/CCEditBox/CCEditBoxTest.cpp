@@ -29,8 +29,7 @@ public:
 class CCEditBoxTest : public GUITest {
 protected:
     // A 200 x 40 box centred at (320, 600).
-    CCEditBox* makeBox()
-    {
+    CCEditBox* makeBox() {
         CCEditBox* box = CCEditBox::create(CCSize(200, 40), CCScale9Sprite::create());
         EXPECT_NE(box, nullptr);
         box->setPosition(CCPoint(320, 600));
@@ -40,16 +39,14 @@ protected:
     }
     static CCEditBoxImplIOS* impl(CCEditBox* box) { return static_cast<CCEditBoxImplIOS*>(box->getImpl()); }
     static UITextField* field(CCEditBox* box) { return impl(box)->systemControl()->textField(); }
-    void tap(CCEditBox* box)
-    {
+    void tap(CCEditBox* box) {
         ASSERT_TRUE(box->ccTouchBegan(finger(1, 320, 600), nullptr));
         box->ccTouchEnded(finger(1, 320, 600), nullptr);
     }
     EditingLog log;
 };
 
-TEST_F(CCEditBoxTest, KeepsTextAndPlaceholderAndShowsOneOfThem)
-{
+TEST_F(CCEditBoxTest, KeepsTextAndPlaceholderAndShowsOneOfThem) {
     CCEditBox* box = makeBox();
     EXPECT_STREQ(box->getText(), "");
     box->setPlaceHolder("Your name");
@@ -68,8 +65,7 @@ TEST_F(CCEditBoxTest, KeepsTextAndPlaceholderAndShowsOneOfThem)
     EXPECT_STREQ(box->getText(), "abc");
 }
 
-TEST_F(CCEditBoxTest, ReportsEditingToItsDelegateInOrder)
-{
+TEST_F(CCEditBoxTest, ReportsEditingToItsDelegateInOrder) {
     CCEditBox* box = makeBox();
     tap(box);
     EXPECT_TRUE(box->getImpl()->isEditing());
@@ -88,8 +84,7 @@ TEST_F(CCEditBoxTest, ReportsEditingToItsDelegateInOrder)
     EXPECT_TRUE(impl(box)->textLabel()->isVisible());
 }
 
-TEST_F(CCEditBoxTest, MaximumLengthCountsUTF16UnitsOnlyOnceSet)
-{
+TEST_F(CCEditBoxTest, MaximumLengthCountsUTF16UnitsOnlyOnceSet) {
     CCEditBox* box = makeBox();
     EXPECT_EQ(box->getImpl()->getMaxLength(), -1) << "the stored 0 does not limit";
     box->setText("abcdef");
@@ -105,10 +100,10 @@ TEST_F(CCEditBoxTest, MaximumLengthCountsUTF16UnitsOnlyOnceSet)
         const char* replacement;
         bool allowed;
     } cases[] = {
-        {{3, 0}, "d", true},    // 4 of 4
-        {{3, 0}, "de", false},  // pasting two into three
-        {{1, 1}, "x", true},    // replacing a selected character
-        {{0, 0}, "\xF0\x9F\x98\x80", false}, // one emoji is two units
+        {{3, 0}, "d", true},                  // 4 of 4
+        {{3, 0}, "de", false},                // pasting two into three
+        {{1, 1}, "x", true},                  // replacing a selected character
+        {{0, 0}, "\xF0\x9F\x98\x80", false},  // one emoji is two units
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.replacement);
@@ -122,8 +117,7 @@ TEST_F(CCEditBoxTest, MaximumLengthCountsUTF16UnitsOnlyOnceSet)
     EXPECT_STREQ(box->getText(), "abcde") << "negative limits mean unlimited";
 }
 
-TEST_F(CCEditBoxTest, PasswordShowsOneBulletPerByte)
-{
+TEST_F(CCEditBoxTest, PasswordShowsOneBulletPerByte) {
     CCEditBox* box = makeBox();
     box->setInputFlag(kEditBoxInputFlagPassword);
     EXPECT_TRUE(field(box)->isSecureTextEntry());
@@ -142,8 +136,7 @@ TEST_F(CCEditBoxTest, PasswordShowsOneBulletPerByte)
     }
 }
 
-TEST_F(CCEditBoxTest, LongInactiveTextIsClippedAtTheBoxWidthLessTen)
-{
+TEST_F(CCEditBoxTest, LongInactiveTextIsClippedAtTheBoxWidthLessTen) {
     CCEditBox* box = makeBox();
     box->setText("a rather long text that cannot fit in two hundred points");
     EXPECT_FLOAT_EQ(impl(box)->textLabel()->getTextureRect().size.width, 190);
@@ -151,11 +144,10 @@ TEST_F(CCEditBoxTest, LongInactiveTextIsClippedAtTheBoxWidthLessTen)
     EXPECT_LT(impl(box)->textLabel()->getTextureRect().size.width, 190);
 }
 
-TEST_F(CCEditBoxTest, FontSizeWaitsForAFontNameAndTraitsReachTheField)
-{
+TEST_F(CCEditBoxTest, FontSizeWaitsForAFontNameAndTraitsReachTheField) {
     CCEditBox* box = makeBox();
     const float initial = impl(box)->textLabel()->getFontSize();
-    EXPECT_FLOAT_EQ(initial, 26); // two thirds of the height
+    EXPECT_FLOAT_EQ(initial, 26);  // two thirds of the height
     box->setFontSize(12);
     EXPECT_FLOAT_EQ(impl(box)->textLabel()->getFontSize(), initial);
     box->setFont("Arial", 18);
@@ -193,8 +185,7 @@ TEST_F(CCEditBoxTest, FontSizeWaitsForAFontNameAndTraitsReachTheField)
     EXPECT_EQ(impl(box)->textLabel()->getColor().r, 255);
 }
 
-TEST_F(CCEditBoxTest, NativeFieldIsSizedAndPlacedInUIKitPoints)
-{
+TEST_F(CCEditBoxTest, NativeFieldIsSizedAndPlacedInUIKitPoints) {
     CCEditBox* box = makeBox();
     // The launch view is a 2x screen showing the 640 x 960 design at scale 1.
     EXPECT_FLOAT_EQ(field(box)->frame().size.width, 100);
@@ -205,14 +196,13 @@ TEST_F(CCEditBoxTest, NativeFieldIsSizedAndPlacedInUIKitPoints)
     EXPECT_FLOAT_EQ(field(box)->frame().origin.y, 170);
 }
 
-TEST_F(CCEditBoxTest, KeyboardMovesTheViewOnlyWhenItCoversTheBox)
-{
+TEST_F(CCEditBoxTest, KeyboardMovesTheViewOnlyWhenItCoversTheBox) {
     CCEditBox* box = makeBox();
     tap(box);
     const struct {
         float boxY;
         bool moves;
-    } cases[] = {{600, false}, {245, false}, {236, true}}; // the box bottom is boxY - 20, lowered by 4
+    } cases[] = {{600, false}, {245, false}, {236, true}};  // the box bottom is boxY - 20, lowered by 4
     for (const auto& c : cases) {
         SCOPED_TRACE(c.boxY);
         box->setPosition(CCPoint(320, c.boxY));
@@ -225,8 +215,7 @@ TEST_F(CCEditBoxTest, KeyboardMovesTheViewOnlyWhenItCoversTheBox)
     }
 }
 
-TEST_F(CCEditBoxTest, SecondBoxTappedWhileTheKeyboardShowsReplaysItsAnimationOnTheNextPass)
-{
+TEST_F(CCEditBoxTest, SecondBoxTappedWhileTheKeyboardShowsReplaysItsAnimationOnTheNextPass) {
     CCEditBox* first = makeBox();
     CCEditBox* second = makeBox();
     second->setPosition(CCPoint(320, 300));
@@ -240,15 +229,14 @@ TEST_F(CCEditBoxTest, SecondBoxTappedWhileTheKeyboardShowsReplaysItsAnimationOnT
     second->ccTouchEnded(finger(1, 320, 300), nullptr);
     EXPECT_TRUE(second->getImpl()->isEditing());
     EXPECT_FALSE(first->getImpl()->isEditing());
-    const int afterTap = shows; // the keyboard's own notifications for the change of field
+    const int afterTap = shows;  // the keyboard's own notifications for the change of field
     EXPECT_TRUE(NSRunLoop::mainRunLoop().runOnce());
     EXPECT_EQ(shows, afterTap + 1) << "the show is replayed once, on the next pass";
     EXPECT_FALSE(NSRunLoop::mainRunLoop().runOnce()) << "and nothing is left to run";
     NSNotificationCenter::defaultCenter().removeObserver(&shows);
 }
 
-TEST_F(CCEditBoxTest, LeavingTheSceneWhileEditingClosesTheKeyboard)
-{
+TEST_F(CCEditBoxTest, LeavingTheSceneWhileEditingClosesTheKeyboard) {
     CCEditBox* box = makeBox();
     tap(box);
     ASSERT_TRUE(box->getImpl()->isEditing());
@@ -260,4 +248,4 @@ TEST_F(CCEditBoxTest, LeavingTheSceneWhileEditingClosesTheKeyboard)
     box->release();
 }
 
-} // namespace
+}  // namespace

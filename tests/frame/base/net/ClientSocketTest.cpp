@@ -101,7 +101,8 @@ TEST_F(ClientSocketTest, FullReceiveRingHoldsFramesBackWithoutLoss) {
     }
     ASSERT_TRUE(server.sendRaw(wire));
     int result;
-    while ((result = socket.receive()) == 1) {}
+    while ((result = socket.receive()) == 1) {
+    }
     ASSERT_EQ(0, result);  // ring full, connection kept
     EXPECT_TRUE(socket.hasBacklog());
     while (queued.size() < frames.size()) {

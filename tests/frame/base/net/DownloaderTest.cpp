@@ -19,25 +19,19 @@
 
 namespace {
 
-std::string readFile(const std::string& path)
-{
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return "<missing>";
+    if (!in) return "<missing>";
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 class DownloaderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/downloader-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         home = pattern;
@@ -51,8 +45,7 @@ protected:
         downloader = new net::Downloader();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         waitUntilIdle();
         delete downloader;
         server.stop();
@@ -61,8 +54,7 @@ protected:
     }
 
     // Collects finished items as the network pump would, one per frame.
-    std::vector<net::stDownloadUrl> collect(size_t count)
-    {
+    std::vector<net::stDownloadUrl> collect(size_t count) {
         std::vector<net::stDownloadUrl> items;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         net::stDownloadUrl item;
@@ -75,8 +67,7 @@ protected:
         return items;
     }
 
-    void waitUntilIdle()
-    {
+    void waitUntilIdle() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!downloader->isFinished() && std::chrono::steady_clock::now() < deadline) {
             net::stDownloadUrl item;
@@ -85,8 +76,7 @@ protected:
         }
     }
 
-    int add(const std::string& name, const std::string& url)
-    {
+    int add(const std::string& name, const std::string& url) {
         const std::string path = dir + "/" + name;
         return downloader->addDownload(path.c_str(), url.c_str(), path.c_str());
     }
@@ -97,8 +87,7 @@ protected:
     std::string dir;
 };
 
-TEST_F(DownloaderTest, QueuedFilesArriveInOrder)
-{
+TEST_F(DownloaderTest, QueuedFilesArriveInOrder) {
     ASSERT_EQ(add("a", server.url("/a.bin")), 1);
     ASSERT_EQ(add("b", server.url("/b.bin")), 1);
     ASSERT_EQ(add("c", server.url("/c.bin")), 1);
@@ -117,8 +106,7 @@ TEST_F(DownloaderTest, QueuedFilesArriveInOrder)
     EXPECT_TRUE(downloader->isFinished());
 }
 
-TEST_F(DownloaderTest, FailuresKeepTheOldFile)
-{
+TEST_F(DownloaderTest, FailuresKeepTheOldFile) {
     server.route("/gone", {404, "no"});
     server.route("/never-sized", {200, "abcdef", "text/plain", 0, 1000});
     server.route("/stall", {200, std::string(100000, 's'), "application/octet-stream", 0, 0, true});
@@ -141,8 +129,7 @@ TEST_F(DownloaderTest, FailuresKeepTheOldFile)
     }
     // A retried item goes back to the end of the queue, so match the results by key.
     std::map<std::string, net::stDownloadUrl> byKey;
-    for (const net::stDownloadUrl& item : collect(4))
-        byKey[item.key] = item;
+    for (const net::stDownloadUrl& item : collect(4)) byKey[item.key] = item;
     ASSERT_EQ(byKey.size(), 4u);
     for (const Case& c : cases) {
         const std::string path = dir + "/" + c.name;
@@ -155,8 +142,7 @@ TEST_F(DownloaderTest, FailuresKeepTheOldFile)
     }
 }
 
-TEST_F(DownloaderTest, ASizeMismatchIsRetriedAndThenReplacesTheFile)
-{
+TEST_F(DownloaderTest, ASizeMismatchIsRetriedAndThenReplacesTheFile) {
     server.route("/flaky", {200, "fresh contents", "text/plain", 0, 2});
     writeFile(dir + "/flaky", "old");
     ASSERT_EQ(add("flaky", server.url("/flaky")), 1);
@@ -168,8 +154,7 @@ TEST_F(DownloaderTest, ASizeMismatchIsRetriedAndThenReplacesTheFile)
     EXPECT_EQ(readFile(dir + "/flaky"), "fresh contents");
 }
 
-TEST_F(DownloaderTest, RefusedRequests)
-{
+TEST_F(DownloaderTest, RefusedRequests) {
     const std::string url = server.url("/b.bin");
     const std::string inMissingDir = dir + "/no/such/dir/file";
     EXPECT_EQ(downloader->addDownload(nullptr, url.c_str(), "x"), 0);
@@ -184,12 +169,11 @@ TEST_F(DownloaderTest, RefusedRequests)
     EXPECT_EQ(server.hits("/b.bin"), 0);
 }
 
-TEST(DownloaderHeaderTest, StatusAndLengthOfAnyVersionAndCase)
-{
+TEST(DownloaderHeaderTest, StatusAndLengthOfAnyVersionAndCase) {
     struct Case {
         const char* line;
-        int status;          // -1: not a status line
-        long long length;    // -1: not a length line
+        int status;        // -1: not a status line
+        long long length;  // -1: not a length line
     };
     const Case cases[] = {
         {"HTTP/1.1 200 OK\r\n", 200, -1},
@@ -220,4 +204,4 @@ TEST(DownloaderHeaderTest, StatusAndLengthOfAnyVersionAndCase)
     }
 }
 
-} // namespace
+}  // namespace

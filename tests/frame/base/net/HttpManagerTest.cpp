@@ -19,15 +19,11 @@ struct Reply {
 };
 
 time_t g_fakeNow = 1000;
-time_t fakeClock()
-{
-    return g_fakeNow;
-}
+time_t fakeClock() { return g_fakeNow; }
 
 class HttpManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         server.route("/list", {200, "{\"ret\":0}"});
         server.route("/slow", {200, "{\"late\":1}", "application/json", 300});
         ASSERT_TRUE(server.start());
@@ -35,25 +31,22 @@ protected:
         manager = new net::HttpManager();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         manager->release();
         net::HttpManager::setClock(nullptr);
         server.stop();
     }
 
-    void step(float delta = 1.0f / 30)
-    {
+    void step(float delta = 1.0f / 30) {
         engine::CCDirector::sharedDirector()->getScheduler()->update(delta);
         std::vector<char> buffer(net::HttpManager::kRecordSize);
         net::HttpManager::Reply reply;
         while (manager->readReply(buffer.data(), static_cast<int>(buffer.size()), reply) > 0)
-            replies.push_back({std::string(reply.tag, reply.tagLength), reply.code,
-                std::string(reply.body, reply.bodyLength)});
+            replies.push_back(
+                {std::string(reply.tag, reply.tagLength), reply.code, std::string(reply.body, reply.bodyLength)});
     }
 
-    void stepUntil(size_t count)
-    {
+    void stepUntil(size_t count) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (replies.size() < count && std::chrono::steady_clock::now() < deadline) {
             step();
@@ -66,8 +59,7 @@ protected:
     std::vector<Reply> replies;
 };
 
-TEST_F(HttpManagerTest, RepliesCarryCodeTagAndBody)
-{
+TEST_F(HttpManagerTest, RepliesCarryCodeTagAndBody) {
     URLVariables vars;
     vars["uuid"] = "u 1";
     vars["platform"] = "vesk_ios";
@@ -89,8 +81,7 @@ TEST_F(HttpManagerTest, RepliesCarryCodeTagAndBody)
     EXPECT_EQ(manager->repliesWaiting(), 0);
 }
 
-TEST_F(HttpManagerTest, ATimedOutRequestGetsExactlyOneReply)
-{
+TEST_F(HttpManagerTest, ATimedOutRequestGetsExactlyOneReply) {
     net::HttpManager::setConnectTimeout(7);
     net::HttpManager::setReadTimeout(10);
     ASSERT_EQ(manager->sendRequest("slow", server.url("/slow").c_str(), nullptr, nullptr), 1);
@@ -112,8 +103,7 @@ TEST_F(HttpManagerTest, ATimedOutRequestGetsExactlyOneReply)
     EXPECT_EQ(server.hits("/slow"), 1);
 }
 
-TEST_F(HttpManagerTest, AReplyTooLongForARecordIsAnErrorReply)
-{
+TEST_F(HttpManagerTest, AReplyTooLongForARecordIsAnErrorReply) {
     const std::string tag = "big";
     const size_t largest = net::HttpManager::kRecordSize - tag.size() - 10;
     server.route("/fits", {200, std::string(largest, 'a')});
@@ -128,8 +118,7 @@ TEST_F(HttpManagerTest, AReplyTooLongForARecordIsAnErrorReply)
     EXPECT_EQ(replies[1].body, "Response too large!");
 }
 
-TEST_F(HttpManagerTest, RepliesThatOutgrowTheRingWaitInsteadOfBeingLost)
-{
+TEST_F(HttpManagerTest, RepliesThatOutgrowTheRingWaitInsteadOfBeingLost) {
     const std::string body(40000, 'x');
     server.route("/chunk", {200, body});
     const int count = 5;
@@ -149,8 +138,7 @@ TEST_F(HttpManagerTest, RepliesThatOutgrowTheRingWaitInsteadOfBeingLost)
     }
 }
 
-TEST_F(HttpManagerTest, ParameterValuesNeverReachTheLog)
-{
+TEST_F(HttpManagerTest, ParameterValuesNeverReachTheLog) {
     URLVariables vars;
     vars["uuid"] = "player-uuid-17";
     vars["password"] = "hunter2secret";
@@ -164,4 +152,4 @@ TEST_F(HttpManagerTest, ParameterValuesNeverReachTheLog)
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
-} // namespace
+}  // namespace

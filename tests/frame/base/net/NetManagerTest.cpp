@@ -29,18 +29,15 @@ struct Connection : IMessageProtocolDelegate {
     std::vector<std::string> frames;
     int* frameNumber = nullptr;
 
-    void onMessage(uint32_t, const char* frame, int length) override
-    {
+    void onMessage(uint32_t, const char* frame, int length) override {
         events.push_back({0, *frameNumber});
         frames.emplace_back(frame, length);
     }
     void onConnected(uint32_t) override { events.push_back({net::SOCKET_STATUS_CONNECTED, *frameNumber}); }
     void onConnectFailed(uint32_t) override { events.push_back({net::SOCKET_STATUS_CONNECT_FAILED, *frameNumber}); }
     void onClosed(uint32_t) override { events.push_back({net::SOCKET_STATUS_CLOSED, *frameNumber}); }
-    int splitFrame(uint32_t, const char* bytes, uint32_t count, uint32_t* frameLength) override
-    {
-        if (count < 4)
-            return 0;
+    int splitFrame(uint32_t, const char* bytes, uint32_t count, uint32_t* frameLength) override {
+        if (count < 4) return 0;
         uint32_t word;
         std::memcpy(&word, bytes, 4);
         *frameLength = ntohl(word);
@@ -51,11 +48,9 @@ struct Connection : IMessageProtocolDelegate {
 struct HttpListener : IHttpMessageDelegate {
     std::vector<std::string> got;
     std::function<void()> during;
-    void onHttpMessage(const char* tag, int code, const char* body, int length) override
-    {
+    void onHttpMessage(const char* tag, int code, const char* body, int length) override {
         got.push_back(std::string(tag) + ":" + std::to_string(code) + ":" + std::string(body, length));
-        if (during)
-            during();
+        if (during) during();
     }
 };
 
@@ -64,8 +59,7 @@ struct DownloadListener : net::DownloadDelegateProtocol {
     std::map<std::string, std::vector<double>> received;
     std::vector<double> totals;
     void onDownloadFinished(const net::stDownloadUrl& item) override { finished.push_back(item); }
-    void onDownloadProgress(const std::string& key, double got, double total, double) override
-    {
+    void onDownloadProgress(const std::string& key, double got, double total, double) override {
         received[key].push_back(got);
         totals.push_back(total);
     }
@@ -73,8 +67,7 @@ struct DownloadListener : net::DownloadDelegateProtocol {
 
 class NetManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         manager = new NetManager();
         connection.frameNumber = &frame;
     }
@@ -82,8 +75,7 @@ protected:
     void TearDown() override { manager->release(); }
 
     // Runs frames as the display link would until the condition holds, or gives up.
-    void runUntil(const std::function<bool()>& done)
-    {
+    void runUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             ++frame;
@@ -92,8 +84,7 @@ protected:
         }
     }
 
-    void runFrames(int count)
-    {
+    void runFrames(int count) {
         int left = count;
         runUntil([&] { return left-- == 0; });
     }
@@ -103,8 +94,7 @@ protected:
     int frame = 0;
 };
 
-TEST_F(NetManagerTest, ConnectionEventsComeBeforeFramesOnePerFrame)
-{
+TEST_F(NetManagerTest, ConnectionEventsComeBeforeFramesOnePerFrame) {
     devserver::GameServer server(kKey);
     ASSERT_TRUE(server.start());
     EXPECT_EQ(manager->init(&connection, false), 1);
@@ -133,8 +123,7 @@ TEST_F(NetManagerTest, ConnectionEventsComeBeforeFramesOnePerFrame)
     EXPECT_EQ(connection.events[3].first, net::SOCKET_STATUS_CLOSED);
 }
 
-TEST_F(NetManagerTest, HttpRepliesReachEveryListenerWithoutASocket)
-{
+TEST_F(NetManagerTest, HttpRepliesReachEveryListenerWithoutASocket) {
     devserver::HttpServer web;
     web.route("/notice", {200, "{\"ret\":0}"});
     ASSERT_TRUE(web.start());
@@ -149,11 +138,9 @@ TEST_F(NetManagerTest, HttpRepliesReachEveryListenerWithoutASocket)
     runUntil([&] { return a.got.size() + b.got.size() == 2; });
     EXPECT_EQ(a.got, std::vector<std::string>({"pull_startup_page:0:{\"ret\":0}"}));
     EXPECT_EQ(b.got, a.got);
-
 }
 
-TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump)
-{
+TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump) {
     char pattern[] = "/tmp/netmanager-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string home = pattern;
@@ -180,11 +167,9 @@ TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump)
     EXPECT_EQ(listener.finished[1].key, small);
     EXPECT_EQ(listener.finished[1].result, 0);
     for (const auto& [key, got] : listener.received) {
-        for (size_t i = 1; i < got.size(); ++i)
-            EXPECT_GE(got[i], got[i - 1]) << key;
+        for (size_t i = 1; i < got.size(); ++i) EXPECT_GE(got[i], got[i - 1]) << key;
     }
-    for (double total : listener.totals)
-        EXPECT_GT(total, 0);
+    for (double total : listener.totals) EXPECT_GT(total, 0);
 
     EXPECT_FALSE(listener.received.empty());
 
@@ -199,4 +184,4 @@ TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump)
     std::filesystem::remove_all(home);
 }
 
-} // namespace
+}  // namespace

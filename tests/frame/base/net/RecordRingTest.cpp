@@ -14,7 +14,11 @@ const uint32_t kArea = 100;
 // One step of a script run against a ring with a 100-byte data area:
 // put a record of `length` bytes expecting `code`, or (length 0) take the
 // oldest record, expecting the one put by step `expect` (or none for -1).
-struct Step { uint32_t length; int code; int expect; };
+struct Step {
+    uint32_t length;
+    int code;
+    int expect;
+};
 
 void runScript(const std::vector<Step>& steps) {
     std::vector<char> buffer(RecordRing::kHeaderSize + kArea);
@@ -45,26 +49,26 @@ const int kTake = 0;
 
 TEST(RecordRingTest, FillsToTheEndThenWrapsOnlyBelowTheReader) {
     runScript({
-        {46, 0, 0},       // 0: [0, 50)
-        {46, 0, 0},       // 1: [50, 100) ends exactly at the end of the area
-        {1, 2, 0},        // 2: no room at the end, and offset 0 is the reader's
-        {kTake, 0, 0},    // 3: reader moves to 50
-        {46, 2, 0},       // 4: needs 50 bytes below the reader at 50: refused
-        {45, 0, 0},       // 5: 49 bytes fit below it
-        {kTake, 0, 1},    // 6
-        {kTake, 0, 5},    // 7: no room for a length word at 100: continue at 0
-        {kTake, 0, -1},   // 8: empty
+        {46, 0, 0},      // 0: [0, 50)
+        {46, 0, 0},      // 1: [50, 100) ends exactly at the end of the area
+        {1, 2, 0},       // 2: no room at the end, and offset 0 is the reader's
+        {kTake, 0, 0},   // 3: reader moves to 50
+        {46, 2, 0},      // 4: needs 50 bytes below the reader at 50: refused
+        {45, 0, 0},      // 5: 49 bytes fit below it
+        {kTake, 0, 1},   // 6
+        {kTake, 0, 5},   // 7: no room for a length word at 100: continue at 0
+        {kTake, 0, -1},  // 8: empty
     });
 }
 
 TEST(RecordRingTest, NeverBecomesExactlyFull) {
     runScript({
-        {38, 0, 0},       // 0: [0, 42)
-        {38, 0, 0},       // 1: [42, 84)
-        {kTake, 0, 0},    // 2: reader at 42
-        {16, 0, 0},       // 3: wraps to [0, 20) with a marker at 84
-        {18, 2, 0},       // 4: writer at 20, reader at 42: 42 - 20 - 4 = 18 refused
-        {17, 0, 0},       // 5: 17 accepted
+        {38, 0, 0},     // 0: [0, 42)
+        {38, 0, 0},     // 1: [42, 84)
+        {kTake, 0, 0},  // 2: reader at 42
+        {16, 0, 0},     // 3: wraps to [0, 20) with a marker at 84
+        {18, 2, 0},     // 4: writer at 20, reader at 42: 42 - 20 - 4 = 18 refused
+        {17, 0, 0},     // 5: 17 accepted
         {kTake, 0, 1},
         {kTake, 0, 3},
         {kTake, 0, 5},
@@ -74,29 +78,29 @@ TEST(RecordRingTest, NeverBecomesExactlyFull) {
 
 TEST(RecordRingTest, RecordAfterWrapMarkerIsTakenWhole) {
     runScript({
-        {20, 0, 0},       // 0: [0, 24)
-        {50, 0, 0},       // 1: [24, 78)
-        {kTake, 0, 0},    // 2
-        {10, 0, 0},       // 3: [78, 92)
-        {2, 0, 0},        // 4: marker at 92, record at [0, 6)
+        {20, 0, 0},     // 0: [0, 24)
+        {50, 0, 0},     // 1: [24, 78)
+        {kTake, 0, 0},  // 2
+        {10, 0, 0},     // 3: [78, 92)
+        {2, 0, 0},      // 4: marker at 92, record at [0, 6)
         {kTake, 0, 1},
         {kTake, 0, 3},
-        {kTake, 0, 4},    // found through the marker
-        {kTake, 0, -1},   // and the reader then stands at 6, not past the marker
-        {90, 0, 0},       // 9: the empty ring starts again at 0
+        {kTake, 0, 4},   // found through the marker
+        {kTake, 0, -1},  // and the reader then stands at 6, not past the marker
+        {90, 0, 0},      // 9: the empty ring starts again at 0
         {kTake, 0, 9},
     });
 }
 
 TEST(RecordRingTest, EmptyRingTakesARecordOfTheWholeArea) {
     runScript({
-        {30, 0, 0},       // 0
-        {kTake, 0, 0},    // reader and writer both at 34
-        {97, 2, 0},       // 2: 101 bytes never fit
-        {96, 0, 0},       // 3: length word plus 96 bytes: the whole area
-        {1, 2, 0},        // 4: full
+        {30, 0, 0},     // 0
+        {kTake, 0, 0},  // reader and writer both at 34
+        {97, 2, 0},     // 2: 101 bytes never fit
+        {96, 0, 0},     // 3: length word plus 96 bytes: the whole area
+        {1, 2, 0},      // 4: full
         {kTake, 0, 3},
-        {96, 0, 0},       // 6: again after it drained at the end
+        {96, 0, 0},  // 6: again after it drained at the end
         {kTake, 0, 6},
         {kTake, 0, -1},
     });
@@ -127,7 +131,11 @@ TEST(CMessageQueueTest, ChannelChecks) {
 
     const char* out = nullptr;
     uint32_t length = 0;
-    struct Case { int channel; int put; int get; };
+    struct Case {
+        int channel;
+        int put;
+        int get;
+    };
     const Case cases[] = {
         {0, 5, 5}, {6, 5, 5}, {3, 5, 3},  // out of range; no buffer
         {2, 0, 0}, {4, 0, 0},
@@ -169,8 +177,10 @@ TEST(CMessageQueueTest, WriterAndReaderThreads) {
     std::thread writer([&] {
         for (int i = 0; i < kRecords;) {
             std::string record = std::to_string(i) + std::string(i % 300, 'z');
-            if (queue.put(2, record.data(), record.size()) == 0) ++i;
-            else std::this_thread::yield();
+            if (queue.put(2, record.data(), record.size()) == 0)
+                ++i;
+            else
+                std::this_thread::yield();
         }
     });
     int next = 0;

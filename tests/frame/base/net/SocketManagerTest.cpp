@@ -103,7 +103,10 @@ TEST(SocketManagerSendTest, NeedsAConnectedSocket) {
 }
 
 TEST_F(SocketManagerTest, ConnectionEventsInOrder) {
-    struct Case { Mode mode; std::vector<int> events; };
+    struct Case {
+        Mode mode;
+        std::vector<int> events;
+    };
     const Case cases[] = {
         {Mode::Refuse, {net::SOCKET_STATUS_CONNECT_FAILED}},
         {Mode::CloseOnAccept, {net::SOCKET_STATUS_CONNECTED, net::SOCKET_STATUS_CLOSED}},

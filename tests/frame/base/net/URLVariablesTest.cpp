@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(URLVariablesTest, PairsFollowNameByteOrder)
-{
+TEST(URLVariablesTest, PairsFollowNameByteOrder) {
     URLVariables vars;
     vars["uuid"] = "u1";
     vars["platform"] = "vesk_ios";
@@ -12,19 +11,14 @@ TEST(URLVariablesTest, PairsFollowNameByteOrder)
     EXPECT_EQ(vars.decode(), "Zeta=7&password=p&platform=vesk_ios&uuid=u1");
 }
 
-TEST(URLVariablesTest, ValuesArePercentEncoded)
-{
+TEST(URLVariablesTest, ValuesArePercentEncoded) {
     struct Case {
         const char* value;
         const char* encoded;
     };
     const Case cases[] = {
-        {"a b", "a%20b"},
-        {"x&y=z", "x%26y%3Dz"},
-        {"AZaz09-._~", "AZaz09-._~"},
-        {"100%", "100%25"},
-        {"\xE4\xB8\xAD", "%E4%B8%AD"},
-        {"/?#+", "%2F%3F%23%2B"},
+        {"a b", "a%20b"},   {"x&y=z", "x%26y%3Dz"},        {"AZaz09-._~", "AZaz09-._~"},
+        {"100%", "100%25"}, {"\xE4\xB8\xAD", "%E4%B8%AD"}, {"/?#+", "%2F%3F%23%2B"},
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -34,8 +28,7 @@ TEST(URLVariablesTest, ValuesArePercentEncoded)
     }
 }
 
-TEST(URLVariablesTest, NumbersAndNullTextsAndReplacedValues)
-{
+TEST(URLVariablesTest, NumbersAndNullTextsAndReplacedValues) {
     URLVariables vars;
     vars["n"] = -42;
     vars["l"] = 9876543210L;

@@ -52,7 +52,10 @@ TEST_F(XteaTest, BlockVectorsAndZeroRounds) {
 
 TEST_F(XteaTest, BufferVectorsWithFixedPadding) {
     xteaSetRandomSource(&constantByte);
-    struct Case { std::string plain; const char* cipher; };
+    struct Case {
+        std::string plain;
+        const char* cipher;
+    };
     const Case cases[] = {
         {"A", "f58002e6839932a30ec5c11e861eb553"},
         {"ABCDEFGH", "d0ded04c3b17ace574d090d9a7585cb3"},
@@ -71,14 +74,16 @@ TEST_F(XteaTest, RoundTripEveryLength) {
         const uint32_t pad = (8 - length % 8) % 8;
         ASSERT_EQ(length + pad + 8, cipher.size()) << length;
         std::vector<uint8_t> back(xteaDecryptCapacity(cipher.size()));
-        ASSERT_EQ(int(length), xteaDecrypt(cipher.data(), cipher.size(), back.data(), back.size(), kKey))
-            << length;
+        ASSERT_EQ(int(length), xteaDecrypt(cipher.data(), cipher.size(), back.data(), back.size(), kKey)) << length;
         ASSERT_EQ(plain, std::string(back.begin(), back.begin() + length)) << length;
     }
 }
 
 TEST_F(XteaTest, SizesAtTheEdges) {
-    struct Case { uint32_t length; uint32_t enciphered; };
+    struct Case {
+        uint32_t length;
+        uint32_t enciphered;
+    };
     const Case cases[] = {{1, 16}, {7, 16}, {8, 16}, {9, 24}, {4064, 4072}};
     for (const Case& c : cases) EXPECT_EQ(c.enciphered, encipher(std::string(c.length, 'x')).size()) << c.length;
     EXPECT_EQ(0, xteaEncrypt("x", 0, nullptr, 0, kKey));
@@ -99,7 +104,10 @@ TEST_F(XteaTest, ExactCapacityOnlyAndShortBufferUntouched) {
 TEST_F(XteaTest, MalformedInputFails) {
     std::vector<uint8_t> cipher = encipher("some body text");
     std::vector<uint8_t> back(64);
-    struct Case { uint32_t length; const char* what; };
+    struct Case {
+        uint32_t length;
+        const char* what;
+    };
     const Case cases[] = {{0, "empty"}, {8, "one block"}, {12, "not a multiple of 8"}};
     for (const Case& c : cases)
         EXPECT_EQ(0, xteaDecrypt(cipher.data(), c.length, back.data(), back.size(), kKey)) << c.what;
