@@ -13,6 +13,9 @@ packages=(
   libjsoncpp-dev libtinyxml2-dev libhtmlcxx-dev libminizip-dev zlib1g-dev
   libcurl4-openssl-dev libssl-dev uthash-dev libpcre2-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcairo2-dev libplist-dev libtiff-dev libgif-dev
+  clang libclang-rt-14-dev
+  sox imagemagick webp
   xvfb xauth
 )
 
