@@ -172,6 +172,42 @@ TEST_F(LayoutCompilerTest, LayoutsReadBackAsWritten) {
              EXPECT_FLOAT_EQ(label->getDimensions().width, 200);
              EXPECT_EQ(label->getHorizontalAlignment(), kCCTextAlignmentCenter);
          }},
+        {"control, nine-slice, scroll-view, particle and gradient properties",
+         R"([{"class": "CCControlButton", "title|1": "Go", "title|2": "Going", "titleTTFSize|1": 20,
+              "preferedSize": [120, 40], "zoomOnTouchDown": false, "enabled": false},
+             {"class": "CCScale9Sprite", "insetLeft": 4, "preferedSize": [50, 60]},
+             {"class": "CCScrollView", "contentSize": [300, 200], "direction": 1, "bounces": false,
+              "clipsToBounds": false},
+             {"class": "CCParticleSystemQuad", "totalParticles": 20, "life": [2, 0.5], "gravity": [0, -10],
+              "startColor": [[1, 0, 0, 1], [0, 0, 0, 0.25]], "blendFunc": ["SRC_ALPHA", "ONE"], "emissionRate": 5},
+             {"class": "CCLayerGradient", "startColor": "#102030", "vector": [0, 1]}])",
+         [](CCNode* root, Owner&) {
+             auto* button = static_cast<CCControlButton*>(childAt(root, 0));
+             EXPECT_STREQ(button->getTitleForState(CCControlStateHighlighted)->getCString(), "Going");
+             EXPECT_STREQ(button->getTitleForState(CCControlStateNormal)->getCString(), "Go");
+             EXPECT_FLOAT_EQ(button->getPreferredSize().width, 120);
+             EXPECT_FALSE(button->getZoomOnTouchDown());
+             EXPECT_FALSE(button->isEnabled());
+             auto* nine = static_cast<CCScale9Sprite*>(childAt(root, 1));
+             EXPECT_FLOAT_EQ(nine->getInsetLeft(), 4);
+             EXPECT_FLOAT_EQ(nine->getPreferredSize().height, 60);
+             auto* scroll = static_cast<CCScrollView*>(childAt(root, 2));
+             EXPECT_FLOAT_EQ(scroll->getViewSize().width, 300);
+             EXPECT_EQ(scroll->getDirection(), kCCScrollViewDirectionVertical);
+             EXPECT_FALSE(scroll->isBounceable());
+             EXPECT_FALSE(scroll->isClippingToBounds());
+             auto* particles = static_cast<CCParticleSystemQuad*>(childAt(root, 3));
+             EXPECT_FLOAT_EQ(particles->getLife(), 2);
+             EXPECT_FLOAT_EQ(particles->getLifeVar(), 0.5);
+             EXPECT_FLOAT_EQ(particles->getGravity().y, -10);
+             EXPECT_FLOAT_EQ(particles->getStartColor().r, 1);
+             EXPECT_FLOAT_EQ(particles->getStartColorVar().a, 0.25);
+             EXPECT_EQ(particles->getBlendFunc().dst, GLenum(GL_ONE));
+             EXPECT_FLOAT_EQ(particles->getEmissionRate(), 5);
+             auto* gradient = static_cast<CCLayerGradient*>(childAt(root, 4));
+             EXPECT_EQ(gradient->getStartColor().g, 0x20);
+             EXPECT_FLOAT_EQ(gradient->getVector().y, 1);
+         }},
         {"owner and root members, menu and control selectors",
          R"([{"class": "CCNode", "member": "m_pBox"}, {"class": "CCNode", "rootMember": "m_pRootBox"},
              {"class": "CCMenu", "children": [{"class": "CCMenuItemImage", "member": "m_pOk", "block": "onClickOk"}]},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "CCScheduler.h"
@@ -10,6 +11,8 @@
 #include "FileCryptoUtility.h"
 #include "QorvLanguage.h"
 #include "StartupTableLoader.h"
+#include "ios/CDOpenALSupport.h"
+#include "platform/CCImage.h"
 #include "platform/CCFileUtils.h"
 
 namespace {
@@ -36,7 +39,7 @@ std::string deciphered(const std::string& name) {
     return text;
 }
 
-TEST(DemoBundleTablesTest, StartupListLoadsWithoutAnErrorAndTheRowsAgree) {
+TEST(DemoBundleTest, StartupListLoadsWithoutAnErrorAndTheRowsAgree) {
     useDemoBundle();
     engine::CCScheduler scheduler;
     Finished scene;
@@ -73,13 +76,43 @@ TEST(DemoBundleTablesTest, StartupListLoadsWithoutAnErrorAndTheRowsAgree) {
     EXPECT_FALSE(QorvLanguage::getInstance()->getErrorText(1).empty());
 }
 
-TEST(DemoBundleTablesTest, NameListsAreEncipheredWithAByteOrderMark) {
+TEST(DemoBundleTest, NameListsAreEncipheredWithAByteOrderMark) {
     useDemoBundle();
     for (const char* name : {"zconfig/name.lst", "zconfig/surnname.lst"}) {
         const std::string text = deciphered(name);
         ASSERT_GT(text.size(), 3u) << name;
         EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << name;
         EXPECT_EQ(text.back(), ',') << name << ": the last entry ends with its separator";
+    }
+}
+
+TEST(DemoBundleTest, EverySoundOfTheSoundTableDecodes) {
+    const std::filesystem::path sounds = std::string(TEST_BINARY_DIR) + "/bundle/sound";
+    unsigned count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(sounds)) {
+        audio::ios::CDAudioData data;
+        EXPECT_TRUE(audio::ios::CDGetOpenALAudioData(file.path().string(), &data)) << file.path();
+        EXPECT_EQ(data.frequency, 22050) << file.path();
+        EXPECT_GT(data.size, 22050 * 2 / 10) << file.path() << ": at least a tenth of a second";
+        ++count;
+    }
+    EXPECT_EQ(count, 33u) << "the sound table names 33 files";
+}
+
+TEST(DemoBundleTest, ImagesWithTheMineSuffixDecodeByContent) {
+    useDemoBundle();
+    const struct {
+        const char* name;
+        int width, height;
+    } images[] = {{"mainresource/icon/knight/1001.png.mine", 96, 96},
+                  {"mainresource/pic/knight/1001.jpg.mine", 320, 480},
+                  {"mainresource/bg_start.jpg", 640, 960}};
+    for (const auto& expected : images) {
+        engine::CCImage image;
+        const std::string path = engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(expected.name);
+        ASSERT_TRUE(image.initWithImageFile(path.c_str(), engine::CCImage::kFmtUnKnown)) << expected.name;
+        EXPECT_EQ(image.getWidth(), expected.width) << expected.name;
+        EXPECT_EQ(image.getHeight(), expected.height) << expected.name;
     }
 }
 
