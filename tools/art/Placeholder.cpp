@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 double channel(uint32_t colour, int shift) { return ((colour >> shift) & 0xFF) / 255.0; }
@@ -36,4 +38,9 @@ void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y) {
                   y + (h - extents.height) / 2 - extents.y_bearing);
     cairo_show_text(cr, entry.caption.c_str());
     cairo_restore(cr);
+}
+
+void releaseArtCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }

@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include "BitmapFont.h"
 #include "ImageFiles.h"
+#include "Placeholder.h"
 #include "SpriteSheet.h"
 
 namespace {
@@ -38,8 +36,6 @@ int main(int argc, char** argv) {
     if (ok && command == "images") ok = writeImages(entries, argv[3], error);
     if (ok && fonts) ok = writeBitmapFonts(entries, argv[3], error);
     if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
-    // The font caches cairo and fontconfig keep for the process.
-    cairo_debug_reset_static_data();
-    FcFini();
+    releaseArtCaches();
     return ok ? 0 : 1;
 }
