@@ -65,6 +65,8 @@ bool LayoutCompiler::compile(const std::string& text, const std::string& source,
     m_sequenceIds.clear();
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
+    builder["rejectDupKeys"] = true;
+    builder["failIfExtra"] = true;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value layout;
     std::string parseError;

@@ -356,6 +356,7 @@ TEST(LayoutCompilerErrorTest, ErrorsNameTheFileAndTheNode) {
         {R"({"class": "CCNode", "controller": "X"})", "a \"controller\" needs \"controllerMode\": true"},
         {R"({"class": "CCNode", "member": "a", "rootMember": "b"})", "either to the owner or to the document root"},
         {R"({"class": "CCNode",)", "page.json: not JSON"},
+        {R"({"class": "CCNode", "tag": 1, "tag": 2})", "page.json: not JSON: * Line 1, Column 31\n  Duplicate key: 'tag'"},
     };
     for (const auto& c : cases) {
         Document doc;
