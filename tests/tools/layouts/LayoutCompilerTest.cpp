@@ -57,7 +57,11 @@ public:
         node->autorelease();
         return node;
     }
-    bool onAssignCCBMemberVariable(CCObject*, const char*, CCNode*) override { return false; }
+    bool onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) override {
+        if (target != this) return false;
+        members[name] = node;
+        return true;
+    }
     bool onAssignCCBCustomProperty(CCObject* target, const char* name, CCBValue* value) override {
         if (target != this) return false;
         values[name] = value->getType() == kStringValue  ? std::string(value->getStringValue())
@@ -68,6 +72,7 @@ public:
         return true;
     }
     std::map<std::string, std::string> values;
+    std::map<std::string, CCNode*> members;
 };
 
 class DemoNodeLoader : public CCNodeLoader {
@@ -316,6 +321,11 @@ TEST_F(LayoutCompilerTest, NestedDocumentsAndControllerMode) {
     EXPECT_EQ(nested->getTag(), 9);
     EXPECT_EQ(owner.members["m_pNested"], nested);
 
+    auto* documentRoot = dynamic_cast<DemoNode*>(load(
+        R"({"class": "DemoNode", "base": "CCNode", "children": [{"class": "CCNode", "rootMember": "m_pInner"}]})"));
+    ASSERT_NE(documentRoot, nullptr);
+    EXPECT_EQ(documentRoot->members["m_pInner"], childAt(documentRoot, 0)) << "a root member goes to the document root";
+
     CCNode* controlled = load(R"({"class": "CCNode", "controllerMode": true, "controller": "DemoController",
         "children": [{"class": "CCNode", "member": "m_pOutlet"}]})");
     ASSERT_NE(controlled, nullptr);
@@ -356,7 +366,8 @@ TEST(LayoutCompilerErrorTest, ErrorsNameTheFileAndTheNode) {
         {R"({"class": "CCNode", "controller": "X"})", "a \"controller\" needs \"controllerMode\": true"},
         {R"({"class": "CCNode", "member": "a", "rootMember": "b"})", "either to the owner or to the document root"},
         {R"({"class": "CCNode",)", "page.json: not JSON"},
-        {R"({"class": "CCNode", "tag": 1, "tag": 2})", "page.json: not JSON: * Line 1, Column 31\n  Duplicate key: 'tag'"},
+        {R"({"class": "CCNode", "tag": 1, "tag": 2})",
+         "page.json: not JSON: * Line 1, Column 31\n  Duplicate key: 'tag'"},
     };
     for (const auto& c : cases) {
         Document doc;
