@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ArtList.h"
+#include "Placeholder.h"
+#include "SpriteSheet.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCNS.h"
+#include "cocoa/CCString.h"
+#include "oskit/TempDirectory.h"
+
+namespace {
+
+std::string writeList(TempDirectory& dir, const std::string& text) {
+    const std::string path = dir.file("list.txt");
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(ArtListTest, BadLinesAreNamedByFileAndLine) {
+    const struct {
+        ArtListKind kind;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {ArtListKind::Pictures, "# frames\na.png 10x10 #ffffff\nb.png 10by10 #ffffff\n",
+         ":3: a size is <width>x<height> (1 to 4096)"},
+        {ArtListKind::Pictures, "a.png 10x10 white\n", ":1: a colour is #rrggbb"},
+        {ArtListKind::Pictures, "a.png 10x10 #ffffff\na.png 20x20 #000000\n", ":2: a.png is listed twice"},
+        {ArtListKind::Pictures, "# nothing\n", ": lists nothing"},
+        {ArtListKind::Fonts, "f.fnt 500 #ffffff DejaVu Sans\n", ":1: a font size is 4 to 256 pixels"},
+        {ArtListKind::Fonts, "f.fnt 20 #ffffff\n", ":1: a font line ends with a fontconfig pattern"},
+    };
+    for (const auto& c : cases) {
+        TempDirectory dir;
+        const std::string path = writeList(dir, c.text);
+        std::vector<ArtEntry> entries;
+        std::string error;
+        EXPECT_FALSE(readArtList(path, c.kind, entries, error)) << c.text;
+        EXPECT_EQ(error, path + c.message);
+    }
+}
+
+TEST(ArtListTest, CaptionsDefaultToTheFileName) {
+    TempDirectory dir;
+    std::vector<ArtEntry> entries;
+    std::string error;
+    ASSERT_TRUE(readArtList(writeList(dir, "icon/gold.png 48x32 #e0c020\nbtn.png 8x8 #000000  Two words\n"),
+                            ArtListKind::Pictures, entries, error))
+        << error;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].caption, "gold.png");
+    EXPECT_EQ(entries[0].width, 48);
+    EXPECT_EQ(entries[0].height, 32);
+    EXPECT_EQ(entries[0].colour, 0xE0C020u);
+    EXPECT_EQ(entries[1].caption, "Two words");
+}
+
+// The sheet's property list, as the frame cache reads it: every frame where it was packed, inside
+// the power-of-two texture and apart from the others.
+TEST(SpriteSheetTest, FramesArePackedApartInsideTheTexture) {
+    TempDirectory dir;
+    std::vector<ArtEntry> frames;
+    for (int i = 0; i < 9; ++i)
+        frames.push_back({"f" + std::to_string(i) + ".png", 30 + 17 * i, 90 - 7 * i, 0x336699, "f"});
+    std::string error;
+    const bool written = writeSpriteSheet(frames, dir.path(), "sheet", error);
+    releaseArtCaches();
+    ASSERT_TRUE(written) << error;
+
+    engine::CCDictionary* sheet =
+        engine::CCDictionary::createWithContentsOfFileThreadSafe(dir.file("sheet.plist").c_str());
+    ASSERT_NE(sheet, nullptr);
+    auto* metadata = static_cast<engine::CCDictionary*>(sheet->objectForKey("metadata"));
+    EXPECT_EQ(metadata->valueForKey("format")->intValue(), 2);
+    EXPECT_STREQ(metadata->valueForKey("textureFileName")->getCString(), "sheet.png");
+    const engine::CCSize size = engine::CCSizeFromString(metadata->valueForKey("size")->getCString());
+    EXPECT_EQ(int(size.width) & (int(size.width) - 1), 0) << "a power of two";
+    auto* listed = static_cast<engine::CCDictionary*>(sheet->objectForKey("frames"));
+    std::vector<engine::CCRect> rects;
+    for (const ArtEntry& frame : frames) {
+        auto* entry = static_cast<engine::CCDictionary*>(listed->objectForKey(frame.name));
+        ASSERT_NE(entry, nullptr) << frame.name;
+        const engine::CCRect rect = engine::CCRectFromString(entry->valueForKey("frame")->getCString());
+        EXPECT_EQ(rect.size.width, frame.width);
+        EXPECT_EQ(rect.size.height, frame.height);
+        EXPECT_LE(rect.getMaxX(), size.width);
+        EXPECT_LE(rect.getMaxY(), size.height);
+        for (const engine::CCRect& other : rects) EXPECT_FALSE(rect.intersectsRect(other)) << frame.name;
+        rects.push_back(rect);
+    }
+    sheet->release();
+    std::ifstream png(dir.file("sheet.png"), std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
