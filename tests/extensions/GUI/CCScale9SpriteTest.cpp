@@ -3,7 +3,7 @@
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUITestSupport.h"
-#include "engine/sprite_nodes/SpriteTestSupport.h"
+#include "testsupport/SpriteTestSupport.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteBatchNode.h"
 #include "sprite_nodes/CCSpriteFrame.h"
