@@ -5,7 +5,7 @@
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
 #include "PVRFixtures.h"
-#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TextureTest.h"
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +17,15 @@ namespace {
 
 const uint32_t kRGBA = 0x61626772;
 
-class CCTexturePVRTest : public ::testing::Test {
+class CCTexturePVRTest : public testsupport::TextureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::textureTestGL());
+        ASSERT_NO_FATAL_FAILURE(TextureTest::SetUp());
         ASSERT_FALSE(CCConfiguration::sharedConfiguration()->supportsPVRTC());
     }
     void TearDown() override {
-        CCTextureCache::purgeSharedTextureCache();
         CCTexture2D::PVRImagesHavePremultipliedAlpha(false);
-        CCPoolManager::sharedPoolManager()->pop();
+        TextureTest::TearDown();
     }
     std::string file(const std::string& name, const Bytes& bytes) { return dir.write(name, pvrfixtures::text(bytes)); }
 
