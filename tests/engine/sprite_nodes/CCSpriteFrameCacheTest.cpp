@@ -3,15 +3,15 @@
 #include "Foundation/NSBundle.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCDictionary.h"
-#include "engine/platform/ImageFixtures.h"
-#include "engine/sprite_nodes/SheetFixtures.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/ImageFixtures.h"
+#include "SheetFixtures.h"
+#include "testsupport/TextureTest.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
-#include "tests/oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +20,17 @@ using namespace sheetfixtures;
 
 namespace {
 
-class CCSpriteFrameCacheTest : public ::testing::Test {
+class CCSpriteFrameCacheTest : public testsupport::BundleTextureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::textureTestGL());
-        NSBundle::setMainBundlePath(bundle.path());
-        CCFileUtils::purgeFileUtils();
+        ASSERT_NO_FATAL_FAILURE(BundleTextureTest::SetUp());
         cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    }
-    void TearDown() override {
-        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-        CCTextureCache::purgeSharedTextureCache();
-        CCFileUtils::purgeFileUtils();
-        CCPoolManager::sharedPoolManager()->pop();
     }
     void writeTexture(const std::string& name, int width = 64, int height = 64) {
         bundle.write(name,
                      fixtures::text(fixtures::png(width, height, 4, fixtures::Bytes(size_t(width) * height * 4, 255))));
     }
 
-    TempDirectory bundle;
     CCSpriteFrameCache* cache = nullptr;
 };
 
