@@ -4,6 +4,7 @@
 
 #include "CCBReader/CCNodeLoader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
+#include "tools/CCDialogMenuLoader.h"
 
 using namespace engine::extension;
 
@@ -16,7 +17,9 @@ CCCustomLoaderRegistry* s_sharedRegistry = nullptr;
 // CCDialogMenu, CCTableViewMenu, CCTimerLabelTTF, CCEditBoxExt, CCSlotMachineNode,
 // CCScrollableNode, CCRevolvingDoorNode, CCDraggableSprite, CCScissorNode, CCSlideShowNode,
 // CCNumberTTF. Each widget's loader is added at its place as the widget lands.
-void registerBuiltInLoaders(CCNodeLoaderLibrary* library) { (void)library; }
+void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
+    library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
+}
 
 }  // namespace
 
