@@ -8,6 +8,8 @@
 #include "tools/CCLabelTTFExLoader.h"
 #include "tools/CCLanguageTTFLoader.h"
 #include "tools/CCNumberTTFLoader.h"
+#include "tools/CCTableViewExtLoader.h"
+#include "tools/CCTableViewMenuLoader.h"
 
 using namespace engine::extension;
 
@@ -21,8 +23,10 @@ CCCustomLoaderRegistry* s_sharedRegistry = nullptr;
 // CCNumberTTF. Each widget's loader is added at its place as the widget lands.
 void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
     library->registerCCNodeLoader("CCLanguageTTF", CCLanguageTTFLoader::loader());
+    library->registerCCNodeLoader("CCTableViewExt", CCTableViewExtLoader::loader());
     library->registerCCNodeLoader("CCLabelTTFEx", CCLabelTTFExLoader::loader());
     library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
+    library->registerCCNodeLoader("CCTableViewMenu", CCTableViewMenuLoader::loader());
     library->registerCCNodeLoader("CCNumberTTF", CCNumberTTFLoader::loader());
 }
 
