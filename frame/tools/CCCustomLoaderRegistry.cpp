@@ -5,6 +5,7 @@
 #include "CCBReader/CCNodeLoader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "tools/CCDialogMenuLoader.h"
+#include "tools/CCHtmlTTFLoader.h"
 #include "tools/CCLabelTTFExLoader.h"
 #include "tools/CCLanguageTTFLoader.h"
 #include "tools/CCNumberTTFLoader.h"
@@ -18,6 +19,7 @@ namespace {
 CCCustomLoaderRegistry* s_sharedRegistry = nullptr;
 
 // The built-in widgets, each library with new loader instances, in this order: CCParticleFlower,
+// CCLanguageTTF, CCProgress, CCTableViewExt, CCLabelTTFEx, CCHtmlTTF, CCTabMenu, CCTabMenuItem,
 // CCDialogMenu, CCTableViewMenu, CCTimerLabelTTF, CCEditBoxExt, CCSlotMachineNode,
 // CCScrollableNode, CCRevolvingDoorNode, CCDraggableSprite, CCScissorNode, CCSlideShowNode,
 // CCNumberTTF. Each widget's loader is added at its place as the widget lands.
@@ -25,6 +27,7 @@ void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
     library->registerCCNodeLoader("CCLanguageTTF", CCLanguageTTFLoader::loader());
     library->registerCCNodeLoader("CCTableViewExt", CCTableViewExtLoader::loader());
     library->registerCCNodeLoader("CCLabelTTFEx", CCLabelTTFExLoader::loader());
+    library->registerCCNodeLoader("CCHtmlTTF", CCHtmlTTFLoader::loader());
     library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
     library->registerCCNodeLoader("CCTableViewMenu", CCTableViewMenuLoader::loader());
     library->registerCCNodeLoader("CCNumberTTF", CCNumberTTFLoader::loader());

@@ -89,7 +89,7 @@ TEST_F(LanguageLabelsTest, SplitAndParseColor) {
 }
 
 TEST_F(LanguageLabelsTest, LabelsTakeTheirTextIdWhenTablesAreThere) {
-    for (const std::string& className : {"CCLanguageTTF", "CCLabelTTFEx", "CCNumberTTF"}) {
+    for (const char* className : {"CCLanguageTTF", "CCLabelTTFEx", "CCNumberTTF"}) {
         provider()->setTextCallback(nullptr);
         CCLabelTTF* label =
             dynamic_cast<CCLabelTTF*>(loadLabel(className, {text("string", "file")}, {integer("TextId", 102)}));
