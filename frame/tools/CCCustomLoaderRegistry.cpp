@@ -1,0 +1,77 @@
+#include "tools/CCCustomLoaderRegistry.h"
+
+#include <cstdlib>
+
+#include "CCBReader/CCNodeLoader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "tools/CCDialogMenuLoader.h"
+#include "tools/CCHtmlTTFLoader.h"
+#include "tools/CCLabelTTFExLoader.h"
+#include "tools/CCLanguageTTFLoader.h"
+#include "tools/CCNumberTTFLoader.h"
+#include "tools/CCTableViewExtLoader.h"
+#include "tools/CCTableViewMenuLoader.h"
+
+using namespace engine::extension;
+
+namespace {
+
+CCCustomLoaderRegistry* s_sharedRegistry = nullptr;
+
+// The built-in widgets, each library with new loader instances, in this order: CCParticleFlower,
+// CCLanguageTTF, CCProgress, CCTableViewExt, CCLabelTTFEx, CCHtmlTTF, CCTabMenu, CCTabMenuItem,
+// CCDialogMenu, CCTableViewMenu, CCTimerLabelTTF, CCEditBoxExt, CCSlotMachineNode,
+// CCScrollableNode, CCRevolvingDoorNode, CCDraggableSprite, CCScissorNode, CCSlideShowNode,
+// CCNumberTTF. Each widget's loader is added at its place as the widget lands.
+void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
+    library->registerCCNodeLoader("CCLanguageTTF", CCLanguageTTFLoader::loader());
+    library->registerCCNodeLoader("CCTableViewExt", CCTableViewExtLoader::loader());
+    library->registerCCNodeLoader("CCLabelTTFEx", CCLabelTTFExLoader::loader());
+    library->registerCCNodeLoader("CCHtmlTTF", CCHtmlTTFLoader::loader());
+    library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
+    library->registerCCNodeLoader("CCTableViewMenu", CCTableViewMenuLoader::loader());
+    library->registerCCNodeLoader("CCNumberTTF", CCNumberTTFLoader::loader());
+}
+
+}  // namespace
+
+CCCustomLoaderRegistry* CCCustomLoaderRegistry::sharedRegistry() {
+    if (!s_sharedRegistry) {
+        s_sharedRegistry = new CCCustomLoaderRegistry();
+        std::atexit(&CCCustomLoaderRegistry::destroy);
+    }
+    return s_sharedRegistry;
+}
+
+void CCCustomLoaderRegistry::destroy() {
+    delete s_sharedRegistry;
+    s_sharedRegistry = nullptr;
+}
+
+CCCustomLoaderRegistry::~CCCustomLoaderRegistry() {
+    for (auto& entry : m_extraLoaders) {
+        entry.second->release();
+    }
+}
+
+void CCCustomLoaderRegistry::addLoader(const char* className, CCNodeLoader* loader) {
+    if (!className || !loader) {
+        return;
+    }
+    loader->retain();
+    auto inserted = m_extraLoaders.emplace(className, loader);
+    if (!inserted.second) {
+        // The first loader stays registered; the later one is let go again.
+        loader->release();
+    }
+}
+
+void CCCustomLoaderRegistry::registerLoaders(CCNodeLoaderLibrary* library) {
+    if (!library) {
+        return;
+    }
+    registerBuiltInLoaders(library);
+    for (auto& entry : m_extraLoaders) {
+        library->registerCCNodeLoader(entry.first.c_str(), entry.second);
+    }
+}
