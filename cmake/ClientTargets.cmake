@@ -1,7 +1,13 @@
 # One library per source directory: every .cpp below it, headers found from the repository root.
+# client_library(<name> <dir> <libs...> [EXCLUDE <subdirs...>]): subdirectories that hold another
+# subsystem's library are left out with EXCLUDE.
 function(client_library name dir)
+  cmake_parse_arguments(L "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+  foreach(excluded ${L_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${excluded}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
@@ -10,18 +16,21 @@ function(client_library name dir)
     set(scope INTERFACE)
   endif()
   target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir})
-  if(ARGN)
-    target_link_libraries(${name} ${scope} ${ARGN})
+  if(L_UNPARSED_ARGUMENTS)
+    target_link_libraries(${name} ${scope} ${L_UNPARSED_ARGUMENTS})
   endif()
   set(CLIENT_SCOPE ${scope} PARENT_SCOPE)
 endfunction()
 
 # One GoogleTest executable per test directory; skipped while the directory holds no tests.
 # The shared entry point sets the headless environment, so a test program also runs on its own.
-# client_tests(<name> <dir> LIBS <libs...>)
+# client_tests(<name> <dir> [EXCLUDE <subdirs...>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(excluded ${T_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -1,5 +1,5 @@
 #include "com/ZintProgress.h"
-#include "frame/tools/WidgetTestSupport.h"
+#include "frame/tools/TouchTestSupport.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "misc_nodes/CCProgressTimer.h"
 
@@ -8,7 +8,7 @@ using namespace widgettest;
 
 namespace {
 
-class ZintProgressTest : public WidgetTest {
+class ZintProgressTest : public TouchWidgetTest {
 protected:
     // A scene file with the bar sprite (tag 1) and, when asked, the label (tag 2).
     std::string barFile(bool withLabel) {
@@ -19,9 +19,8 @@ protected:
         if (withLabel) {
             children.push_back(node("CCLabelTTF", {tag(2)}));
         }
-        std::string path = dir.file("zint.ccbi");
-        EXPECT_TRUE(writeFile(document(node("CCNode", {}, children)), path));
-        return path;
+        saveLayout("zint", document(node("CCNode", {}, children)));
+        return "zint";
     }
 };
 
@@ -62,10 +61,9 @@ TEST_F(ZintProgressTest, SizeScalesTheBarAndPlacesTheLabel) {
 }
 
 TEST_F(ZintProgressTest, AFileWithoutABarGivesNoBar) {
-    EXPECT_EQ(ZintProgress::create(dir.file("missing.ccbi").c_str(), false), nullptr);
-    std::string path = dir.file("empty.ccbi");
-    ASSERT_TRUE(writeFile(document(node("CCNode")), path));
-    EXPECT_EQ(ZintProgress::create(path.c_str(), false), nullptr);
+    EXPECT_EQ(ZintProgress::create("missing", false), nullptr);
+    saveLayout("empty", document(node("CCNode")));
+    EXPECT_EQ(ZintProgress::create("empty", false), nullptr);
 }
 
 }  // namespace

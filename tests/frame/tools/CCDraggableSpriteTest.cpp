@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "frame/tools/WidgetTestSupport.h"
+#include "frame/tools/TouchTestSupport.h"
 #include "tools/CCDraggableSprite.h"
 
 using namespace engine;
@@ -19,7 +19,7 @@ public:
 };
 
 // A 100 x 100 draggable sprite read from a document, on the running root.
-class CCDraggableSpriteTest : public WidgetTest {
+class CCDraggableSpriteTest : public TouchWidgetTest {
 protected:
     CCDraggableSprite* makeSprite(float x, float y) {
         Property frame{extension::kCCBPropTypeSpriteFrame,

@@ -1,4 +1,4 @@
-#include "frame/tools/WidgetTestSupport.h"
+#include "frame/tools/TouchTestSupport.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "misc_nodes/CCProgressTimer.h"
 #include "tools/CCProgress.h"
@@ -15,7 +15,7 @@ public:
 };
 
 // A 200 x 20 green bar at (100, 400) with its label, read from its document.
-class CCProgressTest : public WidgetTest {
+class CCProgressTest : public TouchWidgetTest {
 protected:
     CCProgress* makeBar(Node sprite = Node()) {
         if (sprite.className.empty()) {
@@ -25,8 +25,8 @@ protected:
             sprite = node("CCSprite", {position(100, 400), anchor(0, 0), frame});
         }
         Node label = node("CCLabelTTF", {position(200, 440)});
-        CCNode* loaded = load(document(node("CCProgress", {floatProperty("Duration", 2), check("AutoPlay", false)},
-                                            {bound(sprite, "sprite"), bound(label, "labelttf")})));
+        CCNode* loaded = load(document(node("CCProgress", {real("Duration", 2), check("AutoPlay", false)},
+                                            {rootMember(sprite, "sprite"), rootMember(label, "labelttf")})));
         auto* bar = dynamic_cast<CCProgress*>(loaded);
         if (bar) {
             bar->setCompletionCallback(progress_selector(Completions::done), &completions);
@@ -50,7 +50,10 @@ TEST_F(CCProgressTest, ShowsCurrentOfTotalOnTheBarAndTheLabel) {
     bar->setProgress(30, 120, "", false);
     EXPECT_FALSE(bar->getLabel()->isVisible());
 
-    const PresentedFrame& frame = drawOneFrame(bar);
+    if (!bar->getParent()) {
+        root->addChild(bar);
+    }
+    const PresentedFrame& frame = drawFrame();
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(colourAt(frame, 110, 410), 0x00FF00u);
     EXPECT_EQ(colourAt(frame, 145, 410), 0x00FF00u);

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/tools/WidgetTestSupport.h"
+#include "frame/tools/TouchTestSupport.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCRevolvingDoorNode.h"
 
@@ -19,7 +19,7 @@ public:
 };
 
 // A 300 x 100 door at (100, 400) read from a document, holding five 100 x 100 cards.
-class CCRevolvingDoorNodeTest : public WidgetTest {
+class CCRevolvingDoorNodeTest : public TouchWidgetTest {
 protected:
     CCRevolvingDoorNode* makeDoor() {
         CCNode* loaded = load(document(node("CCRevolvingDoorNode", {position(100, 400), contentSize(300, 100)})));

@@ -1,4 +1,4 @@
-#include "frame/tools/WidgetTestSupport.h"
+#include "frame/tools/TouchTestSupport.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCScissorNode.h"
 #include "tools/CCSlotMachineNode.h"
@@ -8,7 +8,7 @@ using namespace widgettest;
 
 namespace {
 
-class CCScissorNodeTest : public WidgetTest {
+class CCScissorNodeTest : public TouchWidgetTest {
 protected:
     // A red sprite covering the whole window, as a child of clip.
     void fillWithRed(CCNode* clip) {
@@ -26,7 +26,10 @@ TEST_F(CCScissorNodeTest, ClipsToItsSizeTimesTheScalesAbove) {
     auto* clip = dynamic_cast<CCScissorNode*>(loaded->getChildren()->objectAtIndex(0));
     ASSERT_NE(clip, nullptr);
     fillWithRed(clip);
-    const PresentedFrame& frame = drawOneFrame(loaded);
+    if (!loaded->getParent()) {
+        root->addChild(loaded);
+    }
+    const PresentedFrame& frame = drawFrame();
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(colourAt(frame, 110, 210), 0xFF0000u);
     EXPECT_EQ(colourAt(frame, 290, 290), 0xFF0000u);
@@ -47,7 +50,10 @@ TEST_F(CCScissorNodeTest, ANestedClipStaysInsideTheEnclosingOne) {
     CCSprite* beside = CCSprite::create(solidImage("beside.png", 20, 20, 0x00FF00FF).c_str());
     beside->setPosition(CCPoint(10, 10));
     outer->addChild(beside);  // drawn after the inner clip ended: still inside the outer one
-    const PresentedFrame& frame = drawOneFrame(outer);
+    if (!outer->getParent()) {
+        root->addChild(outer);
+    }
+    const PresentedFrame& frame = drawFrame();
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(colourAt(frame, 160, 150), 0xFF0000u);
     EXPECT_EQ(colourAt(frame, 140, 150), 0x000000u) << "left of the inner clip";

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "frame/tools/WidgetTestSupport.h"
+#include "frame/tools/TouchTestSupport.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCSlideShowNode.h"
 
@@ -17,7 +17,7 @@ public:
 
 // A 200 x 100 slide show at (100, 400) read from a document, with three pages as wide as the
 // view: red, green, blue.
-class CCSlideShowNodeTest : public WidgetTest {
+class CCSlideShowNodeTest : public TouchWidgetTest {
 protected:
     CCSlideShowNode* makeShow() {
         CCNode* loaded = load(document(node("CCSlideShowNode", {position(100, 400), contentSize(200, 100)})));
@@ -124,9 +124,11 @@ TEST_F(CCSlideShowNodeTest, AutoPlayPagesOnAndJumpsBackToTheFirst) {
 TEST_F(CCSlideShowNodeTest, DrawsOnlyInsideItsView) {
     CCSlideShowNode* show = makeShow();
     ASSERT_NE(show, nullptr);
-    show->removeFromParent();
     show->getContainer()->setPositionX(-100);  // half of red, half of green
-    const PresentedFrame& frame = drawOneFrame(show);
+    if (!show->getParent()) {
+        root->addChild(show);
+    }
+    const PresentedFrame& frame = drawFrame();
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(colourAt(frame, 150, 450), 0xFF0000u);
     EXPECT_EQ(colourAt(frame, 250, 450), 0x00FF00u);

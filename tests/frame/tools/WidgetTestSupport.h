@@ -2,100 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <map>
-#include <cmath>
 #include <string>
-#include <vector>
 
-#include "CCBReader/CCBReader.h"
-#include "CCBReader/CCData.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "CCBReader/CCNodeLoaderLibrary.h"
-#include "UIKit/UIApplication.h"
-#include "extensions/GUI/GUITestSupport.h"
-#include "oskit/TempDirectory.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "Foundation/NSBundle.h"
+#include "GLES/PresentedFrame.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "cocoa/CCSet.h"
+#include "engine/SceneTestSupport.h"
+#include "engine/platform/ImageFixtures.h"
+#include "engine/sprite_nodes/SheetFixtures.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCFileUtils.h"
+#include "platform/ios/EAGLView.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tests/oskit/TempDirectory.h"
+#include "textures/CCTextureCache.h"
 #include "tools/ccbwriter/CCBWriter.h"
-
-// The widget tests' set-up: the director on the launch view with a running root, touches injected
-// through the application as a finger would make them (in GL points), and scene documents read
-// with a loader library that knows the studio's widgets.
-class WidgetTest : public GUITest {
-protected:
-    void SetUp() override {
-        GUITest::SetUp();
-        engine::CCPoolManager::sharedPoolManager()->push();
-    }
-    // Fingers still down are cancelled, so that the next test starts with none.
-    void TearDown() override {
-        const std::map<long, engine::CCPoint> down = m_down;
-        for (const auto& finger : down) {
-            cancel(finger.first, finger.second.x, finger.second.y);
-        }
-        GUITest::TearDown();
-        engine::CCPoolManager::sharedPoolManager()->pop();
-    }
-
-    static std::vector<std::pair<long, CGPoint>> at(long id, float x, float y) {
-        // The launch view is 320 x 480 window points over the 640 x 960 design.
-        return {{id, CGPointMake(x / 2.0f, (960.0f - y) / 2.0f)}};
-    }
-    void press(long id, float x, float y) {
-        m_down[id] = engine::CCPoint(x, y);
-        UIApplication::sharedApplication().touchesBegan(at(id, x, y));
-    }
-    void move(long id, float x, float y) {
-        m_down[id] = engine::CCPoint(x, y);
-        UIApplication::sharedApplication().touchesMoved(at(id, x, y));
-    }
-    void lift(long id, float x, float y) {
-        m_down.erase(id);
-        UIApplication::sharedApplication().touchesEnded(at(id, x, y));
-    }
-    void cancel(long id, float x, float y) {
-        m_down.erase(id);
-        UIApplication::sharedApplication().touchesCancelled(at(id, x, y));
-    }
-    void tap(float x, float y) {
-        press(1, x, y);
-        lift(1, x, y);
-    }
-    // One finger down at from, moved to to in steps of at most stepLength points, not lifted.
-    void drag(engine::CCPoint from, engine::CCPoint to, float stepLength = 4.0f) {
-        press(1, from.x, from.y);
-        engine::CCPoint delta = to - from;
-        float length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
-        int steps = std::max(1, static_cast<int>(std::ceil(length / stepLength)));
-        for (int i = 1; i <= steps; ++i) {
-            engine::CCPoint p = from + delta * (static_cast<float>(i) / static_cast<float>(steps));
-            move(1, p.x, p.y);
-        }
-    }
-    void stepSeconds(float seconds) { step(static_cast<int>(std::lround(seconds * 60.0f))); }
-
-    engine::extension::CCNodeLoaderLibrary* widgetLibrary();
-    // A PNG file of one colour (0xRRGGBBAA), for sprite frames in documents.
-    std::string solidImage(const std::string& name, int width, int height, std::uint32_t rgba);
-    // The colour at (x, y) GL points of the last drawn frame, as 0xRRGGBB.
-    std::uint32_t colourAt(const PresentedFrame& frame, float x, float y) {
-        return rgb(frame.pixel(static_cast<int>(x), static_cast<int>(959.0f - y)));
-    }
-
-    TempDirectory dir;
-
-    // The root node of the document read with the widget library, owned by the current pool.
-    engine::CCNode* load(const ccbwriter::Document& doc, engine::CCObject* owner = nullptr) {
-        std::vector<uint8_t> bytes = ccbwriter::write(doc);
-        auto* reader = new engine::extension::CCBReader(widgetLibrary(), nullptr, nullptr, nullptr);
-        reader->autorelease();
-        auto* data = new engine::extension::CCData(bytes.data(), bytes.size());
-        data->autorelease();
-        return reader->readNodeGraphFromData(data, owner, engine::CCSize(640, 960));
-    }
-
-private:
-    std::map<long, engine::CCPoint> m_down;
-};
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 
 namespace widgettest {
 
@@ -110,19 +39,42 @@ inline Property contentSize(double w, double h) {
 inline Property anchor(double x, double y) {
     return Property{engine::extension::kCCBPropTypePoint, "anchorPoint", {F(x), F(y)}};
 }
-inline Property floatProperty(const std::string& name, double v) {
-    return Property{engine::extension::kCCBPropTypeFloat, name, {F(v)}};
+inline Property scale(double x, double y) {
+    return Property{engine::extension::kCCBPropTypeScaleLock, "scale", {F(x), F(y), U(0)}};
 }
 inline Property integer(const std::string& name, int v) {
     return Property{engine::extension::kCCBPropTypeInteger, name, {S(v)}};
 }
+inline Property real(const std::string& name, double v) {
+    return Property{engine::extension::kCCBPropTypeFloat, name, {F(v)}};
+}
 inline Property check(const std::string& name, bool v) {
     return Property{engine::extension::kCCBPropTypeCheck, name, {B(v ? 1 : 0)}};
 }
-inline Property text(const std::string& name, const std::string& v) {
+inline Property string(const std::string& name, const std::string& v) {
     return Property{engine::extension::kCCBPropTypeString, name, {Str(v)}};
 }
-inline Property tag(int v) { return Property{engine::extension::kCCBPropTypeInteger, "tag", {S(v)}}; }
+inline Property text(const std::string& name, const std::string& v) {
+    return Property{engine::extension::kCCBPropTypeText, name, {Str(v)}};
+}
+inline Property fontName(const std::string& v) {
+    return Property{engine::extension::kCCBPropTypeFontTTF, "fontName", {Str(v)}};
+}
+inline Property fontSize(double v) {
+    return Property{engine::extension::kCCBPropTypeFloatScale, "fontSize", {F(v), U(0)}};
+}
+inline Property color(unsigned r, unsigned g, unsigned b) {
+    return Property{engine::extension::kCCBPropTypeColor3, "color", {B(r), B(g), B(b)}};
+}
+// A sprite frame from a sheet, or from an image file when the sheet is "".
+inline Property frame(const std::string& name, const std::string& sheet, const std::string& file) {
+    return Property{engine::extension::kCCBPropTypeSpriteFrame, name, {Str(sheet), Str(file)}};
+}
+// A menu item's selector: name and target type (2 = the owner).
+inline Property block(const std::string& selector, int targetType = 2) {
+    return Property{
+        engine::extension::kCCBPropTypeBlock, "block", {Str(selector), U(static_cast<unsigned>(targetType))}};
+}
 
 inline Node node(const std::string& className, std::vector<Property> properties = {}, std::vector<Node> children = {}) {
     Node n;
@@ -131,10 +83,14 @@ inline Node node(const std::string& className, std::vector<Property> properties 
     n.children = std::move(children);
     return n;
 }
-// A node bound to the document root under a member name.
-inline Node bound(Node n, const std::string& member) {
-    n.memberType = 1;
-    n.memberName = member;
+// A node bound to the owner under a member name.
+inline Node member(Node n, const std::string& name) {
+    n.memberType = 2;
+    n.memberName = name;
+    return n;
+}
+inline Node custom(Node n, std::vector<Property> properties) {
+    n.extraProperties = std::move(properties);
     return n;
 }
 inline Document document(Node root) {
@@ -142,5 +98,102 @@ inline Document document(Node root) {
     doc.root = std::move(root);
     return doc;
 }
+
+// A director on the 640 x 960 launch view (design points = pixels, GL origin bottom left), a
+// bundle directory the file utilities search, fingers in GL points and a stepped scheduler.
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::CCPoolManager::sharedPoolManager()->push();
+        director = testsupport::directorWithLaunchView();
+        ASSERT_NE(director, nullptr);
+        director->setProjection(engine::kCCDirectorProjection2D);
+        NSBundle::setMainBundlePath(bundle.path());
+        engine::CCFileUtils::purgeFileUtils();
+    }
+    void TearDown() override {
+        if (director) {
+            for (auto& finger : fingers) {
+                finger.second->release();
+            }
+            director->getTouchDispatcher()->removeAllDelegates();
+            director->end();
+            director->mainLoop();
+        }
+        engine::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+        engine::CCTextureCache::purgeSharedTextureCache();
+        engine::CCFileUtils::purgeFileUtils();
+        engine::CCPoolManager::sharedPoolManager()->pop();
+    }
+
+    // Writes a scene file into the bundle under name (".ccbi" added).
+    void saveLayout(const std::string& name, const Document& doc) {
+        std::vector<uint8_t> bytes = write(doc);
+        bundle.write(name + ".ccbi", std::string(bytes.begin(), bytes.end()));
+    }
+    // A solid-colour PNG in the bundle.
+    void saveImage(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+        fixtures::Bytes pixels;
+        for (int i = 0; i < w * h; ++i) {
+            pixels.insert(pixels.end(), {r, g, b, 255});
+        }
+        bundle.write(name, fixtures::text(fixtures::png(w, h, 4, pixels)));
+    }
+    // A sprite sheet of one-pixel frames "<name>_<i>.png" over a 16 x 16 texture.
+    void saveSheet(const std::string& name, int frames) {
+        using namespace sheetfixtures;
+        std::string body;
+        for (int i = 0; i < frames; ++i) {
+            body += entry(name + "_" + std::to_string(i) + ".png",
+                          frame2("{{" + std::to_string(i) + ",0},{1,1}}", "{0,0}", "{1,1}", false));
+        }
+        bundle.write(name + ".plist", sheet(2, "<dict>" + body + "</dict>", name + ".png"));
+        saveImage(name + ".png", 16, 16, 255, 255, 255);
+    }
+
+    // A running scene, as the dialogs and pages find it.
+    engine::CCScene* runScene() {
+        engine::CCScene* scene = engine::CCScene::create();
+        director->runWithScene(scene);
+        director->mainLoop();
+        return scene;
+    }
+
+    engine::CCTouch* finger(int id, float x, float y) {
+        engine::CCTouch*& touch = fingers[id];
+        if (!touch) {
+            touch = new engine::CCTouch();
+        }
+        touch->setTouchInfo(id, x, 960.0f - y);
+        return touch;
+    }
+    // A full tap through the touch dispatcher.
+    void tap(float x, float y) {
+        engine::CCTouch* touch = finger(1, x, y);
+        dispatch(touch, engine::CCTOUCHBEGAN);
+        dispatch(touch, engine::CCTOUCHENDED);
+    }
+    void dispatch(engine::CCTouch* touch, unsigned int phase) {
+        engine::CCSet touches;
+        touches.addObject(touch);
+        director->getTouchDispatcher()->touches(&touches, nullptr, phase);
+    }
+
+    void step(int frames = 1, float dt = 1.0f / 30.0f) {
+        for (int i = 0; i < frames; ++i) {
+            director->getScheduler()->update(dt);
+        }
+    }
+    // Draws one frame of the running scene and returns what was presented.
+    const PresentedFrame& drawFrame() {
+        director->drawScene();
+        return engine::EAGLView::sharedEGLView()->context()->lastPresentedFrame();
+    }
+
+    TempDirectory bundle;
+    testsupport::TestApplication app;
+    engine::CCDirector* director = nullptr;
+    std::map<int, engine::CCTouch*> fingers;
+};
 
 }  // namespace widgettest

@@ -1,0 +1,77 @@
+#include "tools/CCCustomLoaderRegistry.h"
+
+#include <cstdlib>
+
+#include "CCBReader/CCNodeLoader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "tools/CCDialogMenuLoader.h"
+#include "tools/CCDraggableSpriteLoader.h"
+#include "tools/CCProgressLoader.h"
+#include "tools/CCRevolvingDoorNodeLoader.h"
+#include "tools/CCScissorNodeLoader.h"
+#include "tools/CCSlideShowNodeLoader.h"
+#include "tools/CCSlotMachineNodeLoader.h"
+
+using namespace engine::extension;
+
+namespace {
+
+CCCustomLoaderRegistry* s_sharedRegistry = nullptr;
+
+// The built-in widgets, each library with new loader instances, in this order: CCParticleFlower,
+// CCLanguageTTF, CCProgress, CCTableViewExt, CCLabelTTFEx, CCHtmlTTF, CCTabMenu, CCTabMenuItem,
+// CCDialogMenu, CCTableViewMenu, CCTimerLabelTTF, CCEditBoxExt, CCSlotMachineNode,
+// CCScrollableNode, CCRevolvingDoorNode, CCDraggableSprite, CCScissorNode, CCSlideShowNode,
+// CCNumberTTF. Each widget's loader is added at its place as the widget lands.
+void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
+    library->registerCCNodeLoader("CCProgress", CCProgressLoader::loader());
+    library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
+    library->registerCCNodeLoader("CCSlotMachineNode", CCSlotMachineNodeLoader::loader());
+    library->registerCCNodeLoader("CCRevolvingDoorNode", CCRevolvingDoorNodeLoader::loader());
+    library->registerCCNodeLoader("CCDraggableSprite", CCDraggableSpriteLoader::loader());
+    library->registerCCNodeLoader("CCScissorNode", CCScissorNodeLoader::loader());
+    library->registerCCNodeLoader("CCSlideShowNode", CCSlideShowNodeLoader::loader());
+}
+
+}  // namespace
+
+CCCustomLoaderRegistry* CCCustomLoaderRegistry::sharedRegistry() {
+    if (!s_sharedRegistry) {
+        s_sharedRegistry = new CCCustomLoaderRegistry();
+        std::atexit(&CCCustomLoaderRegistry::destroy);
+    }
+    return s_sharedRegistry;
+}
+
+void CCCustomLoaderRegistry::destroy() {
+    delete s_sharedRegistry;
+    s_sharedRegistry = nullptr;
+}
+
+CCCustomLoaderRegistry::~CCCustomLoaderRegistry() {
+    for (auto& entry : m_extraLoaders) {
+        entry.second->release();
+    }
+}
+
+void CCCustomLoaderRegistry::addLoader(const char* className, CCNodeLoader* loader) {
+    if (!className || !loader) {
+        return;
+    }
+    loader->retain();
+    auto inserted = m_extraLoaders.emplace(className, loader);
+    if (!inserted.second) {
+        // The first loader stays registered; the later one is let go again.
+        loader->release();
+    }
+}
+
+void CCCustomLoaderRegistry::registerLoaders(CCNodeLoaderLibrary* library) {
+    if (!library) {
+        return;
+    }
+    registerBuiltInLoaders(library);
+    for (auto& entry : m_extraLoaders) {
+        library->registerCCNodeLoader(entry.first.c_str(), entry.second);
+    }
+}
