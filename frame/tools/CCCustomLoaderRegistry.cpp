@@ -11,6 +11,7 @@
 #include "tools/CCScissorNodeLoader.h"
 #include "tools/CCSlideShowNodeLoader.h"
 #include "tools/CCSlotMachineNodeLoader.h"
+#include "tools/CCTimerLabelTTFLoader.h"
 
 using namespace engine::extension;
 
@@ -26,6 +27,7 @@ CCCustomLoaderRegistry* s_sharedRegistry = nullptr;
 void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
     library->registerCCNodeLoader("CCProgress", CCProgressLoader::loader());
     library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
+    library->registerCCNodeLoader("CCTimerLabelTTF", CCTimerLabelTTFLoader::loader());
     library->registerCCNodeLoader("CCSlotMachineNode", CCSlotMachineNodeLoader::loader());
     library->registerCCNodeLoader("CCRevolvingDoorNode", CCRevolvingDoorNodeLoader::loader());
     library->registerCCNodeLoader("CCDraggableSprite", CCDraggableSpriteLoader::loader());
