@@ -9,6 +9,7 @@
 #include "tools/CCProgressLoader.h"
 #include "tools/CCRevolvingDoorNodeLoader.h"
 #include "tools/CCScissorNodeLoader.h"
+#include "tools/CCScrollableNodeLoader.h"
 #include "tools/CCSlideShowNodeLoader.h"
 #include "tools/CCSlotMachineNodeLoader.h"
 #include "tools/CCTimerLabelTTFLoader.h"
@@ -29,6 +30,7 @@ void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
     library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
     library->registerCCNodeLoader("CCTimerLabelTTF", CCTimerLabelTTFLoader::loader());
     library->registerCCNodeLoader("CCSlotMachineNode", CCSlotMachineNodeLoader::loader());
+    library->registerCCNodeLoader("CCScrollableNode", CCScrollableNodeLoader::loader());
     library->registerCCNodeLoader("CCRevolvingDoorNode", CCRevolvingDoorNodeLoader::loader());
     library->registerCCNodeLoader("CCDraggableSprite", CCDraggableSpriteLoader::loader());
     library->registerCCNodeLoader("CCScissorNode", CCScissorNodeLoader::loader());

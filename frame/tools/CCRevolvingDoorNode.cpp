@@ -8,10 +8,9 @@
 #include "actions/CCMoveBy.h"
 #include "actions/CCSequence.h"
 #include "cocoa/CCArray.h"
-#include "platform/ios/CCAccelerometer.h"
 #include "tools/NodeClipping.h"
+#include "tools/StageTouch.h"
 #include "touch_dispatcher/CCTouch.h"
-#include "touch_dispatcher/CCTouchDispatcher.h"
 
 namespace engine {
 namespace extension {
@@ -33,9 +32,7 @@ CCRevolvingDoorNode* CCRevolvingDoorNode::create() {
 
 CCRevolvingDoorNode::~CCRevolvingDoorNode() { CC_SAFE_RELEASE(m_items); }
 
-void CCRevolvingDoorNode::registerWithTouchDispatcher() {
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
-}
+void CCRevolvingDoorNode::registerWithTouchDispatcher() { stagetouch::addTargeted(this, m_touchPriority); }
 
 void CCRevolvingDoorNode::setTouchEnabled(bool enabled) {
     if (m_touchEnabled == enabled) {
@@ -48,7 +45,7 @@ void CCRevolvingDoorNode::setTouchEnabled(bool enabled) {
     if (enabled) {
         registerWithTouchDispatcher();
     } else {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        stagetouch::remove(this);
     }
 }
 
@@ -57,26 +54,16 @@ void CCRevolvingDoorNode::onEnter() {
         registerWithTouchDispatcher();
     }
     CCNodeRGBA::onEnter();
-    if (m_accelerometerEnabled) {
-        CCDirector::sharedDirector()->getAccelerometer()->setDelegate(this);
-    }
+    stagetouch::transitionFinished(this, m_accelerometerEnabled);
 }
 
 void CCRevolvingDoorNode::onEnterTransitionDidFinish() {
-    if (m_accelerometerEnabled) {
-        CCDirector::sharedDirector()->getAccelerometer()->setDelegate(this);
-    }
+    stagetouch::transitionFinished(this, m_accelerometerEnabled);
     CCNodeRGBA::onEnterTransitionDidFinish();
 }
 
 void CCRevolvingDoorNode::onExit() {
-    CCDirector* director = CCDirector::sharedDirector();
-    if (m_touchEnabled) {
-        director->getTouchDispatcher()->removeDelegate(this);
-    }
-    if (m_accelerometerEnabled) {
-        director->getAccelerometer()->setDelegate(nullptr);
-    }
+    stagetouch::exit(this, m_touchEnabled, this, m_accelerometerEnabled);
     stopAllActions();
     CCNodeRGBA::onExit();
 }
