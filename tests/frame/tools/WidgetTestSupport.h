@@ -10,6 +10,8 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "Foundation/NSBundle.h"
+#include "Foundation/NSClock.h"
+#include "Foundation/NSRunLoop.h"
 #include "GLES/PresentedFrame.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCSet.h"
@@ -105,6 +107,7 @@ class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::CCPoolManager::sharedPoolManager()->push();
+        NSRunLoop::mainRunLoop().setClock(&clock);
         director = testsupport::directorWithLaunchView();
         ASSERT_NE(director, nullptr);
         director->setProjection(engine::kCCDirectorProjection2D);
@@ -123,6 +126,7 @@ protected:
         engine::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         engine::CCTextureCache::purgeSharedTextureCache();
         engine::CCFileUtils::purgeFileUtils();
+        NSRunLoop::mainRunLoop().setClock(nullptr);
         engine::CCPoolManager::sharedPoolManager()->pop();
     }
 
@@ -184,12 +188,18 @@ protected:
             director->getScheduler()->update(dt);
         }
     }
+    // One frame of the director on the manual clock: its frame time is dt.
+    void tick(float dt = 1.0f / 30.0f) {
+        clock.advance(dt);
+        director->drawScene();
+    }
     // Draws one frame of the running scene and returns what was presented.
     const PresentedFrame& drawFrame() {
         director->drawScene();
         return engine::EAGLView::sharedEGLView()->context()->lastPresentedFrame();
     }
 
+    NSManualClock clock{1000.0};
     TempDirectory bundle;
     testsupport::TestApplication app;
     engine::CCDirector* director = nullptr;
