@@ -17,6 +17,8 @@
 #include "tools/CCScrollableNodeLoader.h"
 #include "tools/CCSlideShowNodeLoader.h"
 #include "tools/CCSlotMachineNodeLoader.h"
+#include "tools/CCTabMenuItemLoader.h"
+#include "tools/CCTabMenuLoader.h"
 #include "tools/CCTableViewExtLoader.h"
 #include "tools/CCTableViewMenuLoader.h"
 #include "tools/CCTimerLabelTTFLoader.h"
@@ -39,6 +41,8 @@ void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
     library->registerCCNodeLoader("CCTableViewExt", CCTableViewExtLoader::loader());
     library->registerCCNodeLoader("CCLabelTTFEx", CCLabelTTFExLoader::loader());
     library->registerCCNodeLoader("CCHtmlTTF", CCHtmlTTFLoader::loader());
+    library->registerCCNodeLoader("CCTabMenu", CCTabMenuLoader::loader());
+    library->registerCCNodeLoader("CCTabMenuItem", CCTabMenuItemLoader::loader());
     library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
     library->registerCCNodeLoader("CCTableViewMenu", CCTableViewMenuLoader::loader());
     library->registerCCNodeLoader("CCTimerLabelTTF", CCTimerLabelTTFLoader::loader());
