@@ -7,6 +7,7 @@
 #include "tools/CCDialogMenuLoader.h"
 #include "tools/CCBParticleFlowerLoader.h"
 #include "tools/CCDraggableSpriteLoader.h"
+#include "tools/CCEditBoxExtLoader.h"
 #include "tools/CCHtmlTTFLoader.h"
 #include "tools/CCLabelTTFExLoader.h"
 #include "tools/CCLanguageTTFLoader.h"
@@ -46,6 +47,7 @@ void registerBuiltInLoaders(CCNodeLoaderLibrary* library) {
     library->registerCCNodeLoader("CCDialogMenu", CCDialogMenuLoader::loader());
     library->registerCCNodeLoader("CCTableViewMenu", CCTableViewMenuLoader::loader());
     library->registerCCNodeLoader("CCTimerLabelTTF", CCTimerLabelTTFLoader::loader());
+    library->registerCCNodeLoader("CCEditBoxExt", CCEditBoxExtLoader::loader());
     library->registerCCNodeLoader("CCSlotMachineNode", CCSlotMachineNodeLoader::loader());
     library->registerCCNodeLoader("CCScrollableNode", CCScrollableNodeLoader::loader());
     library->registerCCNodeLoader("CCRevolvingDoorNode", CCRevolvingDoorNodeLoader::loader());
