@@ -98,8 +98,9 @@ TEST_F(CCHtmlTTFTest, EscapedPlayerTextIsShownAsTextNotMarkup) {
 }
 
 TEST_F(CCHtmlTTFTest, LongRunsWrapAtCharacterBoundaries) {
-    std::string longText = "The quick brown fox jumps over the lazy dog, again and again and again, until the "
-                           "dog finally gets up and runs after it";
+    std::string longText =
+        "The quick brown fox jumps over the lazy dog, again and again and again, until the "
+        "dog finally gets up and runs after it";
     CCHtmlTTF* html = CCHtmlTTF::create();
     html->setDimensions(CCSize(200, 40));
     html->setAutoHeight(true);

@@ -136,6 +136,19 @@ TEST_F(CCTableViewExtTest, EmptyListNeverAsksForRows) {
     EXPECT_FALSE(CCTableViewExt::scrollByCells(table, 1, false, 0));
 }
 
+TEST_F(CCTableViewExtTest, ListWithoutRowMakerShowsEmptyRows) {
+    CCTableViewExt* table = CCTableViewExt::create();
+    table->setViewSize(CCSize(300, 300));
+    table->m_tCellSize = CCSize(300, 100);
+    table->m_uRowCount = 5;
+    table->reloadData();
+    scene->addChild(table);
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+    EXPECT_NE(dynamic_cast<CCTableViewItem*>(table->cellAtIndex(0)), nullptr);
+    EXPECT_EQ(table->cellAtIndex(0)->getChildrenCount(), 0u);
+    EXPECT_FLOAT_EQ(table->getContentSize().height, 500);
+}
+
 TEST_F(CCTableViewExtTest, OffsetsForCellsAndBack) {
     CCTableViewExt* table = list(10);
     struct Case {
