@@ -4,6 +4,7 @@
 #include "TouchTestSupport.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCTimerLabelTTF.h"
+#include "tools/FadeDisplayTextTTF.h"
 
 using namespace engine;
 using namespace widgettest;
@@ -13,6 +14,7 @@ namespace {
 class Owner : public CCObject {
 public:
     void finished(CCNode*) { ++calls; }
+    void told() { ++calls; }
     int calls = 0;
 };
 
@@ -143,6 +145,32 @@ TEST_F(TimerAndAtlasLabelsTest, AtlasNumbersCountInTwentiethsOfASecond) {
 
     EXPECT_EQ(CCLabelAtlasExt::create("0", "missing.png", 37u, 21u), nullptr);
     EXPECT_EQ(CCLabelAtlasExt::create("0", digits.c_str(), 37u, 0u), nullptr);
+}
+
+TEST_F(TimerAndAtlasLabelsTest, FadingTextRevealsOneCharacterPerStepThenCallsBack) {
+    FadeDisplayTextTTF* label = FadeDisplayTextTTF::create();
+    ASSERT_NE(label, nullptr);
+    label->startDisplay("\xE4\xB8\xAD" "a\xE6\x96\x87", 0.3f, &owner, callfunc_selector(Owner::told), false);
+    std::vector<std::string> texts;
+    WidgetTest::step(1, 0.3f);  // the timer's first step
+    for (int i = 0; i < 5; ++i) {
+        WidgetTest::step(1, 0.3f);
+        texts.push_back(label->getString());
+        EXPECT_EQ(owner.calls, i == 4 ? 1 : 0) << "step " << i;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "\xE4\xB8\xAD",
+                                               "\xE4\xB8\xAD"
+                                               "a",
+                                               "\xE4\xB8\xAD"
+                                               "a\xE6\x96\x87",
+                                               "\xE4\xB8\xAD"
+                                               "a\xE6\x96\x87"}));
+    WidgetTest::step(3, 0.3f);
+    EXPECT_EQ(owner.calls, 1);
+
+    label->startDisplay("whole", 0.3f, &owner, callfunc_selector(Owner::told), true);
+    EXPECT_STREQ(label->getString(), "whole");
+    EXPECT_EQ(owner.calls, 2);
 }
 
 }  // namespace
