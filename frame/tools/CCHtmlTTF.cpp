@@ -15,6 +15,7 @@
 #include "platform/CCImage.h"
 #include "platform/CCLog.h"
 #include "textures/CCTexture2D.h"
+#include "tools/CharacterBoundaries.h"
 #include "tools/CCHtmlEventDelegate.h"
 #include "tools/CCLabelTTFEx.h"
 #include "tools/CCLanguageTextProvider.h"
@@ -55,24 +56,6 @@ std::string unescaped(const std::string& text) {
         }
     }
     return out;
-}
-
-// Byte offsets after each UTF-8 character (b[0] = 0); stray continuation bytes are skipped and a
-// sequence cut short by the end of the text ends at the text's end.
-std::vector<size_t> characterBoundaries(const std::string& text) {
-    std::vector<size_t> bounds{0};
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 && c < 0xC0) {
-            ++i;
-            continue;
-        }
-        size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        i = std::min(text.size(), i + length);
-        bounds.push_back(i);
-    }
-    return bounds;
 }
 
 // The size the platform renderer gives the text, plus two points of width when padded.
