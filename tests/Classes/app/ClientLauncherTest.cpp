@@ -65,11 +65,13 @@ std::vector<uint8_t> pageDocument() {
     return ccbwriter::write(document);
 }
 
+// Without a bundle the first scene is its backdrop alone, and the tests put their own page on it.
 class ClientLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.home = home.file("home");
         options.headless = true;
+        if (withBundle) options.bundle = DEMO_BUNDLE_DIR;
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
     }
     void TearDown() override {
@@ -91,6 +93,7 @@ protected:
         ASSERT_NE(owner->status, nullptr) << driver.lastError();
     }
 
+    bool withBundle = false;
     TempDirectory home;
     ClientOptions options;
     testsupport::UIDriver driver;
@@ -139,6 +142,27 @@ TEST_F(ClientLauncherTest, TypesIntoTheFieldItTapped) {
     ASSERT_TRUE(driver.tap(box)) << driver.lastError();
     driver.type("Aldric");
     EXPECT_STREQ(box->getText(), "Aldric");
+}
+
+class FirstSceneTest : public ClientLauncherTest {
+protected:
+    FirstSceneTest() { withBundle = true; }
+};
+
+// The client as scripts/run starts it, with the demo bundle: its first scene's start item, tapped
+// through the touch injection, changes the status line.
+TEST_F(FirstSceneTest, TappingTheStartItemChangesTheStatus) {
+    CCNode* status = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (status = driver.findByMember("m_pStatusLabel")) != nullptr; }, "the start page"))
+        << driver.lastError();
+    EXPECT_EQ(testsupport::UIDriver::labelText(status), "Tap Start");
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pStartItem"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return testsupport::UIDriver::labelText(status) == "Started!"; },
+                                 "the status \"Started!\""))
+        << driver.lastError();
+    EXPECT_EQ(driver.findByText("Started!"), status);
+    ASSERT_TRUE(driver.saveFrame(home.file("start.png"))) << driver.lastError();
 }
 
 }  // namespace
