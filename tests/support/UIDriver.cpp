@@ -14,6 +14,7 @@
 #include "platform/ios/CCEGLView.h"
 
 #include <chrono>
+#include <deque>
 #include <thread>
 
 using namespace engine;
@@ -84,11 +85,11 @@ CCScene* UIDriver::runningScene() const { return CCDirector::sharedDirector()->g
 unsigned UIDriver::framesDrawn() const { return CCDirector::sharedDirector()->getTotalFrames(); }
 
 CCNode* UIDriver::find(const std::function<bool(CCNode*)>& match) const {
-    std::vector<CCNode*> pending;
+    std::deque<CCNode*> pending;
     if (CCScene* scene = runningScene()) pending.push_back(scene);
     while (!pending.empty()) {
         CCNode* node = pending.front();
-        pending.erase(pending.begin());
+        pending.pop_front();
         if (match(node)) return node;
         CCArray* children = node->getChildren();
         for (unsigned i = 0; children && i < children->count(); ++i)
