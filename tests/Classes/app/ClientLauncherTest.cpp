@@ -1,5 +1,6 @@
 // The client started in-process as the executable starts it, driven through the UI driver: nodes
 // found by member name, label text and tag path, taps through the touch injection, typing, frames.
+#include "DevServerFixture.h"
 #include "UIDriver.h"
 
 #include "CCBReader/CCBReader.h"
@@ -65,13 +66,18 @@ std::vector<uint8_t> pageDocument() {
     return ccbwriter::write(document);
 }
 
-// Without a bundle the first scene is its backdrop alone, and the tests put their own page on it.
+// Without the demo bundle the first scene is its backdrop alone, and the tests put their own page
+// on it; with the world, the client runs as scripts/run starts it: the demo bundle and the
+// development server's endpoints.
 class ClientLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.home = home.file("home");
         options.headless = true;
-        if (withBundle) options.bundle = DEMO_BUNDLE_DIR;
+        if (withWorld) {
+            ASSERT_TRUE(world.start()) << world.error();
+            options = world.clientOptions(home.file("home"));
+        }
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
     }
     void TearDown() override {
@@ -93,7 +99,8 @@ protected:
         ASSERT_NE(owner->status, nullptr) << driver.lastError();
     }
 
-    bool withBundle = false;
+    bool withWorld = false;
+    testsupport::DevServerFixture world;
     TempDirectory home;
     ClientOptions options;
     testsupport::UIDriver driver;
@@ -146,11 +153,10 @@ TEST_F(ClientLauncherTest, TypesIntoTheFieldItTapped) {
 
 class FirstSceneTest : public ClientLauncherTest {
 protected:
-    FirstSceneTest() { withBundle = true; }
+    FirstSceneTest() { withWorld = true; }
 };
 
-// The client as scripts/run starts it, with the demo bundle: its first scene's start item, tapped
-// through the touch injection, changes the status line.
+// The first scene's start item, tapped through the touch injection, changes the status line.
 TEST_F(FirstSceneTest, TappingTheStartItemChangesTheStatus) {
     CCNode* status = nullptr;
     ASSERT_TRUE(
