@@ -2,6 +2,8 @@
 
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
+#include "GameReceivers.h"
+#include "MessageDispatcher.h"
 #include "StartScene.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCEGLView.h"
@@ -18,6 +20,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
 
+    registerGameReceivers(*MessageDispatcher::getInstance());
     director->runWithScene(StartScene::scene());
     return true;
 }
