@@ -6,7 +6,7 @@
 #include <json/value.h>
 
 #include "LayoutSchema.h"
-#include "ccbwriter/CCBWriter.h"
+#include "CCBWriter.h"
 
 // Compiles a layout written in JSON into a scene document (.ccbi). A layout is the root node's
 // object; "sequences" (timelines) and "controllerMode" sit beside the root's own keys. A node is

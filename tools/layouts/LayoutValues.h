@@ -4,7 +4,7 @@
 
 #include <json/value.h>
 
-#include "ccbwriter/CCBWriter.h"
+#include "CCBWriter.h"
 
 // The JSON forms of property values, encoded as the scene-file reader reads them. Each returns false
 // with the reason when the value does not fit the type.

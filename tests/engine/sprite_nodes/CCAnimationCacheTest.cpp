@@ -5,7 +5,7 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCDictionary.h"
 #include "testsupport/ImageFixtures.h"
-#include "SheetFixtures.h"
+#include "testsupport/SheetFixtures.h"
 #include "testsupport/TextureTest.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCAnimation.h"

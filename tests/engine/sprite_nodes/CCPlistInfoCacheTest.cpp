@@ -5,7 +5,7 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCString.h"
 #include "testsupport/ImageFixtures.h"
-#include "SheetFixtures.h"
+#include "testsupport/SheetFixtures.h"
 #include "testsupport/TextureTest.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"

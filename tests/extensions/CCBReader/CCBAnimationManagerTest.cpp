@@ -7,7 +7,7 @@
 #include "CCBReader/CCBSequence.h"
 #include "CCBReader/CCBSequenceProperty.h"
 #include "CCBReader/CCBSoundEffect.h"
-#include "CCBTestSupport.h"
+#include "testsupport/CCBTestSupport.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "actions/CCFiniteTimeAction.h"

@@ -6,7 +6,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBValue.h"
 #include "CCBReader/CCNodeLoaderListener.h"
-#include "CCBTestSupport.h"
+#include "testsupport/CCBTestSupport.h"
 #include "cocoa/CCString.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 

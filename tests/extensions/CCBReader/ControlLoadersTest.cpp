@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "CCBReader/CCBValue.h"
-#include "CCBTestSupport.h"
+#include "testsupport/CCBTestSupport.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBTestSupport.h"
+#include "testsupport/CCBTestSupport.h"
 #include "testsupport/TextureTestSupport.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"

@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBTestSupport.h"
+#include "testsupport/CCBTestSupport.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "testsupport/SpriteTestSupport.h"

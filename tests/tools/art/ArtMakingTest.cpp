@@ -8,7 +8,7 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCNS.h"
 #include "cocoa/CCString.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 namespace {
 
