@@ -1,5 +1,6 @@
 #include "RankReceivers.h"
 
+#include "CostRankDataManager.h"
 #include "GameHandler.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -12,6 +13,7 @@ namespace {
 
 const int kLevelRankingChanged = 1404;
 const int kSeptRankingChanged = 1437;
+const int kCostRankingChanged = 1420;
 
 }  // namespace
 
@@ -36,11 +38,22 @@ void recvGetSeptSort(const char* body, int length) {
     Payloads::post(kSeptRankingChanged);
 }
 
+void recvCostSortList(const char* body, int length) {
+    GameServices::ui().hideLoadingPage();
+    brel::S2C_CostSortList message;
+    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
+    CostRankDataManager* ranks = CostRankDataManager::getInstance();
+    ranks->clear();
+    for (const auto& info : message.info()) ranks->addRoleInfo(info);
+    Payloads::post(kCostRankingChanged);
+}
+
 }  // namespace GameHandler
 
 void registerRankReceivers(MessageDispatcher& dispatcher) {
     dispatcher.registerReceivers({
         {brel::ID_S2C_RoleLevelRankSort, &GameHandler::recvRoleLevelRankSort},
         {brel::ID_S2C_GetSeptSort, &GameHandler::recvGetSeptSort},
+        {brel::ID_S2C_CostSortList, &GameHandler::recvCostSortList},
     });
 }

@@ -1,5 +1,6 @@
 #include "RankDataManager.h"
 
+#include "CostRankDataManager.h"
 #include "RankReceivers.h"
 #include "brel.pb.h"
 #include "support/GameStateFixture.h"
@@ -66,6 +67,33 @@ TEST_F(RankReceiversTest, ALevelRankingAlsoEmptiesTheClanRanking) {
     EXPECT_EQ((std::vector<int>{1437, 1404, 1437}), observer.ids());
     EXPECT_EQ(std::vector<int>{6}, ui.errors);
     EXPECT_EQ(2, ui.loadingPageHidden);
+}
+
+TEST_F(RankReceiversTest, TheSpendingRankReplacesItsEntries) {
+    brel::S2C_CostSortList list;
+    list.set_ret(0);
+    for (uint32_t id : {3u, 4u}) {
+        out_base::CostSortInfo* info = list.add_info();
+        info->set_id(id);
+        info->set_name("c" + std::to_string(id));
+        info->set_level(9);
+        info->set_rank(id - 2);
+        info->mutable_pk()->set_id(1);
+        info->set_cost_gold(id * 100);
+    }
+    deliver(brel::ID_S2C_CostSortList, list);
+    CostRankDataManager* costs = CostRankDataManager::getInstance();
+    ASSERT_EQ(2u, costs->getCount());
+    EXPECT_EQ(400u, costs->getItem(1)->getCostGold());
+    EXPECT_EQ(nullptr, costs->getItem(2));
+    list.set_ret(5);
+    list.clear_info();
+    deliver(brel::ID_S2C_CostSortList, list);
+    EXPECT_EQ(2u, costs->getCount());
+    EXPECT_EQ(std::vector<int>{1420}, observer.ids());
+    EXPECT_EQ(std::vector<int>{5}, ui.errors);
+    EXPECT_EQ(2, ui.loadingPageHidden);
+    costs->clear();
 }
 
 }  // namespace
