@@ -4,9 +4,12 @@
 #include "ArenaReceivers.h"
 #include "BeautyReceivers.h"
 #include "CardReceivers.h"
+#include "ChatReceivers.h"
+#include "FriendReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
 #include "NoticeReceivers.h"
+#include "RankReceivers.h"
 #include "RoleReceivers.h"
 
 void registerGameReceivers(MessageDispatcher& dispatcher) {
@@ -18,4 +21,7 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerBeautyReceivers(dispatcher);
     registerArenaReceivers(dispatcher);
     registerNoticeReceivers(dispatcher);
+    registerChatReceivers(dispatcher);
+    registerRankReceivers(dispatcher);
+    registerFriendReceivers(dispatcher);
 }

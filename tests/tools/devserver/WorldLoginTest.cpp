@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
+#include <array>
 #include <chrono>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,14 +28,8 @@ namespace {
 using testsupport::DevServerFixture;
 
 // Every server message the game handler would receive, kept by name in arrival order.
-struct GameSide : IGameMessageReceiver {
+struct GameSide {
     std::vector<std::pair<std::string, std::string>> received;
-#define WORLD_TEST_RECEIVER(name, id) \
-    void recv##name(const char* body, int length) override { received.push_back({#name, std::string(body, length)}); }
-    MESSAGE_DISPATCHER_GAME_MESSAGES(WORLD_TEST_RECEIVER)
-#undef WORLD_TEST_RECEIVER
-    void onGetChallengeRole(const char*, int) override {}
-    void onGetLootRole(const char*, int) override {}
 
     const std::string* body(const std::string& name) const {
         for (const auto& message : received)
@@ -43,7 +39,7 @@ struct GameSide : IGameMessageReceiver {
 };
 
 // Plays the login handler's part: login once connected, then select the first role, or create one.
-struct LoginSide : ILoginMessageReceiver {
+struct LoginSide : IConnectionObserver {
     std::string token;
     std::string newRoleName;
     bool connected = false;
@@ -52,8 +48,7 @@ struct LoginSide : ILoginMessageReceiver {
     std::unique_ptr<brel::S2C_Select> select;
     std::unique_ptr<brel::S2C_Create> create;
 
-    void recvKeepAlive(const char*, int) override {}
-    void recvLogin(const char* body, int length) override {
+    void recvLogin(const char* body, int length) {
         login = parsed<brel::S2C_Login>(body, length);
         if (!login || login->ret() != 0) return;
         if (login->role_id_size() > 0)
@@ -61,11 +56,11 @@ struct LoginSide : ILoginMessageReceiver {
         else
             SenderWrapper::getInstance()->sendCreate(newRoleName, 1001);
     }
-    void recvCreate(const char* body, int length) override {
+    void recvCreate(const char* body, int length) {
         create = parsed<brel::S2C_Create>(body, length);
         if (create && create->ret() == 0) SenderWrapper::getInstance()->sendSelect(create->role_id());
     }
-    void recvSelect(const char* body, int length) override { select = parsed<brel::S2C_Select>(body, length); }
+    void recvSelect(const char* body, int length) { select = parsed<brel::S2C_Select>(body, length); }
     void onConnected() override {
         connected = true;
         SenderWrapper::getInstance()->sendLogin(token, true, "", "1.0.0", nullptr);
@@ -80,6 +75,54 @@ struct LoginSide : ILoginMessageReceiver {
         return message;
     }
 };
+
+// The sides of the running test; the dispatcher's receivers are plain functions that reach them.
+GameSide* g_gameSide = nullptr;
+LoginSide* g_loginSide = nullptr;
+
+// One recording receiver per server message of the schema: slot I records under g_slotNames[I].
+constexpr size_t kSlots = 512;
+std::vector<std::string> g_slotNames;
+
+template <size_t I>
+void recordSlot(const char* body, int length) {
+    if (g_gameSide) g_gameSide->received.push_back({g_slotNames[I], std::string(body, length)});
+}
+
+template <size_t... I>
+constexpr std::array<MessageReceiver, sizeof...(I)> makeSlots(std::index_sequence<I...>) {
+    return {&recordSlot<I>...};
+}
+
+// Registers the login side's receivers and a recorder for every other server message, once per
+// process (the dispatcher keeps its table for the process's life).
+void registerWorldTestReceivers() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
+    dispatcher->registerReceiver(brel::ID_S2C_Login, [](const char* b, int l) {
+        if (g_loginSide) g_loginSide->recvLogin(b, l);
+    });
+    dispatcher->registerReceiver(brel::ID_S2C_Create, [](const char* b, int l) {
+        if (g_loginSide) g_loginSide->recvCreate(b, l);
+    });
+    dispatcher->registerReceiver(brel::ID_S2C_Select, [](const char* b, int l) {
+        if (g_loginSide) g_loginSide->recvSelect(b, l);
+    });
+    dispatcher->registerReceiver(brel::ID_S2C_KeepAlive, [](const char*, int) {});
+    static const auto slots = makeSlots(std::make_index_sequence<kSlots>());
+    const google::protobuf::EnumDescriptor* ids = brel::ID_descriptor();
+    const std::string prefix = "ID_S2C_";
+    for (int i = 0; i < ids->value_count(); ++i) {
+        const google::protobuf::EnumValueDescriptor* id = ids->value(i);
+        if (id->name().compare(0, prefix.size(), prefix) != 0) continue;
+        if (dispatcher->receiverOf(uint32_t(id->number()))) continue;
+        if (g_slotNames.size() == kSlots) break;
+        g_slotNames.push_back(id->name().substr(prefix.size()));
+        dispatcher->registerReceiver(uint32_t(id->number()), slots[g_slotNames.size() - 1]);
+    }
+}
 
 // Collects the replies of the web requests by tag.
 struct WebSide : IHttpMessageDelegate {
@@ -99,14 +142,17 @@ protected:
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         dispatcher->setConnection(network);
         dispatcher->setServerDirectory(GameConfig::getInstance());
-        dispatcher->setLoginReceiver(&loginSide);
-        dispatcher->setGameReceiver(&gameSide);
+        dispatcher->setConnectionObserver(&loginSide);
+        registerWorldTestReceivers();
+        g_loginSide = &loginSide;
+        g_gameSide = &gameSide;
     }
     void TearDown() override {
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         if (dispatcher->currentServerId() != 0) network->close(dispatcher->currentServerId());
-        dispatcher->setLoginReceiver(nullptr);
-        dispatcher->setGameReceiver(nullptr);
+        dispatcher->setConnectionObserver(nullptr);
+        g_loginSide = nullptr;
+        g_gameSide = nullptr;
         dispatcher->setConnection(nullptr);
         network->removeHttpMessageDelegate(&web);
         world.reset();

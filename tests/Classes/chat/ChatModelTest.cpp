@@ -1,0 +1,110 @@
+#include "ChatModel.h"
+
+#include "ChatInfo.h"
+#include "ChatReceivers.h"
+#include "MarkupText.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "support/GameStateFixture.h"
+
+namespace gamestate_test {
+namespace {
+
+brel::S2C_Chat chat(uint32_t type, const std::string& sender, uint32_t senderId, const std::string& content,
+                    const std::string& receiver = "") {
+    brel::S2C_Chat message;
+    message.set_type(type);
+    message.set_sender(sender);
+    message.set_sender_id(senderId);
+    message.set_content(content);
+    if (!receiver.empty()) message.set_reciver(receiver);
+    return message;
+}
+
+class ChatModelTest : public GameStateTest {
+protected:
+    void registerReceivers(MessageDispatcher& dispatcher) override { registerChatReceivers(dispatcher); }
+    void SetUp() override {
+        GameStateTest::SetUp();
+        ChatModel::destroyInstance();
+        RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+        role.id = 7;
+        role.name = "Me";
+    }
+    void TearDown() override {
+        ChatModel::destroyInstance();
+        GameStateTest::TearDown();
+    }
+    std::string lineOf(const brel::S2C_Chat& message) { return model()->addChat(message)->getCString(); }
+    ChatModel* model() { return ChatModel::getInstance(); }
+};
+
+TEST(MarkupTextTest, PlayerTextCannotOpenMarkup) {
+    EXPECT_EQ("&lt;b&gt;A &amp; B&lt;/b&gt; &quot;q&quot; &#39;s&#39;", escapeMarkupText("<b>A & B</b> \"q\" 's'"));
+    EXPECT_EQ("plain 文字", escapeMarkupText("plain 文字"));
+}
+
+TEST_F(ChatModelTest, PlayerNamesAndWordsStayText) {
+    const std::string line = lineOf(chat(2, "<font color='red'>Boss\"", 42, "<a href='x'>free gold</a>"));
+    EXPECT_EQ(std::string::npos, line.find("<font color='red'>"));
+    EXPECT_EQ(std::string::npos, line.find("<a href='x'>"));
+    EXPECT_NE(std::string::npos, line.find("<a href=\"&lt;font color=&#39;red&#39;&gt;Boss&quot;\">"));
+    EXPECT_NE(std::string::npos, line.find("&lt;a href=&#39;x&#39;&gt;free gold&lt;/a&gt;"));
+    EXPECT_NE(std::string::npos, line.find("<a href='[$add-friend$]42'>"));
+    // The record keeps the words as they were said.
+    auto* info = static_cast<ChatInfo*>(model()->world_messages->objectAtIndex(0));
+    EXPECT_EQ("<a href='x'>free gold</a>", info->content);
+    EXPECT_STREQ("<font color='red'>Boss\"",
+                 static_cast<engine::CCString*>(model()->sender_names->objectForKey(42))->getCString());
+}
+
+TEST_F(ChatModelTest, OwnWorldLinesOfferNoFriendLink) {
+    const std::string line = lineOf(chat(2, "Me", 7, "hello"));
+    EXPECT_EQ(std::string::npos, line.find("add-friend"));
+    EXPECT_NE(std::string::npos, line.find("hello"));
+}
+
+TEST_F(ChatModelTest, PrivateMessagesAreFiledUnderThePartner) {
+    lineOf(chat(1, "Me", 7, "hi", "Bo"));
+    lineOf(chat(1, "Bo", 9, "hey", "Me"));
+    auto* conversation = dynamic_cast<engine::CCArray*>(model()->conversations->objectForKey(std::string("Bo")));
+    ASSERT_NE(nullptr, conversation);
+    EXPECT_EQ(2u, conversation->count());
+    EXPECT_EQ(1u, model()->conversations->count());
+    EXPECT_TRUE(model()->isConversationUnread("Bo"));
+    EXPECT_TRUE(model()->hasUnreadConversation());
+    model()->markConversationRead("Bo");
+    EXPECT_FALSE(model()->hasUnreadConversation());
+    EXPECT_TRUE(model()->has_unread_private);
+}
+
+TEST_F(ChatModelTest, ListsKeepTheirNewestEntries) {
+    for (int i = 0; i < 102; ++i) lineOf(chat(2, "Bo", 9, "w" + std::to_string(i)));
+    EXPECT_EQ(101u, model()->world_messages->count());
+    EXPECT_EQ("w1", static_cast<ChatInfo*>(model()->world_messages->objectAtIndex(0))->content);
+    for (int i = 0; i < 101; ++i) lineOf(chat(3, "Bo", 9, "c"));
+    EXPECT_EQ(201u, model()->all_messages->count());
+    EXPECT_EQ(101u, model()->clan_messages->count());
+    lineOf(chat(4, "Bo", 9, "<odd>"));
+    EXPECT_EQ(101u, model()->world_messages->count());
+    EXPECT_EQ("<odd>", static_cast<ChatInfo*>(model()->all_messages->objectAtIndex(200))->content);
+}
+
+TEST_F(ChatModelTest, ReceiversPostTheLineAndTheSendResult) {
+    deliver(brel::ID_S2C_Chat, chat(4, "Bo", 9, "<b>x</b>"));
+    brel::S2C_Chat_Request sent;
+    sent.set_ret(5);
+    deliver(brel::ID_S2C_Chat_Request, sent);
+    ASSERT_EQ((std::vector<int>{1225, 1224}), observer.ids());
+    EXPECT_EQ(4, static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
+    EXPECT_STREQ("&lt;b&gt;x&lt;/b&gt;", static_cast<engine::CCString*>(observer.posted[0].second)->getCString());
+    EXPECT_EQ(5, static_cast<engine::CCInteger*>(observer.posted[1].first)->getValue());
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_TRUE(model()->has_new_message);
+}
+
+}  // namespace
+}  // namespace gamestate_test
