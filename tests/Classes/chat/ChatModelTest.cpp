@@ -8,7 +8,7 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
-#include "support/GameStateFixture.h"
+#include "testsupport/GameStateFixture.h"
 
 namespace gamestate_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "KnightInfo.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
-#include "support/GameStateFixture.h"
+#include "testsupport/GameStateFixture.h"
 
 namespace gamestate_test {
 namespace {

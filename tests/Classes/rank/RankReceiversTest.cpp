@@ -3,7 +3,7 @@
 #include "CostRankDataManager.h"
 #include "RankReceivers.h"
 #include "brel.pb.h"
-#include "support/GameStateFixture.h"
+#include "testsupport/GameStateFixture.h"
 
 namespace gamestate_test {
 namespace {

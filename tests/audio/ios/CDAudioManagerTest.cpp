@@ -7,7 +7,7 @@
 #include "testsupport/PoolScope.h"
 #include "ios/CDAudioManager.h"
 #include "ios/CDBufferManager.h"
-#include "support/CCNotificationCenter.h"
+#include "testsupport/CCNotificationCenter.h"
 
 using namespace audio::ios;
 

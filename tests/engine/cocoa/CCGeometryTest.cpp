@@ -5,7 +5,7 @@
 #include "cocoa/CCAffineTransform.h"
 #include "cocoa/CCGeometry.h"
 #include "cocoa/CCNS.h"
-#include "support/CCPointExtension.h"
+#include "testsupport/CCPointExtension.h"
 
 using namespace engine;
 

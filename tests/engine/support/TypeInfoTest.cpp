@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cocoa/CCObject.h"
-#include "support/TypeInfo.h"
+#include "testsupport/TypeInfo.h"
 
 namespace engine {
 

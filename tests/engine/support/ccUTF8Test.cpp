@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/ccUTF8.h"
+#include "testsupport/ccUTF8.h"
 
 using namespace engine;
 

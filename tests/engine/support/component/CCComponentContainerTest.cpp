@@ -7,7 +7,7 @@
 #include "CCScheduler.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "support/component/CCComponent.h"
+#include "testsupport/component/CCComponent.h"
 
 using namespace engine;
 
