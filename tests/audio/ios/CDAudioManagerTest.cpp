@@ -7,7 +7,7 @@
 #include "testsupport/PoolScope.h"
 #include "ios/CDAudioManager.h"
 #include "ios/CDBufferManager.h"
-#include "testsupport/CCNotificationCenter.h"
+#include "support/CCNotificationCenter.h"
 
 using namespace audio::ios;
 

@@ -9,7 +9,7 @@
 #include "testsupport/PoolScope.h"
 #include "ios/CDSoundEngine.h"
 #include "ios/CDSoundSource.h"
-#include "testsupport/CCNotificationCenter.h"
+#include "support/CCNotificationCenter.h"
 
 using namespace audio::ios;
 

@@ -5,7 +5,7 @@
 #include "cocoa/CCAffineTransform.h"
 #include "cocoa/CCGeometry.h"
 #include "cocoa/CCNS.h"
-#include "testsupport/CCPointExtension.h"
+#include "support/CCPointExtension.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "CCScheduler.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "menu_nodes/CCMenuItemLabel.h"
-#include "testsupport/CCNotificationCenter.h"
+#include "support/CCNotificationCenter.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "testsupport/DirectorTest.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cocoa/CCString.h"
-#include "testsupport/CCNotificationCenter.h"
+#include "support/CCNotificationCenter.h"
 #include "testsupport/PoolScope.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cocoa/CCObject.h"
-#include "testsupport/TypeInfo.h"
+#include "support/TypeInfo.h"
 
 namespace engine {
 

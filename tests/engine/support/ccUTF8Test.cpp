@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "testsupport/ccUTF8.h"
+#include "support/ccUTF8.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "WidgetTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "menu_nodes/CCMenu.h"
-#include "testsupport/CCNotificationCenter.h"
+#include "support/CCNotificationCenter.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogMenu.h"
 #include "tools/CCDialogStack.h"

@@ -5,7 +5,7 @@
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIDevice.h"
 #include "platform/CCCommon.h"
-#include "testsupport/ccUtils.h"
+#include "support/ccUtils.h"
 
 #include "testsupport/TempDirectory.h"
 

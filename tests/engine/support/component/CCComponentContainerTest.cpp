@@ -7,7 +7,7 @@
 #include "CCScheduler.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "testsupport/component/CCComponent.h"
+#include "support/component/CCComponent.h"
 
 using namespace engine;
 

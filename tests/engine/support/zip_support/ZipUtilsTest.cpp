@@ -1,4 +1,4 @@
-#include "testsupport/zip_support/ZipUtils.h"
+#include "support/zip_support/ZipUtils.h"
 
 #include "Foundation/NSBundle.h"
 #include "platform/CCFileUtils.h"
