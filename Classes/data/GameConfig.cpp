@@ -5,6 +5,7 @@
 #include "base/net/HostNameResolver.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
+#include "platform/CCLog.h"
 
 #include <arpa/inet.h>
 #include <climits>
@@ -91,6 +92,17 @@ bool isLiteralAddress(const std::string& url) {
     return inet_pton(AF_INET, url.c_str(), &address) == 1;
 }
 
+// Every server of a list is an object; a list with anything else is a bad reply.
+bool isListOfObjects(const Json::Value& list) {
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        if (!list[i].isObject()) {
+            engine::CCLog("GameConfig: server list entry %u is no object; the list is ignored", i);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 GameConfig* GameConfig::getInstance() {
@@ -138,6 +150,10 @@ bool GameConfig::requestServerList() {
 }
 
 bool GameConfig::parseServerList(const Json::Value& list) {
+    if (list.isArray() && !isListOfObjects(list)) {
+        pending_ = false;
+        return false;
+    }
     if (list.isArray() && !list.empty()) {
         clearServers();
         const int lastServerId = services_.getLocalInteger ? services_.getLocalInteger("last_server_id") : 0;

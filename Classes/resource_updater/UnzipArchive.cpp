@@ -5,9 +5,6 @@
 
 #include <unzip.h>
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -29,14 +26,6 @@ bool hasParentPiece(const std::string& name) {
 bool isSafeEntryName(const std::string& name) {
     if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
     return !hasParentPiece(name);
-}
-
-bool makeDirectory(const std::string& path) {
-    const mode_t previous = umask(0);
-    const int result = mkdir(path.c_str(), 0777);
-    const int error = errno;
-    umask(previous);
-    return result == 0 || error == EEXIST;
 }
 
 bool copyEntry(unzFile archive, const std::string& target) {
@@ -75,7 +64,13 @@ bool unpackEntry(unzFile archive, const std::string& targetDirectory) {
         engine::CCLog("archive entry %s refused: outside the target directory", entry.c_str());
         return false;
     }
-    if (entry.back() == '/') return makeDirectory(target);
+    // Most archives list files only: their directories are made as the files need them.
+    if (entry.back() == '/') return createDirectories(target.c_str());
+    const std::string directory = target.substr(0, target.rfind('/') + 1);
+    if (!createDirectories(directory.c_str())) {
+        engine::CCLog("archive entry %s refused: its directory cannot be made", entry.c_str());
+        return false;
+    }
     return copyEntry(archive, target);
 }
 

@@ -73,7 +73,7 @@ CCNode::CCNode()
       m_bReorderChildDirty(false),
       m_nScriptHandler(0),
       m_nUpdateScriptHandler(0),
-      m_eScriptType(0),
+      m_eScriptType(kScriptTypeNone),
       m_pComponentContainer(nullptr),
       m_pCamera(nullptr),
       m_pGrid(nullptr) {
@@ -84,7 +84,7 @@ CCNode::CCNode()
     m_pScheduler->retain();
 
     CCScriptEngine* engine = currentScriptEngine();
-    m_eScriptType = engine ? engine->scriptType() : 0;
+    m_eScriptType = engine ? engine->scriptType() : kScriptTypeNone;
     m_pComponentContainer = new CCComponentContainer(this);
 }
 
@@ -467,21 +467,21 @@ void CCNode::onEnter() {
     callOnChildren(&CCNode::onEnter);
     resumeSchedulerAndActions();
     m_bRunning = true;
-    if (m_eScriptType != 0) {
+    if (m_eScriptType != kScriptTypeNone) {
         sendScriptEvent(kCCNodeOnEnter);
     }
 }
 
 void CCNode::onEnterTransitionDidFinish() {
     callOnChildren(&CCNode::onEnterTransitionDidFinish);
-    if (m_eScriptType == 2) {
+    if (m_eScriptType == kScriptTypeJavascript) {
         sendScriptEvent(kCCNodeOnEnterTransitionDidFinish);
     }
 }
 
 void CCNode::onExitTransitionDidStart() {
     callOnChildren(&CCNode::onExitTransitionDidStart);
-    if (m_eScriptType == 2) {
+    if (m_eScriptType == kScriptTypeJavascript) {
         sendScriptEvent(kCCNodeOnExitTransitionDidStart);
     }
 }
@@ -489,7 +489,7 @@ void CCNode::onExitTransitionDidStart() {
 void CCNode::onExit() {
     pauseSchedulerAndActions();
     m_bRunning = false;
-    if (m_eScriptType != 0) {
+    if (m_eScriptType != kScriptTypeNone) {
         sendScriptEvent(kCCNodeOnExit);
     }
     callOnChildren(&CCNode::onExit);
@@ -498,7 +498,7 @@ void CCNode::onExit() {
 void CCNode::cleanup() {
     stopAllActions();
     m_pScheduler->unscheduleAllForTarget(this);
-    if (m_eScriptType != 0) {
+    if (m_eScriptType != kScriptTypeNone) {
         sendScriptEvent(kCCNodeOnCleanup);
     }
     callOnChildren(&CCNode::cleanup);

@@ -50,7 +50,7 @@ bool CCLayer::init() {
 }
 
 CCScriptEngine* CCLayer::scriptEngineForEvents() const {
-    if (m_eScriptType == 0) {
+    if (m_eScriptType == kScriptTypeNone) {
         return nullptr;
     }
     return CCScriptEngineManager::sharedManager()->getScriptEngine();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 
 #include "CCBReader/CCBEaseInstant.h"
@@ -72,6 +73,49 @@ void appendDelay(CCArray* actions, float& lastTime, float time) {
 CCObject* sequenceOrNull(CCArray* actions) { return actions->count() ? CCSequence::create(actions) : nullptr; }
 
 bool is(const char* name, const char* other) { return strcmp(name, other) == 0; }
+
+bool isPair(CCObject* value) {
+    CCArray* array = dynamic_cast<CCArray*>(value);
+    return array && array->count() >= 2 && dynamic_cast<CCBValue*>(array->objectAtIndex(0)) &&
+           dynamic_cast<CCBValue*>(array->objectAtIndex(1));
+}
+
+bool isNamed(const char* name, std::initializer_list<const char*> names) {
+    for (const char* other : names) {
+        if (is(name, other)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CCBAnimationManager::isValueOfProperty(const char* pPropName, CCObject* pValue) {
+    if (isNamed(pPropName, {"position", "scale", "skew"})) {
+        return isPair(pValue);
+    }
+    if (isNamed(pPropName, {"rotation", "rotationX", "rotationY", "opacity", "visible"})) {
+        return dynamic_cast<CCBValue*>(pValue) != nullptr;
+    }
+    if (is(pPropName, "color")) {
+        return dynamic_cast<ccColor3BWapper*>(pValue) != nullptr;
+    }
+    if (is(pPropName, "displayFrame")) {
+        return dynamic_cast<CCSpriteFrame*>(pValue) != nullptr;
+    }
+    return true;
+}
+
+namespace {
+
+bool acceptsValue(const char* name, CCObject* value) {
+    if (CCBAnimationManager::isValueOfProperty(name, value)) {
+        return true;
+    }
+    CCLog("CCBReader: Value of the wrong kind for animated property: %s", name);
+    return false;
+}
 
 }  // namespace
 
@@ -283,11 +327,9 @@ void CCBAnimationManager::runAction(CCNode* pNode, CCBSequenceProperty* pSeqProp
 }
 
 int CCBAnimationManager::baseValueType(CCNode* pNode, const char* pPropName) {
-    CCArray* base = static_cast<CCArray*>(getBaseValue(pNode, pPropName));
-    if (!base || base->count() < 3) {
-        return 0;
-    }
-    return static_cast<CCBValue*>(base->objectAtIndex(2))->getIntValue();
+    CCArray* base = dynamic_cast<CCArray*>(getBaseValue(pNode, pPropName));
+    CCBValue* type = base && base->count() >= 3 ? dynamic_cast<CCBValue*>(base->objectAtIndex(2)) : nullptr;
+    return type ? type->getIntValue() : 0;
 }
 
 CCActionInterval* CCBAnimationManager::getAction(CCBKeyframe* pKeyframe0, CCBKeyframe* pKeyframe1,
@@ -295,6 +337,9 @@ CCActionInterval* CCBAnimationManager::getAction(CCBKeyframe* pKeyframe0, CCBKey
     float duration = pKeyframe1->getTime() - (pKeyframe0 ? pKeyframe0->getTime() : 0);
     CCObject* value = pKeyframe1->getValue();
     if (!value) {
+        return nullptr;
+    }
+    if (!acceptsValue(pPropName, value)) {
         return nullptr;
     }
     if (is(pPropName, "rotationX")) {
@@ -399,6 +444,9 @@ void CCBAnimationManager::setAnimatedProperty(const char* pPropName, CCNode* pNo
         return;
     }
     if (!pValue) {
+        return;
+    }
+    if (!acceptsValue(pPropName, pValue)) {
         return;
     }
     CCRGBAProtocol* rgba = dynamic_cast<CCRGBAProtocol*>(pNode);

@@ -71,6 +71,11 @@ public:
     void runAnimationsForSequenceNamed(const char* pName);
     void runAnimationsForSequenceIdTweenDuration(int nSeqId, float fTweenDuration);
 
+    // Whether a value has the kind an animated property takes: a pair of values for position,
+    // scale and skew, a value for rotations, opacity and visibility, a colour, a sprite frame.
+    // Names the manager does not animate take any value.
+    static bool isValueOfProperty(const char* pPropName, CCObject* pValue);
+
     // The actions of a sequence's channels; NULL when a channel makes none.
     CCObject* actionForCallbackChannel(CCBSequenceProperty* channel);
     CCObject* actionForSoundChannel(CCBSequenceProperty* channel);

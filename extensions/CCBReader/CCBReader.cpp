@@ -28,6 +28,10 @@ namespace {
 
 const char kMagic[] = "ibcc";
 
+// How deep node records may nest, counting those of the documents that embed this one: a
+// document that embeds itself, or a chain of children without end, stops here.
+const int kMaxNodeDepth = 128;
+
 // A CCArray of two float values.
 CCArray* floatPair(float x, float y) { return CCArray::create(CCBValue::create(x), CCBValue::create(y), nullptr); }
 
@@ -72,7 +76,8 @@ CCBReader::CCBReader(CCNodeLoaderLibrary* pCCNodeLoaderLibrary, CCBMemberVariabl
       mAnimationManagersForNodes(nullptr),
       mOwnerCallbackNodes(nullptr),
       jsControlled(false),
-      mFailed(false) {
+      mFailed(false),
+      mDepth(0) {
     CC_SAFE_RETAIN(mCCNodeLoaderLibrary);
     init();
 }
@@ -82,6 +87,7 @@ CCBReader::CCBReader(CCBReader* pCCBReader)
     : CCBReader(pCCBReader->mCCNodeLoaderLibrary, pCCBReader->mCCBMemberVariableAssigner,
                 pCCBReader->mCCBSelectorResolver, pCCBReader->mCCNodeLoaderListener) {
     mLoadedSpriteSheets = pCCBReader->mLoadedSpriteSheets;
+    mDepth = pCCBReader->mDepth;
 }
 
 CCBReader::~CCBReader() {
@@ -362,6 +368,18 @@ bool CCBReader::readSoundKeyframesForSeq(CCBSequence* seq) {
 }
 
 CCNode* CCBReader::readNodeGraph(CCNode* pParent) {
+    if (mDepth >= kMaxNodeDepth) {
+        CCLog("CCBReader: Nodes nest deeper than %d levels", kMaxNodeDepth);
+        fail();
+        return nullptr;
+    }
+    ++mDepth;
+    CCNode* node = readNodeRecord(pParent);
+    --mDepth;
+    return node;
+}
+
+CCNode* CCBReader::readNodeRecord(CCNode* pParent) {
     std::string className = readCachedString();
     std::string controllerName;
     if (jsControlled) {
@@ -457,7 +475,14 @@ bool CCBReader::readAnimatedProperties(CCNode* node) {
             mAnimatedProps->insert(seqProp->getName());
             int numKeyframes = readInt(false);
             for (int k = 0; k < numKeyframes && !mFailed; ++k) {
-                seqProp->getKeyframes()->addObject(readKeyframe(seqProp->getType()));
+                CCBKeyframe* keyframe = readKeyframe(seqProp->getType());
+                CCObject* value = keyframe->getValue();
+                if (value && !CCBAnimationManager::isValueOfProperty(seqProp->getName(), value)) {
+                    CCLog("CCBReader: Keyframe of type %d cannot animate property %s", seqProp->getType(),
+                          seqProp->getName());
+                    fail();
+                }
+                seqProp->getKeyframes()->addObject(keyframe);
             }
             seqNodeProps->setObject(seqProp, seqProp->getName());
         }

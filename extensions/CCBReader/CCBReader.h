@@ -110,7 +110,9 @@ private:
     bool readSequences();
     bool readCallbackKeyframesForSeq(class CCBSequence* seq);
     bool readSoundKeyframesForSeq(class CCBSequence* seq);
+    // One node record and its children, within the nesting bound.
     CCNode* readNodeGraph(CCNode* pParent);
+    CCNode* readNodeRecord(CCNode* pParent);
     class CCBKeyframe* readKeyframe(int type);
     bool readAnimatedProperties(CCNode* node);
     void bindMember(CCNode* node, int memberVarAssignmentType, const std::string& memberVarAssignmentName);
@@ -142,6 +144,8 @@ private:
     std::string mCCBRootPath;
     bool jsControlled;
     bool mFailed;
+    // Node records open now, with those of the documents that embed this one.
+    int mDepth;
 };
 
 }  // namespace extension

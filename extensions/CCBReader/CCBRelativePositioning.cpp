@@ -1,5 +1,8 @@
 #include "CCBReader/CCBRelativePositioning.h"
 
+#include <climits>
+#include <cmath>
+
 #include "CCBReader/CCBReader.h"
 #include "base_nodes/CCNode.h"
 
@@ -26,6 +29,20 @@ CCPoint getAbsolutePosition(const CCPoint& pt, int nType, const CCSize& containe
         default:
             return CCPoint(0, 0);
     }
+}
+
+float ccbTruncate(float value) {
+    if (std::isnan(value)) {
+        return 0.0f;
+    }
+    // INT_MAX is not a float: 2^31 is the first value past the range.
+    if (value >= 2147483648.0f) {
+        return static_cast<float>(INT_MAX);
+    }
+    if (value <= static_cast<float>(INT_MIN)) {
+        return static_cast<float>(INT_MIN);
+    }
+    return static_cast<float>(static_cast<int>(value));
 }
 
 void setRelativeScale(CCNode* pNode, float fScaleX, float fScaleY, int nType, const char*) {

@@ -29,8 +29,9 @@ CCPoint getAbsolutePosition(const CCPoint& pt, int nType, const CCSize& containe
 // Sets a node's scales, multiplied by the resolution scale for scale type 1.
 void setRelativeScale(CCNode* pNode, float fScaleX, float fScaleY, int nType, const char* pPropName);
 
-// Conversion to a 32-bit integer toward zero, back as float.
-inline float ccbTruncate(float value) { return static_cast<float>(static_cast<int>(value)); }
+// Conversion to a 32-bit integer toward zero, back as float. Values past the range saturate and
+// NaN gives 0, as the device's conversion does.
+float ccbTruncate(float value);
 
 }  // namespace extension
 }  // namespace engine

@@ -71,7 +71,9 @@ void CCControlButtonLoader::onHandlePropTypeFloatScale(CCNode* pNode, CCNode* pP
                                                        float pFloatScale, CCBReader* pCCBReader) {
     CCControlState state = stateOf(pPropertyName, "titleTTFSize");
     if (state) {
-        button(pNode)->setTitleTTFSizeForState(pFloatScale, state);
+        if (isDrawableFontSize(pFloatScale, pCCBReader)) {
+            button(pNode)->setTitleTTFSizeForState(pFloatScale, state);
+        }
     } else {
         CCControlLoader::onHandlePropTypeFloatScale(pNode, pParent, pPropertyName, pFloatScale, pCCBReader);
     }

@@ -65,7 +65,9 @@ void CCLabelTTFLoader::onHandlePropTypeText(CCNode* pNode, CCNode* pParent, cons
 void CCLabelTTFLoader::onHandlePropTypeFloatScale(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
                                                   float pFloatScale, CCBReader* pCCBReader) {
     if (is(pPropertyName, "fontSize")) {
-        label(pNode)->setFontSize(pFloatScale);
+        if (isDrawableFontSize(pFloatScale, pCCBReader)) {
+            label(pNode)->setFontSize(pFloatScale);
+        }
     } else {
         CCNodeLoader::onHandlePropTypeFloatScale(pNode, pParent, pPropertyName, pFloatScale, pCCBReader);
     }

@@ -1,5 +1,6 @@
 #include "CCBReader/CCNodeLoader.h"
 
+#include <climits>
 #include <memory>
 
 #include "CCBReader/CCBAnimationManager.h"
@@ -68,9 +69,27 @@ void CCNodeLoader::unexpectedProperty(const char* pPropertyName) {
     CCLog("Unexpected property: '%s'!\n", pPropertyName);
 }
 
+bool CCNodeLoader::isDrawableFontSize(float size, CCBReader* pCCBReader) {
+    // Well above any text a screen shows, and far inside the range the glyph renderer converts to int.
+    const float kMaxFontSize = 1024.0f;
+    if (size >= 0.0f && size <= kMaxFontSize) {
+        return true;
+    }
+    CCLog("CCBReader: Font size %g out of range (0 to %g)", size, kMaxFontSize);
+    pCCBReader->fail();
+    return false;
+}
+
 void CCNodeLoader::parseProperties(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader) {
     int numRegularProps = pCCBReader->readInt(false);
     int numExtraProps = pCCBReader->readInt(false);
+    // Counts past the signed range read as negative; their sum must stay in range too.
+    if (numRegularProps < 0 || numExtraProps < 0 || numExtraProps > INT_MAX - numRegularProps) {
+        CCLog("CCBReader: Property counts out of range (%u + %u)", static_cast<unsigned int>(numRegularProps),
+              static_cast<unsigned int>(numExtraProps));
+        pCCBReader->fail();
+        return;
+    }
     int propertyCount = numRegularProps + numExtraProps;
     bool embedded = false;
     for (int i = 0; i < propertyCount && !pCCBReader->hasFailed(); ++i) {

@@ -184,6 +184,8 @@ protected:
 
     // Logs a property that no handling operation takes.
     static void unexpectedProperty(const char* pPropertyName);
+    // Whether a font size from the document can be drawn; otherwise logs and gives the document up.
+    static bool isDrawableFontSize(float size, CCBReader* pCCBReader);
 
     CCDictionary* m_pCustomProperties;
 

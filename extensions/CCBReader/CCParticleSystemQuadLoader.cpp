@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "CCBReader/CCBReader.h"
 #include "particle_nodes/CCParticleSystemQuad.h"
+#include "platform/CCLog.h"
 
 namespace engine {
 namespace extension {
@@ -10,6 +12,9 @@ namespace extension {
 namespace {
 
 bool is(const char* name, const char* other) { return strcmp(name, other) == 0; }
+
+// The quads of a system are drawn through 16-bit indices, four vertices each.
+const int kMaxParticles = 65536 / 4;
 
 CCParticleSystemQuad* particles(CCNode* node) { return static_cast<CCParticleSystemQuad*>(node); }
 
@@ -76,6 +81,11 @@ void CCParticleSystemQuadLoader::onHandlePropTypeFloat(CCNode* pNode, CCNode* pP
 void CCParticleSystemQuadLoader::onHandlePropTypeInteger(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
                                                          int pInteger, CCBReader* pCCBReader) {
     if (is(pPropertyName, "totalParticles")) {
+        if (pInteger < 0 || pInteger > kMaxParticles) {
+            CCLog("CCBReader: totalParticles %d out of range (0 to %d)", pInteger, kMaxParticles);
+            pCCBReader->fail();
+            return;
+        }
         particles(pNode)->setTotalParticles(static_cast<unsigned int>(pInteger));
     } else {
         CCNodeLoader::onHandlePropTypeInteger(pNode, pParent, pPropertyName, pInteger, pCCBReader);

@@ -21,15 +21,16 @@ std::vector<const char*> pieces(va_list args) {
 
 std::string writablePath() { return engine::CCFileUtils::sharedFileUtils()->getWritablePath(); }
 
-// The path as createDirectories walks it: below the writable directory, slashes only.
-bool relativeToWritable(const char* path, std::string* relative) {
+// The path as createDirectories walks it: below the writable directory, slashes only. A relative
+// path counts as below it only where the caller resolves it so (allowRelative).
+bool relativeToWritable(const char* path, bool allowRelative, std::string* relative) {
     if (!path) return false;
     const std::string root = writablePath();
     std::string rest = path;
     if (!root.empty() && rest.compare(0, root.size(), root) == 0) {
         rest.erase(0, root.size());
-    } else if (!rest.empty() && isSeparator(rest[0])) {
-        return false;  // absolute, and not inside the writable directory
+    } else if (!allowRelative || (!rest.empty() && isSeparator(rest[0]))) {
+        return false;  // not inside the writable directory as it stands
     }
     for (char& c : rest)
         if (c == '\\') c = '/';
@@ -64,12 +65,12 @@ std::string joinPieces(const char* first, const std::vector<const char*>& list, 
 
 bool isInsideWritablePath(const char* path) {
     std::string relative;
-    return relativeToWritable(path, &relative);
+    return relativeToWritable(path, false, &relative);
 }
 
 bool createDirectories(const char* path) {
     std::string rest;
-    if (!relativeToWritable(path, &rest)) return false;
+    if (!relativeToWritable(path, true, &rest)) return false;
     if (rest.size() >= 2 && rest.back() != '/') rest += '/';
     std::string directory = writablePath();
     size_t start = 0;

@@ -8,8 +8,9 @@
 // Creates every missing directory of the path below the writable directory.
 // Refuses (false) a path with a ".." piece or an absolute path outside it.
 bool createDirectories(const char* path);
-// True when the path, taken relative to the writable directory (or inside it
-// when absolute), has no ".." piece: it cannot lead out of that directory.
+// True when the path starts with the writable directory and has no ".." piece:
+// it cannot lead out of that directory. A relative path is refused, as whoever
+// opens it would resolve it from the working directory.
 bool isInsideWritablePath(const char* path);
 bool isFileAccessible(const char* path, int mode);
 

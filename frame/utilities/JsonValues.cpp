@@ -42,7 +42,7 @@ int jsonValueToInt(const Json::Value& value) {
         case Json::realValue:
             return clampToInt(value.asDouble());
         case Json::stringValue:
-            return std::atoi(value.asCString());
+            return clampToInt(double(std::strtoll(value.asCString(), nullptr, 10)));
         default:
             return 0;
     }
@@ -52,10 +52,10 @@ std::string jsonValueToString(const Json::Value& value) {
     char text[512];
     switch (value.type()) {
         case Json::uintValue:
-            std::snprintf(text, sizeof text, "%u", value.asUInt());
+            std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(value.asLargestUInt()));
             return text;
         case Json::intValue:
-            std::snprintf(text, sizeof text, "%d", value.asInt());
+            std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value.asLargestInt()));
             return text;
         case Json::booleanValue:
             return value.asBool() ? "true" : "false";

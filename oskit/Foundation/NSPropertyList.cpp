@@ -1,8 +1,22 @@
 #include "Foundation/NSPropertyList.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace {
+
+// Reals past the 64-bit range hold at its ends; NaN is 0.
+long long saturatedInteger(double real) {
+    if (std::isnan(real)) return 0;
+    if (real >= 9223372036854775808.0) return LLONG_MAX;
+    if (real <= -9223372036854775808.0) return LLONG_MIN;
+    return static_cast<long long>(real);
+}
+
+}  // namespace
 
 NSPropertyList NSPropertyList::string(const std::string& text) {
     NSPropertyList value(Kind::String);
@@ -54,7 +68,7 @@ long long NSPropertyList::integerValue() const {
         case Kind::Boolean:
             return integer_;
         case Kind::Real:
-            return static_cast<long long>(real_);
+            return saturatedInteger(real_);
         case Kind::String:
             return std::strtoll(text_.c_str(), nullptr, 10);
         default:

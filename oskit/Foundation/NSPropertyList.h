@@ -27,7 +27,8 @@ public:
 
     // The text of a string.
     const std::string& stringValue() const { return text_; }
-    // Numbers convert between each other; a string is read as a decimal number.
+    // Numbers convert between each other (reals past the integer range hold at its ends); a string
+    // is read as a decimal number.
     long long integerValue() const;
     double doubleValue() const;
     // Numbers: non-zero; strings: "YES", "true" or a non-zero number, as Foundation reads them.

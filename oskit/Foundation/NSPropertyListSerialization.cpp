@@ -1,5 +1,7 @@
 #include "Foundation/NSPropertyListSerialization.h"
 
+#include "Foundation/BinaryPropertyList.h"
+
 #include <tinyxml2.h>
 
 #include <cerrno>
@@ -75,11 +77,15 @@ std::string formatDate(double seconds) {
     return text;
 }
 
+// Decimal, or hexadecimal after "0x"; a leading zero is no octal mark. Integers past the 64-bit
+// range hold at its ends rather than spoil the whole list.
 bool parseInteger(const char* text, long long& value) {
+    const char* digits = text + std::strspn(text, " \t\n\r");
+    const char* afterSign = digits + (*digits == '-' || *digits == '+');
+    const bool hex = afterSign[0] == '0' && (afterSign[1] == 'x' || afterSign[1] == 'X');
     char* end = nullptr;
-    errno = 0;
-    value = std::strtoll(text, &end, 0);
-    return end != text && errno == 0 && *(end + std::strspn(end, " \t\n\r")) == '\0';
+    value = std::strtoll(digits, &end, hex ? 16 : 10);
+    return end != digits && *(end + std::strspn(end, " \t\n\r")) == '\0';
 }
 
 bool parseReal(const char* text, double& value) {
@@ -231,9 +237,10 @@ bool writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
-NSPropertyList NSPropertyListSerialization::propertyListWithData(const std::string& xml) {
+NSPropertyList NSPropertyListSerialization::propertyListWithData(const std::string& data) {
+    if (BinaryPropertyList::isBinary(data)) return BinaryPropertyList::read(data);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) return NSPropertyList();
+    if (document.Parse(data.data(), data.size()) != tinyxml2::XML_SUCCESS) return NSPropertyList();
     const tinyxml2::XMLElement* root = document.RootElement();
     if (root && std::strcmp(root->Name(), "plist") == 0) root = root->FirstChildElement();
     if (!root) return NSPropertyList();

@@ -4,11 +4,11 @@
 
 #include <string>
 
-// Reads and writes XML property lists.
+// Reads XML and binary property lists; writes XML.
 class NSPropertyListSerialization {
 public:
-    // The value of an XML property list; a null value when the text is not one.
-    static NSPropertyList propertyListWithData(const std::string& xml);
+    // The value of an XML or binary property list; a null value when the data is not one.
+    static NSPropertyList propertyListWithData(const std::string& data);
     static std::string dataWithPropertyList(const NSPropertyList& value);
 
     // A missing or unreadable file gives a null value.

@@ -1,5 +1,6 @@
 #include "platform/ios/CCUserDefault.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,15 @@
 #include "platform/CCFileUtils.h"
 
 namespace engine {
+
+namespace {
+
+// Stored integers past the int range hold at its ends.
+int clampedInt(long long value) {
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+}  // namespace
 
 CCUserDefault* CCUserDefault::m_spUserDefault = nullptr;
 std::string CCUserDefault::m_sFilePath;
@@ -119,14 +129,14 @@ int CCUserDefault::getIntegerForKey(const char* pKey, int defaultValue) {
     tinyxml2::XMLElement* node = nullptr;
     std::string text;
     if (takeLegacyValue(pKey, doc, node, text)) {
-        const int value = std::atoi(text.c_str());
+        const int value = clampedInt(std::strtoll(text.c_str(), nullptr, 10));
         setIntegerForKey(pKey, value);
         flush();
         deleteNode(doc, node);
         return value;
     }
     const NSPropertyList* stored = NSUserDefaults::standardUserDefaults().objectForKey(pKey);
-    return stored ? static_cast<int>(stored->integerValue()) : defaultValue;
+    return stored ? clampedInt(stored->integerValue()) : defaultValue;
 }
 
 std::string CCUserDefault::getStringForKey(const char* pKey) { return getStringForKey(pKey, std::string()); }

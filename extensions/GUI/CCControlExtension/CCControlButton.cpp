@@ -6,8 +6,10 @@
 #include "actions/CCScaleTo.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCString.h"
+#include "label_nodes/CCLabelBMFont.h"
 #include "label_nodes/CCLabelProtocol.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
 
 namespace engine {
 namespace extension {
@@ -286,6 +288,21 @@ void CCControlButton::setTitleTTFSizeForState(float size, CCControlState state) 
 float CCControlButton::getTitleTTFSizeForState(CCControlState state) {
     CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(getTitleLabelForState(state));
     return label ? label->getFontSize() : 0;
+}
+
+void CCControlButton::setTitleBMFontForState(const char* fntFile, CCControlState state) {
+    CCString* title = getTitleForState(state);
+    CCLabelBMFont* label = CCLabelBMFont::create(title ? title->getCString() : "", fntFile);
+    if (!label) {
+        CCLog("CCControlButton: bitmap font %s could not be loaded", fntFile ? fntFile : "");
+        return;
+    }
+    setTitleLabelForState(label, state);
+}
+
+const char* CCControlButton::getTitleBMFontForState(CCControlState state) {
+    CCLabelBMFont* label = dynamic_cast<CCLabelBMFont*>(getTitleLabelForState(state));
+    return label ? label->getFntFile() : "";
 }
 
 CCScale9Sprite* CCControlButton::getBackgroundSpriteForState(CCControlState state) {

@@ -78,6 +78,9 @@ public:
     virtual const char* getTitleTTFForState(CCControlState state);
     virtual void setTitleTTFSizeForState(float size, CCControlState state);
     virtual float getTitleTTFSizeForState(CCControlState state);
+    // A bitmap-font label of the state's title; a font file that does not load leaves the state's label.
+    virtual void setTitleBMFontForState(const char* fntFile, CCControlState state);
+    virtual const char* getTitleBMFontForState(CCControlState state);
     virtual CCScale9Sprite* getBackgroundSpriteForState(CCControlState state);
     virtual void setBackgroundSpriteForState(CCScale9Sprite* sprite, CCControlState state);
     virtual void setBackgroundSpriteFrameForState(CCSpriteFrame* spriteFrame, CCControlState state);

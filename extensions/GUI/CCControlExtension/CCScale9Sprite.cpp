@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "cocoa/CCArray.h"
+#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteBatchNode.h"
 #include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
 
 namespace engine {
@@ -69,6 +71,15 @@ CCScale9Sprite* CCScale9Sprite::createWithSpriteFrame(CCSpriteFrame* spriteFrame
     return ccFinishCreate(sprite, sprite->initWithSpriteFrame(spriteFrame));
 }
 
+CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameName(const char* spriteFrameName) {
+    CCScale9Sprite* created = new CCScale9Sprite();
+    CCScale9Sprite* sprite = ccFinishCreate(created, created->initWithSpriteFrameName(spriteFrameName));
+    if (!sprite) {
+        CCLog("Could not allocate CCScale9Sprite()");
+    }
+    return sprite;
+}
+
 bool CCScale9Sprite::init() { return initWithBatchNode(nullptr, CCRect(0, 0, 0, 0), CCRect(0, 0, 0, 0)); }
 
 bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets) {
@@ -100,12 +111,25 @@ bool CCScale9Sprite::initWithFile(CCRect capInsets, const char* file) {
 bool CCScale9Sprite::initWithFile(const char* file) { return initWithFile(file, CCRect(0, 0, 0, 0)); }
 
 bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* spriteFrame, CCRect capInsets) {
+    if (!spriteFrame) {
+        return false;
+    }
     CCSpriteBatchNode* batchnode = CCSpriteBatchNode::createWithTexture(spriteFrame->getTexture(), kPieceCapacity);
     return initWithBatchNode(batchnode, spriteFrame->getRect(), spriteFrame->isRotated(), capInsets);
 }
 
 bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* spriteFrame) {
     return initWithSpriteFrame(spriteFrame, CCRect(0, 0, 0, 0));
+}
+
+bool CCScale9Sprite::initWithSpriteFrameName(const char* spriteFrameName, CCRect capInsets) {
+    CCSpriteFrame* frame =
+        spriteFrameName ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(spriteFrameName) : nullptr;
+    return frame && initWithSpriteFrame(frame, capInsets);
+}
+
+bool CCScale9Sprite::initWithSpriteFrameName(const char* spriteFrameName) {
+    return initWithSpriteFrameName(spriteFrameName, CCRect(0, 0, 0, 0));
 }
 
 void CCScale9Sprite::setSpriteFrame(CCSpriteFrame* spriteFrame) {

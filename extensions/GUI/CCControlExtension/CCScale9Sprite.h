@@ -22,6 +22,8 @@ public:
 
     static CCScale9Sprite* create();
     static CCScale9Sprite* createWithSpriteFrame(CCSpriteFrame* spriteFrame);
+    // NULL, with a log line, when the frame cache does not know the name.
+    static CCScale9Sprite* createWithSpriteFrameName(const char* spriteFrameName);
 
     virtual bool init() override;
     virtual bool initWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets);
@@ -32,6 +34,8 @@ public:
     virtual bool initWithFile(const char* file);
     virtual bool initWithSpriteFrame(CCSpriteFrame* spriteFrame, CCRect capInsets);
     virtual bool initWithSpriteFrame(CCSpriteFrame* spriteFrame);
+    virtual bool initWithSpriteFrameName(const char* spriteFrameName, CCRect capInsets);
+    virtual bool initWithSpriteFrameName(const char* spriteFrameName);
     virtual bool updateWithBatchNode(CCSpriteBatchNode* batchnode, CCRect rect, bool rotated, CCRect capInsets);
     virtual void setSpriteFrame(CCSpriteFrame* spriteFrame);
 

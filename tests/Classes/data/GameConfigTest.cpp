@@ -156,6 +156,18 @@ TEST_F(GameConfigTest, EmptyRepliesChangeNothingButThePendingFlag) {
     EXPECT_EQ(15, config->getKeepAliveInterval());
 }
 
+TEST_F(GameConfigTest, ListsWithEntriesThatAreNoObjectsAreBadRepliesAndKeepTheLoadedList) {
+    ASSERT_TRUE(config->parseServerList(json(R"([{"index": 1}, {"index": 6}])")));
+    for (const char* bad : {"[[]]", R"([{"index": 2}, 7])", R"([{"index": 2}, "x"])", "[null]"}) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(config->parseServerList(json(bad))) << bad;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("is no object"), std::string::npos) << bad;
+        EXPECT_EQ((std::vector<int>{1, 6}), ids()) << bad;
+        EXPECT_FALSE(config->isServerListPending());
+    }
+    EXPECT_EQ(1, watcher.posts);
+}
+
 TEST_F(GameConfigTest, HostNamesAreLookedUpBeforeTheyAreUsed) {
     config->parseServerList(json(R"([
         {"index": 1, "url": "game.example", "ip": "10.0.0.9", "port": 9000},

@@ -106,6 +106,21 @@ TEST_F(UnzipWorkerTest, EntriesLeadingOutOfTheStorageDirectoryAreRefused) {
     EXPECT_FALSE(std::filesystem::exists("/tmp/escaped-absolute.txt"));
 }
 
+TEST_F(UnzipWorkerTest, FilesWithoutDirectoryEntriesGetTheirDirectoriesMade) {
+    const std::string archive = storage + "/files-only.zip";
+    writeZip(archive,
+             {{"ui/icons/a.png", "a"}, {"ui/icons/b.png", "b"}, {"sound/deep/er/c.ogg", "c"}, {"top.txt", "t"}});
+    UnzipWorker worker(storage);
+    worker.queue(archive);
+    const auto finals = finalStatuses(worker, 1);
+    ASSERT_EQ(finals.size(), 1u);
+    EXPECT_EQ(finals[0].code, UnzipWorker::kFinished);
+    EXPECT_EQ(readFile(storage + "/ui/icons/a.png"), "a");
+    EXPECT_EQ(readFile(storage + "/ui/icons/b.png"), "b");
+    EXPECT_EQ(readFile(storage + "/sound/deep/er/c.ogg"), "c");
+    EXPECT_EQ(readFile(storage + "/top.txt"), "t");
+}
+
 TEST_F(UnzipWorkerTest, DamagedOrMissingArchiveFails) {
     const std::string damaged = storage + "/damaged.zip";
     std::ofstream(damaged) << "not a zip archive at all";

@@ -228,6 +228,48 @@ TEST_F(CCBAnimationManagerTest, TweenedStartAndUnknownSequencesReturnNodesToThei
     EXPECT_FLOAT_EQ(box()->getPosition().x, 10);
 }
 
+TEST_F(CCBAnimationManagerTest, KeyframesWhoseTypeDoesNotFitTheirPropertyFailTheLoad) {
+    struct Case {
+        const char* name;
+        int type;
+        Value value;
+    } cases[] = {{"position", kCCBPropTypeDegrees, {F(5)}},           {"scale", kCCBPropTypeCheck, {B(1)}},
+                 {"skew", kCCBPropTypeColor3, {B(1), B(2), B(3)}},    {"rotation", kCCBPropTypePosition, {F(1), F(2)}},
+                 {"opacity", kCCBPropTypeColor3, {B(1), B(2), B(3)}}, {"color", kCCBPropTypeByte, {B(9)}},
+                 {"visible", kCCBPropTypeScaleLock, {F(1), F(1)}},    {"displayFrame", kCCBPropTypeDegrees, {F(3)}}};
+    for (const Case& c : cases) {
+        Document doc = boxDocument({NodeAnimation{0, {track(c.name, c.type, {at(0, c.value), at(1, c.value)})}}});
+        doc.sequences = {sequence("bad", 0, 1)};
+        doc.autoPlaySequenceId = 0;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(read(doc), nullptr) << c.name;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(std::string("cannot animate property ") + c.name),
+                  std::string::npos);
+    }
+}
+
+TEST_F(CCBAnimationManagerTest, BaseValuesOfTheWrongKindAreSkippedWithALogLine) {
+    // "position" is set as degrees and "rotation" as a position: their base values are of the wrong
+    // kind for the tracks that animate them.
+    Document doc;
+    Node layer = node("CCLayerColor", {Property{kCCBPropTypeDegrees, "position", {F(5)}},
+                                       Property{kCCBPropTypePosition, "rotation", {F(1), F(2), U(0)}}});
+    layer.animations = {
+        NodeAnimation{0,
+                      {track("position", kCCBPropTypePosition, {at(0, {F(0), F(0)}), at(1, {F(0), F(100)})}),
+                       track("rotation", kCCBPropTypeDegrees, {})}}};
+    doc.root = node("CCNode", {size("contentSize", 640, 960, 0)}, {layer});
+    doc.sequences = {sequence("move", 0, 1)};
+    testing::internal::CaptureStdout();
+    load(doc);
+    play("move");
+    step(0.5f);
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FLOAT_EQ(box()->getPosition().y, 50) << "a base without a position type places from the bottom left";
+    EXPECT_FLOAT_EQ(box()->getRotation(), 0);
+    EXPECT_NE(log.find("Value of the wrong kind for animated property: rotation"), std::string::npos) << log;
+}
+
 TEST(CCBActionTest, RotationCopiesKeepTheirDestinationAndSoundEffectsTheirSettings) {
     CCPoolManager::sharedPoolManager()->push();
     auto* rotate = static_cast<CCBRotateTo*>(CCBRotateTo::create(2, 270)->copy()->autorelease());

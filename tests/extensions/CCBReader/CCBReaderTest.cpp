@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCBReader/CCBFile.h"
@@ -415,6 +416,81 @@ TEST_F(CCBReaderTest, NestedDocumentTakesThePlaceholdersPlaceAndDeclaredExtraPro
     EXPECT_NE(dynamic_cast<CCObject*>(nested->getUserObject()), nullptr);
     EXPECT_EQ(dynamic_cast<CCArray*>(nested->getUserObject()), nullptr) << "declared names are cleared after loading";
     owner->release();
+}
+
+// The bytes of a document whose root record is followed by `depth` records, each the only child
+// of the one before; written by hand, as a recursive writer would overflow the stack itself.
+std::vector<uint8_t> nestedChain(int depth) {
+    std::vector<uint8_t> bytes = write(documentOf({}));
+    // A record: class-name index, member type, sequences, regular and extra property counts,
+    // child count. Each value is one byte here: 0x01 codes 0, 0x02 codes 1.
+    const std::vector<uint8_t> parent = {0x01, 0x01, 0x01, 0x01, 0x01, 0x02};
+    bytes.resize(bytes.size() - parent.size());
+    for (int i = 0; i < depth; ++i) {
+        bytes.insert(bytes.end(), parent.begin(), parent.end());
+    }
+    bytes.insert(bytes.end(), {0x01, 0x01, 0x01, 0x01, 0x01, 0x01});
+    return bytes;
+}
+
+TEST_F(CCBReaderTest, NestingPastTheBoundFailsWithALogLine) {
+    ASSERT_NE(read(nestedChain(100)), nullptr) << "deep but sane layouts load";
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(read(nestedChain(200000)), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("CCBReader: Nodes nest deeper than"), std::string::npos);
+
+    // A document that embeds itself, and two that embed each other.
+    auto embedding = [&](const std::string& name, const std::string& embedded) {
+        save(name + ".ccbi",
+             documentOf({}, {node("CCBFile", {Property{kCCBPropTypeCCBFile, "ccbFile", {Str(dir.file(embedded))}}})}));
+    };
+    embedding("self", "self.ccb");
+    embedding("ping", "pong.ccb");
+    embedding("pong", "ping.ccb");
+    for (const char* name : {"self", "ping"}) {
+        CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary());
+        reader->autorelease();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(reader->readNodeGraphFromFile(dir.file(name).c_str(), nullptr, CCSize(640, 960)), nullptr) << name;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Nodes nest deeper than"), std::string::npos) << name;
+    }
+}
+
+TEST_F(CCBReaderTest, PropertyCountsPastTheSignedRangeFail) {
+    struct Case {
+        unsigned int regular, extra;
+    } cases[] = {{0x7FFFFFFFu, 1}, {1, 0x7FFFFFFFu}, {0x80000000u, 0}, {0, 0xFFFFFFFEu}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = write(documentOf({}));
+        bytes.resize(bytes.size() - 3);  // up to the root's property counts
+        Encoder counts;
+        counts.uint(c.regular);
+        counts.uint(c.extra);
+        counts.uint(0);
+        bytes.insert(bytes.end(), counts.bytes().begin(), counts.bytes().end());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(read(bytes), nullptr) << c.regular << " + " << c.extra;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Property counts out of range"), std::string::npos);
+    }
+}
+
+TEST_F(CCBReaderTest, PercentPositionsAndSizesPastTheIntRangeSaturate) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float value;
+        float expected;
+    } cases[] = {{1e30f, 2147483648.0f}, {-1e30f, -2147483648.0f}, {nan, 0.0f}, {50.0f, 320.0f}};
+    for (const Case& c : cases) {
+        CCNode* root = read(
+            documentOf({size("contentSize", 640, 960, 0)},
+                       {node("CCNode", {position("position", c.value, 50, 4), size("contentSize", c.value, 50, 1)})}));
+        ASSERT_NE(root, nullptr) << c.value;
+        CCNode* child = childAt(root, 0);
+        EXPECT_FLOAT_EQ(child->getPosition().x, c.expected) << c.value;
+        EXPECT_FLOAT_EQ(child->getContentSize().width, c.expected) << c.value;
+        EXPECT_FLOAT_EQ(child->getPosition().y, 480) << "the other axis is untouched";
+    }
 }
 
 TEST_F(CCBReaderTest, LibraryKeepsTheFirstRegistrationAndUnregisters) {

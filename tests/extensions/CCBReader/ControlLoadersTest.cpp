@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 
 #include "CCBReader/CCBValue.h"
 #include "CCBTestSupport.h"
@@ -73,6 +74,30 @@ TEST_F(ControlLoadersTest, NineSliceIgnoresContentSizeAndScrollViewTakesItsViewS
     EXPECT_FLOAT_EQ(view->getViewSize().width, 300);
     EXPECT_FALSE(view->isBounceable());
     EXPECT_FALSE(view->isClippingToBounds());
+}
+
+TEST_F(ControlLoadersTest, FontSizesThatCannotBeDrawnFailTheLoad) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* className;
+        const char* property;
+        double size;
+        bool loads;
+    } cases[] = {{"CCLabelTTF", "fontSize", 24, true},
+                 {"CCLabelTTF", "fontSize", 1e10, false},
+                 {"CCLabelTTF", "fontSize", -3e9, false},
+                 {"CCLabelTTF", "fontSize", nan, false},
+                 {"CCControlButton", "titleTTFSize|1", 18, true},
+                 {"CCControlButton", "titleTTFSize|1", 5e9, false}};
+    for (const Case& c : cases) {
+        Document doc;
+        doc.root = node(c.className, {Property{kCCBPropTypeFloatScale, c.property, {F(c.size), U(0)}}});
+        testing::internal::CaptureStdout();
+        CCNode* root = read(doc);
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(root != nullptr, c.loads) << c.className << " " << c.size;
+        EXPECT_EQ(log.find("Font size") != std::string::npos, !c.loads) << log;
+    }
 }
 
 }  // namespace

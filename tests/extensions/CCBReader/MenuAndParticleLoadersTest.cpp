@@ -70,4 +70,26 @@ TEST_F(MenuAndParticleLoadersTest, ParticleSystemTakesModesQuantitiesAndVariance
     EXPECT_EQ(log.find("Unexpected property"), std::string::npos) << log;
 }
 
+TEST_F(MenuAndParticleLoadersTest, ParticleCountsOutsideWhatTheQuadsCanIndexFailTheLoad) {
+    struct Case {
+        int total;
+        bool loads;
+    } cases[] = {{16384, true}, {0, true}, {16385, false}, {-1, false}, {0x7FFFFFFF, false}};
+    for (const Case& c : cases) {
+        Document doc;
+        doc.root = node("CCParticleSystemQuad", {integer("totalParticles", c.total)});
+        testing::internal::CaptureStdout();
+        auto* particles = dynamic_cast<CCParticleSystemQuad*>(read(doc));
+        std::string log = testing::internal::GetCapturedStdout();
+        if (c.loads) {
+            ASSERT_NE(particles, nullptr) << c.total;
+            EXPECT_EQ(particles->getTotalParticles(), static_cast<unsigned int>(c.total));
+        } else {
+            EXPECT_EQ(particles, nullptr) << c.total;
+            EXPECT_NE(log.find("totalParticles " + std::to_string(c.total) + " out of range"), std::string::npos)
+                << log;
+        }
+    }
+}
+
 }  // namespace

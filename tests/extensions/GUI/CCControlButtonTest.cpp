@@ -6,7 +6,12 @@
 #include "GUITestSupport.h"
 #include "actions/CCActionInterval.h"
 #include "cocoa/CCString.h"
+#include "Foundation/NSBundle.h"
+#include "engine/platform/ImageFixtures.h"
+#include "label_nodes/CCLabelBMFont.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "oskit/TempDirectory.h"
+#include "platform/CCFileUtils.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -169,6 +174,35 @@ TEST_F(CCControlButtonTest, ZoomsWhilePressedAndStopsARunningZoomFirst) {
     ASSERT_TRUE(button->ccTouchBegan(finger(1, 100, 100), nullptr));
     step(6);
     EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+}
+
+TEST_F(CCControlButtonTest, BitmapFontTitlesPerStateWithTheNormalOneAsFallback) {
+    TempDirectory bundle;
+    NSBundle::setMainBundlePath(bundle.path());
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    bundle.write("title.fnt",
+                 "info face=\"T\" size=20\ncommon lineHeight=20 base=16 scaleW=16 scaleH=16 pages=1\n"
+                 "page id=0 file=\"title.png\"\nchars count=2\n"
+                 "char id=79 x=0 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8\n"
+                 "char id=75 x=8 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8\n");
+    const fixtures::Bytes png = fixtures::png(16, 16, 4, fixtures::Bytes(16 * 16 * 4, 255));
+    bundle.write("title.png", std::string(png.begin(), png.end()));
+
+    CCControlButton* button = makeButton();
+    EXPECT_STREQ(button->getTitleBMFontForState(CCControlStateNormal), "") << "a TTF label is no bitmap font";
+    button->setTitleBMFontForState("title.fnt", CCControlStateNormal);
+    EXPECT_STREQ(button->getTitleBMFontForState(CCControlStateNormal), "title.fnt");
+    EXPECT_STREQ(button->getTitleBMFontForState(CCControlStateHighlighted), "title.fnt") << "falls back to normal";
+    EXPECT_STREQ(button->getTitleTTFForState(CCControlStateNormal), "");
+    auto* label = dynamic_cast<CCLabelBMFont*>(button->getTitleLabel());
+    ASSERT_NE(label, nullptr) << "the normal state shows the new label";
+    EXPECT_STREQ(label->getString(), "OK");
+    EXPECT_FLOAT_EQ(button->getContentSize().width, 16 + 2 * button->getHorizontalMargin());
+
+    testing::internal::CaptureStdout();
+    button->setTitleBMFontForState("missing.fnt", CCControlStateNormal);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("missing.fnt could not be loaded"), std::string::npos);
+    EXPECT_EQ(button->getTitleLabelForState(CCControlStateNormal), label) << "the loaded label stays";
 }
 
 }  // namespace

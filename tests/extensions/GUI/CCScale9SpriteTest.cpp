@@ -4,9 +4,12 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUITestSupport.h"
 #include "engine/sprite_nodes/SpriteTestSupport.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCString.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteBatchNode.h"
 #include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -144,6 +147,41 @@ TEST_F(CCScale9SpriteTest, EmptySpriteOnlyStoresItsSettings) {
     EXPECT_EQ(sprite->getOpacity(), 7);
     EXPECT_EQ(sprite->getChildrenCount(), 0u);
     EXPECT_TRUE(sprite->getPreferredSize().equals(CCSize(40, 20)));
+}
+
+TEST_F(CCScale9SpriteTest, CreatesFromACachedFrameNameOrLogsAndGivesNull) {
+    CCTexture2D* texture = ninePatchTexture();
+    ASSERT_NE(texture, nullptr);
+    // A sheet of one frame, as a sprite-sheet file describes it.
+    CCDictionary* frame = CCDictionary::create();
+    frame->setObject(CCString::create("{{0,0},{30,30}}"), "frame");
+    CCDictionary* frames = CCDictionary::create();
+    frames->setObject(frame, "nine.png");
+    CCDictionary* metadata = CCDictionary::create();
+    metadata->setObject(CCString::create("1"), "format");
+    CCDictionary* sheet = CCDictionary::create();
+    sheet->setObject(frames, "frames");
+    sheet->setObject(metadata, "metadata");
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithDictionary(sheet, texture);
+    CCScale9Sprite* sprite = CCScale9Sprite::createWithSpriteFrameName("nine.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(sprite->getOriginalSize().width, 30);
+    sprite->setContentSize(CCSize(100, 40));
+    sprite->visit();
+    EXPECT_FLOAT_EQ(piece(sprite, 0)->getScaleX(), 8) << "cut into thirds like a sprite made from the frame";
+
+    CCScale9Sprite* inset = new CCScale9Sprite();
+    EXPECT_TRUE(inset->initWithSpriteFrameName("nine.png", CCRect(5, 5, 20, 20)));
+    EXPECT_FLOAT_EQ(inset->getCapInsets().size.width, 20);
+    inset->release();
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(CCScale9Sprite::createWithSpriteFrameName("missing.png"), nullptr);
+    EXPECT_EQ(CCScale9Sprite::createWithSpriteFrameName(nullptr), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Could not allocate CCScale9Sprite()"), std::string::npos);
+    EXPECT_EQ(CCScale9Sprite::createWithSpriteFrame(nullptr), nullptr);
+    cache->removeSpriteFramesFromDictionary(sheet);
 }
 
 }  // namespace

@@ -65,9 +65,14 @@ TEST_F(FilePathTest, RefusesPathsThatLeaveTheWritableDirectory) {
     }
     EXPECT_FALSE(isDirectory(home + "/out"));
     EXPECT_FALSE(isDirectory(writable + "a"));
-    const std::vector<std::string> inside = {"a/b", "a..b/c", "...", "./a"};
-    for (const std::string& path : inside) EXPECT_TRUE(isInsideWritablePath(path.c_str())) << path;
-    EXPECT_TRUE(isInsideWritablePath((writable + "x/y").c_str()));
+    const std::vector<std::string> inside = {"a/b", "a..b/c", "...", "./a", "x/y"};
+    for (const std::string& path : inside) {
+        EXPECT_TRUE(isInsideWritablePath((writable + path).c_str())) << path;
+        EXPECT_FALSE(isInsideWritablePath(path.c_str())) << path << ": relative paths open from the working directory";
+    }
+    EXPECT_FALSE(isInsideWritablePath((writable.substr(0, writable.size() - 1) + "2/x").c_str()))
+        << "a sibling whose name starts alike";
+    EXPECT_FALSE(isInsideWritablePath(""));
 }
 
 TEST(PathTextTest, JoinTrimAndReplace) {

@@ -30,6 +30,11 @@ TEST(JsonValuesTest, ValuesAsNumbersAndTexts) {
         {Json::Value(-2.9), -2, "-2.900000"},
         {Json::Value("12abc"), 12, "12abc"},
         {Json::Value("abc"), 0, "abc"},
+        {parse("[8888888888]")[0], INT_MAX, "8888888888"},
+        {parse("[-8888888888]")[0], INT_MIN, "-8888888888"},
+        {parse("[18446744073709551615]")[0], INT_MAX, "18446744073709551615"},
+        {Json::Value("99999999999"), INT_MAX, "99999999999"},
+        {Json::Value("-99999999999"), INT_MIN, "-99999999999"},
         {Json::Value(), 0, "null\n"},
         {parse("[1,2]"), 0, "[ 1, 2 ]\n"},
     };

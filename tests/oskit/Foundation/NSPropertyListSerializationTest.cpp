@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 namespace {
@@ -75,6 +76,29 @@ TEST(NSPropertyListSerialization, WrittenTextReadsBackEqual) {
     odd.append(NSPropertyList::string("]]> & \"q\""));
     EXPECT_EQ(NSPropertyListSerialization::propertyListWithData(NSPropertyListSerialization::dataWithPropertyList(odd)),
               odd);
+}
+
+TEST(NSPropertyListSerialization, IntegersAreDecimalOrHexAndHeldToSixtyFourBits) {
+    const struct {
+        const char* text;
+        long long value;
+    } cases[] = {
+        {"010", 10},
+        {" -007 ", -7},
+        {"0x1F", 31},
+        {"-0x10", -16},
+        {"99999999999999999999", LLONG_MAX},
+        {"-99999999999999999999", LLONG_MIN},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("<plist><dict><key>n</key><integer>") + c.text +
+                                 "</integer><key>next</key><string>kept</string></dict></plist>";
+        const NSPropertyList plist = NSPropertyListSerialization::propertyListWithData(text);
+        ASSERT_EQ(plist.kind(), NSPropertyList::Kind::Dictionary) << c.text;
+        EXPECT_EQ(plist.objectForKey("n")->integerValue(), c.value) << c.text;
+        EXPECT_EQ(plist.objectForKey("next")->stringValue(), "kept");
+    }
+    EXPECT_TRUE(NSPropertyListSerialization::propertyListWithData("<plist><integer>0x</integer></plist>").isNull());
 }
 
 TEST(NSPropertyListSerialization, MalformedTextGivesNull) {

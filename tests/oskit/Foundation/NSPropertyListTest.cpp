@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 namespace {
 
 TEST(NSPropertyList, NumberTextForms) {
@@ -15,6 +18,17 @@ TEST(NSPropertyList, NumberTextForms) {
         {NSPropertyList::real(2.0), "2"},     {NSPropertyList::real(1.0 / 3.0), "0.3333333333333333"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.numberText(), c.text);
+}
+
+TEST(NSPropertyList, RealsPastTheIntegerRangeHoldAtItsEnds) {
+    const struct {
+        double real;
+        long long integer;
+    } cases[] = {
+        {1e115, LLONG_MAX}, {-1e115, LLONG_MIN}, {std::nan(""), 0},
+        {2.9, 2},           {-2.9, -2},          {9.2e18, 9200000000000000000LL},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NSPropertyList::real(c.real).integerValue(), c.integer) << c.real;
 }
 
 TEST(NSPropertyList, StringsReadAsBooleansTheFoundationWay) {

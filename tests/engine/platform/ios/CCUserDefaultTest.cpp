@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -137,6 +138,27 @@ TEST_F(CCUserDefaultTest, OddLegacyFiles) {
     std::ofstream(legacyPath()) << "not xml at all";
     EXPECT_EQ(defaults->getIntegerForKey("k", 9), 9);
     EXPECT_TRUE(CCUserDefault::isXMLFileExist());
+}
+
+TEST_F(CCUserDefaultTest, IntegersPastTheIntRangeHoldAtItsEnds) {
+    const struct {
+        NSPropertyList stored;
+        int value;
+    } cases[] = {
+        {NSPropertyList::real(1e115), INT_MAX},
+        {NSPropertyList::real(-1e115), INT_MIN},
+        {NSPropertyList::real(3e9), INT_MAX},
+        {NSPropertyList::integer(5000000000LL), INT_MAX},
+        {NSPropertyList::integer(-5000000000LL), INT_MIN},
+        {NSPropertyList::real(-12.7), -12},
+    };
+    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+    for (const auto& c : cases) {
+        NSUserDefaults::standardUserDefaults().setObject(c.stored, "n");
+        EXPECT_EQ(defaults->getIntegerForKey("n"), c.value) << c.stored.numberText();
+    }
+    writeLegacy("<old>99999999999</old>");
+    EXPECT_EQ(defaults->getIntegerForKey("old"), INT_MAX);
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ TEST_F(DownloaderTest, RefusedRequests) {
     EXPECT_EQ(downloader->addDownload("k", url.c_str(), ""), 0);
     EXPECT_EQ(downloader->addDownload("k", url.c_str(), (dir + "/../../escape").c_str()), 0);
     EXPECT_EQ(downloader->addDownload("k", url.c_str(), "/tmp/outside"), 0);
+    EXPECT_EQ(downloader->addDownload("k", url.c_str(), "relative/b.bin"), 0) << "would land in the working directory";
     EXPECT_EQ(downloader->addDownload("k", url.c_str(), inMissingDir.c_str()), 1);
     const std::vector<net::stDownloadUrl> items = collect(1);
     ASSERT_EQ(items.size(), 1u);
