@@ -1,7 +1,7 @@
 // Bitmap fonts (.fnt): the font configuration, its glyph and kerning lookups, and a label laid
 // out with it. A page named "fuzz.png" finds a 4 x 4 image beside the font.
 #include "FuzzSupport.h"
-#include "engine/platform/ImageFixtures.h"
+#include "testsupport/ImageFixtures.h"
 #include "label_nodes/CCBMFontConfiguration.h"
 #include "label_nodes/CCLabelBMFont.h"
 

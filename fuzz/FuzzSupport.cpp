@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "cocoa/CCAutoreleasePool.h"
-#include "engine/GLTestContext.h"
+#include "testsupport/GLTestContext.h"
 
 namespace fuzzsupport {
 

@@ -2,6 +2,7 @@
 // and test fixtures: fuzz_seed_writer <directory> leaves <directory>/<target>/<seed>.
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <plist/plist.h>
 #include <zip.h>
 
 #include <cstdio>
@@ -16,10 +17,10 @@
 #include "MessageDispatcherTable.h"
 #include "TableXml.h"
 #include "base/net/xtea.h"
-#include "engine/platform/ImageFixtures.h"
-#include "engine/sprite_nodes/SheetFixtures.h"
-#include "engine/textures/PVRFixtures.h"
-#include "tools/ccbwriter/CCBWriter.h"
+#include "testsupport/ImageFixtures.h"
+#include "SheetFixtures.h"
+#include "PVRFixtures.h"
+#include "CCBWriter.h"
 
 namespace {
 
@@ -103,22 +104,44 @@ void write() {
                prop(kCCBPropTypePoint, "gravity", {F(0), F(-10)})}),
          node("CCScrollView", {prop(kCCBPropTypeCheck, "bounces", {B(1)})})});
     seed("scene_file", "widgets.ccbi", ccbwriter::write(widgets));
+
+    // The fuzz target offers each input as "fuzz.ccbi" too: this document includes itself.
+    Document nesting;
+    nesting.root = node("CCNode", {}, {node("CCBFile", {prop(kCCBPropTypeCCBFile, "ccbFile", {Str("fuzz")})})});
+    seed("scene_file", "includes-itself.ccbi", ccbwriter::write(nesting));
 }
 
 }  // namespace scene
 
 // Property lists, user defaults, sprite sheets, animations -------------------------------------
 
+// The binary form of an XML property list, as the system writes it.
+std::string binaryOf(const std::string& xml) {
+    plist_t value = nullptr;
+    plist_from_xml(xml.data(), uint32_t(xml.size()), &value);
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(value, &bytes, &length);
+    const std::string binary(bytes, length);
+    plist_to_bin_free(bytes);
+    plist_free(value);
+    return binary;
+}
+
 void writePropertyLists() {
-    seed("property_list", "values.plist",
-         plist(dict({entry("text", text("a & b")), entry("count", integer(-7)), entry("ratio", real(0.5)),
-                     entry("on", flag(true)), entry("list", array({integer(1), text("two"), flag(false)})),
-                     entry("blob", "<data>AAEC</data>"), entry("when", "<date>2024-01-02T03:04:05Z</date>"),
-                     entry("nested", dict({entry("inner", array({dict({})}))}))})));
+    const std::string values =
+        plist(dict({entry("text", text("a & b")), entry("count", integer(-7)), entry("ratio", real(0.5)),
+                    entry("on", flag(true)), entry("list", array({integer(1), text("two"), flag(false)})),
+                    entry("blob", "<data>AAEC</data>"), entry("when", "<date>2024-01-02T03:04:05Z</date>"),
+                    entry("nested", dict({entry("inner", array({dict({})}))}))}));
+    seed("property_list", "values.plist", values);
+    seed("property_list", "values.bplist", binaryOf(values));
     seed("property_list", "array.plist", plist(array({text("x"), real(1e10), integer(2147483647)})));
     seed("user_defaults", "settings.plist",
          plist(dict({entry("last_server_id", integer(3)), entry("uuid", text("abc")), entry("has_hero", flag(true)),
                      entry("loot", real(2.5))})));
+    seed("user_defaults", "settings.bplist",
+         binaryOf(plist(dict({entry("uuid", text("abc")), entry("copy", integer(1))}))));
     seed("user_defaults", "UserDefault.xml",
          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userDefaultRoot><last_server_id>12</last_server_id>"
          "<has_hero>true</has_hero><email>a@b.c</email><pw>secret</pw></userDefaultRoot>");
