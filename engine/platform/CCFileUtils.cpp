@@ -1,8 +1,10 @@
 #include "platform/CCFileUtils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
 #include <typeinfo>
+#include <vector>
 
 #include <unzip.h>
 
@@ -23,20 +25,34 @@ void splitAtLastSlash(const std::string& path, std::string& directory, std::stri
     file = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Reads the open entry to its end into data; false when it gives other than the declared size.
+// The buffer grows with what the entry gives, so a size field that claims more than the archive
+// holds costs no memory.
+bool readDeclaredSize(unzFile zip, uLong declared, std::vector<unsigned char>& data) {
+    unsigned char chunk[64 * 1024];
+    for (;;) {
+        const int read = unzReadCurrentFile(zip, chunk, sizeof chunk);
+        if (read < 0 || static_cast<uLong>(read) > declared - data.size()) return false;
+        if (read == 0) return data.size() == declared;
+        data.insert(data.end(), chunk, chunk + read);
+    }
+}
+
 // Reads the current entry of an open archive; null when it cannot be read whole and intact.
 unsigned char* readCurrentEntry(unzFile zip, unsigned long* pSize) {
-    char name[260];
     unz_file_info info;
-    if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return nullptr;
+    if (unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return nullptr;
     if (unzOpenCurrentFile(zip) != UNZ_OK) return nullptr;
-    unsigned char* buffer = new unsigned char[info.uncompressed_size];
-    const int read = unzReadCurrentFile(zip, buffer, static_cast<unsigned>(info.uncompressed_size));
-    const int closed = unzCloseCurrentFile(zip);
-    if (read < 0 || static_cast<uLong>(read) != info.uncompressed_size || closed != UNZ_OK) {
-        delete[] buffer;
+    std::vector<unsigned char> data;
+    const bool whole = readDeclaredSize(zip, info.uncompressed_size, data);
+    // Closing checks the entry's CRC.
+    if (unzCloseCurrentFile(zip) != UNZ_OK || !whole) {
+        CCLog("zip entry damaged or not of its declared size (%lu bytes)", info.uncompressed_size);
         return nullptr;
     }
-    *pSize = info.uncompressed_size;
+    unsigned char* buffer = new unsigned char[data.size()];
+    std::copy(data.begin(), data.end(), buffer);
+    *pSize = data.size();
     return buffer;
 }
 

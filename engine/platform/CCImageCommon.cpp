@@ -9,6 +9,13 @@
 
 namespace engine {
 
+namespace {
+
+// The most pixels a WebP file may ask for, the bound the system decoder keeps too: 128 MB of RGBA.
+const size_t kMaxWebpPixels = size_t(1) << 25;
+
+}  // namespace
+
 CCImage::CCImage()
     : m_nWidth(0), m_nHeight(0), m_nBitsPerComponent(0), m_pData(nullptr), m_bHasAlpha(false), m_bPreMulti(false) {}
 
@@ -73,7 +80,8 @@ bool CCImage::initWithWebpData(void* pData, int nDataLen) {
     }
     const int width = config.input.width;
     const int height = config.input.height;
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) {
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF ||
+        size_t(width) * size_t(height) > kMaxWebpPixels) {
         return false;
     }
     const size_t bytes = size_t(width) * 4 * size_t(height);

@@ -4,6 +4,7 @@
 #include "cocoa/CCDictionary.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
+#include "platform/CCLog.h"
 #include "textures/CCTexture2D.h"
 
 #include <algorithm>
@@ -81,6 +82,8 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
             // Too large for the GPU: an empty texture that draws nothing, not cached.
             texture->autorelease();
         }
+    } else {
+        CCLog("cannot load the image %s", key.c_str());
     }
     image->release();
     return texture;
@@ -93,6 +96,7 @@ CCTexture2D* CCTextureCache::addCompressedImage(const char* key, bool (CCTexture
     }
     texture = new CCTexture2D();
     if (!(texture->*load)(key)) {
+        CCLog("cannot load the texture %s", key);
         texture->release();
         return nullptr;
     }

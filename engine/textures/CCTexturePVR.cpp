@@ -101,10 +101,15 @@ const ccPVRTexturePixelFormatInfo* usableFormat(PVRFormat format) {
     return info;
 }
 
-// Bytes the GL upload of one level reads.
-unsigned int uploadBytes(const ccPVRTexturePixelFormatInfo* info, unsigned int computed, unsigned int w,
-                         unsigned int h) {
-    return info->compressed ? computed : w * h * info->bpp / 8;
+// Bytes the GL upload of one level reads, in 64 bits: a large level's size does not fit in 32.
+uint64_t uploadBytes(const ccPVRTexturePixelFormatInfo* info, uint64_t computed, uint32_t w, uint32_t h) {
+    return info->compressed ? computed : uint64_t(w) * h * info->bpp / 8;
+}
+
+// Level 0 must fit the GPU's texture size; the driver is not asked for anything larger.
+bool fitsTheGPU(uint32_t width, uint32_t height) {
+    const int maxSize = CCConfiguration::sharedConfiguration()->getMaxTextureSize();
+    return maxSize <= 0 || (width <= uint32_t(maxSize) && height <= uint32_t(maxSize));
 }
 
 }  // namespace
@@ -164,7 +169,7 @@ bool CCTexturePVR::cutLevels(unsigned char* data, unsigned int budget, unsigned 
         const uint64_t computed = across * down * (blockSize * info->bpp / 8);
         const unsigned int size = unsigned(std::min<uint64_t>(computed, budget - used));
         // A level the data holds only in part fails the load: the upload would read past it.
-        if (size < uploadBytes(info, unsigned(std::min<uint64_t>(computed, 0xFFFFFFFFu)), w, h)) {
+        if (size < uploadBytes(info, computed, w, h)) {
             return false;
         }
         m_asMipmaps[m_uNumberOfMipmaps].address = data + used;
@@ -185,7 +190,8 @@ bool CCTexturePVR::unpackPVRv2Data(unsigned char* data, unsigned int len) {
     const uint32_t width = word(data, 8);
     const uint32_t pixelType = word(data, 16) & 0xFF;
     const uint32_t dataLength = word(data, 20);
-    if (!CCConfiguration::sharedConfiguration()->supportsNPOT() && (!isPowerOfTwo(width) || !isPowerOfTwo(height))) {
+    if (!fitsTheGPU(width, height) ||
+        (!CCConfiguration::sharedConfiguration()->supportsNPOT() && (!isPowerOfTwo(width) || !isPowerOfTwo(height)))) {
         return false;
     }
     const ccPVRTexturePixelFormatInfo* info = nullptr;
@@ -232,6 +238,9 @@ bool CCTexturePVR::unpackPVRv3Data(unsigned char* data, unsigned int len) {
     m_bHasPremultipliedAlpha = (word(data, 4) & 2) != 0;
     m_uHeight = word(data, 24);
     m_uWidth = word(data, 28);
+    if (!fitsTheGPU(m_uWidth, m_uHeight)) {
+        return false;
+    }
     const uint32_t levels = word(data, 44);
     const uint32_t metadataLength = word(data, 48);
     m_uNumberOfMipmaps = 0;

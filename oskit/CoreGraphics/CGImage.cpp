@@ -11,6 +11,32 @@ struct CGImage {
     ~CGImage() { CGColorSpaceRelease(space); }
 };
 
+namespace coregraphics {
+
+bool isAcceptableImageSize(uint64_t width, uint64_t height) {
+    const uint64_t maxSide = 0xFFFF;
+    const uint64_t maxPixels = uint64_t(1) << 25;
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
+}
+
+}  // namespace coregraphics
+
+namespace {
+
+struct Format {
+    bool (*recognises)(const uint8_t*, size_t);
+    bool (*decode)(const uint8_t*, size_t, coregraphics::DecodedImage&);
+};
+
+const Format kFormats[] = {
+    {coregraphics::isPNG, coregraphics::decodePNG},
+    {coregraphics::isJPEG, coregraphics::decodeJPEG},
+    {coregraphics::isTIFF, coregraphics::decodeTIFF},
+    {coregraphics::isGIF, coregraphics::decodeGIF},
+};
+
+}  // namespace
+
 CGImageRef CGImageCreateWithData(const void* bytes, size_t length) {
     const uint8_t* data = static_cast<const uint8_t*>(bytes);
     if (!data) {
@@ -18,10 +44,11 @@ CGImageRef CGImageCreateWithData(const void* bytes, size_t length) {
     }
     coregraphics::DecodedImage decoded;
     bool ok = false;
-    if (coregraphics::isPNG(data, length)) {
-        ok = coregraphics::decodePNG(data, length, decoded);
-    } else if (coregraphics::isJPEG(data, length)) {
-        ok = coregraphics::decodeJPEG(data, length, decoded);
+    for (const Format& format : kFormats) {
+        if (format.recognises(data, length)) {
+            ok = format.decode(data, length, decoded);
+            break;
+        }
     }
     if (!ok || decoded.width == 0 || decoded.height == 0) {
         return nullptr;

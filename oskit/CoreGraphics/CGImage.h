@@ -25,8 +25,8 @@ enum : uint32_t {
 struct CGImage;
 typedef CGImage* CGImageRef;
 
-// Decodes PNG or JPEG data, telling the format from the bytes; null for anything else or a
-// damaged file.
+// Decodes PNG, JPEG, TIFF or GIF data, telling the format from the bytes; null for anything else,
+// a damaged file or one too large to decode.
 CGImageRef CGImageCreateWithData(const void* bytes, size_t length);
 CGImageRef CGImageRetain(CGImageRef image);
 // Null is ignored.

@@ -25,6 +25,22 @@ void failOnWarning(j_common_ptr info, int level) {
 
 void discardMessage(j_common_ptr) {}
 
+bool isInk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
+
+// CMYK (libjpeg turns YCCK into it) to RGB in place. Files with Adobe's marker, as Photoshop
+// writes them, store every ink inverted.
+void inkToRGB(std::vector<uint8_t>& pixels, bool inverted) {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        uint8_t* p = &pixels[i];
+        const unsigned k = inverted ? p[3] : 255u - p[3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned ink = inverted ? p[c] : 255u - p[c];
+            p[c] = uint8_t((ink * k + 127) / 255);
+        }
+        p[3] = 0xFF;
+    }
+}
+
 // Decodes into out; false when libjpeg reports an error. Kept free of objects with destructors
 // because an error leaves through longjmp.
 bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* bytes, size_t length,
@@ -34,10 +50,11 @@ bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, const uin
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        !isAcceptableImageSize(info.image_width, info.image_height)) {
         return false;
     }
-    info.out_color_space = JCS_EXT_RGBA;
+    info.out_color_space = isInk(info.jpeg_color_space) ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     out.width = info.output_width;
     out.height = info.output_height;
@@ -47,6 +64,9 @@ bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, const uin
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
+    if (info.out_color_space == JCS_CMYK) {
+        inkToRGB(out.pixels, info.saw_Adobe_marker);
+    }
     return true;
 }
 

@@ -15,7 +15,7 @@ bool decodePNG(const uint8_t* bytes, size_t length, DecodedImage& out) {
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes, length)) {
+    if (!png_image_begin_read_from_memory(&image, bytes, length) || !isAcceptableImageSize(image.width, image.height)) {
         png_image_free(&image);
         return false;
     }

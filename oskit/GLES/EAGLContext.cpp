@@ -40,6 +40,22 @@ bool isES2OrLater() {
     return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 2;
 }
 
+// From the first context on, the GL driver stays loaded until the process ends, as the system's
+// GL framework does: the video subsystem and the GL library each keep one reference (destroying
+// the last GL window would unload the library, and with it Mesa's driver), and a later context
+// gives back the subsystem reference it took. An unloaded driver would leave its last allocations
+// to a module that is gone, and the leak checker could not tell them from leaks of our own.
+void keepGLDriverLoaded() {
+    static bool kept = false;
+    if (kept) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    // The context's window has the library loaded already: this only adds a reference.
+    SDL_GL_LoadLibrary(nullptr);
+    kept = true;
+}
+
 void logFailure(const char* what) {
     std::fprintf(stderr, "oskit: cannot create an OpenGL ES 2.0 context: %s: %s\n", what, SDL_GetError());
 }
@@ -80,6 +96,7 @@ std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, nullptr);
+    keepGLDriverLoaded();
     return std::unique_ptr<EAGLContext>(new EAGLContext(api, window, glContext, onScreen));
 }
 
@@ -98,7 +115,6 @@ EAGLContext::~EAGLContext() {
     }
     SDL_GL_DeleteContext(glContext_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool EAGLContext::setCurrentContext(EAGLContext* context) {

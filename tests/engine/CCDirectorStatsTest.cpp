@@ -5,7 +5,7 @@
 #include "CCDirector.h"
 #include "Foundation/NSClock.h"
 #include "Foundation/NSRunLoop.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "label_nodes/CCLabelAtlas.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -18,16 +18,14 @@ using namespace engine;
 
 namespace {
 
-class CCDirectorStatsTest : public ::testing::Test {
+class CCDirectorStatsTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
         NSRunLoop::mainRunLoop().setClock(&clock);
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
     }
     void TearDown() override {
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
         NSRunLoop::mainRunLoop().setClock(nullptr);
     }
 
@@ -46,7 +44,7 @@ protected:
     }
     // Pixels with ink in the bottom-left rectangle of the presented frame (points are pixels here).
     int inkBottomLeft(int width, int height) const {
-        const PresentedFrame& shown = EAGLView::sharedEGLView()->context()->lastPresentedFrame();
+        const PresentedFrame& shown = presentedFrame();
         int ink = 0;
         for (int y = shown.height - height; y < shown.height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -60,9 +58,7 @@ protected:
                director->getDrawsLabel()->getString();
     }
 
-    testsupport::TestApplication app;
     NSManualClock clock{1000.0};
-    CCDirector* director = nullptr;
 };
 
 TEST_F(CCDirectorStatsTest, LabelsAreBuiltForTheDesignHeightAndRebuiltWhenItChanges) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+// No input a test gives may make the code under test ask for more than 256 MB at once: such an
+// allocation fails the test instead of taking the machine's memory.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=256"; }
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -1,5 +1,6 @@
 #include "support/zip_support/ZipUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,45 @@ bool headerAccepted(unsigned char* data, unsigned long length) {
     return false;
 }
 
+// Grows a malloc'ed buffer to the new capacity; frees it and answers null when that fails.
+unsigned char* grow(unsigned char* buffer, size_t capacity) {
+    unsigned char* grown = static_cast<unsigned char*>(std::realloc(buffer, capacity ? capacity : 1));
+    if (!grown) std::free(buffer);
+    return grown;
+}
+
+// Inflates a zlib stream that must give exactly the expected number of bytes, into a malloc'ed
+// buffer, or answers null. The buffer grows with what the stream gives, so a length field that
+// claims more than the data holds costs no memory.
+unsigned char* inflateExactly(unsigned char* in, size_t inLength, size_t expected) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return nullptr;
+    stream.next_in = in;
+    stream.avail_in = static_cast<uInt>(inLength);
+    size_t capacity = std::min(expected, std::max<size_t>(inLength * 4, 64 * 1024));
+    unsigned char* out = grow(nullptr, capacity);
+    int result = Z_OK;
+    while (out) {
+        stream.next_out = out + stream.total_out;
+        stream.avail_out = static_cast<uInt>(capacity - stream.total_out);
+        // Z_OK means progress; anything else is the end, an error or a stream that has stalled:
+        // cut short, or longer than expected once the buffer has its full size.
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK) break;
+        if (stream.avail_out == 0 && capacity < expected) {
+            capacity = std::min(expected, capacity * 2);
+            out = grow(out, capacity);
+        }
+    }
+    const bool whole = result == Z_STREAM_END && stream.total_out == expected;
+    inflateEnd(&stream);
+    if (!whole) {
+        std::free(out);
+        return nullptr;
+    }
+    return out;
+}
+
 }  // namespace
 
 void ZipUtils::ccSetPvrEncryptionKey(unsigned int keyPart1, unsigned int keyPart2, unsigned int keyPart3,
@@ -133,16 +173,11 @@ int ZipUtils::ccInflateCCZFile(const char* filename, unsigned char** out) {
         return -1;
     }
     const unsigned int expected = bigEndian32(data + 12);
-    unsigned char* inflated = static_cast<unsigned char*>(std::malloc(expected ? expected : 1));
-    if (!inflated) {
-        delete[] data;
-        return -1;
-    }
-    uLongf produced = expected;
-    const int result = uncompress(inflated, &produced, data + kCCZHeaderSize, length - kCCZHeaderSize);
+    // The answer is an int: a longer file cannot be told.
+    unsigned char* inflated =
+        expected <= 0x7FFFFFFFu ? inflateExactly(data + kCCZHeaderSize, length - kCCZHeaderSize, expected) : nullptr;
     delete[] data;
-    if (result != Z_OK || produced != expected) {
-        std::free(inflated);
+    if (!inflated) {
         *out = nullptr;
         return -1;
     }

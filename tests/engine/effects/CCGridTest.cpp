@@ -4,7 +4,7 @@
 #include "CCDirector.h"
 #include "base_nodes/CCNode.h"
 #include "effects/CCGrabber.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "textures/CCTexture2D.h"
 
 #include <gtest/gtest.h>
@@ -62,23 +62,19 @@ private:
     std::vector<std::string>* m_events;
 };
 
-class CCGridTest : public ::testing::Test {
+class CCGridTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
         const unsigned char white[4] = {255, 255, 255, 255};
         texture = new CCTexture2D();
         texture->initWithData(white, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSize(1, 1));
     }
     void TearDown() override {
         texture->release();
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
     CCTexture2D* texture = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include "CCDirector.h"
 #include "Foundation/NSBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "testsupport/ImageFixtures.h"
 #include "label_nodes/CCBMFontConfiguration.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -35,20 +35,15 @@ const char* const kFont =
     "kernings count=1\n"
     "kerning first=65 second=66 amount=-2\n";
 
-class CCLabelBMFontTest : public ::testing::Test {
+class CCLabelBMFontTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
         NSBundle::setMainBundlePath(bundle.path());
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         bundle.write("font.fnt", kFont);
         const fixtures::Bytes png = fixtures::png(64, 32, 4, fixtures::Bytes(64 * 32 * 4, 255));
         bundle.write("glyphs.png", std::string(png.begin(), png.end()));
-    }
-    void TearDown() override {
-        director->end();
-        director->mainLoop();
     }
 
     static CCSprite* glyph(CCLabelBMFont* label, int tag) { return static_cast<CCSprite*>(label->getChildByTag(tag)); }
@@ -70,9 +65,7 @@ protected:
         return count;
     }
 
-    testsupport::TestApplication app;
     TempDirectory bundle;
-    CCDirector* director = nullptr;
 };
 
 TEST_F(CCLabelBMFontTest, GlyphsArePlacedByOffsetsAdvancesKerningAndLines) {

@@ -1,7 +1,7 @@
 #include "label_nodes/CCLabelTTF.h"
 
 #include "CCDirector.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
 #include "textures/CCTexture2D.h"
@@ -20,19 +20,14 @@ struct ScaleAccess : CCDirector {
     static void set(CCDirector* director, float scale) { director->*(&ScaleAccess::m_fContentScaleFactor) = scale; }
 };
 
-class CCLabelTTFTest : public ::testing::Test {
+class CCLabelTTFTest : public testsupport::DirectorTest {
 protected:
-    void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-    }
     void TearDown() override {
         for (CCTexture2D* texture : seen) {
             texture->release();
         }
         ScaleAccess::set(director, 1.0f);
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
     }
 
     // Whether the label holds a texture other than the one it had at the last call; textures
@@ -50,7 +45,7 @@ protected:
 
     // Inked pixels of the presented frame in a rectangle given from its top-left corner.
     static int ink(int x0, int y0, int x1, int y1) {
-        const PresentedFrame& shown = EAGLView::sharedEGLView()->context()->lastPresentedFrame();
+        const PresentedFrame& shown = presentedFrame();
         int count = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
@@ -69,8 +64,6 @@ protected:
         director->mainLoop();
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
     CCTexture2D* last = nullptr;
     std::vector<CCTexture2D*> seen;
 };

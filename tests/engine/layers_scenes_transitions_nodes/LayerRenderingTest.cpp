@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "CCDirector.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCLayerGradient.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -29,28 +29,7 @@ void expectNear(std::uint32_t pixel, Rgba expected, int tolerance) {
     EXPECT_NEAR(got.b, expected.b, tolerance);
 }
 
-class LayerRenderingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-    }
-    void TearDown() override {
-        director->end();
-        director->mainLoop();
-    }
-
-    const PresentedFrame& drawOneFrame(CCNode* content) {
-        CCScene* scene = CCScene::create();
-        scene->addChild(content);
-        director->runWithScene(scene);
-        director->mainLoop();
-        return EAGLView::sharedEGLView()->context()->lastPresentedFrame();
-    }
-
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-};
+class LayerRenderingTest : public testsupport::DirectorTest {};
 
 TEST_F(LayerRenderingTest, RedColourLayerReadsBackRedWhereItLies) {
     CCLayerColor* layer = CCLayerColor::create(ccColor4B{255, 0, 0, 255}, 320, 480);

@@ -3,7 +3,7 @@
 #include "CCDirector.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "testsupport/SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +14,16 @@ using namespace engine;
 
 namespace {
 
-class CCMenuItemSpriteTest : public ::testing::Test {
+class CCMenuItemSpriteTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
         CCPoolManager::sharedPoolManager()->push();
         texture = testsupport::quadrantTexture();
     }
     void TearDown() override {
         CCPoolManager::purgePoolManager();
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
     }
 
     CCSprite* sprite(const CCRect& rect = CCRect(0, 0, 2, 2)) {
@@ -43,8 +41,6 @@ protected:
         return out;
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
     CCTexture2D* texture = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "menu_nodes/CCMenuItemLabel.h"
 #include "support/CCNotificationCenter.h"
 #include "touch_dispatcher/CCTouch.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,10 @@ public:
     std::vector<std::string> entries;
 };
 
-class CCMenuTest : public ::testing::Test {
+class CCMenuTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
         director->setProjection(kCCDirectorProjection2D);
         CCPoolManager::sharedPoolManager()->push();
         CCNotificationCenter::sharedNotificationCenter()->addObserver(
@@ -58,8 +57,7 @@ protected:
         menu->release();
         CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(&log);
         CCPoolManager::purgePoolManager();
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
     }
 
     // Puts the touch over the centre of an item (or at an offset from it), in screen points.
@@ -70,8 +68,6 @@ protected:
         return touch;
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
     ClickLog log;
     std::vector<CCMenuItemLabel*> items;
     CCMenu* menu = nullptr;

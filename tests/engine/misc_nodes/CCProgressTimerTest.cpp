@@ -6,7 +6,7 @@
 #include "misc_nodes/CCProgressTo.h"
 #include "platform/ios/EAGLView.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "testsupport/SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +21,8 @@ struct Vertex {
     float x, y;
 };
 
-class CCProgressTimerTest : public ::testing::Test {
+class CCProgressTimerTest : public testsupport::DirectorTest {
 protected:
-    void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-    }
-    void TearDown() override {
-        director->end();
-        director->mainLoop();
-    }
-
     // A timer over a white 40 x 20 sprite: vertices run from (0, 0) to (40, 20).
     CCProgressTimer* timer(CCProgressTimerType type) {
         CCTexture2D* texture = testsupport::rgbaTexture("white", 40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255));
@@ -57,9 +48,6 @@ protected:
             EXPECT_NEAR(got[i].y, expected[i].y, 1e-3);
         }
     }
-
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
 };
 
 TEST_F(CCProgressTimerTest, RadialSweepsClockwiseFromTheTop) {

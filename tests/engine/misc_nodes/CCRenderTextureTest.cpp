@@ -5,7 +5,7 @@
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "platform/CCImage.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +23,22 @@ std::vector<int> imagePixel(CCImage* image, int x, int row) {
 const std::vector<int> kRed = {255, 0, 0, 255};
 const std::vector<int> kBlue = {0, 0, 255, 255};
 
-class CCRenderTextureTest : public ::testing::Test {
+class CCRenderTextureTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
         director->setProjection(kCCDirectorProjection2D);
         CCPoolManager::sharedPoolManager()->push();
         scale = director->getContentScaleFactor();
     }
     void TearDown() override {
         CCPoolManager::purgePoolManager();
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
     }
 
     // A red layer over the bottom half of a 64 x 32 point area.
     static CCLayerColor* bottomHalf() { return CCLayerColor::create(ccColor4B{255, 0, 0, 255}, 64, 16); }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
     float scale = 1;
 };
 

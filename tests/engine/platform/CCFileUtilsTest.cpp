@@ -224,6 +224,18 @@ TEST_F(CCFileUtilsTest, DevicePathsAndFlags) {
     EXPECT_NE(CCFileUtils::sharedFileUtils()->getClassTypeInfo(), 0u);
 }
 
+// The size fields of the local and central headers, as an archive that claims more than it holds.
+std::string withDeclaredSize(std::string archive, uint32_t size) {
+    for (const auto& header : {std::make_pair(std::string("PK\x03\x04", 4), size_t(22)),
+                               std::make_pair(std::string("PK\x01\x02", 4), size_t(24))}) {
+        const size_t at = archive.find(header.first);
+        for (int i = 0; i < 4; ++i) {
+            archive[at + header.second + size_t(i)] = char(size >> (8 * i));
+        }
+    }
+    return archive;
+}
+
 class CCFileUtilsZipTest : public CCFileUtilsTest {
 protected:
     // Writes an archive of the given entries, stored or deflated.
@@ -275,6 +287,17 @@ TEST_F(CCFileUtilsZipTest, ReadsEntriesByExactName) {
     EXPECT_EQ(fu_->getFileDataFromZip(nullptr, "a.txt", &size), nullptr);
     EXPECT_EQ(fu_->getFileDataFromZip(zip.c_str(), nullptr, &size), nullptr);
     EXPECT_EQ(size, 0u);
+}
+
+TEST_F(CCFileUtilsZipTest, AnEntryOfMoreBytesThanTheArchiveHoldsIsRefused) {
+    for (int method : {0, Z_DEFLATED}) {
+        SCOPED_TRACE(method);
+        const std::string zip = makeZip({{"s.txt", "stored content"}}, method);
+        home_.write("pack.zip", withDeclaredSize(home_.read("pack.zip"), 0xFFFFFFFEu));
+        bool found = true;
+        read(zip, "s.txt", found);
+        EXPECT_FALSE(found);
+    }
 }
 
 TEST_F(CCFileUtilsZipTest, ACorruptedEntryIsNotReturned) {

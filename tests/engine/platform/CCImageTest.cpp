@@ -74,6 +74,46 @@ std::vector<DecodeCase> decodeCases() {
          {0, 255, 0, 255},
          {0, 255, 0, 255},
          3},
+        {"cmyk jpeg, inks inverted, magenta and yellow",
+         "e.jpg.mine",
+         CCImage::kFmtJpg,
+         fixtures::cmykJpeg(8, 8, {255, 0, 0, 255}),
+         8,
+         8,
+         false,
+         {255, 0, 0, 255},
+         {255, 0, 0, 255},
+         3},
+        {"tiff with alpha",
+         "f.tiff",
+         CCImage::kFmtTiff,
+         fixtures::tiff(3, 1, 4, rgba),
+         3,
+         1,
+         true,
+         {128, 0, 0, 128},
+         {0, 0, 0, 0},
+         1},
+        {"tiff without alpha, unknown format",
+         "g",
+         CCImage::kFmtUnKnown,
+         fixtures::tiff(1, 2, 3, rgb),
+         1,
+         2,
+         false,
+         {200, 100, 50, 255},
+         {1, 2, 3, 255},
+         0},
+        {"gif with a transparent colour, named png",
+         "h.png.mine",
+         CCImage::kFmtPng,
+         fixtures::gif(2, 2, {{{0, 0, 0}, {200, 100, 50}, {0, 255, 0}, {0, 0, 255}}}, {1, 2, 3, 0}, 0),
+         2,
+         2,
+         true,
+         {200, 100, 50, 255},
+         {0, 0, 0, 0},
+         0},
     };
 }
 
@@ -118,6 +158,8 @@ TEST(CCImageDecodeTest, DamagedEmptyAndUnknownDataFail) {
     const Bytes png = fixtures::png(4, 4, 4, Bytes(64, 200));
     const Bytes jpeg = fixtures::jpeg(16, 16, 10, 20, 30);
     const Bytes webp = fixtures::webp(4, 4, Bytes(64, 90));
+    const Bytes tiff = fixtures::tiff(16, 16, 3, Bytes(16 * 16 * 3, 120));
+    const Bytes gif = fixtures::gif(4, 4, {{{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}}}, Bytes(16, 2), -1);
     struct Case {
         const char* name;
         Bytes data;
@@ -128,6 +170,9 @@ TEST(CCImageDecodeTest, DamagedEmptyAndUnknownDataFail) {
         {"truncated jpeg", Bytes(jpeg.begin(), jpeg.begin() + long(jpeg.size() / 2)), CCImage::kFmtJpg},
         {"truncated webp", Bytes(webp.begin(), webp.begin() + 12), CCImage::kFmtWebp},
         {"webp data as png", webp, CCImage::kFmtPng},
+        {"truncated tiff", Bytes(tiff.begin(), tiff.begin() + long(tiff.size() / 2)), CCImage::kFmtTiff},
+        {"tiff header only", Bytes(tiff.begin(), tiff.begin() + 8), CCImage::kFmtTiff},
+        {"truncated gif", Bytes(gif.begin(), gif.begin() + long(gif.size() - 6)), CCImage::kFmtUnKnown},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, CCImage::kFmtUnKnown},
     };
     for (Case& c : cases) {
@@ -144,6 +189,35 @@ TEST(CCImageDecodeTest, DamagedEmptyAndUnknownDataFail) {
     }
     CCImage missing;
     EXPECT_FALSE(missing.initWithImageFile("/nonexistent/dir/x.png"));
+}
+
+// Sizes come from the file's header and are checked before any pixel memory is taken: a small
+// file cannot ask for gigabytes.
+TEST(CCImageDecodeTest, HeaderSizesBeyondTheLimitAreRefusedBeforeDecoding) {
+    const Bytes png = fixtures::png(2, 2, 4, Bytes(16, 200));
+    const Bytes jpeg = fixtures::jpeg(8, 8, 10, 20, 30);
+    const Bytes webp = fixtures::webp(2, 2, Bytes(16, 90));
+    const Bytes tiff = fixtures::tiff(2, 2, 3, Bytes(12, 70));
+    const Bytes gif = fixtures::gif(2, 2, {{{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}}}, {1, 2, 3, 1}, -1);
+    struct Case {
+        const char* name;
+        Bytes data;
+        CCImage::EImageFormat format;
+    } cases[] = {
+        {"png 65535 x 65535", fixtures::withPNGSize(png, 65535, 65535), CCImage::kFmtPng},
+        {"png 70000 x 1", fixtures::withPNGSize(png, 70000, 1), CCImage::kFmtPng},
+        {"jpeg 65500 x 65500", fixtures::withJPEGSize(jpeg, 65500, 65500), CCImage::kFmtJpg},
+        {"webp 16384 x 16384", fixtures::withWebPSize(webp, 16384, 16384), CCImage::kFmtWebp},
+        {"tiff 60000 x 60000", fixtures::withTIFFSize(tiff, 60000, 60000), CCImage::kFmtTiff},
+        {"gif 65535 x 65535", fixtures::withGIFSize(gif, 65535, 65535), CCImage::kFmtUnKnown},
+        {"gif 0 x 2", fixtures::withGIFSize(gif, 0, 2), CCImage::kFmtUnKnown},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCImage image;
+        EXPECT_FALSE(image.initWithImageData(c.data.data(), int(c.data.size()), c.format));
+        EXPECT_EQ(image.getData(), nullptr);
+    }
 }
 
 TEST(CCImageDecodeTest, RawDataCopiesWidthTimesHeightPixels) {

@@ -6,7 +6,7 @@
 #include "cocoa/CCDictionary.h"
 #include "testsupport/ImageFixtures.h"
 #include "SheetFixtures.h"
-#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TextureTest.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCAnimation.h"
 #include "sprite_nodes/CCAnimationFrame.h"
@@ -23,12 +23,10 @@ using namespace sheetfixtures;
 
 namespace {
 
-class CCAnimationCacheTest : public ::testing::Test {
+class CCAnimationCacheTest : public testsupport::BundleTextureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::textureTestGL());
-        NSBundle::setMainBundlePath(bundle.path());
-        CCFileUtils::purgeFileUtils();
+        ASSERT_NO_FATAL_FAILURE(BundleTextureTest::SetUp());
         bundle.write("walk.png", fixtures::text(fixtures::png(64, 64, 4, fixtures::Bytes(64 * 64 * 4, 255))));
         bundle.write("walk.plist",
                      sheet(2, dict({entry("w0.png", frame2("{{0,0},{8,8}}", "{0,0}", "{8,8}", false)),
@@ -38,10 +36,7 @@ protected:
     }
     void TearDown() override {
         CCAnimationCache::purgeSharedAnimationCache();
-        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-        CCTextureCache::purgeSharedTextureCache();
-        CCFileUtils::purgeFileUtils();
-        CCPoolManager::sharedPoolManager()->pop();
+        BundleTextureTest::TearDown();
     }
     CCSpriteFrame* frameNamed(const char* name) {
         return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
@@ -50,7 +45,6 @@ protected:
         return static_cast<CCAnimationFrame*>(animation->getFrames()->objectAtIndex(i));
     }
 
-    TempDirectory bundle;
     CCAnimationCache* cache = nullptr;
 };
 

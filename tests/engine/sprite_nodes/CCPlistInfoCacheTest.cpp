@@ -6,7 +6,7 @@
 #include "cocoa/CCString.h"
 #include "testsupport/ImageFixtures.h"
 #include "SheetFixtures.h"
-#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TextureTest.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
@@ -24,19 +24,11 @@ using namespace sheetfixtures;
 namespace {
 
 // Each test uses plist names of its own: the information cache lives for the whole process.
-class CCPlistInfoCacheTest : public ::testing::Test {
+class CCPlistInfoCacheTest : public testsupport::BundleTextureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::textureTestGL());
-        NSBundle::setMainBundlePath(bundle.path());
-        CCFileUtils::purgeFileUtils();
+        ASSERT_NO_FATAL_FAILURE(BundleTextureTest::SetUp());
         info = CCPlistInfoCache::sharedPlistInfoCache();
-    }
-    void TearDown() override {
-        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-        CCTextureCache::purgeSharedTextureCache();
-        CCFileUtils::purgeFileUtils();
-        CCPoolManager::sharedPoolManager()->pop();
     }
     // A sheet of the given number of frames named after the plist, with its texture.
     void writeSheet(const std::string& name, int frames, const std::string& textureFileName = "") {
@@ -50,7 +42,6 @@ protected:
         bundle.write(texture, fixtures::text(fixtures::png(16, 16, 4, fixtures::Bytes(16 * 16 * 4, 255))));
     }
 
-    TempDirectory bundle;
     CCPlistInfoCache* info = nullptr;
 };
 

@@ -2,10 +2,10 @@
 
 #include "CCDirector.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/SpriteTestSupport.h"
-#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TextureTest.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
 #include "sprite_nodes/CCSprite.h"
@@ -22,16 +22,12 @@ using namespace engine;
 
 namespace {
 
-class CCSpriteBatchNodeTest : public ::testing::Test {
+class CCSpriteBatchNodeTest : public testsupport::TextureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::textureTestGL());
+        ASSERT_NO_FATAL_FAILURE(TextureTest::SetUp());
         texture = testsupport::quadrantTexture();
         batch = CCSpriteBatchNode::createWithTexture(texture, 0);
-    }
-    void TearDown() override {
-        CCTextureCache::purgeSharedTextureCache();
-        CCPoolManager::sharedPoolManager()->pop();
     }
 
     // A sprite with a tag for finding it, placed at x = tag so its quad is told apart.
@@ -176,19 +172,7 @@ TEST_F(CCSpriteBatchNodeTest, OnlyATextureWithoutPremultipliedAlphaChangesTheBle
     EXPECT_EQ(CCSpriteBatchNode::create("no/such/sheet.png"), nullptr);
 }
 
-class BatchRenderingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-    }
-    void TearDown() override {
-        director->end();
-        director->mainLoop();
-    }
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-};
+class BatchRenderingTest : public testsupport::DirectorTest {};
 
 TEST_F(BatchRenderingTest, ManySpritesDrawInOneCall) {
     CCTexture2D* texture = testsupport::quadrantTexture();

@@ -5,7 +5,7 @@
 #include "cocoa/CCDictionary.h"
 #include "testsupport/ImageFixtures.h"
 #include "SheetFixtures.h"
-#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TextureTest.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
@@ -20,26 +20,17 @@ using namespace sheetfixtures;
 
 namespace {
 
-class CCSpriteFrameCacheTest : public ::testing::Test {
+class CCSpriteFrameCacheTest : public testsupport::BundleTextureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::textureTestGL());
-        NSBundle::setMainBundlePath(bundle.path());
-        CCFileUtils::purgeFileUtils();
+        ASSERT_NO_FATAL_FAILURE(BundleTextureTest::SetUp());
         cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    }
-    void TearDown() override {
-        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-        CCTextureCache::purgeSharedTextureCache();
-        CCFileUtils::purgeFileUtils();
-        CCPoolManager::sharedPoolManager()->pop();
     }
     void writeTexture(const std::string& name, int width = 64, int height = 64) {
         bundle.write(name,
                      fixtures::text(fixtures::png(width, height, 4, fixtures::Bytes(size_t(width) * height * 4, 255))));
     }
 
-    TempDirectory bundle;
     CCSpriteFrameCache* cache = nullptr;
 };
 

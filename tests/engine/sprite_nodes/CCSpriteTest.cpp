@@ -2,10 +2,10 @@
 
 #include "CCDirector.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/SpriteTestSupport.h"
-#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TextureTest.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
 #include "sprite_nodes/CCSpriteBatchNode.h"
@@ -32,17 +32,8 @@ void expectPixel(const PresentedFrame& frame, int x, int y, Rgb expected) {
     EXPECT_NEAR(int((pixel >> 8) & 0xFF), expected.b, 2);
 }
 
-class SpriteRenderingTest : public ::testing::Test {
+class SpriteRenderingTest : public testsupport::DirectorTest {
 protected:
-    void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-    }
-    void TearDown() override {
-        director->end();
-        director->mainLoop();
-    }
-
     // The 2 x 2 quadrant texture scaled to 200 x 200 points around (320, 480).
     CCSprite* bigQuadrantSprite() {
         CCSprite* sprite = CCSprite::createWithTexture(testsupport::quadrantTexture());
@@ -50,17 +41,6 @@ protected:
         sprite->setPosition(CCPoint(320, 480));
         return sprite;
     }
-
-    const PresentedFrame& drawOneFrame(CCNode* content) {
-        CCScene* scene = CCScene::create();
-        scene->addChild(content);
-        director->runWithScene(scene);
-        director->mainLoop();
-        return EAGLView::sharedEGLView()->context()->lastPresentedFrame();
-    }
-
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
 };
 
 // Probes at the centres of the sprite's quadrants, in frame pixels from the top left.
@@ -109,14 +89,7 @@ TEST_F(SpriteRenderingTest, ColourTintsAndOpacityFades) {
     expectPixel(frame, kRight, kTop, {0, 64, 0});
 }
 
-class SpriteTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(testsupport::textureTestGL()); }
-    void TearDown() override {
-        CCTextureCache::purgeSharedTextureCache();
-        CCPoolManager::sharedPoolManager()->pop();
-    }
-};
+class SpriteTest : public testsupport::TextureTest {};
 
 TEST_F(SpriteTest, PlainSpriteShowsTheWhitePlaceholderOverNothing) {
     CCSprite* sprite = CCSprite::create();

@@ -5,7 +5,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
 #include "text_input_node/CCIMEDispatcher.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +37,10 @@ public:
     std::vector<std::string> inserted, deleted;
 };
 
-class CCTextFieldTTFTest : public ::testing::Test {
+class CCTextFieldTTFTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
         CCPoolManager::sharedPoolManager()->push();
         field = new CCTextFieldTTF();
         ASSERT_TRUE(field->initWithPlaceHolder("name", CCSize(0, 0), kCCTextAlignmentLeft, "Helvetica", 20));
@@ -50,8 +49,7 @@ protected:
         field->detachWithIME();
         field->release();
         CCPoolManager::purgePoolManager();
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
     }
 
     static bool keyboardShown() { return EAGLView::sharedEGLView()->isFirstResponder(); }
@@ -59,8 +57,6 @@ protected:
         CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.data(), int(text.size()));
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
     CCTextFieldTTF* field = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include "textures/CCTexture2D.h"
 #include "testsupport/ImageFixtures.h"
 #include "PVRFixtures.h"
-#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TextureTest.h"
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +18,15 @@ using fixtures::Bytes;
 
 namespace {
 
-class CCTextureCacheTest : public ::testing::Test {
+class CCTextureCacheTest : public testsupport::BundleTextureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::textureTestGL());
-        NSBundle::setMainBundlePath(bundle.path());
-        CCFileUtils::purgeFileUtils();
+        ASSERT_NO_FATAL_FAILURE(BundleTextureTest::SetUp());
         CCFileUtils::sharedFileUtils()->setSearchPaths({"ui_res", "mainresource/battle"});
         cache = CCTextureCache::sharedTextureCache();
     }
-    void TearDown() override {
-        CCTextureCache::purgeSharedTextureCache();
-        CCFileUtils::purgeFileUtils();
-        CCPoolManager::sharedPoolManager()->pop();
-    }
     void write(const std::string& name, const Bytes& bytes) { bundle.write(name, fixtures::text(bytes)); }
 
-    TempDirectory bundle;
     CCTextureCache* cache = nullptr;
     const Bytes png = fixtures::png(2, 2, 4, Bytes(16, 200));
     const Bytes webp = fixtures::webp(2, 2, Bytes(16, 200));

@@ -5,7 +5,7 @@
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
 #include "PVRFixtures.h"
-#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TextureTest.h"
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +17,15 @@ namespace {
 
 const uint32_t kRGBA = 0x61626772;
 
-class CCTexturePVRTest : public ::testing::Test {
+class CCTexturePVRTest : public testsupport::TextureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::textureTestGL());
+        ASSERT_NO_FATAL_FAILURE(TextureTest::SetUp());
         ASSERT_FALSE(CCConfiguration::sharedConfiguration()->supportsPVRTC());
     }
     void TearDown() override {
-        CCTextureCache::purgeSharedTextureCache();
         CCTexture2D::PVRImagesHavePremultipliedAlpha(false);
-        CCPoolManager::sharedPoolManager()->pop();
+        TextureTest::TearDown();
     }
     std::string file(const std::string& name, const Bytes& bytes) { return dir.write(name, pvrfixtures::text(bytes)); }
 
@@ -110,6 +109,10 @@ TEST_F(CCTexturePVRTest, PVRTCAndUnusableFilesAreRefused) {
         {"v3 metadata past the end", pvrfixtures::v3(2, 2, kRGBA, 0x08080808, 1, 0, Bytes(10), {})},
         {"v3 more levels than data", pvrfixtures::v3(4, 4, kRGBA, 0x08080808, 3, 0, {}, Bytes(64))},
         {"v3 seventeen levels", pvrfixtures::v3(1, 1, kRGBA, 0x08080808, 17, 0, {}, Bytes(17 * 16))},
+        // 16384 x 8192 x 4 bytes is 2^32: counted in 32 bits the level would need nothing.
+        {"v2 level of 512 MB in 68 bytes", pvrfixtures::v2(16384, 8192, 0x12, 0, Bytes(16))},
+        {"v3 wider than the GPU takes",
+         pvrfixtures::v3(1u << 20, 1, 0x0000006C, 0x00000008, 1, 0, {}, Bytes((1u << 20) * 2))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +147,17 @@ TEST_F(CCTexturePVRTest, LevelsAreCutFromTheData) {
     EXPECT_TRUE(pvr->hasAlpha());
     EXPECT_TRUE(pvr->hasPremultipliedAlpha());
     EXPECT_TRUE(pvr->isForcePremultipliedAlpha());
+    pvr->release();
+}
+
+// Counted in 32 bits, the upload of 16384 x 8192 RGBA (2^32 bytes) or 16384 x 16384 would need
+// nothing, and a level of 16 bytes would pass for one the upload reads 512 MB or 1 GB from.
+TEST_F(CCTexturePVRTest, LevelSizesAreCountedBeyond32Bits) {
+    Bytes v2 = pvrfixtures::v2(16384, 8192, 0x12, 0, Bytes(16));
+    Bytes v3 = pvrfixtures::v3(16384, 16384, kRGBA, 0x08080808, 1, 0, {}, Bytes(16));
+    CCTexturePVR* pvr = new CCTexturePVR();
+    EXPECT_FALSE(pvr->unpackPVRv2Data(v2.data(), unsigned(v2.size())));
+    EXPECT_FALSE(pvr->unpackPVRv3Data(v3.data(), unsigned(v3.size())));
     pvr->release();
 }
 

@@ -5,7 +5,7 @@
 #include "CCDirector.h"
 #include "UIKit/UIApplication.h"
 #include "cocoa/CCSet.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "touch_dispatcher/CCTouch.h"
@@ -37,11 +37,10 @@ public:
     std::vector<int> setSizes;
 };
 
-class TouchPathTest : public ::testing::Test {
+class TouchPathTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
         director->setProjection(kCCDirectorProjection2D);
     }
     void TearDown() override {
@@ -50,8 +49,7 @@ protected:
             all.push_back({id, CGPointMake(0, 0)});
         }
         UIApplication::sharedApplication().touchesCancelled(all);
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
     }
     void show(CCLayer* layer) {
         CCScene* scene = CCScene::create();
@@ -59,9 +57,6 @@ protected:
         director->runWithScene(scene);
         director->mainLoop();
     }
-
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
 };
 
 TEST_F(TouchPathTest, TapInWindowPointsReachesALayerInGLPoints) {

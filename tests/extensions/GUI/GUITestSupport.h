@@ -11,7 +11,7 @@
 #include "CCScheduler.h"
 #include "GLES/PresentedFrame.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
 #include "touch_dispatcher/CCTouch.h"
@@ -19,11 +19,10 @@
 
 // A director on the 640 x 960 launch view (design points = pixels, GL origin bottom left), a running
 // root node for the widgets under test, fingers placed in GL coordinates and a stepped scheduler.
-class GUITest : public ::testing::Test {
+class GUITest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
         // Touches convert exactly to points under the flat projection.
         director->setProjection(engine::kCCDirectorProjection2D);
         root = engine::CCNode::create();
@@ -41,8 +40,7 @@ protected:
             finger.second->release();
         }
         director->getTouchDispatcher()->removeAllDelegates();
-        director->end();
-        director->mainLoop();
+        DirectorTest::TearDown();
     }
 
     // The finger with this id, moved to (x, y) in GL points.
@@ -62,19 +60,6 @@ protected:
         }
     }
 
-    // Draws one frame of a scene holding node and returns what was presented.
-    const PresentedFrame& drawOneFrame(engine::CCNode* node) {
-        engine::CCScene* scene = engine::CCScene::create();
-        scene->addChild(node);
-        director->runWithScene(scene);
-        director->mainLoop();
-        return engine::EAGLView::sharedEGLView()->context()->lastPresentedFrame();
-    }
-
-    static std::uint32_t rgb(std::uint32_t pixel) { return pixel >> 8; }
-
-    testsupport::TestApplication app;
-    engine::CCDirector* director = nullptr;
     engine::CCNode* root = nullptr;
     std::map<int, engine::CCTouch*> fingers;
 };

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -121,18 +122,26 @@ TEST(EAGLContextTest, RGB565StorageAndEmptyLayerIsRefused) {
     EAGLContext::setCurrentContext(nullptr);
 }
 
+// Run in a process of its own: once a context has been made, the video driver stays.
 TEST(EAGLContextTest, NoGLESDriverGivesNullContext) {
-    const char* saved = std::getenv("SDL_VIDEODRIVER");
-    const std::string previous = saved ? saved : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    EXPECT_FALSE(EAGLContext::create(kEAGLRenderingAPIOpenGLES2));
-    EXPECT_FALSE(EAGLContext::create(kEAGLRenderingAPIOpenGLES1));
-    if (saved) {
-        setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
-    } else {
-        unsetenv("SDL_VIDEODRIVER");
-    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            const bool none =
+                !EAGLContext::create(kEAGLRenderingAPIOpenGLES2) && !EAGLContext::create(kEAGLRenderingAPIOpenGLES1);
+            std::exit(none ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
     EXPECT_TRUE(EAGLContext::create(kEAGLRenderingAPIOpenGLES2));
+}
+
+// Unloading the driver would leave its last allocations to a module the leak checker cannot
+// name, so the driver stays until the process ends.
+TEST(EAGLContextTest, TheGLDriverStaysLoadedAfterTheLastContextGoes) {
+    ASSERT_TRUE(EAGLContext::create(kEAGLRenderingAPIOpenGLES2));
+    ASSERT_TRUE(EAGLContext::create(kEAGLRenderingAPIOpenGLES2));
+    EXPECT_NE(SDL_GL_GetProcAddress("glClear"), nullptr) << SDL_GetError();
 }
 
 }  // namespace

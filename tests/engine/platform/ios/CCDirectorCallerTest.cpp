@@ -3,7 +3,7 @@
 #include "CCDirector.h"
 #include "Foundation/NSClock.h"
 #include "Foundation/NSRunLoop.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "QuartzCore/CADisplayLink.h"
@@ -14,16 +14,14 @@ using namespace engine;
 
 namespace {
 
-class CCDirectorCallerTest : public ::testing::Test {
+class CCDirectorCallerTest : public testsupport::DirectorTest {
 protected:
     void SetUp() override {
         NSRunLoop::mainRunLoop().setClock(&clock);
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DirectorTest::SetUp());
     }
     void TearDown() override {
-        CCDirector::sharedDirector()->end();
-        CCDirector::sharedDirector()->mainLoop();
+        DirectorTest::TearDown();
         NSRunLoop::mainRunLoop().setClock(nullptr);
     }
 
@@ -38,9 +36,7 @@ protected:
         return context->presentedFrameCount() - before;
     }
 
-    testsupport::TestApplication app;
     NSManualClock clock{50.0};
-    CCDirector* director = nullptr;
 };
 
 TEST_F(CCDirectorCallerTest, IntervalMapsToWholeScreenRefreshes) {

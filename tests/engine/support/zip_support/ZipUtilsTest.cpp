@@ -130,6 +130,10 @@ TEST_F(ZipUtilsTest, CCZContainersInflateWhenTheHeaderIsAccepted) {
         {"overstated.ccz", ccz("CCZ!", 0, 0, content, 30000), false},
         {"understated.ccz", ccz("CCZ!", 0, 0, content, 100), false},
         {"garbage.ccz", ccz("CCZ!", 0, 0, content, 20000).substr(0, 16) + pattern(500), false},
+        {"cut.ccz", ccz("CCZ!", 0, 0, content, 20000).substr(0, 4000), false},
+        // A length the data cannot hold is not allocated before the stream says so.
+        {"huge.ccz", ccz("CCZ!", 0, 0, content, 0xFFFFFFFEu), false},
+        {"huge-encoded.ccz", encode(ccz("CCZp", 0, 0, content, 0x7FFFFFFFu)), false},
     };
     for (const auto& c : cases) {
         dir_.write(c.name, c.file);
