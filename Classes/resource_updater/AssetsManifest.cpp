@@ -39,6 +39,14 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name) {
     return value != nullptr ? value : "";
 }
 
+// An entry of the local record, which is read back from disk: null, with a log line, when it is
+// not a dictionary.
+CCDictionary* recordEntry(CCDictElement* element) {
+    auto* entry = dynamic_cast<CCDictionary*>(element->getObject());
+    if (entry == nullptr) engine::CCLog("resource record entry %s is not a dictionary; left out", element->getStrKey());
+    return entry;
+}
+
 CCDictionary* deepCopy(CCDictionary* dict) { return static_cast<CCDictionary*>(dict->copy()->autorelease()); }
 
 CCDictionary* parseGroup(const tinyxml2::XMLElement* element) {
@@ -203,8 +211,8 @@ int AssetsManifest::mergeRemote() {
             if (changed || (updated != "true" && updated != "false")) setText(local, "updated", "false");
         }
         CCDICT_FOREACH(localFiles, item) {
-            CCDictionary* file = static_cast<CCDictionary*>(item->getObject());
-            if (text(file, "updated") != "true") addPending(localGroup, file);
+            CCDictionary* file = recordEntry(item);
+            if (file != nullptr && text(file, "updated") != "true") addPending(localGroup, file);
         }
     }
     return 1;
@@ -240,12 +248,13 @@ void AssetsManifest::rebuildPending(CCArray* paths) {
     if (child(m_local, "metadata") == nullptr || groups == nullptr) return;
     CCDictElement* element = nullptr;
     CCDICT_FOREACH(groups, element) {
-        CCDictionary* group = static_cast<CCDictionary*>(element->getObject());
+        CCDictionary* group = recordEntry(element);
         CCDictionary* files = child(group, "files");
         if (files == nullptr) continue;
         CCDictElement* item = nullptr;
         CCDICT_FOREACH(files, item) {
-            CCDictionary* file = static_cast<CCDictionary*>(item->getObject());
+            CCDictionary* file = recordEntry(item);
+            if (file == nullptr) continue;
             if (paths != nullptr) paths->addObject(CCString::create(fullPathOf(group, file)));
             if (text(file, "updated") != "true") addPending(group, file);
         }

@@ -425,7 +425,11 @@ void CCSprite::addChild(CCNode* child, int zOrder) { addChild(child, zOrder, chi
 
 void CCSprite::addChild(CCNode* child, int zOrder, int tag) {
     if (m_pobBatchNode) {
-        m_pobBatchNode->appendChild(static_cast<CCSprite*>(child));
+        CCSprite* sprite = CCSpriteBatchNode::batchableSprite(child);
+        if (!sprite) {
+            return;
+        }
+        m_pobBatchNode->appendChild(sprite);
         if (!m_bReorderChildDirty) {
             setReorderChildDirtyRecursively();
         }

@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "kmath/src/GL/matrix.h"
+#include "platform/CCLog.h"
 #include "shaders/CCGLProgram.h"
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
@@ -18,6 +19,20 @@ namespace {
 
 const ccBlendFunc kPremultipliedBlend = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 const ccBlendFunc kStraightBlend = {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+
+// Whether the node and every node below it are sprites.
+bool onlySprites(CCNode* node) {
+    if (!dynamic_cast<CCSprite*>(node)) {
+        return false;
+    }
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        if (!onlySprites(static_cast<CCNode*>(children->objectAtIndex(i)))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 CCSprite* spriteAt(CCArray* array, unsigned int index) { return static_cast<CCSprite*>(array->objectAtIndex(index)); }
 
@@ -76,8 +91,20 @@ void CCSpriteBatchNode::addChild(CCNode* child) { addChild(child, child->getZOrd
 void CCSpriteBatchNode::addChild(CCNode* child, int zOrder) { addChild(child, zOrder, child->getTag()); }
 
 void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag) {
+    CCSprite* sprite = batchableSprite(child);
+    if (!sprite) {
+        return;
+    }
     CCNode::addChild(child, zOrder, tag);
-    appendChild(static_cast<CCSprite*>(child));
+    appendChild(sprite);
+}
+
+CCSprite* CCSpriteBatchNode::batchableSprite(CCNode* child) {
+    if (!onlySprites(child)) {
+        CCLog("engine: a sprite batch node draws only sprites; a child holding another kind is left out");
+        return nullptr;
+    }
+    return static_cast<CCSprite*>(child);
 }
 
 void CCSpriteBatchNode::appendChild(CCSprite* sprite) {

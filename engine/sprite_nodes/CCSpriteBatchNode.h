@@ -30,7 +30,11 @@ public:
 
     virtual void addChild(CCNode* child) override;
     virtual void addChild(CCNode* child, int zOrder) override;
+    // Only sprites with only sprites below them join a batch; any other child is left out with a
+    // log line.
     virtual void addChild(CCNode* child, int zOrder, int tag) override;
+    // The child as a sprite when it can join a batch; null, with a log line, otherwise.
+    static CCSprite* batchableSprite(CCNode* child);
     virtual void removeChild(CCNode* child, bool cleanup) override;
     using CCNode::removeChild;
     virtual void removeAllChildrenWithCleanup(bool cleanup) override;

@@ -149,6 +149,29 @@ TEST_F(AssetsManifestTest, ResetRemovesFilesRecordAndVersion) {
     EXPECT_EQ(manifest.getLocalVersion(), "");
 }
 
+// The local record is read back from disk: a damaged one may hold other values where groups and
+// files belong. Those entries are left out; the manifest's own files are still fetched.
+TEST_F(AssetsManifestTest, DamagedLocalRecordEntriesAreLeftOut) {
+    const std::string head =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+        "<key>metadata</key><dict><key>version</key><string>1</string></dict><key>groups</key><dict>"
+        "<key>ui</key><dict><key>name</key><string>ui</string><key>relative-path</key><string>ui/</string>"
+        "<key>files</key><dict><key>stray</key><string>not a file</string></dict></dict>";
+    const std::string recordPath = storage + "version/version-file-stats.plist";
+    std::ofstream(recordPath) << head + "</dict></dict></plist>";
+    ASSERT_EQ(load(manifestXml("2", "", {{"a.png", "1", "", "1", ""}})), 1);
+    EXPECT_EQ(pendingNames(), std::set<std::string>{"a.png"});
+
+    std::ofstream(recordPath) << head + "<key>zz</key><string>not a group</string></dict></dict></plist>";
+    AssetsManifest reread;
+    reread.setStorageDirectory(storage);
+    ASSERT_TRUE(reread.loadLocal(recordPath));
+    engine::CCArray* paths = engine::CCArray::create();
+    reread.rebuildPending(paths);
+    EXPECT_EQ(paths->count(), 0u);
+    EXPECT_EQ(reread.getPendingCount(), 0);
+}
+
 TEST_F(AssetsManifestTest, UnreadableManifestIsRefused) {
     for (const std::string& xml : {std::string("not xml"), std::string("<files version=\"1\"/>")}) {
         EXPECT_EQ(load(xml), 0) << xml;

@@ -1,6 +1,7 @@
 #include "sprite_nodes/CCSpriteBatchNode.h"
 
 #include "CCDirector.h"
+#include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "testsupport/DirectorTest.h"
 #include "testsupport/ImageFixtures.h"
@@ -134,6 +135,19 @@ TEST_F(CCSpriteBatchNodeTest, RemovalKeepsTheAtlasConsistent) {
 
     batch->removeAllChildrenWithCleanup(true);
     EXPECT_TRUE(atlasOrder().empty());
+}
+
+// A scene file can put any node below a batch node: only sprites with only sprites below them join.
+TEST_F(CCSpriteBatchNodeTest, ChildrenThatAreNotAllSpritesAreLeftOut) {
+    batch->addChild(sprite(1));
+    batch->addChild(CCNode::create());
+    CCSprite* holder = sprite(2);
+    holder->addChild(CCNode::create());
+    batch->addChild(holder);
+    batch->getChildByTag(1)->addChild(CCNode::create());
+    EXPECT_EQ(batch->getChildrenCount(), 1u);
+    EXPECT_EQ(batch->getChildByTag(1)->getChildrenCount(), 0u);
+    EXPECT_EQ(atlasOrder(), std::vector<int>{1});
 }
 
 TEST_F(CCSpriteBatchNodeTest, EmptyBatchDrawsNothing) {

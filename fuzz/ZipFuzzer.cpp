@@ -1,0 +1,48 @@
+// Zip archives: each entry read through the file utilities by its name, then the whole archive
+// unpacked as the resource updater unpacks a downloaded one (into a directory emptied after
+// each input).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unzip.h>
+
+#include "FuzzSupport.h"
+#include "UnzipArchive.h"
+#include "platform/CCFileUtils.h"
+
+using namespace engine;
+
+namespace {
+
+const unsigned kMostEntries = 64;
+
+std::vector<std::string> entryNames(const std::string& path) {
+    std::vector<std::string> names;
+    unzFile zip = unzOpen(path.c_str());
+    if (!zip) return names;
+    for (int at = unzGoToFirstFile(zip); at == UNZ_OK && names.size() < kMostEntries; at = unzGoToNextFile(zip)) {
+        char name[260];
+        unz_file_info info;
+        if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        names.push_back(name);
+    }
+    unzClose(zip);
+    return names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = fuzzsupport::writeInput(data, size, "fuzz.zip");
+    for (const std::string& name : entryNames(path)) {
+        unsigned long length = 0;
+        delete[] CCFileUtils::sharedFileUtils()->getFileDataFromZip(path.c_str(), name.c_str(), &length);
+    }
+    const std::filesystem::path target = fuzzsupport::scratchDirectory() + "/unpacked";
+    std::filesystem::create_directories(target);
+    unzipArchive(path, target.string(), nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(target, ignored);
+    return 0;
+}
