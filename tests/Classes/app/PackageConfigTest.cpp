@@ -2,7 +2,7 @@
 
 #include "CCScheduler.h"
 
-#include "../../oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CCConfiguration.h"
-#include "engine/GLTestContext.h"
+#include "testsupport/GLTestContext.h"
 #include "kmath/kmath.h"
 #include "shaders/ccGLStateCache.h"
 

@@ -1,4 +1,4 @@
-#include "engine/GLTestContext.h"
+#include "testsupport/GLTestContext.h"
 
 #include "QuartzCore/CALayer.h"
 

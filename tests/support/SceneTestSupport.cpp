@@ -1,4 +1,4 @@
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 
 #include "CCDirector.h"
 #include "UIKit/UIScreen.h"
