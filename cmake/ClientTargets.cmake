@@ -1,11 +1,15 @@
 # One library per source directory: every .cpp below it. Its headers are found from its own
 # directory, which is the only include root it gives its users; a header of another library comes
 # through linking that library.
-# client_library(<name> <dir> <libraries its headers need...> [PRIVATE <libraries only its sources use...>])
+# client_library(<name> <dir> <libraries its headers need...> [PRIVATE <libraries only its sources use...>]
+#                [EXCLUDE <subdirs...>]): subdirectories that hold another subsystem's library are left out.
 function(client_library name dir)
-  cmake_parse_arguments(L "" "" "PRIVATE" ${ARGN})
+  cmake_parse_arguments(L "" "" "PRIVATE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+  foreach(excluded ${L_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${excluded}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
@@ -30,10 +34,13 @@ endfunction()
 # A test sees the headers of the libraries it links, the shared support as "support/...", and the
 # helpers beside it; the tests directory itself is not an include root, so no test helper can
 # stand in for a header of the code under test.
-# client_tests(<name> <dir> LIBS <libs...>)
+# client_tests(<name> <dir> [EXCLUDE <subdirs...>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(excluded ${T_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
