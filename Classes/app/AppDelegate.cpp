@@ -3,6 +3,7 @@
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
 #include "StartScene.h"
+#include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCEGLView.h"
 
@@ -16,10 +17,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 30);
     director->setDepthTest(false);
 
+    setResourceSearchPaths();
     glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
 
     director->runWithScene(StartScene::scene());
     return true;
+}
+
+void AppDelegate::setResourceSearchPaths() {
+    CCFileUtils::sharedFileUtils()->setSearchPaths(
+        {"ui_res", "ui_ccb", "mainresource/challenge", "mainresource/battle", "mainresource/icon"});
 }
 
 void AppDelegate::applicationDidEnterBackground() { CCDirector::sharedDirector()->stopAnimation(); }

@@ -9,6 +9,9 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // The resource search paths, in the order the game looks things up.
+    static void setResourceSearchPaths();
 };
 
 #endif

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "CCScheduler.h"
+#include "ConfigDataManager.h"
+#include "DemoBundle.h"
+#include "DropInfoData.h"
+#include "FileCryptoUtility.h"
+#include "QorvLanguage.h"
+#include "StartupTableLoader.h"
+#include "platform/CCFileUtils.h"
+
+namespace {
+
+using engine::CCObject;
+
+class Finished : public CCObject {
+public:
+    void onLoaded(CCObject*) { done = true; }
+    bool done = false;
+};
+
+// The plain text of an enciphered bundle file.
+std::string deciphered(const std::string& name) {
+    unsigned long size = 0;
+    unsigned char* bytes = engine::CCFileUtils::sharedFileUtils()->getFileData(
+        engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str()).c_str(), "rb", &size);
+    unsigned char* plain = nullptr;
+    unsigned long length = 0;
+    const int ok = bytes ? FileCryptoUtility::getInstance()->decrypt(bytes, size, &plain, &length) : 0;
+    delete[] bytes;
+    std::string text = ok ? std::string(reinterpret_cast<char*>(plain), length) : "";
+    delete[] plain;
+    return text;
+}
+
+TEST(DemoBundleTablesTest, StartupListLoadsWithoutAnErrorAndTheRowsAgree) {
+    useDemoBundle();
+    engine::CCScheduler scheduler;
+    Finished scene;
+    StartupTableLoader* loader = StartupTableLoader::create();
+    testing::internal::CaptureStdout();
+    loader->start(&scheduler, &scene, callfuncO_selector(Finished::onLoaded));
+    for (unsigned frame = 0; frame <= loader->getTotal() + 1 && !scene.done; ++frame) scheduler.update(1.0f / 30);
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(scene.done) << log;
+    EXPECT_EQ(log.find("error"), std::string::npos) << log;
+    EXPECT_EQ(log.find("can't"), std::string::npos) << log;
+
+    ConfigDataManager* tables = ConfigDataManager::getInstance();
+    for (unsigned id = 1; id <= 10; ++id) EXPECT_NE(tables->getRoleCfg(id), nullptr) << "level " << id;
+    ASSERT_NE(tables->getHeroCfg(1001), nullptr);
+    EXPECT_EQ(tables->getHeroCfg(1001)->name, "Arthur");
+    for (unsigned id = 1001; id <= 1012; ++id) {
+        const HeroCfg* knight = tables->getHeroCfg(id);
+        ASSERT_NE(knight, nullptr) << id;
+        EXPECT_NE(tables->getSkillCfg(knight->skill_info_id_1), nullptr) << "the skill of knight " << id;
+    }
+    for (unsigned id = 4001; id <= 4012; ++id) EXPECT_NE(tables->getEquipmentCfg(id), nullptr) << id;
+    ASSERT_FALSE(tables->getTaskCfgs().empty());
+    for (const auto& task : tables->getTaskCfgs()) {
+        const ChapterCfg* chapter = tables->getChapterCfg(task.second->chapter_id);
+        ASSERT_NE(chapter, nullptr) << "the chapter of task " << task.first;
+        EXPECT_NE(tables->getMapCfg(chapter->map_id), nullptr) << "the map of chapter " << chapter->id;
+    }
+    EXPECT_NE(tables->getGameItemCfg(5001), nullptr);
+    EXPECT_NE(tables->getSaleItemCfg(6001), nullptr);
+    EXPECT_NE(tables->getAwardCfg(1), nullptr);
+    EXPECT_NE(DropInfoData::getInstance()->getDropData(1), nullptr);
+    EXPECT_EQ(QorvLanguage::getInstance()->getText(1), "Welcome to the demo realm");
+    EXPECT_FALSE(QorvLanguage::getInstance()->getErrorText(1).empty());
+}
+
+TEST(DemoBundleTablesTest, NameListsAreEncipheredWithAByteOrderMark) {
+    useDemoBundle();
+    for (const char* name : {"zconfig/name.lst", "zconfig/surnname.lst"}) {
+        const std::string text = deciphered(name);
+        ASSERT_GT(text.size(), 3u) << name;
+        EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << name;
+        EXPECT_EQ(text.back(), ',') << name << ": the last entry ends with its separator";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One line of an art list: "<name> <width>x<height> #rrggbb [caption]" for frames and images,
+// "<name>.fnt <size> #rrggbb <fontconfig pattern>" for bitmap fonts. '#' at the start of a line
+// begins a comment.
+struct ArtEntry {
+    std::string name;
+    int width = 0;
+    int height = 0;       // fonts: the pixel size in width and height
+    uint32_t colour = 0;  // 0xRRGGBB
+    std::string caption;  // fonts: the fontconfig pattern
+};
+
+enum class ArtListKind { Pictures, Fonts };
+
+// False with "<file>:<line>: reason" when a line does not parse.
+bool readArtList(const std::string& path, ArtListKind kind, std::vector<ArtEntry>& entries, std::string& error);

@@ -1,0 +1,117 @@
+#include "SpriteSheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <cairo.h>
+#include <plist/plist.h>
+
+#include "Placeholder.h"
+
+namespace {
+
+const int kGap = 2;
+
+struct Placed {
+    const ArtEntry* entry;
+    int x, y;
+};
+
+int powerOfTwo(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+// Shelf packing, tallest frames first, into rows of the given width; returns the height used.
+int pack(const std::vector<ArtEntry>& frames, int width, std::vector<Placed>& placed) {
+    std::vector<const ArtEntry*> order;
+    for (const ArtEntry& frame : frames) order.push_back(&frame);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ArtEntry* a, const ArtEntry* b) { return a->height > b->height; });
+    int x = 0, y = 0, shelf = 0;
+    for (const ArtEntry* frame : order) {
+        if (x + frame->width > width) {
+            x = 0;
+            y += shelf + kGap;
+            shelf = 0;
+        }
+        placed.push_back({frame, x, y});
+        x += frame->width + kGap;
+        shelf = std::max(shelf, frame->height);
+    }
+    return y + shelf;
+}
+
+std::string rect(int x, int y, int w, int h) {
+    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," + std::to_string(h) +
+           "}}";
+}
+
+std::string size(int w, int h) { return "{" + std::to_string(w) + "," + std::to_string(h) + "}"; }
+
+plist_t frameDictionary(const Placed& p) {
+    plist_t frame = plist_new_dict();
+    plist_dict_set_item(frame, "frame", plist_new_string(rect(p.x, p.y, p.entry->width, p.entry->height).c_str()));
+    plist_dict_set_item(frame, "offset", plist_new_string("{0,0}"));
+    plist_dict_set_item(frame, "rotated", plist_new_bool(0));
+    plist_dict_set_item(frame, "sourceColorRect",
+                        plist_new_string(rect(0, 0, p.entry->width, p.entry->height).c_str()));
+    plist_dict_set_item(frame, "sourceSize", plist_new_string(size(p.entry->width, p.entry->height).c_str()));
+    return frame;
+}
+
+bool writePlist(const std::vector<Placed>& placed, int width, int height, const std::string& textureName,
+                const std::string& path) {
+    plist_t root = plist_new_dict();
+    plist_t frames = plist_new_dict();
+    for (const Placed& p : placed) plist_dict_set_item(frames, p.entry->name.c_str(), frameDictionary(p));
+    plist_dict_set_item(root, "frames", frames);
+    plist_t metadata = plist_new_dict();
+    plist_dict_set_item(metadata, "format", plist_new_uint(2));
+    plist_dict_set_item(metadata, "textureFileName", plist_new_string(textureName.c_str()));
+    plist_dict_set_item(metadata, "realTextureFileName", plist_new_string(textureName.c_str()));
+    plist_dict_set_item(metadata, "size", plist_new_string(size(width, height).c_str()));
+    plist_dict_set_item(root, "metadata", metadata);
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    plist_free(root);
+    std::ofstream out(path, std::ios::binary);
+    out.write(xml, length);
+    plist_to_xml_free(xml);
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool writeSpriteSheet(const std::vector<ArtEntry>& frames, const std::string& directory, const std::string& name,
+                      std::string& error) {
+    long area = 0;
+    int widest = 0;
+    for (const ArtEntry& frame : frames) {
+        area += static_cast<long>(frame.width + kGap) * (frame.height + kGap);
+        widest = std::max(widest, frame.width);
+    }
+    int side = 1;
+    while (static_cast<long>(side) * side < area) side *= 2;
+    const int width = powerOfTwo(std::max(widest, side));
+    std::vector<Placed> placed;
+    const int height = powerOfTwo(pack(frames, width, placed));
+    if (width > 4096 || height > 4096) return error = name + ": the frames do not fit a 4096 x 4096 sheet", false;
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    for (const Placed& p : placed) drawPlaceholder(cr, *p.entry, p.x, p.y);
+    cairo_destroy(cr);
+    const std::string texture = name + ".png";
+    const bool written =
+        cairo_surface_write_to_png(surface, (directory + "/" + texture).c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!written || !writePlist(placed, width, height, texture, directory + "/" + name + ".plist"))
+        return error = directory + "/" + name + ": cannot be written", false;
+    return true;
+}
