@@ -11,7 +11,7 @@
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 #include "tools/ccbwriter/CCBWriter.h"
 
 #include <gtest/gtest.h>
