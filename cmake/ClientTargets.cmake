@@ -1,36 +1,50 @@
-# One library per source directory: every .cpp below it, headers found from the repository root.
+# One library per source directory: every .cpp below it. Its headers are found from its own
+# directory, which is the only include root it gives its users; a header of another library comes
+# through linking that library.
+# client_library(<name> <dir> <libraries its headers need...> [PRIVATE <libraries only its sources use...>]
+#                [EXCLUDE <subdirs...>]): subdirectories that hold another subsystem's library are left out.
 function(client_library name dir)
+  cmake_parse_arguments(L "" "" "PRIVATE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+  foreach(excluded ${L_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${excluded}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
+    if(L_PRIVATE)
+      target_link_libraries(${name} PRIVATE ${L_PRIVATE})
+    endif()
   else()
     add_library(${name} INTERFACE)
     set(scope INTERFACE)
+    if(L_PRIVATE)
+      message(FATAL_ERROR "${name} has no sources to link ${L_PRIVATE} privately")
+    endif()
   endif()
-  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir})
-  if(ARGN)
-    target_link_libraries(${name} ${scope} ${ARGN})
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR}/${dir})
+  if(L_UNPARSED_ARGUMENTS)
+    target_link_libraries(${name} ${scope} ${L_UNPARSED_ARGUMENTS})
   endif()
   set(CLIENT_SCOPE ${scope} PARENT_SCOPE)
 endfunction()
 
 # One GoogleTest executable per test directory; skipped while the directory holds no tests.
-# The shared entry point sets the headless environment, so a test program also runs on its own.
-# client_tests(<name> <dir> LIBS <libs...>)
+# A test sees the headers of the libraries it links, the shared support as "support/...", and the
+# helpers beside it; the tests directory itself is not an include root, so no test helper can
+# stand in for a header of the code under test.
+# client_tests(<name> <dir> [EXCLUDE <subdirs...>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(excluded ${T_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
-  if(NOT TARGET test_main)
-    add_library(test_main STATIC ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
-    target_link_libraries(test_main PUBLIC GTest::gtest GTest::gmock Threads::Threads)
-  endif()
   add_executable(${name} ${sources})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
   target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/fixtures"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -2,6 +2,8 @@
 
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
+#include "GameReceivers.h"
+#include "MessageDispatcher.h"
 #include "StartScene.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -20,6 +22,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setResourceSearchPaths();
     glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
 
+    registerGameReceivers(*MessageDispatcher::getInstance());
     director->runWithScene(StartScene::scene());
     return true;
 }

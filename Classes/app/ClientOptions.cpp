@@ -29,6 +29,8 @@ bool ClientOptions::parse(int argc, char** argv, std::string& error) {
             target = &home;
         else if (std::strcmp(option, "--screenshot-dir") == 0)
             target = &screenshotDir;
+        else if (std::strcmp(option, "--web-base") == 0)
+            target = &webBase;
         else if (std::strcmp(option, "--frames") != 0) {
             error = std::string("unknown option ") + option;
             return false;

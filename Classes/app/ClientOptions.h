@@ -15,6 +15,8 @@ struct ClientOptions {
     long frames = 0;
     // Where the last presented frame is written as a PNG at exit; empty: nowhere.
     std::string screenshotDir;
+    // The base URL of the game's web endpoints ("http://host:port"); empty: the package's own.
+    std::string webBase;
 
     // False, with the reason in error, for an unknown option or a missing or bad value.
     bool parse(int argc, char** argv, std::string& error);

@@ -1,7 +1,7 @@
 #ifndef CLASSES_APP_FILECRYPTOUTILITY_H
 #define CLASSES_APP_FILECRYPTOUTILITY_H
 
-#include "Classes/data/ConfigFileCipher.h"
+#include "ConfigFileCipher.h"
 
 #include <string>
 

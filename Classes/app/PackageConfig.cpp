@@ -49,7 +49,21 @@ PackageConfig::Settings PackageConfig::defaultSettings() {
     return settings;
 }
 
+PackageConfig::Settings PackageConfig::settingsForBase(const std::string& baseUrl) {
+    Settings settings = defaultSettings();
+    settings.defaultBaseUrls.assign(settings.defaultBaseUrls.size(), baseUrl);
+    settings.versionCheckBase = baseUrl;
+    settings.versionCheckBaseOfSource3 = baseUrl;
+    return settings;
+}
+
 PackageConfig::PackageConfig(const Settings& settings) : m_settings(settings), m_clock(systemSeconds) {}
+
+void PackageConfig::setSettings(const Settings& settings) {
+    m_settings = settings;
+    m_packageSource = -1;
+    m_resolvedBaseUrl.clear();
+}
 
 std::string PackageConfig::readPackageSourceWord() const {
     const std::string path = m_settings.plistPath.empty() ? NSBundle::mainBundle().pathForResource(kPlistName, "", "")

@@ -29,8 +29,13 @@ public:
 
     static PackageConfig* getInstance();
     static Settings defaultSettings();
+    // Every endpoint of every package source below one base URL ("http://host:port"), as a
+    // development server offers them.
+    static Settings settingsForBase(const std::string& baseUrl);
 
     explicit PackageConfig(const Settings& settings);
+    // Replaces the values of the build; the package source is read again and the lookup redone.
+    void setSettings(const Settings& settings);
 
     int getPackageSource();
     std::string getDefaultBaseUrl(int source) const;

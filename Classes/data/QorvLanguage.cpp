@@ -2,6 +2,7 @@
 
 #include "TableFile.h"
 #include "TextFilling.h"
+#include "tools/CCLanguageTextProvider.h"
 
 #include <algorithm>
 
@@ -31,6 +32,8 @@ QorvLanguage::QorvLanguage() {
     readTableFile("zconfig/words_info.xml", kTableSilent, [this](tinyxml2::XMLElement* row) {
         words_.emplace(static_cast<unsigned>(getNodePropForInt(row, "id")), getNodePropForChar(row, "comment"));
     });
+    CCLanguageTextProvider::sharedProvider()->setTextCallback(
+        [this](int id) { return getText(static_cast<unsigned>(id)); });
 }
 
 QorvLanguage::~QorvLanguage() {

@@ -2,36 +2,18 @@
 
 #include "base/net/IGameConnection.h"
 #include "base/net/xtea.h"
+#include "brel.pb.h"
 #include "platform/CCLog.h"
 
 #include <google/protobuf/message.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
-struct Receiver {
-    void (IGameMessageReceiver::*game)(const char*, int);
-    void (ILoginMessageReceiver::*login)(const char*, int);
-};
-
-const std::unordered_map<uint32_t, Receiver>& dispatchTable() {
-    static const std::unordered_map<uint32_t, Receiver> table = {
-#define MESSAGE_DISPATCHER_GAME_ENTRY(name, id) {id, {&IGameMessageReceiver::recv##name, nullptr}},
-#define MESSAGE_DISPATCHER_ROLE_ENTRY(name, id) {id, {&IGameMessageReceiver::on##name, nullptr}},
-#define MESSAGE_DISPATCHER_LOGIN_ENTRY(name, id) {id, {nullptr, &ILoginMessageReceiver::recv##name}},
-        MESSAGE_DISPATCHER_GAME_MESSAGES(MESSAGE_DISPATCHER_GAME_ENTRY)
-            MESSAGE_DISPATCHER_ROLE_SEARCH_MESSAGES(MESSAGE_DISPATCHER_ROLE_ENTRY)
-                MESSAGE_DISPATCHER_LOGIN_MESSAGES(MESSAGE_DISPATCHER_LOGIN_ENTRY)
-#undef MESSAGE_DISPATCHER_GAME_ENTRY
-#undef MESSAGE_DISPATCHER_ROLE_ENTRY
-#undef MESSAGE_DISPATCHER_LOGIN_ENTRY
-    };
-    return table;
-}
+const char kServerPrefix[] = "ID_S2C_";
 
 void putWord(char* at, uint32_t value) {
     at[0] = char(value >> 24);
@@ -71,8 +53,7 @@ MessageDispatcher::MessageDispatcher()
       m_currentServerId(0),
       m_connection(nullptr),
       m_directory(nullptr),
-      m_gameReceiver(nullptr),
-      m_loginReceiver(nullptr) {}
+      m_connectionObserver(nullptr) {}
 
 MessageDispatcher::~MessageDispatcher() {
     delete[] m_frameBuffer;
@@ -177,20 +158,46 @@ void MessageDispatcher::onMessage(uint32_t socketId, const char* frame, int leng
 }
 
 void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int length) {
-    auto found = dispatchTable().find(commandId);
-    if (found == dispatchTable().end()) return;
-    if (found->second.game && m_gameReceiver) (m_gameReceiver->*found->second.game)(body, length);
-    if (found->second.login && m_loginReceiver) (m_loginReceiver->*found->second.login)(body, length);
+    auto found = m_receivers.find(commandId);
+    if (found != m_receivers.end()) found->second(body, length);
+}
+
+bool MessageDispatcher::registerReceiver(uint32_t commandId, MessageReceiver receiver) {
+    const bool serverMessage =
+        brel::ID_IsValid(int(commandId)) &&
+        brel::ID_Name(brel::ID(commandId)).compare(0, sizeof(kServerPrefix) - 1, kServerPrefix) == 0;
+    if (!serverMessage || !receiver) {
+        engine::CCLog("MessageDispatcher: %u is not a server message", commandId);
+        return false;
+    }
+    auto placed = m_receivers.emplace(commandId, receiver);
+    if (!placed.second && placed.first->second != receiver) {
+        engine::CCLog("MessageDispatcher: %u has a receiver already", commandId);
+        return false;
+    }
+    return true;
+}
+
+bool MessageDispatcher::registerReceivers(std::initializer_list<std::pair<uint32_t, MessageReceiver>> receivers) {
+    bool all = true;
+    for (const auto& entry : receivers) all = registerReceiver(entry.first, entry.second) && all;
+    return all;
+}
+
+MessageReceiver MessageDispatcher::receiverOf(uint32_t commandId) const {
+    auto found = m_receivers.find(commandId);
+    return found == m_receivers.end() ? nullptr : found->second;
 }
 
 void MessageDispatcher::onConnected(uint32_t socketId) {
-    if (m_loginReceiver && m_directory && socketId == m_directory->getDefaultServerId()) m_loginReceiver->onConnected();
+    if (m_connectionObserver && m_directory && socketId == m_directory->getDefaultServerId())
+        m_connectionObserver->onConnected();
 }
 
 void MessageDispatcher::onConnectFailed(uint32_t socketId) {
-    if (m_loginReceiver) m_loginReceiver->onConnectFailed(socketId);
+    if (m_connectionObserver) m_connectionObserver->onConnectFailed(socketId);
 }
 
 void MessageDispatcher::onClosed(uint32_t socketId) {
-    if (m_loginReceiver) m_loginReceiver->onDisconnected(socketId);
+    if (m_connectionObserver) m_connectionObserver->onDisconnected(socketId);
 }

@@ -6,7 +6,10 @@
 #include "cocoa/CCObject.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace google {
 namespace protobuf {
@@ -33,10 +36,17 @@ public:
     // Neighbours, set by the start-up before the first connection.
     void setConnection(IGameConnection* connection) { m_connection = connection; }
     void setServerDirectory(IGameServerDirectory* directory) { m_directory = directory; }
-    void setGameReceiver(IGameMessageReceiver* receiver) { m_gameReceiver = receiver; }
-    void setLoginReceiver(ILoginMessageReceiver* receiver) { m_loginReceiver = receiver; }
+    void setConnectionObserver(IConnectionObserver* observer) { m_connectionObserver = observer; }
     // The frame key, a setting equal to the game server's.
     void setFrameKey(const std::string& key) { m_frameKey = key; }
+
+    // Puts the receiver of a server message in the table, filled at start-up by each feature.
+    // Refused (false, with a log line) for an id that is not a server message of the schema's
+    // command ids, or that already has another receiver.
+    bool registerReceiver(uint32_t commandId, MessageReceiver receiver);
+    // A feature's receivers at once; false when any was refused.
+    bool registerReceivers(std::initializer_list<std::pair<uint32_t, MessageReceiver>> receivers);
+    MessageReceiver receiverOf(uint32_t commandId) const;
 
     int init();
     bool connectToDefaultServer();
@@ -70,8 +80,8 @@ private:
 
     IGameConnection* m_connection;
     IGameServerDirectory* m_directory;
-    IGameMessageReceiver* m_gameReceiver;
-    ILoginMessageReceiver* m_loginReceiver;
+    IConnectionObserver* m_connectionObserver;
+    std::unordered_map<uint32_t, MessageReceiver> m_receivers;
     std::string m_frameKey;
 };
 

@@ -1,37 +1,22 @@
 #ifndef CLASSES_MESSAGE_MESSAGEDISPATCHERRECEIVERS_H
 #define CLASSES_MESSAGE_MESSAGEDISPATCHERRECEIVERS_H
 
-#include "MessageDispatcherTable.h"
-
 #include <cstdint>
 #include <string>
 
-// What the dispatcher needs of the game-state handler: one receiver per
-// server message, called on the main thread with the deciphered body.
-class IGameMessageReceiver {
-public:
-#define MESSAGE_DISPATCHER_RECEIVER(name, id) virtual void recv##name(const char* body, int length) = 0;
-    MESSAGE_DISPATCHER_GAME_MESSAGES(MESSAGE_DISPATCHER_RECEIVER)
-#undef MESSAGE_DISPATCHER_RECEIVER
-    virtual void onGetChallengeRole(const char* body, int length) = 0;
-    virtual void onGetLootRole(const char* body, int length) = 0;
+// A receiver of one server message, called on the main thread with the deciphered body
+// (length 0 for a frame without body). The body belongs to the dispatcher.
+using MessageReceiver = void (*)(const char* body, int length);
 
-protected:
-    ~IGameMessageReceiver() {}
-};
-
-// What the dispatcher needs of the login handler: its four receivers and the connection events.
-class ILoginMessageReceiver {
+// What the dispatcher tells the login side about the game-server connection.
+class IConnectionObserver {
 public:
-#define MESSAGE_DISPATCHER_RECEIVER(name, id) virtual void recv##name(const char* body, int length) = 0;
-    MESSAGE_DISPATCHER_LOGIN_MESSAGES(MESSAGE_DISPATCHER_RECEIVER)
-#undef MESSAGE_DISPATCHER_RECEIVER
     virtual void onConnected() = 0;
     virtual void onConnectFailed(uint32_t serverId) = 0;
     virtual void onDisconnected(uint32_t serverId) = 0;
 
 protected:
-    ~ILoginMessageReceiver() {}
+    ~IConnectionObserver() {}
 };
 
 // What the dispatcher needs of the game configuration: the chosen server and the server list.

@@ -5,6 +5,7 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCBReader/CCBFile.h"
 #include "CCBReader/CCBKeyframe.h"
+#include "CCBReader/CCBMemberBindingObserver.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSequence.h"
 #include "CCBReader/CCBSequenceProperty.h"
@@ -31,6 +32,8 @@ const char kMagic[] = "ibcc";
 // How deep node records may nest, counting those of the documents that embed this one: a
 // document that embeds itself, or a chain of children without end, stops here.
 const int kMaxNodeDepth = 128;
+
+CCBMemberBindingObserver* s_memberBindingObserver = nullptr;
 
 // A CCArray of two float values.
 CCArray* floatPair(float x, float y) { return CCArray::create(CCBValue::create(x), CCBValue::create(y), nullptr); }
@@ -549,7 +552,10 @@ CCBKeyframe* CCBReader::readKeyframe(int type) {
     return keyframe;
 }
 
+void CCBReader::setMemberBindingObserver(CCBMemberBindingObserver* observer) { s_memberBindingObserver = observer; }
+
 void CCBReader::bindMember(CCNode* node, int memberVarAssignmentType, const std::string& memberVarAssignmentName) {
+    if (s_memberBindingObserver) s_memberBindingObserver->onMemberBound(node, memberVarAssignmentName);
     if (jsControlled) {
         if (memberVarAssignmentType == kCCBTargetTypeDocumentRoot) {
             mActionManager->addDocumentOutletName(memberVarAssignmentName);

@@ -17,6 +17,7 @@ namespace extension {
 class CCData;
 class CCBAnimationManager;
 class CCBMemberVariableAssigner;
+class CCBMemberBindingObserver;
 class CCBSelectorResolver;
 class CCNodeLoader;
 class CCNodeLoaderLibrary;
@@ -59,6 +60,9 @@ public:
 
     // Reads a nested document in place of a placeholder whose parent is given.
     CCNode* readNestedDocument(const char* pCCBFileName, CCNode* pParent);
+
+    // One observer for the whole process, or null (test hook).
+    static void setMemberBindingObserver(CCBMemberBindingObserver* observer);
 
     CCBAnimationManager* getAnimationManager() { return mActionManager; }
     void setAnimationManager(CCBAnimationManager* pAnimationManager);

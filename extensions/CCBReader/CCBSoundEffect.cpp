@@ -1,7 +1,7 @@
 #include "CCBReader/CCBSoundEffect.h"
 
 #include "actions/CCActionSupport.h"
-#include "audio/SimpleAudioEngine.h"
+#include "SimpleAudioEngine.h"
 
 namespace engine {
 namespace extension {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "SimpleAudioEngine.h"
-#include "audio/SoundFixtures.h"
-#include "engine/cocoa/PoolScope.h"
+#include "testsupport/SoundFixtures.h"
+#include "testsupport/PoolScope.h"
 #include "ios/CDAudioManager.h"
 #include "ios/SimpleAudioEngine.h"
 #include "platform/CCFileUtils.h"

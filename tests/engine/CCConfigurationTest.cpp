@@ -8,7 +8,7 @@
 #include "cocoa/CCFloat.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
-#include "engine/GLTestContext.h"
+#include "testsupport/GLTestContext.h"
 
 using namespace engine;
 

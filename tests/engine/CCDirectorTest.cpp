@@ -9,7 +9,7 @@
 #include "CCScheduler.h"
 #include "Foundation/NSClock.h"
 #include "Foundation/NSRunLoop.h"
-#include "base_nodes/NodeRecorder.h"
+#include "testsupport/NodeRecorder.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/CCApplication.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CCDirector.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "touch_dispatcher/CCTouch.h"
 
 using namespace engine;

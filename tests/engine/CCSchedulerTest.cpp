@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CCScheduler.h"
-#include "tests/engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 
 using namespace engine;
 

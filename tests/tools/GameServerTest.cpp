@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,6 +50,12 @@ public:
         return got;
     }
 
+    // Whether bytes are waiting to be read, without waiting for them.
+    bool ready() {
+        pollfd entry = {m_fd, POLLIN, 0};
+        return ::poll(&entry, 1, 0) > 0;
+    }
+
     bool connected = false;
 
 private:
@@ -78,6 +85,39 @@ TEST(GameServerTest, AnswersScriptedRepliesInOrder) {
     EXPECT_EQ(90002u, received.command);
     EXPECT_EQ("login body", received.body);
     EXPECT_EQ(GameServer::encode({90002, 0, 1, "login body"}, kKey).size(), received.length);
+}
+
+// Frames without a scripted reply go to the responder; a reply delay holds every answer back
+// without reordering them.
+TEST(GameServerTest, ResponderAnswersLateInOrder) {
+    GameServer server(kKey);
+    server.setResponder([](const Frame& request) {
+        return std::vector<Frame>{{request.command + 1, 0, 1, "a"}, {request.command + 2, 0, 1, "b"}};
+    });
+    server.setReplyDelay(300);
+    ASSERT_TRUE(server.start());
+    Client client(server.port());
+    ASSERT_TRUE(client.send(GameServer::encode({90009, 0, 1, "flush"}, kKey)));
+    ASSERT_TRUE(server.waitForFrames(1, 5000));
+    EXPECT_FALSE(client.ready()) << "nothing before the delay has passed";
+    const size_t frame = GameServer::encode({0, 0, 1, "a"}, kKey).size();
+    const std::string got = client.read(2 * frame);
+    ASSERT_EQ(got.size(), 2 * frame);
+    EXPECT_EQ(GameServer::encode({90010, 0, 1, "a"}, kKey).substr(0, 16), got.substr(0, 16));
+    EXPECT_EQ(GameServer::encode({90011, 0, 1, "b"}, kKey).substr(0, 16), got.substr(frame, 16));
+}
+
+TEST(GameServerTest, DropsTheConnectionAtTheSetFrame) {
+    GameServer server(kKey);
+    server.addReply(90000, {90001, 0, 1, "pong"});
+    server.setDropAfter(2);
+    ASSERT_TRUE(server.start());
+    Client client(server.port());
+    ASSERT_TRUE(client.send(GameServer::encode({90000, 0, 1, "one"}, kKey)));
+    const size_t pong = GameServer::encode({90001, 0, 1, "pong"}, kKey).size();
+    EXPECT_EQ(client.read(pong).size(), pong) << "the first frame is answered";
+    ASSERT_TRUE(client.send(GameServer::encode({90000, 0, 1, "two"}, kKey)));
+    EXPECT_EQ("", client.read(1)) << "the second closes the connection unanswered";
 }
 
 TEST(GameServerTest, ClosesClientsThatBreakTheFrameFormat) {

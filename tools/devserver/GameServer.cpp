@@ -97,6 +97,21 @@ void GameServer::addReply(uint32_t command, const Frame& reply) {
     m_script.emplace(command, reply);
 }
 
+void GameServer::setResponder(Responder responder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
+void GameServer::setReplyDelay(int milliseconds) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replyDelayMs = milliseconds > 0 ? milliseconds : 0;
+}
+
+void GameServer::setDropAfter(size_t frames) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dropAfter = frames;
+}
+
 bool GameServer::writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -146,11 +161,13 @@ void GameServer::serve() {
         std::vector<pollfd> fds;
         fds.push_back({m_wake[0], POLLIN, 0});
         if (m_mode != Mode::Refuse) fds.push_back({m_listener, POLLIN, 0});
+        int timeoutMs = -1;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            timeoutMs = flushDue();
             for (Client& client : m_clients) fds.push_back({client.fd, POLLIN, 0});
         }
-        if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) return;
+        if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) return;
         if (fds[0].revents) return;
         if (m_mode != Mode::Refuse && (fds[1].revents & POLLIN)) acceptClient();
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -173,11 +190,14 @@ void GameServer::acceptClient() {
         ::close(fd);
         return;
     }
-    m_clients.push_back({fd, std::string()});
+    m_clients.push_back({fd, std::string(), 0});
 }
 
 void GameServer::dropClient(size_t index) {
-    ::close(m_clients[index].fd);
+    const int fd = m_clients[index].fd;
+    for (size_t i = m_outgoing.size(); i-- > 0;)
+        if (m_outgoing[i].fd == fd) m_outgoing.erase(m_outgoing.begin() + i);
+    ::close(fd);
     m_clients.erase(m_clients.begin() + index);
 }
 
@@ -215,6 +235,10 @@ bool GameServer::takeFrames(Client& client) {
         client.pending.erase(0, total);
         m_received.push_back(frame);
         m_changed.notify_all();
+        if (m_dropAfter > 0 && ++client.frames >= m_dropAfter) {
+            std::printf("devserver: dropping the connection at frame %u\n", frame.command);
+            return false;
+        }
         answer(client.fd, frame);
     }
     return true;
@@ -223,7 +247,30 @@ bool GameServer::takeFrames(Client& client) {
 void GameServer::answer(int fd, const Frame& frame) {
     if (m_mode != Mode::Answer) return;
     auto range = m_script.equal_range(frame.command);
-    for (auto reply = range.first; reply != range.second; ++reply) writeAll(fd, encode(reply->second, m_key));
+    for (auto reply = range.first; reply != range.second; ++reply) queue(fd, encode(reply->second, m_key));
+    if (range.first != range.second || !m_responder) return;
+    for (const Frame& reply : m_responder(frame)) queue(fd, encode(reply, m_key));
+}
+
+void GameServer::queue(int fd, const std::string& bytes) {
+    if (m_replyDelayMs == 0 && m_outgoing.empty()) {
+        writeAll(fd, bytes);
+        return;
+    }
+    m_outgoing.push_back({fd, bytes, Clock::now() + std::chrono::milliseconds(m_replyDelayMs)});
+}
+
+int GameServer::flushDue() {
+    const Clock::time_point now = Clock::now();
+    size_t sent = 0;
+    while (sent < m_outgoing.size() && m_outgoing[sent].due <= now) {
+        writeAll(m_outgoing[sent].fd, m_outgoing[sent].bytes);
+        ++sent;
+    }
+    m_outgoing.erase(m_outgoing.begin(), m_outgoing.begin() + sent);
+    if (m_outgoing.empty()) return -1;
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(m_outgoing.front().due - now);
+    return int(wait.count()) + 1;
 }
 
 }  // namespace devserver

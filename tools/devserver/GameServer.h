@@ -1,8 +1,10 @@
 #ifndef TOOLS_DEVSERVER_GAMESERVER_H
 #define TOOLS_DEVSERVER_GAMESERVER_H
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,6 +44,13 @@ public:
 
     // When a frame with `command` arrives, `reply` goes back (in the order added).
     void addReply(uint32_t command, const Frame& reply);
+    // Answers every frame that has no scripted reply; called on the server thread.
+    using Responder = std::function<std::vector<Frame>(const Frame& request)>;
+    void setResponder(Responder responder);
+    // Every answer goes out this long after its request came in.
+    void setReplyDelay(int milliseconds);
+    // A client is disconnected when its n-th frame arrives, before it is answered; 0: never.
+    void setDropAfter(size_t frames);
     // Writes to every connected client now.
     bool sendFrame(const Frame& frame);
     bool sendRaw(const std::string& bytes);
@@ -56,9 +65,16 @@ public:
     static std::string encode(const Frame& frame, const std::string& key);
 
 private:
+    using Clock = std::chrono::steady_clock;
     struct Client {
         int fd;
         std::string pending;
+        size_t frames;
+    };
+    struct Outgoing {
+        int fd;
+        std::string bytes;
+        Clock::time_point due;
     };
 
     void serve();
@@ -66,6 +82,9 @@ private:
     bool readClient(Client& client);
     bool takeFrames(Client& client);
     void answer(int fd, const Frame& frame);
+    void queue(int fd, const std::string& bytes);
+    // Writes what is due; the milliseconds until the next answer is due, or -1.
+    int flushDue();
     void dropClient(size_t index);
     bool writeAll(int fd, const std::string& bytes);
 
@@ -80,6 +99,10 @@ private:
     std::condition_variable m_changed;
     std::vector<Client> m_clients;
     std::multimap<uint32_t, Frame> m_script;
+    Responder m_responder;
+    int m_replyDelayMs = 0;
+    size_t m_dropAfter = 0;
+    std::vector<Outgoing> m_outgoing;
     std::vector<Frame> m_received;
     size_t m_accepted;
 };

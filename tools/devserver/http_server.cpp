@@ -21,6 +21,11 @@ void HttpServer::route(const std::string& path, const HttpRoute& answer) {
     m_routes[path] = answer;
 }
 
+void HttpServer::handle(const std::string& path, Handler handler) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handlers[path] = std::move(handler);
+}
+
 bool HttpServer::start() {
     m_server->Get(".*",
                   [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
@@ -65,19 +70,29 @@ bool HttpServer::waitFor(int milliseconds) {
 
 void HttpServer::answer(const httplib::Request& request, httplib::Response& response) {
     HttpRoute route;
+    Handler handler;
     int hit = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         hit = ++m_hits[request.path];
         const size_t mark = request.target.find('?');
         m_queries[request.path] = mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+        auto found = m_handlers.find(request.path);
         auto it = m_routes.find(request.path);
-        if (it == m_routes.end()) {
+        if (found != m_handlers.end()) {
+            handler = found->second;
+        } else if (it != m_routes.end()) {
+            route = it->second;
+        } else {
             response.status = 404;
             response.set_content("{\"error\":\"not found\"}", "application/json");
             return;
         }
-        route = it->second;
+    }
+    if (handler) {
+        Query query;
+        for (const auto& parameter : request.params) query[parameter.first] = parameter.second;
+        route = handler(query);
     }
     if (route.delayMs > 0 && !waitFor(route.delayMs)) {
         response.status = 503;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,10 @@ public:
     HttpServer& operator=(const HttpServer&) = delete;
 
     void route(const std::string& path, const HttpRoute& answer);
+    // The answer of a path built per request from its query parameters; called on a server thread.
+    using Query = std::map<std::string, std::string>;
+    using Handler = std::function<HttpRoute(const Query& query)>;
+    void handle(const std::string& path, Handler handler);
 
     // Binds a free port on 127.0.0.1 and serves on a thread of its own.
     bool start();
@@ -56,6 +61,7 @@ private:
     std::condition_variable m_stopping;
     bool m_stop = false;
     std::map<std::string, HttpRoute> m_routes;
+    std::map<std::string, Handler> m_handlers;
     std::map<std::string, int> m_hits;
     std::map<std::string, std::string> m_queries;
 };

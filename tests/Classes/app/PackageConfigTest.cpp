@@ -2,7 +2,7 @@
 
 #include "CCScheduler.h"
 
-#include "../../oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +176,26 @@ TEST_F(PackageConfigTest, FailedOrEmptyLookupReportsItsCodeAndKeepsTheDefaultBas
         EXPECT_EQ(receiver.texts[0], "lookup text");
         EXPECT_EQ(config->getBaseUrl(), "http://localhost:9080");
         ASSERT_TRUE(answered(2));
+    }
+}
+
+// A development server's base replaces every endpoint of every source, and the source is read
+// again under the new settings.
+TEST_F(PackageConfigTest, SettingsForOneBasePutEveryEndpointBelowIt) {
+    const std::string base = "http://127.0.0.1:40123";
+    for (const char* word : {"", "store", "partner", "trial"}) {
+        configWith(plistWithSource(word))->getPackageSource();
+        PackageConfig::Settings settings = PackageConfig::settingsForBase(base);
+        settings.sourceWords = {"store", "partner", "trial"};
+        settings.plistPath = directory.file("app_versions.plist");
+        config->setSettings(settings);
+        for (const std::string& url :
+             {config->getServerListUrl(), config->getStartupPageUrl(), config->getVersionCheckUrl(),
+              config->getResourceCheckUrl(), config->getDefaultLoginUrl(), config->getResourcePackageUrl()})
+            EXPECT_EQ(url.rfind(base + "/", 0), 0u) << word << ": " << url;
+        EXPECT_EQ(config->getDefaultLoginUrl(), base + "/web");
+        config->release();
+        config = nullptr;
     }
 }
 

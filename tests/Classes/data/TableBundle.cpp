@@ -3,7 +3,7 @@
 #include "ConfigFileCipher.h"
 #include "TableCipher.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 #include "platform/CCFileUtils.h"
 
 #include <gtest/gtest.h>

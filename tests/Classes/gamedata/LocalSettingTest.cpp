@@ -6,7 +6,7 @@
 #include "Foundation/NSUserDefaults.h"
 #include "ISoundSwitches.h"
 #include "Security/SecKeychain.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 #include "platform/ios/CCUserDefault.h"
 
 using engine::CCUserDefault;

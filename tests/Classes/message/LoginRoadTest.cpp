@@ -30,14 +30,13 @@ struct LocalServer : IGameServerDirectory {
 };
 
 // Stands where the login handler goes: sends the login once connected, keeps what comes back.
-struct LoginSide : ILoginMessageReceiver {
+std::string g_loginBody;
+
+void recvLogin(const char* body, int length) { g_loginBody.assign(body, length); }
+
+struct LoginSide : IConnectionObserver {
     bool connected = false;
     int loginResult = -1;
-    std::string loginBody;
-    void recvKeepAlive(const char*, int) override {}
-    void recvLogin(const char* body, int length) override { loginBody.assign(body, length); }
-    void recvCreate(const char*, int) override {}
-    void recvSelect(const char*, int) override {}
     void onConnected() override {
         connected = true;
         loginResult = SenderWrapper::getInstance()->sendLogin("token-xyz", true, "vesk_ios", "1.0.3", "device-1");
@@ -64,12 +63,13 @@ TEST(LoginRoadTest, LoginGoesOutAndItsReplyComesBackThroughThePump) {
     MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
     dispatcher->setConnection(network);
     dispatcher->setServerDirectory(&servers);
-    dispatcher->setLoginReceiver(&login);
+    dispatcher->setConnectionObserver(&login);
+    ASSERT_TRUE(dispatcher->registerReceiver(brel::ID_S2C_Login, &recvLogin));
     dispatcher->setFrameKey(kKey);
     ASSERT_TRUE(dispatcher->connectToDefaultServer());
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (login.loginBody.empty() && std::chrono::steady_clock::now() < deadline) {
+    while (g_loginBody.empty() && std::chrono::steady_clock::now() < deadline) {
         engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -93,10 +93,10 @@ TEST(LoginRoadTest, LoginGoesOutAndItsReplyComesBackThroughThePump) {
     EXPECT_FALSE(request.has_ip());
 
     brel::S2C_Login got;
-    ASSERT_TRUE(got.ParseFromString(login.loginBody));
+    ASSERT_TRUE(got.ParseFromString(g_loginBody));
     EXPECT_EQ(got.ShortDebugString(), reply.ShortDebugString());
 
-    dispatcher->setLoginReceiver(nullptr);
+    dispatcher->setConnectionObserver(nullptr);
     dispatcher->setConnection(nullptr);
     server.stop();
     network->release();

@@ -103,25 +103,22 @@ public:
     std::map<uint32_t, uint16_t> servers;
 };
 
-// Records what reached the receivers: "name:body" per call, and the connection events.
-class Receivers : public IGameMessageReceiver, public ILoginMessageReceiver {
+// What reached the receivers, "id:body" per call.
+std::vector<std::string> g_calls;
+
+template <uint32_t Id>
+void record(const char* body, int length) {
+    g_calls.push_back(std::to_string(Id) + ":" + std::string(body, length));
+}
+
+// The connection events.
+class Events : public IConnectionObserver {
 public:
-#define RECORD(name, id) \
-    void recv##name(const char* body, int length) override { calls.push_back(#name ":" + std::string(body, length)); }
-    MESSAGE_DISPATCHER_GAME_MESSAGES(RECORD)
-    MESSAGE_DISPATCHER_LOGIN_MESSAGES(RECORD)
-#undef RECORD
-    void onGetChallengeRole(const char* body, int length) override {
-        calls.push_back("onGetChallengeRole:" + std::string(body, length));
-    }
-    void onGetLootRole(const char* body, int length) override {
-        calls.push_back("onGetLootRole:" + std::string(body, length));
-    }
     void onConnected() override { events.push_back("connected"); }
     void onConnectFailed(uint32_t id) override { events.push_back("failed " + std::to_string(id)); }
     void onDisconnected(uint32_t id) override { events.push_back("closed " + std::to_string(id)); }
 
-    std::vector<std::string> calls, events;
+    std::vector<std::string> events;
 };
 
 class MessageDispatcherTest : public ::testing::Test {
@@ -130,9 +127,10 @@ protected:
         dispatcher = new MessageDispatcher();
         dispatcher->setConnection(&connection);
         dispatcher->setServerDirectory(&directory);
-        dispatcher->setGameReceiver(&receivers);
-        dispatcher->setLoginReceiver(&receivers);
+        dispatcher->setConnectionObserver(&receivers);
         dispatcher->setFrameKey(kKey);
+        g_calls.clear();
+        for (auto [id, receiver] : kReceivers) ASSERT_TRUE(dispatcher->registerReceiver(id, receiver));
     }
     void TearDown() override { dispatcher->release(); }
 
@@ -147,17 +145,24 @@ protected:
 
     // Sends a frame from the server and pumps until a receiver has been called.
     std::string deliver(const devserver::Frame& frame) {
-        size_t before = receivers.calls.size();
+        size_t before = g_calls.size();
         EXPECT_TRUE(server.sendFrame(frame));
-        connection.pumpUntil([&] { return receivers.calls.size() > before; });
-        return receivers.calls.size() > before ? receivers.calls.back() : "";
+        connection.pumpUntil([&] { return g_calls.size() > before; });
+        return g_calls.size() > before ? g_calls.back() : "";
     }
 
     GameServer server{kKey};
     SocketConnection connection;
     Directory directory;
-    Receivers receivers;
+    Events receivers;
     MessageDispatcher* dispatcher = nullptr;
+    const std::pair<uint32_t, MessageReceiver> kReceivers[5] = {
+        {brel::ID_S2C_Login, &record<brel::ID_S2C_Login>},
+        {brel::ID_S2C_KeepAlive, &record<brel::ID_S2C_KeepAlive>},
+        {brel::ID_S2C_Flush, &record<brel::ID_S2C_Flush>},
+        {brel::ID_S2C_GetLootRole, &record<brel::ID_S2C_GetLootRole>},
+        {brel::ID_S2C_UpdateSeptPointBattleScore, &record<brel::ID_S2C_UpdateSeptPointBattleScore>},
+    };
 };
 
 std::string word(uint32_t value) {
@@ -249,16 +254,15 @@ TEST_F(MessageDispatcherTest, ReceivedFramesReachTheirReceivers) {
         std::string call;
     };
     const Case cases[] = {
-        {brel::ID_S2C_Login, body, "Login:" + body},
-        {brel::ID_S2C_KeepAlive, "", "KeepAlive:"},  // a bare 16-byte frame
-        {brel::ID_S2C_Flush, "abc", "Flush:abc"},
-        {brel::ID_S2C_GetChallengeRole, "c", "onGetChallengeRole:c"},
-        {brel::ID_S2C_GetLootRole, "l", "onGetLootRole:l"},
-        {brel::ID_S2C_UpdateSeptPointBattleScore, "last", "UpdateSeptPointBattleScore:last"},
+        {brel::ID_S2C_Login, body, "90003:" + body},
+        {brel::ID_S2C_KeepAlive, "", "90001:"},  // a bare 16-byte frame
+        {brel::ID_S2C_Flush, "abc", "90010:abc"},
+        {brel::ID_S2C_GetLootRole, "l", "90044:l"},
+        {brel::ID_S2C_UpdateSeptPointBattleScore, "last", "120246:last"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.call, deliver({c.command, 0, 1, c.body})) << c.command;
     brel::S2C_Login parsed;
-    EXPECT_TRUE(parsed.ParseFromString(receivers.calls[0].substr(6)));
+    EXPECT_TRUE(parsed.ParseFromString(g_calls[0].substr(6)));
     EXPECT_EQ(5001u, parsed.role_id(0));
 }
 
@@ -275,7 +279,7 @@ TEST_F(MessageDispatcherTest, FramesWithoutReceiverOrDamagedAreDropped) {
         const char* what;
     };
     const Case cases[] = {
-        {kServerId, GameServer::encode({120003, 0, 1, "ignored"}, kKey), "id without receiver"},
+        {kServerId, GameServer::encode({brel::ID_S2C_SeptBattleEnd, 0, 1, "ignored"}, kKey), "id without receiver"},
         {kServerId, GameServer::encode({brel::ID_C2S_Flush, 0, 1, "x"}, kKey), "client-to-server id"},
         {kServerId, GameServer::encode({999, 0, 1, "x"}, kKey), "id outside the enum"},
         {kServerId, foreignKey, "another key"},
@@ -284,10 +288,10 @@ TEST_F(MessageDispatcherTest, FramesWithoutReceiverOrDamagedAreDropped) {
         {kServerId + 1, good, "another connection"},
     };
     for (const Case& c : cases) dispatcher->onMessage(c.socketId, c.frame.data(), int(c.frame.size()));
-    EXPECT_TRUE(receivers.calls.empty());
+    EXPECT_TRUE(g_calls.empty());
     dispatcher->onMessage(kServerId, good.data(), int(good.size()));
-    ASSERT_EQ(1u, receivers.calls.size());
-    EXPECT_EQ("Flush:ok", receivers.calls[0]);
+    ASSERT_EQ(1u, g_calls.size());
+    EXPECT_EQ("90010:ok", g_calls[0]);
 }
 
 TEST_F(MessageDispatcherTest, SplitterAcceptsOnlyFrameLengths) {
@@ -315,7 +319,7 @@ TEST_F(MessageDispatcherTest, ShortLengthWordClosesTheConnection) {
     ASSERT_TRUE(server.sendRaw(word(8) + std::string(12, '\0')));
     ASSERT_TRUE(connection.pumpUntil([&] { return receivers.events.size() > 1; }));
     EXPECT_EQ("closed 12", receivers.events[1]);
-    EXPECT_TRUE(receivers.calls.empty());
+    EXPECT_TRUE(g_calls.empty());
 }
 
 TEST_F(MessageDispatcherTest, ConnectingAgainAnnouncesTheConnection) {
@@ -339,6 +343,27 @@ TEST_F(MessageDispatcherTest, ReconnectToServerMakesOneAttempt) {
     EXPECT_EQ("connected", receivers.events[2]);
     EXPECT_TRUE(server.waitForClients(2, 5000));
     EXPECT_EQ(2u, server.acceptedCount());
+}
+
+TEST_F(MessageDispatcherTest, OnlyServerMessagesOfTheSchemaTakeAReceiver) {
+    struct Case {
+        uint32_t id;
+        MessageReceiver receiver;
+        bool placed;
+        const char* what;
+    };
+    const Case cases[] = {
+        {brel::ID_S2C_Flush, &record<brel::ID_S2C_Flush>, true, "the same receiver again"},
+        {brel::ID_S2C_Flush, &record<1>, false, "a second receiver"},
+        {brel::ID_C2S_Flush, &record<1>, false, "a client request"},
+        {999, &record<1>, false, "outside the enum"},
+        {brel::ID_S2C_GetRole, nullptr, false, "no receiver"},
+        {brel::ID_S2C_GetRole, &record<brel::ID_S2C_GetRole>, true, "a new id"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.placed, dispatcher->registerReceiver(c.id, c.receiver)) << c.what;
+    EXPECT_EQ(&record<brel::ID_S2C_Flush>, dispatcher->receiverOf(brel::ID_S2C_Flush));
+    EXPECT_EQ(&record<brel::ID_S2C_GetRole>, dispatcher->receiverOf(brel::ID_S2C_GetRole));
+    EXPECT_EQ(nullptr, dispatcher->receiverOf(brel::ID_C2S_Flush));
 }
 
 TEST(MessageDispatcherDeathTest, ReconnectBeforeInitStops) {

@@ -6,7 +6,7 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <gtest/gtest.h>
 
-#include "Classes/protocols/CommandTable.h"
+#include "CommandTable.h"
 #include "brel.pb.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "CCScheduler.h"
 #include "Foundation/NSPathUtilities.h"
 #include "platform/CCFileUtils.h"
-#include "tools/devserver/http_server.h"
+#include "devserver/http_server.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 #include "ios/CDAudioInterruptTargetGroup.h"
 
 using namespace audio::ios;

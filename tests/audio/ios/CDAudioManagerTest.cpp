@@ -3,8 +3,8 @@
 #include <AL/alc.h>
 
 #include "Foundation/NSBundle.h"
-#include "audio/SoundFixtures.h"
-#include "engine/cocoa/PoolScope.h"
+#include "testsupport/SoundFixtures.h"
+#include "testsupport/PoolScope.h"
 #include "ios/CDAudioManager.h"
 #include "ios/CDBufferManager.h"
 #include "support/CCNotificationCenter.h"

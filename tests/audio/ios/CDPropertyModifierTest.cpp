@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "audio/SoundFixtures.h"
-#include "engine/cocoa/PoolScope.h"
+#include "testsupport/SoundFixtures.h"
+#include "testsupport/PoolScope.h"
 #include "ios/CDAudioManager.h"
 #include "ios/CDLongAudioSourceFader.h"
 #include "ios/CDSoundEngineFader.h"

@@ -2,11 +2,11 @@
 
 #include <AL/al.h>
 
-#include "audio/SoundFixtures.h"
+#include "testsupport/SoundFixtures.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
-#include "engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 #include "ios/CDSoundEngine.h"
 #include "ios/CDSoundSource.h"
 #include "support/CCNotificationCenter.h"

@@ -2,8 +2,8 @@
 
 #include <AL/al.h>
 
-#include "audio/SoundFixtures.h"
-#include "engine/cocoa/PoolScope.h"
+#include "testsupport/SoundFixtures.h"
+#include "testsupport/PoolScope.h"
 #include "ios/CDAudioManager.h"
 #include "ios/CDSoundSource.h"
 #include "ios/SimpleAudioEngine.h"

@@ -5,8 +5,8 @@
 #include "platform/CCImage.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureAtlas.h"
-#include "engine/platform/ImageFixtures.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/ImageFixtures.h"
+#include "testsupport/TextureTestSupport.h"
 
 #include <gtest/gtest.h>
 

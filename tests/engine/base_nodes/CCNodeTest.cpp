@@ -8,7 +8,7 @@
 #include "CCScheduler.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "NodeRecorder.h"
+#include "testsupport/NodeRecorder.h"
 #include "actions/CCAction.h"
 #include "actions/CCActionManager.h"
 

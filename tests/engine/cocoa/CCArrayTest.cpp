@@ -4,7 +4,7 @@
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCSet.h"
 #include "cocoa/CCString.h"
-#include "tests/engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
-#include "tests/engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 
 using namespace engine;
 

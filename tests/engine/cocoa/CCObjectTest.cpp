@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cocoa/CCAutoreleasePool.h"
-#include "tests/engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 
 using namespace engine;
 

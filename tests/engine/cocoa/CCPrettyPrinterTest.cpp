@@ -11,7 +11,7 @@
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCPrettyPrinter.h"
 #include "cocoa/CCSet.h"
-#include "tests/engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "cocoa/CCBool.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
-#include "tests/engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 
 #include "cocoa/CCDictionary.h"
 #include "platform/CCFileUtils.h"
-#include "tests/engine/cocoa/PoolScope.h"
-#include "tests/oskit/TempDirectory.h"
+#include "testsupport/PoolScope.h"
+#include "testsupport/TempDirectory.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "CCDirector.h"
 #include "ccTypes.h"
 #include "shaders/CCShaderCache.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/TextureTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "CCDirector.h"
 #include "base_nodes/CCNode.h"
 #include "effects/CCGrabber.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "textures/CCTexture2D.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "label_nodes/CCBMFontConfiguration.h"
 
 #include "Foundation/NSBundle.h"
-#include "engine/cocoa/PoolScope.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/PoolScope.h"
+#include "testsupport/TempDirectory.h"
 #include "platform/CCFileUtils.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "platform/CCImage.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureAtlas.h"
-#include "engine/cocoa/PoolScope.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/PoolScope.h"
+#include "testsupport/TextureTestSupport.h"
 
 #include <gtest/gtest.h>
 

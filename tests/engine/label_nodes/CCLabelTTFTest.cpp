@@ -1,7 +1,7 @@
 #include "label_nodes/CCLabelTTF.h"
 
 #include "CCDirector.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
 #include "textures/CCTexture2D.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cocoa/CCAutoreleasePool.h"
-#include "engine/GLTestContext.h"
+#include "testsupport/GLTestContext.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCLayerGradient.h"
 

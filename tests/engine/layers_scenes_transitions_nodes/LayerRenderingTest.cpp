@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "CCDirector.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCLayerGradient.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"

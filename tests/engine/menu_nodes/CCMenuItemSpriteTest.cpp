@@ -3,8 +3,8 @@
 #include "CCDirector.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "sprite_nodes/CCSprite.h"
-#include "engine/SceneTestSupport.h"
-#include "engine/sprite_nodes/SpriteTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
+#include "testsupport/SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
 

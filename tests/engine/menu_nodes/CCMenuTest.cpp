@@ -6,7 +6,7 @@
 #include "menu_nodes/CCMenuItemLabel.h"
 #include "support/CCNotificationCenter.h"
 #include "touch_dispatcher/CCTouch.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "misc_nodes/CCProgressTo.h"
 #include "platform/ios/EAGLView.h"
 #include "sprite_nodes/CCSprite.h"
-#include "engine/SceneTestSupport.h"
-#include "engine/sprite_nodes/SpriteTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
+#include "testsupport/SpriteTestSupport.h"
 
 #include <gtest/gtest.h>
 

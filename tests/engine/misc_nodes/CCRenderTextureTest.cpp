@@ -5,7 +5,7 @@
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "platform/CCImage.h"
 #include "sprite_nodes/CCSprite.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "shaders/CCShaderCache.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/TextureTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "CCDirector.h"
-#include "engine/GLTestContext.h"
-#include "engine/platform/RecordingTouchDelegate.h"
+#include "testsupport/GLTestContext.h"
+#include "testsupport/RecordingTouchDelegate.h"
 #include "platform/CCEGLViewProtocol.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCString.h"
 
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/CCImage.h"
 
-#include "engine/platform/ImageFixtures.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/ImageFixtures.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shaders/ccGLStateCache.h"
-#include "engine/GLTestContext.h"
+#include "testsupport/GLTestContext.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include "shaders/CCGLProgram.h"
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
-#include "engine/GLTestContext.h"
+#include "testsupport/GLTestContext.h"
 
 using namespace engine;
 

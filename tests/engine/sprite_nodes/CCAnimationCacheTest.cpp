@@ -4,9 +4,9 @@
 #include "cocoa/CCArray.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCDictionary.h"
-#include "engine/platform/ImageFixtures.h"
-#include "engine/sprite_nodes/SheetFixtures.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/ImageFixtures.h"
+#include "SheetFixtures.h"
+#include "testsupport/TextureTestSupport.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCAnimation.h"
 #include "sprite_nodes/CCAnimationFrame.h"
@@ -14,7 +14,7 @@
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTextureCache.h"
-#include "tests/oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 #include "cocoa/CCArray.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCString.h"
-#include "engine/platform/ImageFixtures.h"
-#include "engine/sprite_nodes/SheetFixtures.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/ImageFixtures.h"
+#include "SheetFixtures.h"
+#include "testsupport/TextureTestSupport.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
-#include "tests/oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

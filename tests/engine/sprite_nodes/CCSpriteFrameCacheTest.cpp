@@ -3,15 +3,15 @@
 #include "Foundation/NSBundle.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCDictionary.h"
-#include "engine/platform/ImageFixtures.h"
-#include "engine/sprite_nodes/SheetFixtures.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/ImageFixtures.h"
+#include "SheetFixtures.h"
+#include "testsupport/TextureTestSupport.h"
 #include "platform/CCFileUtils.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
-#include "tests/oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "cocoa/CCString.h"
 #include "support/CCNotificationCenter.h"
-#include "tests/engine/cocoa/PoolScope.h"
+#include "testsupport/PoolScope.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
 #include "text_input_node/CCIMEDispatcher.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 

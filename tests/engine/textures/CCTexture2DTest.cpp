@@ -4,7 +4,7 @@
 #include "platform/CCImage.h"
 #include "shaders/CCGLProgram.h"
 #include "shaders/CCShaderCache.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/TextureTestSupport.h"
 
 #include <gtest/gtest.h>
 

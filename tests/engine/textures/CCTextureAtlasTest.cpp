@@ -4,7 +4,7 @@
 #include "shaders/CCGLProgram.h"
 #include "shaders/CCShaderCache.h"
 #include "textures/CCTexture2D.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/TextureTestSupport.h"
 
 #include <gtest/gtest.h>
 

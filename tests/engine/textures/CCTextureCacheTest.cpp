@@ -6,10 +6,10 @@
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 #include "textures/CCTexture2D.h"
-#include "engine/platform/ImageFixtures.h"
-#include "engine/textures/PVRFixtures.h"
-#include "engine/textures/TextureTestSupport.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/ImageFixtures.h"
+#include "PVRFixtures.h"
+#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
-#include "engine/textures/PVRFixtures.h"
-#include "engine/textures/TextureTestSupport.h"
-#include "oskit/TempDirectory.h"
+#include "PVRFixtures.h"
+#include "testsupport/TextureTestSupport.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

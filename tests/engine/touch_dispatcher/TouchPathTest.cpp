@@ -5,7 +5,7 @@
 #include "CCDirector.h"
 #include "UIKit/UIApplication.h"
 #include "cocoa/CCSet.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "touch_dispatcher/CCTouch.h"

@@ -10,11 +10,11 @@
 #include "CCBReader/CCData.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "CCBReader/CCNodeLoaderLibrary.h"
-#include "tools/ccbwriter/CCBWriter.h"
+#include "CCBWriter.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "engine/GLTestContext.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/GLTestContext.h"
+#include "testsupport/TempDirectory.h"
 
 namespace ccbtest {
 

@@ -2,7 +2,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBTestSupport.h"
-#include "engine/textures/TextureTestSupport.h"
+#include "testsupport/TextureTestSupport.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "particle_nodes/CCParticleSystemQuad.h"

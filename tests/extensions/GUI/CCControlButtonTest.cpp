@@ -10,7 +10,7 @@
 #include "engine/platform/ImageFixtures.h"
 #include "label_nodes/CCLabelBMFont.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 #include "platform/CCFileUtils.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUITestSupport.h"
-#include "engine/sprite_nodes/SpriteTestSupport.h"
+#include "testsupport/SpriteTestSupport.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCString.h"
 #include "sprite_nodes/CCSprite.h"

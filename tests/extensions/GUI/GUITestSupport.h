@@ -11,7 +11,7 @@
 #include "CCScheduler.h"
 #include "GLES/PresentedFrame.h"
 #include "cocoa/CCAutoreleasePool.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
 #include "touch_dispatcher/CCTouch.h"

@@ -1,6 +1,6 @@
-#include "extensions/network/CCHttpClient.h"
-#include "extensions/network/CCHttpRequest.h"
-#include "extensions/network/CCHttpResponse.h"
+#include "network/CCHttpClient.h"
+#include "network/CCHttpRequest.h"
+#include "network/CCHttpResponse.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/CCDirector.h"
-#include "engine/CCScheduler.h"
-#include "tools/devserver/http_server.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "devserver/http_server.h"
 
 using namespace engine;
 using namespace engine::extension;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Audio/AVAudioPlayer.h"
-#include "audio/SoundFixtures.h"
+#include "testsupport/SoundFixtures.h"
 
 namespace {
 

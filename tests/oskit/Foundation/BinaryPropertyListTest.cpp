@@ -1,7 +1,7 @@
 #include "Foundation/BinaryPropertyList.h"
 #include "Foundation/NSPropertyListSerialization.h"
 
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>

@@ -1,6 +1,6 @@
 #include "Foundation/NSPropertyListSerialization.h"
 
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Foundation/NSUserDefaults.h"
 
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

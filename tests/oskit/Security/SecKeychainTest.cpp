@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "../TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Foundation/NSBundle.h"
 #include "UIKit/FontRegistry.h"
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

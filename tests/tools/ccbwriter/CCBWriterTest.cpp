@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/ccbwriter/CCBWriter.h"
+#include "CCBWriter.h"
 
 using namespace ccbwriter;
 

@@ -7,7 +7,7 @@
 #include "platform/CCCommon.h"
 #include "support/ccUtils.h"
 
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

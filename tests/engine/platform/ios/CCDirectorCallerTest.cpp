@@ -3,7 +3,7 @@
 #include "CCDirector.h"
 #include "Foundation/NSClock.h"
 #include "Foundation/NSRunLoop.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "QuartzCore/CADisplayLink.h"

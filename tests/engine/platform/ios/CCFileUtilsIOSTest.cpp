@@ -8,7 +8,7 @@
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

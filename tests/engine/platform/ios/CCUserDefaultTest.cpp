@@ -5,7 +5,7 @@
 #include "Foundation/NSUserDefaults.h"
 #include "platform/CCFileUtils.h"
 
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

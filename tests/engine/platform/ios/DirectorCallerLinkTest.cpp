@@ -3,7 +3,7 @@
 #include "CCDirector.h"
 #include "Foundation/NSRunLoop.h"
 #include "QuartzCore/CADisplayLink.h"
-#include "engine/GLTestContext.h"
+#include "testsupport/GLTestContext.h"
 #include "platform/ios/CCDirectorCaller.h"
 
 using namespace engine;

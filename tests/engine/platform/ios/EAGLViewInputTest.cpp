@@ -6,7 +6,7 @@
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIScreen.h"
-#include "engine/platform/RecordingTouchDelegate.h"
+#include "testsupport/RecordingTouchDelegate.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
 #include "text_input_node/CCIMEDelegate.h"

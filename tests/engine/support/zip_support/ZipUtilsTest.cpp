@@ -3,7 +3,7 @@
 #include "Foundation/NSBundle.h"
 #include "platform/CCFileUtils.h"
 
-#include "oskit/TempDirectory.h"
+#include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

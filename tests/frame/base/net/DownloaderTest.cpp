@@ -1,4 +1,4 @@
-#include "frame/base/net/Downloader.h"
+#include "base/net/Downloader.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,7 +15,7 @@
 
 #include "Foundation/NSPathUtilities.h"
 #include "platform/CCFileUtils.h"
-#include "tools/devserver/http_server.h"
+#include "devserver/http_server.h"
 
 namespace {
 

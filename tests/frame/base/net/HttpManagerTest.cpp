@@ -1,4 +1,4 @@
-#include "frame/base/net/HttpManager.h"
+#include "base/net/HttpManager.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/CCDirector.h"
-#include "engine/CCScheduler.h"
-#include "tools/devserver/http_server.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "devserver/http_server.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame/base/net/NetManager.h"
+#include "base/net/NetManager.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -17,7 +17,7 @@
 #include "devserver/GameServer.h"
 #include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
-#include "frame/base/net/Downloader.h"
+#include "base/net/Downloader.h"
 
 namespace {
 

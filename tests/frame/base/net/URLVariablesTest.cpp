@@ -1,4 +1,4 @@
-#include "frame/base/net/URLVariables.h"
+#include "base/net/URLVariables.h"
 
 #include <gtest/gtest.h>
 

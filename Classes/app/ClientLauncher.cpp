@@ -1,0 +1,102 @@
+#include "ClientLauncher.h"
+
+#include "CCDirector.h"
+#include "PackageConfig.h"
+
+#include "Foundation/NSBundle.h"
+#include "Foundation/NSFileManager.h"
+#include "Foundation/NSPathUtilities.h"
+#include "Foundation/NSRunLoop.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIView.h"
+#include "platform/ios/EAGLView.h"
+
+#include <cstdio>
+
+ClientLauncher::ClientLauncher() = default;
+
+ClientLauncher::~ClientLauncher() { shutDown(); }
+
+bool ClientLauncher::prepareSandbox(const ClientOptions& options) {
+    bool isDirectory = false;
+    if (!options.bundle.empty()) {
+        if (!NSFileManager::defaultManager().fileExistsAtPath(options.bundle, &isDirectory) || !isDirectory) {
+            std::fprintf(stderr, "client: bundle directory %s not found\n", options.bundle.c_str());
+            return false;
+        }
+        NSBundle::setMainBundlePath(options.bundle);
+    }
+    const std::string home = options.homeOrDefault();
+    if (!NSFileManager::defaultManager().createDirectoryAtPath(home, true)) {
+        std::fprintf(stderr, "client: cannot make the home directory %s\n", home.c_str());
+        return false;
+    }
+    NSSetHomeDirectory(home);
+    return true;
+}
+
+bool ClientLauncher::launch(const ClientOptions& options) {
+    if (m_launched || !prepareSandbox(options)) return false;
+    if (!options.webBase.empty())
+        PackageConfig::getInstance()->setSettings(PackageConfig::settingsForBase(options.webBase));
+
+    // A Retina phone screen: 320 x 480 points, 640 x 960 pixels.
+    UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
+    const CGRect bounds = CGRectMake(0, 0, 320, 480);
+    m_window = std::make_unique<UIWindow>(bounds);
+    m_glView = engine::EAGLView::viewWithFrame(bounds, kEAGLColorFormatRGBA8, GL_DEPTH_COMPONENT16_OES);
+    if (!m_glView) {
+        std::fprintf(stderr, "client: OpenGL ES 2 is required and could not be set up\n");
+        m_window.reset();
+        return false;
+    }
+    m_window->addSubview(m_glView.get());
+    m_window->makeKeyAndVisible();
+    m_glView->layoutIfNeeded();
+
+    UIApplication& application = UIApplication::sharedApplication();
+    application.setDelegate(this);
+    application.startEventDelivery(NSRunLoop::mainRunLoop());
+    m_launched = true;
+    engine::CCApplication::sharedApplication()->run();
+    return true;
+}
+
+void ClientLauncher::shutDown() {
+    if (!m_launched) return;
+    m_launched = false;
+    UIApplication& application = UIApplication::sharedApplication();
+    application.stopEventDelivery();
+    application.setDelegate(nullptr);
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    director->end();
+    director->mainLoop();
+    m_glView->removeFromSuperview();
+    m_glView.reset();
+    m_window.reset();
+}
+
+bool ClientLauncher::writeScreenshot(const std::string& path) const {
+    const std::string directory = path.substr(0, path.rfind('/'));
+    if (path.find('/') != std::string::npos &&
+        !NSFileManager::defaultManager().createDirectoryAtPath(directory, true)) {
+        std::fprintf(stderr, "client: cannot make the screenshot directory %s\n", directory.c_str());
+        return false;
+    }
+    const PresentedFrame* frame = m_glView ? &m_glView->context()->lastPresentedFrame() : nullptr;
+    if (!frame || frame->empty() || !frame->writePNG(path)) {
+        std::fprintf(stderr, "client: no frame written to %s\n", path.c_str());
+        return false;
+    }
+    std::printf("client: screenshot %s\n", path.c_str());
+    return true;
+}
+
+// The system's application events, passed on to the director and the game as the device does.
+void ClientLauncher::applicationWillResignActive(UIApplication*) { engine::CCDirector::sharedDirector()->pause(); }
+
+void ClientLauncher::applicationDidBecomeActive(UIApplication*) { engine::CCDirector::sharedDirector()->resume(); }
+
+void ClientLauncher::applicationDidEnterBackground(UIApplication*) { m_application.applicationDidEnterBackground(); }
+
+void ClientLauncher::applicationWillEnterForeground(UIApplication*) { m_application.applicationWillEnterForeground(); }

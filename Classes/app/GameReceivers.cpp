@@ -1,0 +1,21 @@
+#include "GameReceivers.h"
+
+#include "ActivityReceivers.h"
+#include "ArenaReceivers.h"
+#include "BeautyReceivers.h"
+#include "CardReceivers.h"
+#include "ItemReceivers.h"
+#include "LootReceivers.h"
+#include "NoticeReceivers.h"
+#include "RoleReceivers.h"
+
+void registerGameReceivers(MessageDispatcher& dispatcher) {
+    registerRoleReceivers(dispatcher);
+    registerCardReceivers(dispatcher);
+    registerItemReceivers(dispatcher);
+    registerLootReceivers(dispatcher);
+    registerActivityReceivers(dispatcher);
+    registerBeautyReceivers(dispatcher);
+    registerArenaReceivers(dispatcher);
+    registerNoticeReceivers(dispatcher);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class MessageDispatcher;
+
+// Fills the dispatcher's table with the receivers of every feature.
+void registerGameReceivers(MessageDispatcher& dispatcher);

@@ -1,0 +1,61 @@
+#include "GameHandler.h"
+
+#include <cstdlib>
+
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "SenderWrapper.h"
+#include "ServerTime.h"
+
+#include <google/protobuf/message_lite.h>
+
+namespace GameHandler {
+
+namespace {
+
+Instance* g_instance = nullptr;
+
+void destroyInstance() {
+    if (g_instance) g_instance->release();
+    g_instance = nullptr;
+}
+
+}  // namespace
+
+Instance* getInstance() {
+    if (!g_instance) {
+        g_instance = new Instance();
+        std::atexit(&destroyInstance);
+    }
+    return g_instance;
+}
+
+void Instance::sendInitRequests() {
+    const uint32_t kFlushEverything = 127;
+    ServerTime::getInstance()->requestServerTime();
+    SenderWrapper* sender = SenderWrapper::getInstance();
+    sender->sendGetNoticePad();
+    sender->sendFlush(kFlushEverything);
+    sender->sendTaskList();
+    sender->sendGetMonthCardConfig();
+    sender->sendGetDailyLive();
+    sender->sendGetResetSeptTaskPrice();
+    sender->sendGetShopOnsale();
+    sender->sendGetOrders();
+    sender->sendGetRankActivity();
+    sender->sendGetActivityFlags();
+    sender->sendVipStatus();
+}
+
+bool parse(const char* body, int length, google::protobuf::MessageLite& message) {
+    if (length < 0 || (length > 0 && !body)) return false;
+    return message.ParseFromArray(body, length);
+}
+
+bool succeeded(int ret) {
+    if (ret == 0) return true;
+    GameServices::ui().showErrorTips(ret);
+    return false;
+}
+
+}  // namespace GameHandler

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace brel {
+class S2C_Arena;
+class S2C_Guide;
+class S2C_Loot;
+}  // namespace brel
+
+// What the receivers need of the battle manager: building and starting the battle of a reply.
+class IBattleStarter {
+public:
+    virtual ~IBattleStarter() = default;
+    virtual void playGuide(const brel::S2C_Guide& message) = 0;
+    virtual void playLoot(const brel::S2C_Loot& message) = 0;
+    virtual void playArena(const brel::S2C_Arena& message) = 0;
+};

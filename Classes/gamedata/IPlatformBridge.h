@@ -1,0 +1,15 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// What the receivers need of the app shell: the platform adapter and the local reminders.
+class IPlatformBridge {
+public:
+    virtual ~IPlatformBridge() = default;
+    // 1 for the iOS platform adapter.
+    virtual int getPlatformKind() = 0;
+    virtual void onGameEvent(const std::string& name, const std::map<std::string, std::string>& params) = 0;
+    virtual bool areRemindersScheduled() = 0;
+    virtual void scheduleActivityReminders() = 0;
+};

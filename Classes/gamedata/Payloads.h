@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class CCDictionary;
+class CCObject;
+}  // namespace engine
+namespace out_base {
+class Card;
+}
+
+// Notification payloads built from reply fields.
+namespace Payloads {
+
+void putInteger(engine::CCDictionary* dictionary, const std::string& key, int value);
+// {"id", "type"} of a card record.
+engine::CCDictionary* cardDictionary(const out_base::Card& card);
+// The award of a card or item: "card_type", "card_id" and "item_id".
+engine::CCDictionary* awardDictionary(int cardType, int cardId, int itemId);
+// Posts at once (deferred when asked), with the handler as data where the reply's row says so.
+void post(int id, engine::CCObject* first = nullptr, engine::CCObject* second = nullptr, bool deferred = false,
+          void* data = nullptr);
+
+}  // namespace Payloads

@@ -1,0 +1,160 @@
+#include "tools/CCDialog.h"
+
+#include <cstring>
+
+#include "CCDirector.h"
+#include "actions/CCScaleTo.h"
+#include "actions/CCSequence.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCLog.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCVisibleAction.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const int kDialogZOrder = 100;
+const GLubyte kMaskOpacity = 178;
+
+}  // namespace
+
+CCDialog::CCDialog() : m_pCCBOwner(nullptr), m_bOpenActionEnabled(false), m_pRootNode(nullptr), m_pMask(nullptr) {}
+
+CCDialog::~CCDialog() { CC_SAFE_RELEASE(m_pCCBOwner); }
+
+CCDialog* CCDialog::createWithCCBI(const char* file) {
+    CCDialog* dialog = new CCDialog();
+    if (!dialog->initWithCCBI(file)) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+bool CCDialog::initWithCCBI(const char* file) {
+    if (!CCLayer::init()) {
+        return false;
+    }
+    setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
+    setTouchMode(kCCTouchesOneByOne);
+    setTouchEnabled(true);
+    CC_SAFE_RELEASE(m_pCCBOwner);
+    m_pCCBOwner = CCBOwner::create();
+    m_pCCBOwner->retain();
+    load(file);
+    return true;
+}
+
+void CCDialog::load(const char* file) {
+    clear();
+    m_pMask = CCLayerColor::create(ccColor4B{0, 0, 0, kMaskOpacity});
+    addChild(m_pMask);
+
+    CCNodeLoaderLibrary* library = m_pCCBOwner->getNodeLoaderLibrary();
+    registerLoaders(library);
+    m_pRootNode = m_pCCBOwner->readNodeGraphFromFile(file, library, this, m_pCCBOwner, this, nullptr);
+    if (!m_pRootNode) {
+        CCLog("CCDialog: cannot load the scene file %s", file ? file : "(null)");
+    } else {
+        addChild(m_pRootNode);
+        if (m_bOpenActionEnabled) {
+            if (CCFiniteTimeAction* action = genOpenDialogAction()) {
+                m_pRootNode->stopAllActions();
+                m_pRootNode->runAction(action);
+            }
+        }
+    }
+    onLoaded();
+}
+
+void CCDialog::registerLoaders(CCNodeLoaderLibrary*) {}
+
+void CCDialog::onLoaded() {}
+
+void CCDialog::close() { removeFromParentAndCleanup(true); }
+
+void CCDialog::onCloseClicked(CCObject*) { close(); }
+
+SEL_MenuHandler CCDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::strcmp(name, "onClose") == 0) {
+        return menu_selector(CCDialog::onCloseClicked);
+    }
+    return nullptr;
+}
+
+SEL_CCControlHandler CCDialog::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
+
+void CCDialog::clear() {
+    removeAllChildrenWithCleanup(true);
+    if (m_pCCBOwner) {
+        m_pCCBOwner->clear();
+    }
+    m_pRootNode = nullptr;
+    m_pMask = nullptr;
+}
+
+CCFiniteTimeAction* CCDialog::genOpenDialogAction() {
+    if (!m_pRootNode) {
+        return nullptr;
+    }
+    float sx = m_pRootNode->getScaleX();
+    float sy = m_pRootNode->getScaleY();
+    CCVisibleAction* hide = CCVisibleAction::create(false);
+    return CCSequence::create(hide, CCScaleTo::create(0, 0.6f * sx, 0.6f * sy), hide->reverse(),
+                              CCScaleTo::create(0.2f, 1.06f * sx, 1.06f * sy), CCScaleTo::create(0.2f, sx, sy),
+                              nullptr);
+}
+
+bool CCDialog::show() {
+    if (getParent()) {
+        return true;
+    }
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    if (!scene) {
+        CCLog("CCDialog: no running scene to show the dialog on");
+        return false;
+    }
+    setScale(CCCustomUtils::getScreenFitScale());
+    scene->addChild(this, kDialogZOrder);
+    return true;
+}
+
+CCBOwner* CCDialog::getCCBOwner() { return m_pCCBOwner; }
+
+void CCDialog::setOpenActionEnabled(bool enabled) {
+    m_bOpenActionEnabled = enabled;
+    if (!m_pRootNode) {
+        return;
+    }
+    m_pRootNode->stopAllActions();
+    if (enabled) {
+        if (CCFiniteTimeAction* action = genOpenDialogAction()) {
+            m_pRootNode->setVisible(false);
+            m_pRootNode->runAction(action);
+        }
+    }
+}
+
+void CCDialog::setMaskOpacity(unsigned char opacity) {
+    if (m_pMask) {
+        m_pMask->setOpacity(opacity);
+    }
+}
+
+bool CCDialog::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
+
+void CCDialog::onEnter() {
+    CCLayer::onEnter();
+    CCDialogStack::sharedDialogStack()->push(this, 0);
+}
+
+void CCDialog::onExit() {
+    CCLayer::onExit();
+    CCDialogStack::sharedDialogStack()->remove(this);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CCBReader/CCBSelectorResolver.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class CCBOwner;
+
+namespace engine {
+class CCLayerColor;
+namespace extension {
+class CCNodeLoaderLibrary;
+}
+}  // namespace engine
+
+// A modal pop-up loaded from a scene file: a full-window layer over a translucent black mask that
+// takes every touch its own controls leave, shown on the running scene at the screen-fit scale,
+// optionally popping up with a short animation, and closed by a button bound to "onClose".
+class CCDialog : public engine::CCLayer, public engine::extension::CCBSelectorResolver {
+public:
+    static CCDialog* createWithCCBI(const char* file);
+    CCDialog();
+    ~CCDialog() override;
+
+    void onEnter() override;
+    void onExit() override;
+    // Every touch that reaches the dialog stops here.
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+
+    virtual bool initWithCCBI(const char* file);
+    virtual void load(const char* file);
+    // Called before the file is read, to add the dialog's own loaders.
+    virtual void registerLoaders(engine::extension::CCNodeLoaderLibrary* library);
+    // Called once the file is read and its root added.
+    virtual void onLoaded();
+    virtual void close();
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
+                                                                          const char* name) override;
+    virtual void clear();
+    virtual engine::CCFiniteTimeAction* genOpenDialogAction();
+    // Adds the dialog to the running scene; false when there is none.
+    virtual bool show();
+    virtual CCBOwner* getCCBOwner();
+
+    void setOpenActionEnabled(bool enabled);
+    void setMaskOpacity(unsigned char opacity);
+    engine::CCNode* getRootNode() { return m_pRootNode; }
+
+private:
+    void onCloseClicked(engine::CCObject* sender);
+
+    CCBOwner* m_pCCBOwner;
+    bool m_bOpenActionEnabled;
+    engine::CCNode* m_pRootNode;
+    engine::CCLayerColor* m_pMask;
+};

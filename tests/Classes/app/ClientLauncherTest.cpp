@@ -1,0 +1,168 @@
+// The client started in-process as the executable starts it, driven through the UI driver: nodes
+// found by member name, label text and tag path, taps through the touch injection, typing, frames.
+#include "testsupport/UIDriver.h"
+
+#include "CCBReader/CCBReader.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "CCBReader/CCData.h"
+#include "CCBReader/CCNodeLoader.h"
+#include "CCBReader/CCNodeLoaderLibrary.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/TempDirectory.h"
+#include "tools/ccbwriter/CCBWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+using namespace engine;
+using namespace engine::extension;
+using namespace ccbwriter;
+
+namespace {
+
+// Owns a small page: a status label and a start item whose selector changes the label.
+class PageOwner : public CCObject, public CCBSelectorResolver {
+public:
+    SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) override {
+        return target == this && std::strcmp(name, "onClickStart") == 0 ? menu_selector(PageOwner::onClickStart)
+                                                                        : nullptr;
+    }
+    SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject*, const char*) override { return nullptr; }
+    void onClickStart(CCObject*) { status->setString("Started"); }
+    CCLabelTTF* status = nullptr;
+};
+
+Node node(const std::string& className, int memberType, const std::string& memberName, std::vector<Property> properties,
+          std::vector<Node> children = {}) {
+    Node made;
+    made.className = className;
+    made.memberType = memberType;
+    made.memberName = memberName;
+    made.properties = std::move(properties);
+    made.children = std::move(children);
+    return made;
+}
+
+Property at(double x, double y) { return Property{kCCBPropTypePosition, "position", {F(x), F(y), U(0)}}; }
+Property sized(double w, double h) { return Property{kCCBPropTypeSize, "contentSize", {F(w), F(h), U(0)}}; }
+
+// A layer with tag 5 holding the status label (tag 9) and a menu whose start item sits at (320, 300).
+std::vector<uint8_t> pageDocument() {
+    Document document;
+    document.root = node("CCLayer", 0, "", {sized(640, 960), Property{kCCBPropTypeInteger, "tag", {S(5)}}},
+                         {node("CCLabelTTF", 2, "m_pStatusLabel",
+                               {at(320, 700), Property{kCCBPropTypeText, "string", {Str("Tap to start")}},
+                                Property{kCCBPropTypeInteger, "tag", {S(9)}}}),
+                          node("CCMenu", 0, "", {at(0, 0), sized(640, 960)},
+                               {node("CCMenuItemImage", 2, "m_pStartItem",
+                                     {at(320, 300), sized(200, 80),
+                                      Property{kCCBPropTypeBlock, "block", {Str("onClickStart"), U(2)}}})})});
+    return ccbwriter::write(document);
+}
+
+// Without a bundle the first scene is its backdrop alone, and the tests put their own page on it.
+class ClientLauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.home = home.file("home");
+        options.headless = true;
+        if (withBundle) options.bundle = DEMO_BUNDLE_DIR;
+        ASSERT_TRUE(driver.start(options)) << driver.lastError();
+    }
+    void TearDown() override {
+        driver.stop();
+        owner->release();
+    }
+
+    // Reads the page into the running scene, with the owner taking its selector.
+    void showPage() {
+        CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary());
+        const std::vector<uint8_t> bytes = pageDocument();
+        CCData* data = new CCData(bytes.data(), bytes.size());
+        CCNode* page = reader->readNodeGraphFromData(data, owner, CCSize(640, 960));
+        data->release();
+        reader->release();
+        ASSERT_NE(page, nullptr);
+        driver.runningScene()->addChild(page, 10);
+        owner->status = static_cast<CCLabelTTF*>(driver.findByMember("m_pStatusLabel"));
+        ASSERT_NE(owner->status, nullptr) << driver.lastError();
+    }
+
+    bool withBundle = false;
+    TempDirectory home;
+    ClientOptions options;
+    testsupport::UIDriver driver;
+    PageOwner* owner = new PageOwner();
+};
+
+TEST_F(ClientLauncherTest, FindsTapsAndWaitsForTheEffect) {
+    showPage();
+    EXPECT_EQ(driver.findByText("Tap to start"), owner->status);
+    EXPECT_EQ(driver.findByTagPath({5, 9}), owner->status);
+    EXPECT_EQ(driver.findByTagPath({5, 77}), nullptr);
+    EXPECT_EQ(driver.lastError(), "no node at the tag path /5/77 of the running scene");
+
+    // A tap beside the item does nothing; one on it runs its selector.
+    driver.tapAt(CCPoint(60, 300));
+    ASSERT_TRUE(driver.step(2));
+    EXPECT_EQ(testsupport::UIDriver::labelText(owner->status), "Tap to start");
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pStartItem"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Started") != nullptr; }, "the started label"))
+        << driver.lastError();
+
+    const std::string shot = home.file("shots/page.png");
+    ASSERT_TRUE(driver.saveFrame(shot)) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(ClientLauncherTest, WaitingNamesWhatItAwaitedAndTheFrameCap) {
+    showPage();
+    const unsigned before = driver.framesDrawn();
+    EXPECT_FALSE(driver.stepUntil([] { return false; }, "the home page", 5));
+    EXPECT_EQ(driver.lastError(), "still waiting for the home page after 5 frames");
+    EXPECT_EQ(driver.framesDrawn(), before + 5);
+    EXPECT_EQ(driver.findByMember("m_pNoSuchMember"), nullptr);
+    EXPECT_EQ(driver.lastError(), "no node bound to the member m_pNoSuchMember in the running scene");
+    owner->status->setVisible(false);
+    EXPECT_FALSE(driver.tap(owner->status));
+    EXPECT_EQ(driver.lastError(), "the node to tap is not visible on screen");
+}
+
+TEST_F(ClientLauncherTest, TypesIntoTheFieldItTapped) {
+    CCEditBox* box = CCEditBox::create(CCSize(300, 60), CCScale9Sprite::create());
+    ASSERT_NE(box, nullptr);
+    box->setPosition(CCPoint(320, 500));
+    driver.runningScene()->addChild(box, 10);
+    ASSERT_TRUE(driver.step());
+    ASSERT_TRUE(driver.tap(box)) << driver.lastError();
+    driver.type("Aldric");
+    EXPECT_STREQ(box->getText(), "Aldric");
+}
+
+class FirstSceneTest : public ClientLauncherTest {
+protected:
+    FirstSceneTest() { withBundle = true; }
+};
+
+// The client as scripts/run starts it, with the demo bundle: its first scene's start item, tapped
+// through the touch injection, changes the status line.
+TEST_F(FirstSceneTest, TappingTheStartItemChangesTheStatus) {
+    CCNode* status = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (status = driver.findByMember("m_pStatusLabel")) != nullptr; }, "the start page"))
+        << driver.lastError();
+    EXPECT_EQ(testsupport::UIDriver::labelText(status), "Tap Start");
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pStartItem"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return testsupport::UIDriver::labelText(status) == "Started!"; },
+                                 "the status \"Started!\""))
+        << driver.lastError();
+    EXPECT_EQ(driver.findByText("Started!"), status);
+    ASSERT_TRUE(driver.saveFrame(home.file("start.png"))) << driver.lastError();
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "DevServerFixture.h"
+
+namespace testsupport {
+
+DevServerFixture::DevServerFixture(const devserver::WorldSwitches& switches) : m_switches(switches) {}
+
+DevServerFixture::~DevServerFixture() { stop(); }
+
+bool DevServerFixture::start() { return m_server.start(DEVSERVER_WORLD_DIR, m_switches, m_error); }
+
+void DevServerFixture::stop() { m_server.stop(); }
+
+ClientOptions DevServerFixture::clientOptions(const std::string& home) const {
+    ClientOptions options;
+    options.bundle = DEMO_BUNDLE_DIR;
+    options.home = home;
+    options.headless = true;
+    options.webBase = baseUrl();
+    return options;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ClientOptions.h"
+#include "devserver/DemoWorldServer.h"
+
+#include <string>
+
+namespace testsupport {
+
+// The demo world of world/ on 127.0.0.1, started by a test and always stopped with it, and the
+// client options that point the client at it.
+class DevServerFixture {
+public:
+    explicit DevServerFixture(const devserver::WorldSwitches& switches = devserver::WorldSwitches());
+    ~DevServerFixture();
+
+    // False with the reason in error().
+    bool start();
+    void stop();
+    const std::string& error() const { return m_error; }
+
+    devserver::DemoWorldServer& server() { return m_server; }
+    devserver::World& world() { return m_server.world(); }
+    std::string frameKey() const { return m_server.frameKey(); }
+    std::string baseUrl() const { return m_server.baseUrl(); }
+
+    // The demo bundle of the build, the given home and the world's web endpoints.
+    ClientOptions clientOptions(const std::string& home) const;
+
+    // The demo account of world/world.json.
+    static const char* demoUuid() { return "8F3A2C10-5B7D-4E21-9C64-0D1E2F3A4B5C"; }
+    static const char* demoPassword() { return "demo-pass"; }
+
+private:
+    devserver::WorldSwitches m_switches;
+    devserver::DemoWorldServer m_server;
+    std::string m_error;
+};
+
+}  // namespace testsupport

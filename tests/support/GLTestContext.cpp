@@ -1,0 +1,31 @@
+#include "testsupport/GLTestContext.h"
+
+#include "QuartzCore/CALayer.h"
+
+namespace testsupport {
+
+EAGLContext* currentGLContext() {
+    static EAGLContext* context = [] {
+        EAGLContext* created = EAGLContext::create(kEAGLRenderingAPIOpenGLES2).release();
+        if (created) {
+            EAGLContext::setCurrentContext(created);
+            CAEAGLLayer layer;
+            layer.setBounds(CGRectMake(0, 0, 64, 64));
+            GLuint framebuffer = 0;
+            GLuint colour = 0;
+            glGenFramebuffers(1, &framebuffer);
+            glGenRenderbuffers(1, &colour);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, colour);
+            created->renderbufferStorage(GL_RENDERBUFFER, &layer);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        }
+        return created;
+    }();
+    if (context && EAGLContext::currentContext() != context) {
+        EAGLContext::setCurrentContext(context);
+    }
+    return context;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,197 @@
+#include "UIDriver.h"
+
+#include "CCBReader/CCBReader.h"
+#include "CCDirector.h"
+#include "Foundation/NSRunLoop.h"
+#include "GLES/EAGLContext.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIKeyboard.h"
+#include "UIKit/UIScreen.h"
+#include "base_nodes/CCNode.h"
+#include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelProtocol.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/ios/CCEGLView.h"
+
+#include <chrono>
+#include <deque>
+#include <thread>
+
+using namespace engine;
+
+namespace testsupport {
+
+namespace {
+
+// What a step lets the network threads have between two frames while something is awaited.
+const auto kNetworkPause = std::chrono::milliseconds(2);
+// Run-loop passes allowed for one frame before the run loop counts as stuck.
+const int kPassesPerFrame = 1000;
+const long kTouchId = 7001;
+
+// A context that lives until the process ends keeps the GL driver loaded while clients come and
+// go: the driver, unloaded with the last context, would leave allocations the leak check reports.
+void keepGLDriverLoaded() {
+    static EAGLContext* keeper = EAGLContext::create(kEAGLRenderingAPIOpenGLES2).release();
+    (void)keeper;
+}
+
+bool visibleOnScreen(CCNode* node) {
+    for (CCNode* at = node; at; at = at->getParent())
+        if (!at->isVisible()) return false;
+    return node->isRunning();
+}
+
+}  // namespace
+
+UIDriver::UIDriver() : m_clock(1000.0) {}
+
+UIDriver::~UIDriver() { stop(); }
+
+bool UIDriver::start(const ClientOptions& options) {
+    if (m_started) return fail("the client is already started");
+    keepGLDriverLoaded();
+    NSRunLoop::mainRunLoop().setClock(&m_clock);
+    extension::CCBReader::setMemberBindingObserver(this);
+    if (!m_launcher.launch(options)) {
+        stop();
+        return fail("the client did not start");
+    }
+    m_started = true;
+    return step();
+}
+
+void UIDriver::stop() {
+    if (m_started) m_launcher.shutDown();
+    m_started = false;
+    extension::CCBReader::setMemberBindingObserver(nullptr);
+    for (auto& member : m_members) member.first->release();
+    m_members.clear();
+    NSRunLoop::mainRunLoop().setClock(nullptr);
+}
+
+void UIDriver::onMemberBound(CCNode* node, const std::string& memberName) {
+    auto found = m_members.find(node);
+    if (found != m_members.end()) {
+        found->second = memberName;
+        return;
+    }
+    node->retain();
+    m_members[node] = memberName;
+}
+
+CCScene* UIDriver::runningScene() const { return CCDirector::sharedDirector()->getRunningScene(); }
+
+unsigned UIDriver::framesDrawn() const { return CCDirector::sharedDirector()->getTotalFrames(); }
+
+CCNode* UIDriver::find(const std::function<bool(CCNode*)>& match) const {
+    std::deque<CCNode*> pending;
+    if (CCScene* scene = runningScene()) pending.push_back(scene);
+    while (!pending.empty()) {
+        CCNode* node = pending.front();
+        pending.pop_front();
+        if (match(node)) return node;
+        CCArray* children = node->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            pending.push_back(static_cast<CCNode*>(children->objectAtIndex(i)));
+    }
+    return nullptr;
+}
+
+CCNode* UIDriver::findByMember(const std::string& memberName) {
+    CCNode* node = find([&](CCNode* candidate) {
+        auto found = m_members.find(candidate);
+        return found != m_members.end() && found->second == memberName;
+    });
+    if (!node) fail("no node bound to the member " + memberName + " in the running scene");
+    return node;
+}
+
+CCNode* UIDriver::findByText(const std::string& text) {
+    CCNode* node = find(
+        [&](CCNode* candidate) { return dynamic_cast<CCLabelProtocol*>(candidate) && labelText(candidate) == text; });
+    if (!node) fail("no label shows \"" + text + "\" in the running scene");
+    return node;
+}
+
+CCNode* UIDriver::findByTagPath(const std::vector<int>& tags) {
+    CCNode* node = runningScene();
+    std::string path;
+    for (int tag : tags) {
+        path += "/" + std::to_string(tag);
+        node = node ? node->getChildByTag(tag) : nullptr;
+        if (!node) {
+            fail("no node at the tag path " + path + " of the running scene");
+            return nullptr;
+        }
+    }
+    return node;
+}
+
+std::string UIDriver::labelText(CCNode* node) {
+    CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(node);
+    const char* text = label ? label->getString() : nullptr;
+    return text ? text : "";
+}
+
+// Design points go to the GL view's pixels (viewport and scale of the design resolution), then to
+// window points (top left origin) by the screen's scale.
+CGPoint UIDriver::windowPoint(const CCPoint& designPoint) const {
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    const CCRect& viewport = view->getViewPortRect();
+    const float fromTop = CCDirector::sharedDirector()->getWinSize().height - designPoint.y;
+    const float x = designPoint.x * view->getScaleX() + viewport.origin.x;
+    const float y = fromTop * view->getScaleY() + viewport.origin.y;
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    return CGPointMake(x / scale, y / scale);
+}
+
+void UIDriver::tapAt(const CCPoint& point) {
+    const std::vector<std::pair<long, CGPoint>> finger = {{kTouchId, windowPoint(point)}};
+    UIApplication::sharedApplication().touchesBegan(finger);
+    UIApplication::sharedApplication().touchesEnded(finger);
+}
+
+bool UIDriver::tap(CCNode* node) {
+    if (!node) return fail("nothing to tap");
+    if (!visibleOnScreen(node)) return fail("the node to tap is not visible on screen");
+    const CCSize size = node->getContentSize();
+    tapAt(node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    return true;
+}
+
+void UIDriver::type(const std::string& text) { UIKeyboard::shared().typeText(text); }
+
+bool UIDriver::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const unsigned before = framesDrawn();
+        int passes = 0;
+        while (framesDrawn() == before) {
+            if (++passes > kPassesPerFrame || !NSRunLoop::mainRunLoop().runOnce())
+                return fail("the run loop stopped drawing frames");
+        }
+    }
+    return true;
+}
+
+bool UIDriver::stepUntil(const std::function<bool()>& condition, const std::string& awaited, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (condition()) return true;
+        if (!step()) return fail(m_error + " while waiting for " + awaited);
+        std::this_thread::sleep_for(kNetworkPause);
+    }
+    if (condition()) return true;
+    return fail("still waiting for " + awaited + " after " + std::to_string(maxFrames) + " frames");
+}
+
+bool UIDriver::saveFrame(const std::string& path) {
+    if (!m_launcher.writeScreenshot(path)) return fail("no frame saved to " + path);
+    return true;
+}
+
+bool UIDriver::fail(const std::string& message) {
+    m_error = message;
+    return false;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ClientLauncher.h"
+#include "ClientOptions.h"
+
+#include "CCBReader/CCBMemberBindingObserver.h"
+#include "Foundation/NSClock.h"
+#include "cocoa/CCGeometry.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class CCNode;
+class CCScene;
+}  // namespace engine
+
+namespace testsupport {
+
+// Drives the client in this process as a player would: starts its app on a manual clock against a
+// bundle and a server, finds nodes by the member name a scene document bound them to, by label
+// text or by tag path, taps them through the touch injection, types, steps frames until something
+// holds, reads labels and saves frames. Failures leave a message naming what was looked for in
+// lastError().
+class UIDriver : public engine::extension::CCBMemberBindingObserver {
+public:
+    UIDriver();
+    ~UIDriver();
+    UIDriver(const UIDriver&) = delete;
+    UIDriver& operator=(const UIDriver&) = delete;
+
+    // The client's options as on its command line (--bundle, --home, --web-base ...).
+    bool start(const ClientOptions& options);
+    void stop();
+
+    engine::CCScene* runningScene() const;
+    // The first node of the running scene (depth first) that a document bound to the member.
+    engine::CCNode* findByMember(const std::string& memberName);
+    // The first label of the running scene that shows exactly this text.
+    engine::CCNode* findByText(const std::string& text);
+    // The child of the running scene with the first tag, its child with the second, and so on.
+    engine::CCNode* findByTagPath(const std::vector<int>& tags);
+
+    // A finger down and up on the middle of the node, which must be visible on screen.
+    bool tap(engine::CCNode* node);
+    // A finger down and up at a point of the design resolution (640 x 960, origin bottom left).
+    void tapAt(const engine::CCPoint& point);
+    // Text typed on the keyboard into the field being edited.
+    void type(const std::string& text);
+
+    // Runs the main run loop until the director has drawn this many more frames.
+    bool step(int frames = 1);
+    // Steps until the condition holds; false after maxFrames with a message naming `awaited`.
+    // Between frames it gives the network threads a moment, so replies can come in.
+    bool stepUntil(const std::function<bool()>& condition, const std::string& awaited, int maxFrames = 600);
+
+    // The text of a label node; empty for a node that shows none.
+    static std::string labelText(engine::CCNode* node);
+    bool saveFrame(const std::string& path);
+
+    const std::string& lastError() const { return m_error; }
+    unsigned framesDrawn() const;
+
+    void onMemberBound(engine::CCNode* node, const std::string& memberName) override;
+
+private:
+    engine::CCNode* find(const std::function<bool(engine::CCNode*)>& match) const;
+    bool fail(const std::string& message);
+    CGPoint windowPoint(const engine::CCPoint& designPoint) const;
+
+    ClientLauncher m_launcher;
+    NSManualClock m_clock;
+    // Nodes a document bound, retained so that an address cannot come back as another node.
+    std::map<engine::CCNode*, std::string> m_members;
+    std::string m_error;
+    bool m_started = false;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,63 @@
+#include "devserver/DemoWorldServer.h"
+
+#include "devserver/WebEndpoints.h"
+#include "devserver/WorldRules.h"
+
+#include <json/writer.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace devserver {
+
+namespace {
+
+// The frame key is in brace-enclosed GUID form; only its first 16 bytes take part.
+const size_t kFrameKeyLength = 38;
+
+}  // namespace
+
+DemoWorldServer::DemoWorldServer() = default;
+
+DemoWorldServer::~DemoWorldServer() { stop(); }
+
+std::string DemoWorldServer::frameKey() const { return m_world.settings()["frame_key"].asString(); }
+
+bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitches& switches, std::string& error) {
+    if (!m_world.load(worldDirectory, switches, error)) return false;
+    if (frameKey().size() != kFrameKeyLength) {
+        error = worldDirectory + "/world.json: frame_key must be a key of 38 characters";
+        return false;
+    }
+    addWorldRules(m_world);
+    m_game = std::make_unique<GameServer>(frameKey());
+    m_game->setResponder([this](const Frame& request) { return m_world.answer(request); });
+    m_game->setReplyDelay(switches.slowMs);
+    m_game->setDropAfter(switches.dropAfter);
+    if (!m_game->start(switches.silent ? GameServer::Mode::Silent : GameServer::Mode::Answer)) {
+        error = "the game server cannot listen on 127.0.0.1";
+        return false;
+    }
+    if (!m_web.start()) {
+        error = "the web endpoints cannot listen on 127.0.0.1";
+        return false;
+    }
+    return addWebEndpoints(m_web, m_world, m_game->port(), error);
+}
+
+void DemoWorldServer::stop() {
+    m_web.stop();
+    if (m_game) m_game->stop();
+}
+
+bool DemoWorldServer::writePortFile(const std::string& path) const {
+    Json::Value ports;
+    ports["game_port"] = gamePort();
+    ports["web_port"] = webPort();
+    ports["base_url"] = baseUrl();
+    std::ofstream file(path);
+    file << Json::writeString(Json::StreamWriterBuilder(), ports) << "\n";
+    return bool(file);
+}
+
+}  // namespace devserver

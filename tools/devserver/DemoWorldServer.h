@@ -1,0 +1,44 @@
+#pragma once
+
+#include "devserver/GameServer.h"
+#include "devserver/World.h"
+#include "devserver/http_server.h"
+
+#include <cstdint>
+#include <string>
+
+namespace devserver {
+
+// The demo world on 127.0.0.1: its game server and its web endpoints, each on a free port.
+class DemoWorldServer {
+public:
+    DemoWorldServer();
+    ~DemoWorldServer();
+    DemoWorldServer(const DemoWorldServer&) = delete;
+    DemoWorldServer& operator=(const DemoWorldServer&) = delete;
+
+    // Loads the world from its directory and starts serving it; false with the reason.
+    bool start(const std::string& worldDirectory, const WorldSwitches& switches, std::string& error);
+    void stop();
+
+    uint16_t gamePort() const { return m_game ? m_game->port() : 0; }
+    int webPort() const { return m_web.port(); }
+    // "http://127.0.0.1:PORT": the base of every web endpoint.
+    std::string baseUrl() const { return m_web.url(""); }
+    // The frame key the game server enciphers with (the client must use the same).
+    std::string frameKey() const;
+
+    World& world() { return m_world; }
+    GameServer& game() { return *m_game; }
+    HttpServer& web() { return m_web; }
+
+    // The ports and the base URL as JSON, for scripts that start the server in the background.
+    bool writePortFile(const std::string& path) const;
+
+private:
+    World m_world;
+    std::unique_ptr<GameServer> m_game;
+    HttpServer m_web;
+};
+
+}  // namespace devserver

@@ -1,0 +1,317 @@
+#include "devserver/World.h"
+
+#include "CommandTable.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/io/tokenizer.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+#include <json/reader.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace devserver {
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return true;
+}
+
+std::string trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Collects the text-format parser's complaints as "file:line:column: message".
+class ParseErrors : public google::protobuf::io::ErrorCollector {
+public:
+    explicit ParseErrors(const std::string& path) : m_path(path) {}
+    void AddError(int line, int column, const std::string& message) override {
+        if (m_text.empty())
+            m_text = m_path + ":" + std::to_string(line + 1) + ":" + std::to_string(column + 1) + ": " + message;
+    }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_path;
+    std::string m_text;
+};
+
+void setDefault(google::protobuf::Message& message, const FieldDescriptor* field) {
+    const google::protobuf::Reflection* reflection = message.GetReflection();
+    switch (field->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32:
+            reflection->SetInt32(&message, field, field->default_value_int32());
+            break;
+        case FieldDescriptor::CPPTYPE_INT64:
+            reflection->SetInt64(&message, field, field->default_value_int64());
+            break;
+        case FieldDescriptor::CPPTYPE_UINT32:
+            reflection->SetUInt32(&message, field, field->default_value_uint32());
+            break;
+        case FieldDescriptor::CPPTYPE_UINT64:
+            reflection->SetUInt64(&message, field, field->default_value_uint64());
+            break;
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            reflection->SetDouble(&message, field, field->default_value_double());
+            break;
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            reflection->SetFloat(&message, field, field->default_value_float());
+            break;
+        case FieldDescriptor::CPPTYPE_BOOL:
+            reflection->SetBool(&message, field, field->default_value_bool());
+            break;
+        case FieldDescriptor::CPPTYPE_ENUM:
+            reflection->SetEnum(&message, field, field->default_value_enum());
+            break;
+        case FieldDescriptor::CPPTYPE_STRING:
+            reflection->SetString(&message, field, field->default_value_string());
+            break;
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            fillRequired(*reflection->MutableMessage(&message, field));
+            break;
+    }
+}
+
+std::string newToken() {
+    std::random_device random;
+    char text[33];
+    for (int i = 0; i < 4; ++i) std::snprintf(text + i * 8, 9, "%08x", unsigned(random()));
+    return text;
+}
+
+}  // namespace
+
+void fillRequired(google::protobuf::Message& message) {
+    const google::protobuf::Descriptor* descriptor = message.GetDescriptor();
+    const google::protobuf::Reflection* reflection = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (field->is_required() && !reflection->HasField(message, field)) setDefault(message, field);
+    }
+}
+
+World::World() = default;
+World::~World() = default;
+
+bool World::load(const std::string& directory, const WorldSwitches& switches, std::string& error) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_directory = directory;
+    m_switches = switches;
+    if (!loadSettings(error) || !loadRequests(error) || !loadMessages(error)) return false;
+    applySwitches();
+    return true;
+}
+
+bool World::loadSettings(std::string& error) {
+    const std::string path = m_directory + "/world.json";
+    std::string text;
+    if (!readFile(path, text)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string problem;
+    if (!reader->parse(text.data(), text.data() + text.size(), &m_settings, &problem) || !m_settings.isObject()) {
+        error = path + ": " + (problem.empty() ? "not a JSON object" : problem);
+        return false;
+    }
+    for (const Json::Value& entry : m_settings["accounts"]) {
+        WorldAccount account;
+        account.uuid = entry["uuid"].asString();
+        account.email = entry["email"].asString();
+        account.password = entry["password"].asString();
+        for (const Json::Value& id : entry["role_ids"]) account.roleIds.push_back(id.asUInt());
+        if (account.uuid.empty()) {
+            error = path + ": an account without a uuid";
+            return false;
+        }
+        m_accounts.push_back(account);
+    }
+    return true;
+}
+
+bool World::loadRequests(std::string& error) {
+    const std::string path = m_directory + "/requests.txt";
+    std::string text;
+    if (!readFile(path, text)) return true;  // every request is answered by its own name or a rule
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = trim(line.substr(0, line.find('#')));
+        if (line.empty()) continue;
+        const size_t colon = line.find(':');
+        const std::string request = trim(line.substr(0, colon));
+        if (colon == std::string::npos || CommandTable::instance().idOf(request) == 0) {
+            error = path + ":" + std::to_string(number) + ": expected a request name and a colon";
+            return false;
+        }
+        std::istringstream names(line.substr(colon + 1));
+        std::vector<std::string>& replies = m_requestReplies[request];
+        for (std::string name; names >> name;) {
+            if (CommandTable::instance().idOf(name) == 0) {
+                error = path + ":" + std::to_string(number) + ": no message " + name;
+                return false;
+            }
+            replies.push_back(name);
+        }
+    }
+    return true;
+}
+
+bool World::loadMessages(std::string& error) {
+    const std::string folder = m_directory + "/messages";
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) {
+        error = "cannot read " + folder;
+        return false;
+    }
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".txtpb") == 0) names.push_back(name);
+    }
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (!loadMessage(folder + "/" + name, error)) return false;
+    return true;
+}
+
+bool World::loadMessage(const std::string& path, std::string& error) {
+    const std::string file = path.substr(path.rfind('/') + 1);
+    const std::string name = file.substr(0, file.size() - 6);
+    const CommandTable::Entry* entry = CommandTable::instance().find(CommandTable::instance().idOf(name));
+    if (!entry || !entry->prototype) {
+        error = path + ": no message " + name + " in the schema";
+        return false;
+    }
+    std::string text;
+    if (!readFile(path, text)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::unique_ptr<Message> message = entry->create();
+    ParseErrors errors(path);
+    google::protobuf::TextFormat::Parser parser;
+    parser.RecordErrorsTo(&errors);
+    if (!parser.ParseFromString(text, message.get())) {
+        error = errors.text().empty() ? path + ": does not parse" : errors.text();
+        return false;
+    }
+    m_messages[name] = std::move(message);
+    return true;
+}
+
+void World::applySwitches() {
+    if (!m_switches.newPlayer) return;
+    for (WorldAccount& account : m_accounts) account.roleIds.clear();
+}
+
+void World::addRule(const std::string& request, Rule rule) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_rules[request] = std::move(rule);
+}
+
+World::Message* World::message(const std::string& name) {
+    auto found = m_messages.find(name);
+    if (found != m_messages.end()) return found->second.get();
+    const CommandTable::Entry* entry = CommandTable::instance().find(CommandTable::instance().idOf(name));
+    if (!entry || !entry->prototype) return nullptr;
+    std::unique_ptr<Message> made = entry->create();
+    fillRequired(*made);
+    Message* kept = made.get();
+    m_messages[name] = std::move(made);
+    return kept;
+}
+
+void World::reply(const Message& message, Replies& replies) const {
+    Frame frame;
+    frame.command = CommandTable::instance().idOf(message.GetDescriptor()->name());
+    frame.body = message.SerializePartialAsString();
+    replies.push_back(frame);
+}
+
+void World::reply(const std::string& name, Replies& replies) {
+    if (const Message* found = message(name)) reply(*found, replies);
+}
+
+World::Replies World::answer(const Frame& request) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Replies replies;
+    const CommandTable::Entry* entry = CommandTable::instance().find(request.command);
+    if (!entry || !entry->prototype) {
+        std::printf("devserver: no request has the command id %u\n", request.command);
+        return replies;
+    }
+    std::unique_ptr<Message> parsed = entry->create();
+    if (!parsed->ParseFromString(request.body)) {
+        std::printf("devserver: %s does not parse, not answered\n", entry->messageName.c_str());
+        return replies;
+    }
+    const std::string& name = entry->messageName;
+    auto rule = m_rules.find(name);
+    auto listed = m_requestReplies.find(name);
+    if (rule != m_rules.end()) {
+        rule->second(*this, *parsed, replies);
+    } else if (listed != m_requestReplies.end()) {
+        for (const std::string& reply : listed->second) this->reply(reply, replies);
+    } else if (name.compare(0, 4, "C2S_") == 0 && message("S2C_" + name.substr(4))) {
+        reply("S2C_" + name.substr(4), replies);
+    } else {
+        std::printf("devserver: the world has no answer to %s\n", name.c_str());
+    }
+    return replies;
+}
+
+WorldAccount* World::findAccount(const std::string& uuid) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (WorldAccount& account : m_accounts)
+        if (account.uuid == uuid) return &account;
+    return nullptr;
+}
+
+WorldAccount* World::findAccountByEmail(const std::string& email) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    for (WorldAccount& account : m_accounts)
+        if (!email.empty() && account.email == email) return &account;
+    return nullptr;
+}
+
+WorldAccount& World::addAccount(const WorldAccount& account) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_accounts.push_back(account);
+    return m_accounts.back();
+}
+
+std::string World::issueToken(const std::string& uuid, const std::string& password) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const WorldAccount* account = findAccount(uuid);
+    if (!account || account->password != password) return std::string();
+    const std::string token = newToken();
+    m_tokens[token] = uuid;
+    return token;
+}
+
+WorldAccount* World::accountOfToken(const std::string& token) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    auto found = m_tokens.find(token);
+    return found == m_tokens.end() ? nullptr : findAccount(found->second);
+}
+
+}  // namespace devserver

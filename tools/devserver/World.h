@@ -1,0 +1,112 @@
+#pragma once
+
+#include "devserver/GameServer.h"
+
+#include <json/value.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace google {
+namespace protobuf {
+class Message;
+}
+}  // namespace google
+
+namespace devserver {
+
+// How the world misbehaves on purpose, for tests and for trying the client's error paths.
+struct WorldSwitches {
+    uint32_t loginResult = 0;      // the result every login gets: 2 maintenance, 3 wrong version
+    bool outdatedPackage = false;  // the version check names a newer package
+    bool resourceUpdate = false;   // the resource check offers the update package
+    bool newPlayer = false;        // the demo account starts without a role
+    int slowMs = 0;                // every answer, web and game, comes this much later
+    bool silent = false;           // the game server accepts connections and never answers
+    size_t dropAfter = 0;          // the game server drops a connection at its n-th request
+};
+
+// One account of the publisher's account service; the game server knows its roles.
+struct WorldAccount {
+    std::string uuid;
+    std::string email;
+    std::string password;
+    std::vector<uint32_t> roleIds;
+};
+
+// The demo world the development server plays: accounts, the player's state as the messages the
+// server sends (one text-format file per message under messages/), and the answer to each request.
+class World {
+public:
+    using Message = google::protobuf::Message;
+    using Replies = std::vector<Frame>;
+    // Builds the answer to one request and applies what it changes; runs with the world locked.
+    using Rule = std::function<void(World& world, const Message& request, Replies& replies)>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Reads DIR/world.json, DIR/requests.txt and DIR/messages/*.txtpb; false with the reason.
+    bool load(const std::string& directory, const WorldSwitches& switches, std::string& error);
+    const std::string& directory() const { return m_directory; }
+    const WorldSwitches& switches() const { return m_switches; }
+    // The world's settings file (keys, servers, notice, update package).
+    const Json::Value& settings() const { return m_settings; }
+
+    void addRule(const std::string& request, Rule rule);
+    // The frames that answer one request frame, in order; none for a request it cannot read.
+    Replies answer(const Frame& request);
+
+    // The world's current message of that name: read from messages/<name>.txtpb, or else the
+    // least message that parses. Null for a name the schema does not have.
+    Message* message(const std::string& name);
+    template <class T>
+    T& state() {
+        return *static_cast<T*>(message(T::descriptor()->name()));
+    }
+    void reply(const Message& message, Replies& replies) const;
+    void reply(const std::string& name, Replies& replies);
+
+    // Accounts and the login tokens handed out for them.
+    WorldAccount* findAccount(const std::string& uuid);
+    WorldAccount* findAccountByEmail(const std::string& email);
+    WorldAccount& addAccount(const WorldAccount& account);
+    // A new token when uuid and password belong to one account; empty otherwise.
+    std::string issueToken(const std::string& uuid, const std::string& password);
+    WorldAccount* accountOfToken(const std::string& token);
+    // The account that logged in to the game server last (the demo world has one player at a time).
+    WorldAccount* player() { return m_player.empty() ? nullptr : findAccount(m_player); }
+    void setPlayer(const std::string& uuid) { m_player = uuid; }
+
+    std::recursive_mutex& mutex() { return m_mutex; }
+
+private:
+    bool loadSettings(std::string& error);
+    bool loadRequests(std::string& error);
+    bool loadMessages(std::string& error);
+    bool loadMessage(const std::string& path, std::string& error);
+    void applySwitches();
+
+    std::string m_directory;
+    WorldSwitches m_switches;
+    Json::Value m_settings;
+    std::map<std::string, std::unique_ptr<Message>> m_messages;
+    std::map<std::string, std::vector<std::string>> m_requestReplies;
+    std::map<std::string, Rule> m_rules;
+    std::deque<WorldAccount> m_accounts;          // stable addresses: callers keep pointers
+    std::map<std::string, std::string> m_tokens;  // token -> account uuid
+    std::string m_player;
+    std::recursive_mutex m_mutex;
+};
+
+// Every field a message requires, set to its default, so that the message serialises.
+void fillRequired(google::protobuf::Message& message);
+
+}  // namespace devserver

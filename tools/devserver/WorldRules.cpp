@@ -1,0 +1,7 @@
+#include "devserver/WorldRules.h"
+
+namespace devserver {
+
+void addWorldRules(World& world) { addLoginRules(world); }
+
+}  // namespace devserver

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace devserver {
+
+class World;
+
+// The requests whose answer the world computes or whose answer changes the world. Each feature
+// adds its rules in a file of its own; addWorldRules adds them all.
+void addWorldRules(World& world);
+
+// The login exchange, the refresh of the player's state and the clock.
+void addLoginRules(World& world);
+
+}  // namespace devserver
