@@ -4,6 +4,7 @@
 #include "ArenaReceivers.h"
 #include "BeautyReceivers.h"
 #include "CardReceivers.h"
+#include "DungeonReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
 #include "NoticeReceivers.h"
@@ -18,4 +19,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerBeautyReceivers(dispatcher);
     registerArenaReceivers(dispatcher);
     registerNoticeReceivers(dispatcher);
+    registerDungeonReceivers(dispatcher);
 }

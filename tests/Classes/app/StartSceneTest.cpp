@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CCDirector.h"
-#include "DemoBundle.h"
+#include "testsupport/DemoBundle.h"
 #include "GLES/PresentedFrame.h"
 #include "StartScene.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "label_nodes/CCLabelBMFont.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
