@@ -33,7 +33,6 @@ const float kRise = 0.1f;
 const float kMoveTime = 0.5f;
 const float kStayTime = 1.5f;
 const int kMaxCardSizeCode = 10001;
-const int kCapacityLimit = 800;
 
 // Takes a finished tip off its scene.
 class TipRemover : public CCObject {
@@ -103,7 +102,8 @@ void showMessageTips(const char* text) {
 }
 
 void showErrorTips(int ret) {
-    if (ret == kMaxCardSizeCode && DataManager::getInstance()->getRoleInfo().max_card_size < kCapacityLimit) {
+    if (ret == kMaxCardSizeCode &&
+        DataManager::getInstance()->getRoleInfo().max_card_size < ExpandBagDialog::kCapacityLimit) {
         ExpandBagDialog::showNotice();
         return;
     }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "cocoa/CCSet.h"
 #include "cocoa/CCArray.h"
 #include "DataManager.h"
+#include "GLES/PresentedFrame.h"
+#include "platform/ios/EAGLView.h"
 #include "ExpandBagDialog.h"
 #include "MessageTips.h"
 #include "brel.pb.h"
@@ -149,6 +153,19 @@ TEST_F(MessageTipsTest, FullBagBelowTheLimitOpensTheNotice) {
     ASSERT_NE(confirm, nullptr);
     EXPECT_NE(confirm, notice);
     EXPECT_STREQ(confirm->getMessageLabel()->getString(), "Spend 88 gold for 10 more card slots?");
+}
+
+TEST_F(MessageTipsTest, NoticeIsDrawnOverTheScene) {
+    showErrorTips(10001);
+    ASSERT_NE(openDialog(), nullptr);
+    director->drawScene();
+    const PresentedFrame& frame = EAGLView::sharedEGLView()->context()->lastPresentedFrame();
+    // The 520 x 400 panel in the middle of the window, away from its caption, labels and buttons.
+    EXPECT_EQ(frame.pixel(80, 300), 0x3A2A1AFFu);
+    EXPECT_EQ(frame.pixel(30, 100) >> 8, 0u) << "the black mask over the empty scene";
+    const std::string dir = std::string(TEST_BINARY_DIR) + "/screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(frame.writePNG(dir + "/expand_bag_dialog.png"));
 }
 
 TEST_F(MessageTipsTest, ConfirmationChecksLimitAndGoldBeforeItSends) {
