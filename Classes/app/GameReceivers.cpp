@@ -6,6 +6,7 @@
 #include "CardReceivers.h"
 #include "ChatReceivers.h"
 #include "FriendReceivers.h"
+#include "DungeonReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
 #include "NoticeReceivers.h"
@@ -24,4 +25,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerChatReceivers(dispatcher);
     registerRankReceivers(dispatcher);
     registerFriendReceivers(dispatcher);
+    registerDungeonReceivers(dispatcher);
 }

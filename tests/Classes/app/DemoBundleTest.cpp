@@ -6,7 +6,7 @@
 
 #include "CCScheduler.h"
 #include "ConfigDataManager.h"
-#include "DemoBundle.h"
+#include "testsupport/DemoBundle.h"
 #include "DropInfoData.h"
 #include "FileCryptoUtility.h"
 #include "QorvLanguage.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CCDirector.h"
-#include "DemoBundle.h"
+#include "testsupport/DemoBundle.h"
 #include "GLES/PresentedFrame.h"
 #include "StartScene.h"
 #include "testsupport/SceneTestSupport.h"

@@ -6,7 +6,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "CoreTableRecords.h"
-#include "CountingConnection.h"
+#include "testsupport/CountingConnection.h"
 #include "IEquippedCards.h"
 #include "IRoleBonuses.h"
 #include "KnightInfo.h"

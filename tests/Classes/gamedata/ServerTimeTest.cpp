@@ -5,7 +5,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
-#include "CountingConnection.h"
+#include "testsupport/CountingConnection.h"
 #include "brel.pb.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The demo world's web endpoints as the client's requests reach them.
-#include "DevServerFixture.h"
+#include "testsupport/DevServerFixture.h"
 #include "base/net/URLVariables.h"
 #include "utilities/TextHelpers.h"
 

@@ -4,7 +4,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "CommandTable.h"
-#include "DevServerFixture.h"
+#include "testsupport/DevServerFixture.h"
 #include "GameConfig.h"
 #include "MessageDispatcher.h"
 #include "SenderWrapper.h"

@@ -6,7 +6,7 @@
 #include "Foundation/NSBundle.h"
 
 void useDemoBundle() {
-    NSBundle::setMainBundlePath(std::string(TEST_BINARY_DIR) + "/bundle");
+    NSBundle::setMainBundlePath(std::string(DEMO_BUNDLE_DIR));
     AppDelegate::setResourceSearchPaths();
     setConfigFileCipher(FileCryptoUtility::getInstance());
     FileCryptoUtility::getInstance()->setKey(configurationKey());

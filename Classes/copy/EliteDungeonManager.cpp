@@ -1,0 +1,6 @@
+#include "EliteDungeonManager.h"
+
+EliteDungeonManager* EliteDungeonManager::getInstance() {
+    static EliteDungeonManager* manager = new EliteDungeonManager;
+    return manager;
+}

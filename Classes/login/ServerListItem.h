@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "tools/CCTableViewItem.h"
+
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// One row of the server list: two servers side by side, each a button with its name and its
+// new or busy sign. A press posts 1419 with the server's id.
+class ServerListItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const int kServerChosen = 1419;
+
+    // Null when the layout lacks one of the six members.
+    static ServerListItem* createWithCCBI(const char* file);
+    ~ServerListItem() override;
+
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+
+    engine::CCMenuItem* getServerButton(int half) const { return half == 0 ? m_pServerBtn1 : m_pServerBtn2; }
+    engine::CCLabelTTF* getServerName(int half) const { return half == 0 ? m_pLabelServerName1 : m_pLabelServerName2; }
+    engine::CCSprite* getServerState(int half) const {
+        return half == 0 ? m_pSpriteServerState1 : m_pSpriteServerState2;
+    }
+
+private:
+    ServerListItem() = default;
+    bool allBound() const;
+    void showServer(int half, unsigned listIndex);
+    void onClickServerBtn(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pLabelServerName1 = nullptr;
+    engine::CCSprite* m_pSpriteServerState1 = nullptr;
+    engine::CCLabelTTF* m_pLabelServerName2 = nullptr;
+    engine::CCSprite* m_pSpriteServerState2 = nullptr;
+    engine::CCMenuItem* m_pServerBtn1 = nullptr;
+    engine::CCMenuItem* m_pServerBtn2 = nullptr;
+};
