@@ -1,7 +1,7 @@
 // The client started in-process as the executable starts it, driven through the UI driver: nodes
 // found by member name, label text and tag path, taps through the touch injection, typing, frames.
-#include "DevServerFixture.h"
-#include "UIDriver.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/UIDriver.h"
 
 #include "CCBReader/CCBReader.h"
 #include "CCBReader/CCBSelectorResolver.h"
