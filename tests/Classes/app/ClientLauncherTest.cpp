@@ -12,7 +12,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/TempDirectory.h"
-#include "tools/ccbwriter/CCBWriter.h"
+#include "CCBWriter.h"
 
 #include <gtest/gtest.h>
 

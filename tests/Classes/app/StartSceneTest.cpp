@@ -4,7 +4,7 @@
 #include "DemoBundle.h"
 #include "GLES/PresentedFrame.h"
 #include "StartScene.h"
-#include "engine/SceneTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
 #include "label_nodes/CCLabelBMFont.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"

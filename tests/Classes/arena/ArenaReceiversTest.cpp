@@ -7,7 +7,7 @@
 #include "IBattleStarter.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
-#include "support/GameStateFixture.h"
+#include "testsupport/GameStateFixture.h"
 
 namespace gamestate_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "GameDataTest.h"
 #include "IMoneyTreeCount.h"
 #include "ServerTime.h"
-#include "support/TempTable.h"
+#include "testsupport/TempTable.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"

@@ -4,7 +4,7 @@
 #include "BeautyDataManager.h"
 #include "GameDataTest.h"
 #include "ILineupBonuses.h"
-#include "support/TempTable.h"
+#include "testsupport/TempTable.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 

@@ -6,7 +6,7 @@
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
 #include "RoleReceivers.h"
-#include "support/GameStateFixture.h"
+#include "testsupport/GameStateFixture.h"
 
 namespace gamestate_test {
 

@@ -3,8 +3,8 @@
 #include "NoticeInfoTable.h"
 #include "NoticeReceivers.h"
 #include "brel.pb.h"
-#include "support/GameStateFixture.h"
-#include "support/TempTable.h"
+#include "testsupport/GameStateFixture.h"
+#include "testsupport/TempTable.h"
 
 namespace gamestate_test {
 namespace {

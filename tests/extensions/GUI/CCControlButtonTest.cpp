@@ -7,7 +7,7 @@
 #include "actions/CCActionInterval.h"
 #include "cocoa/CCString.h"
 #include "Foundation/NSBundle.h"
-#include "engine/platform/ImageFixtures.h"
+#include "testsupport/ImageFixtures.h"
 #include "label_nodes/CCLabelBMFont.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "testsupport/TempDirectory.h"

@@ -1,5 +1,5 @@
 #include "com/ZintProgress.h"
-#include "frame/tools/TouchTestSupport.h"
+#include "../tools/TouchTestSupport.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "misc_nodes/CCProgressTimer.h"
 

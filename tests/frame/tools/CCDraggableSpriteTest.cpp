@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "frame/tools/TouchTestSupport.h"
+#include "TouchTestSupport.h"
 #include "tools/CCDraggableSprite.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "frame/tools/TouchTestSupport.h"
+#include "TouchTestSupport.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "misc_nodes/CCProgressTimer.h"
 #include "tools/CCProgress.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/tools/TouchTestSupport.h"
+#include "TouchTestSupport.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCRevolvingDoorNode.h"
 

@@ -1,4 +1,4 @@
-#include "frame/tools/TouchTestSupport.h"
+#include "TouchTestSupport.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCScissorNode.h"
 #include "tools/CCSlotMachineNode.h"

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "frame/tools/TouchTestSupport.h"
+#include "TouchTestSupport.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCSlideShowNode.h"
 

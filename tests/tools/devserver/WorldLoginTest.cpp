@@ -25,15 +25,9 @@ namespace {
 
 using testsupport::DevServerFixture;
 
-// Every server message the game handler would receive, kept by name in arrival order.
-struct GameSide : IGameMessageReceiver {
+// The server messages the tests read, kept by name in arrival order.
+struct GameSide {
     std::vector<std::pair<std::string, std::string>> received;
-#define WORLD_TEST_RECEIVER(name, id) \
-    void recv##name(const char* body, int length) override { received.push_back({#name, std::string(body, length)}); }
-    MESSAGE_DISPATCHER_GAME_MESSAGES(WORLD_TEST_RECEIVER)
-#undef WORLD_TEST_RECEIVER
-    void onGetChallengeRole(const char*, int) override {}
-    void onGetLootRole(const char*, int) override {}
 
     const std::string* body(const std::string& name) const {
         for (const auto& message : received)
@@ -41,9 +35,23 @@ struct GameSide : IGameMessageReceiver {
         return nullptr;
     }
 };
+GameSide* g_gameSide = nullptr;
+
+#define WORLD_TEST_MESSAGES(X)                                                                                       \
+    X(GetRole)                                                                                                       \
+    X(GetCard) X(GetSlotList) X(GetItem) X(GetSimpleMail) X(GetMailCount) X(GetArena) X(GetActivity) X(Flush)        \
+        X(GetTime) X(GetNoticePad) X(TaskList) X(GetMonthCardConfig) X(GetDailyLive) X(GetResetSeptTaskPrice)        \
+            X(GetShopOnsale) X(GetOrders) X(GetRankActivity) X(GetActivityFlags) X(VipStatus) X(GetSevendayGiftList) \
+                X(GetFriendList) X(GetAwardModuleList) X(LoginReward) X(GetBeautyList) X(GGBattleInfo)
+#define WORLD_TEST_RECEIVER(name)                                           \
+    void recv##name(const char* body, int length) {                         \
+        g_gameSide->received.push_back({#name, std::string(body, length)}); \
+    }
+WORLD_TEST_MESSAGES(WORLD_TEST_RECEIVER)
+#undef WORLD_TEST_RECEIVER
 
 // Plays the login handler's part: login once connected, then select the first role, or create one.
-struct LoginSide : ILoginMessageReceiver {
+struct LoginSide : IConnectionObserver {
     std::string token;
     std::string newRoleName;
     bool connected = false;
@@ -52,8 +60,7 @@ struct LoginSide : ILoginMessageReceiver {
     std::unique_ptr<brel::S2C_Select> select;
     std::unique_ptr<brel::S2C_Create> create;
 
-    void recvKeepAlive(const char*, int) override {}
-    void recvLogin(const char* body, int length) override {
+    void recvLogin(const char* body, int length) {
         login = parsed<brel::S2C_Login>(body, length);
         if (!login || login->ret() != 0) return;
         if (login->role_id_size() > 0)
@@ -61,11 +68,11 @@ struct LoginSide : ILoginMessageReceiver {
         else
             SenderWrapper::getInstance()->sendCreate(newRoleName, 1001);
     }
-    void recvCreate(const char* body, int length) override {
+    void recvCreate(const char* body, int length) {
         create = parsed<brel::S2C_Create>(body, length);
         if (create && create->ret() == 0) SenderWrapper::getInstance()->sendSelect(create->role_id());
     }
-    void recvSelect(const char* body, int length) override { select = parsed<brel::S2C_Select>(body, length); }
+    void recvSelect(const char* body, int length) { select = parsed<brel::S2C_Select>(body, length); }
     void onConnected() override {
         connected = true;
         SenderWrapper::getInstance()->sendLogin(token, true, "", "1.0.0", nullptr);
@@ -80,6 +87,21 @@ struct LoginSide : ILoginMessageReceiver {
         return message;
     }
 };
+LoginSide* g_loginSide = nullptr;
+
+void recvLogin(const char* body, int length) { g_loginSide->recvLogin(body, length); }
+void recvCreate(const char* body, int length) { g_loginSide->recvCreate(body, length); }
+void recvSelect(const char* body, int length) { g_loginSide->recvSelect(body, length); }
+
+// Puts the test's receivers into the dispatcher's table, in place of the login handler's and the
+// game handler's.
+bool registerTestReceivers(MessageDispatcher& dispatcher) {
+#define WORLD_TEST_ENTRY(name) {brel::ID_S2C_##name, recv##name},
+    return dispatcher.registerReceivers({WORLD_TEST_MESSAGES(WORLD_TEST_ENTRY){brel::ID_S2C_Login, recvLogin},
+                                         {brel::ID_S2C_Create, recvCreate},
+                                         {brel::ID_S2C_Select, recvSelect}});
+#undef WORLD_TEST_ENTRY
+}
 
 // Collects the replies of the web requests by tag.
 struct WebSide : IHttpMessageDelegate {
@@ -99,14 +121,15 @@ protected:
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         dispatcher->setConnection(network);
         dispatcher->setServerDirectory(GameConfig::getInstance());
-        dispatcher->setLoginReceiver(&loginSide);
-        dispatcher->setGameReceiver(&gameSide);
+        g_loginSide = &loginSide;
+        g_gameSide = &gameSide;
+        ASSERT_TRUE(registerTestReceivers(*dispatcher));
+        dispatcher->setConnectionObserver(&loginSide);
     }
     void TearDown() override {
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         if (dispatcher->currentServerId() != 0) network->close(dispatcher->currentServerId());
-        dispatcher->setLoginReceiver(nullptr);
-        dispatcher->setGameReceiver(nullptr);
+        dispatcher->setConnectionObserver(nullptr);
         dispatcher->setConnection(nullptr);
         network->removeHttpMessageDelegate(&web);
         world.reset();

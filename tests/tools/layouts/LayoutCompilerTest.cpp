@@ -13,7 +13,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "LayoutCompiler.h"
-#include "extensions/CCBReader/CCBTestSupport.h"
+#include "../../extensions/CCBReader/CCBTestSupport.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCLayerGradient.h"

@@ -1,2 +1,0 @@
-// The engine tests' shared GL context helper, built into this test program too.
-#include "engine/GLTestContext.cpp"
