@@ -9,7 +9,6 @@
 #include "LoginHandler.h"
 #include "LoginWiring.h"
 #include "MessageDispatcher.h"
-#include "SDKController.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
@@ -61,7 +60,7 @@ void AppDelegate::applicationDidEnterBackground() {
     CCDirector::sharedDirector()->stopAnimation();
     AudioManager::getInstance()->pauseMusic();
     MessageDispatcher::getInstance()->onEnterBackground();
-    if (SDKProtocol* platform = SDKController::getInstance()->getProtocol()) platform->onEnterBackground();
+    if (SDKProtocol* platform = installedSdkProtocol()) platform->onEnterBackground();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -73,5 +72,5 @@ void AppDelegate::applicationWillEnterForeground() {
         GameHandler::getInstance()->sendInitRequests();
         SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
     }
-    if (SDKProtocol* platform = SDKController::getInstance()->getProtocol()) platform->onEnterForeground();
+    if (SDKProtocol* platform = installedSdkProtocol()) platform->onEnterForeground();
 }

@@ -3,6 +3,7 @@
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSPropertyList.h"
 #include "GameConfig.h"
+#include "IOSPlatformManager.h"
 #include "LocalSetting.h"
 #include "LoginHandler.h"
 #include "LoginReceivers.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-SDKProtocol* platform() { return SDKController::getInstance()->getProtocol(); }
+SDKProtocol* platform() { return installedSdkProtocol(); }
 
 bool sdkEnabled() { return platform() && platform()->isSdkEnabled(); }
 
@@ -79,6 +80,11 @@ GameConfigServices configServices() {
 }
 
 }  // namespace
+
+SDKProtocol* installedSdkProtocol() {
+    if (!IOSPlatformManager::getInstance()->getPlatform()) return nullptr;
+    return SDKController::getInstance()->getProtocol();
+}
 
 std::string bundleInfoValue(const char* key) {
     const NSPropertyList* value = NSBundle::mainBundle().objectForInfoDictionaryKey(key);

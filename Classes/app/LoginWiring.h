@@ -7,5 +7,10 @@
 // configuration; puts the login receivers into the dispatcher's table.
 void installLoginWiring();
 
+class SDKProtocol;
+
+// The platform back-end's call surface; null until a back-end is installed.
+SDKProtocol* installedSdkProtocol();
+
 // The bundle's version and identifier from its Info.plist; empty when missing.
 std::string bundleInfoValue(const char* key);
