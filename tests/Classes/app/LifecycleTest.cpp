@@ -6,6 +6,7 @@
 #include "CCDirector.h"
 #include "CCDisplayLinkDirector.h"
 #include "SceneManager.h"
+#include "SimpleAudioEngine.h"
 #include "StartScene.h"
 #include "UIKit/UIApplication.h"
 #include "ios/CDAudioManager.h"
@@ -22,7 +23,10 @@ protected:
         options.bundle = DEMO_BUNDLE_DIR;
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
     }
-    void TearDown() override { driver.stop(); }
+    void TearDown() override {
+        driver.stop();
+        audio::SimpleAudioEngine::end();
+    }
     static bool animating() {
         return !static_cast<engine::CCDisplayLinkDirector*>(engine::CCDirector::sharedDirector())->isAnimationStopped();
     }
