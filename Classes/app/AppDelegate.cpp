@@ -1,10 +1,19 @@
 #include "AppDelegate.h"
 
+#include "AudioManager.h"
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
+#include "GameConfig.h"
+#include "GameHandler.h"
 #include "GameReceivers.h"
+#include "LoginHandler.h"
+#include "LoginWiring.h"
 #include "MessageDispatcher.h"
+#include "SDKProtocol.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
 #include "StartScene.h"
+#include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCEGLView.h"
@@ -22,8 +31,22 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setResourceSearchPaths();
     glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);
 
+    NetManager::getInstance()->setHttpConnectTimeout(7);
+    NetManager::getInstance()->setHttpReadTimeout(10);
+
     registerGameReceivers(*MessageDispatcher::getInstance());
-    director->runWithScene(StartScene::scene());
+    installLoginWiring();
+    SceneManager* scenes = SceneManager::getInstance();
+    SceneManagerHooks hooks;
+    // A re-login closes the connection and stops the keep-alive before the stores are reset.
+    hooks.resetGameData = [] {
+        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
+        LoginHandler::getInstance()->stopKeepAlive();
+    };
+    scenes->setHooks(hooks);
+    // The start page stands for the loading scene until its page is built.
+    scenes->registerScene("loading_scene", [] { return static_cast<CCScene*>(StartScene::scene()); });
+    scenes->runFirstScene();
     return true;
 }
 
@@ -32,6 +55,22 @@ void AppDelegate::setResourceSearchPaths() {
         {"ui_res", "ui_ccb", "mainresource/challenge", "mainresource/battle", "mainresource/icon"});
 }
 
-void AppDelegate::applicationDidEnterBackground() { CCDirector::sharedDirector()->stopAnimation(); }
+// The connection stays open; the keep-alive and the network pump stop with the animation.
+void AppDelegate::applicationDidEnterBackground() {
+    CCDirector::sharedDirector()->stopAnimation();
+    AudioManager::getInstance()->pauseMusic();
+    MessageDispatcher::getInstance()->onEnterBackground();
+    if (SDKProtocol* platform = installedSdkProtocol()) platform->onEnterBackground();
+}
 
-void AppDelegate::applicationWillEnterForeground() { CCDirector::sharedDirector()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    CCDirector::sharedDirector()->startAnimation();
+    MessageDispatcher::getInstance()->onEnterForeground();
+    AudioManager::getInstance()->resumeMusic();
+    if (MessageDispatcher::getInstance()->isInitialised()) {
+        GameConfig::getInstance()->requestServerList();
+        GameHandler::getInstance()->sendInitRequests();
+        SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+    }
+    if (SDKProtocol* platform = installedSdkProtocol()) platform->onEnterForeground();
+}

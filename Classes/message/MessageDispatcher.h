@@ -60,6 +60,8 @@ public:
     void onEnterForeground() {}
 
     uint32_t currentServerId() const { return m_currentServerId; }
+    // Set once the first connection to a game server was prepared.
+    bool isInitialised() const { return m_initialised; }
 
     void onMessage(uint32_t socketId, const char* frame, int length) override;
     void onConnected(uint32_t socketId) override;

@@ -14,9 +14,7 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
-#include <array>
 #include <chrono>
-#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +25,7 @@ namespace {
 
 using testsupport::DevServerFixture;
 
-// Every server message the game handler would receive, kept by name in arrival order.
+// The server messages the tests read, kept by name in arrival order.
 struct GameSide {
     std::vector<std::pair<std::string, std::string>> received;
 
@@ -37,6 +35,20 @@ struct GameSide {
         return nullptr;
     }
 };
+GameSide* g_gameSide = nullptr;
+
+#define WORLD_TEST_MESSAGES(X)                                                                                       \
+    X(GetRole)                                                                                                       \
+    X(GetCard) X(GetSlotList) X(GetItem) X(GetSimpleMail) X(GetMailCount) X(GetArena) X(GetActivity) X(Flush)        \
+        X(GetTime) X(GetNoticePad) X(TaskList) X(GetMonthCardConfig) X(GetDailyLive) X(GetResetSeptTaskPrice)        \
+            X(GetShopOnsale) X(GetOrders) X(GetRankActivity) X(GetActivityFlags) X(VipStatus) X(GetSevendayGiftList) \
+                X(GetFriendList) X(GetAwardModuleList) X(LoginReward) X(GetBeautyList) X(GGBattleInfo)
+#define WORLD_TEST_RECEIVER(name)                                           \
+    void recv##name(const char* body, int length) {                         \
+        g_gameSide->received.push_back({#name, std::string(body, length)}); \
+    }
+WORLD_TEST_MESSAGES(WORLD_TEST_RECEIVER)
+#undef WORLD_TEST_RECEIVER
 
 // Plays the login handler's part: login once connected, then select the first role, or create one.
 struct LoginSide : IConnectionObserver {
@@ -75,53 +87,20 @@ struct LoginSide : IConnectionObserver {
         return message;
     }
 };
-
-// The sides of the running test; the dispatcher's receivers are plain functions that reach them.
-GameSide* g_gameSide = nullptr;
 LoginSide* g_loginSide = nullptr;
 
-// One recording receiver per server message of the schema: slot I records under g_slotNames[I].
-constexpr size_t kSlots = 512;
-std::vector<std::string> g_slotNames;
+void recvLogin(const char* body, int length) { g_loginSide->recvLogin(body, length); }
+void recvCreate(const char* body, int length) { g_loginSide->recvCreate(body, length); }
+void recvSelect(const char* body, int length) { g_loginSide->recvSelect(body, length); }
 
-template <size_t I>
-void recordSlot(const char* body, int length) {
-    if (g_gameSide) g_gameSide->received.push_back({g_slotNames[I], std::string(body, length)});
-}
-
-template <size_t... I>
-constexpr std::array<MessageReceiver, sizeof...(I)> makeSlots(std::index_sequence<I...>) {
-    return {&recordSlot<I>...};
-}
-
-// Registers the login side's receivers and a recorder for every other server message, once per
-// process (the dispatcher keeps its table for the process's life).
-void registerWorldTestReceivers() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
-    dispatcher->registerReceiver(brel::ID_S2C_Login, [](const char* b, int l) {
-        if (g_loginSide) g_loginSide->recvLogin(b, l);
-    });
-    dispatcher->registerReceiver(brel::ID_S2C_Create, [](const char* b, int l) {
-        if (g_loginSide) g_loginSide->recvCreate(b, l);
-    });
-    dispatcher->registerReceiver(brel::ID_S2C_Select, [](const char* b, int l) {
-        if (g_loginSide) g_loginSide->recvSelect(b, l);
-    });
-    dispatcher->registerReceiver(brel::ID_S2C_KeepAlive, [](const char*, int) {});
-    static const auto slots = makeSlots(std::make_index_sequence<kSlots>());
-    const google::protobuf::EnumDescriptor* ids = brel::ID_descriptor();
-    const std::string prefix = "ID_S2C_";
-    for (int i = 0; i < ids->value_count(); ++i) {
-        const google::protobuf::EnumValueDescriptor* id = ids->value(i);
-        if (id->name().compare(0, prefix.size(), prefix) != 0) continue;
-        if (dispatcher->receiverOf(uint32_t(id->number()))) continue;
-        if (g_slotNames.size() == kSlots) break;
-        g_slotNames.push_back(id->name().substr(prefix.size()));
-        dispatcher->registerReceiver(uint32_t(id->number()), slots[g_slotNames.size() - 1]);
-    }
+// Puts the test's receivers into the dispatcher's table, in place of the login handler's and the
+// game handler's.
+bool registerTestReceivers(MessageDispatcher& dispatcher) {
+#define WORLD_TEST_ENTRY(name) {brel::ID_S2C_##name, recv##name},
+    return dispatcher.registerReceivers({WORLD_TEST_MESSAGES(WORLD_TEST_ENTRY){brel::ID_S2C_Login, recvLogin},
+                                         {brel::ID_S2C_Create, recvCreate},
+                                         {brel::ID_S2C_Select, recvSelect}});
+#undef WORLD_TEST_ENTRY
 }
 
 // Collects the replies of the web requests by tag.
@@ -142,17 +121,15 @@ protected:
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         dispatcher->setConnection(network);
         dispatcher->setServerDirectory(GameConfig::getInstance());
-        dispatcher->setConnectionObserver(&loginSide);
-        registerWorldTestReceivers();
         g_loginSide = &loginSide;
         g_gameSide = &gameSide;
+        ASSERT_TRUE(registerTestReceivers(*dispatcher));
+        dispatcher->setConnectionObserver(&loginSide);
     }
     void TearDown() override {
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         if (dispatcher->currentServerId() != 0) network->close(dispatcher->currentServerId());
         dispatcher->setConnectionObserver(nullptr);
-        g_loginSide = nullptr;
-        g_gameSide = nullptr;
         dispatcher->setConnection(nullptr);
         network->removeHttpMessageDelegate(&web);
         world.reset();

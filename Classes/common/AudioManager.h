@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "MusicType.h"
+#include "tools/CCCustomUIEffectDelegate.h"
+
+// Plays every sound of the game by its type under the player's music and effect switches:
+// background music loops one track at a time, effects play once.
+class AudioManager : public CCCustomUIEffectDelegate {
+public:
+    enum Kind { kMusic, kMusicPause, kEffect };
+    struct Sound {
+        std::string file;
+        Kind kind;
+    };
+
+    static AudioManager* getInstance();
+
+    // Types without a row are ignored.
+    void playMusic(int type);
+    void pauseMusic();
+    // Only while the music switch is on.
+    void resumeMusic();
+    // The button sound of every clicked menu item.
+    void playUIEffect() override;
+
+    int getCurrentBackgroundType() const { return m_nCurrentBackground; }
+    // The row of a type; null for a type without one.
+    const Sound* findSound(int type) const;
+
+private:
+    AudioManager();
+    ~AudioManager() override;
+
+    int m_nCurrentBackground = kMusicNone;
+    std::map<int, Sound> m_sounds;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ObserverProtocol.h"
+#include "cocoa/CCObject.h"
+
+namespace engine {
+class CCArray;
+class CCLayer;
+class CCNode;
+class CCScene;
+}  // namespace engine
+
+// What the scene manager asks of the pages and stores above it; the app fills them in. Until one is
+// set its step is skipped (no menu, no level-up, no data reset, the ordinary task page).
+struct SceneManagerHooks {
+    // The main menu added to every page that keeps it.
+    std::function<engine::CCNode*()> createMainMenu;
+    // A level-up waits to be shown after the next switch.
+    std::function<bool()> isLevelUpPending;
+    // The current task is the first, not yet started task of a new map.
+    std::function<bool()> isCurrentTaskNewMapStart;
+    // Closes the connection, stops the keep-alive and resets the player's stores.
+    std::function<void()> resetGameData;
+    // The one edition that keeps its music on the opening animation.
+    std::function<bool()> keepsMusicOnOpeningAnimation;
+};
+
+// Changes screens: creates pages by scene name, replaces, pushes and pops them on the navigation
+// notifications, scales them to the screen, adds the main menu and the lace border, plays the
+// scene's music and keeps the history of scene names.
+class SceneManager : public engine::CCObject, public ObserverProtocol {
+public:
+    using SceneFactory = std::function<engine::CCScene*()>;
+    enum Mode { kPop = 0, kReplace = 1, kPush = 2 };
+    static const int kMainLayerTag = 1;
+    static const int kMainLayerZOrder = 10;
+    static const int kMainMenuTag = 19799;
+    static const int kMainMenuZOrder = 50;
+    static const int kLevelUpNotification = 1140;
+
+    static SceneManager* getInstance();
+
+    // A page's factory for its scene name. Replaces the placeholder of a page not built yet;
+    // a second real factory for a name keeps the first. False for a name outside the registry.
+    bool registerScene(const std::string& name, SceneFactory factory);
+    // True while the name shows the placeholder page.
+    bool isPlaceholder(const std::string& name) const;
+    bool isRegistered(const std::string& name) const;
+    void setHooks(const SceneManagerHooks& hooks) { m_hooks = hooks; }
+
+    void switchScene(NotificationMsg* message, const char* name, int mode, bool noMenu);
+    void setSceneParams(NotificationMsg* message);
+    engine::CCObject* getSceneParam1() const { return m_pParam1; }
+    engine::CCObject* getSceneParam2() const { return m_pParam2; }
+    std::string getCurrentSceneName() const { return m_strCurrentScene; }
+    std::string getLastSceneName() const { return m_strLastScene; }
+    // The history of scene names, the current one last.
+    engine::CCArray* getSceneHistory() const { return m_pSceneHistory; }
+
+    void addChild(engine::CCNode* node);
+    engine::CCNode* addChild(engine::CCNode* node, int z, int tag);
+    void popToRootScene();
+    void relogin(bool resetData);
+    void runFirstScene();
+    void playSceneMusic(const std::string& name);
+    void addLaceBorder(engine::CCNode* layer);
+
+    void onNotification(NotificationMsg* message) override;
+
+private:
+    SceneManager();
+    ~SceneManager() override;
+
+    engine::CCNode* mainLayer() const;
+    void decorate(engine::CCScene* scene, bool noMenu);
+    void replaceScene(engine::CCScene* scene);
+    void pushScene(engine::CCScene* scene);
+    void popScene();
+    void postLevelUpWhenPending(bool anyScene);
+    void openTaskPage(NotificationMsg* message);
+
+    std::string m_strCurrentScene;
+    std::map<std::string, SceneFactory> m_sceneFactories;
+    engine::CCObject* m_pParam1 = nullptr;
+    engine::CCObject* m_pParam2 = nullptr;
+    engine::CCArray* m_pSceneHistory = nullptr;
+    std::string m_strLastScene;
+    int m_nSceneMusic = 2;
+    std::map<std::string, bool> m_placeholders;
+    SceneManagerHooks m_hooks;
+};

@@ -1,0 +1,277 @@
+#include "LoginHandler.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "GameConfig.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "MessageDispatcher.h"
+#include "NotificationManager.h"
+#include "SceneManager.h"
+#include "WebReply.h"
+#include "base/net/NetManager.h"
+#include "base/net/URLVariables.h"
+#include "cocoa/CCBool.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "platform/CCLog.h"
+
+using namespace engine;
+
+namespace {
+
+const char kServerListTag[] = "pull_server_list";
+const char kStartupPageTag[] = "pull_startup_page";
+const char kCheckUpdateTag[] = "check_update";
+const char kResourceCheckTag[] = "check_resource_update";
+const char kLoginTokenTag[] = "login_game";
+
+const int kStartupNotice = 1390;
+const int kVersionChecked = 1391;
+const int kResourceCheckFailed = 1392;
+const int kServerListFailed = 1394;
+const int kTokenErrorText = 49009;
+
+std::string call(const std::function<std::string()>& f) { return f ? f() : std::string(); }
+
+}  // namespace
+
+LoginHandler* LoginHandler::getInstance() {
+    static LoginHandler* instance = nullptr;
+    if (!instance) {
+        instance = new LoginHandler();
+        std::atexit([] {
+            instance->release();
+            instance = nullptr;
+        });
+    }
+    return instance;
+}
+
+LoginHandler::LoginHandler() {
+    NetManager::getInstance()->addHttpMessageDelegate(this);
+    m_nKeepAliveInterval = static_cast<unsigned>(GameConfig::getInstance()->getKeepAliveInterval());
+}
+
+LoginHandler::~LoginHandler() {
+    setKeepAlive(false);
+    NetManager::getInstance()->removeHttpMessageDelegate(this);
+}
+
+// The requests carry the password and the token: neither the URL nor the reply is logged.
+void LoginHandler::send(const char* tag, const std::string& url, URLVariables& parameters) {
+    if (url.empty()) {
+        CCLog("LoginHandler: no endpoint for %s", tag);
+        onRequestFailed(tag, -1);
+        return;
+    }
+    NetManager::getInstance()->sendHttpRequest(tag, url.c_str(), &parameters, nullptr);
+}
+
+void LoginHandler::requestServerList(int platformId) {
+    URLVariables parameters;
+    parameters["gameid"] = kGameId;
+    parameters["platformid"] = platformId;
+    m_tServerListRequestTime = std::time(nullptr);
+    parameters["time"] = static_cast<long>(m_tServerListRequestTime);
+    parameters["usertype"] = call(m_services.userType);
+    parameters["version"] = call(m_services.bundleVersion);
+    CCLog("start request server list==============%ld", static_cast<long>(m_tServerListRequestTime));
+    send(kServerListTag, call(m_services.serverListUrl), parameters);
+}
+
+void LoginHandler::requestStartupPage(int platformId) {
+    URLVariables parameters;
+    parameters["bundleIdentifier"] = call(m_services.bundleIdentifier);
+    parameters["bundleVersion"] = call(m_services.bundleVersion);
+    parameters["device"] = 1;
+    parameters["platform"] = platformId;
+    send(kStartupPageTag, call(m_services.startupPageUrl), parameters);
+}
+
+void LoginHandler::checkUpdate(int platformId, const std::string& bundleIdentifier, const std::string& version,
+                               const std::string& device, const std::string& sourceCode) {
+    URLVariables parameters;
+    parameters["bundleIdentifier"] = bundleIdentifier;
+    parameters["device"] = device;
+    parameters["platformId"] = platformId;
+    parameters["sourceCode"] = sourceCode;
+    parameters["version"] = version;
+    send(kCheckUpdateTag, call(m_services.versionCheckUrl), parameters);
+}
+
+void LoginHandler::checkResourceUpdate(int platformId, const std::string& bundleId, const std::string& bundleVersion,
+                                       const std::string& device, const std::string& resourceVersion,
+                                       const std::string& flag) {
+    URLVariables parameters;
+    parameters["bundleId"] = bundleId;
+    parameters["bundleVersion"] = bundleVersion;
+    parameters["device"] = device;
+    parameters["flag"] = flag;
+    parameters["platformId"] = platformId;
+    parameters["resourceVersion"] = resourceVersion;
+    send(kResourceCheckTag, call(m_services.resourceCheckUrl), parameters);
+}
+
+void LoginHandler::requestLoginToken(const std::string& uuid, const std::string& password, int platform,
+                                     bool connectOnToken) {
+    m_bConnectOnToken = connectOnToken;
+    m_bTokenReceived = false;
+    URLVariables parameters;
+    parameters["password"] = password;
+    parameters["platform"] = platform;
+    parameters["uuid"] = uuid;
+    send(kLoginTokenTag, m_strLoginUrl.empty() ? std::string() : m_strLoginUrl + "/login.php", parameters);
+}
+
+void LoginHandler::onHttpMessage(const char* tag, int code, const char* body, int length) {
+    const std::string name = tag ? tag : "";
+    if (name == kServerListTag)
+        CCLog("receive request server list==============%ld",
+              static_cast<long>(std::time(nullptr) - m_tServerListRequestTime));
+    CCLog("http response code===================================%d", code);
+    if (code != 0) {
+        onRequestFailed(name, code);
+        return;
+    }
+    Json::Value root;
+    const bool parsed = WebReply::parse(body, length, root);
+    if (name == kLoginTokenTag)
+        onTokenReply(root, parsed);
+    else if (name == kServerListTag)
+        onServerListReply(root, parsed);
+    else if (name == kStartupPageTag)
+        onStartupPageReply(root, parsed);
+    else if (name == kCheckUpdateTag)
+        onCheckUpdateReply(root, parsed);
+    else if (name == kResourceCheckTag)
+        onResourceCheckReply(root, parsed);
+}
+
+void LoginHandler::onRequestFailed(const std::string& tag, int code) {
+    if (m_services.hideWaitingHud) m_services.hideWaitingHud();
+    NotificationManager* notifications = NotificationManager::getInstance();
+    if (tag == kCheckUpdateTag) {
+        notifications->postNotification(kVersionChecked, nullptr, CCInteger::create(code));
+    } else if (tag == kResourceCheckTag) {
+        notifications->postNotification(kResourceCheckFailed, nullptr, CCInteger::create(code));
+    } else if (tag == kStartupPageTag) {
+        CCLog("pull startup page is fail-----------------------");
+    } else if (tag == kServerListTag) {
+        notifications->postNotification(kServerListFailed);
+        CCLog("pull serverList is fail-----------------------");
+    } else if (!networkAvailable() && m_services.showNetworkUnavailableAlert) {
+        m_services.showNetworkUnavailableAlert();
+    }
+}
+
+// A reply that parses but is no object cannot be read by member: it counts as unparseable.
+void LoginHandler::onTokenReply(const Json::Value& root, bool parsed) {
+    if (!parsed || !root.isObject()) {
+        showTip("parse szBody  is not invalide!!!!!");
+        return;
+    }
+    const Json::Value& ret = root["ret"];
+    int code = 0;
+    if (WebReply::isEmpty(ret)) {
+        showTip(" request token invalid register response");
+    } else if (!WebReply::readCode(ret, code) || code != 0) {
+        if (m_services.showConfirm) m_services.showConfirm(kTokenErrorText);
+    } else if (WebReply::isEmpty(root["token"])) {
+        showTip(" request token is empty");
+    } else {
+        m_strToken = root["token"].isString() ? root["token"].asString() : root["token"].toStyledString();
+        m_bTokenReceived = true;
+        if (m_bConnectOnToken) MessageDispatcher::getInstance()->connectToDefaultServer();
+    }
+}
+
+void LoginHandler::onServerListReply(const Json::Value& root, bool parsed) {
+    if (!parsed || root.isNull() || root.isArray()) {
+        if (!parsed)
+            retryServerList();
+        else
+            GameConfig::getInstance()->parseServerList(root.isNull() ? Json::Value(Json::arrayValue) : root);
+        return;
+    }
+    if (!root.isObject()) {
+        retryServerList();
+        return;
+    }
+    int code = 0;
+    if (WebReply::isEmpty(root["code"]) || !WebReply::readCode(root["code"], code)) {
+        retryServerList();
+    } else if (code == 0 && !WebReply::isEmpty(root["data"])) {
+        GameConfig::getInstance()->parseServerList(root["data"]);
+    }
+}
+
+void LoginHandler::retryServerList() {
+    if (networkAvailable()) requestServerList(m_nPlatformId);
+}
+
+void LoginHandler::onStartupPageReply(const Json::Value& root, bool parsed) {
+    if (!parsed || !root.isObject()) {
+        CCLog("parse startup notice body is fail-------------------------------------");
+        return;
+    }
+    int code = -1;
+    const Json::Value& data = root["data"];
+    if (!WebReply::readCode(root["code"], code) || code != 0 || WebReply::isEmpty(data) || !data.isObject()) return;
+    const Json::Value& title = data["title"];
+    const Json::Value& content = data["content"];
+    if (WebReply::isEmpty(title) || WebReply::isEmpty(content)) return;
+    const std::string titleText = title.isString() ? title.asString() : std::string();
+    const std::string contentText = content.isString() ? content.asString() : std::string();
+    if (titleText.empty() || contentText.empty()) return;
+    NotificationManager::getInstance()->postNotification(kStartupNotice, nullptr, CCString::create(titleText),
+                                                         CCString::create(contentText));
+}
+
+void LoginHandler::onCheckUpdateReply(const Json::Value& root, bool parsed) {
+    NotificationManager* notifications = NotificationManager::getInstance();
+    const Json::Value none;
+    const Json::Value& result = parsed && root.isObject() ? root["result"] : none;
+    if (WebReply::isEmpty(result)) {
+        notifications->postNotification(kVersionChecked, nullptr, CCBool::create(false));
+        return;
+    }
+    if (result.isBool() || result.isString()) {
+        if (!WebReply::isSet(result)) {
+            notifications->postNotification(kVersionChecked, nullptr, CCBool::create(false),
+                                            CCString::create("current package is already up to date"));
+            return;
+        }
+        const Json::Value& url = root["url"];
+        if (!WebReply::isEmpty(url) && url.isString() && !url.asString().empty()) {
+            notifications->postNotification(kVersionChecked, nullptr, CCBool::create(true),
+                                            CCString::create(url.asString()));
+        } else {
+            notifications->postNotification(kVersionChecked, nullptr, CCBool::create(false));
+        }
+        return;
+    }
+    notifications->postNotification(kVersionChecked, nullptr, CCBool::create(false),
+                                    CCString::create("current package is already up to date"));
+}
+
+void LoginHandler::onResourceCheckReply(const Json::Value& root, bool parsed) {
+    if (!m_services.onResourceCheckResult) return;
+    if (parsed && root.isObject() && WebReply::isSet(root["result"]) && root["url"].isString() &&
+        !root["url"].asString().empty()) {
+        m_services.onResourceCheckResult(true, root["url"].asString());
+        return;
+    }
+    m_services.onResourceCheckResult(false, std::string());
+}
+
+bool LoginHandler::networkAvailable() const {
+    return !m_services.isNetworkAvailable || m_services.isNetworkAvailable();
+}
+
+std::string LoginHandler::currentSceneName() const { return SceneManager::getInstance()->getCurrentSceneName(); }
+
+void LoginHandler::showTip(const std::string& text) const { GameServices::ui().showMessageTips(text); }
+
+void LoginHandler::hideLoadingPage() const { GameServices::ui().hideLoadingPage(); }

@@ -1,0 +1,43 @@
+#include "WebReply.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
+#include <json/reader.h>
+
+namespace WebReply {
+
+bool parse(const char* body, int length, Json::Value& root) {
+    if (!body || length < 0) return false;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    return reader->parse(body, body + length, &root, &errors);
+}
+
+bool isEmpty(const Json::Value& value) {
+    return value.isNull() || ((value.isArray() || value.isObject()) && value.empty());
+}
+
+bool readCode(const Json::Value& value, int& code) {
+    if (value.type() == Json::intValue || value.type() == Json::uintValue) {
+        code = value.isInt() ? value.asInt() : -1;
+        return true;
+    }
+    if (!value.isString()) return false;
+    const std::string text = value.asString();
+    size_t digits = 0;
+    while (digits < text.size() && digits < 9 && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+    code = digits ? std::atoi(text.substr(0, digits).c_str()) : 0;
+    return true;
+}
+
+bool isSet(const Json::Value& flag) {
+    if (flag.isBool()) return flag.asBool();
+    if (!flag.isString()) return false;
+    const std::string text = flag.asString();
+    return !text.empty() && text != "0" && text != "false";
+}
+
+}  // namespace WebReply

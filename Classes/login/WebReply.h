@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <json/value.h>
+
+// How the game's web replies are read: a member counts as empty when it is missing, null, or an
+// array or object without members; a result code counts when it is an integer or a string of
+// decimal digits; a flag counts as set when it is true or a string other than "", "0" and "false".
+namespace WebReply {
+
+bool parse(const char* body, int length, Json::Value& root);
+bool isEmpty(const Json::Value& value);
+// False when the value is neither an integer nor a string; a string reads its leading digits.
+bool readCode(const Json::Value& value, int& code);
+bool isSet(const Json::Value& flag);
+
+}  // namespace WebReply

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CCDirector.h"
+#include "CCSceneManagerChecker.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "ObserverProtocol.h"
+#include "PlaceholderPage.h"
+#include "SceneManager.h"
+#include "SceneRegistry.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "testsupport/SceneTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts the notifications of one id.
+class Counter : public ObserverProtocol {
+public:
+    explicit Counter(int id) : m_id(id) { NotificationManager::getInstance()->addObserver(this); }
+    ~Counter() { NotificationManager::getInstance()->removeObserver(this); }
+    void onNotification(NotificationMsg* message) override { m_count += message->id == m_id; }
+    int m_count = 0;
+
+private:
+    int m_id;
+};
+
+// A page that records how many were made; its scene has the main layer the manager decorates.
+int s_pagesMade = 0;
+CCScene* countedScene() {
+    ++s_pagesMade;
+    CCScene* scene = CCScene::create();
+    scene->addChild(CCLayer::create(), 10, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+std::string historyText() {
+    std::string text;
+    CCArray* history = SceneManager::getInstance()->getSceneHistory();
+    for (unsigned i = 0; i < history->count(); ++i)
+        text += std::string(i ? "," : "") + static_cast<CCString*>(history->objectAtIndex(i))->getCString();
+    return text;
+}
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CCPoolManager::sharedPoolManager()->push();
+        m_director = testsupport::directorWithLaunchView();
+        ASSERT_NE(m_director, nullptr);
+        m_manager = SceneManager::getInstance();
+        m_manager->registerScene("homepage", countedScene);
+        m_levelUpPending = false;
+        m_newMapStart = false;
+        SceneManagerHooks hooks;
+        hooks.createMainMenu = [] { return static_cast<CCNode*>(CCLayer::create()); };
+        hooks.isLevelUpPending = [this] { return m_levelUpPending; };
+        hooks.isCurrentTaskNewMapStart = [this] { return m_newMapStart; };
+        hooks.resetGameData = [this] { ++m_resets; };
+        m_manager->setHooks(hooks);
+        m_manager->relogin(false);
+        m_director->mainLoop();
+        s_pagesMade = 0;
+    }
+    void TearDown() override {
+        m_manager->setHooks(SceneManagerHooks());
+        if (m_director) {
+            m_director->end();
+            m_director->mainLoop();
+        }
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+
+    void post(int id, CCObject* first = nullptr) {
+        NotificationManager::getInstance()->postNotification(id, nullptr, first);
+        m_director->mainLoop();
+    }
+    CCNode* mainLayer() { return m_director->getRunningScene()->getChildByTag(SceneManager::kMainLayerTag); }
+
+    testsupport::TestApplication m_application;
+    CCDirector* m_director = nullptr;
+    SceneManager* m_manager = nullptr;
+    bool m_levelUpPending = false;
+    bool m_newMapStart = false;
+    int m_resets = 0;
+};
+
+TEST_F(SceneManagerTest, RegistryHoldsEveryNameWithPlaceholdersUntilPagesRegister) {
+    EXPECT_EQ(kSceneRegistrySize, 78u);
+    for (unsigned i = 0; i < kSceneRegistrySize; ++i) EXPECT_TRUE(m_manager->isRegistered(kSceneRegistry[i].name));
+    EXPECT_TRUE(m_manager->isPlaceholder("mailpage"));
+    EXPECT_FALSE(m_manager->isPlaceholder("homepage"));
+    EXPECT_FALSE(m_manager->registerScene("no_such_page", countedScene));
+    // A second real factory keeps the first.
+    EXPECT_TRUE(m_manager->registerScene("homepage", [] { return CCScene::create(); }));
+    post(1105);
+    EXPECT_EQ(s_pagesMade, 1);
+}
+
+TEST_F(SceneManagerTest, PlaceholderSceneShowsItsNameAndIsDecorated) {
+    post(1238);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "mailpage");
+    ASSERT_NE(mainLayer(), nullptr);
+    EXPECT_NE(dynamic_cast<PlaceholderPage*>(mainLayer()), nullptr);
+    EXPECT_NE(mainLayer()->getChildByTag(SceneManager::kMainMenuTag), nullptr);
+    EXPECT_EQ(PlaceholderPage::caption("mailpage", "MailPage"), "placeholder: mailpage (MailPage)");
+}
+
+TEST_F(SceneManagerTest, SameSceneTwiceCreatesItOnceAndKeepsTheNewPayload) {
+    post(1105);
+    CCInteger* payload = CCInteger::create(4);
+    post(1105, payload);
+    EXPECT_EQ(s_pagesMade, 1);
+    EXPECT_EQ(m_manager->getSceneParam1(), payload);
+    EXPECT_EQ(historyText(), "homepage");
+}
+
+TEST_F(SceneManagerTest, PushAndPopRestoreNamesHistoryCheckerAndMenu) {
+    post(1105);
+    CCNode* home = mainLayer();
+    post(1124);  // the battle over the home page
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "battlescene");
+    EXPECT_EQ(m_manager->getLastSceneName(), "homepage");
+    EXPECT_EQ(historyText(), "homepage,battlescene");
+    EXPECT_EQ(CCSceneManagerChecker::getInstance()->getTopSceneName(), "battlescene");
+    EXPECT_EQ(mainLayer()->getChildByTag(SceneManager::kMainMenuTag), nullptr);  // no menu on the battle
+    post(1125);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
+    EXPECT_EQ(m_manager->getLastSceneName(), "battlescene");
+    EXPECT_EQ(historyText(), "homepage");
+    EXPECT_EQ(CCSceneManagerChecker::getInstance()->getTopSceneName(), "homepage");
+    EXPECT_EQ(mainLayer(), home);
+    EXPECT_NE(home->getChildByTag(SceneManager::kMainMenuTag), nullptr);
+}
+
+TEST_F(SceneManagerTest, PopWithoutPushedSceneKeepsTheScene) {
+    post(1105);
+    post(1125);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
+    EXPECT_NE(m_director->getRunningScene(), nullptr);
+}
+
+TEST_F(SceneManagerTest, PendingLevelUpFollowsOrdinarySwitchesAndEveryPop) {
+    Counter levelUps(SceneManager::kLevelUpNotification);
+    m_levelUpPending = true;
+    post(1130);  // award scene: waits
+    EXPECT_EQ(levelUps.m_count, 0);
+    post(1105);
+    EXPECT_EQ(levelUps.m_count, 1);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "leveluppage");
+    m_levelUpPending = false;
+    post(1124);
+    m_levelUpPending = true;
+    post(1125);  // a pop posts whatever it uncovers
+    EXPECT_EQ(levelUps.m_count, 2);
+}
+
+TEST_F(SceneManagerTest, TaskPageOrNextMap) {
+    m_newMapStart = true;
+    post(1101, CCInteger::create(1));
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "taskscene");
+    post(1101);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "battlenextmap");
+    post(1101);  // already on the next-map page
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "taskscene");
+    post(1381);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "sept_task_page");
+}
+
+TEST_F(SceneManagerTest, ReloginRunsTheLoadingSceneAndLetsTheSameSceneIn) {
+    post(1105);
+    post(1126);
+    m_manager->relogin(true);
+    m_director->mainLoop();
+    EXPECT_EQ(m_resets, 1);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "");
+    EXPECT_EQ(m_director->getSceneStackCount(), 1u);
+    EXPECT_EQ(historyText(), "homepage");
+    post(1105);
+    EXPECT_EQ(s_pagesMade, 2);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
+}
+
+TEST_F(SceneManagerTest, IdsOutsideTheTableAndNullMessagesAreIgnored) {
+    post(1105);
+    post(1110);
+    m_manager->onNotification(nullptr);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
+    EXPECT_EQ(s_pagesMade, 1);
+}
+
+TEST_F(SceneManagerTest, AddChildGoesOnTheMainLayer) {
+    post(1105);
+    CCNode* dialog = CCNode::create();
+    EXPECT_EQ(m_manager->addChild(dialog, 100, -1), dialog);
+    EXPECT_EQ(dialog->getParent(), mainLayer());
+    EXPECT_EQ(dialog->getZOrder(), 100);
+}
+
+}  // namespace
