@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config ccache git
+  g++ cmake make pkg-config ccache git clang-format
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libopenal-dev libsndfile1-dev
   libpng-dev libjpeg-dev libwebp-dev libfreetype-dev libfontconfig-dev

@@ -10,32 +10,26 @@ const char kIdPrefix[] = "ID_";
 
 }  // namespace
 
-std::unique_ptr<google::protobuf::Message> CommandTable::Entry::create() const
-{
-    if (prototype == nullptr)
-        return nullptr;
+std::unique_ptr<google::protobuf::Message> CommandTable::Entry::create() const {
+    if (prototype == nullptr) return nullptr;
     return std::unique_ptr<google::protobuf::Message>(prototype->New());
 }
 
-const CommandTable& CommandTable::instance()
-{
+const CommandTable& CommandTable::instance() {
     static const CommandTable table;
     return table;
 }
 
-CommandTable::CommandTable()
-{
+CommandTable::CommandTable() {
     const google::protobuf::EnumDescriptor* ids = brel::ID_descriptor();
     const google::protobuf::FileDescriptor* file = ids->file();
     google::protobuf::MessageFactory* factory = google::protobuf::MessageFactory::generated_factory();
-    for (int i = 0; i < ids->value_count(); ++i)
-    {
+    for (int i = 0; i < ids->value_count(); ++i) {
         const google::protobuf::EnumValueDescriptor* value = ids->value(i);
         Entry entry{static_cast<uint32_t>(value->number()), value->name(), std::string(), nullptr};
         const std::string messageName = value->name().substr(sizeof(kIdPrefix) - 1);
         const google::protobuf::Descriptor* type = file->FindMessageTypeByName(messageName);
-        if (type != nullptr)
-        {
+        if (type != nullptr) {
             entry.messageName = messageName;
             entry.prototype = factory->GetPrototype(type);
             m_idsByName[messageName] = entry.id;
@@ -44,14 +38,12 @@ CommandTable::CommandTable()
     }
 }
 
-const CommandTable::Entry* CommandTable::find(uint32_t id) const
-{
+const CommandTable::Entry* CommandTable::find(uint32_t id) const {
     auto it = m_entries.find(id);
     return it == m_entries.end() ? nullptr : &it->second;
 }
 
-uint32_t CommandTable::idOf(const std::string& messageName) const
-{
+uint32_t CommandTable::idOf(const std::string& messageName) const {
     auto it = m_idsByName.find(messageName);
     return it == m_idsByName.end() ? 0 : it->second;
 }

@@ -10,11 +10,9 @@
 
 // The message type that travels under each command id of the enum brel::ID,
 // built once from the generated descriptor pool.
-class CommandTable
-{
+class CommandTable {
 public:
-    struct Entry
-    {
+    struct Entry {
         uint32_t id;
         std::string idName;                          // "ID_C2S_Login"
         std::string messageName;                     // "C2S_Login"; empty when the id has no message

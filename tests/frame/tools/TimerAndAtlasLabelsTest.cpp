@@ -150,7 +150,10 @@ TEST_F(TimerAndAtlasLabelsTest, AtlasNumbersCountInTwentiethsOfASecond) {
 TEST_F(TimerAndAtlasLabelsTest, FadingTextRevealsOneCharacterPerStepThenCallsBack) {
     FadeDisplayTextTTF* label = FadeDisplayTextTTF::create();
     ASSERT_NE(label, nullptr);
-    label->startDisplay("\xE4\xB8\xAD" "a\xE6\x96\x87", 0.3f, &owner, callfunc_selector(Owner::told), false);
+    label->startDisplay(
+        "\xE4\xB8\xAD"
+        "a\xE6\x96\x87",
+        0.3f, &owner, callfunc_selector(Owner::told), false);
     std::vector<std::string> texts;
     WidgetTest::step(1, 0.3f);  // the timer's first step
     for (int i = 0; i < 5; ++i) {

@@ -37,12 +37,35 @@ struct GameSide {
 };
 GameSide* g_gameSide = nullptr;
 
-#define WORLD_TEST_MESSAGES(X)                                                                                       \
-    X(GetRole)                                                                                                       \
-    X(GetCard) X(GetSlotList) X(GetItem) X(GetSimpleMail) X(GetMailCount) X(GetArena) X(GetActivity) X(Flush)        \
-        X(GetTime) X(GetNoticePad) X(TaskList) X(GetMonthCardConfig) X(GetDailyLive) X(GetResetSeptTaskPrice)        \
-            X(GetShopOnsale) X(GetOrders) X(GetRankActivity) X(GetActivityFlags) X(VipStatus) X(GetSevendayGiftList) \
-                X(GetFriendList) X(GetAwardModuleList) X(LoginReward) X(GetBeautyList) X(GGBattleInfo)
+// clang-format off
+#define WORLD_TEST_MESSAGES(X) \
+    X(GetRole) \
+    X(GetCard) \
+    X(GetSlotList) \
+    X(GetItem) \
+    X(GetSimpleMail) \
+    X(GetMailCount) \
+    X(GetArena) \
+    X(GetActivity) \
+    X(Flush) \
+    X(GetTime) \
+    X(GetNoticePad) \
+    X(TaskList) \
+    X(GetMonthCardConfig) \
+    X(GetDailyLive) \
+    X(GetResetSeptTaskPrice) \
+    X(GetShopOnsale) \
+    X(GetOrders) \
+    X(GetRankActivity) \
+    X(GetActivityFlags) \
+    X(VipStatus) \
+    X(GetSevendayGiftList) \
+    X(GetFriendList) \
+    X(GetAwardModuleList) \
+    X(LoginReward) \
+    X(GetBeautyList) \
+    X(GGBattleInfo)
+// clang-format on
 #define WORLD_TEST_RECEIVER(name)                                           \
     void recv##name(const char* body, int length) {                         \
         g_gameSide->received.push_back({#name, std::string(body, length)}); \
