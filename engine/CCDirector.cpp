@@ -488,9 +488,10 @@ void CCDirector::drawScene() {
         showStats();
     }
     kmGLPopMatrix();
-    m_uTotalFrames++;
+    // Only presented frames count: a frame drawn before the view is attached is never shown.
     if (m_pobOpenGLView) {
         m_pobOpenGLView->swapBuffers();
+        m_uTotalFrames++;
     }
     if (m_bDisplayStats) {
         cc_timeval now;

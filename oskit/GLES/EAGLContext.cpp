@@ -40,20 +40,36 @@ bool isES2OrLater() {
     return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 2;
 }
 
-// From the first context on, the GL driver stays loaded until the process ends, as the system's
-// GL framework does: the video subsystem and the GL library each keep one reference (destroying
-// the last GL window would unload the library, and with it Mesa's driver), and a later context
-// gives back the subsystem reference it took. An unloaded driver would leave its last allocations
-// to a module that is gone, and the leak checker could not tell them from leaks of our own.
+// From the first context on, the GL driver stays loaded until the process ends,
+// as the system's GL framework does: the video subsystem and the GL library
+// each keep one reference (destroying the last GL window would unload the
+// library, and with it Mesa's driver), and a later context gives back the
+// subsystem reference it took. An unloaded driver would leave its last
+// allocations to a module that is gone, and the leak checker could not tell
+// them from leaks of our own.
 void keepGLDriverLoaded() {
     static bool kept = false;
     if (kept) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
-    // The context's window has the library loaded already: this only adds a reference.
+    // The context's window has the library loaded already: this only adds a
+    // reference.
     SDL_GL_LoadLibrary(nullptr);
     kept = true;
+}
+
+// GL reads rows from the bottom: turns them top-down in place.
+void flipRows(PresentedFrame& frame, std::vector<std::uint8_t>& scratch) {
+    const size_t row = static_cast<size_t>(frame.width) * 4;
+    scratch.resize(row);
+    for (int top = 0, bottom = frame.height - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* a = &frame.rgba[top * row];
+        std::uint8_t* b = &frame.rgba[bottom * row];
+        std::memcpy(scratch.data(), a, row);
+        std::memmove(a, b, row);
+        std::memcpy(b, scratch.data(), row);
+    }
 }
 
 void logFailure(const char* what) {
@@ -162,50 +178,85 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
     if (renderbuffer == 0) {
         return false;
     }
-    readBack(static_cast<GLuint>(renderbuffer));
+    if (onScreen_) {
+        showInWindow(static_cast<GLuint>(renderbuffer));
+    }
+    unreadRenderbuffer_ = static_cast<GLuint>(renderbuffer);
     ++presentedCount_;
     return true;
 }
 
-void EAGLContext::readBack(GLuint renderbuffer) {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+const PresentedFrame& EAGLContext::lastPresentedFrame() const {
+    if (unreadRenderbuffer_ != 0) {
+        // Reading back changes no state a caller sees but the frame itself.
+        const_cast<EAGLContext*>(this)->readBack();
+    }
+    return lastFrame_;
+}
+
+// Binds the read framebuffer with the renderbuffer as its colour; the caller
+// restores the binding.
+void EAGLContext::attachForReading(GLuint renderbuffer, GLint* width, GLint* height) {
     if (readFramebuffer_ == 0) {
         glGenFramebuffers(1, &readFramebuffer_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, readFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
-    GLint width = 0;
-    GLint height = 0;
-    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
-    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
-
-    std::vector<std::uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    lastFrame_.width = width;
-    lastFrame_.height = height;
-    lastFrame_.rgba.resize(bottomUp.size());
-    const size_t row = static_cast<size_t>(width) * 4;
-    for (GLint y = 0; y < height; ++y) {
-        std::memcpy(&lastFrame_.rgba[y * row], &bottomUp[(height - 1 - y) * row], row);
-    }
-    if (onScreen_) {
-        showInWindow(width, height);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    GLint previousRenderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &previousRenderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(previousRenderbuffer));
 }
 
-void EAGLContext::showInWindow(GLint width, GLint height) {
+// Reads the presented renderbuffer into the kept frame, rows from the top, in
+// its own storage.
+void EAGLContext::readBack() {
+    const GLuint renderbuffer = unreadRenderbuffer_;
+    unreadRenderbuffer_ = 0;
+    // Whatever context the caller has current (tests may have one of their own) is current again after.
+    SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
+    const bool switched = previousContext != glContext_;
+    if (switched && SDL_GL_MakeCurrent(window_, glContext_) != 0) {
+        return;
+    }
+    if (glIsRenderbuffer(renderbuffer)) {
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        GLint width = 0;
+        GLint height = 0;
+        attachForReading(renderbuffer, &width, &height);
+        lastFrame_.width = width;
+        lastFrame_.height = height;
+        lastFrame_.rgba.resize(static_cast<size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, lastFrame_.rgba.data());
+        flipRows(lastFrame_, rowScratch_);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    }
+    if (switched) {
+        SDL_GL_MakeCurrent(previousWindow, previousContext);
+    }
+}
+
+void EAGLContext::showInWindow(GLuint renderbuffer) {
     static const BlitFramebufferProc blit =
         reinterpret_cast<BlitFramebufferProc>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
     if (!blit) {
         return;
     }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLint width = 0;
+    GLint height = 0;
+    attachForReading(renderbuffer, &width, &height);
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GL_GetDrawableSize(window_, &windowWidth, &windowHeight);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER_APPLE, 0);
     blit(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(window_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }

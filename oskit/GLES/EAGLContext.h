@@ -13,9 +13,9 @@ enum EAGLRenderingAPI {
     kEAGLRenderingAPIOpenGLES2 = 2,
 };
 
-// A GL ES rendering context. It renders into framebuffer objects whose colour storage comes
-// from a layer; presenting shows that storage in the window (when there is a display) and
-// keeps it as the last presented frame.
+// A GL ES rendering context. It renders into framebuffer objects whose colour
+// storage comes from a layer; presenting shows that storage in the window (when
+// there is a display) and keeps it as the last presented frame.
 class EAGLContext {
 public:
     // Null when no context of that API can be had; the reason is logged.
@@ -30,26 +30,35 @@ public:
 
     EAGLRenderingAPI API() const { return api_; }
 
-    // Storage for the bound renderbuffer of the layer's pixel size and colour format.
+    // Storage for the bound renderbuffer of the layer's pixel size and colour
+    // format.
     bool renderbufferStorage(GLenum target, const CAEAGLLayer* drawable);
     // Presents the renderbuffer bound to target.
     bool presentRenderbuffer(GLenum target);
 
     // Test hooks: the last presented frame and how many frames were presented.
-    const PresentedFrame& lastPresentedFrame() const { return lastFrame_; }
+    // The frame is read back from the renderbuffer when first asked for after a
+    // present (a present itself reads nothing), so nothing may be drawn into it
+    // between the present and that call.
+    const PresentedFrame& lastPresentedFrame() const;
     long presentedFrameCount() const { return presentedCount_; }
 
 private:
     EAGLContext(EAGLRenderingAPI api, SDL_Window* window, void* glContext, bool onScreen);
 
-    void readBack(GLuint renderbuffer);
-    void showInWindow(GLint width, GLint height);
+    void attachForReading(GLuint renderbuffer, GLint* width, GLint* height);
+    void readBack();
+    void showInWindow(GLuint renderbuffer);
 
     EAGLRenderingAPI api_;
     SDL_Window* window_;
     void* glContext_;
     bool onScreen_;
     GLuint readFramebuffer_ = 0;
+    // The renderbuffer presented last while its frame is still to be read back; 0
+    // once read.
+    GLuint unreadRenderbuffer_ = 0;
     PresentedFrame lastFrame_;
+    std::vector<std::uint8_t> rowScratch_;
     long presentedCount_ = 0;
 };

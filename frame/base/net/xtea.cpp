@@ -14,25 +14,39 @@ std::atomic<XteaRandomSource> g_random{&std::rand};
 
 uint8_t randomByte() { return static_cast<uint8_t>(g_random.load()() & 0xFF); }
 
-uint32_t loadLE(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+// A block as its two little-endian words. The bytes are copied whole (no
+// alignment is needed) and put in little-endian order on any host, which is the
+// byte order of the files and frames.
+struct Block {
+    uint32_t v0;
+    uint32_t v1;
+};
+
+uint32_t littleEndian(uint32_t v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return __builtin_bswap32(v);
+#else
+    return v;
+#endif
 }
 
-void storeLE(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
+Block loadBlock(const uint8_t* p) {
+    uint32_t w[2];
+    std::memcpy(w, p, kBlock);
+    return {littleEndian(w[0]), littleEndian(w[1])};
 }
+
+void storeBlock(uint8_t* p, Block b) {
+    const uint32_t w[2] = {littleEndian(b.v0), littleEndian(b.v1)};
+    std::memcpy(p, w, kBlock);
+}
+
+Block operator^(Block a, Block b) { return {a.v0 ^ b.v0, a.v1 ^ b.v1}; }
 
 bool validKey(const char* key) { return key && strnlen(key, 16) == 16; }
 
-void xorBlock(uint8_t* dst, const uint8_t* a, const uint8_t* b) {
-    for (uint32_t i = 0; i < kBlock; ++i) dst[i] = a[i] ^ b[i];
-}
-
-void cipherBlock(const uint8_t* in, uint8_t* out, const uint32_t k[4], int rounds) {
-    uint32_t v0 = loadLE(in), v1 = loadLE(in + 4);
+Block cipherBlock(Block b, const uint32_t k[4], int rounds) {
+    uint32_t v0 = b.v0, v1 = b.v1;
     if (rounds > 0) {
         uint32_t sum = 0;
         for (int i = 0; i < rounds; ++i) {
@@ -48,23 +62,32 @@ void cipherBlock(const uint8_t* in, uint8_t* out, const uint32_t k[4], int round
             v0 -= (((v1 << 4) ^ (v1 >> 5)) + v1) ^ (sum + k[sum & 3]);
         }
     }
-    storeLE(out, v0);
-    storeLE(out + 4, v1);
+    return {v0, v1};
 }
 
 void keyWords(const char* key, uint32_t k[4]) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(key);
-    for (int i = 0; i < 4; ++i) k[i] = loadLE(p + 4 * i);
+    std::memcpy(k, key, 16);
+    for (int i = 0; i < 4; ++i) k[i] = littleEndian(k[i]);
 }
 
+// The chaining state of the buffer form: the previous plain and cipher blocks.
+struct Chain {
+    Block plain = {0, 0};
+    Block cipher = {0, 0};
+};
+
 // Chains one plain block: out = E(plain ^ prevCipher) ^ prevPlain.
-void encipherChained(const uint8_t* plain, uint8_t* prevPlain, uint8_t* out, const uint8_t* prevCipher,
-                     const uint32_t k[4], int rounds) {
-    uint8_t scratch[kBlock];
-    xorBlock(scratch, plain, prevCipher);
-    cipherBlock(scratch, out, k, rounds);
-    xorBlock(out, out, prevPlain);
-    std::memcpy(prevPlain, plain, kBlock);
+void encipherChained(Block plain, Chain& chain, uint8_t* out, const uint32_t k[4], int rounds) {
+    chain.cipher = cipherBlock(plain ^ chain.cipher, k, rounds) ^ chain.plain;
+    chain.plain = plain;
+    storeBlock(out, chain.cipher);
+}
+
+// Unchains one cipher block: plain = D(cipher ^ prevPlain) ^ prevCipher.
+Block decipherChained(Block cipher, Chain& chain, const uint32_t k[4], int rounds) {
+    chain.plain = cipherBlock(cipher ^ chain.plain, k, rounds) ^ chain.cipher;
+    chain.cipher = cipher;
+    return chain.plain;
 }
 
 }  // namespace
@@ -75,7 +98,7 @@ int xteaBlock(const void* in, void* out, const char* key, int rounds) {
     if (!in || !out || !validKey(key)) return 0;
     uint32_t k[4];
     keyWords(key, k);
-    cipherBlock(static_cast<const uint8_t*>(in), static_cast<uint8_t*>(out), k, rounds);
+    storeBlock(static_cast<uint8_t*>(out), cipherBlock(loadBlock(static_cast<const uint8_t*>(in)), k, rounds));
     return 1;
 }
 
@@ -95,24 +118,22 @@ int xteaEncryptRounds(const void* data, uint32_t length, void* out, uint32_t cap
     const uint8_t* src = static_cast<const uint8_t*>(data);
     uint8_t* dst = static_cast<uint8_t*>(out);
     uint8_t plain[kBlock];
-    uint8_t prevPlain[kBlock] = {0};
-    const uint8_t zero[kBlock] = {0};
+    Chain chain;
 
     plain[0] = uint8_t((randomByte() & 0xF8) | pad);
     for (uint32_t i = 1; i <= pad; ++i) plain[i] = randomByte();
     std::memcpy(plain + 1 + pad, src, 7 - pad);
     uint32_t used = 7 - pad;
-    encipherChained(plain, prevPlain, dst, zero, k, rounds);
+    encipherChained(loadBlock(plain), chain, dst, k, rounds);
 
     uint32_t at = kBlock;
     while (used < length - 1) {
-        encipherChained(src + used, prevPlain, dst + at, dst + at - kBlock, k, rounds);
+        encipherChained(loadBlock(src + used), chain, dst + at, k, rounds);
         used += kBlock;
         at += kBlock;
     }
-    std::memset(plain, 0, kBlock);
-    plain[0] = src[length - 1];
-    encipherChained(plain, prevPlain, dst + at, dst + at - kBlock, k, rounds);
+    // The last block: the last byte, then zeros.
+    encipherChained({src[length - 1], 0}, chain, dst + at, k, rounds);
     return int(total);
 }
 
@@ -121,30 +142,28 @@ int xteaDecryptRounds(const void* data, uint32_t length, void* out, uint32_t cap
     uint32_t k[4];
     keyWords(key, k);
     const uint8_t* src = static_cast<const uint8_t*>(data);
-    uint8_t plain[kBlock];
-    cipherBlock(src, plain, k, rounds);
-    const uint32_t pad = plain[0] & 7;
+    Chain chain;
+    uint8_t first[kBlock];
+    storeBlock(first, decipherChained(loadBlock(src), chain, k, rounds));
+    const uint32_t pad = first[0] & 7;
     if (!out) return 0;
     const uint32_t result = length - 8 - pad;
     if (result > capacity) return 0;
 
     uint8_t* dst = static_cast<uint8_t*>(out);
-    std::memcpy(dst, plain + 1 + pad, 7 - pad);
+    std::memcpy(dst, first + 1 + pad, 7 - pad);
     uint32_t written = 7 - pad;
-    uint8_t scratch[kBlock];
+    Block plain = chain.plain;
     for (uint32_t at = kBlock; at < length; at += kBlock) {
-        // B(i) = D(C(i) ^ B(i-1)) ^ C(i-1)
-        xorBlock(scratch, src + at, plain);
-        cipherBlock(scratch, plain, k, rounds);
-        xorBlock(plain, plain, src + at - kBlock);
+        plain = decipherChained(loadBlock(src + at), chain, k, rounds);
         if (at + kBlock < length) {
-            std::memcpy(dst + written, plain, kBlock);
+            storeBlock(dst + written, plain);
             written += kBlock;
         }
     }
-    for (uint32_t i = 1; i < kBlock; ++i)
-        if (plain[i] != 0) return 0;
-    dst[written] = plain[0];
+    // The last block holds the last byte and seven zeros.
+    if ((plain.v0 >> 8) != 0 || plain.v1 != 0) return 0;
+    dst[written] = uint8_t(plain.v0);
     return int(result);
 }
 

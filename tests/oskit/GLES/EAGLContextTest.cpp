@@ -100,6 +100,43 @@ TEST(EAGLContextTest, PresentKeepsTheClearedFrameTopDown) {
     EAGLContext::setCurrentContext(nullptr);
 }
 
+TEST(EAGLContextTest, FrameIsReadBackWhenAskedForAndIsTheLastPresented) {
+    EAGLContext* context = drawingContext();
+    ASSERT_TRUE(context);
+    ASSERT_TRUE(EAGLContext::setCurrentContext(context));
+    CAEAGLLayer layer;
+    layer.setBounds(CGRectMake(0, 0, 16, 8));
+    Surface surface = makeSurface(context, layer);
+    glViewport(0, 0, 16, 8);
+    const long presented = context->presentedFrameCount();
+
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(context->presentRenderbuffer(GL_RENDERBUFFER));
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    fillTopRows(0.25f);
+    ASSERT_TRUE(context->presentRenderbuffer(GL_RENDERBUFFER));
+    EXPECT_EQ(context->presentedFrameCount() - presented, 2);
+
+    // Asked for with no context current: the frame is still read, and no context is left current.
+    EAGLContext::setCurrentContext(nullptr);
+    const PresentedFrame& frame = context->lastPresentedFrame();
+    EXPECT_EQ(EAGLContext::currentContext(), nullptr);
+    ASSERT_EQ(frame.width, 16);
+    ASSERT_EQ(frame.height, 8);
+    EXPECT_EQ(frame.pixel(3, 1), 0x00FF00FFu);
+    EXPECT_EQ(frame.pixel(3, 7), 0xFF0000FFu);
+
+    ASSERT_TRUE(EAGLContext::setCurrentContext(context));
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), surface.framebuffer) << "reading back keeps the bound framebuffer";
+    glDeleteFramebuffers(1, &surface.framebuffer);
+    glDeleteRenderbuffers(1, &surface.colour);
+    EAGLContext::setCurrentContext(nullptr);
+}
+
 TEST(EAGLContextTest, RGB565StorageAndEmptyLayerIsRefused) {
     std::unique_ptr<EAGLContext> context = EAGLContext::create(kEAGLRenderingAPIOpenGLES2);
     ASSERT_TRUE(context);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -64,6 +65,23 @@ TEST_F(XteaTest, BufferVectorsWithFixedPadding) {
     for (const Case& c : cases) EXPECT_EQ(c.cipher, hex(encipher(c.plain))) << c.plain;
     // Bytes after the sixteenth take no part in the key.
     EXPECT_EQ(hex(encipher("ABCDEFGHI")), hex(encipher("ABCDEFGHI", kOtherKey)));
+}
+
+TEST_F(XteaTest, UnalignedBuffersGiveTheSameBytes) {
+    xteaSetRandomSource(&constantByte);
+    const std::string plain = "an unaligned plain text of forty-one bytes";
+    const std::vector<uint8_t> aligned = encipher(plain);
+    for (size_t offset = 1; offset < 8; ++offset) {
+        std::vector<uint8_t> in(offset + plain.size()), out(offset + aligned.size());
+        std::copy(plain.begin(), plain.end(), in.begin() + offset);
+        ASSERT_EQ(int(aligned.size()),
+                  xteaEncrypt(in.data() + offset, plain.size(), out.data() + offset, aligned.size(), kKey));
+        EXPECT_EQ(hex(aligned), hex({out.begin() + offset, out.end()})) << offset;
+        std::vector<uint8_t> back(offset + xteaDecryptCapacity(aligned.size()));
+        ASSERT_EQ(int(plain.size()),
+                  xteaDecrypt(out.data() + offset, aligned.size(), back.data() + offset, back.size() - offset, kKey));
+        EXPECT_EQ(plain, std::string(back.begin() + offset, back.begin() + offset + plain.size())) << offset;
+    }
 }
 
 TEST_F(XteaTest, RoundTripEveryLength) {
