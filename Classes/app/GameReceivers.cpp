@@ -11,6 +11,7 @@
 #include "NoticeReceivers.h"
 #include "RankReceivers.h"
 #include "RoleReceivers.h"
+#include "TaskReceivers.h"
 
 void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRoleReceivers(dispatcher);
@@ -24,4 +25,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerChatReceivers(dispatcher);
     registerRankReceivers(dispatcher);
     registerFriendReceivers(dispatcher);
+    registerTaskReceivers(dispatcher);
 }
