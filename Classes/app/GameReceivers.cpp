@@ -8,6 +8,7 @@
 #include "FriendReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
+#include "MailReceivers.h"
 #include "NoticeReceivers.h"
 #include "RankReceivers.h"
 #include "RoleReceivers.h"
@@ -26,4 +27,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRankReceivers(dispatcher);
     registerFriendReceivers(dispatcher);
     registerTaskReceivers(dispatcher);
+    registerMailReceivers(dispatcher);
 }
