@@ -8,11 +8,13 @@
 #include "FriendReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
+#include "MonthCardReceivers.h"
 #include "MailReceivers.h"
 #include "NoticeReceivers.h"
 #include "RankReceivers.h"
 #include "RoleReceivers.h"
 #include "TaskReceivers.h"
+#include "VipReceivers.h"
 
 void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRoleReceivers(dispatcher);
@@ -28,4 +30,6 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerFriendReceivers(dispatcher);
     registerTaskReceivers(dispatcher);
     registerMailReceivers(dispatcher);
+    registerMonthCardReceivers(dispatcher);
+    registerVipReceivers(dispatcher);
 }
