@@ -12,6 +12,7 @@
 #include "MailReceivers.h"
 #include "NoticeReceivers.h"
 #include "RankReceivers.h"
+#include "RewardReceivers.h"
 #include "RoleReceivers.h"
 #include "TaskReceivers.h"
 #include "VipReceivers.h"
@@ -32,4 +33,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerMailReceivers(dispatcher);
     registerMonthCardReceivers(dispatcher);
     registerVipReceivers(dispatcher);
+    registerRewardReceivers(dispatcher);
 }
