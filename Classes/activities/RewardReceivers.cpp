@@ -3,6 +3,7 @@
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
 #include "Payloads.h"
+#include "SevenGiftDataManager.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
@@ -15,6 +16,8 @@ const int kAchievementAwardShown = 1163;
 const int kAchievementAwardReceived = 1164;
 const int kLoginDrawn = 1279;
 const int kAwardModuleAwardReceived = 1281;
+const int kSevenGiftsListed = 1357;
+const int kSevenGiftReceived = 1358;
 
 // "gold", "money", "card", "item_id" and "item_size", each when the reply carries it.
 template <class Award>
@@ -89,6 +92,22 @@ void recvReceiveAwardModuleAward(const char* body, int length) {
     Payloads::post(kAwardModuleAwardReceived, engine::CCInteger::create(int(message.ret())), award);
 }
 
+void recvGetSevendayGiftList(const char* body, int length) {
+    brel::S2C_GetSevendayGiftList message;
+    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
+    SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();
+    gifts->clear();
+    for (const auto& gift : message.giftlist()) gifts->addGift(gift);
+    Payloads::post(kSevenGiftsListed);
+}
+
+void recvReceiveSevendayGift(const char* body, int length) {
+    brel::S2C_ReceiveSevendayGift message;
+    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
+    SevenGiftDataManager::getInstance()->markReceived(message.id());
+    Payloads::post(kSevenGiftReceived, engine::CCInteger::create(int(message.id())));
+}
+
 }  // namespace GameHandler
 
 void registerRewardReceivers(MessageDispatcher& dispatcher) {
@@ -99,5 +118,7 @@ void registerRewardReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_ReceiveAchievementAward, &GameHandler::recvReceiveAchievementAward},
         {brel::ID_S2C_LoginRewardBranch, &GameHandler::recvLoginRewardBranch},
         {brel::ID_S2C_ReceiveAwardModuleAward, &GameHandler::recvReceiveAwardModuleAward},
+        {brel::ID_S2C_GetSevendayGiftList, &GameHandler::recvGetSevendayGiftList},
+        {brel::ID_S2C_ReceiveSevendayGift, &GameHandler::recvReceiveSevendayGift},
     });
 }
