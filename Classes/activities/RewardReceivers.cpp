@@ -1,5 +1,6 @@
 #include "RewardReceivers.h"
 
+#include "FreePickCardModel.h"
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
 #include "Payloads.h"
@@ -8,12 +9,14 @@
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
 
 namespace {
 
 const int kAchievementsListed = 1162;
 const int kAchievementAwardShown = 1163;
 const int kAchievementAwardReceived = 1164;
+const int kLoginRewarded = 1278;
 const int kLoginDrawn = 1279;
 const int kAwardModuleAwardReceived = 1281;
 const int kSevenGiftsListed = 1357;
@@ -29,6 +32,19 @@ engine::CCDictionary* awardOf(const Award& message) {
     if (message.has_item_id()) Payloads::putInteger(award, "item_id", int(message.item_id()));
     if (message.has_item_size()) Payloads::putInteger(award, "item_size", int(message.item_size()));
     return award;
+}
+
+// "times" (the moments of the free draws, as text), "timer" when sent, "statuses".
+engine::CCDictionary* loginRewardOf(const brel::S2C_LoginReward& message) {
+    engine::CCDictionary* reward = engine::CCDictionary::create();
+    engine::CCArray* times = engine::CCArray::create();
+    for (uint32_t time : message.times()) times->addObject(engine::CCString::createWithFormat("%u", time));
+    reward->setObject(times, "times");
+    if (message.has_timer()) Payloads::putInteger(reward, "timer", int(message.timer()));
+    engine::CCArray* statuses = engine::CCArray::create();
+    for (uint32_t status : message.statuses()) statuses->addObject(engine::CCInteger::create(int(status)));
+    reward->setObject(statuses, "statuses");
+    return reward;
 }
 
 // An item drawn wins over a card.
@@ -78,6 +94,17 @@ void recvReceiveAchievementAward(const char* body, int length) {
     Payloads::post(kAchievementAwardReceived, message.ret() == 0 ? awardOf(message) : nullptr);
 }
 
+void recvLoginReward(const char* body, int length) {
+    brel::S2C_LoginReward message;
+    if (!parse(body, length, message)) return;
+    engine::CCDictionary* reward = nullptr;
+    if (succeeded(int(message.ret()))) {
+        reward = loginRewardOf(message);
+        FreePickCardModel::getInstance()->setFreeTimes(reward);
+    }
+    Payloads::post(kLoginRewarded, engine::CCInteger::create(int(message.ret())), reward);
+}
+
 void recvLoginRewardBranch(const char* body, int length) {
     brel::S2C_LoginRewardBranch message;
     if (!parse(body, length, message)) return;
@@ -116,6 +143,7 @@ void registerRewardReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_AddAchievement, &GameHandler::recvAddAchievement},
         {brel::ID_S2C_GetAchievementAward, &GameHandler::recvGetAchievementAward},
         {brel::ID_S2C_ReceiveAchievementAward, &GameHandler::recvReceiveAchievementAward},
+        {brel::ID_S2C_LoginReward, &GameHandler::recvLoginReward},
         {brel::ID_S2C_LoginRewardBranch, &GameHandler::recvLoginRewardBranch},
         {brel::ID_S2C_ReceiveAwardModuleAward, &GameHandler::recvReceiveAwardModuleAward},
         {brel::ID_S2C_GetSevendayGiftList, &GameHandler::recvGetSevendayGiftList},

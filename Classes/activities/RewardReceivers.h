@@ -11,6 +11,7 @@ void recvGetAchievement(const char* body, int length);
 void recvAddAchievement(const char* body, int length);
 void recvGetAchievementAward(const char* body, int length);
 void recvReceiveAchievementAward(const char* body, int length);
+void recvLoginReward(const char* body, int length);
 void recvLoginRewardBranch(const char* body, int length);
 void recvReceiveAwardModuleAward(const char* body, int length);
 void recvGetSevendayGiftList(const char* body, int length);
