@@ -4,6 +4,7 @@
 #include "ArenaReceivers.h"
 #include "BeautyReceivers.h"
 #include "CardReceivers.h"
+#include "ChanceReceivers.h"
 #include "ChatReceivers.h"
 #include "FriendReceivers.h"
 #include "ItemReceivers.h"
@@ -34,4 +35,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerMonthCardReceivers(dispatcher);
     registerVipReceivers(dispatcher);
     registerRewardReceivers(dispatcher);
+    registerChanceReceivers(dispatcher);
 }
