@@ -4,14 +4,20 @@
 #include "ArenaReceivers.h"
 #include "BeautyReceivers.h"
 #include "CardReceivers.h"
+#include "ChanceReceivers.h"
 #include "ChatReceivers.h"
 #include "FriendReceivers.h"
 #include "DungeonReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
+#include "MonthCardReceivers.h"
+#include "MailReceivers.h"
 #include "NoticeReceivers.h"
 #include "RankReceivers.h"
+#include "RewardReceivers.h"
 #include "RoleReceivers.h"
+#include "TaskReceivers.h"
+#include "VipReceivers.h"
 
 void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRoleReceivers(dispatcher);
@@ -26,4 +32,10 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRankReceivers(dispatcher);
     registerFriendReceivers(dispatcher);
     registerDungeonReceivers(dispatcher);
+    registerTaskReceivers(dispatcher);
+    registerMailReceivers(dispatcher);
+    registerMonthCardReceivers(dispatcher);
+    registerVipReceivers(dispatcher);
+    registerRewardReceivers(dispatcher);
+    registerChanceReceivers(dispatcher);
 }

@@ -2,6 +2,7 @@
 
 namespace brel {
 class S2C_Arena;
+class S2C_ExecuteTask;
 class S2C_Guide;
 class S2C_Loot;
 }  // namespace brel
@@ -13,4 +14,6 @@ public:
     virtual void playGuide(const brel::S2C_Guide& message) = 0;
     virtual void playLoot(const brel::S2C_Loot& message) = 0;
     virtual void playArena(const brel::S2C_Arena& message) = 0;
+    // The flag tells a chapter's boss task played at the first difficulty.
+    virtual void playExecuteTask(const brel::S2C_ExecuteTask& message, bool bossAtFirstDifficulty) = 0;
 };

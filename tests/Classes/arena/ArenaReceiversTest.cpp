@@ -17,6 +17,7 @@ struct ArenaBattles : IBattleStarter {
     void playGuide(const brel::S2C_Guide&) override {}
     void playLoot(const brel::S2C_Loot&) override {}
     void playArena(const brel::S2C_Arena&) override { ++arenas; }
+    void playExecuteTask(const brel::S2C_ExecuteTask&, bool) override {}
 };
 
 class ArenaReceiversTest : public GameStateTest {

@@ -112,6 +112,7 @@ struct LootBattles : IBattleStarter {
     void playGuide(const brel::S2C_Guide&) override {}
     void playLoot(const brel::S2C_Loot& message) override { loots.push_back(message.item_id()); }
     void playArena(const brel::S2C_Arena&) override {}
+    void playExecuteTask(const brel::S2C_ExecuteTask&, bool) override {}
 };
 
 TEST_F(LootDataManagerTest, LootRepliesFillTheStoreOrStartTheBattle) {

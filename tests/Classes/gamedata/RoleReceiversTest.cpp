@@ -50,6 +50,7 @@ struct RecordingGuide : IGuideSteps, IBattleStarter {
     void playGuide(const brel::S2C_Guide&) override { ++guideBattles; }
     void playLoot(const brel::S2C_Loot&) override {}
     void playArena(const brel::S2C_Arena&) override {}
+    void playExecuteTask(const brel::S2C_ExecuteTask&, bool) override {}
 };
 
 class RoleReceiversTest : public GameDataTest {

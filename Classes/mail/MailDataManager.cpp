@@ -1,0 +1,73 @@
+#include "MailDataManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "MailConfigTable.h"
+
+MailDataManager* MailDataManager::getInstance() {
+    static MailDataManager* instance = new MailDataManager();
+    return instance;
+}
+
+void MailDataManager::clear() {
+    m_mails.clear();
+    m_filtered.clear();
+}
+
+std::vector<MailDataManager::Entry>::iterator MailDataManager::find(uint32_t id) {
+    return std::find_if(m_mails.begin(), m_mails.end(), [id](const Entry& mail) { return mail->getId() == id; });
+}
+
+MailDataManager::Entry MailDataManager::getMailById(uint32_t id) const {
+    auto it = const_cast<MailDataManager*>(this)->find(id);
+    return it == m_mails.end() ? nullptr : *it;
+}
+
+bool MailDataManager::insertMail(const MailInfo& mail) {
+    if (find(mail.getId()) != m_mails.end()) return false;
+    m_mails.insert(m_mails.begin(), std::make_shared<MailInfo>(mail));
+    return true;
+}
+
+bool MailDataManager::updateMail(const MailInfo& mail) {
+    auto it = find(mail.getId());
+    if (it != m_mails.end()) {
+        (*it)->updateFrom(mail);
+        return true;
+    }
+    Entry added = std::make_shared<MailInfo>();
+    added->updateFrom(mail);
+    m_mails.push_back(added);
+    return true;
+}
+
+bool MailDataManager::removeMail(uint32_t id) {
+    auto it = find(id);
+    if (it == m_mails.end()) return false;
+    const Entry removed = *it;
+    m_mails.erase(it);
+    m_filtered.erase(std::remove(m_filtered.begin(), m_filtered.end(), removed), m_filtered.end());
+    return true;
+}
+
+const std::vector<MailDataManager::Entry>& MailDataManager::getMailsByTag(int tag) {
+    m_filtered.clear();
+    for (const Entry& mail : m_mails) {
+        if (tag == 0 || (mail->getMailCfg() && mail->getMailCfg()->tag == tag)) m_filtered.push_back(mail);
+    }
+    sortFilteredByState();
+    return m_filtered;
+}
+
+// A selection sort that takes the last of equal minima: the order of mails of equal state is
+// the one the mail page has always shown.
+void MailDataManager::sortFilteredByState() {
+    for (size_t i = 0; i + 1 < m_filtered.size(); ++i) {
+        size_t lowest = i;
+        for (size_t j = i; j < m_filtered.size(); ++j) {
+            if (m_filtered[j]->getState() <= m_filtered[lowest]->getState()) lowest = j;
+        }
+        std::swap(m_filtered[i], m_filtered[lowest]);
+    }
+}

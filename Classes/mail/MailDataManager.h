@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "MailInfo.h"
+
+// The player's mails. New summaries go to the front, full records of unknown mails to the back.
+// Entries are shared, so a mail a page holds stays valid after the store drops it.
+class MailDataManager {
+public:
+    using Entry = std::shared_ptr<MailInfo>;
+
+    static MailDataManager* getInstance();
+    virtual ~MailDataManager() = default;
+
+    // Empties the store and the filtered list; the new-mail count stays.
+    void clear();
+    // Null when no mail has that id.
+    Entry getMailById(uint32_t id) const;
+    // A copy at the front; false, and nothing changed, when the id is held already.
+    bool insertMail(const MailInfo& mail);
+    // The held mail of that id takes the record's data; an unknown one is appended.
+    bool updateMail(const MailInfo& mail);
+    bool removeMail(uint32_t id);
+    void setNewMailCount(int count) { m_newMailCount = count; }
+    int getNewMailCount() const { return m_newMailCount; }
+    // The mails of a tag (0: all), sorted by state, lowest first.
+    const std::vector<Entry>& getMailsByTag(int tag);
+    const std::vector<Entry>& getFilteredMails() const { return m_filtered; }
+    const std::vector<Entry>& getMails() const { return m_mails; }
+
+private:
+    MailDataManager() = default;
+
+    std::vector<Entry>::iterator find(uint32_t id);
+    void sortFilteredByState();
+
+    int m_newMailCount = 0;
+    std::vector<Entry> m_mails;
+    std::vector<Entry> m_filtered;
+};

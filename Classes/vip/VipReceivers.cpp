@@ -1,0 +1,73 @@
+#include "VipReceivers.h"
+
+#include "GameHandler.h"
+#include "MessageDispatcher.h"
+#include "Payloads.h"
+#include "VipModel.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+
+namespace {
+
+const int kVipBoxBought = 1430;
+const int kVipDailyBoxTaken = 1431;
+
+template <class Units>
+engine::CCArray* unitsOf(const Units& units) {
+    engine::CCArray* list = engine::CCArray::create();
+    for (const auto& unit : units) {
+        engine::CCDictionary* entry = engine::CCDictionary::create();
+        Payloads::putInteger(entry, "id", int(unit.id()));
+        Payloads::putInteger(entry, "size", int(unit.size()));
+        list->addObject(entry);
+    }
+    return list;
+}
+
+// {"knights", "equipments", "items"} always, "gold" and "money" when not 0.
+template <class Box>
+engine::CCDictionary* boxOf(const Box& message) {
+    engine::CCDictionary* box = engine::CCDictionary::create();
+    box->setObject(unitsOf(message.knights()), "knights");
+    box->setObject(unitsOf(message.equipments()), "equipments");
+    box->setObject(unitsOf(message.items()), "items");
+    if (message.gold() != 0) Payloads::putInteger(box, "gold", int(message.gold()));
+    if (message.money() != 0) Payloads::putInteger(box, "money", int(message.money()));
+    return box;
+}
+
+template <class Box>
+void receiveBox(const char* body, int length, int notification) {
+    Box message;
+    if (!GameHandler::parse(body, length, message)) return;
+    engine::CCDictionary* box = GameHandler::succeeded(int(message.ret())) ? boxOf(message) : nullptr;
+    Payloads::post(notification, engine::CCInteger::create(int(message.ret())), box);
+}
+
+}  // namespace
+
+namespace GameHandler {
+
+void recvBuyVipBox(const char* body, int length) { receiveBox<brel::S2C_BuyVipBox>(body, length, kVipBoxBought); }
+
+void recvGetVipDailyBox(const char* body, int length) {
+    receiveBox<brel::S2C_GetVipDailyBox>(body, length, kVipDailyBoxTaken);
+}
+
+void recvVipStatus(const char* body, int length) {
+    brel::S2C_VipStatus message;
+    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
+    VipModel::getInstance()->setVipStatus(message);
+}
+
+}  // namespace GameHandler
+
+void registerVipReceivers(MessageDispatcher& dispatcher) {
+    dispatcher.registerReceivers({
+        {brel::ID_S2C_BuyVipBox, &GameHandler::recvBuyVipBox},
+        {brel::ID_S2C_GetVipDailyBox, &GameHandler::recvGetVipDailyBox},
+        {brel::ID_S2C_VipStatus, &GameHandler::recvVipStatus},
+    });
+}
