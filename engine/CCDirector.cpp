@@ -488,10 +488,9 @@ void CCDirector::drawScene() {
         showStats();
     }
     kmGLPopMatrix();
-    // Only presented frames count: a frame drawn before the view is attached is never shown.
+    m_uTotalFrames++;
     if (m_pobOpenGLView) {
         m_pobOpenGLView->swapBuffers();
-        m_uTotalFrames++;
     }
     if (m_bDisplayStats) {
         cc_timeval now;

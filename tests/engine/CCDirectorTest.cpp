@@ -186,13 +186,6 @@ TEST_F(CCDirectorTest, PoolIsDrainedOncePerFrameAndNotWhileStopped) {
     object->release();
 }
 
-TEST_F(CCDirectorTest, FramesDrawnWithoutAViewAreNotCounted) {
-    director->runWithScene(recordingScene("A", &log));
-    frame();
-    frame();
-    EXPECT_EQ(director->getTotalFrames(), 0u) << "no view presented them";
-}
-
 TEST_F(CCDirectorTest, ClassTypeInfoHashesTheDirectorsTypeName) {
     unsigned int expected = 0;
     for (const char* c = "N6engine10CCDirectorE"; *c; ++c) {

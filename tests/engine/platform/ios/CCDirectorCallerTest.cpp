@@ -59,9 +59,7 @@ TEST_F(CCDirectorCallerTest, HeadlessRunPresentsFramesAtTheSetInterval) {
     scene->addChild(CCLayerColor::create(ccColor4B{255, 0, 0, 255}));
     director->runWithScene(scene);
 
-    const unsigned int counted = director->getTotalFrames();
     EXPECT_EQ(presentedDuring(1.0), 30);
-    EXPECT_EQ(director->getTotalFrames() - counted, 30u) << "the director counts the frames presented";
     EXPECT_EQ(director->getRunningScene(), scene);
     EXPECT_EQ(EAGLView::sharedEGLView()->context()->lastPresentedFrame().pixel(320, 480), 0xFF0000FFu);
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "CCDirector.h"
-#include "CCScheduler.h"
 #include "Foundation/NSRunLoop.h"
 #include "QuartzCore/CADisplayLink.h"
 #include "testsupport/GLTestContext.h"
@@ -10,14 +9,6 @@
 using namespace engine;
 
 namespace {
-
-// Counts the scheduler's updates: one per main loop pass (with no view no frame is presented, so
-// the director counts none).
-class PassCounter : public CCObject {
-public:
-    void update(float) override { ++passes; }
-    int passes = 0;
-};
 
 class DirectorCallerLinkTest : public ::testing::Test {
 protected:
@@ -34,13 +25,11 @@ TEST_F(DirectorCallerLinkTest, EachTickRunsOneMainLoopPass) {
     ASSERT_TRUE(testsupport::currentGLContext());
     CCDirector* director = CCDirector::sharedDirector();
     CCDirectorCaller::sharedDirectorCaller()->setAnimationInterval(1.0 / 30);
-    PassCounter counter;
-    director->getScheduler()->scheduleUpdateForTarget(&counter, 0, false);
+    const unsigned int before = director->getTotalFrames();
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(NSRunLoop::mainRunLoop().runOnce());
     }
-    director->getScheduler()->unscheduleUpdateForTarget(&counter);
-    EXPECT_EQ(counter.passes, 3);
+    EXPECT_EQ(director->getTotalFrames(), before + 3);
     EXPECT_NEAR(clock_.now(), 10.0 + 3 * 2.0 / 60.0, 1e-9);
 
     CCDirectorCaller::destroy();
