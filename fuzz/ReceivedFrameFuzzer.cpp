@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CommandTable.h"
@@ -25,21 +27,28 @@ void parseBody(uint32_t commandId, const char* body, int length) {
     if (message && message->ParseFromArray(body, length)) message->IsInitialized();
 }
 
-class ParsingReceivers : public IGameMessageReceiver, public ILoginMessageReceiver {
-public:
-#define PARSE_BODY(name, id) \
-    void recv##name(const char* body, int length) override { parseBody(id, body, length); }
-    MESSAGE_DISPATCHER_GAME_MESSAGES(PARSE_BODY)
-    MESSAGE_DISPATCHER_LOGIN_MESSAGES(PARSE_BODY)
-#undef PARSE_BODY
-#define PARSE_ROLE(name, id) \
-    void on##name(const char* body, int length) override { parseBody(id, body, length); }
-    MESSAGE_DISPATCHER_ROLE_SEARCH_MESSAGES(PARSE_ROLE)
-#undef PARSE_ROLE
-    void onConnected() override {}
-    void onConnectFailed(uint32_t) override {}
-    void onDisconnected(uint32_t) override {}
-};
+// One receiver per server message of the schema: slot I parses its body as g_slotIds[I]'s message.
+constexpr size_t kSlots = 512;
+std::vector<uint32_t> g_slotIds;
+
+template <size_t I>
+void parseSlot(const char* body, int length) {
+    parseBody(g_slotIds[I], body, length);
+}
+
+template <size_t... I>
+constexpr std::array<MessageReceiver, sizeof...(I)> makeSlots(std::index_sequence<I...>) {
+    return {&parseSlot<I>...};
+}
+
+void registerParsingReceivers(MessageDispatcher& dispatcher) {
+    static const auto slots = makeSlots(std::make_index_sequence<kSlots>());
+    for (const auto& [id, entry] : CommandTable::instance().entries()) {
+        if (entry.idName.compare(0, 7, "ID_S2C_") != 0 || g_slotIds.size() == kSlots) continue;
+        g_slotIds.push_back(id);
+        dispatcher.registerReceiver(id, slots[g_slotIds.size() - 1]);
+    }
+}
 
 // The receiving end of a socket pair, connected as the socket thread leaves a game connection.
 class PairedSocket : public net::ClientSocket {
@@ -51,7 +60,6 @@ public:
     }
 };
 
-ParsingReceivers receivers;
 MessageDispatcher* dispatcher = nullptr;
 
 // Every record on the receive ring goes to the dispatcher, as the pump delivers them.
@@ -68,8 +76,7 @@ void pump(PairedSocket& socket, std::vector<char>& buffer) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     dispatcher = new MessageDispatcher();
-    dispatcher->setGameReceiver(&receivers);
-    dispatcher->setLoginReceiver(&receivers);
+    registerParsingReceivers(*dispatcher);
     dispatcher->setFrameKey(fuzzsupport::kFrameKey);
     CommandTable::instance();
     return 0;

@@ -14,7 +14,6 @@
 #include "CCBReader/CCNodeLoader.h"
 #include "CommandTable.h"
 #include "FuzzKeys.h"
-#include "MessageDispatcherTable.h"
 #include "TableXml.h"
 #include "base/net/xtea.h"
 #include "testsupport/ImageFixtures.h"
@@ -325,16 +324,13 @@ std::string bodyOf(uint32_t commandId) {
 
 void write() {
     std::string all;
-#define FRAME_SEED(name, id)                             \
-    {                                                    \
-        const std::string one = frameOf(id, bodyOf(id)); \
-        seed("received_frame", #name, one);              \
-        all += one;                                      \
+    // One frame for every server message of the schema.
+    for (const auto& [id, entry] : CommandTable::instance().entries()) {
+        if (entry.idName.compare(0, 7, "ID_S2C_") != 0) continue;
+        const std::string one = frameOf(id, bodyOf(id));
+        seed("received_frame", entry.idName.substr(7), one);
+        all += one;
     }
-    MESSAGE_DISPATCHER_LOGIN_MESSAGES(FRAME_SEED)
-    MESSAGE_DISPATCHER_ROLE_SEARCH_MESSAGES(FRAME_SEED)
-    MESSAGE_DISPATCHER_GAME_MESSAGES(FRAME_SEED)
-#undef FRAME_SEED
     seed("received_frame", "stream", all.substr(0, 8192));
     seed("received_frame", "empty-body", frameOf(90001, ""));
 }
