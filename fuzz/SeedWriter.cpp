@@ -17,8 +17,8 @@
 #include "TableXml.h"
 #include "base/net/xtea.h"
 #include "testsupport/ImageFixtures.h"
-#include "SheetFixtures.h"
-#include "PVRFixtures.h"
+#include "testsupport/SheetFixtures.h"
+#include "testsupport/PVRFixtures.h"
 #include "CCBWriter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/CCImage.h"
 #include "textures/CCTexture2D.h"
 #include "testsupport/ImageFixtures.h"
-#include "PVRFixtures.h"
+#include "testsupport/PVRFixtures.h"
 #include "testsupport/TextureTest.h"
 #include "testsupport/TempDirectory.h"
 

@@ -4,7 +4,7 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
-#include "PVRFixtures.h"
+#include "testsupport/PVRFixtures.h"
 #include "testsupport/TextureTest.h"
 #include "testsupport/TempDirectory.h"
 
