@@ -5,7 +5,7 @@
 
 #include "ChatInfo.h"
 #include "DataManager.h"
-#include "MarkupText.h"
+#include "tools/CCHtmlTTF.h"
 #include "QorvLanguage.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -30,7 +30,7 @@ std::string tag(unsigned id) { return "<font color=\"#CC0000\">[" + text(id) + "
 
 // A name as a link to itself.
 std::string nameLink(const std::string& name) {
-    const std::string safe = escapeMarkupText(name);
+    const std::string safe = engine::CCHtmlTTF::escapeText(name);
     return "<a href=\"" + safe + "\">" + safe + "</a>";
 }
 
@@ -97,7 +97,7 @@ engine::CCString* ChatModel::addChat(const brel::S2C_Chat& message) {
 
 // Channel tag, header and text; the player's and the server's words are escaped, ours are markup.
 std::string ChatModel::displayLine(const ChatInfo& info, bool mine) const {
-    const std::string content = escapeMarkupText(info.content);
+    const std::string content = engine::CCHtmlTTF::escapeText(info.content);
     switch (info.type) {
         case kPrivate:
             return tag(kPrivateTag) +

@@ -2,7 +2,7 @@
 
 #include "ChatInfo.h"
 #include "ChatReceivers.h"
-#include "MarkupText.h"
+#include "tools/CCHtmlTTF.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
@@ -42,9 +42,10 @@ protected:
     ChatModel* model() { return ChatModel::getInstance(); }
 };
 
-TEST(MarkupTextTest, PlayerTextCannotOpenMarkup) {
-    EXPECT_EQ("&lt;b&gt;A &amp; B&lt;/b&gt; &quot;q&quot; &#39;s&#39;", escapeMarkupText("<b>A & B</b> \"q\" 's'"));
-    EXPECT_EQ("plain 文字", escapeMarkupText("plain 文字"));
+TEST(ChatMarkupTest, PlayerTextCannotOpenMarkup) {
+    EXPECT_EQ("&lt;b&gt;A &amp; B&lt;/b&gt; &quot;q&quot; &#39;s&#39;",
+              engine::CCHtmlTTF::escapeText("<b>A & B</b> \"q\" 's'"));
+    EXPECT_EQ("plain 文字", engine::CCHtmlTTF::escapeText("plain 文字"));
 }
 
 TEST_F(ChatModelTest, PlayerNamesAndWordsStayText) {
