@@ -272,3 +272,9 @@ void UIApplication::finish(const std::vector<std::pair<long, CGPoint>>& touches,
     }
     deliverByView(ending, phase == UITouchPhaseEnded ? &UIResponder::touchesEnded : &UIResponder::touchesCancelled);
 }
+
+bool UIApplication::openURL(const std::string& url) {
+    if (url.empty()) return false;
+    openedURLs_.push_back(url);
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CoreGraphics/CGGeometry.h"
@@ -51,6 +52,9 @@ public:
     void setStatusBarOrientation(UIInterfaceOrientation orientation) { orientation_ = orientation; }
 
     // Window-system events are read on the run loop from now on.
+    // Opens the URL with the system; the stand-in records it. False for an empty URL.
+    bool openURL(const std::string& url);
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
     void startEventDelivery(NSRunLoop& runLoop);
     void stopEventDelivery();
     // Reads and delivers every pending window-system event.
@@ -82,6 +86,7 @@ private:
     UIApplicationState state_ = UIApplicationStateActive;
     UIInterfaceOrientation orientation_ = UIInterfaceOrientationPortrait;
     std::map<long, std::unique_ptr<UITouch>> touches_;
+    std::vector<std::string> openedURLs_;
     std::unique_ptr<EventSource> source_;
     NSRunLoop* runLoop_ = nullptr;
 };
