@@ -6,6 +6,8 @@
 #include "GameConfig.h"
 #include "GameHandler.h"
 #include "GameReceivers.h"
+#include "GameServices.h"
+#include "GuideManager.h"
 #include "LoginHandler.h"
 #include "LoginWiring.h"
 #include "MessageDispatcher.h"
@@ -36,12 +38,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     registerGameReceivers(*MessageDispatcher::getInstance());
     installLoginWiring();
+    GameServices::setGuide(GuideManager::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
     // A re-login closes the connection and stops the keep-alive before the stores are reset.
     hooks.resetGameData = [] {
         NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
         LoginHandler::getInstance()->stopKeepAlive();
+        GuideManager::getInstance()->setInitialized(false);
     };
     scenes->setHooks(hooks);
     // The start page stands for the loading scene until its page is built.
