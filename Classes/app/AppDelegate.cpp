@@ -9,6 +9,8 @@
 #include "GameConfig.h"
 #include "GameHandler.h"
 #include "GameReceivers.h"
+#include "GameServices.h"
+#include "GuideManager.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
 #include "LoginWiring.h"
@@ -52,12 +54,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerGameReceivers(*MessageDispatcher::getInstance());
     installLoginWiring();
     installLoadingWiring();
+    GameServices::setGuide(GuideManager::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
     // A re-login closes the connection and stops the keep-alive before the stores are reset.
     hooks.resetGameData = [] {
         NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
         LoginHandler::getInstance()->stopKeepAlive();
+        GuideManager::getInstance()->setInitialized(false);
     };
     scenes->setHooks(hooks);
     scenes->runFirstScene();
