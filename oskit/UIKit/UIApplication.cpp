@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIView.h"
@@ -211,6 +212,9 @@ void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const
         group->second.push_back(touch);
     }
     for (auto& group : groups) {
+        if (!UIView::isLive(group.first)) {
+            continue;
+        }
         UIEvent event(group.second);
         (group.first->*handler)(group.second, &event);
     }
@@ -220,7 +224,9 @@ void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const
 
 void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& touches) {
     UIWindow* window = UIWindow::keyWindow();
-    if (!window) {
+    // The topmost alert is modal: it takes every touch.
+    UIAlertView* alert = UIAlertView::topmostAlert();
+    if (!window && !alert) {
         return;
     }
     UITouchSet began;
@@ -228,7 +234,7 @@ void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& to
         if (touches_.count(entry.first) || liveTouchCount() >= kMaxTouches) {
             continue;
         }
-        UIView* view = window->hitTest(entry.second);
+        UIView* view = alert ? alert->hitTest(entry.second) : window->hitTest(entry.second);
         if (view) {
             touches_[entry.first].reset(new UITouch(view, entry.second));
             began.push_back(touches_[entry.first].get());
