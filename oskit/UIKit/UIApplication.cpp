@@ -278,3 +278,37 @@ void UIApplication::finish(const std::vector<std::pair<long, CGPoint>>& touches,
     }
     deliverByView(ending, phase == UITouchPhaseEnded ? &UIResponder::touchesEnded : &UIResponder::touchesCancelled);
 }
+
+void UIApplication::scheduleLocalNotification(const UILocalNotification& notification) {
+    notifications_.push_back(notification);
+}
+
+void UIApplication::cancelLocalNotification(const UILocalNotification& notification) {
+    auto it = std::find(notifications_.begin(), notifications_.end(), notification);
+    if (it != notifications_.end()) {
+        notifications_.erase(it);
+    }
+}
+
+bool UIApplication::deliverLocalNotification(const UILocalNotification& notification) {
+    auto it = std::find(notifications_.begin(), notifications_.end(), notification);
+    if (it == notifications_.end()) {
+        return false;
+    }
+    const UILocalNotification delivered = *it;
+    if (delivered.repeatInterval == NSCalendarUnitNone) {
+        notifications_.erase(it);
+    }
+    if (delegate_) {
+        delegate_->applicationDidReceiveLocalNotification(this, delivered);
+    }
+    return true;
+}
+
+bool UIApplication::openURL(const std::string& url) {
+    if (url.empty()) {
+        return false;
+    }
+    openedURLs_.push_back(url);
+    return true;
+}
