@@ -16,6 +16,7 @@
 #include "RankReceivers.h"
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
+#include "SeptReceivers.h"
 #include "TaskReceivers.h"
 #include "VipReceivers.h"
 
@@ -38,4 +39,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerVipReceivers(dispatcher);
     registerRewardReceivers(dispatcher);
     registerChanceReceivers(dispatcher);
+    registerSeptReceivers(dispatcher);
 }
