@@ -19,6 +19,7 @@
 #include "RankReceivers.h"
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
+#include "SeptReceivers.h"
 #include "TaskReceivers.h"
 #include "VipReceivers.h"
 
@@ -44,4 +45,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerDynamicActivityReceivers(dispatcher);
     registerRankActivityReceivers(dispatcher);
     registerGuardGodnessReceivers(dispatcher);
+    registerSeptReceivers(dispatcher);
 }
