@@ -6,6 +6,7 @@
 #include "GameConfig.h"
 #include "GameHandler.h"
 #include "GameReceivers.h"
+#include "HeroScenes.h"
 #include "LoginHandler.h"
 #include "LoginWiring.h"
 #include "MessageDispatcher.h"
@@ -46,6 +47,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->setHooks(hooks);
     // The start page stands for the loading scene until its page is built.
     scenes->registerScene("loading_scene", [] { return static_cast<CCScene*>(StartScene::scene()); });
+    registerHeroScenes(*scenes);
     scenes->runFirstScene();
     return true;
 }
