@@ -10,7 +10,6 @@
 #include "GameConfig.h"
 #include "LoginHandler.h"
 #include "MessageDispatcher.h"
-#include "NotificationManager.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "base/net/NetManager.h"
@@ -85,8 +84,15 @@ TEST_F(HeroSelectionRoadTest, NewPlayerSkipsTheOpeningPicksAndNamesAHeroAndTheRo
     logIn();
     ASSERT_TRUE(driver.stepUntil([] { return scene() == "openAnimationPage"; }, "the opening animation"))
         << driver.lastError();
-    // The skip button of the opening hands over to hero selection.
-    NotificationManager::getInstance()->postNotification(1240);
+    // The opening's skip button (top right) hands over to hero selection once its image is in.
+    int frames = 0;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (frames++ % 15 == 0) driver.tapAt(engine::CCPoint(550, 900));
+            return scene() == "select_hero_page";
+        },
+        "hero selection after the skip button"))
+        << driver.lastError();
 
     const std::string name = "\xe8\xb5\xb5\xe5\xad\x90\xe9\xbe\x99";  // three characters, nine bytes
     ASSERT_TRUE(testsupport::pickHeroAndName(driver, 3, name)) << driver.lastError();
