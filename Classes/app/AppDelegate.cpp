@@ -11,6 +11,7 @@
 #include "GameReceivers.h"
 #include "GameServices.h"
 #include "GuideManager.h"
+#include "HeroScenes.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
 #include "LoginWiring.h"
@@ -64,6 +65,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         GuideManager::getInstance()->setInitialized(false);
     };
     scenes->setHooks(hooks);
+    registerHeroScenes(*scenes);
     scenes->runFirstScene();
     return true;
 }
