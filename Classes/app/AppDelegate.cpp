@@ -6,8 +6,10 @@
 #include "GameConfig.h"
 #include "GameHandler.h"
 #include "GameReceivers.h"
+#include "HomePage.h"
 #include "LoginHandler.h"
 #include "LoginWiring.h"
+#include "MainMenu.h"
 #include "MessageDispatcher.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
@@ -43,7 +45,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
         NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
         LoginHandler::getInstance()->stopKeepAlive();
     };
+    hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     scenes->setHooks(hooks);
+    scenes->registerScene("homepage", HomePage::scene);
     // The start page stands for the loading scene until its page is built.
     scenes->registerScene("loading_scene", [] { return static_cast<CCScene*>(StartScene::scene()); });
     scenes->runFirstScene();
