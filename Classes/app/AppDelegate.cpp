@@ -12,9 +12,11 @@
 #include "GameServices.h"
 #include "GuideManager.h"
 #include "HeroScenes.h"
+#include "HomePage.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
 #include "LoginWiring.h"
+#include "MainMenu.h"
 #include "MessageDispatcher.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
@@ -64,8 +66,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
         LoginHandler::getInstance()->stopKeepAlive();
         GuideManager::getInstance()->setInitialized(false);
     };
+    hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     scenes->setHooks(hooks);
     registerHeroScenes(*scenes);
+    scenes->registerScene("homepage", HomePage::scene);
     scenes->runFirstScene();
     return true;
 }
