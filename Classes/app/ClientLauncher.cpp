@@ -92,6 +92,8 @@ bool ClientLauncher::writeScreenshot(const std::string& path) const {
     return true;
 }
 
+long ClientLauncher::presentedFrames() const { return m_glView ? m_glView->context()->presentedFrameCount() : 0; }
+
 // The system's application events, passed on to the director and the game as the device does.
 void ClientLauncher::applicationWillResignActive(UIApplication*) { engine::CCDirector::sharedDirector()->pause(); }
 
