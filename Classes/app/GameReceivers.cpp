@@ -3,25 +3,33 @@
 #include "ActivityReceivers.h"
 #include "ArenaReceivers.h"
 #include "BeautyReceivers.h"
+#include "BloodBattleReceivers.h"
 #include "CardReceivers.h"
 #include "ChanceReceivers.h"
 #include "ChatReceivers.h"
 #include "FriendReceivers.h"
+#include "DailyLiveReceivers.h"
+#include "DrawCardReceivers.h"
 #include "DungeonReceivers.h"
 #include "DynamicActivityReceivers.h"
 #include "GuardGodnessReceivers.h"
+#include "HandbookReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
 #include "MonthCardReceivers.h"
 #include "MailReceivers.h"
+#include "MoneyTreeReceivers.h"
 #include "NoticeReceivers.h"
+#include "PlunderReceivers.h"
 #include "RankActivityReceivers.h"
 #include "RankReceivers.h"
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
 #include "SeptReceivers.h"
 #include "TaskReceivers.h"
+#include "TurnTableReceivers.h"
 #include "VipReceivers.h"
+#include "WorldBossReceivers.h"
 
 void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRoleReceivers(dispatcher);
@@ -46,4 +54,12 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRankActivityReceivers(dispatcher);
     registerGuardGodnessReceivers(dispatcher);
     registerSeptReceivers(dispatcher);
+    registerBloodBattleReceivers(dispatcher);
+    registerWorldBossReceivers(dispatcher);
+    registerMoneyTreeReceivers(dispatcher);
+    registerTurnTableReceivers(dispatcher);
+    registerPlunderReceivers(dispatcher);
+    registerHandbookReceivers(dispatcher);
+    registerDailyLiveReceivers(dispatcher);
+    registerDrawCardReceivers(dispatcher);
 }

@@ -11,4 +11,7 @@ void addWorldRules(World& world);
 // The login exchange, the refresh of the player's state and the clock.
 void addLoginRules(World& world);
 
+// The claims of the configurable activities.
+void addActivityRules(World& world);
+
 }  // namespace devserver

@@ -51,6 +51,28 @@ TEST_F(ActivitiesDemoWorldTest, TheHubListsDetailsAndStatesTheWorldsActivities) 
     EXPECT_TRUE(ui.errors.empty());
 }
 
+TEST_F(ActivitiesDemoWorldTest, AClaimIsCountedByTheWorldAndRefusedOnceUsedUp) {
+    DynamicActivityModel* model = DynamicActivityModel::getInstance();
+    model->requestActivities();
+    answerRequests();
+    const uint32_t id = static_cast<DynamicActivityInfo*>(model->getActivityArray()->objectAtIndex(0))->id;
+    model->requestActivityDetail(id);
+    model->requestActivityState(id);
+    answerRequests();
+    DynamicActivityChildInfo* open = model->getActivityInfo(id)->getChildInfo(1);
+    ASSERT_LT(open->count, open->sum);
+
+    // The claim's reply shows the rewards and asks for the counters, which the world has raised.
+    ASSERT_EQ(1, model->requestReward(id, 1));
+    answerRequests();
+    EXPECT_EQ(std::vector<std::string>{"Received: Gold*50"}, ui.tips);
+    EXPECT_EQ(open->sum, model->getActivityInfo(id)->getChildInfo(1)->count);
+    const size_t sent = connection.requests.size();
+    EXPECT_EQ(0, model->requestReward(id, 1));
+    EXPECT_EQ(sent, connection.requests.size());
+    EXPECT_EQ("Nothing left. ", ui.tips.back());
+}
+
 TEST_F(ActivitiesDemoWorldTest, TheRankingActivitiesNameThePlayersOwnBand) {
     DataManager::getInstance()->getRoleInfo().id = world.state<brel::S2C_GetRole>().role().id();
     SenderWrapper::getInstance()->sendGetRankActivity();

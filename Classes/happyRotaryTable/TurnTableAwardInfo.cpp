@@ -1,0 +1,13 @@
+#include "TurnTableAwardInfo.h"
+
+#include "out_base.pb.h"
+
+TurnTableAwardInfo::TurnTableAwardInfo(const out_base::TurnTableAward& message)
+    : money(message.money()),
+      gold(message.gold()),
+      knight_id(message.knight().id()),
+      knight_size(message.knight().size()),
+      equipment_id(message.equipment().id()),
+      equipment_size(message.equipment().size()),
+      item_id(message.item().id()),
+      item_size(message.item().size()) {}

@@ -1,0 +1,60 @@
+#include "TurnTableReceivers.h"
+
+#include "GameHandler.h"
+#include "GameServices.h"
+#include "HappyTableManager.h"
+#include "ICommonUi.h"
+#include "MessageDispatcher.h"
+#include "Payloads.h"
+#include "brel.pb.h"
+#include "platform/CCLog.h"
+
+namespace {
+
+const int kTableChanged = 1450;
+const int kTableDrawn = 1451;
+
+}  // namespace
+
+namespace GameHandler {
+
+// A failure is shown, and whatever the reply carries is applied all the same.
+void recvGetTurnTableInfo(const char* body, int length) {
+    GameServices::ui().hideLoadingPage();
+    brel::S2C_GetTurnTableInfo message;
+    if (!parse(body, length, message)) return;
+    succeeded(int(message.ret()));
+    HappyTableManager::getInstance()->setTableInfo(message);
+    Payloads::post(kTableChanged);
+}
+
+void recvRefreshTurnTableInfo(const char* body, int length) {
+    GameServices::ui().hideLoadingPage();
+    brel::S2C_RefreshTurnTableInfo message;
+    if (!parse(body, length, message)) return;
+    succeeded(int(message.ret()));
+    HappyTableManager::getInstance()->refreshTableInfo(message);
+    Payloads::post(kTableChanged);
+}
+
+void recvDrawTurnTableInfo(const char* body, int length) {
+    GameServices::ui().hideLoadingPage();
+    brel::S2C_DrawTurnTableInfo message;
+    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
+    engine::CCLog("%s", message.DebugString().c_str());
+    HappyTableManager* table = HappyTableManager::getInstance();
+    table->setDrawResult(message);
+    table->setPoint(message.point());
+    table->setScore(message.score());
+    Payloads::post(kTableDrawn);
+}
+
+}  // namespace GameHandler
+
+void registerTurnTableReceivers(MessageDispatcher& dispatcher) {
+    dispatcher.registerReceivers({
+        {brel::ID_S2C_GetTurnTableInfo, &GameHandler::recvGetTurnTableInfo},
+        {brel::ID_S2C_RefreshTurnTableInfo, &GameHandler::recvRefreshTurnTableInfo},
+        {brel::ID_S2C_DrawTurnTableInfo, &GameHandler::recvDrawTurnTableInfo},
+    });
+}
