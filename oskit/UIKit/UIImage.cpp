@@ -1,0 +1,36 @@
+#include "UIKit/UIImage.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace {
+
+std::vector<CGImageRef>& album() {
+    static std::vector<CGImageRef> images;
+    return images;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> UIImagePNGRepresentation(CGImageRef image) {
+    if (!image) return {};
+    png_image png;
+    std::memset(&png, 0, sizeof(png));
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(CGImageGetWidth(image));
+    png.height = png_uint_32(CGImageGetHeight(image));
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, CGImageGetPixels(image), 0, nullptr)) return {};
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, CGImageGetPixels(image), 0, nullptr)) return {};
+    bytes.resize(size);
+    return bytes;
+}
+
+void UIImageWriteToSavedPhotosAlbum(CGImageRef image) {
+    if (image) album().push_back(CGImageRetain(image));
+}
+
+size_t UIImageSavedPhotosAlbumCount() { return album().size(); }
