@@ -6,9 +6,17 @@
 
 namespace {
 
+// Kept until the process ends, when it lets go of its images.
+struct Album {
+    std::vector<CGImageRef> images;
+    ~Album() {
+        for (CGImageRef image : images) CGImageRelease(image);
+    }
+};
+
 std::vector<CGImageRef>& album() {
-    static std::vector<CGImageRef> images;
-    return images;
+    static Album kept;
+    return kept.images;
 }
 
 }  // namespace
