@@ -328,6 +328,11 @@ void CGContextScaleCTM(CGContextRef context, CGFloat sx, CGFloat sy) {
 
 CGAffineTransform CGContextGetCTM(CGContextRef context) { return context->state.ctm; }
 
+void CGContextConcatCTM(CGContextRef context, CGAffineTransform transform) {
+    context->state.ctm = CGAffineTransformConcat(transform, context->state.ctm);
+    applyMatrix(context);
+}
+
 void CGContextSaveGState(CGContextRef context) {
     context->saved.push_back(context->state);
     cairo_save(context->cr);

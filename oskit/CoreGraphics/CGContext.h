@@ -33,6 +33,8 @@ void CGContextRelease(CGContextRef context);
 void CGContextTranslateCTM(CGContextRef context, CGFloat tx, CGFloat ty);
 void CGContextScaleCTM(CGContextRef context, CGFloat sx, CGFloat sy);
 CGAffineTransform CGContextGetCTM(CGContextRef context);
+// Applies the transform before the current one.
+void CGContextConcatCTM(CGContextRef context, CGAffineTransform transform);
 // The transform, colours, line width, text mode, shadow and clip.
 void CGContextSaveGState(CGContextRef context);
 void CGContextRestoreGState(CGContextRef context);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 enum UIUserInterfaceIdiom {
     UIUserInterfaceIdiomPhone = 0,
     UIUserInterfaceIdiomPad = 1,
@@ -12,9 +14,13 @@ public:
 
     UIUserInterfaceIdiom userInterfaceIdiom() const { return idiom_; }
     void setUserInterfaceIdiom(UIUserInterfaceIdiom idiom) { idiom_ = idiom; }
+    // "major.minor".
+    const std::string& systemVersion() const { return systemVersion_; }
+    void setSystemVersion(const std::string& version) { systemVersion_ = version; }
 
 private:
     UIDevice() = default;
 
     UIUserInterfaceIdiom idiom_ = UIUserInterfaceIdiomPhone;
+    std::string systemVersion_ = "7.0";
 };

@@ -27,6 +27,13 @@ void drawTree(CGContextRef context, UIView* view) {
     }
     CGContextSaveGState(context);
     CGContextTranslateCTM(context, view->frame().origin.x, view->frame().origin.y);
+    const CGAffineTransform t = view->transform();
+    if (t.a != 1 || t.b != 0 || t.c != 0 || t.d != 1 || t.tx != 0 || t.ty != 0) {
+        const CGSize size = view->frame().size;
+        CGContextTranslateCTM(context, size.width / 2, size.height / 2);
+        CGContextConcatCTM(context, t);
+        CGContextTranslateCTM(context, -size.width / 2, -size.height / 2);
+    }
     view->drawRect(context);
     for (UIView* child : view->subviews()) {
         drawTree(context, child);

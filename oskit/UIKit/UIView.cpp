@@ -44,6 +44,14 @@ void UIView::setFrame(const CGRect& frame) {
     }
 }
 
+CGPoint UIView::center() const {
+    return CGPointMake(frame_.origin.x + frame_.size.width / 2, frame_.origin.y + frame_.size.height / 2);
+}
+
+void UIView::setCenter(CGPoint center) {
+    frame_.origin = CGPointMake(center.x - frame_.size.width / 2, center.y - frame_.size.height / 2);
+}
+
 void UIView::setContentScaleFactor(CGFloat scale) {
     contentScaleFactor_ = scale;
     layer_->setContentsScale(scale);

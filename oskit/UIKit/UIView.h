@@ -28,6 +28,12 @@ public:
     CGRect frame() const { return frame_; }
     void setFrame(const CGRect& frame);
     CGRect bounds() const { return CGRectMake(0, 0, frame_.size.width, frame_.size.height); }
+    CGPoint center() const;
+    // Moves the frame so that its middle is at the point.
+    void setCenter(CGPoint center);
+    // Drawn about the view's centre; the frame, hit testing and touches do not follow it.
+    CGAffineTransform transform() const { return transform_; }
+    void setTransform(CGAffineTransform transform) { transform_ = transform; }
     CGFloat contentScaleFactor() const { return contentScaleFactor_; }
     void setContentScaleFactor(CGFloat scale);
     CALayer* layer() const { return layer_.get(); }
@@ -88,6 +94,7 @@ private:
     void notifyMovedToWindow();
 
     CGRect frame_;
+    CGAffineTransform transform_ = CGAffineTransformIdentity;
     CGFloat contentScaleFactor_ = 1;
     std::unique_ptr<CALayer> layer_;
     bool hidden_ = false;

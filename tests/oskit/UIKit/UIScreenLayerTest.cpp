@@ -10,6 +10,7 @@
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UILabel.h"
+#include "UIKit/UIProgressHUD.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScreenLayer.h"
 #include "UIKit/UITextField.h"
@@ -284,6 +285,38 @@ TEST_F(UIScreenLayerTest, TextFieldsShowTheirTextPlaceholderDotsAndCaret) {
     EXPECT_TRUE(anyPixelIn(present(), area, black));
     field.resignFirstResponder();
     EXPECT_FALSE(anyPixelIn(present(), area, caretBlue));
+}
+
+TEST_F(UIScreenLayerTest, AProgressHudDrawsItsBoxAndTextAndTakesTheTouches) {
+    RecordingView below(screen_);
+    window_->addSubview(&below);
+    UIProgressHUD hud(*window_);
+    hud.setLabelText("Loading");
+    hud.setDetailsLabelText("please wait");
+    window_->addSubview(&hud);
+    EXPECT_EQ(present().pixel(10, 10), 0xFF0000FFu);  // not shown yet
+
+    hud.show(true);
+    const PresentedFrame& frame = present();
+    const CGRect box = hud.boxFrame();
+    EXPECT_GT(box.size.height, 37 + 2 * 20);  // spinner, two text lines, margins
+    const Rgb corner = at(frame, box.origin.x + 6, box.origin.y + box.size.height / 2);
+    EXPECT_NEAR(corner.r, 51, 3);       // 80 % black over red
+    EXPECT_EQ(at(frame, 5, 5).r, 255);  // no dimming
+    EXPECT_TRUE(anyPixelIn(frame, box, [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; }));
+    tap(CGPointMake(5, 5));
+    EXPECT_EQ(below.began, 0);
+
+    hud.setDimBackground(true);
+    EXPECT_NEAR(at(present(), 5, 5).r, 128, 2);
+    hud.setMode(UIProgressHUDModeText);
+    hud.setSquare(true);
+    EXPECT_EQ(hud.boxFrame().size.width, hud.boxFrame().size.height);
+
+    hud.hide(true);
+    EXPECT_EQ(present().pixel(10, 10), 0xFF0000FFu);
+    tap(CGPointMake(5, 5));
+    EXPECT_EQ(below.began, 1);
 }
 
 }  // namespace
