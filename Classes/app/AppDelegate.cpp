@@ -5,9 +5,11 @@
 #include "CCEngineVersion.h"
 #include "GameConfig.h"
 #include "GameHandler.h"
+#include "GameCommonUi.h"
 #include "GameReceivers.h"
 #include "GameServices.h"
 #include "GuideManager.h"
+#include "LevelUp.h"
 #include "LoginHandler.h"
 #include "LoginWiring.h"
 #include "MessageDispatcher.h"
@@ -38,6 +40,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     registerGameReceivers(*MessageDispatcher::getInstance());
     installLoginWiring();
+    static GameCommonUi commonUi;
+    GameServices::setUi(&commonUi);
     GameServices::setGuide(GuideManager::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
@@ -47,7 +51,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
         LoginHandler::getInstance()->stopKeepAlive();
         GuideManager::getInstance()->setInitialized(false);
     };
+    hooks.isLevelUpPending = LevelUp::isLevelUpPending;
     scenes->setHooks(hooks);
+    scenes->registerScene("leveluppage", LevelUp::scene);
     // The start page stands for the loading scene until its page is built.
     scenes->registerScene("loading_scene", [] { return static_cast<CCScene*>(StartScene::scene()); });
     scenes->runFirstScene();
