@@ -2,6 +2,9 @@
 
 namespace devserver {
 
-void addWorldRules(World& world) { addLoginRules(world); }
+void addWorldRules(World& world) {
+    addLoginRules(world);
+    addGuideRules(world);
+}
 
 }  // namespace devserver

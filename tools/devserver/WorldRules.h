@@ -11,4 +11,7 @@ void addWorldRules(World& world);
 // The login exchange, the refresh of the player's state and the clock.
 void addLoginRules(World& world);
 
+// The guide steps the player completes.
+void addGuideRules(World& world);
+
 }  // namespace devserver
