@@ -102,6 +102,7 @@ TEST_F(CommonPagesTourTest, ConfirmDialogAnswersWithTheTappedButton) {
 
 TEST_F(CommonPagesTourTest, GuideOnTheHomePageSpeaksThenPoints) {
     goHome();
+    DataManager::getInstance()->getRoleInfo().level = 12;  // the demo player's level; the guide opens at 1
     GuideManager* guide = GuideManager::getInstance();
     guide->setInitialized(false);
     guide->initWithGuideId(8);  // the first step of the demo guide: the assistant speaks
