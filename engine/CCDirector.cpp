@@ -374,7 +374,7 @@ CCPoint CCDirector::convertToGL(const CCPoint& point) {
     const CCSize& design = m_pobOpenGLView->getDesignResolutionSize();
     kmVec3 clip = {2.0f * point.x / design.width - 1.0f, 1.0f - 2.0f * point.y / design.height, z};
     kmVec3 glPoint;
-    kmVec3TransformCoord(&glPoint, &clip, &inverse);
+    kmVec3Transform(&glPoint, &clip, &inverse);
     return CCPoint(glPoint.x, glPoint.y);
 }
 

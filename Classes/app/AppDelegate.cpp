@@ -8,11 +8,13 @@
 #include "FileCryptoUtility.h"
 #include "GameConfig.h"
 #include "GameHandler.h"
+#include "GameCommonUi.h"
 #include "GameReceivers.h"
 #include "GameServices.h"
 #include "GuideManager.h"
 #include "HeroScenes.h"
 #include "HomePage.h"
+#include "LevelUp.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
 #include "LoginWiring.h"
@@ -57,6 +59,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerGameReceivers(*MessageDispatcher::getInstance());
     installLoginWiring();
     installLoadingWiring();
+    static GameCommonUi commonUi;
+    GameServices::setUi(&commonUi);
     GameServices::setGuide(GuideManager::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
@@ -67,9 +71,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
         GuideManager::getInstance()->setInitialized(false);
     };
     hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
+    hooks.isLevelUpPending = LevelUp::isLevelUpPending;
     scenes->setHooks(hooks);
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
+    scenes->registerScene("leveluppage", LevelUp::scene);
     scenes->runFirstScene();
     return true;
 }

@@ -58,15 +58,31 @@ std::string unescaped(const std::string& text) {
     return out;
 }
 
-// The size the platform renderer gives the text, plus two points of width when padded.
-CCSize measure(const std::string& text, const html_font_info& style, bool padded = true) {
+// The size the platform renderer gives the text; nothing for text it draws nothing of.
+CCSize renderedSize(const std::string& text, const html_font_info& style) {
     CCImage image;
     int size = static_cast<int>(style.fontSize);
     if (text.empty() ||
         !image.initWithString(text.c_str(), 0, 0, CCImage::kAlignTopLeft, style.fontName.c_str(), size)) {
-        return CCSize(padded ? 2 : 0, 0);
+        return CCSizeZero;
     }
-    return CCSize(image.getWidth() + (padded ? 2 : 0), image.getHeight());
+    return CCSize(image.getWidth(), image.getHeight());
+}
+
+// The size of the text as it takes room on a line, plus two points of width when padded. The
+// renderer leaves trailing spaces out of its width (and draws nothing for spaces alone), so a run
+// that ends in spaces is measured with a mark after them, less the mark.
+CCSize measure(const std::string& text, const html_font_info& style, bool padded = true) {
+    const float padding = padded ? 2 : 0;
+    const bool trailingSpace = !text.empty() && std::isspace(static_cast<unsigned char>(text.back()));
+    if (!trailingSpace) {
+        const CCSize size = renderedSize(text, style);
+        return CCSize(size.width + padding, size.height);
+    }
+    const char* mark = "|";
+    const CCSize marked = renderedSize(text + mark, style);
+    const CCSize alone = renderedSize(mark, style);
+    return CCSize(marked.width - alone.width + padding, marked.height);
 }
 
 // Places runs line by line inside a box of width W, wrapping at character boundaries.

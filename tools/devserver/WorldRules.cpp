@@ -5,6 +5,7 @@ namespace devserver {
 void addWorldRules(World& world) {
     addLoginRules(world);
     addActivityRules(world);
+    addGuideRules(world);
 }
 
 }  // namespace devserver

@@ -13,5 +13,7 @@ void addLoginRules(World& world);
 
 // The claims of the configurable activities.
 void addActivityRules(World& world);
+// The guide steps the player completes.
+void addGuideRules(World& world);
 
 }  // namespace devserver

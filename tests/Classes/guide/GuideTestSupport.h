@@ -19,10 +19,10 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCSet.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/AsyncImages.h"
 #include "testsupport/DemoBundle.h"
 #include "testsupport/SceneTestSupport.h"
 #include "testsupport/TempTable.h"
-#include "tools/CCTextureAsynLoader.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
@@ -94,12 +94,7 @@ protected:
         director->mainLoop();
     }
     void TearDown() override {
-        // Images still on their way hold their loaders; let them arrive.
-        asyn_loader::CCTextureAsynLoader* images = asyn_loader::CCTextureAsynLoader::sharedTextureAsynLoader();
-        for (int i = 0; i < 200 && images->activeRequests() > 0; ++i) {
-            images->waitForResult(2000);
-            director->mainLoop();
-        }
+        testsupport::finishImageLoads(director);
         GuideManager::getInstance()->removeGuideLayer();
         TransparentMaskLayer::getInstance()->hide();
         DataManager::destroyInstance();

@@ -331,7 +331,7 @@ TEST_F(HomePageTest, TipsInsteadOfPages) {
         const char* selector;
         const char* text;
     } cases[] = {{24, "onClickFamousGeneralBtn", "25 to meet the famous generals"},
-                 {10, "onClickBBSBtn", "Coming soon"}};
+                 {10, "onClickBBSBtn", "Not available in this edition"}};
     for (const auto& c : cases) {
         setRole(c.level);
         ASSERT_TRUE(open());

@@ -61,7 +61,7 @@ TEST(Mat4Test, ProductAppliesRightOperandFirst) {
     kmMat4Multiply(&translateThenScale, &scale, &translate);
     kmVec3 p;
     kmVec3Fill(&p, 1, 1, 1);
-    kmVec3TransformCoord(&p, &p, &translateThenScale);
+    kmVec3Transform(&p, &p, &translateThenScale);
     EXPECT_FLOAT_EQ(p.x, 22.0f);
     EXPECT_FLOAT_EQ(p.y, 1.0f);
     EXPECT_FLOAT_EQ(p.z, 1.0f);
@@ -157,7 +157,7 @@ TEST(Mat4Test, LookAtPlacesEyeAtOriginLookingDownMinusZ) {
     kmMat4LookAt(&view, &eye, &center, &up);
     kmVec3 p;
     kmVec3Fill(&p, 2, 0, 0);
-    kmVec3TransformCoord(&p, &p, &view);
+    kmVec3Transform(&p, &p, &view);
     EXPECT_NEAR(p.x, 0, 1e-6);
     EXPECT_NEAR(p.y, 0, 1e-6);
     EXPECT_NEAR(p.z, -2, 1e-6);

@@ -97,6 +97,31 @@ TEST_F(CCHtmlTTFTest, EscapedPlayerTextIsShownAsTextNotMarkup) {
     EXPECT_EQ(CCHtmlTTF::escapeText("a<b>\"c\"&"), "a&lt;b&gt;&quot;c&quot;&amp;");
 }
 
+TEST_F(CCHtmlTTFTest, SpacesBetweenAndInsideRunsKeepTheirWidth) {
+    // The width of a space in the label's font, as the renderer draws it between two letters.
+    CCHtmlTTF* joined = label("AB", 2000);
+    CCHtmlTTF* spaced = label("A B", 2000);
+    const float space = spaced->getTextSize().width - joined->getTextSize().width;
+    ASSERT_GT(space, 3.0f);
+    const struct {
+        std::string markup;
+        std::string text;
+    } cases[] = {
+        {"<font color=#ff0000>RED</font> <font color=#00ff00>GREEN</font>", "RED GREEN"},
+        {"<font color=#ff0000>RED </font><font color=#00ff00>GREEN</font>", "RED GREEN"},
+        {"<font color=#ff0000>RED</font><font color=#00ff00> GREEN</font>", "RED GREEN"},
+    };
+    CCHtmlTTF* together = label("<font color=#ff0000>RED</font><font color=#00ff00>GREEN</font>", 2000);
+    for (const auto& c : cases) {
+        CCHtmlTTF* html = label(c.markup, 2000);
+        std::string text;
+        for (const html_element& run : html->getLines()[0]) text += run.text;
+        EXPECT_EQ(text, c.text) << c.markup;
+        EXPECT_GE(html->getTextSize().width - together->getTextSize().width + 1, space)
+            << c.markup << ": the space takes its width";
+    }
+}
+
 TEST_F(CCHtmlTTFTest, LongRunsWrapAtCharacterBoundaries) {
     std::string longText =
         "The quick brown fox jumps over the lazy dog, again and again and again, until the "

@@ -1,0 +1,217 @@
+#include "LevelUp.h"
+
+#include "AudioManager.h"
+#include "CCBReader/CCBAnimationManager.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "IRoleBonuses.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCLabelAtlasExt.h"
+#include "tools/CCSceneBase.h"
+
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+bool g_levelUpPending = false;
+
+const char* kSceneName = "leveluppage";
+const int kPageTag = 1;
+const int kPageZOrder = 10;
+const int kOldValueTag = 3;
+const int kArrowTag = 4;
+const int kNewValueTag = 5;
+const char* kBlueArrow = "level_up_arrow_blue.png";
+const char* kLevelDigits = "mainresource/battle/win_0_9.png.mine";
+const unsigned kLevelTipsText = 99909;
+const unsigned kUnavailableText = 43123;
+const int kLevelUpMusic = 11;
+const char* kLevelUpSheet = "ui_levelup.plist";
+
+void showNumber(CCNode* row, int tag, int value) {
+    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(row->getChildByTag(tag)))
+        label->setString(std::to_string(value).c_str());
+}
+
+int physicalExtra() {
+    const IRoleBonuses* bonuses = RoleInfo::bonuses();
+    return bonuses ? bonuses->getPhysicalExtra(DataManager::getInstance()->getRoleInfo().vip) : 0;
+}
+
+// Sharing needs the platform's share dialog, which this build does not carry.
+bool isSharingAvailable() { return false; }
+
+}  // namespace
+
+void LevelUp::setLevelUpPending(bool pending) { g_levelUpPending = pending; }
+
+bool LevelUp::isLevelUpPending() { return g_levelUpPending; }
+
+LevelUp* LevelUp::create() {
+    LevelUp* page = new LevelUp();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* LevelUp::scene() {
+    LevelUp* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, kPageZOrder, kPageTag);
+    return scene;
+}
+
+LevelUp::~LevelUp() {
+    for (CCObject* member : std::initializer_list<CCObject*>{
+             m_pLevelNode, m_pLevelRef, m_pAttackNode, m_pDefenseNode, m_pEnergyNode, m_pPhysicalNode, m_pLineupNode,
+             m_pComment, m_pBacklight, m_pLevelTips, m_pCloseBtn, m_pShareBtn, m_pAnimationManager}) {
+        CC_SAFE_RELEASE(member);
+    }
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kLevelUpSheet);
+    NotificationManager::getInstance()->postNotification(kLevelUpGone, nullptr, nullptr, nullptr, 1);
+}
+
+bool LevelUp::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "LevelUp";
+    if (member == "levelNode") return bindCCBMember(m_pLevelNode, node, owner, name);
+    if (member == "levelRef") return bindCCBMember(m_pLevelRef, node, owner, name);
+    if (member == "attackNode") return bindCCBMember(m_pAttackNode, node, owner, name);
+    if (member == "defenseNode") return bindCCBMember(m_pDefenseNode, node, owner, name);
+    if (member == "energyNode") return bindCCBMember(m_pEnergyNode, node, owner, name);
+    if (member == "physicalNode") return bindCCBMember(m_pPhysicalNode, node, owner, name);
+    if (member == "lineupNode") return bindCCBMember(m_pLineupNode, node, owner, name);
+    if (member == "comment") return bindCCBMember(m_pComment, node, owner, name);
+    if (member == "backlight") return bindCCBMember(m_pBacklight, node, owner, name);
+    if (member == "m_pLevelTips") return bindCCBMember(m_pLevelTips, node, owner, name);
+    if (member == "m_pCloseBtn") return bindCCBMember(m_pCloseBtn, node, owner, name);
+    if (member == "m_pShareBtn") return bindCCBMember(m_pShareBtn, node, owner, name);
+    return false;
+}
+
+bool LevelUp::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager);
+    if (!root || !m_pLevelNode || !m_pLevelRef || !m_pAttackNode || !m_pDefenseNode || !m_pEnergyNode ||
+        !m_pPhysicalNode) {
+        CCLog("LevelUp: %s lacks the level or attribute rows", layoutFile());
+        return false;
+    }
+    const int level = DataManager::getInstance()->getRoleInfo().level;
+    fillAttributes(level);
+    showLevelNumber(level);
+    showMilestoneTips(level);
+    arrangeButtons();
+    addChild(root);
+    setTouchEnabled(true);
+    setTouchMode(kCCTouchesOneByOne);
+    g_levelUpPending = false;
+    return true;
+}
+
+void LevelUp::setAttributeRow(CCNode* row, int oldValue, int newValue) {
+    if (!row) return;
+    showNumber(row, kOldValueTag, oldValue);
+    showNumber(row, kNewValueTag, newValue);
+    if (oldValue < newValue) return;
+    CCSprite* arrow = dynamic_cast<CCSprite*>(row->getChildByTag(kArrowTag));
+    CCSpriteFrame* blue = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kBlueArrow);
+    if (arrow && blue) arrow->setDisplayFrame(blue);
+}
+
+void LevelUp::fillAttributes(int level) {
+    // The first level has no row below it: its old values count as 0.
+    ConfigDataManager* config = ConfigDataManager::getInstance();
+    static const RoleCfg kNoRow;
+    const RoleCfg* now = config->getRoleCfg(unsigned(level));
+    const RoleCfg* before = level > 1 ? config->getRoleCfg(unsigned(level - 1)) : nullptr;
+    if (!now) now = &kNoRow;
+    if (!before) before = &kNoRow;
+    const int extra = physicalExtra();
+    setAttributeRow(m_pAttackNode, before->attack, now->attack);
+    setAttributeRow(m_pDefenseNode, before->defend, now->defend);
+    setAttributeRow(m_pEnergyNode, before->max_energy, now->max_energy);
+    setAttributeRow(m_pPhysicalNode, before->max_physical + extra, now->max_physical + extra);
+    setAttributeRow(m_pLineupNode, before->max_slot_size, now->max_slot_size);
+}
+
+void LevelUp::showLevelNumber(int level) {
+    const std::string digits = std::to_string(level);
+    CCLabelAtlasExt* number = CCLabelAtlasExt::create(digits.c_str(), kLevelDigits, '0', 10);
+    if (!number) return;
+    number->setPosition(m_pLevelRef->getPosition());
+    number->setAnchorPoint(m_pLevelRef->getAnchorPoint());
+    const int tag = m_pLevelRef->getTag();
+    m_pLevelRef->removeFromParentAndCleanup(true);
+    m_pLevelNode->addChild(number, 0, tag);
+}
+
+void LevelUp::showMilestoneTips(int level) {
+    if (!m_pLevelTips) return;
+    m_pLevelTips->setVisible(level < kMilestoneLevel);
+    if (level < kMilestoneLevel)
+        m_pLevelTips->setString(
+            QorvLanguage::getInstance()->getTextWithNumbers(kLevelTipsText, 1, {kMilestoneLevel - level}).c_str());
+}
+
+void LevelUp::arrangeButtons() {
+    const bool sharing = isSharingAvailable();
+    if (m_pShareBtn) m_pShareBtn->setVisible(sharing);
+    if (!sharing && m_pCloseBtn && m_pCloseBtn->getParent())
+        m_pCloseBtn->setPositionX(m_pCloseBtn->getParent()->getContentSize().width / 2);
+}
+
+void LevelUp::onEnter() {
+    CCLayer::onEnter();
+    if (m_pAnimationManager) m_pAnimationManager->setDelegate(this);
+    AudioManager::getInstance()->playMusic(kLevelUpMusic);
+}
+
+void LevelUp::onExit() {
+    CCLayer::onExit();
+    if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
+}
+
+bool LevelUp::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
+
+void LevelUp::ccTouchEnded(CCTouch*, CCEvent*) {
+    setTouchEnabled(false);
+    NotificationManager::getInstance()->postNotification(kPopBack);
+}
+
+void LevelUp::completedAnimationSequenceNamed(const char*) {}
+
+SEL_MenuHandler LevelUp::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClose") return menu_selector(LevelUp::onClose);
+    if (selector == "onSendWeibo") return menu_selector(LevelUp::onSendWeibo);
+    return nullptr;
+}
+
+SEL_CCControlHandler LevelUp::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
+
+void LevelUp::onClose(CCObject*) { NotificationManager::getInstance()->postNotification(kPopBack); }
+
+void LevelUp::onSendWeibo(CCObject*) {
+    showMessageTips(QorvLanguage::getInstance()->getText(kUnavailableText).c_str());
+}

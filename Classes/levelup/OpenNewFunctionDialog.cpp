@@ -1,0 +1,150 @@
+#include "OpenNewFunctionDialog.h"
+
+#include "DisableFuncConfig.h"
+#include "Foundation/NSBundle.h"
+#include "GameServices.h"
+#include "GuideManager.h"
+#include "IPlatformBridge.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "OpenFunctionConfig.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCBOwner.h"
+
+#include <cstdio>
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+const int kActivityPage = 1119;
+const int kBeautyPage = 1359;
+const int kStartWeakGuide = 1378;
+const int kTaskMapPage = 1138;
+const int kArenaPage = 1116;
+const int kClanListPage = 1382;
+const int kBloodBattlePage = 1287;
+const int kActivityTab = 4;
+const int kBeautySystem = 1;
+const int kHiddenWeakGroup = 16;
+const unsigned kUnavailableText = 43123;
+
+void post(int id, int first = -1, int second = -1) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first < 0 ? nullptr : CCInteger::create(first),
+                                                         second < 0 ? nullptr : CCInteger::create(second));
+}
+
+std::string imagePath(const char* format, int number) {
+    char path[96];
+    std::snprintf(path, sizeof path, format, number);
+    return path;
+}
+
+bool isBeautyDisabled() {
+    IPlatformBridge* platform = GameServices::platform();
+    const NSPropertyList* version = NSBundle::mainBundle().objectForInfoDictionaryKey("CFBundleVersion");
+    return DisableFuncConfig::getInstance()->isFunctionDisabled(
+        kBeautySystem, platform ? platform->getPlatformKind() : 1, version ? version->stringValue() : std::string());
+}
+
+}  // namespace
+
+OpenNewFunctionDialog* OpenNewFunctionDialog::createWithCCBI(const char* file) {
+    OpenNewFunctionDialog* dialog = new OpenNewFunctionDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->m_bBound) {
+        CCLog("OpenNewFunctionDialog: %s cannot be read or lacks its members", file ? file : "(null)");
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+OpenNewFunctionDialog::~OpenNewFunctionDialog() {
+    CC_SAFE_RELEASE(m_pSpriteFun);
+    CC_SAFE_RELEASE(m_pSpriteTitle);
+    CC_SAFE_RELEASE(m_pLabelDesc);
+    CC_SAFE_RELEASE(m_pCloseItem);
+}
+
+bool OpenNewFunctionDialog::bindMembers() {
+    const char* owner = "OpenNewFunctionDialog";
+    CCBOwner* ccb = getCCBOwner();
+    auto bound = [&](auto*& member, const char* name) {
+        CCNode* node = dynamic_cast<CCNode*>(ccb->getMemberVariable(name));
+        return node && bindCCBMember(member, node, owner, name);
+    };
+    return bound(m_pSpriteFun, "m_pSpriteFun") && bound(m_pSpriteTitle, "m_pSpriteTitle") &&
+           bound(m_pLabelDesc, "m_pLabelDesc") && bound(m_pCloseItem, "m_pCloseItem");
+}
+
+void OpenNewFunctionDialog::onLoaded() {
+    CCDialog::onLoaded();
+    m_bBound = getRootNode() && bindMembers();
+}
+
+SEL_MenuHandler OpenNewFunctionDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickGotoBtn") == 0)
+        return menu_selector(OpenNewFunctionDialog::onClickGotoBtn);
+    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+void OpenNewFunctionDialog::showFunction(const OpenFunctionCfg* row) {
+    m_pRow = row;
+    if (!row) return;
+    m_imageLoader.loadImage(imagePath("mainresource/function/icon/%d.png", row->icon_1), m_pSpriteFun, true, nullptr,
+                            nullptr);
+    m_imageLoader.loadImage(imagePath("mainresource/function/text/%d.png", row->icon_2), m_pSpriteTitle, true, nullptr,
+                            nullptr);
+    m_pLabelDesc->setString(row->desc.c_str());
+    SceneManager::getInstance()->addChild(this, kZOrder, -1);
+    m_pCloseItem->setVisible(row->is_show_close);
+}
+
+bool OpenNewFunctionDialog::goToFunction(int funcId) {
+    switch (funcId) {
+        case 1:
+            post(kActivityPage, 4, kActivityTab);
+            return true;
+        case 2:
+            post(kActivityPage, 2, kActivityTab);
+            return true;
+        case 3:
+            if (isBeautyDisabled()) {
+                showMessageTips(QorvLanguage::getInstance()->getText(kUnavailableText).c_str());
+                return false;
+            }
+            post(kBeautyPage);
+            return true;
+        case 4:
+            if (GuideManager::getInstance()->isFinished()) post(kStartWeakGuide, kHiddenWeakGroup);
+            post(kTaskMapPage);
+            return true;
+        case 5:
+            post(kArenaPage);
+            return true;
+        case 7:
+            post(kActivityPage, 7, kActivityTab);
+            return true;
+        case 8:
+            post(kClanListPage);
+            return true;
+        default:
+            post(kBloodBattlePage);
+            return true;
+    }
+}
+
+void OpenNewFunctionDialog::onClickGotoBtn(CCObject*) {
+    if (!m_pRow) return;
+    retain();  // the page the dialog sits on may go with the post
+    if (goToFunction(m_pRow->func_id)) removeFromParentAndCleanup(true);
+    release();
+}

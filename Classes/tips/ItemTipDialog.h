@@ -1,0 +1,23 @@
+#pragma once
+
+#include "BaseTipDialog.h"
+
+class GameItemCfg;
+
+// What an item is: its name, icon and description.
+class ItemTipDialog : public BaseTipDialog {
+public:
+    static ItemTipDialog* createWithCCBI(const char* ccbi) { return createTip<ItemTipDialog>(ccbi); }
+    // Opens the tip of the item on the running scene; null for no item or an unreadable layout.
+    static ItemTipDialog* show(const GameItemCfg* item);
+
+    // Nothing for no item.
+    void setItem(const GameItemCfg* item);
+
+protected:
+    const char* className() const override { return "ItemTipDialog"; }
+
+private:
+    friend class BaseTipDialog;
+    ItemTipDialog() = default;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "BaseTipDialog.h"
+#include "cocoa/CCGeometry.h"
+
+namespace qorv {
+struct ArenaAwardCfg;
+}
+
+// The arena's award box of a band of ranks: its name, description and the box picture.
+class TreasureBoxTip : public BaseTipDialog {
+public:
+    static TreasureBoxTip* createWithCCBI(const char* ccbi) { return createTip<TreasureBoxTip>(ccbi); }
+
+    // Nothing for no row.
+    void setAward(const qorv::ArenaAwardCfg* award);
+    engine::CCPoint getIconPosition() const;
+    void setIconPosition(const engine::CCPoint& position);
+
+protected:
+    const char* className() const override { return "TreasureBoxTip"; }
+
+private:
+    friend class BaseTipDialog;
+    TreasureBoxTip() = default;
+};
