@@ -1,6 +1,7 @@
 // The headless tour of scripts/run: starts the client in this process with the client's own options
 // (--bundle, --home, --web-base, --screenshot-dir), passes its scenes as a player would and leaves
 // a PNG of each scene in the screenshot directory, named after the scene.
+#include "HeroSelectionSteps.h"
 #include "UIDriver.h"
 
 #include "LoadingScene.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
         passed = visit(driver, stop, options.screenshotDir);
         if (passed) std::printf("demo_tour: passed the %s\n", stop.name);
     }
+    if (passed && (passed = testsupport::visitHeroSelection(driver, options.screenshotDir)))
+        std::printf("demo_tour: passed the select_hero_page scene\n");
     if (!passed) std::fprintf(stderr, "demo_tour: %s\n", driver.lastError().c_str());
     driver.stop();
     return passed ? 0 : 1;

@@ -98,8 +98,17 @@ TEST_F(OpenAnimationTest, PageOneRisesOutInTwentyFramesAndPageTwoClimbsToTheBand
 TEST_F(OpenAnimationTest, SequencePlaysThroughEveryPageAndEndsAtHeroSelection) {
     OpenAnimationManagerPage* manager = start();
     ASSERT_NE(manager, nullptr);
-    const int frames = framesUntil([&] { return count(kShowHeroPage) > 0; }, 6000);
-    ASSERT_GT(frames, 0) << "pages asked for: " << pagesAskedFor().size();
+    // The closing page ends when its last speaker has left to the right.
+    const auto ended = [&] {
+        OpenAnimationDialogPage* closing = page<OpenAnimationDialogPage>(manager);
+        return closing && closing->getHero(8)->getPositionX() == 740;
+    };
+    ASSERT_GT(framesUntil(ended, 6000), 0) << "pages asked for: " << pagesAskedFor().size();
+    for (int frame = 0; frame < 300 && count(kShowHeroPage) == 0; ++frame) {
+        step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the wait page's image loads on its thread
+    }
+    EXPECT_EQ(count(kShowHeroPage), 1);
     EXPECT_EQ(pagesAskedFor(), (std::vector<int>{4, 5, 7, 6, 8}));
     for (int signal : {kRiseStarted, kDialogueEnded, kPage4Leaving}) EXPECT_EQ(count(signal), 1) << signal;
     EXPECT_EQ(OpenAnimationMask::getInstance()->getParent(), nullptr) << "a new one: the shared one went";
@@ -111,7 +120,6 @@ TEST_F(OpenAnimationTest, SequencePlaysThroughEveryPageAndEndsAtHeroSelection) {
     ASSERT_NE(closing, nullptr);
     for (int hero = 1; hero <= OpenAnimationDialogPage::kHeroCount; ++hero)
         EXPECT_TRUE(closing->getHero(hero)->isVisible()) << hero;
-    EXPECT_FLOAT_EQ(closing->getHero(8)->getPositionX(), 740) << "the last speaker left to the right";
 }
 
 TEST_F(OpenAnimationTest, SkipButtonHandsOverToHeroSelectionFromTheFirstPage) {

@@ -73,6 +73,25 @@ TEST_F(SelectHeroPageTest, RefusedNamesAreToldAsTipsAndNothingWaits) {
     EXPECT_FALSE(LoadingPage::getInstance()->isShown());
 }
 
+TEST_F(SelectHeroPageTest, AvatarsShowTheHeroIconsOverTheirRarityBackgrounds) {
+    for (int i = 0; i < SelectHeroPage::kHeroCount; ++i) {
+        CCSprite* holder = dynamic_cast<CCSprite*>(avatar(i)->getChildByTag(1001));
+        ASSERT_NE(holder, nullptr) << i;
+        EXPECT_EQ(holder->getZOrder(), -1);
+        EXPECT_FALSE(holder->isVisible()) << "hidden until its icon is in";
+        CCSprite* background = dynamic_cast<CCSprite*>(holder->getChildByTag(1000));
+        ASSERT_NE(background, nullptr) << i;
+        EXPECT_FLOAT_EQ(background->getContentSize().width, 96) << "the small frame of the hero's stars";
+    }
+    CCSprite* first = static_cast<CCSprite*>(avatar(0)->getChildByTag(1001));
+    for (int frame = 0; frame < 300 && !first->isVisible(); ++frame) {
+        step(1.0f / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the icons load on their thread
+    }
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FLOAT_EQ(first->getContentSize().width, 80);
+}
+
 TEST_F(SelectHeroPageTest, PressingTheSelectedAvatarChangesNothing) {
     ASSERT_NE(avatar(0), nullptr);
     EXPECT_EQ(page->getHeadLight()->getParent(), avatar(0));

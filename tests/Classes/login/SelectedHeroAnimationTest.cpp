@@ -7,6 +7,7 @@
 #include "cocoa/CCBool.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
 
 namespace {
 
@@ -35,6 +36,16 @@ protected:
     }
     static CCNode* layout(SelectedHeroAnamation* layer) {
         return layer->getChildrenCount() ? static_cast<CCNode*>(layer->getChildren()->objectAtIndex(0)) : nullptr;
+    }
+    // The layout's hero picture: the sprite drawn over the rarity background.
+    static CCSprite* avatar(SelectedHeroAnamation* layer) {
+        CCNode* root = layout(layer);
+        CCSprite* last = nullptr;
+        for (unsigned i = 0; root && i < root->getChildrenCount(); ++i) {
+            CCSprite* sprite = dynamic_cast<CCSprite*>(root->getChildren()->objectAtIndex(i));
+            if (sprite && sprite->getPosition().y == root->getContentSize().height * 0.6f) last = sprite;
+        }
+        return last;
     }
     // The layout's node that holds the five stars.
     static CCNode* stars(SelectedHeroAnamation* layer) {
@@ -78,6 +89,7 @@ TEST_F(SelectedHeroAnimationTest, ShowsTheHerosStarsNameAndScaledRanges) {
         EXPECT_NE(label(layer, hero->comment), nullptr) << c.heroId;
         EXPECT_NE(label(layer, c.attack), nullptr) << c.heroId;
         EXPECT_NE(label(layer, c.defence), nullptr) << c.heroId;
+        EXPECT_FLOAT_EQ(avatar(layer)->getContentSize().width, 280) << "the hero's picture";
         ASSERT_NE(stars(layer), nullptr);
         for (int tag = 1; tag <= 5; ++tag)
             EXPECT_EQ(stars(layer)->getChildByTag(tag)->isVisible(), tag <= c.shownStars) << c.heroId << " " << tag;
