@@ -4,9 +4,9 @@
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
 #include "GameConfig.h"
+#include "GameDataReset.h"
 #include "GameHandler.h"
 #include "GameReceivers.h"
-#include "LoginHandler.h"
 #include "LoginWiring.h"
 #include "MessageDispatcher.h"
 #include "SDKProtocol.h"
@@ -38,11 +38,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installLoginWiring();
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
-    // A re-login closes the connection and stops the keep-alive before the stores are reset.
-    hooks.resetGameData = [] {
-        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
-        LoginHandler::getInstance()->stopKeepAlive();
-    };
+    hooks.resetGameData = &resetGameData;
     scenes->setHooks(hooks);
     // The start page stands for the loading scene until its page is built.
     scenes->registerScene("loading_scene", [] { return static_cast<CCScene*>(StartScene::scene()); });

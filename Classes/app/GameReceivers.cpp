@@ -17,6 +17,7 @@
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
 #include "SeptReceivers.h"
+#include "SeptWarReceivers.h"
 #include "TaskReceivers.h"
 #include "VipReceivers.h"
 
@@ -40,4 +41,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRewardReceivers(dispatcher);
     registerChanceReceivers(dispatcher);
     registerSeptReceivers(dispatcher);
+    registerSeptWarReceivers(dispatcher);
 }
