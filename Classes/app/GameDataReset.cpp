@@ -10,6 +10,7 @@
 #include "MonthCardModel.h"
 #include "NoticeDataManager.h"
 #include "RankDataManager.h"
+#include "SeptBattleDataManager.h"
 #include "SeptDataManager.h"
 #include "SeptEventDataManager.h"
 #include "SeptListDataManager.h"
@@ -36,5 +37,6 @@ void resetGameData() {
     SeptEventDataManager::getInstance()->clearEvents();  // the event window stays
     SeptListDataManager::getInstance()->clear();
     SeptTaskDataManager::getInstance()->reset();
+    SeptBattleDataManager::getInstance()->reset();
     SeptSlotManager::getInstance()->clear();
 }

@@ -16,6 +16,7 @@
 #include "RankReceivers.h"
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
+#include "SeptPointBattleReceivers.h"
 #include "SeptReceivers.h"
 #include "SeptWarReceivers.h"
 #include "TaskReceivers.h"
@@ -42,4 +43,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerChanceReceivers(dispatcher);
     registerSeptReceivers(dispatcher);
     registerSeptWarReceivers(dispatcher);
+    registerSeptPointBattleReceivers(dispatcher);
 }

@@ -9,6 +9,7 @@
 #include "MessageDispatcher.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
+#include "SeptMarkers.h"
 #include "SeptServices.h"
 #include "SeptSlotManager.h"
 #include "SeptTechnologyDataManager.h"
@@ -39,10 +40,7 @@ ICommonUi& ui() { return GameServices::ui(); }
 // A language text whose first "#1#" takes the value; a text without the marker shows nothing.
 void placeholderTip(unsigned textId, const std::string& value) {
     std::string text = QorvLanguage::getInstance()->getText(textId);
-    const size_t at = text.find("#1#");
-    if (at == std::string::npos) return;
-    text.replace(at, 3, value);
-    ui().showMessageTips(text);
+    if (replaceSeptMarker(text, 1, value)) ui().showMessageTips(text);
 }
 
 void putString(engine::CCDictionary* dictionary, const std::string& key, const std::string& value) {

@@ -45,6 +45,7 @@ public:
             {"920570", "battle over"},
             {"920574", "rank #1# +#2# +#3#"},
             {"920578", "buffs set"},
+            {"920571", "no city"},
             {"920579", "#1# money #2#"},
         };
         std::vector<TableRow> rows;
@@ -58,6 +59,10 @@ public:
                                                       task("21", "2", "12", "1", "1")}));
         write("zconfig/sept_tech.xml", tableXml({{{"id", "301"}, {"tech_id", "3"}, {"tech_level", "1"}},
                                                  {{"id", "302"}, {"tech_id", "3"}, {"tech_level", "2"}}}));
+        write("zconfig/sept_war_base.xml", tableXml({{{"id", "1"}, {"base_name", "Changan"}, {"base_number", "3"}}}));
+        write("zconfig/sept_battle_messsage_info.xml",
+              tableXml({{{"id", "1"}, {"words", "#1# took #2#"}},
+                        {{"id", "2"}, {"words", "#1#-#2#-#3#-#4#-#5#-#6#-#7#-#8#-#9#-#10#"}}}));
         engine::CCFileUtils::sharedFileUtils()->setSearchPaths({m_dir});
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
