@@ -11,6 +11,7 @@
 #include "NoticeDataManager.h"
 #include "RankDataManager.h"
 #include "SeptBattleDataManager.h"
+#include "SeptBossBattleDataManager.h"
 #include "SeptDataManager.h"
 #include "SeptEventDataManager.h"
 #include "SeptListDataManager.h"
@@ -37,6 +38,7 @@ void resetGameData() {
     SeptEventDataManager::getInstance()->clearEvents();  // the event window stays
     SeptListDataManager::getInstance()->clear();
     SeptTaskDataManager::getInstance()->reset();
+    SeptBossBattleDataManager::getInstance()->clear();
     SeptBattleDataManager::getInstance()->reset();
     SeptSlotManager::getInstance()->clear();
 }

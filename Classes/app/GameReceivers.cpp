@@ -16,7 +16,6 @@
 #include "RankReceivers.h"
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
-#include "SeptPointBattleReceivers.h"
 #include "SeptReceivers.h"
 #include "SeptWarReceivers.h"
 #include "TaskReceivers.h"
@@ -43,5 +42,4 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerChanceReceivers(dispatcher);
     registerSeptReceivers(dispatcher);
     registerSeptWarReceivers(dispatcher);
-    registerSeptPointBattleReceivers(dispatcher);
 }

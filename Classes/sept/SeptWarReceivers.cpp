@@ -13,10 +13,15 @@
 #include "SeptServices.h"
 #include "SeptSlotManager.h"
 #include "SeptTechnologyDataManager.h"
+#include "SenderWrapper.h"
+#include "SeptBattleDataManager.h"
+#include "SeptBossBattleDataManager.h"
+#include "SeptTexts.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCBool.h"
 #include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 
 namespace {
@@ -32,10 +37,44 @@ const int kSlotEquipped = 1464;
 const int kSlotUnequipped = 1466;
 const unsigned kActivatedText = 40050;
 const unsigned kMoneyText = 32032;
+const int kBossInfo = 1427;
+const int kBossCooldown = 1429;
+const int kBossRanking = 1434;
+const int kBossEnded = 1435;
+const int kBossAwarded = 1436;
+const int kBossOpened = 1447;
+const unsigned kBossCalledText = 40042;
+const unsigned kBossDefeatedText = 40052;
+const unsigned kBossEscapedText = 40053;
+const int kBattleInfo = 1471;
+const int kBuffs = 1472;
+const int kPointPreviews = 1473;
+const int kRanking = 1474;
+const int kEnded = 1475;
+const int kEmptyPointTaken = 1476;
+const int kOpened = 1477;
+const int kScores = 1478;
+const unsigned kOpenedText = 920564;
+const unsigned kJoinedText = 920565;
+const unsigned kEndedText = 920570;
+const unsigned kBuffsText = 920578;
+
 const uint32_t kAttack = 1;
 const uint32_t kDefence = 2;
 
 ICommonUi& ui() { return GameServices::ui(); }
+
+SeptBossBattleDataManager* boss() { return SeptBossBattleDataManager::getInstance(); }
+
+SeptBattleDataManager* battle() { return SeptBattleDataManager::getInstance(); }
+
+void tip(unsigned textId) { ui().showMessageTips(QorvLanguage::getInstance()->getText(textId)); }
+
+// Looks at the city again and remembers it as the player's.
+void takePoint(uint32_t index) {
+    SenderWrapper::getInstance()->sendGetSeptPointInfo(index);
+    battle()->setPointIndex(int(index));
+}
 
 // A language text whose first "#1#" takes the value; a text without the marker shows nothing.
 void placeholderTip(unsigned textId, const std::string& value) {
@@ -185,6 +224,201 @@ void recvUnEquipSeptSlot(const char* body, int length) {
     Payloads::post(kSlotUnequipped);
 }
 
+void recvOpenSeptBossBattle(const char* body, int length) {
+    brel::S2C_OpenSeptBossBattle message;
+    if (!hideAndSucceed(body, length, message)) return;
+    const std::string cost = buildSeptBossOpenText(message);
+    if (!cost.empty()) ui().showConfirmDialog(cost);
+    SeptTechnologyDataManager::getInstance()->setCallNum(int(message.call_num()));
+    placeholderTip(kBossCalledText, message.name());
+    SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+    Payloads::post(kBossOpened);
+}
+
+void recvSeptBossBattleNotify(const char* body, int length) {
+    ui().hideLoadingPage();
+    brel::S2C_SeptBossBattleNotify message;
+    if (!parse(body, length, message)) return;
+    placeholderTip(kBossCalledText, message.name());
+    SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+}
+
+void recvGetSeptBossBattleInfo(const char* body, int length) {
+    brel::S2C_GetSeptBossBattleInfo message;
+    if (!hideAndSucceed(body, length, message)) return;
+    boss()->setBattleInfo(message);
+    Payloads::post(kBossInfo);
+}
+
+void recvUpdateSeptBossBattleInfo(const char* body, int length) {
+    ui().hideLoadingPage();
+    brel::S2C_UpdateSeptBossBattleInfo message;
+    if (!parse(body, length, message)) return;
+    boss()->updateBattleInfo(message);
+    Payloads::post(kBossInfo);
+}
+
+void recvKillSeptBossBattle(const char* body, int length) {
+    brel::S2C_KillSeptBossBattle message;
+    if (!hideAndSucceed(body, length, message)) return;
+    boss()->getSeptBossBattleInfo()->setBattleCd(message.battle_cd());
+    Payloads::post(kBossCooldown);
+    if (ISeptBattles* battles = SeptServices::battles()) battles->playKillSeptBossBattle(message);
+}
+
+void recvClearSeptBossBattleCD(const char* body, int length) {
+    brel::S2C_ClearSeptBossBattleCD message;
+    if (!hideAndSucceed(body, length, message)) return;
+    boss()->getSeptBossBattleInfo()->setBattleCd(0);
+    Payloads::post(kBossCooldown);
+}
+
+void recvGetSeptBossBattleStatic(const char* body, int length) {
+    brel::S2C_GetSeptBossBattleStatic message;
+    if (!hideAndSucceed(body, length, message)) return;
+    boss()->clearFinalRanking();
+    for (const auto& entry : message.sort_info()) boss()->addFinalRanking(entry);
+    boss()->sortFinalRanking();
+    Payloads::post(kBossRanking);
+}
+
+void recvEndSeptBossBattleInfo(const char* body, int length) {
+    ui().hideLoadingPage();
+    brel::S2C_EndSeptBossBattleInfo message;
+    if (!parse(body, length, message)) return;
+    SeptBossBattleInfo* info = boss()->getSeptBossBattleInfo();
+    info->setBattleFlag(0);
+    ui().showMessageTips(
+        QorvLanguage::getInstance()->getText(message.result() != 0 ? kBossDefeatedText : kBossEscapedText));
+    info->setBattleCd(0);
+    info->setRemainTime(0);
+    boss()->setEndResult(message.result() == 1);
+    info->setIsAward(message.is_award() != 0);
+    Payloads::post(kBossEnded);
+}
+
+void recvGetSeptBossBattleLastAward(const char* body, int length) {
+    brel::S2C_GetSeptBossBattleLastAward message;
+    if (!hideAndSucceed(body, length, message)) return;
+    ui().showConfirmDialog(buildSeptBossLastAwardText(message));
+    boss()->getSeptBossBattleInfo()->setIsAward(false);
+    Payloads::post(kBossAwarded);
+}
+
+void recvSeptPointBattleNotify(const char* body, int length) {
+    brel::S2C_SeptPointBattleNotify message;
+    if (!parse(body, length, message)) return;
+    tip(kOpenedText);
+    battle()->reset();
+    SenderWrapper::getInstance()->sendGetSeptPointBattleInfo();
+    Payloads::post(kOpened);
+}
+
+void recvJoinSeptPointBattle(const char* body, int length) {
+    brel::S2C_JoinSeptPointBattle message;
+    if (!hideAndSucceed(body, length, message)) return;
+    battle()->getSeptBattleInfo()->setIsJoin(true);
+    tip(kJoinedText);
+}
+
+void recvGetSeptPointBattleInfo(const char* body, int length) {
+    brel::S2C_GetSeptPointBattleInfo message;
+    if (!hideAndSucceed(body, length, message)) return;
+    battle()->initWithBattleInfo(message);
+    Payloads::post(kBattleInfo);
+}
+
+void recvUpdateSeptPointBattleInfo(const char* body, int length) {
+    brel::S2C_UpdateSeptPointBattleInfo message;
+    if (!parse(body, length, message)) return;
+    battle()->updateWithBattleInfo(message);
+    Payloads::post(kBattleInfo);
+    Payloads::post(kRanking);
+}
+
+void recvUpdateSeptPointBattleOwnInfo(const char* body, int length) {
+    brel::S2C_UpdateSeptPointBattleOwnInfo message;
+    if (!parse(body, length, message)) return;
+    battle()->updateOwnInfo(message);
+    Payloads::post(kBattleInfo);
+}
+
+void recvUpdateSeptPointBattleScore(const char* body, int length) {
+    brel::S2C_UpdateSeptPointBattleScore message;
+    if (!parse(body, length, message)) return;
+    battle()->updateScores(message);
+    Payloads::post(kScores);
+    Payloads::post(kRanking);
+}
+
+void recvGetSeptPointInfo(const char* body, int length) {
+    brel::S2C_GetSeptPointInfo message;
+    if (!hideAndSucceed(body, length, message)) return;
+    battle()->clearPointPreviews();
+    for (const auto& preview : message.preview_list()) battle()->addPointPreview(preview);
+    Payloads::post(kPointPreviews);
+}
+
+void recvSetSeptPointBattleBuff(const char* body, int length) {
+    brel::S2C_SetSeptPointBattleBuff message;
+    if (!hideAndSucceed(body, length, message)) return;
+    SeptBattleInfo* info = battle()->getSeptBattleInfo();
+    info->setAttBuff(int(message.att_buff()));
+    info->setDefBuff(int(message.def_buff()));
+    tip(kBuffsText);
+    Payloads::post(kBuffs);
+}
+
+// An empty city is taken at once; a fight is played, and a won city becomes the player's.
+void recvKillSeptPoint(const char* body, int length) {
+    brel::S2C_KillSeptPoint message;
+    if (!hideAndSucceed(body, length, message)) return;
+    if (message.has_battle_cd()) battle()->setBattleCd(int(message.battle_cd()));
+    if (message.empty() != 0) {
+        if (message.has_point_index()) takePoint(message.point_index());
+        Payloads::post(kEmptyPointTaken, engine::CCInteger::create(int(message.score())));
+        return;
+    }
+    if (message.has_point_index() && message.is_win())
+        takePoint(message.point_index());
+    else
+        battle()->setPointIndex(0);
+    if (ISeptBattles* battles = SeptServices::battles()) battles->playKillSeptPoint(message);
+}
+
+void recvGetSeptPointBattleStatic(const char* body, int length) {
+    brel::S2C_GetSeptPointBattleStatic message;
+    if (!hideAndSucceed(body, length, message)) return;
+    battle()->clearRankInfos();
+    for (const auto& row : message.sort_info()) battle()->addRankInfo(row);
+    if (message.all_flag() == 0) battle()->sortRankInfos();
+    Payloads::post(kRanking);
+}
+
+void recvRecvSeptPointAward(const char* body, int length) {
+    brel::S2C_RecvSeptPointAward message;
+    if (!hideAndSucceed(body, length, message)) return;
+    ui().showConfirmDialog(
+        getSeptPointAwardText(int(message.rank_money()), int(message.rank_item_id()), int(message.rank_item_size())));
+}
+
+void recvEndSeptPointBattleInfo(const char* body, int length) {
+    brel::S2C_EndSeptPointBattleInfo message;
+    if (!parse(body, length, message)) return;
+    if (message.rank() != 0)
+        ui().showConfirmDialog(
+            getSeptPointBattleEndText(int(message.rank()), int(message.contribute()), int(message.honour())));
+    else
+        tip(kEndedText);
+    SeptBattleInfo* info = battle()->getSeptBattleInfo();
+    info->setIsAward(message.is_award() != 0);
+    info->setRemainTime(0);
+    info->setBattleFlag(0);
+    battle()->setPointIndex(0);
+    info->setIsJoin(false);
+    Payloads::post(kEnded);
+}
+
 }  // namespace GameHandler
 
 void registerSeptWarReceivers(MessageDispatcher& dispatcher) {
@@ -205,5 +439,26 @@ void registerSeptWarReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_GetSeptSlotCardList, &recvGetSeptSlotCardList},
         {brel::ID_S2C_EquipSeptSlot, &recvEquipSeptSlot},
         {brel::ID_S2C_UnEquipSeptSlot, &recvUnEquipSeptSlot},
+        {brel::ID_S2C_OpenSeptBossBattle, &recvOpenSeptBossBattle},
+        {brel::ID_S2C_SeptBossBattleNotify, &recvSeptBossBattleNotify},
+        {brel::ID_S2C_GetSeptBossBattleInfo, &recvGetSeptBossBattleInfo},
+        {brel::ID_S2C_UpdateSeptBossBattleInfo, &recvUpdateSeptBossBattleInfo},
+        {brel::ID_S2C_KillSeptBossBattle, &recvKillSeptBossBattle},
+        {brel::ID_S2C_ClearSeptBossBattleCD, &recvClearSeptBossBattleCD},
+        {brel::ID_S2C_GetSeptBossBattleStatic, &recvGetSeptBossBattleStatic},
+        {brel::ID_S2C_EndSeptBossBattleInfo, &recvEndSeptBossBattleInfo},
+        {brel::ID_S2C_GetSeptBossBattleLastAward, &recvGetSeptBossBattleLastAward},
+        {brel::ID_S2C_SeptPointBattleNotify, &recvSeptPointBattleNotify},
+        {brel::ID_S2C_JoinSeptPointBattle, &recvJoinSeptPointBattle},
+        {brel::ID_S2C_GetSeptPointBattleInfo, &recvGetSeptPointBattleInfo},
+        {brel::ID_S2C_UpdateSeptPointBattleInfo, &recvUpdateSeptPointBattleInfo},
+        {brel::ID_S2C_UpdateSeptPointBattleOwnInfo, &recvUpdateSeptPointBattleOwnInfo},
+        {brel::ID_S2C_UpdateSeptPointBattleScore, &recvUpdateSeptPointBattleScore},
+        {brel::ID_S2C_GetSeptPointInfo, &recvGetSeptPointInfo},
+        {brel::ID_S2C_SetSeptPointBattleBuff, &recvSetSeptPointBattleBuff},
+        {brel::ID_S2C_KillSeptPoint, &recvKillSeptPoint},
+        {brel::ID_S2C_GetSeptPointBattleStatic, &recvGetSeptPointBattleStatic},
+        {brel::ID_S2C_RecvSeptPointAward, &recvRecvSeptPointAward},
+        {brel::ID_S2C_EndSeptPointBattleInfo, &recvEndSeptPointBattleInfo},
     });
 }

@@ -1,4 +1,4 @@
-#include "SeptPointBattleReceivers.h"
+#include "SeptWarReceivers.h"
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -46,7 +46,7 @@ void message(brel::S2C_GetSeptPointBattleInfo& info, uint32_t type, std::vector<
 
 class SeptPointBattleTest : public GameStateTest {
 protected:
-    void registerReceivers(MessageDispatcher& dispatcher) override { registerSeptPointBattleReceivers(dispatcher); }
+    void registerReceivers(MessageDispatcher& dispatcher) override { registerSeptWarReceivers(dispatcher); }
     void SetUp() override {
         GameStateTest::SetUp();
         SeptServices::setBattles(&battles);

@@ -10,6 +10,9 @@
 #include "cocoa/CCBool.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
+#include "SeptBattleDataManager.h"
+#include "SeptBossBattleDataManager.h"
+#include "WorldAnswers.h"
 #include "testsupport/GameStateFixture.h"
 
 namespace gamestate_test {
@@ -252,6 +255,36 @@ TEST_F(SeptWarReceiversTest, ClanWarRepliesAsDictionaries) {
     EXPECT_EQ(nullptr, entry->objectForKey("level"));
     auto* second = static_cast<engine::CCDictionary*>(observer.posted[1].first);
     EXPECT_EQ(2, static_cast<engine::CCInteger*>(second->objectForKey("id"))->getValue());
+}
+
+// The demo world's clan line-ups, technologies, clan boss and point battle fill their stores.
+TEST_F(SeptWarReceiversTest, TheDemoWorldsClanWarFillsTheStores) {
+    WorldAnswers world;
+    std::string error;
+    ASSERT_TRUE(world.load(error)) << error;
+    office(1);
+    SenderWrapper* sender = SenderWrapper::getInstance();
+    sender->sendGetSeptSlotList();
+    sender->sendGetSeptSlotCardList();
+    sender->sendGetSeptTechnologyList();
+    sender->sendGetSeptBossBattleInfo();
+    sender->sendGetSeptPointBattleInfo();
+    world.answerAll(connection);
+    EXPECT_EQ((std::vector<int>{1, 2, 9}), numbers(1));  // the master's free slot leads
+    ASSERT_NE(nullptr, slots->findSlot(2, 2)->getKnightInfo());
+    EXPECT_EQ(1002, slots->findSlot(2, 2)->getKnightInfo()->info_id);
+    EXPECT_EQ("Brenna", slots->findSlot(2, 1)->getRoleName());
+    EXPECT_EQ(2u, SeptTechnologyDataManager::getInstance()->getCount());
+    EXPECT_EQ(1, SeptTechnologyDataManager::getInstance()->getCallNum());
+    EXPECT_TRUE(SeptBossBattleDataManager::getInstance()->getSeptBossBattleInfo()->isAward());
+    SeptBattleDataManager* battle = SeptBattleDataManager::getInstance();
+    EXPECT_EQ(3600u, battle->getSeptBattleInfo()->getOpenRemainTime());
+    EXPECT_TRUE(battle->getSeptBattleInfo()->isJoin());
+    ASSERT_NE(nullptr, battle->getPointInfo(1));
+    EXPECT_EQ(2, battle->getPointInfo(1)->getSeptNum());
+    EXPECT_TRUE(ui.errors.empty());
+    SeptBossBattleDataManager::getInstance()->clear();
+    battle->reset();
 }
 
 }  // namespace
