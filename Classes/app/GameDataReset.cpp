@@ -4,6 +4,7 @@
 #include "ChatModel.h"
 #include "DataManager.h"
 #include "DungeonManager.h"
+#include "GuideManager.h"
 #include "LoginHandler.h"
 #include "LootDataManager.h"
 #include "MessageDispatcher.h"
@@ -25,6 +26,7 @@ void resetGameData() {
     NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
     LoginHandler::getInstance()->stopKeepAlive();
     DataManager::destroyInstance();
+    GuideManager::getInstance()->setInitialized(false);
     TaskModel::destroyInstance();
     ChatModel::destroyInstance();
     SlotInfoList::clear();

@@ -8,11 +8,14 @@
 #include "ChatReceivers.h"
 #include "FriendReceivers.h"
 #include "DungeonReceivers.h"
+#include "DynamicActivityReceivers.h"
+#include "GuardGodnessReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
 #include "MonthCardReceivers.h"
 #include "MailReceivers.h"
 #include "NoticeReceivers.h"
+#include "RankActivityReceivers.h"
 #include "RankReceivers.h"
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
@@ -40,6 +43,9 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerVipReceivers(dispatcher);
     registerRewardReceivers(dispatcher);
     registerChanceReceivers(dispatcher);
+    registerDynamicActivityReceivers(dispatcher);
+    registerRankActivityReceivers(dispatcher);
+    registerGuardGodnessReceivers(dispatcher);
     registerSeptReceivers(dispatcher);
     registerSeptWarReceivers(dispatcher);
 }
