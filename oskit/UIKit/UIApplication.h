@@ -53,10 +53,10 @@ public:
     UIInterfaceOrientation statusBarOrientation() const { return orientation_; }
     void setStatusBarOrientation(UIInterfaceOrientation orientation) { orientation_ = orientation; }
 
-    // Window-system events are read on the run loop from now on.
     // Opens the URL with the system; the stand-in records it. False for an empty URL.
     bool openURL(const std::string& url);
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+    // Window-system events are read on the run loop from now on.
     void startEventDelivery(NSRunLoop& runLoop);
     void stopEventDelivery();
     // Reads and delivers every pending window-system event.
@@ -89,10 +89,6 @@ public:
     int applicationIconBadgeNumber() const { return badgeNumber_; }
     void setApplicationIconBadgeNumber(int number) { badgeNumber_ = number; }
 
-    // Hands the URL to the system, which here only records it; false for an empty URL.
-    bool openURL(const std::string& url);
-    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
-
 private:
     UIApplication();
     void deliver(const SDL_Event& event);
@@ -109,6 +105,5 @@ private:
     std::unique_ptr<EventSource> source_;
     std::vector<UILocalNotification> notifications_;
     int badgeNumber_ = 0;
-    std::vector<std::string> openedURLs_;
     NSRunLoop* runLoop_ = nullptr;
 };
