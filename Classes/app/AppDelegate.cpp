@@ -7,6 +7,7 @@
 #include "ConfigurationKey.h"
 #include "FileCryptoUtility.h"
 #include "GameConfig.h"
+#include "GameDataReset.h"
 #include "GameHandler.h"
 #include "GameCommonUi.h"
 #include "GameReceivers.h"
@@ -64,12 +65,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GameServices::setGuide(GuideManager::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
-    // A re-login closes the connection and stops the keep-alive before the stores are reset.
-    hooks.resetGameData = [] {
-        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
-        LoginHandler::getInstance()->stopKeepAlive();
-        GuideManager::getInstance()->setInitialized(false);
-    };
+    hooks.resetGameData = &resetGameData;
     hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     hooks.isLevelUpPending = LevelUp::isLevelUpPending;
     scenes->setHooks(hooks);

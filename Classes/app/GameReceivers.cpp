@@ -26,6 +26,7 @@
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
 #include "SeptReceivers.h"
+#include "SeptWarReceivers.h"
 #include "TaskReceivers.h"
 #include "TurnTableReceivers.h"
 #include "VipReceivers.h"
@@ -62,4 +63,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerHandbookReceivers(dispatcher);
     registerDailyLiveReceivers(dispatcher);
     registerDrawCardReceivers(dispatcher);
+    registerSeptWarReceivers(dispatcher);
 }

@@ -7,6 +7,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
+#include "SeptMarkers.h"
 #include "SeptPositionRights.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -37,11 +38,6 @@ int compareMembers(const SeptMemberInfo& a, const SeptMemberInfo& b) {
     if (b.position == 0) return 1;
     const int ca = officeClass(a.position), cb = officeClass(b.position);
     return cb < ca ? -1 : (cb == ca ? 0 : 1);
-}
-
-void replaceFirst(std::string& text, const std::string& marker, const std::string& value) {
-    const size_t at = text.find(marker);
-    if (at != std::string::npos) text.replace(at, marker.size(), value);
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void SeptDataManager::setNotify(std::string& text) {
     if (!m_detail) return;
     if (text.empty()) {
         text = QorvLanguage::getInstance()->getText(kDefaultNotifyText);
-        replaceFirst(text, "#1#", m_detail->name);
+        replaceSeptMarker(text, 1, m_detail->name);
     }
     m_detail->notify = text;
 }

@@ -14,6 +14,7 @@
 #include "SeptDataManager.h"
 #include "SeptEventDataManager.h"
 #include "SeptListDataManager.h"
+#include "SeptMarkers.h"
 #include "SeptServices.h"
 #include "SeptTaskDataManager.h"
 #include "brel.pb.h"
@@ -294,8 +295,7 @@ void recvResetSeptTaskNotify(const char* body, int length) {
     brel::S2C_ResetSeptTaskNotify message;
     if (!parse(body, length, message)) return;
     std::string text = QorvLanguage::getInstance()->getText(kResetNoticeText);
-    const size_t at = text.find("#1#");
-    if (at != std::string::npos) text.replace(at, 3, message.name());
+    replaceSeptMarker(text, 1, message.name());
     ui().showConfirmDialog(text);
 }
 

@@ -45,6 +45,11 @@ public:
             {"920570", "battle over"},
             {"920574", "rank #1# +#2# +#3#"},
             {"920578", "buffs set"},
+            {"920571", "no city"},
+            {"40070", "rank #1#: #2#"},
+            {"40073", "; killed: #3#"},
+            {"40076", "cost #1# and #2#"},
+            {"10052", "money "},
             {"920579", "#1# money #2#"},
         };
         std::vector<TableRow> rows;
@@ -58,6 +63,11 @@ public:
                                                       task("21", "2", "12", "1", "1")}));
         write("zconfig/sept_tech.xml", tableXml({{{"id", "301"}, {"tech_id", "3"}, {"tech_level", "1"}},
                                                  {{"id", "302"}, {"tech_id", "3"}, {"tech_level", "2"}}}));
+        write("zconfig/sept_war_base.xml", tableXml({{{"id", "1"}, {"base_name", "Changan"}, {"base_number", "3"}}}));
+        write("zconfig/sept_battle_messsage_info.xml",
+              tableXml({{{"id", "1"}, {"words", "#1# took #2#"}},
+                        {{"id", "2"}, {"words", "#1#-#2#-#3#-#4#-#5#-#6#-#7#-#8#-#9#-#10#"}}}));
+        write("zconfig/sept_boss_message_info.xml", tableXml({{{"id", "3"}, {"words", "#1# hit #2# for #3#"}}}));
         engine::CCFileUtils::sharedFileUtils()->setSearchPaths({m_dir});
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }

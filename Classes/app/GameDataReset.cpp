@@ -1,0 +1,46 @@
+#include "GameDataReset.h"
+
+#include "ActivityDataManager.h"
+#include "ChatModel.h"
+#include "DataManager.h"
+#include "DungeonManager.h"
+#include "GuideManager.h"
+#include "LoginHandler.h"
+#include "LootDataManager.h"
+#include "MessageDispatcher.h"
+#include "MonthCardModel.h"
+#include "NoticeDataManager.h"
+#include "RankDataManager.h"
+#include "SeptBattleDataManager.h"
+#include "SeptBossBattleDataManager.h"
+#include "SeptDataManager.h"
+#include "SeptEventDataManager.h"
+#include "SeptListDataManager.h"
+#include "SeptSlotManager.h"
+#include "SeptTaskDataManager.h"
+#include "SlotInfoList.h"
+#include "TaskModel.h"
+#include "base/net/NetManager.h"
+
+void resetGameData() {
+    NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
+    LoginHandler::getInstance()->stopKeepAlive();
+    DataManager::destroyInstance();
+    GuideManager::getInstance()->setInitialized(false);
+    TaskModel::destroyInstance();
+    ChatModel::destroyInstance();
+    SlotInfoList::clear();
+    NoticeDataManager::getInstance()->reset();
+    qorv::DungeonManager::getInstance()->reset();
+    ActivityDataManager::getInstance()->reset();
+    MonthCardModel::getInstance()->reset();
+    LootDataManager::getInstance()->reset();
+    RankDataManager::getInstance()->reset();
+    SeptDataManager::getInstance()->reset();
+    SeptEventDataManager::getInstance()->clearEvents();  // the event window stays
+    SeptListDataManager::getInstance()->clear();
+    SeptTaskDataManager::getInstance()->reset();
+    SeptBossBattleDataManager::getInstance()->clear();
+    SeptBattleDataManager::getInstance()->reset();
+    SeptSlotManager::getInstance()->clear();
+}

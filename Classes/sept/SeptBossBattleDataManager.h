@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "SeptBossBattleInfo.h"
+#include "SeptBossBattleMessage.h"
+#include "SeptBossBattleSort.h"
+#include "cocoa/CCObject.h"
+
+namespace brel {
+class S2C_GetSeptBossBattleInfo;
+class S2C_UpdateSeptBossBattleInfo;
+}  // namespace brel
+namespace out_base {
+class SeptBossBattleMsg;
+class SeptBossBattleSimpleInfo;
+class SeptBossBattleSortInfo;
+}  // namespace out_base
+
+// The clan boss battle as the server last told it: the battle state, its commentary, the live
+// damage ranking, the final ranking of the ended battle and the damages dealt; counts the
+// cool-down and the battle time down between replies.
+class SeptBossBattleDataManager : public engine::CCObject {
+public:
+    static SeptBossBattleDataManager* getInstance();
+    ~SeptBossBattleDataManager() override;
+
+    // Never null: a missing record is created with every field 0.
+    SeptBossBattleInfo* getSeptBossBattleInfo();
+    size_t getMessageCount() const { return m_messages.size(); }
+    SeptBossBattleMessage* getMessage(unsigned index) const;
+    size_t getSortCount() const { return m_sorts.size(); }
+    SeptBossBattleSort* getSort(unsigned index) const;
+    size_t getFinalRankingCount() const { return m_finalRanking.size(); }
+    SeptBossBattleSort* getFinalRanking(unsigned index) const;
+    SeptBossBattleSort* findFinalRanking(unsigned roleId) const;
+    // One of the damages seen, or a made-up one from 100 to 599 before any.
+    uint32_t getRandomDamage() const;
+
+    // Replaces the whole state.
+    void setBattleInfo(const brel::S2C_GetSeptBossBattleInfo& message);
+    // One attack somebody made.
+    void updateBattleInfo(const brel::S2C_UpdateSeptBossBattleInfo& message);
+    void clearFinalRanking() { m_finalRanking.clear(); }
+    // The player's own line, the killer's and the top three's come apart from the ranked lines.
+    void addFinalRanking(const out_base::SeptBossBattleSortInfo& message);
+    void sortFinalRanking();
+    // Forgets the battle and stops the count-down.
+    void clear();
+    bool isCountdownRunning() const { return m_countdownRunning; }
+    // Whether the clan defeated the boss in the battle that ended last.
+    void setEndResult(bool defeated) { m_endResult = defeated; }
+    bool getEndResult() const { return m_endResult; }
+
+private:
+    SeptBossBattleDataManager() = default;
+    void addMessage(const out_base::SeptBossBattleMsg& message);
+    void addSort(const out_base::SeptBossBattleSortInfo& message);
+    void addDamage(const out_base::SeptBossBattleSimpleInfo& message);
+    void sortByDamage();
+    void setCountdownRunning(bool on);
+    void onCountdownTick(float dt);
+
+    std::unique_ptr<SeptBossBattleInfo> m_info;
+    std::vector<std::unique_ptr<SeptBossBattleMessage>> m_messages;
+    std::vector<std::unique_ptr<SeptBossBattleSort>> m_sorts;
+    std::vector<std::unique_ptr<SeptBossBattleSort>> m_finalRanking;
+    std::vector<uint32_t> m_damages;
+    bool m_countdownRunning = false;
+    bool m_endResult = false;
+};
