@@ -53,6 +53,19 @@ public:
     virtual void setServerInfo(int, const std::string&) {}
     virtual int onGameEvent(const std::string&, SDKProtocolParam*) { return 0; }
 
+    // The initial values the app controller gives an installed back-end.
+    void setSdkEnabled(bool enabled) { m_sdkEnabled = enabled; }
+    void setPlatformId(int id) { m_platformId = id; }
+    void setGameId(int id) { m_gameId = id; }
+    void setPlatformTag(const std::string& tag) { m_platformTag = tag; }
+    void setLoginState(const std::string& state) { m_loginState = state; }
+    void setPassword(const std::string& password) { m_password = password; }
+    void setUuid(const std::string& uuid) { m_uuid = uuid; }
+    void setLoggedIn(bool loggedIn) { m_loggedIn = loggedIn; }
+    void setPlatformPageAvailable(bool available) { m_platformPageAvailable = available; }
+    void setExtraOption(bool enabled) { m_extraOption = enabled; }
+    void setVersionCheckSkipped(bool skipped) { m_versionCheckSkipped = skipped; }
+
 protected:
     bool m_sdkEnabled = true;
     int m_platformId = 0;

@@ -12,6 +12,7 @@
 #include "PlaceholderPage.h"
 #include "ResourceUpdater.h"
 #include "SDKProtocol.h"
+#include "SDKProtocolParam.h"
 #include "SceneManager.h"
 #include "platform/CCLog.h"
 
@@ -66,7 +67,7 @@ LoadingSceneServices loadingSceneServices() {
     services.platformTag = [] { return installedSdkProtocol()->getPlatformTag(); };
     services.sourceCode = [] { return installedSdkProtocol()->getPlatformValue("source_code"); };
     services.isUpdateByPlatform = [] { return installedSdkProtocol()->isVersionCheckSkipped(); };
-    services.openLoginView = [] { installedSdkProtocol()->showLogin(nullptr); };
+    services.openLoginView = [] { installedSdkProtocol()->showLogin(SDKProtocolParam::create()); };
     services.initPackageConfig = [](CCObject* target, SEL_PackageConfigResult callback) {
         PackageConfig::getInstance()->initBaseUrl(target, callback);
     };

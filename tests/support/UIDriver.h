@@ -61,6 +61,7 @@ public:
     bool saveFrame(const std::string& path);
 
     const std::string& lastError() const { return m_error; }
+    ClientLauncher& launcher() { return m_launcher; }
     unsigned framesDrawn() const;
 
     void onMemberBound(engine::CCNode* node, const std::string& memberName) override;
