@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Paired.h"
+#include "RowAttributes.h"
 #include "TableFile.h"
 #include "base/net/xtea.h"
 #include "utilities/CCXmlExt.h"
@@ -96,11 +97,15 @@ void extractBare(const tinyxml2::XMLElement* element, Row& row) {
     }
 }
 
+// The reader's lookup by name, as its attribute lists make it.
 void extractWithReader(tinyxml2::XMLElement* element, Row& row) {
+    RowAttributes found(element);
     for (int i = 0; i < kIntFields; ++i)
-        row.numbers[i] = getNodePropForInt(element, fields().intNames[size_t(i)].c_str());
-    for (int i = 0; i < kTextFields; ++i)
-        row.texts[i] = getNodePropForChar(element, fields().textNames[size_t(i)].c_str());
+        row.numbers[i] = attributeValueToInt(found.find(fields().intNames[size_t(i)].c_str()));
+    for (int i = 0; i < kTextFields; ++i) {
+        const char* text = found.find(fields().textNames[size_t(i)].c_str());
+        row.texts[i] = text ? text : "";
+    }
 }
 
 void BM_TableLoad(benchmark::State& state) {

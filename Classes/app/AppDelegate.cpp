@@ -9,9 +9,14 @@
 #include "GameConfig.h"
 #include "GameHandler.h"
 #include "GameReceivers.h"
+#include "GameServices.h"
+#include "GuideManager.h"
+#include "HeroScenes.h"
+#include "HomePage.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
 #include "LoginWiring.h"
+#include "MainMenu.h"
 #include "MessageDispatcher.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
@@ -52,14 +57,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerGameReceivers(*MessageDispatcher::getInstance());
     installLoginWiring();
     installLoadingWiring();
+    GameServices::setGuide(GuideManager::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
     // A re-login closes the connection and stops the keep-alive before the stores are reset.
     hooks.resetGameData = [] {
         NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
         LoginHandler::getInstance()->stopKeepAlive();
+        GuideManager::getInstance()->setInitialized(false);
     };
+    hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     scenes->setHooks(hooks);
+    registerHeroScenes(*scenes);
+    scenes->registerScene("homepage", HomePage::scene);
     scenes->runFirstScene();
     return true;
 }

@@ -81,3 +81,8 @@ bool ClientLauncher::writeScreenshot(const std::string& path) const {
     std::printf("client: screenshot %s\n", path.c_str());
     return true;
 }
+
+long ClientLauncher::presentedFrames() const {
+    const RootViewController* root = m_controller.viewController();
+    return root ? root->view()->context()->presentedFrameCount() : 0;
+}

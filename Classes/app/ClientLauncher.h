@@ -22,6 +22,9 @@ public:
 
     // The last presented frame as a PNG file; the directory is made when missing.
     bool writeScreenshot(const std::string& path) const;
+    // How many frames the GL view has shown (the director's first frame, drawn before the view is
+    // attached, is not one of them).
+    long presentedFrames() const;
 
     AppController& controller() { return m_controller; }
 

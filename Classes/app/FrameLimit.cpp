@@ -1,13 +1,15 @@
 #include "FrameLimit.h"
 
-#include "CCDirector.h"
 #include "Foundation/NSRunLoop.h"
 
-FrameLimit::FrameLimit(long frames) : m_frames(frames) {}
+#include <utility>
+
+FrameLimit::FrameLimit(long frames, std::function<long()> presented)
+    : m_frames(frames), m_presented(std::move(presented)) {}
 
 void FrameLimit::update(float) {
     // The frame being updated is drawn before the run loop sees the stop.
-    if (static_cast<long>(engine::CCDirector::sharedDirector()->getTotalFrames()) + 1 >= m_frames) {
+    if (m_presented() + 1 >= m_frames) {
         NSRunLoop::mainRunLoop().stop();
     }
 }

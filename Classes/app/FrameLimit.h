@@ -3,16 +3,20 @@
 
 #include "cocoa/CCObject.h"
 
-// Stops the main run loop once the director has presented a given number of frames.
+#include <functional>
+
+// Stops the main run loop once the GL view has presented a given number of frames.
 class FrameLimit : public engine::CCObject {
 public:
-    explicit FrameLimit(long frames);
+    // presented tells how many frames have been shown so far.
+    FrameLimit(long frames, std::function<long()> presented);
 
     // Checks once per frame, before the frame is drawn.
     void update(float dt) override;
 
 private:
     long m_frames;
+    std::function<long()> m_presented;
 };
 
 #endif

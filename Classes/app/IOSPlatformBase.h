@@ -53,10 +53,11 @@ public:
     virtual void setServerInfo(int, const std::string&) {}
     virtual int onGameEvent(const std::string&, SDKProtocolParam*) { return 0; }
 
-    // The initial values the app controller gives an installed back-end.
+    // What a back-end learns from its platform; the sub-platform and the feature answer keep
+    // their construction values.
     void setSdkEnabled(bool enabled) { m_sdkEnabled = enabled; }
-    void setPlatformId(int id) { m_platformId = id; }
-    void setGameId(int id) { m_gameId = id; }
+    void setPlatformId(int platformId) { m_platformId = platformId; }
+    void setGameId(int gameId) { m_gameId = gameId; }
     void setPlatformTag(const std::string& tag) { m_platformTag = tag; }
     void setLoginState(const std::string& state) { m_loginState = state; }
     void setPassword(const std::string& password) { m_password = password; }

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     engine::CCScheduler* scheduler = engine::CCDirector::sharedDirector()->getScheduler();
     FrameLimit* limit = nullptr;
     if (options.frames > 0) {
-        limit = new FrameLimit(options.frames);
+        limit = new FrameLimit(options.frames, [&launcher] { return launcher.presentedFrames(); });
         scheduler->scheduleUpdateForTarget(limit, 0, false);
     }
     NSRunLoop::mainRunLoop().run();
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // The last presented frame as DIR/screenshot.png.
     const bool written =
         options.screenshotDir.empty() || launcher.writeScreenshot(options.screenshotDir + "/screenshot.png");
-    std::printf("client: %u frames presented\n", engine::CCDirector::sharedDirector()->getTotalFrames());
+    std::printf("client: %ld frames presented\n", launcher.presentedFrames());
     if (limit) {
         scheduler->unscheduleUpdateForTarget(limit);
         limit->release();

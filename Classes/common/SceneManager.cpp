@@ -11,6 +11,7 @@
 #include "PlaceholderPage.h"
 #include "SceneNavigation.h"
 #include "SceneRegistry.h"
+#include "UserInfoLoader.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
@@ -21,6 +22,7 @@
 #include "sprite_nodes/CCSpriteBatchNode.h"
 #include "textures/CCTexture2D.h"
 #include "textures/CCTextureCache.h"
+#include "tools/CCCustomLoaderRegistry.h"
 #include "tools/CCCustomUtils.h"
 
 using namespace engine;
@@ -50,6 +52,8 @@ SceneManager* SceneManager::getInstance() {
 }
 
 SceneManager::SceneManager() {
+    // Any layout may embed the player information bar.
+    CCCustomLoaderRegistry::sharedRegistry()->addLoader("UserInfo", UserInfoLoader::loader());
     for (unsigned i = 0; i < kSceneRegistrySize; ++i) {
         const SceneRegistryEntry& entry = kSceneRegistry[i];
         if (m_sceneFactories.count(entry.name)) continue;

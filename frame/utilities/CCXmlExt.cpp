@@ -2,6 +2,9 @@
 
 #include "platform/CCFileUtils.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,8 +69,25 @@ std::string getNodePropForChar(tinyxml2::XMLElement* element, const char* propNa
 
 int getNodePropForInt(tinyxml2::XMLElement* element, const char* propName) {
     stopUnless(element && propName, "getNodePropForInt", "node && propName");
-    int value = 0;
-    return element->QueryIntAttribute(propName, &value) == tinyxml2::XML_SUCCESS ? value : 0;
+    return attributeValueToInt(element->Attribute(propName));
+}
+
+int attributeValueToInt(const char* text) {
+    if (!text) return 0;
+    const char* start = text;
+    while (std::isspace(static_cast<unsigned char>(*start))) ++start;
+    const bool hex = start[0] == '0' && (start[1] == 'x' || start[1] == 'X');
+    char* end = nullptr;
+    errno = 0;
+    if (hex) {
+        const unsigned long bits = std::strtoul(start, &end, 16);
+        return errno == ERANGE ? 0 : static_cast<int>(static_cast<unsigned>(bits));
+    }
+    const long value = std::strtol(start, &end, 10);
+    if (end == start) return 0;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
 }
 
 float getNodePropForFloat(tinyxml2::XMLElement* element, const char* propName) {

@@ -45,6 +45,38 @@ TEST(TableFileTest, ReadsRowsInOrderWithAttributeDefaults) {
     EXPECT_EQ((std::vector<int>{4, 0}), readIds(path, kTableSilent).ids);  // a row without id reads as 0
 }
 
+struct Record {
+    int id = -1;
+    int count = -1;
+    int missing = -1;
+    std::string word = "?";
+    std::string none = "?";
+};
+
+// Attribute lists read the same whatever order the row writes its attributes in.
+TEST(TableFileTest, AttributeListsReadEveryFieldInAnyOrder) {
+    const IntAttribute<Record> ints[] = {
+        {"count", &Record::count}, {"missing", &Record::missing}, {"id", &Record::id}, {"count", &Record::count}};
+    const TextAttribute<Record> texts[] = {{"none", &Record::none}, {"word", &Record::word}};
+    const std::string path = TableBundle::writeTable("zconfig/lists.xml", kRows);
+    std::vector<Record> records;
+    EXPECT_EQ(1, readTableFile(path, kTableSilent, [&](tinyxml2::XMLElement* row) {
+                  Record record;
+                  readIntAttributes(row, record, ints);
+                  readTextAttributes(row, record, texts);
+                  records.push_back(record);
+              }));
+    ASSERT_EQ(2u, records.size());
+    EXPECT_EQ(4, records[0].id);
+    EXPECT_EQ(12, records[0].count);
+    EXPECT_EQ(0, records[0].missing);
+    EXPECT_EQ("abc", records[0].word);
+    EXPECT_EQ("", records[0].none);
+    EXPECT_EQ(0, records[1].id);
+    EXPECT_EQ(9, records[1].count);
+    EXPECT_EQ("", records[1].word);
+}
+
 TEST(TableFileTest, FailuresReadNothingAndWriteTheirLine) {
     const std::string good = TableBundle::writeTable("zconfig/good.xml", kRows);
     const std::string plain = tableXml(kRows);

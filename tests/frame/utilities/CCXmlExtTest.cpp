@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +110,26 @@ TEST_F(CCXmlExtTest, DeciphersWhenAskedAndAble) {
     EXPECT_EQ(nullptr, loadXmlDocument(write("").c_str(), 0));
     EXPECT_EQ(nullptr, loadXmlDocument("/no/such/table.xml", 0));
     EXPECT_EQ(nullptr, loadXmlDocument(write("<root><unclosed></root>").c_str(), 0));
+}
+
+TEST(CCXmlExtValuesTest, AttributeTextsReadAsIntegers) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"42", 42},
+        {"  -7", -7},
+        {"+3", 3},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"0x1F", 31},
+        {"0xFFFFFFFF", -1},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {nullptr, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value, attributeValueToInt(c.text)) << (c.text ? c.text : "null");
 }
 
 TEST(CCXmlExtDeathTest, NullArgumentsStop) {

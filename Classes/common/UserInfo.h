@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "ObserverProtocol.h"
+#include "sprite_nodes/CCSprite.h"
+
+class CCProgress;
+namespace engine {
+class CCLabelTTF;
+}
+
+// The player information bar at the top of most pages: name, level, currencies, the experience,
+// energy, physical-strength and line-up bars, attack and defence ranges and the clan standing. It
+// rewrites itself when it enters the stage and whenever the role or the own clan changes, unless
+// the page that holds it drives it itself. Every member is optional; unbound ones are skipped.
+class UserInfo : public engine::CCSprite, public ObserverProtocol, public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const int kSeptDetailNotification = 1251;
+    static const int kRoleChangedNotification = 1122;
+
+    static UserInfo* create();
+    ~UserInfo() override;
+
+    void refresh();
+    void setIgnoreUpdates(bool ignore) { m_bIgnoreUpdates = ignore; }
+    bool isIgnoringUpdates() const { return m_bIgnoreUpdates; }
+
+    void onEnter() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    void onNotification(NotificationMsg* message) override;
+
+private:
+    UserInfo() = default;
+
+    CCProgress* exp_Progress = nullptr;
+    CCProgress* energy_Progress = nullptr;
+    CCProgress* physical_Progress = nullptr;
+    CCProgress* lineup_Progress = nullptr;
+    engine::CCLabelTTF* lvTTF = nullptr;
+    engine::CCLabelTTF* moneyTTF = nullptr;
+    engine::CCLabelTTF* goldTTF = nullptr;
+    engine::CCLabelTTF* nameTTF = nullptr;
+    engine::CCLabelTTF* attackTTF = nullptr;
+    engine::CCLabelTTF* defenseTTF = nullptr;
+    engine::CCLabelTTF* banggongTTF = nullptr;
+    engine::CCLabelTTF* weiminTTF = nullptr;
+    engine::CCLabelTTF* soulTTF = nullptr;
+    bool m_bIgnoreUpdates = false;
+};

@@ -1,0 +1,1003 @@
+#include "HomePage.h"
+
+#include "ActivityConfigTable.h"
+#include "ActivityDataManager.h"
+#include "CCDirector.h"
+#include "CardAttributeUnit.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "GameServices.h"
+#include "IGuideSteps.h"
+#include "KnightInfo.h"
+#include "LocalSetting.h"
+#include "LootDataManager.h"
+#include "MailDataManager.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "SevenGiftDataManager.h"
+#include "SlotInfo.h"
+#include "SlotInfoList.h"
+#include "TipsNum.h"
+#include "TipsNumLoader.h"
+#include "UserInfoLoader.h"
+#include "actions/CCActionInstant.h"
+#include "actions/CCCallFuncN.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCFadeIn.h"
+#include "actions/CCFadeOut.h"
+#include "actions/CCMoveTo.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCRotateBy.h"
+#include "actions/CCRotateTo.h"
+#include "actions/CCScaleTo.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCBool.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "com/ZintMenu.h"
+#include "com/ZintTableView.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCLabelAtlasExt.h"
+#include "tools/CCLabelTTFLoaderExt.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char kLayout[] = "ui_ccb/homepage_new.ccbi";
+const char kSheet[] = "ui_homepage.plist";
+const char kTipsLayout[] = "ui_ccb/tipsnum.ccbi";
+const char kBackground[] = "homepage_bg2.png.mine";
+const char kHeadFrame[] = "home_head_cell.png";
+const char kFunctionCellFrame[] = "homepage_icon_btn_strengthen.png";
+
+// Navigation notifications.
+enum Navigation {
+    kOpenTaskPage = 1101,
+    kOpenPlunderPage = 1103,
+    kOpenLootPage = 1104,
+    kOpenLineupPage = 1106,
+    kOpenStrengthenPage = 1107,
+    kOpenAchievementPage = 1108,
+    kOpenFriendPage = 1114,
+    kOpenArenaPage = 1116,
+    kOpenActivityPage = 1119,
+    kOpenCardDrawPage = 1120,
+    kOpenTaskMapPage = 1138,
+    kOpenStrategyPage = 1143,
+    kOpenReincarnatePage = 1185,
+    kOpenMailPage = 1238,
+    kOpenBloodBattlePage = 1287,
+    kGuidedControlPressed = 1309,
+    kOpenSettingsPage = 1319,
+    kOpenBeautyPage = 1359,
+    kStartWeakGuide = 1378,
+    kOpenSeptListPage = 1382,
+    kOpenRankPage = 1405,
+    kOpenVipPage = 1406,
+    kOpenHappyTablePage = 1448,
+};
+
+// Notifications the page reacts to.
+enum Observed {
+    kSynthesisListed = 1166,
+    kCardEquipped = 1203,
+    kActivityCount = 1215,
+    kSlotsListed = 1227,
+    kMailChanged = 1274,
+    kMailCounted = 1277,
+    kDoubleExpStatus = 1356,
+    kSevenGiftsListed = 1357,
+    kMonthCardListed = 1372,
+};
+
+// Language texts.
+const unsigned kLockedSuffix = 10094;
+const unsigned kPlunderDesc = 10095;
+const unsigned kTroubleDesc = 10096;
+const unsigned kNotOpenYet = 43123;
+const unsigned kFamousGeneralLocked = 44016;
+const unsigned kLootLocked = 99902;
+const unsigned kCopyLocked = 99903;
+const unsigned kArenaLocked = 99904;
+const unsigned kSeptLocked = 99905;
+const unsigned kBloodBattleLocked = 99906;
+const unsigned kCompoundLocked = 99929;
+const unsigned kRankLocked = 99930;
+
+const int kWeakGuideCopyGroup = 16;
+const int kGuideBloodBattle = 2;
+const int kHomeTab = 4;
+
+enum Tab { kNewZoneTab = 1, kRechargeTab = 2, kWelfareTab = 4 };
+
+struct FunctionTitle {
+    CCSprite* HomePage::*title;
+    CCSprite* HomePage::*desc;
+    int unlockLevel;
+    const char* unlockedFrame;
+    const char* lockedFrame;
+    unsigned unlockedText;
+};
+
+// Unlock levels of the big buttons, by tag.
+struct ButtonLock {
+    int tag;
+    int unlockLevel;
+};
+const ButtonLock kButtonLocks[] = {{HomePage::kCopyButtonTag, 20},
+                                   {HomePage::kLootButtonTag, 5},
+                                   {HomePage::kArenaButtonTag, 30},
+                                   {HomePage::kBloodBattleButtonTag, 10}};
+
+const CCPoint kLootHint(554, 429);
+const CCPoint kCopyHint(215, 350);
+const CCPoint kArenaHint(420, 320);
+
+NotificationManager* hub() { return NotificationManager::getInstance(); }
+const RoleInfo& role() { return DataManager::getInstance()->getRoleInfo(); }
+int roleLevel() { return role().level; }
+QorvLanguage* language() { return QorvLanguage::getInstance(); }
+
+void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
+    hub()->postNotification(id, nullptr, first, second);
+}
+
+// Finished when the player has no guide step to take.
+bool isGuideFinished() {
+    IGuideSteps* guide = GameServices::guide();
+    return !guide || guide->getCurrentGuideId() < 0;
+}
+
+int currentGuideId() {
+    IGuideSteps* guide = GameServices::guide();
+    return guide ? guide->getCurrentGuideId() : -1;
+}
+
+// Mails still waiting for the player: states 1 and 2.
+int countUnhandledMails() {
+    int count = 0;
+    for (const MailDataManager::Entry& mail : MailDataManager::getInstance()->getMails())
+        count += mail->getState() == 1 || mail->getState() == 2;
+    return count;
+}
+
+template <typename T>
+bool assign(T*& member, CCNode* node) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) return false;
+    typed->retain();
+    CC_SAFE_RELEASE(member);
+    member = typed;
+    return true;
+}
+
+CCPoint centreOf(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return CCPoint(size.width / 2, size.height / 2);
+}
+
+void setFrames(CCMenuItem* item, const char* frameName) {
+    CCMenuItemImage* image = dynamic_cast<CCMenuItemImage*>(item);
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+    if (!image || !frame) return;
+    image->setNormalSpriteFrame(frame);
+    image->setSelectedSpriteFrame(frame);
+}
+
+CCActionInterval* spinForever() { return CCRepeatForever::create(CCRotateBy::create(2.0f, 360)); }
+
+}  // namespace
+
+HomePage* HomePage::create() {
+    HomePage* page = new HomePage;
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* HomePage::scene() {
+    HomePage* page = create();
+    if (!page) return nullptr;
+    CCScene* scene = CCScene::create();
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+HomePage::~HomePage() {
+    CCSprite** sprites[] = {&m_pSpriteLootTitle,
+                            &m_pSpriteLootDesc,
+                            &m_pSpriteLoveTitle,
+                            &m_pSpriteLoveDesc,
+                            &m_pSpriteCopyTitle,
+                            &m_pSpriteCopyDesc,
+                            &m_pSpriteArenaTitle,
+                            &m_pSpriteArenaDesc,
+                            &m_pSpriteFamousGeneralTitle,
+                            &m_pSpriteFamousGeneralDesc,
+                            &m_pSpriteStrategyEffect,
+                            &m_pSpriteBG,
+                            &m_pSpriteArrow,
+                            &m_pHappyTableBtn,
+                            &m_pNewActivityEffect1,
+                            &m_pNewActivityEffect2,
+                            &m_pSpriteRechangeFlag};
+    for (CCSprite** sprite : sprites) CC_SAFE_RELEASE(*sprite);
+    CCMenuItem** items[] = {
+        &m_pDoubleExpBtn,        &m_dailyLiveBtn,        &m_pSevendayGiftBtn, &m_pNewZoneActivityBtn,
+        &m_pRechangeActivityBtn, &m_pWelfareActivityBtn, &m_pVIPBtn};
+    for (CCMenuItem** item : items) CC_SAFE_RELEASE(*item);
+    CC_SAFE_RELEASE(m_pSpriteFirstRechargeEffect);
+    CC_SAFE_RELEASE(m_pActivityTips);
+    CC_SAFE_RELEASE(m_pLabelTroubleDesc);
+    CC_SAFE_RELEASE(m_pLabelPlunderDesc);
+    CC_SAFE_RELEASE(m_pRechargeEffectNode);
+    CC_SAFE_RELEASE(m_pHappyTableNode);
+    CC_SAFE_RELEASE(m_pFunctionButtons);
+    CC_SAFE_RELEASE(m_pHeadCells);
+    CC_SAFE_RELEASE(m_pRootNode);
+    CC_SAFE_RELEASE(m_pMailTips);
+    CC_SAFE_RELEASE(m_pAwardTips);
+    CC_SAFE_RELEASE(m_pSynthesisTips);
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kSheet);
+    CC_SAFE_RELEASE(m_pImageLoader);
+}
+
+bool HomePage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    static const std::map<std::string, CCSprite* HomePage::*> sprites = {
+        {"m_pSpriteLootTitle", &HomePage::m_pSpriteLootTitle},
+        {"m_pSpriteLootDesc", &HomePage::m_pSpriteLootDesc},
+        {"m_pSpriteLoveTitle", &HomePage::m_pSpriteLoveTitle},
+        {"m_pSpriteLoveDesc", &HomePage::m_pSpriteLoveDesc},
+        {"m_pSpriteCopyTitle", &HomePage::m_pSpriteCopyTitle},
+        {"m_pSpriteCopyDesc", &HomePage::m_pSpriteCopyDesc},
+        {"m_pSpriteArenaTitle", &HomePage::m_pSpriteArenaTitle},
+        {"m_pSpriteArenaDesc", &HomePage::m_pSpriteArenaDesc},
+        {"m_pSpriteFamousGeneralTitle", &HomePage::m_pSpriteFamousGeneralTitle},
+        {"m_pSpriteFamousGeneralDesc", &HomePage::m_pSpriteFamousGeneralDesc},
+        {"m_pSpriteStrategyEffect", &HomePage::m_pSpriteStrategyEffect},
+        {"m_pSpriteBG", &HomePage::m_pSpriteBG},
+        {"m_pSpriteArrow", &HomePage::m_pSpriteArrow},
+        {"m_pHappyTableBtn", &HomePage::m_pHappyTableBtn},
+        {"m_pNewActivityEffect1", &HomePage::m_pNewActivityEffect1},
+        {"m_pNewActivityEffect2", &HomePage::m_pNewActivityEffect2},
+        {"m_pSpriteRechangeFlag", &HomePage::m_pSpriteRechangeFlag},
+    };
+    static const std::map<std::string, CCMenuItem* HomePage::*> items = {
+        {"m_pDoubleExpBtn", &HomePage::m_pDoubleExpBtn},
+        {"m_dailyLiveBtn", &HomePage::m_dailyLiveBtn},
+        {"m_pSevendayGiftBtn", &HomePage::m_pSevendayGiftBtn},
+        {"m_pNewZoneActivityBtn", &HomePage::m_pNewZoneActivityBtn},
+        {"m_pRechangeActivityBtn", &HomePage::m_pRechangeActivityBtn},
+        {"m_pWelfareActivityBtn", &HomePage::m_pWelfareActivityBtn},
+        {"m_pVIPBtn", &HomePage::m_pVIPBtn},
+    };
+    const std::string name = memberName;
+    auto sprite = sprites.find(name);
+    if (sprite != sprites.end()) return assign(this->*(sprite->second), node);
+    auto item = items.find(name);
+    if (item != items.end()) return assign(this->*(item->second), node);
+    if (name == "m_pSpriteFirstRechargeEffect") return assign(m_pSpriteFirstRechargeEffect, node);
+    if (name == "m_pActivityTips") return assign(m_pActivityTips, node);
+    if (name == "m_pLabelTroubleDesc") return assign(m_pLabelTroubleDesc, node);
+    if (name == "m_pLabelPlunderDesc") return assign(m_pLabelPlunderDesc, node);
+    if (name == "m_pRechargeEffectNode") return assign(m_pRechargeEffectNode, node);
+    if (name == "m_pHappyTableNode") return assign(m_pHappyTableNode, node);
+    return false;
+}
+
+bool HomePage::hasAllMembers() const {
+    const CCObject* members[] = {m_pSpriteLootTitle,
+                                 m_pSpriteLootDesc,
+                                 m_pSpriteLoveTitle,
+                                 m_pSpriteLoveDesc,
+                                 m_pSpriteCopyTitle,
+                                 m_pSpriteCopyDesc,
+                                 m_pSpriteArenaTitle,
+                                 m_pSpriteArenaDesc,
+                                 m_pSpriteFamousGeneralTitle,
+                                 m_pSpriteFamousGeneralDesc,
+                                 m_pDoubleExpBtn,
+                                 m_dailyLiveBtn,
+                                 m_pSpriteFirstRechargeEffect,
+                                 m_pSevendayGiftBtn,
+                                 m_pSpriteStrategyEffect,
+                                 m_pActivityTips,
+                                 m_pSpriteBG,
+                                 m_pSpriteArrow,
+                                 m_pNewZoneActivityBtn,
+                                 m_pRechangeActivityBtn,
+                                 m_pWelfareActivityBtn,
+                                 m_pHappyTableBtn,
+                                 m_pLabelTroubleDesc,
+                                 m_pLabelPlunderDesc,
+                                 m_pVIPBtn,
+                                 m_pNewActivityEffect1,
+                                 m_pNewActivityEffect2,
+                                 m_pRechargeEffectNode,
+                                 m_pHappyTableNode,
+                                 m_pSpriteRechangeFlag};
+    for (const CCObject* member : members)
+        if (!member) return false;
+    return true;
+}
+
+bool HomePage::loadLayout() {
+    CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader(), "UserInfo",
+                                      UserInfoLoader::loader());
+    // The tagged children below are used as they stand: a layout without them makes no page.
+    if (!root || !hasAllMembers() || !root->getChildByTag(kFunctionMenuTag) || !root->getChildByTag(kHeadStripTag) ||
+        !root->getChildByTag(kHeadCellTemplateTag) || !root->getChildByTag(kFunctionStripTag) ||
+        !dynamic_cast<TipsNum*>(root->getChildByTag(kSynthesisBadgeTag)) || !root->getChildByTag(kGuideHintTag)) {
+        CCLog("HomePage: %s lacks one of its bound members or tagged nodes", kLayout);
+        return false;
+    }
+    m_pRootNode = root;
+    m_pRootNode->retain();
+    addChild(m_pRootNode, 10);
+    return true;
+}
+
+bool HomePage::init() {
+    if (!CCLayer::init()) return false;
+    m_pFunctionButtons = CCArray::create();
+    m_pFunctionButtons->retain();
+    m_pImageLoader = new CCAsynImageLoader;
+    if (!loadLayout()) return false;
+
+    updateFunctionButtonLocks();
+    buildFunctionStrip();
+    buildLineupHeads();
+    setupGuideHint();
+    m_pSynthesisTips = static_cast<TipsNum*>(m_pRootNode->getChildByTag(kSynthesisBadgeTag));
+    m_pSynthesisTips->retain();
+
+    m_pActivityTips->setVisible(false);
+    m_pActivityTips->removeFromParentAndCleanup(false);
+    m_pWelfareActivityBtn->addChild(m_pActivityTips);
+    m_pActivityTips->setPosition(CCPoint(60, 65));
+
+    m_pSpriteBG->initWithFile(kBackground);
+    m_pLabelPlunderDesc->setString(language()->getText(kPlunderDesc).c_str());
+    m_pLabelTroubleDesc->setString(language()->getText(kTroubleDesc).c_str());
+    setupActivityColumn();
+    updateVipButton();
+    return true;
+}
+
+void HomePage::setupGuideHint() {
+    m_pGuideHint = m_pRootNode->getChildByTag(kGuideHintTag);
+    m_pGuideHint->runAction(CCRepeatForever::create(
+        CCSequence::create(CCScaleTo::create(0.5f, 0.8f), CCScaleTo::create(0.5f, 1.0f), nullptr)));
+    m_pGuideHint->pauseSchedulerAndActions();
+    m_pGuideHint->setVisible(false);
+}
+
+void HomePage::setupActivityColumn() {
+    CCMenuItem* column[4] = {m_pRechangeActivityBtn, m_pWelfareActivityBtn, m_pVIPBtn, m_dailyLiveBtn};
+    for (int i = 0; i < 4; ++i) {
+        m_pColumnButtons[i] = column[i];
+        m_columnPositions[i] = column[i]->getPosition();
+    }
+    const CCPoint centre = centreOf(m_pRechangeActivityBtn);
+    m_pRechargeEffectNode->removeFromParentAndCleanup(false);
+    m_pRechargeEffectNode->ignoreAnchorPointForPosition(false);
+    m_pRechargeEffectNode->setPosition(CCPoint(centre.x - 25, centre.y));
+    m_pRechangeActivityBtn->addChild(m_pRechargeEffectNode);
+
+    if (role().recharge_count != 0) {
+        m_pSpriteRechangeFlag->setVisible(false);
+        return;
+    }
+    m_pSpriteRechangeFlag->setVisible(true);
+    m_pSpriteRechangeFlag->setPosition(CCPoint(centre.x + 25, centre.y + 10));
+    m_pSpriteRechangeFlag->removeFromParentAndCleanup(false);
+    m_pRechangeActivityBtn->addChild(m_pSpriteRechangeFlag, -1);
+}
+
+void HomePage::updateFunctionButtonLocks() {
+    CCNode* menu = m_pRootNode->getChildByTag(kFunctionMenuTag);
+    for (const ButtonLock& lock : kButtonLocks)
+        if (CCMenuItemSprite* item = dynamic_cast<CCMenuItemSprite*>(menu->getChildByTag(lock.tag)))
+            setMenuItemLocked(item, roleLevel() >= lock.unlockLevel);
+}
+
+void HomePage::setMenuItemLocked(CCMenuItemSprite* item, bool unlocked) {
+    CCSprite* normal = dynamic_cast<CCSprite*>(item->getNormalImage());
+    CCSprite* source = dynamic_cast<CCSprite*>(unlocked ? item->getNormalImage() : item->getDisabledImage());
+    if (normal && source) {
+        const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
+        const CCRect rect = source->getTextureRect();
+        const CCRect pixels(rect.origin.x * scale, rect.origin.y * scale, rect.size.width * scale,
+                            rect.size.height * scale);
+        CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(
+            normal->getTexture(), pixels, source->isTextureRectRotated(), CCPoint(0, 0), pixels.size);
+        normal->setDisplayFrame(frame);
+        if (CCSprite* selected = dynamic_cast<CCSprite*>(item->getSelectedImage())) selected->setDisplayFrame(frame);
+    }
+    item->setUserObject(CCBool::create(unlocked));
+}
+
+bool HomePage::isUnlocked(CCObject* sender) {
+    CCNode* node = dynamic_cast<CCNode*>(sender);
+    CCBool* unlocked = node ? dynamic_cast<CCBool*>(node->getUserObject()) : nullptr;
+    return unlocked && unlocked->getValue();
+}
+
+void HomePage::updateFunctionTitles() {
+    static const FunctionTitle kTitles[] = {
+        {&HomePage::m_pSpriteLootTitle, &HomePage::m_pSpriteLootDesc, 5, "homepage_loot_title.png",
+         "homepage_loot_title_disable.png", 99912},
+        {&HomePage::m_pSpriteLoveTitle, &HomePage::m_pSpriteLoveDesc, 10, "homepage_qingyuan_title.png",
+         "homepage_qingyuan_title_disable.png", 99915},
+        {&HomePage::m_pSpriteCopyTitle, &HomePage::m_pSpriteCopyDesc, 20, "homepage_copy_title.png",
+         "homepage_copy_title_disable.png", 920412},
+        {&HomePage::m_pSpriteArenaTitle, &HomePage::m_pSpriteArenaDesc, 30, "homepage_arena_title.png",
+         "homepage_arena_title_disable.png", 920415},
+        {&HomePage::m_pSpriteFamousGeneralTitle, &HomePage::m_pSpriteFamousGeneralDesc, 25,
+         "homepage_mingjiang_title.png", "homepage_mingjiang_title_disable.png", 920413},
+    };
+    for (const FunctionTitle& function : kTitles) {
+        const bool unlocked = roleLevel() >= function.unlockLevel;
+        CCSprite* desc = this->*function.desc;
+        CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(desc->getChildByTag(1));
+        (this->*function.title)->initWithSpriteFrameName(unlocked ? function.unlockedFrame : function.lockedFrame);
+        std::string text = language()->getText(function.unlockedText);
+        if (!unlocked) {
+            desc->setVisible(true);
+            text = std::to_string(function.unlockLevel) + language()->getText(kLockedSuffix);
+        }
+        if (label) label->setString(text.c_str());
+    }
+}
+
+SEL_MenuHandler HomePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    static const std::map<std::string, SEL_MenuHandler> kSelectors = {
+        {"onClickActivityBtn1", menu_selector(HomePage::onClickActivityBtn1)},
+        {"onClickActivityBtn2", menu_selector(HomePage::onClickActivityBtn2)},
+        {"onClickActivityBtn3", menu_selector(HomePage::onClickActivityBtn3)},
+        {"onClickTreasureBoxBtn", menu_selector(HomePage::onClickTreasureBoxBtn)},
+        {"onClickBBSBtn", menu_selector(HomePage::onClickBBSBtn)},
+        {"onClickStrategyBtn", menu_selector(HomePage::onClickStrategyBtn)},
+        {"onClickBloodBattleBtn", menu_selector(HomePage::onClickBloodBattleBtn)},
+        {"onClickJianghuBtn", menu_selector(HomePage::onClickJianghuBtn)},
+        {"onClickBattleBtn", menu_selector(HomePage::onClickBattleBtn)},
+        {"onClickLootBtn", menu_selector(HomePage::onClickLootBtn)},
+        {"onClickArenaBtn", menu_selector(HomePage::onClickArenaBtn)},
+        {"onClickCopyBtn", menu_selector(HomePage::onClickCopyBtn)},
+        {"onClickFamousGeneralBtn", menu_selector(HomePage::onClickFamousGeneralBtn)},
+        {"onClickPickCardBtn", menu_selector(HomePage::onClickPickCardBtn)},
+        {"onClickVIPBtn", menu_selector(HomePage::onClickVIPBtn)},
+        {"onClickHappyTableBtn", menu_selector(HomePage::onClickHappyTableBtn)},
+        {"onClickLeftArrowBtn", menu_selector(HomePage::onClickLeftArrowBtn)},
+        {"onClickRightArrowBtn", menu_selector(HomePage::onClickRightArrowBtn)},
+        {"onClickMenuLeftArrowBtn", menu_selector(HomePage::onClickMenuLeftArrowBtn)},
+        {"onClickMenuRightArrowBtn", menu_selector(HomePage::onClickMenuRightArrowBtn)},
+    };
+    auto found = kSelectors.find(name);
+    return found == kSelectors.end() ? nullptr : found->second;
+}
+
+SEL_CCControlHandler HomePage::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
+
+void HomePage::showTextTip(unsigned text) { showMessageTips(language()->getText(text).c_str()); }
+
+void HomePage::showLevelTip(int level, unsigned text) {
+    showMessageTips((std::to_string(level) + language()->getText(text)).c_str());
+}
+
+void HomePage::stopGuideHint() {
+    m_pGuideHint->stopAllActions();
+    m_pGuideHint->setVisible(false);
+}
+
+void HomePage::onClickActivityBtn1(CCObject*) { post(kOpenActivityPage, nullptr, CCInteger::create(kNewZoneTab)); }
+void HomePage::onClickActivityBtn2(CCObject*) { post(kOpenActivityPage, nullptr, CCInteger::create(kRechargeTab)); }
+void HomePage::onClickActivityBtn3(CCObject*) { post(kOpenActivityPage, nullptr, CCInteger::create(kWelfareTab)); }
+void HomePage::onClickTreasureBoxBtn(CCObject*) {
+    post(kOpenActivityPage, CCInteger::create(3), CCInteger::create(kWelfareTab));
+}
+void HomePage::onClickBBSBtn(CCObject*) { showTextTip(kNotOpenYet); }
+void HomePage::onClickStrategyBtn(CCObject*) { post(kOpenStrategyPage); }
+
+void HomePage::onClickBloodBattleBtn(CCObject* sender) {
+    if (currentGuideId() == kGuideBloodBattle) {
+        post(kGuidedControlPressed);
+        post(kOpenBeautyPage);
+    } else if (isUnlocked(sender)) {
+        post(kOpenBeautyPage);
+    } else {
+        showLevelTip(10, kBloodBattleLocked);
+    }
+}
+
+void HomePage::onClickJianghuBtn(CCObject*) {
+    post(kGuidedControlPressed);
+    post(kOpenTaskPage, CCInteger::create(0));
+}
+
+void HomePage::onClickBattleBtn(CCObject*) {
+    SceneManager::getInstance()->popToRootScene();
+    post(kOpenPlunderPage);
+}
+
+void HomePage::onClickLootBtn(CCObject* sender) {
+    post(kGuidedControlPressed);
+    if (!isUnlocked(sender)) return showLevelTip(5, kLootLocked);
+    LocalSetting::setBool(LocalSetting::kLoot, true);
+    LocalSetting::flush();
+    post(kOpenLootPage);
+    stopGuideHint();
+}
+
+void HomePage::onClickArenaBtn(CCObject* sender) {
+    post(kGuidedControlPressed);
+    if (!isUnlocked(sender)) return showLevelTip(30, kArenaLocked);
+    LocalSetting::setBool(LocalSetting::kArena, true);
+    LocalSetting::flush();
+    post(kOpenArenaPage);
+    stopGuideHint();
+}
+
+void HomePage::onClickCopyBtn(CCObject* sender) {
+    if (!isUnlocked(sender)) return showLevelTip(20, kCopyLocked);
+    LocalSetting::setBool(LocalSetting::kCopy, true);
+    LocalSetting::flush();
+    stopGuideHint();
+    if (isGuideFinished() && roleLevel() == 20) post(kStartWeakGuide, CCInteger::create(kWeakGuideCopyGroup));
+    post(kOpenTaskMapPage);
+}
+
+void HomePage::onClickFamousGeneralBtn(CCObject*) {
+    if (roleLevel() > 24) return post(kOpenBloodBattlePage);
+    showLevelTip(25, kFamousGeneralLocked);
+}
+
+void HomePage::onClickPickCardBtn(CCObject*) { post(kOpenCardDrawPage); }
+void HomePage::onClickVIPBtn(CCObject*) { post(kOpenVipPage); }
+void HomePage::onClickHappyTableBtn(CCObject*) { post(kOpenHappyTablePage); }
+void HomePage::onClickLeftArrowBtn(CCObject* sender) { scrollHeads(sender, -1); }
+void HomePage::onClickRightArrowBtn(CCObject* sender) { scrollHeads(sender, 1); }
+void HomePage::onClickMenuLeftArrowBtn(CCObject* sender) { scrollFunctionStrip(sender, -1); }
+void HomePage::onClickMenuRightArrowBtn(CCObject* sender) { scrollFunctionStrip(sender, 1); }
+
+bool HomePage::guideHintPosition(int level, bool lootOpened, bool copyOpened, bool arenaOpened, CCPoint& position) {
+    bool shown = false;
+    if (!lootOpened && level > 4) shown = true, position = kLootHint;
+    if (!copyOpened && level > 19) shown = true, position = kCopyHint;
+    if (!arenaOpened && level > 29) shown = true, position = kArenaHint;
+    return shown;
+}
+
+void HomePage::updateGuideHint() {
+    CCPoint position;
+    if (!guideHintPosition(roleLevel(), LocalSetting::getBool(LocalSetting::kLoot),
+                           LocalSetting::getBool(LocalSetting::kCopy), LocalSetting::getBool(LocalSetting::kArena),
+                           position))
+        return;
+    m_pGuideHint->setPosition(position);
+    m_pGuideHint->setVisible(true);
+    m_pGuideHint->resumeSchedulerAndActions();
+}
+
+void HomePage::updateArrow() {
+    const int level = roleLevel();
+    const bool shown = isGuideFinished() && level >= 5 && level <= 19;
+    m_pSpriteArrow->setVisible(shown);
+    m_pSpriteArrow->stopAllActions();
+    if (!shown) return;
+    const CCPoint home = m_pSpriteArrow->getPosition();
+    m_pSpriteArrow->runAction(CCRepeatForever::create(CCSequence::create(
+        CCMoveTo::create(1.0f, CCPoint(home.x, home.y + 20)), CCMoveTo::create(1.0f, home), nullptr)));
+}
+
+void HomePage::refreshBadges() {
+    setActivityTipsCount(ActivityDataManager::getInstance()->refreshActivityStates(kHomeTab, 0));
+    setMailTipsCount(countUnhandledMails());
+    setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses());
+}
+
+void HomePage::requestActivityStates() {
+    SenderWrapper* sender = SenderWrapper::getInstance();
+    sender->sendGetRankActivity();
+    sender->sendGetMonthCardConfig();
+    sender->sendGetSevendayGiftList();
+    sender->sendEnterGGBattleUI();
+    sender->sendGetWorldBossBattleInfo();
+}
+
+void HomePage::onEnter() {
+    CCLayer::onEnter();
+    refreshBadges();
+    hub()->addObserver(this);
+    updateGuideHint();
+    SenderWrapper::getInstance()->sendGetSynthesis();
+    SenderWrapper::getInstance()->sendGetExtraServerStatus();
+    requestActivityStates();
+    updateFunctionTitles();
+    updateArrow();
+    updateActivityButtons();
+    layoutActivityButtons();
+}
+
+void HomePage::onExit() {
+    CCLayer::onExit();
+    hub()->removeObserver(this);
+}
+
+void HomePage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kSynthesisListed:
+            setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses());
+            break;
+        case kCardEquipped:
+        case kSlotsListed:
+            buildLineupHeads();
+            break;
+        case kActivityCount:
+            if (CCInteger* count = dynamic_cast<CCInteger*>(message->first)) setActivityTipsCount(count->getValue());
+            break;
+        case kMailChanged:
+        case kMailCounted:
+            setMailTipsCount(countUnhandledMails());
+            break;
+        case kDoubleExpStatus:
+            if (CCBool* shown = dynamic_cast<CCBool*>(message->first)) m_pDoubleExpBtn->setVisible(shown->getValue());
+            break;
+        case kSevenGiftsListed:
+        case kMonthCardListed:
+            updateActivityButtons();
+            break;
+        default:
+            break;
+    }
+}
+
+// The function strip.
+
+void HomePage::buildFunctionStrip() {
+    struct Icon {
+        const char* frame;
+        int tag;
+        SEL_MenuHandler selector;
+    };
+    const Icon icons[] = {
+        {"homepage_icon_btn_achivement.png", 7, menu_selector(HomePage::onClickAchievementIcon)},
+        {"homepage_icon_btn_strengthen.png", 1, menu_selector(HomePage::onClickStrengthenIcon)},
+        {"homepage_icon_btn_reincarnate.png", 2, menu_selector(HomePage::onClickReincarnateIcon)},
+        {"homepage_icon_btn_sept.png", 3, menu_selector(HomePage::onClickSeptIcon)},
+        {"homepage_icon_btn_message.png", 4, menu_selector(HomePage::onClickMessageIcon)},
+        {"homepage_vip.png", 12, menu_selector(HomePage::onClickVipIcon)},
+        {"homepage_icon_btn_compound.png", 8, menu_selector(HomePage::onClickCompoundIcon)},
+        {"homepage_icon_btn_godreincarnate.png", 13, menu_selector(HomePage::onClickGodReincarnateIcon)},
+        {"homepage_icon_rank_btn.png", 11, menu_selector(HomePage::onClickRankIcon)},
+        {"homepage_icon_btn_friend.png", 5, menu_selector(HomePage::onClickFriendIcon)},
+        {"homepage_icon_btn_setup.png", 9, menu_selector(HomePage::onClickSetupIcon)},
+    };
+    for (const Icon& icon : icons) addFunctionButton(icon.frame, icon.tag, icon.selector);
+
+    CCNode* container = m_pRootNode->getChildByTag(kFunctionStripTag);
+    CCSpriteFrame* cellFrame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kFunctionCellFrame);
+    const CCSize frameSize = cellFrame ? cellFrame->getOriginalSize() : CCSize(0, 0);
+    ZintTableView* strip = ZintTableView::create(kCCScrollViewDirectionHorizontal, container->getContentSize(),
+                                                 CCSize(frameSize.width + 2, frameSize.height), m_pFunctionButtons,
+                                                 kCCTableViewFillTopDown);
+    strip->setPosition(CCPoint(0, 0));
+    container->addChild(strip, 1, kStripViewTag);
+}
+
+TipsNum* HomePage::createBadgeOn(CCNode* button) {
+    TipsNum* badge =
+        dynamic_cast<TipsNum*>(createNodeFromCCBI(kTipsLayout, nullptr, nullptr, "TipsNum", TipsNumLoader::loader()));
+    if (!badge) return nullptr;
+    badge->setPositionY(button->getContentSize().height);
+    badge->setAnchorPoint(CCPoint(0, 1));
+    button->addChild(badge);
+    badge->retain();
+    return badge;
+}
+
+void HomePage::addFunctionButton(const char* frameName, int tag, SEL_MenuHandler selector) {
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+    CCMenuItemImage* item = CCMenuItemImage::create();
+    if (frame) {
+        item->setNormalSpriteFrame(frame);
+        item->setSelectedSpriteFrame(frame);
+    }
+    item->setTarget(this, selector);
+    item->setAnchorPoint(CCPoint(0, 0));
+    item->setTag(tag);
+    if (tag == 7 && !m_pAwardTips) m_pAwardTips = createBadgeOn(item);
+    if (tag == 4 && !m_pMailTips) m_pMailTips = createBadgeOn(item);
+    ZintMenu* menu = ZintMenu::create(item, nullptr);
+    menu->setContentSize(item->getContentSize());
+    menu->setAnchorPoint(CCPoint(0, 0));
+    menu->setPosition(CCPoint(0, 0));
+    m_pFunctionButtons->addObject(menu);
+}
+
+void HomePage::onClickAchievementIcon(CCObject*) {
+    post(kGuidedControlPressed);
+    post(kOpenAchievementPage);
+}
+void HomePage::onClickStrengthenIcon(CCObject*) { post(kOpenStrengthenPage); }
+void HomePage::onClickReincarnateIcon(CCObject*) { post(kOpenReincarnatePage); }
+
+void HomePage::onClickSeptIcon(CCObject*) {
+    if (roleLevel() < 40) return showLevelTip(40, kSeptLocked);
+    post(kOpenSeptListPage);
+    SenderWrapper::getInstance()->sendGetCreateSeptColdDownTime();
+}
+
+void HomePage::onClickMessageIcon(CCObject*) { post(kOpenMailPage); }
+void HomePage::onClickVipIcon(CCObject*) { post(kOpenVipPage); }
+
+void HomePage::onClickCompoundIcon(CCObject*) {
+    if (roleLevel() < 20) return showLevelTip(20, kCompoundLocked);
+    post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", 1, 0));
+}
+
+void HomePage::onClickGodReincarnateIcon(CCObject*) { post(kOpenReincarnatePage, nullptr, CCString::create("god")); }
+
+void HomePage::onClickRankIcon(CCObject*) {
+    if (roleLevel() < 30) return showLevelTip(30, kRankLocked);
+    post(kOpenRankPage);
+}
+
+void HomePage::onClickFriendIcon(CCObject*) { post(kOpenFriendPage); }
+void HomePage::onClickSetupIcon(CCObject*) { post(kOpenSettingsPage); }
+
+// Scrolling: the arrow's menu sits in the node that holds the strip's container.
+
+void HomePage::scrollStrip(CCObject* sender, int containerTag, int direction) {
+    CCNode* arrow = dynamic_cast<CCNode*>(sender);
+    CCNode* holder = arrow && arrow->getParent() ? arrow->getParent()->getParent() : nullptr;
+    CCNode* container = holder ? holder->getChildByTag(containerTag) : nullptr;
+    ZintTableView* strip = container ? dynamic_cast<ZintTableView*>(container->getChildByTag(kStripViewTag)) : nullptr;
+    if (strip) CCTableViewExt::scrollByCells(strip->getTableView(), direction, true, 0.25f);
+}
+
+void HomePage::scrollHeads(CCObject* sender, int direction) { scrollStrip(sender, kHeadStripTag, direction); }
+void HomePage::scrollFunctionStrip(CCObject* sender, int direction) {
+    scrollStrip(sender, kFunctionStripTag, direction);
+}
+
+// The line-up heads.
+
+void HomePage::buildLineupHeads() {
+    CCNode* container = m_pRootNode->getChildByTag(kHeadStripTag);
+    if (!container) return;
+    container->removeAllChildrenWithCleanup(true);
+    CC_SAFE_RELEASE(m_pHeadCells);
+    m_pHeadCells = CCArray::create();
+    m_pHeadCells->retain();
+
+    const std::vector<SlotInfo*>& slots = SlotInfoList::getInstance();
+    const CCSize size = container->getContentSize();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        KnightInfo* knight = DataManager::getInstance()->findEquippedKnightById(slots[i]->knight_id);
+        addHeadCell(kHeadFrame, int(i) + 1, size, knight, false);
+    }
+    addHeadCell(kHeadFrame, int(slots.size()) + 1, size, nullptr, true);
+
+    const CCSize templateSize = m_pRootNode->getChildByTag(kHeadCellTemplateTag)->getContentSize();
+    ZintTableView* strip = ZintTableView::create(kCCScrollViewDirectionHorizontal, size,
+                                                 CCSize(templateSize.width + 2, templateSize.height), m_pHeadCells,
+                                                 kCCTableViewFillTopDown);
+    container->addChild(strip, 1, kStripViewTag);
+
+    for (unsigned i = 0; i < m_pHeadCells->count(); ++i) {
+        CCNode* cell = static_cast<CCNode*>(m_pHeadCells->objectAtIndex(i));
+        if (cell->getTag() != 0) continue;
+        CCNode* item = static_cast<CCNode*>(cell->getChildren()->objectAtIndex(0));
+        if (CCSprite* light = dynamic_cast<CCSprite*>(item->getChildByTag(1003)))
+            light->runAction(
+                CCRepeatForever::create(CCSequence::create(CCFadeOut::create(1.0f), CCFadeIn::create(1.0f), nullptr)));
+    }
+    strip->getTableView()->runAction(CCTableViewAction::create(0.3f, 0.1f, 1));
+}
+
+void HomePage::addHeadCell(const char* frameName, int tag, const CCSize& cellSize, KnightInfo* knight, bool lock) {
+    CCMenuItemImage* item = CCMenuItemImage::create();
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
+        item->setNormalSpriteFrame(frame);
+    item->setTarget(this, menu_selector(HomePage::onClickHeadCell));
+    item->setAnchorPoint(CCPoint(0, 0));
+    item->setPosition(CCPoint(0, 0));
+    item->setTag(tag);
+    const CCPoint centre = centreOf(item);
+
+    if (knight && knight->cfg) {
+        CCSprite* holder = CCSprite::create();
+        holder->setPosition(centre);
+        if (CCSprite* background = CCSprite::createWithSpriteFrameName(
+                CardAttributeUnit::getSmallCardBgByStar(knight->cfg->star).c_str())) {
+            background->setPosition(centreOf(background));
+            holder->addChild(background, -1, 1001);
+        }
+        if (CCSprite* levelBg = CCSprite::createWithSpriteFrameName("avatar_level_bg.png")) {
+            levelBg->setAnchorPoint(CCPoint(0, 0));
+            levelBg->setPosition(CCPoint(0, 0));
+            char text[24];
+            std::snprintf(text, sizeof text, "LV %d", knight->level);
+            CCLabelTTF* level = CCLabelTTF::create(text, CCLabelTTFLoaderExt::getDefaultFontName(), 20);
+            level->setAnchorPoint(CCPoint(0, 0.5f));
+            level->setPosition(CCPoint(0, levelBg->getContentSize().height / 2));
+            levelBg->addChild(level, 0, 1);
+            holder->addChild(levelBg, 1, 1003);
+        }
+        item->addChild(holder, -1, 1002);
+        m_pImageLoader->loadImage(knight->cfg->icon_path, holder, true, nullptr, nullptr);
+    } else if (lock) {
+        if (CCSprite* locked = CCSprite::createWithSpriteFrameName("home_lock_cell.png")) {
+            locked->setPosition(centre);
+            item->addChild(locked, -1, 1002);
+        }
+    } else {
+        if (CCSprite* empty = CCSprite::createWithSpriteFrameName("home_head_cell_bg_lineup.png")) {
+            empty->setPosition(centre);
+            item->addChild(empty, -1, 1002);
+        }
+        if (CCSprite* light = CCSprite::createWithSpriteFrameName("home_head_cell_light.png")) {
+            light->setPosition(centre);
+            item->addChild(light, -1, 1003);
+        }
+    }
+
+    ZintMenu* menu = ZintMenu::create(item, nullptr);
+    menu->setContentSize(item->getContentSize());
+    menu->setAnchorPoint(CCPoint(0, 0));
+    menu->setPosition(CCPoint(0, (item->getContentSize().height - cellSize.height) / 2));
+    menu->setTag(lock ? -1 : (knight && knight->cfg) ? int(knight->id) : 0);
+    m_pHeadCells->addObject(menu);
+}
+
+void HomePage::onClickHeadCell(CCObject* sender) {
+    CCNode* node = dynamic_cast<CCNode*>(sender);
+    post(kOpenLineupPage, CCInteger::create(node ? node->getTag() - 1 : 0));
+}
+
+// The activity column.
+
+int HomePage::countActivityTips(int tab) {
+    const int level = roleLevel();
+    const ActivityConfigTable* table = ActivityConfigTable::getInstance();
+    int tips = 0;
+    for (int type : table->getShownActivityTypes(unsigned(level)))
+        tips += !ActivityDataManager::getInstance()->isActivityGroupFinished(type) && table->getTagByType(type) == tab;
+    if (tab == kWelfareTab) tips += (level >= 15) + (level >= 35);
+    if (tab == kRechargeTab) tips += role().recharge_count == 0;
+    if (tab == kNewZoneTab) tips += !SevenGiftDataManager::getInstance()->isAllFinished();
+    return tips;
+}
+
+void HomePage::updateActivityButtons() {
+    const bool welfare = countActivityTips(kWelfareTab) > 0;
+    m_pWelfareActivityBtn->setVisible(welfare);
+    m_pActivityTips->setVisible(welfare);
+    const bool recharge = countActivityTips(kRechargeTab) > 0;
+    m_pRechangeActivityBtn->setVisible(recharge);
+    if (recharge) startRechargeEffect();
+    const bool newZone = countActivityTips(kNewZoneTab) > 0;
+    m_pNewZoneActivityBtn->setVisible(newZone);
+    if (newZone) startNewActivityEffects();
+    layoutActivityButtons();
+}
+
+CCPoint HomePage::columnRaise(bool newZoneVisible, bool rechargeVisible) {
+    if (newZoneVisible) return CCPoint(0, rechargeVisible ? 0 : 120);
+    return rechargeVisible ? CCPoint(80, 80) : CCPoint(0, 180);
+}
+
+void HomePage::layoutActivityButtons() {
+    const CCPoint raise = columnRaise(m_pNewZoneActivityBtn->isVisible(), m_pRechangeActivityBtn->isVisible());
+    if (m_pRechangeActivityBtn->isVisible())
+        m_pColumnButtons[0]->setPosition(CCPoint(m_columnPositions[0].x, m_columnPositions[0].y + raise.x));
+    for (int i = 1; i < 4; ++i)
+        m_pColumnButtons[i]->setPosition(CCPoint(m_columnPositions[i].x, m_columnPositions[i].y + raise.y));
+}
+
+void HomePage::startRechargeEffect() {
+    if (m_bRechargeEffectStarted) return;
+    m_bRechargeEffectStarted = true;
+    m_nPulseIndex = 2;
+    if (CCNode* wheel = m_pRechargeEffectNode->getChildByTag(1)) wheel->runAction(spinForever());
+    pulseRechargeEffect();
+}
+
+void HomePage::pulseRechargeEffect() {
+    if (m_nPulseIndex > 4) m_nPulseIndex = 2;
+    CCNode* pulse = m_pRechargeEffectNode->getChildByTag(m_nPulseIndex);
+    if (!pulse) return;
+    pulse->runAction(CCSequence::create(CCScaleTo::create(0.3f, 1.0f), CCScaleTo::create(0.3f, 0.0f),
+                                        CCDelayTime::create(0.05f),
+                                        CCCallFuncN::create(this, callfuncN_selector(HomePage::onPulseDone)), nullptr));
+}
+
+void HomePage::onPulseDone(CCNode*) {
+    ++m_nPulseIndex;
+    pulseRechargeEffect();
+}
+
+void HomePage::startNewActivityEffects() {
+    if (m_bNewActivityEffectsStarted) return;
+    m_bNewActivityEffectsStarted = true;
+    m_pNewActivityEffect1->setVisible(true);
+    m_pNewActivityEffect2->setVisible(true);
+    m_pNewActivityEffect1->runAction(CCRepeatForever::create(
+        CCSequence::create(CCRotateTo::create(1.5f, 180), CCRotateTo::create(1.5f, 0), nullptr)));
+    m_pNewActivityEffect2->runAction(CCRepeatForever::create(
+        CCSequence::create(CCRotateTo::create(1.5f, -180), CCRotateTo::create(1.5f, 0), nullptr)));
+}
+
+void HomePage::updateHappyTable(bool open) {
+    m_pHappyTableNode->setVisible(open);
+    if (open) m_pHappyTableBtn->runAction(spinForever());
+}
+
+void HomePage::updateVipButton() {
+    const int vip = role().vip;
+    if (vip < 1) return setFrames(m_pVIPBtn, "homepage_icon_vip_disable.png");
+    setFrames(m_pVIPBtn, "homepage_icon_vip.png");
+    CCSprite* title = CCSprite::createWithSpriteFrameName("homepage_vip_title.png");
+    if (!title) return;
+    title->setAnchorPoint(CCPoint(0, 0.5f));
+    title->setPosition(CCPoint(0, 10));
+    m_pVIPBtn->addChild(title);
+    const std::string level = std::to_string(vip);
+    if (CCLabelAtlasExt* number =
+            CCLabelAtlasExt::create(level.c_str(), "mainresource/vip_homepage_numbers.png.mine", '0', 10)) {
+        number->setAnchorPoint(CCPoint(0, 0.5f));
+        number->setPosition(CCPoint(title->getPositionX() + title->getContentSize().width - 10, title->getPositionY()));
+        m_pVIPBtn->addChild(number);
+    }
+}
+
+// The badges.
+
+void HomePage::setActivityTipsCount(int n) {
+    const int total = n + SevenGiftDataManager::getInstance()->getReceivableCount();
+    if (!m_pActivityTips) return;
+    m_pActivityTips->setNumber(total);
+    if (total <= 0) m_pActivityTips->setVisible(false);
+}
+
+namespace {
+
+void setBadge(TipsNum* badge, int n) {
+    if (!badge) return;
+    badge->setNumber(n);
+    badge->setVisible(n > 0);
+}
+
+}  // namespace
+
+void HomePage::setMailTipsCount(int n) { setBadge(m_pMailTips, n); }
+void HomePage::setAwardTipsCount(int n) { setBadge(m_pAwardTips, n); }
+void HomePage::setSynthesisTipsCount(int n) { setBadge(m_pSynthesisTips, n); }

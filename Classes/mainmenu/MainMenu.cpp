@@ -1,0 +1,212 @@
+#include "MainMenu.h"
+
+#include "FreePickCardModel.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SceneManager.h"
+#include "TipsNum.h"
+#include "TipsNumLoader.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCFadeIn.h"
+#include "actions/CCFadeOut.h"
+#include "actions/CCRepeat.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char kLayout[] = "ui_ccb/mainmenu.ccbi";
+const char kLightFrame[] = "mainmenu_horse_light.png";
+const char kHighlightFrame[] = "mainmenu_selected.png";
+
+const int kOpenHomePage = 1105;
+const int kOpenLineupPage = 1106;
+const int kOpenPackagePage = 1111;
+const int kOpenTaskPage = 1101;
+const int kOpenPlunderPage = 1103;
+const int kOpenSalesPage = 1109;
+
+struct Highlight {
+    const char* scene;
+    int tag;
+};
+
+const Highlight kHighlights[] = {
+    {"homepage", 1}, {"lineuppage", 2}, {"packagepage", 3}, {"taskscene", 4}, {"plunderpage", 5}, {"salespage", 6},
+};
+
+template <typename T>
+bool assign(T*& member, CCNode* node) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) return false;
+    typed->retain();
+    CC_SAFE_RELEASE(member);
+    member = typed;
+    return true;
+}
+
+// 2, 3 or 4, drawn when an action is made.
+int twoToFour() { return 2 + std::rand() % 3; }
+
+CCPoint centreOf(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return CCPoint(size.width / 2, size.height / 2);
+}
+
+}  // namespace
+
+MainMenu* MainMenu::create() {
+    MainMenu* menu = new MainMenu;
+    if (!menu->init()) {
+        menu->release();
+        return nullptr;
+    }
+    menu->autorelease();
+    return menu;
+}
+
+MainMenu::~MainMenu() {
+    CC_SAFE_RELEASE(m_pTipNum);
+    CC_SAFE_RELEASE(m_pLineupBtn);
+    CC_SAFE_RELEASE(m_pJianghuBtn);
+    CC_SAFE_RELEASE(m_pBattleBtn);
+    CC_SAFE_RELEASE(m_pHomeBtn);
+    CC_SAFE_RELEASE(m_pMenu);
+    CC_SAFE_RELEASE(m_pHighlight);
+}
+
+bool MainMenu::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
+    if (!root || !m_pTipNum || !m_pLineupBtn || !m_pJianghuBtn || !m_pBattleBtn || !m_pHomeBtn || !m_pMenu) {
+        // Without them the buttons and the badge would act on nothing: no menu is made.
+        CCLog("MainMenu: %s lacks its menu or one of its bound members", kLayout);
+        return false;
+    }
+    CCNode* holder = root->getChildByTag(kMenuHolderTag);
+    if (CCMenu* menu = holder ? dynamic_cast<CCMenu*>(holder->getChildByTag(kMenuTag)) : nullptr) assign(m_pMenu, menu);
+    addChild(root);
+    return true;
+}
+
+bool MainMenu::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pTipNum") return assign(m_pTipNum, node);
+    if (name == "m_pLineupBtn") return assign(m_pLineupBtn, node);
+    if (name == "m_pJianghuBtn") return assign(m_pJianghuBtn, node);
+    if (name == "m_pBattleBtn") return assign(m_pBattleBtn, node);
+    if (name == "m_pHomeBtn") return assign(m_pHomeBtn, node);
+    if (name == "mMenu") return assign(m_pMenu, node);
+    return false;
+}
+
+SEL_MenuHandler MainMenu::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickHomePage") return menu_selector(MainMenu::onClickHomePage);
+    if (selector == "onClickLineup") return menu_selector(MainMenu::onClickLineup);
+    if (selector == "onClickPackage") return menu_selector(MainMenu::onClickPackage);
+    if (selector == "onClickJianghu") return menu_selector(MainMenu::onClickJianghu);
+    if (selector == "onClickBattle") return menu_selector(MainMenu::onClickBattle);
+    if (selector == "onClickShop") return menu_selector(MainMenu::onClickShop);
+    return nullptr;
+}
+
+SEL_CCControlHandler MainMenu::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
+
+void MainMenu::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    startAdventureLight();
+    setFreeDrawBadge(FreePickCardModel::getInstance()->getFreePickCount());
+    highlightCurrentScene();
+}
+
+void MainMenu::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    NotificationManager::getInstance()->postNotification(kMenuEnteredNotification);
+}
+
+void MainMenu::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void MainMenu::startAdventureLight() {
+    CCSprite* light = dynamic_cast<CCSprite*>(m_pJianghuBtn->getChildByTag(kLightTag));
+    if (!light) {
+        light = CCSprite::createWithSpriteFrameName(kLightFrame);
+        if (!light) return;
+        light->setPosition(centreOf(m_pJianghuBtn));
+        light->setScale(1.2f);
+        m_pJianghuBtn->addChild(light, -1, kLightTag);
+    }
+    light->setOpacity(0);
+    light->stopAllActions();
+    CCActionInterval* flicker =
+        CCRepeat::create(CCSequence::create(CCFadeIn::create(1.0f), CCFadeOut::create(1.0f), nullptr), twoToFour());
+    light->runAction(
+        CCRepeatForever::create(CCSequence::create(CCDelayTime::create(float(twoToFour())), flicker, nullptr)));
+}
+
+int MainMenu::highlightTagForScene(const std::string& sceneName) {
+    for (const Highlight& highlight : kHighlights)
+        if (sceneName == highlight.scene) return highlight.tag;
+    return 0;
+}
+
+void MainMenu::highlightCurrentScene() {
+    const int tag = highlightTagForScene(SceneManager::getInstance()->getCurrentSceneName());
+    if (tag == 0) return;
+    if (!m_pHighlight) {
+        m_pHighlight = CCSprite::createWithSpriteFrameName(kHighlightFrame);
+        if (!m_pHighlight) return;
+        m_pHighlight->retain();
+        m_pHighlight->setScale(1.1f);
+    }
+    m_pHighlight->removeFromParentAndCleanup(true);
+    if (CCNode* button = m_pMenu->getChildByTag(tag)) {
+        const CCPoint centre = centreOf(button);
+        m_pHighlight->setPosition(CCPoint(centre.x, centre.y - 3));
+        button->addChild(m_pHighlight, -1);
+    }
+}
+
+void MainMenu::setFreeDrawBadge(int count) {
+    m_pTipNum->setNumber(count);
+    m_pTipNum->setVisible(count > 0);
+}
+
+void MainMenu::setMenuEnabled(bool enabled) { m_pMenu->setTouchEnabled(enabled); }
+
+void MainMenu::onNotification(NotificationMsg* message) {
+    if (message->id != kFreeDrawNotification) return;
+    if (CCInteger* count = dynamic_cast<CCInteger*>(message->first)) m_pTipNum->setNumber(count->getValue());
+}
+
+void MainMenu::navigate(bool guided, int id, CCObject* first) {
+    SceneManager::getInstance()->popToRootScene();
+    NotificationManager* hub = NotificationManager::getInstance();
+    if (guided) hub->postNotification(kGuidedControlPressed);
+    hub->postNotification(id, nullptr, first);
+}
+
+void MainMenu::onClickHomePage(CCObject*) { navigate(true, kOpenHomePage); }
+void MainMenu::onClickLineup(CCObject*) { navigate(true, kOpenLineupPage); }
+void MainMenu::onClickPackage(CCObject*) { navigate(false, kOpenPackagePage); }
+void MainMenu::onClickJianghu(CCObject*) { navigate(true, kOpenTaskPage, CCInteger::create(0)); }
+void MainMenu::onClickBattle(CCObject*) { navigate(true, kOpenPlunderPage); }
+void MainMenu::onClickShop(CCObject*) { navigate(true, kOpenSalesPage); }

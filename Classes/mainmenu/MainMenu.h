@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class TipsNum;
+namespace engine {
+class CCMenu;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// The six navigation buttons at the bottom of the screen: home, line-up, bag, adventure, battle
+// and shop. It highlights the button of the current scene, shows the number of free card draws on
+// a badge, lets a light flicker on the adventure button and turns a press into the scene-switch
+// notifications, after popping back to the root scene.
+class MainMenu : public engine::CCLayer,
+                 public engine::extension::CCBSelectorResolver,
+                 public engine::extension::CCBMemberVariableAssigner,
+                 public ObserverProtocol {
+public:
+    static const int kMenuHolderTag = 1;
+    static const int kMenuTag = 100;
+    static const int kLightTag = 19009;
+    static const int kFreeDrawNotification = 1293;
+    static const int kGuidedControlPressed = 1309;
+    static const int kMenuEnteredNotification = 1315;
+
+    static MainMenu* create();
+    ~MainMenu() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    void setFreeDrawBadge(int count);
+    void setMenuEnabled(bool enabled);
+    // The button tag highlighted for a scene name; 0 for a scene without one.
+    static int highlightTagForScene(const std::string& sceneName);
+
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
+                                                                          const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+
+    TipsNum* getTipNum() const { return m_pTipNum; }
+    engine::CCMenu* getMenu() const { return m_pMenu; }
+    engine::CCSprite* getHighlight() const { return m_pHighlight; }
+
+private:
+    MainMenu() = default;
+
+    void startAdventureLight();
+    void highlightCurrentScene();
+    void navigate(bool guided, int id, engine::CCObject* first = nullptr);
+
+    void onClickHomePage(engine::CCObject* sender);
+    void onClickLineup(engine::CCObject* sender);
+    void onClickPackage(engine::CCObject* sender);
+    void onClickJianghu(engine::CCObject* sender);
+    void onClickBattle(engine::CCObject* sender);
+    void onClickShop(engine::CCObject* sender);
+
+    TipsNum* m_pTipNum = nullptr;
+    engine::CCMenuItem* m_pLineupBtn = nullptr;
+    engine::CCMenuItem* m_pJianghuBtn = nullptr;
+    engine::CCMenuItem* m_pBattleBtn = nullptr;
+    engine::CCMenuItem* m_pHomeBtn = nullptr;
+    engine::CCMenu* m_pMenu = nullptr;
+    engine::CCSprite* m_pHighlight = nullptr;
+};
