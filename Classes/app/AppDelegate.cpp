@@ -16,11 +16,13 @@
 #include "HeroScenes.h"
 #include "HomePage.h"
 #include "LevelUp.h"
+#include "LocalNotificationManager.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
 #include "LoginWiring.h"
 #include "MainMenu.h"
 #include "MessageDispatcher.h"
+#include "PlatformUtility.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
@@ -30,14 +32,6 @@
 #include "platform/ios/CCEGLView.h"
 
 using namespace engine;
-
-namespace {
-
-// The local reminders of the background belong to the reminder manager; until it is in the build
-// the app schedules none.
-void scheduleBackgroundReminders() { CCLog("background: no reminder manager in this build"); }
-
-}  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
     CCLog("engine version %s", engineVersion());
@@ -85,7 +79,7 @@ void AppDelegate::setResourceSearchPaths() {
 void AppDelegate::applicationDidEnterBackground() {
     CCDirector::sharedDirector()->stopAnimation();
     AudioManager::getInstance()->pauseMusic();
-    scheduleBackgroundReminders();
+    LocalNotificationManager::getInstance()->scheduleBackgroundReminders();
     MessageDispatcher::getInstance()->onEnterBackground();
     if (SDKProtocol* platform = installedSdkProtocol()) platform->onEnterBackground();
 }
@@ -96,6 +90,7 @@ void AppDelegate::applicationWillEnterForeground() {
     AudioManager::getInstance()->resumeMusic();
     if (MessageDispatcher::getInstance()->isInitialised()) {
         GameConfig::getInstance()->requestServerList();
+        PlatformUtility::setBadgeNumber(0);
         GameHandler::getInstance()->sendInitRequests();
         SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
     }

@@ -8,7 +8,6 @@
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "UIKit/UIScreen.h"
-#include "UIKit/UIView.h"
 #include "platform/ios/EAGLView.h"
 
 #include <cstdio>
@@ -42,23 +41,15 @@ bool ClientLauncher::launch(const ClientOptions& options) {
 
     // A Retina phone screen: 320 x 480 points, 640 x 960 pixels.
     UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
-    const CGRect bounds = CGRectMake(0, 0, 320, 480);
-    m_window = std::make_unique<UIWindow>(bounds);
-    m_glView = engine::EAGLView::viewWithFrame(bounds, kEAGLColorFormatRGBA8, GL_DEPTH_COMPONENT16_OES);
-    if (!m_glView) {
-        std::fprintf(stderr, "client: OpenGL ES 2 is required and could not be set up\n");
-        m_window.reset();
+    UIApplication& application = UIApplication::sharedApplication();
+    application.setDelegate(&m_controller);
+    application.startEventDelivery(NSRunLoop::mainRunLoop());
+    if (!m_controller.didFinishLaunchingWithOptions(AppController::LaunchOptions())) {
+        application.stopEventDelivery();
+        application.setDelegate(nullptr);
         return false;
     }
-    m_window->addSubview(m_glView.get());
-    m_window->makeKeyAndVisible();
-    m_glView->layoutIfNeeded();
-
-    UIApplication& application = UIApplication::sharedApplication();
-    application.setDelegate(this);
-    application.startEventDelivery(NSRunLoop::mainRunLoop());
     m_launched = true;
-    engine::CCApplication::sharedApplication()->run();
     return true;
 }
 
@@ -71,9 +62,7 @@ void ClientLauncher::shutDown() {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     director->end();
     director->mainLoop();
-    m_glView->removeFromSuperview();
-    m_glView.reset();
-    m_window.reset();
+    m_controller.tearDown();
 }
 
 bool ClientLauncher::writeScreenshot(const std::string& path) const {
@@ -83,7 +72,8 @@ bool ClientLauncher::writeScreenshot(const std::string& path) const {
         std::fprintf(stderr, "client: cannot make the screenshot directory %s\n", directory.c_str());
         return false;
     }
-    const PresentedFrame* frame = m_glView ? &m_glView->context()->lastPresentedFrame() : nullptr;
+    const RootViewController* root = m_controller.viewController();
+    const PresentedFrame* frame = root ? &root->view()->context()->lastPresentedFrame() : nullptr;
     if (!frame || frame->empty() || !frame->writePNG(path)) {
         std::fprintf(stderr, "client: no frame written to %s\n", path.c_str());
         return false;
@@ -92,13 +82,7 @@ bool ClientLauncher::writeScreenshot(const std::string& path) const {
     return true;
 }
 
-long ClientLauncher::presentedFrames() const { return m_glView ? m_glView->context()->presentedFrameCount() : 0; }
-
-// The system's application events, passed on to the director and the game as the device does.
-void ClientLauncher::applicationWillResignActive(UIApplication*) { engine::CCDirector::sharedDirector()->pause(); }
-
-void ClientLauncher::applicationDidBecomeActive(UIApplication*) { engine::CCDirector::sharedDirector()->resume(); }
-
-void ClientLauncher::applicationDidEnterBackground(UIApplication*) { m_application.applicationDidEnterBackground(); }
-
-void ClientLauncher::applicationWillEnterForeground(UIApplication*) { m_application.applicationWillEnterForeground(); }
+long ClientLauncher::presentedFrames() const {
+    const RootViewController* root = m_controller.viewController();
+    return root ? root->view()->context()->presentedFrameCount() : 0;
+}

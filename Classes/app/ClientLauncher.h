@@ -1,25 +1,17 @@
 #pragma once
 
-#include "AppDelegate.h"
+#include "AppController.h"
 #include "ClientOptions.h"
 
-#include "UIKit/UIApplication.h"
-
-#include <memory>
 #include <string>
 
-class UIWindow;
-namespace engine {
-class EAGLView;
-}
-
-// Starts the client as the device does — sandbox (bundle and home), screen, window with its GL
-// view, application events, then the engine application — and takes it down again. The caller
-// runs the main run loop in between: the executable until it stops, a test frame by frame.
-class ClientLauncher : public UIApplicationDelegate {
+// Starts the client as the device does — sandbox (bundle and home), screen, application events,
+// then the app controller's launch — and takes it down again. The caller runs the main run loop in
+// between: the executable until it stops, a test frame by frame.
+class ClientLauncher {
 public:
     ClientLauncher();
-    ~ClientLauncher() override;
+    ~ClientLauncher();
     ClientLauncher(const ClientLauncher&) = delete;
     ClientLauncher& operator=(const ClientLauncher&) = delete;
 
@@ -34,16 +26,11 @@ public:
     // attached, is not one of them).
     long presentedFrames() const;
 
-    void applicationWillResignActive(UIApplication*) override;
-    void applicationDidBecomeActive(UIApplication*) override;
-    void applicationDidEnterBackground(UIApplication*) override;
-    void applicationWillEnterForeground(UIApplication*) override;
+    AppController& controller() { return m_controller; }
 
 private:
     bool prepareSandbox(const ClientOptions& options);
 
-    AppDelegate m_application;
-    std::unique_ptr<UIWindow> m_window;
-    std::unique_ptr<engine::EAGLView> m_glView;
+    AppController m_controller;
     bool m_launched = false;
 };

@@ -3,17 +3,17 @@
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSPropertyList.h"
 #include "Foundation/NSPropertyListSerialization.h"
-#include "InstallLinkOpener.h"
 #include "LoadingScene.h"
 #include "LoginHandler.h"
 #include "LoginWiring.h"
 #include "OSAlertManager.h"
 #include "PackageConfig.h"
 #include "PlaceholderPage.h"
+#include "PlatformUtility.h"
 #include "ResourceUpdater.h"
 #include "SDKProtocol.h"
+#include "SDKProtocolParam.h"
 #include "SceneManager.h"
-#include "platform/CCLog.h"
 
 using namespace engine;
 
@@ -38,9 +38,8 @@ std::string packageType() {
     return value && value->kind() == NSPropertyList::Kind::String ? value->stringValue() : std::string();
 }
 
-// The waiting indicator of the start-up steps: the system indicator is the native views' part;
-// until it is in the build the steps wait without one.
-void showWaitingHud(const std::string& text) { CCLog("waiting: %s", text.c_str()); }
+// The system waiting indicator with a spinner and the step's text.
+void showWaitingHud(const std::string& text) { PlatformUtility::showWaitingHud(2, text.c_str(), ""); }
 
 ResourceUpdaterServices resourceUpdaterServices() {
     ResourceUpdaterServices services;
@@ -66,7 +65,7 @@ LoadingSceneServices loadingSceneServices() {
     services.platformTag = [] { return installedSdkProtocol()->getPlatformTag(); };
     services.sourceCode = [] { return installedSdkProtocol()->getPlatformValue("source_code"); };
     services.isUpdateByPlatform = [] { return installedSdkProtocol()->isVersionCheckSkipped(); };
-    services.openLoginView = [] { installedSdkProtocol()->showLogin(nullptr); };
+    services.openLoginView = [] { installedSdkProtocol()->showLogin(SDKProtocolParam::create()); };
     services.initPackageConfig = [](CCObject* target, SEL_PackageConfigResult callback) {
         PackageConfig::getInstance()->initBaseUrl(target, callback);
     };
@@ -74,7 +73,8 @@ LoadingSceneServices loadingSceneServices() {
     services.bundleIdentifier = [] { return bundleInfoValue("CFBundleIdentifier"); };
     services.bundleVersion = [] { return bundleInfoValue("CFBundleVersion"); };
     services.showWaitingHud = showWaitingHud;
-    services.openInstallUrl = [](const std::string& url) { InstallLinkOpener::open(url); };
+    services.hideWaitingHud = PlatformUtility::hideWaitingHud;
+    services.openInstallUrl = PlatformUtility::openInstallUrl;
     services.showAlert = showAlert;
     addLoginPage(services);
     return services;

@@ -83,6 +83,7 @@ public:
     // ---- end of native views ----
 
     const std::string& lastError() const { return m_error; }
+    ClientLauncher& launcher() { return m_launcher; }
     unsigned framesDrawn() const;
 
     void onMemberBound(engine::CCNode* node, const std::string& memberName) override;

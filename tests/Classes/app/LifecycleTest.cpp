@@ -7,7 +7,10 @@
 #include "CCDisplayLinkDirector.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
+#include "IOSPlatformManager.h"
 #include "LoadingScene.h"
+#include "RootViewController.h"
+#include "platform/ios/EAGLView.h"
 #include "UIKit/UIApplication.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "ios/CDAudioManager.h"
@@ -62,6 +65,69 @@ TEST_F(LifecycleTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundResumesTh
     EXPECT_TRUE(musicPlaying());
     EXPECT_TRUE(animating());
     ASSERT_TRUE(driver.step()) << driver.lastError();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ResignActivePausesTheDirectorAndBecomingActiveResumesIt) {
+    ASSERT_TRUE(driver.step());
+    UIApplication::sharedApplication().resignActive();
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->isPaused());
+    UIApplication::sharedApplication().becomeActive();
+    EXPECT_FALSE(engine::CCDirector::sharedDirector()->isPaused());
+}
+
+TEST(RootViewControllerTest, AnswersTheRotationsItSupports) {
+    const RootViewController controller(nullptr);
+    const struct {
+        int orientation;
+        bool before6;
+    } cases[] = {{RootViewController::kPortrait, true},
+                 {RootViewController::kPortraitUpsideDown, true},
+                 {RootViewController::kLandscapeLeft, false},
+                 {RootViewController::kLandscapeRight, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(controller.shouldAutorotateToInterfaceOrientation(c.orientation), c.before6) << c.orientation;
+    EXPECT_TRUE(controller.shouldAutorotate());
+    EXPECT_EQ(controller.supportedInterfaceOrientations(), 26u) << "all but upside-down";
+}
+
+// A back-end present at launch gets the app's initial values and starts its SDK.
+class RecordingBackend : public IOSPlatformBase {
+public:
+    void initSdk() override { ++sdkStarts; }
+    int sdkStarts = 0;
+};
+
+TEST(AppControllerTest, GivesTheInstalledBackendItsInitialValuesAndAcceptsUnhandledUrls) {
+    auto* backend = new RecordingBackend();
+    backend->setPlatformId(7);
+    backend->setLoggedIn(true);
+    IOSPlatformManager::getInstance()->setPlatform(backend);
+    TempDirectory home;
+    ClientOptions options;
+    options.home = home.file("home");
+    options.headless = true;
+    options.bundle = DEMO_BUNDLE_DIR;
+    testsupport::UIDriver driver;
+    ASSERT_TRUE(driver.start(options)) << driver.lastError();
+
+    EXPECT_EQ(backend->sdkStarts, 1);
+    EXPECT_TRUE(backend->isSdkEnabled());
+    EXPECT_EQ(backend->getPlatformId(), 100);
+    EXPECT_EQ(backend->getGameId(), 0);
+    EXPECT_EQ(backend->getPlatformTag(), "vesk_ios");
+    EXPECT_EQ(backend->getLoginState(), "Not logined");
+    EXPECT_EQ(backend->getPassword(), "");
+    EXPECT_FALSE(backend->isLoggedIn());
+    EXPECT_FALSE(backend->isVersionCheckSkipped());
+    EXPECT_NE(IOSPlatformManager::getInstance()->getRootViewController(), nullptr);
+    EXPECT_TRUE(driver.launcher().controller().handleOpenURL("demo://anything"));
+    driver.stop();
+    IOSPlatformManager::getInstance()->setPlatform(nullptr);
+    audio::SimpleAudioEngine::end();
 }
 
 }  // namespace

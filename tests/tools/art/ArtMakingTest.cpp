@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <webp/decode.h>
 
 #include "ArtList.h"
+#include "ImageFiles.h"
 #include "Placeholder.h"
 #include "SpriteSheet.h"
 #include "cocoa/CCDictionary.h"
@@ -95,6 +100,41 @@ TEST(SpriteSheetTest, FramesArePackedApartInsideTheTexture) {
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
+
+namespace {
+
+// A WebP image decodes to its size, its flat colour beside the caption, and opaque alpha.
+TEST(ImageFilesTest, WebpImagesAreLosslessPlaceholders) {
+    TempDirectory dir;
+    ArtEntry entry;
+    entry.name = "ui_res/sheet.webp";
+    entry.width = 64;
+    entry.height = 48;
+    entry.colour = 0x3070c0;
+    entry.caption = ".";
+    std::string error;
+    ASSERT_TRUE(writeImages({entry}, dir.path(), error)) << error;
+    std::ifstream file(dir.file("ui_res/sheet.webp"), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    int width = 0, height = 0;
+    uint8_t* pixels = WebPDecodeRGBA(bytes.data(), bytes.size(), &width, &height);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 48);
+    const uint8_t* inner = pixels + (10 * width + 10) * 4;
+    EXPECT_EQ(inner[0], 0x30);
+    EXPECT_EQ(inner[1], 0x70);
+    EXPECT_EQ(inner[2], 0xc0);
+    EXPECT_EQ(inner[3], 0xff);
+    WebPFree(pixels);
+
+    entry.name = "ui_res/sheet.gif";
+    EXPECT_FALSE(writeImages({entry}, dir.path(), error));
+    EXPECT_NE(error.find(".webp"), std::string::npos) << error;
+    releaseArtCaches();
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "AppController.h"
+
+#include <cstdio>
+
+#include "CCDirector.h"
+#include "IOSPlatformManager.h"
+#include "UIKit/UIScreen.h"
+#include "UIKit/UIView.h"
+#include "platform/CCLog.h"
+#include "platform/ios/EAGLView.h"
+
+namespace {
+
+const int kPlatformId = 100;
+const char kPlatformTag[] = "vesk_ios";
+const char kLoginState[] = "Not logined";
+
+}  // namespace
+
+AppController::AppController() = default;
+
+AppController::~AppController() { tearDown(); }
+
+bool AppController::didFinishLaunchingWithOptions(const LaunchOptions& options) {
+    const CGRect bounds = UIScreen::mainScreen()->bounds();
+    m_window = std::make_unique<UIWindow>(bounds);
+    std::unique_ptr<engine::EAGLView> glView =
+        engine::EAGLView::viewWithFrame(bounds, kEAGLColorFormatRGBA8, GL_DEPTH_COMPONENT16_OES, false, false, 0);
+    if (!glView) {
+        std::fprintf(stderr, "client: OpenGL ES 2 is required and could not be set up\n");
+        m_window.reset();
+        return false;
+    }
+    m_viewController = std::make_unique<RootViewController>(std::move(glView));
+    // The stand-in window keeps no root view controller: the controller's view is its subview.
+    m_window->addSubview(m_viewController->view());
+    m_window->makeKeyAndVisible();
+    m_viewController->view()->layoutIfNeeded();
+
+    engine::CCApplication::sharedApplication()->run();
+    installPlatformBackend(options);
+    return true;
+}
+
+// The back-end's initial values, then its SDK; the launch goes on without one.
+void AppController::installPlatformBackend(const LaunchOptions& options) {
+    IOSPlatformManager* manager = IOSPlatformManager::getInstance();
+    manager->setRootViewController(m_viewController->view());
+    IOSPlatformBase* platform = manager->getPlatform();
+    if (!platform) {
+        engine::CCLog("Error: could not get sdk processor!");
+    } else {
+        platform->setSdkEnabled(true);
+        platform->setPlatformId(kPlatformId);
+        platform->setGameId(0);
+        platform->setPlatformTag(kPlatformTag);
+        platform->setLoginState(kLoginState);
+        platform->setPassword("");
+        platform->setUuid("");
+        platform->setLoggedIn(false);
+        platform->setPlatformPageAvailable(false);
+        platform->setExtraOption(false);
+        platform->setVersionCheckSkipped(false);
+        platform->initSdk();
+    }
+    manager->onLaunchOptions(options);
+}
+
+void AppController::tearDown() {
+    m_viewController.reset();
+    m_window.reset();
+}
+
+void AppController::applicationWillResignActive(UIApplication*) { engine::CCDirector::sharedDirector()->pause(); }
+
+void AppController::applicationDidBecomeActive(UIApplication*) { engine::CCDirector::sharedDirector()->resume(); }
+
+void AppController::applicationDidEnterBackground(UIApplication*) { m_application.applicationDidEnterBackground(); }
+
+void AppController::applicationWillEnterForeground(UIApplication*) { m_application.applicationWillEnterForeground(); }
+
+bool AppController::handleOpenURL(const std::string& url) {
+    return IOSPlatformManager::getInstance()->handleOpenURL(url);
+}
