@@ -207,6 +207,13 @@ void setFrames(CCMenuItem* item, const char* frameName) {
 
 CCActionInterval* spinForever() { return CCRepeatForever::create(CCRotateBy::create(2.0f, 360)); }
 
+// The strips move their cells in and out of table cells without cleaning them up: a cell out of
+// the tree would keep its fading light or hopping badge, and with it itself, for good.
+void cleanupCells(CCArray* cells) {
+    if (!cells) return;
+    for (unsigned i = 0; i < cells->count(); ++i) static_cast<CCNode*>(cells->objectAtIndex(i))->cleanup();
+}
+
 }  // namespace
 
 HomePage* HomePage::create() {
@@ -250,6 +257,11 @@ HomePage::~HomePage() {
         &m_pDoubleExpBtn,        &m_dailyLiveBtn,        &m_pSevendayGiftBtn, &m_pNewZoneActivityBtn,
         &m_pRechangeActivityBtn, &m_pWelfareActivityBtn, &m_pVIPBtn};
     for (CCMenuItem** item : items) CC_SAFE_RELEASE(*item);
+    // A page made but never shown (a switch overtaken by the next one) still has the actions of its
+    // init waiting on its nodes; they would keep those nodes for good.
+    if (m_pRootNode) m_pRootNode->cleanup();
+    cleanupCells(m_pFunctionButtons);
+    cleanupCells(m_pHeadCells);
     CC_SAFE_RELEASE(m_pSpriteFirstRechargeEffect);
     CC_SAFE_RELEASE(m_pActivityTips);
     CC_SAFE_RELEASE(m_pLabelTroubleDesc);
@@ -715,6 +727,7 @@ TipsNum* HomePage::createBadgeOn(CCNode* button) {
     TipsNum* badge =
         dynamic_cast<TipsNum*>(createNodeFromCCBI(kTipsLayout, nullptr, nullptr, "TipsNum", TipsNumLoader::loader()));
     if (!badge) return nullptr;
+    badge->setNumber(0);  // nothing counted yet
     badge->setPositionY(button->getContentSize().height);
     badge->setAnchorPoint(CCPoint(0, 1));
     button->addChild(badge);
@@ -793,6 +806,7 @@ void HomePage::buildLineupHeads() {
     CCNode* container = m_pRootNode->getChildByTag(kHeadStripTag);
     if (!container) return;
     container->removeAllChildrenWithCleanup(true);
+    cleanupCells(m_pHeadCells);
     CC_SAFE_RELEASE(m_pHeadCells);
     m_pHeadCells = CCArray::create();
     m_pHeadCells->retain();

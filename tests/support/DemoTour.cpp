@@ -1,7 +1,9 @@
 // The headless tour of scripts/run: starts the client in this process with the client's own options
 // (--bundle, --home, --web-base, --screenshot-dir), passes its scenes as a player would and leaves
 // a PNG of each scene in the screenshot directory, named after the scene.
+#include "HomePageRoad.h"
 #include "UIDriver.h"
+#include "devserver/World.h"
 
 #include <cstdio>
 #include <string>
@@ -51,6 +53,15 @@ int main(int argc, char** argv) {
         if (!passed) break;
         passed = visit(driver, stop, options.screenshotDir);
         if (passed) std::printf("demo_tour: passed the %s scene\n", stop.scene);
+    }
+    if (passed) {
+        // The game server's frame key, as the demo world configures it.
+        devserver::World world;
+        std::string worldError;
+        passed = world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), worldError) &&
+                 testsupport::tourHomePage(driver, world.settings()["frame_key"].asString(), options.screenshotDir);
+        if (passed) std::printf("demo_tour: passed the homepage scene\n");
+        if (!worldError.empty()) std::fprintf(stderr, "demo_tour: %s\n", worldError.c_str());
     }
     if (!passed) std::fprintf(stderr, "demo_tour: %s\n", driver.lastError().c_str());
     driver.stop();

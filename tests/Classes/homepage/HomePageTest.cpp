@@ -529,4 +529,25 @@ TEST_F(HomePageTest, RotaryTableGroupShowsAndTurnsWhileOpen) {
     EXPECT_NEAR(wheel->getRotation(), 90, 1);
 }
 
+TEST_F(HomePageTest, PageNeverShownLeavesNoActionsBehind) {
+    addSlots(2);
+    HomePage* unseen = HomePage::create();
+    ASSERT_NE(unseen, nullptr);
+    unseen->retain();
+    CCNode* hint = unseen->getGuideHint();
+    CCNode* cell = static_cast<CCNode*>(unseen->getHeadCells()->objectAtIndex(0));
+    CCNode* light = static_cast<CCNode*>(cell->getChildren()->objectAtIndex(0))->getChildByTag(1003);
+    ASSERT_NE(light, nullptr);
+    hint->retain();
+    light->retain();
+    unseen->release();
+    CCPoolManager::sharedPoolManager()->pop();
+    CCPoolManager::sharedPoolManager()->push();
+    // Only this test holds them now: no waiting action keeps them.
+    EXPECT_EQ(hint->retainCount(), 1u);
+    EXPECT_EQ(light->retainCount(), 1u);
+    hint->release();
+    light->release();
+}
+
 }  // namespace

@@ -1,0 +1,85 @@
+#include "HomePageRoad.h"
+
+#include "DataManager.h"
+#include "GameConfig.h"
+#include "LoginHandler.h"
+#include "MessageDispatcher.h"
+#include "CCDirector.h"
+#include "NotificationManager.h"
+#include "SceneManager.h"
+#include "StartupTableLoader.h"
+#include "UIDriver.h"
+#include "base/net/NetManager.h"
+#include "testsupport/DevServerFixture.h"
+
+namespace testsupport {
+
+namespace {
+
+const int kOpenHomePage = 1105;
+const uint32_t kDemoServer = 1;
+
+void connectDispatcher(const std::string& frameKey) {
+    MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
+    dispatcher->setConnection(NetManager::getInstance());
+    dispatcher->setServerDirectory(GameConfig::getInstance());
+    dispatcher->setFrameKey(frameKey);
+    dispatcher->setConnectionObserver(LoginHandler::getInstance());
+    dispatcher->init();
+    NetManager::getInstance()->startSocketThread();
+}
+
+// The start-up tables, read a file a frame as the loading scene reads them.
+bool loadTables(UIDriver& driver) {
+    StartupTableLoader* loader = StartupTableLoader::create();
+    loader->retain();
+    loader->start(engine::CCDirector::sharedDirector()->getScheduler(), nullptr, nullptr);
+    const bool loaded =
+        driver.stepUntil([loader] { return loader->getPosition() >= loader->getTotal(); }, "the start-up tables");
+    loader->release();
+    return loaded;
+}
+
+}  // namespace
+
+bool enterHomePage(UIDriver& driver, const std::string& frameKey) {
+    if (!loadTables(driver)) return false;
+    connectDispatcher(frameKey);
+    LoginHandler* login = LoginHandler::getInstance();
+    login->requestServerList(LoginHandler::kDefaultPlatformId);
+    if (!driver.stepUntil([] { return GameConfig::getInstance()->getServerCfgData(kDemoServer) != nullptr; },
+                          "the server list"))
+        return false;
+    GameConfig::getInstance()->setDefaultServerId(kDemoServer);
+    login->setLoginUrl(GameConfig::getInstance()->getServerCfgData(kDemoServer)->login_url);
+    login->requestLoginToken(DevServerFixture::demoUuid(), DevServerFixture::demoPassword(),
+                             LoginHandler::kDefaultPlatformId, true);
+    if (!driver.stepUntil([] { return DataManager::getInstance()->getRoleInfo().loaded; }, "the demo role"))
+        return false;
+    // The rest of the burst, one reply a frame.
+    driver.step(60);
+    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    return driver.stepUntil([] { return SceneManager::getInstance()->getCurrentSceneName() == "homepage"; },
+                            "the home page") &&
+           driver.stepUntil([&] { return driver.findByMember("m_pSpriteBG") != nullptr; }, "the home page's layout");
+}
+
+bool tourHomePage(UIDriver& driver, const std::string& frameKey, const std::string& screenshots) {
+    if (!enterHomePage(driver, frameKey)) return false;
+    const std::string name = DataManager::getInstance()->getRoleInfo().name;
+    if (!driver.stepUntil([&] { return driver.findByText(name) != nullptr; }, "the player's name on the bar"))
+        return false;
+    // The line-up button leads away and the home button back.
+    for (const char* button : {"m_pLineupBtn", "m_pHomeBtn"}) {
+        const std::string before = SceneManager::getInstance()->getCurrentSceneName();
+        if (!driver.tap(driver.findByMember(button)) ||
+            !driver.stepUntil([&] { return SceneManager::getInstance()->getCurrentSceneName() != before; },
+                              std::string("the scene to change after tapping ") + button))
+            return false;
+    }
+    // A second for the line-up heads to slide in.
+    return driver.stepUntil([&] { return driver.findByMember("m_pSpriteBG") != nullptr; }, "the home page again") &&
+           driver.step(30) && driver.saveFrame(screenshots + "/homepage.png");
+}
+
+}  // namespace testsupport

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+class UIDriver;
+
+// The road to the home page as far as the client walks it now: the dispatcher on the network with
+// the game server's frame key, the demo account logged in through the login handler, the
+// initial burst applied, then the home page opened as the loading scene opens it when the task
+// list is in. False with the reason in the driver's lastError().
+bool enterHomePage(UIDriver& driver, const std::string& frameKey);
+
+// The tour's stop on the home page: reached as above, its name label checked, a main-menu button
+// tapped there and back, and "homepage.png" left in the screenshot directory.
+bool tourHomePage(UIDriver& driver, const std::string& frameKey, const std::string& screenshots);
+
+}  // namespace testsupport
