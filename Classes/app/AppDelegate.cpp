@@ -3,24 +3,38 @@
 #include "AudioManager.h"
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
+#include "ConfigFileCipher.h"
+#include "ConfigurationKey.h"
+#include "FileCryptoUtility.h"
 #include "GameConfig.h"
 #include "GameHandler.h"
 #include "GameReceivers.h"
+#include "GameServices.h"
+#include "GuideManager.h"
+#include "HeroScenes.h"
 #include "HomePage.h"
 #include "LoginHandler.h"
+#include "LoadingWiring.h"
 #include "LoginWiring.h"
 #include "MainMenu.h"
 #include "MessageDispatcher.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
-#include "StartScene.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCEGLView.h"
 
 using namespace engine;
+
+namespace {
+
+// The local reminders of the background belong to the reminder manager; until it is in the build
+// the app schedules none.
+void scheduleBackgroundReminders() { CCLog("background: no reminder manager in this build"); }
+
+}  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
     CCLog("engine version %s", engineVersion());
@@ -36,20 +50,26 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetManager::getInstance()->setHttpConnectTimeout(7);
     NetManager::getInstance()->setHttpReadTimeout(10);
 
+    // The tables are enciphered with the deployment's key; the loading scene switches deciphering on.
+    setConfigFileCipher(FileCryptoUtility::getInstance());
+    GameConfig::getInstance()->setConfigKey(configurationKey());
+
     registerGameReceivers(*MessageDispatcher::getInstance());
     installLoginWiring();
+    installLoadingWiring();
+    GameServices::setGuide(GuideManager::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
     // A re-login closes the connection and stops the keep-alive before the stores are reset.
     hooks.resetGameData = [] {
         NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
         LoginHandler::getInstance()->stopKeepAlive();
+        GuideManager::getInstance()->setInitialized(false);
     };
     hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     scenes->setHooks(hooks);
+    registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
-    // The start page stands for the loading scene until its page is built.
-    scenes->registerScene("loading_scene", [] { return static_cast<CCScene*>(StartScene::scene()); });
     scenes->runFirstScene();
     return true;
 }
@@ -63,6 +83,7 @@ void AppDelegate::setResourceSearchPaths() {
 void AppDelegate::applicationDidEnterBackground() {
     CCDirector::sharedDirector()->stopAnimation();
     AudioManager::getInstance()->pauseMusic();
+    scheduleBackgroundReminders();
     MessageDispatcher::getInstance()->onEnterBackground();
     if (SDKProtocol* platform = installedSdkProtocol()) platform->onEnterBackground();
 }

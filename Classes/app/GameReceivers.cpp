@@ -8,14 +8,18 @@
 #include "ChatReceivers.h"
 #include "FriendReceivers.h"
 #include "DungeonReceivers.h"
+#include "DynamicActivityReceivers.h"
+#include "GuardGodnessReceivers.h"
 #include "ItemReceivers.h"
 #include "LootReceivers.h"
 #include "MonthCardReceivers.h"
 #include "MailReceivers.h"
 #include "NoticeReceivers.h"
+#include "RankActivityReceivers.h"
 #include "RankReceivers.h"
 #include "RewardReceivers.h"
 #include "RoleReceivers.h"
+#include "SeptReceivers.h"
 #include "TaskReceivers.h"
 #include "VipReceivers.h"
 
@@ -38,4 +42,8 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerVipReceivers(dispatcher);
     registerRewardReceivers(dispatcher);
     registerChanceReceivers(dispatcher);
+    registerDynamicActivityReceivers(dispatcher);
+    registerRankActivityReceivers(dispatcher);
+    registerGuardGodnessReceivers(dispatcher);
+    registerSeptReceivers(dispatcher);
 }

@@ -53,6 +53,20 @@ public:
     virtual void setServerInfo(int, const std::string&) {}
     virtual int onGameEvent(const std::string&, SDKProtocolParam*) { return 0; }
 
+    // What a back-end learns from its platform; the sub-platform and the feature answer keep
+    // their construction values.
+    void setSdkEnabled(bool enabled) { m_sdkEnabled = enabled; }
+    void setPlatformId(int platformId) { m_platformId = platformId; }
+    void setGameId(int gameId) { m_gameId = gameId; }
+    void setPlatformTag(const std::string& tag) { m_platformTag = tag; }
+    void setLoginState(const std::string& state) { m_loginState = state; }
+    void setPassword(const std::string& password) { m_password = password; }
+    void setUuid(const std::string& uuid) { m_uuid = uuid; }
+    void setLoggedIn(bool loggedIn) { m_loggedIn = loggedIn; }
+    void setPlatformPageAvailable(bool available) { m_platformPageAvailable = available; }
+    void setExtraOption(bool enabled) { m_extraOption = enabled; }
+    void setVersionCheckSkipped(bool skipped) { m_versionCheckSkipped = skipped; }
+
 protected:
     bool m_sdkEnabled = true;
     int m_platformId = 0;

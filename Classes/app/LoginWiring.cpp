@@ -8,10 +8,11 @@
 #include "LoginHandler.h"
 #include "LoginReceivers.h"
 #include "MessageDispatcher.h"
+#include "NetworkAlert.h"
+#include "NetworkBrokenDialog.h"
 #include "NetworkReachability.h"
-#include "OSAlertManager.h"
 #include "PackageConfig.h"
-#include "QorvLanguage.h"
+#include "ResourceUpdater.h"
 #include "SDKController.h"
 #include "SDKProtocol.h"
 #include "SDKProtocolParam.h"
@@ -21,12 +22,6 @@ namespace {
 SDKProtocol* platform() { return installedSdkProtocol(); }
 
 bool sdkEnabled() { return platform() && platform()->isSdkEnabled(); }
-
-void showNetworkUnavailableAlert() {
-    QorvLanguage* language = QorvLanguage::getInstance();
-    OSAlertManager::getInstance()->showAlert(language->getText(910310), language->getText(910311), "OK", nullptr,
-                                             nullptr);
-}
 
 int localIndex(const char* key) {
     for (int i = 0; *LocalSetting::getKeyName(i); ++i)
@@ -56,8 +51,12 @@ LoginServices loginServices() {
         for (const auto& value : values) param->setParam(value.first, value.second);
         platform()->loginSuccess(param);
     };
-    services.isNetworkAvailable = isNetworkReachable;
+    services.isNetworkAvailable = isNetworkAvailable;
     services.showNetworkUnavailableAlert = showNetworkUnavailableAlert;
+    services.showNetworkBroken = [](uint32_t connectionId) { NetworkBrokenDialog::show(connectionId); };
+    services.onResourceCheckResult = [](bool update, const std::string& url) {
+        ResourceUpdater::getInstance()->onResourceCheckResult(update ? 1 : 0, url.c_str());
+    };
     return services;
 }
 
@@ -92,6 +91,7 @@ std::string bundleInfoValue(const char* key) {
 }
 
 void installLoginWiring() {
+    setNetworkReachabilityCheck(isNetworkReachable);
     LoginHandler::getInstance()->setServices(loginServices());
     GameConfig::getInstance()->setServices(configServices());
     registerLoginReceivers(*MessageDispatcher::getInstance());

@@ -10,6 +10,7 @@ class LoggedUi : public ICommonUi {
 public:
     void showErrorTips(int ret) override { engine::CCLog("error ret:%d", ret); }
     void showMessageTips(const std::string& text) override { engine::CCLog("tip: %s", text.c_str()); }
+    void showConfirmDialog(const std::string& text) override { engine::CCLog("confirm: %s", text.c_str()); }
     void hideLoadingPage() override {}
     void setLevelUpPending(bool) override {}
     void showAwardScene(int, int, int) override {}

@@ -10,6 +10,8 @@ public:
     // card bag opens the bag-expansion dialog instead.
     virtual void showErrorTips(int ret) = 0;
     virtual void showMessageTips(const std::string& text) = 0;
+    // The text in the confirmation dialog with only its OK button.
+    virtual void showConfirmDialog(const std::string& text) = 0;
     virtual void hideLoadingPage() = 0;
     virtual void setLevelUpPending(bool pending) = 0;
     // Opens the award scene of a card or item once its images are loaded (notification 1179).

@@ -10,8 +10,8 @@ public:
     virtual ~IGuideSteps() = default;
     virtual void initWithGuideId(int guideId) = 0;
     // An empty group leaves the stored one.
-    virtual void setWeakGuideGroup(const std::string& group) = 0;
+    virtual void setWeakGuideGroups(const std::string& group) = 0;
     // -1 when no step is current.
     virtual int getCurrentGuideId() const = 0;
-    virtual void setGuideResult(const GuideAwardInfo& result) = 0;
+    virtual void setGuideAward(const GuideAwardInfo& result) = 0;
 };

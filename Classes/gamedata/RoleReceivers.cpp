@@ -100,7 +100,7 @@ void recvGetRole(const char* body, int length) {
     SenderWrapper::getInstance()->header[2] = role.id();
     if (IGuideSteps* guide = GameServices::guide()) {
         guide->initWithGuideId(held.guide_info_id);
-        guide->setWeakGuideGroup(role.weak_guide_group());
+        guide->setWeakGuideGroups(role.weak_guide_group());
     }
     Payloads::post(kRoleChanged);
 }
@@ -129,10 +129,10 @@ void recvGuide(const char* body, int length) {
     }
     GuideAwardInfo award;
     award.initWithMessage(message);
-    if (IGuideSteps* guide = GameServices::guide()) guide->setGuideResult(award);
+    if (IGuideSteps* guide = GameServices::guide()) guide->setGuideAward(award);
     handGuideStepOn(message, award);
     engine::CCLog("%s", message.weak_guide_group().c_str());
-    if (IGuideSteps* guide = GameServices::guide()) guide->setWeakGuideGroup(message.weak_guide_group());
+    if (IGuideSteps* guide = GameServices::guide()) guide->setWeakGuideGroups(message.weak_guide_group());
     Payloads::post(kGuideDone);
 }
 

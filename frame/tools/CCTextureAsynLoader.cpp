@@ -48,12 +48,14 @@ CCTextureAsynLoader::~CCTextureAsynLoader() {
     if (m_worker.joinable()) {
         m_worker.join();
     }
-    // What is still queued at exit is dropped; its requesters are gone with the process.
+    // What is still queued at exit is dropped, with the hold each request has on its target.
     for (Request* request : m_requests) {
+        CC_SAFE_RELEASE(request->target);
         delete request;
     }
     for (Result& result : m_results) {
         CC_SAFE_RELEASE(result.image);
+        CC_SAFE_RELEASE(result.request->target);
         delete result.request;
     }
 }

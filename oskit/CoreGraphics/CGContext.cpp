@@ -1,8 +1,11 @@
 #include "CoreGraphics/CGContext.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +17,24 @@ struct Shadow {
     CGFloat blur = 0;
 };
 
+// What saving the graphics state keeps besides cairo's own clip.
+struct GState {
+    CGAffineTransform ctm = CGAffineTransformIdentity;
+    Colour fill{0, 0, 0, 1};
+    Colour stroke{0, 0, 0, 1};
+    CGFloat lineWidth = 1;
+    CGTextDrawingMode textMode = kCGTextFill;
+    Shadow shadow;
+};
+
+// Device pixels an operation can touch, clipped to the bitmap; x1 and y1 are exclusive.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+};
+
 }  // namespace
 
 struct CGContext {
@@ -23,21 +44,28 @@ struct CGContext {
     size_t bytesPerRow = 0;
     bool opaque = false;
     CGColorSpaceRef space = nullptr;
-    CGAffineTransform ctm = CGAffineTransformIdentity;
-    Colour fill{0, 0, 0, 1};
-    Colour stroke{0, 0, 0, 1};
-    CGFloat lineWidth = 1;
-    CGTextDrawingMode textMode = kCGTextFill;
-    Shadow shadow;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    GState state;
+    std::vector<GState> saved;
+};
 
-    uint8_t* pixel(int column, int row) { return data + row * bytesPerRow + column * 4; }
+struct CGGradient {
+    std::vector<std::array<CGFloat, 5>> stops;  // location, R, G, B, A
 };
 
 namespace {
 
-// User-space CTM starts with the origin at the bottom left: device row 0 is the top.
+// User space starts with the origin at the bottom left: device row 0 is the top.
 CGAffineTransform toRows(const CGContext* c) {
-    return CGAffineTransformConcat(c->ctm, CGAffineTransform{1, 0, 0, -1, 0, CGFloat(c->height)});
+    return CGAffineTransformConcat(c->state.ctm, CGAffineTransform{1, 0, 0, -1, 0, CGFloat(c->height)});
+}
+
+void applyMatrix(CGContext* c) {
+    const CGAffineTransform t = toRows(c);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_set_matrix(c->cr, &m);
 }
 
 Colour premultiplied(CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
@@ -46,50 +74,100 @@ Colour premultiplied(CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
             float(std::clamp<CGFloat>(b, 0, 1)) * alpha, alpha};
 }
 
-uint8_t toByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-// Source-over of a premultiplied colour onto one pixel.
-void blend(CGContext* c, int column, int row, const Colour& src) {
-    if (column < 0 || row < 0 || column >= c->width || row >= c->height || src[3] <= 0) {
+// cairo takes straight colours.
+void setSource(cairo_t* cr, const Colour& c) {
+    if (c[3] <= 0) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
         return;
     }
-    uint8_t* p = c->pixel(column, row);
-    const float keep = 1.0f - src[3];
-    for (int i = 0; i < 3; ++i) {
-        p[i] = toByte(src[i] + p[i] / 255.0f * keep);
+    cairo_set_source_rgba(cr, c[0] / c[3], c[1] / c[3], c[2] / c[3], c[3]);
+}
+
+PixelBox clampBox(const CGContext* c, double x0, double y0, double x1, double y1) {
+    auto clampTo = [](double v, int limit) { return int(std::clamp<double>(v, 0, limit)); };
+    return {clampTo(std::floor(x0), c->width), clampTo(std::floor(y0), c->height), clampTo(std::ceil(x1), c->width),
+            clampTo(std::ceil(y1), c->height)};
+}
+
+// The device box of a user rectangle given by two corners, with a pixel to spare for
+// antialiasing.
+PixelBox userBox(const CGContext* c, double x0, double y0, double x1, double y1) {
+    double xs[4] = {x0, x1, x0, x1};
+    double ys[4] = {y0, y0, y1, y1};
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(c->cr, &xs[i], &ys[i]);
+        minX = std::min(minX, xs[i]);
+        maxX = std::max(maxX, xs[i]);
+        minY = std::min(minY, ys[i]);
+        maxY = std::max(maxY, ys[i]);
     }
-    p[3] = c->opaque ? 0xFF : toByte(src[3] + p[3] / 255.0f * keep);
+    return clampBox(c, minX - 1, minY - 1, maxX + 1, maxY + 1);
 }
 
-// Device pixels covered by a user rectangle, clipped to the bitmap.
-struct PixelBox {
-    int x0, y0, x1, y1;
-};
-
-PixelBox deviceBox(const CGContext* c, CGRect rect) {
-    const CGAffineTransform t = toRows(c);
-    const CGPoint p0 = CGPointApplyAffineTransform(rect.origin, t);
-    const CGPoint p1 =
-        CGPointApplyAffineTransform(CGPointMake(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height), t);
-    auto clampTo = [](double v, int limit) { return int(std::clamp(std::lround(v), 0L, long(limit))); };
-    return {clampTo(std::min(p0.x, p1.x), c->width), clampTo(std::min(p0.y, p1.y), c->height),
-            clampTo(std::max(p0.x, p1.x), c->width), clampTo(std::max(p0.y, p1.y), c->height)};
+PixelBox rectBox(const CGContext* c, CGRect r) {
+    return userBox(c, r.origin.x, r.origin.y, r.origin.x + r.size.width, r.origin.y + r.size.height);
 }
 
-// A premultiplied float layer of the whole bitmap.
-struct Layer {
-    int width, height;
-    std::vector<Colour> pixels;
-    Layer(int w, int h) : width(w), height(h), pixels(size_t(w) * h, Colour{0, 0, 0, 0}) {}
-    Colour& at(int x, int y) { return pixels[size_t(y) * width + x]; }
-};
-
-Colour over(const Colour& top, const Colour& bottom) {
-    const float keep = 1.0f - top[3];
-    return {top[0] + bottom[0] * keep, top[1] + bottom[1] * keep, top[2] + bottom[2] * keep, top[3] + bottom[3] * keep};
+PixelBox clipBox(const CGContext* c) {
+    double x0, y0, x1, y1;
+    cairo_clip_extents(c->cr, &x0, &y0, &x1, &y1);
+    return userBox(c, x0, y0, x1, y1);
 }
 
-Colour scaled(const Colour& c, float k) { return {c[0] * k, c[1] * k, c[2] * k, c[3] * k}; }
+// The caller's RGBA bytes under the box into cairo's native ARGB words, both premultiplied.
+void readIn(CGContext* c, const PixelBox& box) {
+    cairo_surface_flush(c->surface);
+    uint8_t* base = cairo_image_surface_get_data(c->surface);
+    const int stride = cairo_image_surface_get_stride(c->surface);
+    for (int y = box.y0; y < box.y1; ++y) {
+        const uint8_t* src = c->data + size_t(y) * c->bytesPerRow + size_t(box.x0) * 4;
+        uint32_t* dst = reinterpret_cast<uint32_t*>(base + size_t(y) * stride) + box.x0;
+        for (int x = box.x0; x < box.x1; ++x, src += 4, ++dst) {
+            const uint32_t alpha = c->opaque ? 0xFF : src[3];
+            *dst = (alpha << 24) | (uint32_t(src[0]) << 16) | (uint32_t(src[1]) << 8) | src[2];
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(c->surface, box.x0, box.y0, box.width(), box.height());
+}
+
+void writeOut(CGContext* c, const PixelBox& box) {
+    cairo_surface_flush(c->surface);
+    const uint8_t* base = cairo_image_surface_get_data(c->surface);
+    const int stride = cairo_image_surface_get_stride(c->surface);
+    for (int y = box.y0; y < box.y1; ++y) {
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(base + size_t(y) * stride) + box.x0;
+        uint8_t* dst = c->data + size_t(y) * c->bytesPerRow + size_t(box.x0) * 4;
+        for (int x = box.x0; x < box.x1; ++x, ++src, dst += 4) {
+            dst[0] = uint8_t(*src >> 16);
+            dst[1] = uint8_t(*src >> 8);
+            dst[2] = uint8_t(*src);
+            dst[3] = c->opaque ? 0xFF : uint8_t(*src >> 24);
+        }
+    }
+}
+
+// Runs a cairo drawing step over the pixels it can touch.
+template <typename Draw>
+void drawIn(CGContext* c, const PixelBox& box, Draw draw) {
+    if (box.empty()) {
+        cairo_new_path(c->cr);
+        return;
+    }
+    readIn(c, box);
+    draw();
+    writeOut(c, box);
+}
+
+PixelBox unite(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+PixelBox shifted(const CGContext* c, const PixelBox& b, int dx, int dy) {
+    return clampBox(c, b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy);
+}
 
 // One pass of a separable Gaussian blur over an alpha plane.
 std::vector<float> blurPass(const std::vector<float>& in, int w, int h, const std::vector<float>& kernel,
@@ -112,12 +190,18 @@ std::vector<float> blurPass(const std::vector<float>& in, int w, int h, const st
     return out;
 }
 
-std::vector<float> blurred(std::vector<float> alpha, int w, int h, CGFloat blur) {
+int blurRadius(CGFloat blur) {
     const double sigma = blur / 2.0;
-    if (sigma < 0.25) {
+    return sigma < 0.25 ? 0 : int(std::ceil(sigma * 3));
+}
+
+// cairo has no blur: a Gaussian one over the alpha plane.
+std::vector<float> blurred(std::vector<float> alpha, int w, int h, CGFloat blur) {
+    const int radius = blurRadius(blur);
+    if (radius == 0) {
         return alpha;
     }
-    const int radius = int(std::ceil(sigma * 3));
+    const double sigma = blur / 2.0;
     std::vector<float> kernel(size_t(radius) * 2 + 1);
     float total = 0;
     for (int k = -radius; k <= radius; ++k) {
@@ -129,20 +213,69 @@ std::vector<float> blurred(std::vector<float> alpha, int w, int h, CGFloat blur)
     return blurPass(blurPass(alpha, w, h, kernel, true), w, h, kernel, false);
 }
 
-void drawShadow(CGContext* c, Layer& layer) {
-    std::vector<float> alpha(layer.pixels.size());
-    for (size_t i = 0; i < alpha.size(); ++i) {
-        alpha[i] = layer.pixels[i][3];
-    }
-    alpha = blurred(std::move(alpha), layer.width, layer.height, c->shadow.blur);
-    const int dx = int(std::lround(c->shadow.offset.width));
-    const int dy = int(std::lround(c->shadow.offset.height));
-    const Colour shade = premultiplied(0, 0, 0, 1.0 / 3.0);
-    for (int y = 0; y < layer.height; ++y) {
-        for (int x = 0; x < layer.width; ++x) {
-            blend(c, x + dx, y - dy, scaled(shade, alpha[size_t(y) * layer.width + x]));
+struct SurfaceHandle {
+    cairo_surface_t* surface;
+    explicit SurfaceHandle(cairo_surface_t* s) : surface(s) {}
+    ~SurfaceHandle() { cairo_surface_destroy(surface); }
+    SurfaceHandle(const SurfaceHandle&) = delete;
+    SurfaceHandle& operator=(const SurfaceHandle&) = delete;
+};
+
+// The text layer, in mask pixels: fill colour through the fill mask, stroke colour over it.
+cairo_surface_t* textLayer(const CGContext* c, const CGTextMasks& masks) {
+    const CGTextDrawingMode mode = c->state.textMode;
+    const bool filled = (mode == kCGTextFill || mode == kCGTextFillStroke) && !masks.fill.empty();
+    const bool stroked = (mode == kCGTextStroke || mode == kCGTextFillStroke) && !masks.stroke.empty();
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, masks.width, masks.height);
+    uint8_t* base = cairo_image_surface_get_data(layer);
+    const int stride = cairo_image_surface_get_stride(layer);
+    for (int j = 0; j < masks.height; ++j) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(base + size_t(j) * stride);
+        for (int i = 0; i < masks.width; ++i) {
+            const size_t k = size_t(j) * masks.width + i;
+            const float f = filled ? masks.fill[k] / 255.0f : 0;
+            const float s = stroked ? masks.stroke[k] / 255.0f : 0;
+            Colour out;
+            for (int n = 0; n < 4; ++n) {
+                const float top = c->state.stroke[n] * s;
+                out[n] = top + c->state.fill[n] * f * (1 - c->state.stroke[3] * s);
+            }
+            auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            row[i] = (byte(out[3]) << 24) | (byte(out[0]) << 16) | (byte(out[1]) << 8) | byte(out[2]);
         }
     }
+    cairo_surface_mark_dirty(layer);
+    return layer;
+}
+
+// Black at a third opacity through the blurred alpha of a device-space layer, offset in device
+// pixels.
+void paintShadow(CGContext* c, cairo_surface_t* deviceLayer, const PixelBox& at, int dx, int dy) {
+    const int w = at.width();
+    const int h = at.height();
+    cairo_surface_flush(deviceLayer);
+    const uint8_t* base = cairo_image_surface_get_data(deviceLayer);
+    const int stride = cairo_image_surface_get_stride(deviceLayer);
+    std::vector<float> alpha(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(base + size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            alpha[size_t(y) * w + x] = (row[x] >> 24) / 255.0f;
+        }
+    }
+    alpha = blurred(std::move(alpha), w, h, c->state.shadow.blur);
+    SurfaceHandle mask(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
+    uint8_t* maskBase = cairo_image_surface_get_data(mask.surface);
+    const int maskStride = cairo_image_surface_get_stride(mask.surface);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            maskBase[size_t(y) * maskStride + x] =
+                uint8_t(std::lround(std::clamp(alpha[size_t(y) * w + x], 0.0f, 1.0f) * 255.0f));
+        }
+    }
+    cairo_surface_mark_dirty(mask.surface);
+    cairo_set_source_rgba(c->cr, 0, 0, 0, 1.0 / 3.0);
+    cairo_mask_surface(c->cr, mask.surface, at.x0 + dx, at.y0 + dy);
 }
 
 }  // namespace
@@ -156,6 +289,11 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
         width > 0x7FFF || height > 0x7FFF) {
         return nullptr;
     }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
     CGContext* context = new CGContext();
     context->data = static_cast<uint8_t*>(data);
     context->width = int(width);
@@ -163,108 +301,244 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
     context->bytesPerRow = bytesPerRow;
     context->opaque = alpha == kCGImageAlphaNoneSkipLast;
     context->space = CGColorSpaceRetain(space);
+    context->surface = surface;
+    context->cr = cairo_create(surface);
+    applyMatrix(context);
     return context;
 }
 
 void CGContextRelease(CGContextRef context) {
     if (context) {
+        cairo_destroy(context->cr);
+        cairo_surface_destroy(context->surface);
         CGColorSpaceRelease(context->space);
         delete context;
     }
 }
 
 void CGContextTranslateCTM(CGContextRef context, CGFloat tx, CGFloat ty) {
-    context->ctm = CGAffineTransformConcat(CGAffineTransform{1, 0, 0, 1, tx, ty}, context->ctm);
+    context->state.ctm = CGAffineTransformConcat(CGAffineTransform{1, 0, 0, 1, tx, ty}, context->state.ctm);
+    applyMatrix(context);
 }
 
 void CGContextScaleCTM(CGContextRef context, CGFloat sx, CGFloat sy) {
-    context->ctm = CGAffineTransformConcat(CGAffineTransform{sx, 0, 0, sy, 0, 0}, context->ctm);
+    context->state.ctm = CGAffineTransformConcat(CGAffineTransform{sx, 0, 0, sy, 0, 0}, context->state.ctm);
+    applyMatrix(context);
 }
 
-CGAffineTransform CGContextGetCTM(CGContextRef context) { return context->ctm; }
+CGAffineTransform CGContextGetCTM(CGContextRef context) { return context->state.ctm; }
+
+void CGContextSaveGState(CGContextRef context) {
+    context->saved.push_back(context->state);
+    cairo_save(context->cr);
+}
+
+void CGContextRestoreGState(CGContextRef context) {
+    if (context->saved.empty()) {
+        return;
+    }
+    context->state = context->saved.back();
+    context->saved.pop_back();
+    cairo_restore(context->cr);
+    applyMatrix(context);
+}
 
 void CGContextSetRGBFillColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
-    context->fill = premultiplied(red, green, blue, alpha);
+    context->state.fill = premultiplied(red, green, blue, alpha);
 }
 
 void CGContextSetRGBStrokeColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
-    context->stroke = premultiplied(red, green, blue, alpha);
+    context->state.stroke = premultiplied(red, green, blue, alpha);
 }
 
-void CGContextSetLineWidth(CGContextRef context, CGFloat width) { context->lineWidth = width; }
+void CGContextSetLineWidth(CGContextRef context, CGFloat width) { context->state.lineWidth = width; }
 
-CGFloat CGContextGetLineWidth(CGContextRef context) { return context->lineWidth; }
+CGFloat CGContextGetLineWidth(CGContextRef context) { return context->state.lineWidth; }
 
-void CGContextSetTextDrawingMode(CGContextRef context, CGTextDrawingMode mode) { context->textMode = mode; }
+void CGContextSetTextDrawingMode(CGContextRef context, CGTextDrawingMode mode) { context->state.textMode = mode; }
 
-CGTextDrawingMode CGContextGetTextDrawingMode(CGContextRef context) { return context->textMode; }
+CGTextDrawingMode CGContextGetTextDrawingMode(CGContextRef context) { return context->state.textMode; }
 
 void CGContextSetShadow(CGContextRef context, CGSize offset, CGFloat blur) {
-    context->shadow = Shadow{true, offset, std::max<CGFloat>(blur, 0)};
+    context->state.shadow = Shadow{true, offset, std::max<CGFloat>(blur, 0)};
+}
+
+void CGContextBeginPath(CGContextRef context) { cairo_new_path(context->cr); }
+
+void CGContextMoveToPoint(CGContextRef context, CGFloat x, CGFloat y) { cairo_move_to(context->cr, x, y); }
+
+void CGContextAddLineToPoint(CGContextRef context, CGFloat x, CGFloat y) { cairo_line_to(context->cr, x, y); }
+
+void CGContextAddRect(CGContextRef context, CGRect rect) {
+    cairo_rectangle(context->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+}
+
+void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                     int clockwise) {
+    // cairo sweeps towards growing angles, which is anticlockwise in the y-up user space.
+    if (clockwise) {
+        cairo_arc_negative(context->cr, x, y, radius, startAngle, endAngle);
+    } else {
+        cairo_arc(context->cr, x, y, radius, startAngle, endAngle);
+    }
+}
+
+void CGContextClosePath(CGContextRef context) { cairo_close_path(context->cr); }
+
+void CGContextFillPath(CGContextRef context) {
+    double x0, y0, x1, y1;
+    cairo_fill_extents(context->cr, &x0, &y0, &x1, &y1);
+    drawIn(context, userBox(context, x0, y0, x1, y1), [context] {
+        setSource(context->cr, context->state.fill);
+        cairo_fill(context->cr);
+    });
+}
+
+void CGContextStrokePath(CGContextRef context) {
+    cairo_set_line_width(context->cr, context->state.lineWidth);
+    double x0, y0, x1, y1;
+    cairo_stroke_extents(context->cr, &x0, &y0, &x1, &y1);
+    drawIn(context, userBox(context, x0, y0, x1, y1), [context] {
+        setSource(context->cr, context->state.stroke);
+        cairo_stroke(context->cr);
+    });
+}
+
+void CGContextFillRect(CGContextRef context, CGRect rect) {
+    cairo_new_path(context->cr);
+    CGContextAddRect(context, rect);
+    CGContextFillPath(context);
+}
+
+void CGContextStrokeRect(CGContextRef context, CGRect rect) {
+    cairo_new_path(context->cr);
+    CGContextAddRect(context, rect);
+    CGContextStrokePath(context);
+}
+
+void CGContextClip(CGContextRef context) { cairo_clip(context->cr); }
+
+void CGContextClipToRect(CGContextRef context, CGRect rect) {
+    cairo_new_path(context->cr);
+    CGContextAddRect(context, rect);
+    cairo_clip(context->cr);
+}
+
+CGGradientRef CGGradientCreateWithColorComponents(CGColorSpaceRef space, const CGFloat* components,
+                                                  const CGFloat* locations, size_t count) {
+    if (!space || !components || count == 0) {
+        return nullptr;
+    }
+    CGGradient* gradient = new CGGradient();
+    for (size_t i = 0; i < count; ++i) {
+        const CGFloat at = locations ? locations[i] : (count == 1 ? 0 : CGFloat(i) / CGFloat(count - 1));
+        const CGFloat* rgba = components + i * 4;
+        gradient->stops.push_back({at, rgba[0], rgba[1], rgba[2], rgba[3]});
+    }
+    return gradient;
+}
+
+void CGGradientRelease(CGGradientRef gradient) { delete gradient; }
+
+void CGContextDrawLinearGradient(CGContextRef context, CGGradientRef gradient, CGPoint start, CGPoint end, uint32_t) {
+    if (!gradient) {
+        return;
+    }
+    drawIn(context, clipBox(context), [context, gradient, start, end] {
+        cairo_pattern_t* pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+        for (const auto& stop : gradient->stops) {
+            cairo_pattern_add_color_stop_rgba(pattern, stop[0], stop[1], stop[2], stop[3], stop[4]);
+        }
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_set_source(context->cr, pattern);
+        cairo_paint(context->cr);
+        cairo_pattern_destroy(pattern);
+    });
 }
 
 void CGContextClearRect(CGContextRef context, CGRect rect) {
-    const PixelBox box = deviceBox(context, rect);
-    for (int y = box.y0; y < box.y1; ++y) {
-        std::fill(context->pixel(box.x0, y), context->pixel(box.x1, y), 0);
-    }
+    drawIn(context, rectBox(context, rect), [context, rect] {
+        cairo_save(context->cr);
+        cairo_set_operator(context->cr, CAIRO_OPERATOR_CLEAR);
+        cairo_new_path(context->cr);
+        cairo_rectangle(context->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+        cairo_set_antialias(context->cr, CAIRO_ANTIALIAS_NONE);
+        cairo_fill(context->cr);
+        cairo_restore(context->cr);
+    });
 }
 
 void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
-    const int w = int(CGImageGetWidth(image));
-    const int h = int(CGImageGetHeight(image));
     if (!image || rect.size.width <= 0 || rect.size.height <= 0) {
         return;
     }
-    const uint8_t* src = CGImageGetPixels(image);
-    const CGAffineTransform toUser = CGAffineTransformInvert(toRows(context));
-    const PixelBox box = deviceBox(context, rect);
-    for (int y = box.y0; y < box.y1; ++y) {
-        for (int x = box.x0; x < box.x1; ++x) {
-            const CGPoint u = CGPointApplyAffineTransform(CGPointMake(x + 0.5, y + 0.5), toUser);
-            const int column = std::clamp(int((u.x - rect.origin.x) / rect.size.width * w), 0, w - 1);
-            const int row = std::clamp(int((rect.origin.y + rect.size.height - u.y) / rect.size.height * h), 0, h - 1);
-            const uint8_t* s = src + (size_t(row) * w + column) * 4;
-            const float a = s[3] / 255.0f;
-            blend(context, x, y, Colour{s[0] / 255.0f * a, s[1] / 255.0f * a, s[2] / 255.0f * a, a});
+    const int w = int(CGImageGetWidth(image));
+    const int h = int(CGImageGetHeight(image));
+    SurfaceHandle source(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    uint8_t* base = cairo_image_surface_get_data(source.surface);
+    const int stride = cairo_image_surface_get_stride(source.surface);
+    const uint8_t* pixels = CGImageGetPixels(image);
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(base + size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* s = pixels + (size_t(y) * w + x) * 4;
+            auto pre = [a = s[3]](uint8_t v) { return uint32_t((v * a + 127) / 255); };
+            row[x] = (uint32_t(s[3]) << 24) | (pre(s[0]) << 16) | (pre(s[1]) << 8) | pre(s[2]);
         }
     }
+    cairo_surface_mark_dirty(source.surface);
+    drawIn(context, rectBox(context, rect), [&] {
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source.surface);
+        // User space to image pixels: the image's top row at the rectangle's largest y.
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, w / rect.size.width, 0, 0, -h / rect.size.height, -rect.origin.x * w / rect.size.width,
+                          (rect.origin.y + rect.size.height) * h / rect.size.height);
+        cairo_pattern_set_matrix(pattern, &m);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_set_source(context->cr, pattern);
+        cairo_new_path(context->cr);
+        cairo_rectangle(context->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+        cairo_fill(context->cr);
+        cairo_pattern_destroy(pattern);
+    });
 }
 
 void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMasks& masks) {
-    const CGTextDrawingMode mode = context->textMode;
-    if (mode == kCGTextInvisible || masks.width <= 0 || masks.height <= 0) {
+    if (context->state.textMode == kCGTextInvisible || masks.width <= 0 || masks.height <= 0) {
         return;
     }
-    const bool filled = mode == kCGTextFill || mode == kCGTextFillStroke;
-    const bool stroked = (mode == kCGTextStroke || mode == kCGTextFillStroke) && !masks.stroke.empty();
-    Layer layer(context->width, context->height);
-    const CGAffineTransform t = toRows(context);
-    for (int j = 0; j < masks.height; ++j) {
-        for (int i = 0; i < masks.width; ++i) {
-            const CGPoint d = CGPointApplyAffineTransform(CGPointMake(origin.x + i + 0.5, origin.y + j + 0.5), t);
-            const int x = int(std::floor(d.x));
-            const int y = int(std::floor(d.y));
-            if (x < 0 || y < 0 || x >= layer.width || y >= layer.height) {
-                continue;
-            }
-            const size_t k = size_t(j) * masks.width + i;
-            Colour c{0, 0, 0, 0};
-            if (filled && !masks.fill.empty()) {
-                c = scaled(context->fill, masks.fill[k] / 255.0f);
-            }
-            if (stroked) {
-                c = over(scaled(context->stroke, masks.stroke[k] / 255.0f), c);
-            }
-            layer.at(x, y) = over(c, layer.at(x, y));
+    SurfaceHandle layer(textLayer(context, masks));
+    const PixelBox text = userBox(context, origin.x, origin.y, origin.x + masks.width, origin.y + masks.height);
+    const Shadow& shadow = context->state.shadow;
+    const int radius = shadow.on ? blurRadius(shadow.blur) : 0;
+    // The text in device space, with room for the blur around it.
+    const PixelBox at = clampBox(context, text.x0 - radius, text.y0 - radius, text.x1 + radius, text.y1 + radius);
+    if (at.empty()) {
+        return;
+    }
+    SurfaceHandle device(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.width(), at.height()));
+    cairo_t* cr = cairo_create(device.surface);
+    cairo_translate(cr, -at.x0, -at.y0);
+    cairo_matrix_t m;
+    cairo_get_matrix(context->cr, &m);
+    cairo_transform(cr, &m);
+    // Each mask pixel is one pixel of user space, row j at user y origin.y + j.
+    cairo_set_source_surface(cr, layer.surface, origin.x, origin.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    // Shadow offsets are in base space, y up.
+    const int dx = int(std::lround(shadow.offset.width));
+    const int dy = -int(std::lround(shadow.offset.height));
+    const PixelBox touched = shadow.on ? unite(at, shifted(context, at, dx, dy)) : at;
+    drawIn(context, touched, [&] {
+        cairo_save(context->cr);
+        cairo_identity_matrix(context->cr);
+        if (shadow.on) {
+            paintShadow(context, device.surface, at, dx, dy);
         }
-    }
-    if (context->shadow.on) {
-        drawShadow(context, layer);
-    }
-    for (int y = 0; y < layer.height; ++y) {
-        for (int x = 0; x < layer.width; ++x) {
-            blend(context, x, y, layer.at(x, y));
-        }
-    }
+        cairo_set_source_surface(context->cr, device.surface, at.x0, at.y0);
+        cairo_paint(context->cr);
+        cairo_restore(context->cr);
+    });
 }

@@ -11,7 +11,8 @@
 
 // A drawing context over a caller's bitmap of 8-bit RGBA pixels (R, G, B, A in memory), rows
 // top to bottom. User space starts as the bitmap's pixel grid with the origin at the bottom left
-// and y growing upwards.
+// and y growing upwards. Drawing is done by cairo; each operation reads and writes back only the
+// pixels it can touch, so the caller's bitmap is up to date after every call.
 struct CGContext;
 typedef CGContext* CGContextRef;
 
@@ -32,6 +33,9 @@ void CGContextRelease(CGContextRef context);
 void CGContextTranslateCTM(CGContextRef context, CGFloat tx, CGFloat ty);
 void CGContextScaleCTM(CGContextRef context, CGFloat sx, CGFloat sy);
 CGAffineTransform CGContextGetCTM(CGContextRef context);
+// The transform, colours, line width, text mode, shadow and clip.
+void CGContextSaveGState(CGContextRef context);
+void CGContextRestoreGState(CGContextRef context);
 
 void CGContextSetRGBFillColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
 void CGContextSetRGBStrokeColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
@@ -41,6 +45,35 @@ void CGContextSetTextDrawingMode(CGContextRef context, CGTextDrawingMode mode);
 CGTextDrawingMode CGContextGetTextDrawingMode(CGContextRef context);
 // Shadows of later drawing: black at a third opacity, offset in base space (y up), blurred.
 void CGContextSetShadow(CGContextRef context, CGSize offset, CGFloat blur);
+
+// Paths, in user space at the time each piece is added; filling or stroking consumes the path.
+void CGContextBeginPath(CGContextRef context);
+void CGContextMoveToPoint(CGContextRef context, CGFloat x, CGFloat y);
+void CGContextAddLineToPoint(CGContextRef context, CGFloat x, CGFloat y);
+void CGContextAddRect(CGContextRef context, CGRect rect);
+// Angles in radians from the x axis towards y; clockwise as seen in user space.
+void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                     int clockwise);
+void CGContextClosePath(CGContextRef context);
+void CGContextFillPath(CGContextRef context);
+void CGContextStrokePath(CGContextRef context);
+void CGContextFillRect(CGContextRef context, CGRect rect);
+void CGContextStrokeRect(CGContextRef context, CGRect rect);
+// Narrows the clip to the current path (consumed) or to a rectangle.
+void CGContextClip(CGContextRef context);
+void CGContextClipToRect(CGContextRef context, CGRect rect);
+
+// A gradient of RGBA colour stops (straight alpha, 4 components per stop) at locations 0-1;
+// locations may be null for evenly spaced stops.
+struct CGGradient;
+typedef CGGradient* CGGradientRef;
+CGGradientRef CGGradientCreateWithColorComponents(CGColorSpaceRef space, const CGFloat* components,
+                                                  const CGFloat* locations, size_t count);
+// Null is ignored.
+void CGGradientRelease(CGGradientRef gradient);
+// Fills the clip with the gradient from start to end (user space), padding beyond both ends.
+void CGContextDrawLinearGradient(CGContextRef context, CGGradientRef gradient, CGPoint start, CGPoint end,
+                                 uint32_t options);
 
 // Makes the pixels under the rectangle transparent black.
 void CGContextClearRect(CGContextRef context, CGRect rect);

@@ -8,6 +8,7 @@
 
 #include "QuartzCore/CALayer.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIScreenLayer.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
     if (renderbuffer == 0) {
         return false;
     }
+    drawViewsOver(static_cast<GLuint>(renderbuffer));
     if (onScreen_) {
         showInWindow(static_cast<GLuint>(renderbuffer));
     }
@@ -239,6 +241,21 @@ void EAGLContext::readBack() {
     if (switched) {
         SDL_GL_MakeCurrent(previousWindow, previousContext);
     }
+}
+
+void EAGLContext::drawViewsOver(GLuint renderbuffer) {
+    if (!UIScreenLayer::hasContent()) {
+        return;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLint width = 0;
+    GLint height = 0;
+    attachForReading(renderbuffer, &width, &height);
+    if (UIScreenLayer::render(width, height, overlayPixels_)) {
+        overlay_.draw(width, height, overlayPixels_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void EAGLContext::showInWindow(GLuint renderbuffer) {

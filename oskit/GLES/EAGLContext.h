@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GLES/GLES.h"
+#include "GLES/GLOverlay.h"
 #include "GLES/PresentedFrame.h"
 
 class CAEAGLLayer;
@@ -14,8 +15,9 @@ enum EAGLRenderingAPI {
 };
 
 // A GL ES rendering context. It renders into framebuffer objects whose colour
-// storage comes from a layer; presenting shows that storage in the window (when
-// there is a display) and keeps it as the last presented frame.
+// storage comes from a layer; presenting draws the UIKit views that show over
+// the GL view on top of that storage, shows it in the window (when there is a
+// display) and keeps it as the last presented frame.
 class EAGLContext {
 public:
     // Null when no context of that API can be had; the reason is logged.
@@ -49,6 +51,7 @@ private:
     void attachForReading(GLuint renderbuffer, GLint* width, GLint* height);
     void readBack();
     void showInWindow(GLuint renderbuffer);
+    void drawViewsOver(GLuint renderbuffer);
 
     EAGLRenderingAPI api_;
     SDL_Window* window_;
@@ -60,5 +63,7 @@ private:
     GLuint unreadRenderbuffer_ = 0;
     PresentedFrame lastFrame_;
     std::vector<std::uint8_t> rowScratch_;
+    GLOverlay overlay_;
+    std::vector<std::uint8_t> overlayPixels_;
     long presentedCount_ = 0;
 };

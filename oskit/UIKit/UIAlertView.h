@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "UIKit/UIView.h"
+
 class UIAlertView;
 
 class UIAlertViewDelegate {
@@ -14,16 +16,22 @@ public:
 
 // A modal alert. A shown alert stays among the visible alerts, which own it, until one of its
 // buttons is tapped; the delegate (not retained) then hears which one. The cancel button has
-// index 0, the other buttons follow.
-class UIAlertView {
+// index 0, the other buttons follow. On screen it covers the whole screen, dims what is under
+// it and shows a box with the title, the message and the buttons; it takes every touch while it
+// is the topmost alert.
+class UIAlertView : public UIView {
 public:
     UIAlertView(const std::string& title, const std::string& message, UIAlertViewDelegate* delegate,
                 const std::string& cancelButtonTitle, const std::vector<std::string>& otherButtonTitles = {});
+
+    bool isKindOfClassNamed(const std::string& className) const override;
 
     // Puts the alert on screen.
     static UIAlertView& show(std::unique_ptr<UIAlertView> alert);
     // Alerts on screen, oldest first.
     static const std::vector<std::unique_ptr<UIAlertView>>& visibleAlerts();
+    // The newest alert on screen, which is the one shown and touched; null when none is.
+    static UIAlertView* topmostAlert();
 
     const std::string& title() const { return title_; }
     const std::string& message() const { return message_; }
@@ -34,7 +42,19 @@ public:
     // the alert is destroyed.
     void dismissWithClickedButtonIndex(int buttonIndex);
 
+    // Layout in the alert's coordinates (the screen's points): the box and each button.
+    CGRect boxFrame() const;
+    CGRect buttonFrame(int buttonIndex) const;
+
+    void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
+    void drawRect(CGContextRef context) override;
+    bool drawsContent() const override { return true; }
+    std::string accessibilityText() const override { return title_; }
+
 private:
+    CGFloat textHeight() const;
+    bool buttonsSideBySide() const { return buttons_.size() <= 2; }
+
     std::string title_;
     std::string message_;
     UIAlertViewDelegate* delegate_;

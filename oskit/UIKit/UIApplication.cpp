@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIView.h"
@@ -211,6 +212,9 @@ void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const
         group->second.push_back(touch);
     }
     for (auto& group : groups) {
+        if (!UIView::isLive(group.first)) {
+            continue;
+        }
         UIEvent event(group.second);
         (group.first->*handler)(group.second, &event);
     }
@@ -220,7 +224,9 @@ void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const
 
 void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& touches) {
     UIWindow* window = UIWindow::keyWindow();
-    if (!window) {
+    // The topmost alert is modal: it takes every touch.
+    UIAlertView* alert = UIAlertView::topmostAlert();
+    if (!window && !alert) {
         return;
     }
     UITouchSet began;
@@ -228,7 +234,7 @@ void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& to
         if (touches_.count(entry.first) || liveTouchCount() >= kMaxTouches) {
             continue;
         }
-        UIView* view = window->hitTest(entry.second);
+        UIView* view = alert ? alert->hitTest(entry.second) : window->hitTest(entry.second);
         if (view) {
             touches_[entry.first].reset(new UITouch(view, entry.second));
             began.push_back(touches_[entry.first].get());
@@ -271,4 +277,38 @@ void UIApplication::finish(const std::vector<std::pair<long, CGPoint>>& touches,
         touches_.erase(it);
     }
     deliverByView(ending, phase == UITouchPhaseEnded ? &UIResponder::touchesEnded : &UIResponder::touchesCancelled);
+}
+
+void UIApplication::scheduleLocalNotification(const UILocalNotification& notification) {
+    notifications_.push_back(notification);
+}
+
+void UIApplication::cancelLocalNotification(const UILocalNotification& notification) {
+    auto it = std::find(notifications_.begin(), notifications_.end(), notification);
+    if (it != notifications_.end()) {
+        notifications_.erase(it);
+    }
+}
+
+bool UIApplication::deliverLocalNotification(const UILocalNotification& notification) {
+    auto it = std::find(notifications_.begin(), notifications_.end(), notification);
+    if (it == notifications_.end()) {
+        return false;
+    }
+    const UILocalNotification delivered = *it;
+    if (delivered.repeatInterval == NSCalendarUnitNone) {
+        notifications_.erase(it);
+    }
+    if (delegate_) {
+        delegate_->applicationDidReceiveLocalNotification(this, delivered);
+    }
+    return true;
+}
+
+bool UIApplication::openURL(const std::string& url) {
+    if (url.empty()) {
+        return false;
+    }
+    openedURLs_.push_back(url);
+    return true;
 }

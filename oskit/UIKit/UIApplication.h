@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CoreGraphics/CGGeometry.h"
 #include "Foundation/NSRunLoop.h"
+#include "UIKit/UILocalNotification.h"
 #include "UIKit/UITouch.h"
 
 union SDL_Event;
@@ -32,6 +34,7 @@ public:
     virtual void applicationDidEnterBackground(UIApplication*) {}
     virtual void applicationWillEnterForeground(UIApplication*) {}
     virtual void applicationWillTerminate(UIApplication*) {}
+    virtual void applicationDidReceiveLocalNotification(UIApplication*, const UILocalNotification&) {}
 };
 
 // The application: its life-cycle state, the status-bar orientation, and the delivery of
@@ -51,6 +54,9 @@ public:
     void setStatusBarOrientation(UIInterfaceOrientation orientation) { orientation_ = orientation; }
 
     // Window-system events are read on the run loop from now on.
+    // Opens the URL with the system; the stand-in records it. False for an empty URL.
+    bool openURL(const std::string& url);
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
     void startEventDelivery(NSRunLoop& runLoop);
     void stopEventDelivery();
     // Reads and delivers every pending window-system event.
@@ -70,6 +76,23 @@ public:
     void touchesCancelled(const std::vector<std::pair<long, CGPoint>>& touches);
     int liveTouchCount() const { return static_cast<int>(touches_.size()); }
 
+    // Local notifications the app has scheduled, in scheduling order.
+    void scheduleLocalNotification(const UILocalNotification& notification);
+    const std::vector<UILocalNotification>& scheduledLocalNotifications() const { return notifications_; }
+    // Cancels the first scheduled notification equal to this one.
+    void cancelLocalNotification(const UILocalNotification& notification);
+    void cancelAllLocalNotifications() { notifications_.clear(); }
+    // What the system does when a scheduled notification comes due: the delegate hears of it and
+    // a notification that does not repeat leaves the schedule. False when it is not scheduled.
+    bool deliverLocalNotification(const UILocalNotification& notification);
+
+    int applicationIconBadgeNumber() const { return badgeNumber_; }
+    void setApplicationIconBadgeNumber(int number) { badgeNumber_ = number; }
+
+    // Hands the URL to the system, which here only records it; false for an empty URL.
+    bool openURL(const std::string& url);
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+
 private:
     UIApplication();
     void deliver(const SDL_Event& event);
@@ -82,6 +105,10 @@ private:
     UIApplicationState state_ = UIApplicationStateActive;
     UIInterfaceOrientation orientation_ = UIInterfaceOrientationPortrait;
     std::map<long, std::unique_ptr<UITouch>> touches_;
+    std::vector<std::string> openedURLs_;
     std::unique_ptr<EventSource> source_;
+    std::vector<UILocalNotification> notifications_;
+    int badgeNumber_ = 0;
+    std::vector<std::string> openedURLs_;
     NSRunLoop* runLoop_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UIKit/UIDrawing.h"
 #include "UIKit/UIFont.h"
 
 UITextField::UITextField(const CGRect& frame) : UIView(frame) {}
@@ -139,4 +140,41 @@ void UITextField::unmarkText() {
 CGRect UITextField::caretRect() {
     const CGRect rect = editingRectForBounds(bounds());
     return CGRectMake(rect.origin.x + rect.size.width, rect.origin.y, 1, rect.size.height);
+}
+
+void UITextField::touchesEnded(const UITouchSet&, UIEvent*) { becomeFirstResponder(); }
+
+std::string UITextField::displayedText() const {
+    if (!secure_) {
+        return text_ + marked_;
+    }
+    std::string dots;
+    for (unsigned long i = utf16Length(text_ + marked_); i > 0; --i) {
+        dots += "\u2022";
+    }
+    return dots;
+}
+
+std::string UITextField::accessibilityText() const { return text_.empty() ? placeholder_ : displayedText(); }
+
+void UITextField::drawRect(CGContextRef context) {
+    UIView::drawRect(context);
+    std::shared_ptr<UIFont> font = font_ ? font_ : UIFont::systemFontOfSize(17);
+    if (!font) {
+        return;
+    }
+    const CGRect area = editing_ ? editingRectForBounds(bounds()) : textRectForBounds(bounds());
+    const std::string shown = displayedText();
+    const bool placeholder = shown.empty();
+    const std::string& text = placeholder ? placeholder_ : shown;
+    const CGFloat lineHeight = font->lineHeight();
+    const CGFloat top = area.origin.y + std::max<CGFloat>(0, (area.size.height - lineHeight) / 2);
+    const CGRect line = CGRectMake(area.origin.x, top, area.size.width, lineHeight);
+    const UIColorRGBA grey{0.7, 0.7, 0.75, 1};
+    UIDrawText(context, text, line, *font, UITextAlignmentLeft, placeholder ? grey : textColor_);
+    if (isFirstResponder()) {
+        const CGFloat x = placeholder ? 0 : UIMeasureText(shown, *font, 1e6).width;
+        CGContextSetRGBFillColor(context, 0.26, 0.42, 0.95, 1);
+        CGContextFillRect(context, CGRectMake(line.origin.x + std::min(x, line.size.width - 2), top, 2, lineHeight));
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "UIKit/UIColor.h"
 #include "UIKit/UITextInput.h"
 #include "UIKit/UIView.h"
 
@@ -54,10 +55,6 @@ enum UIControlContentVerticalAlignment {
 
 // The control event sent after every change of the text made by typing.
 const unsigned int UIControlEventEditingChanged = 0x20000;
-
-struct UIColorRGBA {
-    CGFloat red, green, blue, alpha;
-};
 
 // What a field asks of its delegate, in UIKit's order: should begin, (did begin), should change
 // characters for each edit, should return on the return key, should end, (did end).
@@ -125,6 +122,17 @@ public:
     void setMarkedText(const std::string* markedText, NSRange selectedRange) override;
     void unmarkText() override;
     CGRect caretRect() override;
+
+    // A tap on the field starts editing it.
+    void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
+
+    // The text, or dots for secure entry, or the placeholder in grey while there is no text; the
+    // caret while editing.
+    void drawRect(CGContextRef context) override;
+    bool drawsContent() const override { return true; }
+    std::string accessibilityText() const override;
+    // What the field shows: the text (dots for secure entry) with the marked text.
+    std::string displayedText() const;
 
     // Number of UTF-16 units of a UTF-8 string.
     static unsigned long utf16Length(const std::string& utf8);

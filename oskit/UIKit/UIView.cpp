@@ -1,6 +1,7 @@
 #include "UIKit/UIView.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -8,15 +9,22 @@ UIWindow* s_keyWindow = nullptr;
 double s_pendingAnimationDuration = 0;
 double s_lastAnimationDuration = 0;
 
+std::set<const UIView*>& liveViews() {
+    static std::set<const UIView*> views;
+    return views;
+}
+
 }  // namespace
 
 UIView::UIView(const CGRect& frame) : UIView(frame, std::unique_ptr<CALayer>(new CALayer())) {}
 
 UIView::UIView(const CGRect& frame, std::unique_ptr<CALayer> layer) : frame_(frame), layer_(std::move(layer)) {
     layer_->setBounds(bounds());
+    liveViews().insert(this);
 }
 
 UIView::~UIView() {
+    liveViews().erase(this);
     removeFromSuperview();
     for (UIView* child : subviews_) {
         child->superview_ = nullptr;
@@ -108,8 +116,29 @@ CGRect UIView::convertRectFromView(const CGRect& rect, const UIView* view) const
     return CGRectMake(rect.origin.x + from.x - to.x, rect.origin.y + from.y - to.y, rect.size.width, rect.size.height);
 }
 
+UIView* UIView::viewWithTag(int tag) {
+    if (tag_ == tag) {
+        return this;
+    }
+    for (UIView* child : subviews_) {
+        if (UIView* found = child->viewWithTag(tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void UIView::drawRect(CGContextRef context) {
+    if (backgroundColor_.alpha <= 0) {
+        return;
+    }
+    CGContextSetRGBFillColor(context, backgroundColor_.red, backgroundColor_.green, backgroundColor_.blue,
+                             backgroundColor_.alpha);
+    CGContextFillRect(context, bounds());
+}
+
 UIView* UIView::hitTest(CGPoint point) {
-    if (hidden_ || !CGRectContainsPoint(bounds(), point)) {
+    if (hidden_ || !userInteractionEnabled_ || !CGRectContainsPoint(bounds(), point)) {
         return nullptr;
     }
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
@@ -121,6 +150,8 @@ UIView* UIView::hitTest(CGPoint point) {
     }
     return this;
 }
+
+bool UIView::isLive(const UIView* view) { return liveViews().count(view) != 0; }
 
 void UIView::beginAnimations() { s_pendingAnimationDuration = 0.2; }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "CoreGraphics/CGContext.h"
 #include "CoreGraphics/CGGeometry.h"
 #include "QuartzCore/CALayer.h"
+#include "UIKit/UIColor.h"
 #include "UIKit/UIResponder.h"
 
 class UIWindow;
@@ -31,6 +33,23 @@ public:
     CALayer* layer() const { return layer_.get(); }
     bool isHidden() const { return hidden_; }
     void setHidden(bool hidden) { hidden_ = hidden; }
+    UIColorRGBA backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(UIColorRGBA colour) { backgroundColor_ = colour; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    // The view itself or the first of its descendants (depth first) with the tag, or null.
+    UIView* viewWithTag(int tag);
+    // Views that do not take touches let them through to the views below.
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+
+    // Draws the view's own content in its coordinates (points, origin top left, y down); the
+    // view's background by default. Subviews draw after it, over it.
+    virtual void drawRect(CGContextRef context);
+    // Whether drawRect paints anything.
+    virtual bool drawsContent() const { return backgroundColor_.alpha > 0; }
+    // The text a person reads on the view, for finding it; empty by default.
+    virtual std::string accessibilityText() const { return std::string(); }
 
     void addSubview(UIView* view);
     void removeFromSuperview();
@@ -46,8 +65,12 @@ public:
 
     CGPoint convertPointFromWindow(CGPoint point) const;
     CGRect convertRectFromView(const CGRect& rect, const UIView* view) const;
-    // The deepest visible view under a point of this view's coordinates, or null.
+    // The deepest visible view that takes touches under a point of this view's coordinates, or
+    // null.
     UIView* hitTest(CGPoint point);
+
+    // Whether the view exists still (touches outlive the views they began on).
+    static bool isLive(const UIView* view);
 
     // Animation blocks: changes made inside take effect at once; the last committed block's
     // duration is kept for tests.
@@ -68,6 +91,9 @@ private:
     CGFloat contentScaleFactor_ = 1;
     std::unique_ptr<CALayer> layer_;
     bool hidden_ = false;
+    UIColorRGBA backgroundColor_ = UIColorClear;
+    int tag_ = 0;
+    bool userInteractionEnabled_ = true;
     bool needsLayout_ = true;
     UIView* superview_ = nullptr;
     std::vector<UIView*> subviews_;

@@ -5,34 +5,45 @@
 #include "UIDriver.h"
 #include "devserver/World.h"
 
+#include "LoadingScene.h"
+#include "SceneManager.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
 
-// One scene of the tour: what is tapped there and the label that must change in answer.
+LoadingScene* loadingScene(testsupport::UIDriver& driver) {
+    engine::CCScene* running = driver.runningScene();
+    return running ? dynamic_cast<LoadingScene*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+}
+
+// One stop of the tour: the screenshot's name and what must hold on screen before it is taken.
 struct TourStop {
-    const char* scene;
-    const char* tapMember;
-    const char* answerLabel;
+    const char* name;
+    std::function<bool(testsupport::UIDriver&)> reached;
 };
 
 const TourStop kTour[] = {
-    {"start", "m_pStartItem", "m_pStatusLabel"},
+    // The loading scene while the tables load, with the percentage on screen.
+    {"loadingscene",
+     [](testsupport::UIDriver& driver) {
+         LoadingScene* scene = loadingScene(driver);
+         return scene && scene->getChildByTag(LoadingScene::kProgressTag) && scene->getShownPercent() >= 30;
+     }},
+    // The end of the start-up: the login page on the loading scene.
+    {"loginpage",
+     [](testsupport::UIDriver& driver) {
+         LoadingScene* scene = loadingScene(driver);
+         return scene && scene->getLoginPage();
+     }},
 };
 
 bool visit(testsupport::UIDriver& driver, const TourStop& stop, const std::string& screenshots) {
-    engine::CCNode* label = nullptr;
-    engine::CCNode* item = nullptr;
-    const bool found = driver.stepUntil(
-        [&] { return (label = driver.findByMember(stop.answerLabel)) && (item = driver.findByMember(stop.tapMember)); },
-        std::string("the ") + stop.scene + " scene");
-    if (!found) return false;
-    const std::string before = testsupport::UIDriver::labelText(label);
-    return driver.tap(item) &&
-           driver.stepUntil([&] { return testsupport::UIDriver::labelText(label) != before; },
-                            std::string(stop.answerLabel) + " to change after tapping " + stop.tapMember) &&
-           driver.step(2) && driver.saveFrame(screenshots + "/" + stop.scene + ".png");
+    return driver.stepUntil([&] { return stop.reached(driver); }, std::string("the ") + stop.name, 3000) &&
+           driver.saveFrame(screenshots + "/" + stop.name + ".png");
 }
 
 }  // namespace
@@ -52,7 +63,7 @@ int main(int argc, char** argv) {
     for (const TourStop& stop : kTour) {
         if (!passed) break;
         passed = visit(driver, stop, options.screenshotDir);
-        if (passed) std::printf("demo_tour: passed the %s scene\n", stop.scene);
+        if (passed) std::printf("demo_tour: passed the %s\n", stop.name);
     }
     if (passed) {
         // The game server's frame key, as the demo world configures it.

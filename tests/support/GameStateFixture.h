@@ -100,11 +100,13 @@ struct RecordingObserver : ObserverProtocol {
 struct RecordingUi : ICommonUi {
     std::vector<int> errors;
     std::vector<std::string> tips;
+    std::vector<std::string> confirmations;
     int loadingPageHidden = 0;
     int levelUpPending = 0;
     std::vector<int> awardScene;
     void showErrorTips(int ret) override { errors.push_back(ret); }
     void showMessageTips(const std::string& text) override { tips.push_back(text); }
+    void showConfirmDialog(const std::string& text) override { confirmations.push_back(text); }
     void hideLoadingPage() override { ++loadingPageHidden; }
     void setLevelUpPending(bool pending) override { levelUpPending += pending ? 1 : 0; }
     void showAwardScene(int cardType, int cardId, int itemId) override { awardScene = {cardType, cardId, itemId}; }

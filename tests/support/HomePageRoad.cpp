@@ -4,11 +4,10 @@
 #include "GameConfig.h"
 #include "LoginHandler.h"
 #include "MessageDispatcher.h"
-#include "CCDirector.h"
-#include "NotificationManager.h"
+#include "LoadingScene.h"
 #include "SceneManager.h"
-#include "StartupTableLoader.h"
 #include "UIDriver.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "base/net/NetManager.h"
 #include "testsupport/DevServerFixture.h"
 
@@ -16,7 +15,6 @@ namespace testsupport {
 
 namespace {
 
-const int kOpenHomePage = 1105;
 const uint32_t kDemoServer = 1;
 
 void connectDispatcher(const std::string& frameKey) {
@@ -29,21 +27,22 @@ void connectDispatcher(const std::string& frameKey) {
     NetManager::getInstance()->startSocketThread();
 }
 
-// The start-up tables, read a file a frame as the loading scene reads them.
-bool loadTables(UIDriver& driver) {
-    StartupTableLoader* loader = StartupTableLoader::create();
-    loader->retain();
-    loader->start(engine::CCDirector::sharedDirector()->getScheduler(), nullptr, nullptr);
-    const bool loaded =
-        driver.stepUntil([loader] { return loader->getPosition() >= loader->getTotal(); }, "the start-up tables");
-    loader->release();
-    return loaded;
+// The loading scene has read the tables and shows the login page.
+bool awaitLoginPage(UIDriver& driver) {
+    return driver.stepUntil(
+        [&] {
+            engine::CCScene* running = driver.runningScene();
+            LoadingScene* scene =
+                running ? dynamic_cast<LoadingScene*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+            return scene && scene->getLoginPage();
+        },
+        "the login page", 3000);
 }
 
 }  // namespace
 
 bool enterHomePage(UIDriver& driver, const std::string& frameKey) {
-    if (!loadTables(driver)) return false;
+    if (!awaitLoginPage(driver)) return false;
     connectDispatcher(frameKey);
     LoginHandler* login = LoginHandler::getInstance();
     login->requestServerList(LoginHandler::kDefaultPlatformId);
@@ -56,9 +55,7 @@ bool enterHomePage(UIDriver& driver, const std::string& frameKey) {
                              LoginHandler::kDefaultPlatformId, true);
     if (!driver.stepUntil([] { return DataManager::getInstance()->getRoleInfo().loaded; }, "the demo role"))
         return false;
-    // The rest of the burst, one reply a frame.
-    driver.step(60);
-    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    // The loading scene opens the home page when the task list is in.
     return driver.stepUntil([] { return SceneManager::getInstance()->getCurrentSceneName() == "homepage"; },
                             "the home page") &&
            driver.stepUntil([&] { return driver.findByMember("m_pSpriteBG") != nullptr; }, "the home page's layout");

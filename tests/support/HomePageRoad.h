@@ -6,10 +6,10 @@ namespace testsupport {
 
 class UIDriver;
 
-// The road to the home page as far as the client walks it now: the dispatcher on the network with
-// the game server's frame key, the demo account logged in through the login handler, the
-// initial burst applied, then the home page opened as the loading scene opens it when the task
-// list is in. False with the reason in the driver's lastError().
+// The road to the home page as far as the client walks it now: the loading scene's tables read and
+// its login page up, the dispatcher on the network with the game server's frame key, the demo
+// account logged in through the login handler, and the home page the loading scene opens when the
+// task list of the initial burst is in. False with the reason in the driver's lastError().
 bool enterHomePage(UIDriver& driver, const std::string& frameKey);
 
 // The tour's stop on the home page: reached as above, its name label checked, a main-menu button

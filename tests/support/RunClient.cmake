@@ -1,5 +1,5 @@
 # Runs the client headless on the demo bundle for a few frames and checks that it exits cleanly,
-# shows the start page and leaves a screenshot.
+# shows the loading scene and leaves a screenshot.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/home ${WORK_DIR}/shots)
 execute_process(
@@ -8,8 +8,8 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "client exited with ${result}\n${output}\n${errors}")
 endif()
-if(output MATCHES "StartScene:")
-  message(FATAL_ERROR "the start page did not load\n${output}")
+if(output MATCHES "LoadingScene: ")
+  message(FATAL_ERROR "the loading scene failed\n${output}")
 endif()
 if(NOT EXISTS ${WORK_DIR}/shots/screenshot.png)
   message(FATAL_ERROR "client left no screenshot\n${output}")

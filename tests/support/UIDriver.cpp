@@ -4,9 +4,12 @@
 #include "CCDirector.h"
 #include "Foundation/NSRunLoop.h"
 #include "GLES/EAGLContext.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UITextField.h"
+#include "UIKit/UIView.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelProtocol.h"
@@ -146,8 +149,10 @@ CGPoint UIDriver::windowPoint(const CCPoint& designPoint) const {
     return CGPointMake(x / scale, y / scale);
 }
 
-void UIDriver::tapAt(const CCPoint& point) {
-    const std::vector<std::pair<long, CGPoint>> finger = {{kTouchId, windowPoint(point)}};
+void UIDriver::tapAt(const CCPoint& point) { tapWindowPoint(windowPoint(point)); }
+
+void UIDriver::tapWindowPoint(CGPoint point) {
+    const std::vector<std::pair<long, CGPoint>> finger = {{kTouchId, point}};
     UIApplication::sharedApplication().touchesBegan(finger);
     UIApplication::sharedApplication().touchesEnded(finger);
 }
@@ -188,6 +193,78 @@ bool UIDriver::saveFrame(const std::string& path) {
     if (!m_launcher.writeScreenshot(path)) return fail("no frame saved to " + path);
     return true;
 }
+
+// ---- Native views ----
+
+namespace {
+
+UIView* findVisible(UIView* view, const std::function<bool(UIView*)>& match) {
+    if (!view || view->isHidden()) return nullptr;
+    if (match(view)) return view;
+    for (UIView* child : view->subviews())
+        if (UIView* found = findVisible(child, match)) return found;
+    return nullptr;
+}
+
+// The view's frame in window points; alerts cover the screen from its origin.
+CGRect frameInWindow(UIView* view) {
+    UIWindow* window = view->window();
+    return window ? window->convertRectFromView(view->bounds(), view) : view->frame();
+}
+
+CGPoint middleOf(const CGRect& r) { return CGPointMake(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2); }
+
+}  // namespace
+
+UIView* UIDriver::findNativeView(const std::string& text) const {
+    auto reads = [&text](UIView* view) { return view->accessibilityText() == text; };
+    if (UIView* found = findVisible(UIAlertView::topmostAlert(), reads)) return found;
+    return findVisible(UIWindow::keyWindow(), reads);
+}
+
+UIView* UIDriver::findNativeViewByTag(int tag) const {
+    return findVisible(UIWindow::keyWindow(), [tag](UIView* view) { return view->tag() == tag; });
+}
+
+bool UIDriver::tapNativeView(UIView* view) {
+    if (!view) return fail("no native view to tap");
+    if (!UIView::isLive(view) || (!view->window() && view != UIAlertView::topmostAlert()))
+        return fail("the native view to tap is not on screen");
+    tapWindowPoint(middleOf(frameInWindow(view)));
+    return true;
+}
+
+bool UIDriver::typeInto(UITextField* field, const std::string& text) {
+    if (!tapNativeView(field)) return false;
+    if (!field->isFirstResponder()) return fail("the text field did not start editing on a tap");
+    if (!UIKeyboard::shared().typeText(text)) return fail("the keyboard took no text");
+    return true;
+}
+
+UIAlertView* UIDriver::visibleAlert() const { return UIAlertView::topmostAlert(); }
+
+bool UIDriver::answerAlert(const std::string& buttonTitle) {
+    UIAlertView* alert = UIAlertView::topmostAlert();
+    if (!alert) return fail("no alert to answer with " + buttonTitle);
+    const std::vector<std::string>& titles = alert->buttonTitles();
+    for (size_t i = 0; i < titles.size(); ++i) {
+        if (titles[i] == buttonTitle) {
+            tapWindowPoint(middleOf(alert->buttonFrame(int(i))));
+            if (UIAlertView::topmostAlert() == alert) return fail("the alert stayed after tapping " + buttonTitle);
+            return true;
+        }
+    }
+    return fail("the alert \"" + alert->title() + "\" has no button " + buttonTitle);
+}
+
+uint32_t UIDriver::presentedColourAt(CGPoint point) const {
+    EAGLContext* context = EAGLContext::currentContext();
+    if (!context) return 0;
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    return context->lastPresentedFrame().pixel(int(point.x * scale), int(point.y * scale));
+}
+
+// ---- end of native views ----
 
 bool UIDriver::fail(const std::string& message) {
     m_error = message;

@@ -7,6 +7,7 @@
 #include "Foundation/NSClock.h"
 #include "cocoa/CCGeometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +17,9 @@ namespace engine {
 class CCNode;
 class CCScene;
 }  // namespace engine
+class UIAlertView;
+class UITextField;
+class UIView;
 
 namespace testsupport {
 
@@ -60,6 +64,24 @@ public:
     static std::string labelText(engine::CCNode* node);
     bool saveFrame(const std::string& path);
 
+    // ---- Native views: the UIKit stand-in's view tree over the GL view, and its alerts ----
+    // The first visible view, the topmost alert first and then the key window depth first,
+    // whose text a person reads (label, field text or placeholder, alert title) is exactly this.
+    UIView* findNativeView(const std::string& text) const;
+    // The first visible view of the key window with the tag.
+    UIView* findNativeViewByTag(int tag) const;
+    // A finger down and up on the middle of the view, through the touch injection.
+    bool tapNativeView(UIView* view);
+    // Taps the field as a person would and types the text into it.
+    bool typeInto(UITextField* field, const std::string& text);
+    // The alert on top, or null.
+    UIAlertView* visibleAlert() const;
+    // Taps the button with this title on the alert on top.
+    bool answerAlert(const std::string& buttonTitle);
+    // The colour of the last presented frame under a window point, 0xRRGGBBAA.
+    uint32_t presentedColourAt(CGPoint windowPoint) const;
+    // ---- end of native views ----
+
     const std::string& lastError() const { return m_error; }
     unsigned framesDrawn() const;
 
@@ -69,6 +91,7 @@ private:
     engine::CCNode* find(const std::function<bool(engine::CCNode*)>& match) const;
     bool fail(const std::string& message);
     CGPoint windowPoint(const engine::CCPoint& designPoint) const;
+    void tapWindowPoint(CGPoint point);
 
     ClientLauncher m_launcher;
     NSManualClock m_clock;

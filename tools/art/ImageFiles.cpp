@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 #include <jpeglib.h>
+#include <webp/encode.h>
 
 #include "Placeholder.h"
 
@@ -49,11 +50,28 @@ bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
     return std::fclose(file) == 0;
 }
 
+// The surface's pixels (premultiplied BGRA words, opaque here) as lossless WebP.
+bool writeWebp(cairo_surface_t* surface, const std::string& path) {
+    uint8_t* encoded = nullptr;
+    const size_t size = WebPEncodeLosslessBGRA(
+        cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+        cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), &encoded);
+    bool written = false;
+    if (FILE* file = size > 0 ? std::fopen(path.c_str(), "wb") : nullptr) {
+        written = std::fwrite(encoded, 1, size, file) == size;
+        written = std::fclose(file) == 0 && written;
+    }
+    WebPFree(encoded);
+    return written;
+}
+
 bool writeImage(const ArtEntry& entry, const std::string& path, std::string& error) {
     std::string format = path;
     if (endsWith(format, ".mine")) format.resize(format.size() - 5);
     const bool jpeg = endsWith(format, ".jpg") || endsWith(format, ".jpeg");
-    if (!jpeg && !endsWith(format, ".png")) return error = entry.name + ": an image is .png or .jpg", false;
+    const bool webp = endsWith(format, ".webp");
+    if (!jpeg && !webp && !endsWith(format, ".png"))
+        return error = entry.name + ": an image is .png, .jpg or .webp", false;
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
@@ -62,8 +80,9 @@ bool writeImage(const ArtEntry& entry, const std::string& path, std::string& err
     cairo_surface_flush(surface);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const bool written =
-        jpeg ? writeJpeg(surface, path) : cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool written = jpeg   ? writeJpeg(surface, path)
+                         : webp ? writeWebp(surface, path)
+                                : cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     if (!written) error = path + ": cannot be written";
     return written;

@@ -1,6 +1,5 @@
 // The client started in-process as the executable starts it, driven through the UI driver: nodes
 // found by member name, label text and tag path, taps through the touch injection, typing, frames.
-#include "testsupport/DevServerFixture.h"
 #include "testsupport/UIDriver.h"
 
 #include "CCBReader/CCBReader.h"
@@ -66,18 +65,13 @@ std::vector<uint8_t> pageDocument() {
     return ccbwriter::write(document);
 }
 
-// Without the demo bundle the first scene is its backdrop alone, and the tests put their own page
-// on it; with the world, the client runs as scripts/run starts it: the demo bundle and the
-// development server's endpoints.
+// Without the demo bundle the first scene is the loading scene's backdrop alone, and the tests put
+// their own page on it.
 class ClientLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.home = home.file("home");
         options.headless = true;
-        if (withWorld) {
-            ASSERT_TRUE(world.start()) << world.error();
-            options = world.clientOptions(home.file("home"));
-        }
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
     }
     void TearDown() override {
@@ -99,8 +93,6 @@ protected:
         ASSERT_NE(owner->status, nullptr) << driver.lastError();
     }
 
-    bool withWorld = false;
-    testsupport::DevServerFixture world;
     TempDirectory home;
     ClientOptions options;
     testsupport::UIDriver driver;
@@ -149,26 +141,6 @@ TEST_F(ClientLauncherTest, TypesIntoTheFieldItTapped) {
     ASSERT_TRUE(driver.tap(box)) << driver.lastError();
     driver.type("Aldric");
     EXPECT_STREQ(box->getText(), "Aldric");
-}
-
-class FirstSceneTest : public ClientLauncherTest {
-protected:
-    FirstSceneTest() { withWorld = true; }
-};
-
-// The first scene's start item, tapped through the touch injection, changes the status line.
-TEST_F(FirstSceneTest, TappingTheStartItemChangesTheStatus) {
-    CCNode* status = nullptr;
-    ASSERT_TRUE(
-        driver.stepUntil([&] { return (status = driver.findByMember("m_pStatusLabel")) != nullptr; }, "the start page"))
-        << driver.lastError();
-    EXPECT_EQ(testsupport::UIDriver::labelText(status), "Tap Start");
-    ASSERT_TRUE(driver.tap(driver.findByMember("m_pStartItem"))) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return testsupport::UIDriver::labelText(status) == "Started!"; },
-                                 "the status \"Started!\""))
-        << driver.lastError();
-    EXPECT_EQ(driver.findByText("Started!"), status);
-    ASSERT_TRUE(driver.saveFrame(home.file("start.png"))) << driver.lastError();
 }
 
 }  // namespace

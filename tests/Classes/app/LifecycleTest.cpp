@@ -7,8 +7,9 @@
 #include "CCDisplayLinkDirector.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
-#include "StartScene.h"
+#include "LoadingScene.h"
 #include "UIKit/UIApplication.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "ios/CDAudioManager.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
@@ -38,8 +39,12 @@ protected:
 };
 
 TEST_F(LifecycleTest, StartsAtTheLoadingSceneThroughTheSceneManager) {
-    ASSERT_TRUE(driver.stepUntil([&] { return dynamic_cast<StartScene*>(driver.runningScene()) != nullptr; },
-                                 "the loading scene"))
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            engine::CCScene* scene = driver.runningScene();
+            return scene && dynamic_cast<LoadingScene*>(scene->getChildByTag(SceneManager::kMainLayerTag));
+        },
+        "the loading scene"))
         << driver.lastError();
     EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneName(), "");
     EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("loading_scene"));

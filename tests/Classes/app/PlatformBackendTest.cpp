@@ -132,4 +132,40 @@ TEST_F(PlatformBackendTest, ParametersKeepOneValuePerKey) {
     EXPECT_EQ(param->getParam("missing"), "");
 }
 
+TEST_F(PlatformBackendTest, SettersReachTheGameThroughTheProtocol) {
+    auto* backend = new PlainBackend();
+    IOSPlatformManager::getInstance()->setPlatform(backend);
+    backend->setSdkEnabled(false);
+    backend->setPlatformId(-7);
+    backend->setGameId(12);
+    backend->setPlatformTag("tag");
+    backend->setLoginState("someone@example");
+    backend->setPassword("pw");
+    backend->setUuid("u-1");
+    backend->setLoggedIn(true);
+    backend->setPlatformPageAvailable(true);
+    backend->setExtraOption(true);
+    backend->setVersionCheckSkipped(true);
+    SDKProtocol* protocol = SDKController::getInstance()->getProtocol();
+    EXPECT_FALSE(protocol->isSdkEnabled());
+    EXPECT_EQ(protocol->getPlatformId(), -7);
+    EXPECT_EQ(protocol->getGameId(), 12);
+    EXPECT_EQ(protocol->getPlatformTag(), "tag");
+    EXPECT_EQ(protocol->getLoginState(), "someone@example");
+    EXPECT_EQ(protocol->getPassword(), "pw");
+    EXPECT_EQ(protocol->getUuid(), "u-1");
+    EXPECT_TRUE(protocol->isLoggedIn());
+    EXPECT_TRUE(protocol->isPlatformPageAvailable());
+    EXPECT_TRUE(protocol->isExtraOptionEnabled());
+    EXPECT_TRUE(protocol->isVersionCheckSkipped());
+    // init clears what a login brought but keeps what the back-end is.
+    ASSERT_TRUE(backend->init());
+    EXPECT_EQ(protocol->getUuid(), "");
+    EXPECT_EQ(protocol->getGameId(), 0);
+    EXPECT_FALSE(protocol->isLoggedIn());
+    EXPECT_FALSE(protocol->isSdkEnabled());
+    EXPECT_EQ(protocol->getPlatformId(), -7);
+    EXPECT_TRUE(protocol->isVersionCheckSkipped());
+}
+
 }  // namespace

@@ -44,9 +44,9 @@ struct RecordingGuide : IGuideSteps, IBattleStarter {
     GuideAwardInfo result;
     int guideBattles = 0;
     void initWithGuideId(int id) override { inits.push_back(id); }
-    void setWeakGuideGroup(const std::string& group) override { groups.push_back(group); }
+    void setWeakGuideGroups(const std::string& group) override { groups.push_back(group); }
     int getCurrentGuideId() const override { return current; }
-    void setGuideResult(const GuideAwardInfo& award) override { result = award; }
+    void setGuideAward(const GuideAwardInfo& award) override { result = award; }
     void playGuide(const brel::S2C_Guide&) override { ++guideBattles; }
     void playLoot(const brel::S2C_Loot&) override {}
     void playArena(const brel::S2C_Arena&) override {}

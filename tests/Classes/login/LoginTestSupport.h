@@ -60,6 +60,7 @@ struct RecordingUi : ICommonUi {
     int loadingPageHidden = 0;
     void showErrorTips(int) override {}
     void showMessageTips(const std::string& text) override { tips.push_back(text); }
+    void showConfirmDialog(const std::string&) override {}
     void hideLoadingPage() override { ++loadingPageHidden; }
     void setLevelUpPending(bool) override {}
     void showAwardScene(int, int, int) override {}

@@ -1,0 +1,62 @@
+#include "DynamicActivityReceivers.h"
+
+#include "DynamicActivityModel.h"
+#include "GameHandler.h"
+#include "MessageDispatcher.h"
+#include "Payloads.h"
+#include "brel.pb.h"
+#include "cocoa/CCInteger.h"
+
+namespace {
+
+const int kActivitiesListed = 1368;
+const int kActivityDetailed = 1369;
+const int kActivityStated = 1370;
+const int kActivityRewarded = 1371;
+
+// A failed result is shown and not applied; the result is announced either way.
+template <class Reply, class Apply>
+void receive(const char* body, int length, int notification, Apply apply) {
+    Reply message;
+    if (!GameHandler::parse(body, length, message)) return;
+    if (GameHandler::succeeded(int(message.ret()))) apply(*DynamicActivityModel::getInstance(), message);
+    Payloads::post(notification, engine::CCInteger::create(int(message.ret())));
+}
+
+}  // namespace
+
+namespace GameHandler {
+
+void recvEnterActivitiesUI(const char* body, int length) {
+    receive<brel::S2C_EnterActivitiesUI>(
+        body, length, kActivitiesListed,
+        [](DynamicActivityModel& model, const auto& m) { model.updateActivityList(m); });
+}
+
+void recvEnterActivityUI(const char* body, int length) {
+    receive<brel::S2C_EnterActivityUI>(body, length, kActivityDetailed, [](DynamicActivityModel& model, const auto& m) {
+        model.updateActivityDetail(m);
+    });
+}
+
+void recvConfigurableActivityState(const char* body, int length) {
+    receive<brel::S2C_ConfigurableActivityState>(
+        body, length, kActivityStated,
+        [](DynamicActivityModel& model, const auto& m) { model.updateActivityState(m); });
+}
+
+void recvGetConfigurableActivityReward(const char* body, int length) {
+    receive<brel::S2C_GetConfigurableActivityReward>(
+        body, length, kActivityRewarded, [](DynamicActivityModel& model, const auto& m) { model.onGetReward(m); });
+}
+
+}  // namespace GameHandler
+
+void registerDynamicActivityReceivers(MessageDispatcher& dispatcher) {
+    dispatcher.registerReceivers({
+        {brel::ID_S2C_EnterActivitiesUI, &GameHandler::recvEnterActivitiesUI},
+        {brel::ID_S2C_EnterActivityUI, &GameHandler::recvEnterActivityUI},
+        {brel::ID_S2C_ConfigurableActivityState, &GameHandler::recvConfigurableActivityState},
+        {brel::ID_S2C_GetConfigurableActivityReward, &GameHandler::recvGetConfigurableActivityReward},
+    });
+}

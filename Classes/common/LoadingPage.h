@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
+
+namespace engine {
+namespace extension {
+class CCBAnimationManager;
+}
+}  // namespace engine
+
+// The overlay shown while a request is pending: over everything on the running scene, it takes
+// every touch that begins until the reply hides it or its time runs out. In the refresh mode the
+// completed state refresh hides it and tells the page that asked for it.
+class LoadingPage : public engine::CCLayerColor, public ObserverProtocol {
+public:
+    enum Mode { kModePlain = 0, kModeLogin = 1, kModeRefresh = 2 };
+    static constexpr int kTouchPriority = -130;
+    static constexpr int kZOrder = 100;
+    static constexpr int kRefreshComplete = 1303;
+    static constexpr int kRefreshShown = 1304;
+
+    // Created on first use and kept; null when the layout cannot be read.
+    static LoadingPage* getInstance();
+
+    void show(int seconds) { showWithMode(kModePlain, seconds); }
+    void showWithMode(int mode, int seconds);
+    void hide();
+
+    bool isShown() { return getParent() != nullptr; }
+    int getRemainingTime() const { return m_nRemainingTime; }
+
+    bool init() override;
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void onNotification(NotificationMsg* message) override;
+    void onTick(float dt);
+
+private:
+    LoadingPage() = default;
+    ~LoadingPage() override;
+
+    int m_nRemainingTime = 10;
+    engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
+    int m_nMode = kModePlain;
+};

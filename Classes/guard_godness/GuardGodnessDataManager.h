@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "GuardGodnessBattleInfo.h"
+
+// The guard-goddess stage of the player, and the calls left that the home page shows.
+class GuardGodnessDataManager {
+public:
+    static GuardGodnessDataManager* getInstance();
+    virtual ~GuardGodnessDataManager() = default;
+
+    void updateBattleInfo(const brel::S2C_GGBattleInfo& message);
+    // Null until the first message.
+    GuardGodnessBattleInfo* getBattleInfo() const { return m_battleInfo.get(); }
+    void clearCooldown();
+    // 0 below role level 15; 5 before any stage is known.
+    int getRemainingCount() const;
+
+private:
+    GuardGodnessDataManager() = default;
+
+    std::unique_ptr<GuardGodnessBattleInfo> m_battleInfo;
+};

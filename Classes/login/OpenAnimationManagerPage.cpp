@@ -1,0 +1,103 @@
+#include "OpenAnimationManagerPage.h"
+
+#include "CCDirector.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "OpenAnimationBubblePage.h"
+#include "OpenAnimationDialogPage.h"
+#include "OpenAnimationMask.h"
+#include "OpenAnimationPage1.h"
+#include "OpenAnimationPage2.h"
+#include "OpenAnimationPage4.h"
+#include "OpenAnimationPage5.h"
+#include "OpenAnimationPage6.h"
+#include "cocoa/CCInteger.h"
+
+using namespace engine;
+
+namespace {
+
+const int kWindowHeight = 250;
+const int kMaskZOrder = 10;
+
+template <typename Page>
+Page* createPage() {
+    Page* page = new Page();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+}  // namespace
+
+OpenAnimationManagerPage* OpenAnimationManagerPage::create() {
+    OpenAnimationManagerPage* manager = new OpenAnimationManagerPage();
+    if (!manager->init()) {
+        manager->release();
+        return nullptr;
+    }
+    manager->autorelease();
+    return manager;
+}
+
+OpenAnimationManagerPage::~OpenAnimationManagerPage() { CC_SAFE_RELEASE(m_pPage2); }
+
+bool OpenAnimationManagerPage::init() {
+    if (!CCLayer::init()) return false;
+    const float height = CCDirector::sharedDirector()->getWinSize().height;
+    if (OpenAnimationMask* mask = OpenAnimationMask::getInstance()) {
+        mask->setWindow(CCPoint(0, (height - kWindowHeight) * 0.5f), kWindowHeight);
+        addChild(mask, kMaskZOrder);
+    }
+    addPage(createPage<OpenAnimationPage1>(), 0, 0);
+    return true;
+}
+
+void OpenAnimationManagerPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    if (m_pPage2) return;
+    m_pPage2 = createPage<OpenAnimationPage2>();
+    CC_SAFE_RETAIN(m_pPage2);
+    addPage(m_pPage2, -CCDirector::sharedDirector()->getWinSize().height, 1);
+}
+
+void OpenAnimationManagerPage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void OpenAnimationManagerPage::addPage(BaseOpenAnimationPage* page, float y, int zOrder) {
+    if (!page) return;
+    page->setPosition(CCPoint(0, y));
+    addChild(page, zOrder);
+}
+
+void OpenAnimationManagerPage::onNotification(NotificationMsg* message) {
+    if (message->id != kNextPage) return;
+    CCInteger* number = dynamic_cast<CCInteger*>(message->first);
+    if (!number) return;
+    const float height = CCDirector::sharedDirector()->getWinSize().height;
+    switch (number->getValue()) {
+        case 4:
+            addPage(createPage<OpenAnimationPage4>(), height, 4);
+            break;
+        case 5:
+            addPage(createPage<OpenAnimationPage5>(), -height, 4);
+            break;
+        case 6:
+            addPage(createPage<OpenAnimationPage6>(), 0, 2);
+            break;
+        case 7:
+            addPage(createPage<OpenAnimationBubblePage>(), 0, 3);
+            break;
+        case 8:
+            addPage(createPage<OpenAnimationDialogPage>(), 0, 1);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class BaseOpenAnimationPage;
+
+// The root of the opening animation's scene: holds the shared letterbox and creates the pages one
+// after the other as they ask for the next (notification 1343 with the page number). Page 2 is
+// kept from its creation to the end; the others belong to the node tree and remove themselves.
+class OpenAnimationManagerPage : public engine::CCLayer, public ObserverProtocol {
+public:
+    static const int kNextPage = 1343;
+
+    static OpenAnimationManagerPage* create();
+    ~OpenAnimationManagerPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+
+private:
+    OpenAnimationManagerPage() = default;
+    void addPage(BaseOpenAnimationPage* page, float y, int zOrder);
+
+    // Retained: the page that opens the letterbox and starts the dialogue.
+    BaseOpenAnimationPage* m_pPage2 = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "BaseOpenAnimationPage.h"
+
+// The opening's fourth page: waits above the screen until page 2's dialogue has ended (1344),
+// comes down, asks for page 5, rests 2 s, tells page 5 to rise (1345) and goes back up.
+class OpenAnimationPage4 : public BaseOpenAnimationPage {
+public:
+    static const int kLeaving = 1345;
+
+    bool init() override;
+    void onEnter() override;
+    void onNotification(NotificationMsg* message) override;
+    void finishPage() override;
+    // The host floats up and down for ever.
+    void runFloatAction();
+
+private:
+    void onDescend(float dt);
+    void onRested();
+    void onRise(float dt);
+
+    engine::CCSprite* m_pCloud1 = nullptr;
+    engine::CCSprite* m_pCloud2 = nullptr;
+    engine::CCSprite* m_pHost = nullptr;
+    int m_nSpeed = 150;
+};

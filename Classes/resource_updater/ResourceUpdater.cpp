@@ -1,0 +1,196 @@
+#include "ResourceUpdater.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "AssetsUpdater.h"
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "LoginHandler.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "ResourceUpdatePage.h"
+#include "cocoa/CCBool.h"
+#include "cocoa/CCInteger.h"
+#include "platform/CCFileUtils.h"
+#include "utilities/TextHelpers.h"
+
+using namespace engine;
+
+namespace {
+
+const unsigned kConfirmTitle = 43164;
+const unsigned kConfirmMessage = 43163;
+const unsigned kAlertButton = 43165;
+const unsigned kFailureTitle = 43072;
+const unsigned kFailureMessage = 43074;
+const unsigned kCompleteText = 43070;
+const unsigned kUnpackingText = 99931;
+const char kDevice[] = "1";
+
+const unsigned kKilo = 1024;
+const unsigned kMega = 1048576;
+
+}  // namespace
+
+ResourceUpdater* ResourceUpdater::getInstance() {
+    static ResourceUpdater* instance = nullptr;
+    if (!instance) {
+        instance = new ResourceUpdater();
+        std::atexit([] {
+            instance->release();
+            instance = nullptr;
+        });
+    }
+    return instance;
+}
+
+ResourceUpdater::ResourceUpdater() { createAssetsUpdater(); }
+
+ResourceUpdater::~ResourceUpdater() {
+    closePage();
+    CC_SAFE_RELEASE(m_pAssetsUpdater);
+}
+
+int ResourceUpdater::createAssetsUpdater() {
+    if (m_pAssetsUpdater) return 1;
+    const std::string storage = CCFileUtils::sharedFileUtils()->getWritablePath();
+    m_pAssetsUpdater = new AssetsUpdater(storage.c_str(), "", "");
+    m_pAssetsUpdater->setDelegate(this);
+    m_pAssetsUpdater->setBaseUrl(call(m_services.resourcePackageUrl).c_str());
+    return 1;
+}
+
+void ResourceUpdater::checkResourceUpdate() {
+    createAssetsUpdater();
+    // The resource base URL is known once the package configuration is ready.
+    m_pAssetsUpdater->setBaseUrl(call(m_services.resourcePackageUrl).c_str());
+    const std::string bundleVersion = call(m_services.bundleVersion);
+    if (compareVersions(m_pAssetsUpdater->getLocalBundleVersion(), bundleVersion) < 0) m_pAssetsUpdater->reset(1);
+    LoginHandler* login = LoginHandler::getInstance();
+    login->checkResourceUpdate(login->getPlatformId(), call(m_services.bundleIdentifier), bundleVersion, kDevice,
+                               m_pAssetsUpdater->getLocalVersion(), call(m_services.packageType));
+}
+
+void ResourceUpdater::onResourceCheckResult(int hasUpdate, const char* manifestUrl) {
+    if (hasUpdate == 1) {
+        const bool withUrl = manifestUrl && *manifestUrl;
+        if (!m_pAssetsUpdater || withUrl) {
+            createAssetsUpdater();
+            if (withUrl) m_pAssetsUpdater->setVersionFileUrl(manifestUrl);
+        }
+        // Without a manifest address nothing would ever answer: taken as a failed manifest download.
+        if (m_pAssetsUpdater->downloadVersionFile()) return;
+    }
+    if (m_pAssetsUpdater && m_pAssetsUpdater->hasPendingFiles())
+        onNewVersion(m_pAssetsUpdater->getPendingFileCount(), m_pAssetsUpdater->getPendingSize());
+    else
+        onNoNewVersion();
+}
+
+int ResourceUpdater::checkLocalVersion() { return m_pAssetsUpdater ? m_pAssetsUpdater->checkLocalVersion() : 0; }
+
+void ResourceUpdater::closePage() {
+    if (!m_pPage) return;
+    if (m_pPage->getParent()) m_pPage->removeFromParentAndCleanup(true);
+    m_pPage->release();
+    m_pPage = nullptr;
+}
+
+std::string ResourceUpdater::sizeText(unsigned bytes) {
+    char text[64];
+    if (bytes <= kKilo)
+        std::snprintf(text, sizeof text, "%luB", static_cast<unsigned long>(bytes));
+    else if (bytes <= kMega)
+        std::snprintf(text, sizeof text, "%.2fKB", static_cast<double>(bytes * (1.0f / kKilo)));
+    else
+        std::snprintf(text, sizeof text, "%.2fMB", static_cast<double>(bytes * (1.0f / kMega)));
+    return text;
+}
+
+std::string ResourceUpdater::progressText(unsigned done, unsigned total, double bytesPerSecond) {
+    char amount[128];
+    if (total > kMega)
+        std::snprintf(amount, sizeof amount, "%.2f/%.2fMB", static_cast<double>(done * (1.0f / kMega)),
+                      static_cast<double>(total * (1.0f / kMega)));
+    else if (total > kKilo)
+        std::snprintf(amount, sizeof amount, "%.2f/%.2fKB", static_cast<double>(done * (1.0f / kKilo)),
+                      static_cast<double>(total * (1.0f / kKilo)));
+    else
+        std::snprintf(amount, sizeof amount, "%lu/%luB", static_cast<unsigned long>(done),
+                      static_cast<unsigned long>(total));
+    char speed[64];
+    if (bytesPerSecond > kMega)
+        std::snprintf(speed, sizeof speed, " %.2fMB/s", bytesPerSecond * (1.0 / kMega));
+    else if (bytesPerSecond > kKilo)
+        std::snprintf(speed, sizeof speed, " %.2fKB/s", bytesPerSecond * (1.0 / kKilo));
+    else
+        std::snprintf(speed, sizeof speed, " %.2fByte/s", bytesPerSecond);
+    return std::string(amount) + speed;
+}
+
+void ResourceUpdater::showAlert(unsigned titleId, const std::string& message, SEL_CallFunc callback) {
+    if (!m_services.showAlert) return;
+    QorvLanguage* language = QorvLanguage::getInstance();
+    m_services.showAlert(language->getText(titleId), message, language->getText(kAlertButton), this, callback);
+}
+
+void ResourceUpdater::onNewVersion(int fileCount, unsigned totalBytes) {
+    NotificationManager::getInstance()->postNotification(kCheckAnswered, nullptr, CCBool::create(true),
+                                                         CCInteger::create(fileCount));
+    m_nFileCount = fileCount;
+    m_nTotalBytes = totalBytes;
+    const std::string size = sizeText(totalBytes);
+    const std::string message = QorvLanguage::getInstance()->getTextWithStrings(kConfirmMessage, {size.c_str()});
+    showAlert(kConfirmTitle, message, callfunc_selector(ResourceUpdater::onConfirmUpdate));
+}
+
+void ResourceUpdater::onConfirmUpdate() {
+    closePage();
+    m_pPage = ResourceUpdatePage::create();
+    if (m_pPage) {
+        m_pPage->retain();
+        m_pPage->show();
+    }
+    m_pAssetsUpdater->startUpdate();
+}
+
+void ResourceUpdater::onNoNewVersion() {
+    m_pAssetsUpdater->addStorageSearchPath();
+    NotificationManager::getInstance()->postNotification(kCheckAnswered, nullptr, CCBool::create(false));
+}
+
+void ResourceUpdater::onUpdateError(int) {
+    closePage();
+    showAlert(kFailureTitle, QorvLanguage::getInstance()->getText(kFailureMessage),
+              callfunc_selector(ResourceUpdater::onConfirmUpdate));
+}
+
+void ResourceUpdater::onUpdateProgress(int percent) {
+    if (m_pPage) m_pPage->setPercent(percent);
+}
+
+void ResourceUpdater::onDownloadProgress(unsigned done, unsigned total, double bytesPerSecond) {
+    if (m_pPage) m_pPage->setDescription(progressText(done, total, bytesPerSecond).c_str());
+}
+
+void ResourceUpdater::onUpdateSuccess() {
+    if (m_pPage) m_pPage->setDescription(QorvLanguage::getInstance()->getText(kCompleteText).c_str());
+    CCDirector* director = CCDirector::sharedDirector();
+    director->getScheduler()->scheduleSelector(schedule_selector(ResourceUpdater::finishUpdate), this,
+                                               director->getDeltaTime(), false);
+}
+
+void ResourceUpdater::finishUpdate(float) {
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(ResourceUpdater::finishUpdate),
+                                                                     this);
+    NotificationManager::getInstance()->postNotification(kUpdateFinished, nullptr, nullptr, nullptr, 1);
+    closePage();
+}
+
+void ResourceUpdater::onUnzipProgress(const char* fileName, int percent, const char*) {
+    if (!m_pPage) return;
+    const std::string text = QorvLanguage::getInstance()->getText(kUnpackingText) + (fileName ? fileName : "");
+    m_pPage->setDescription(text.c_str());
+    m_pPage->setPercent(percent);
+}

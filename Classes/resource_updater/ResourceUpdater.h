@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "AssetsUpdaterDelegateProtocol.h"
+#include "ObserverProtocol.h"
+#include "ResourceUpdaterServices.h"
+#include "cocoa/CCObject.h"
+
+class AssetsUpdater;
+class ResourceUpdatePage;
+
+// Runs the resource update of the start-up: asks the game's web service whether new resources
+// exist, lets the assets updater fetch the manifest and its files after the player confirmed the
+// size, and shows the update page while they download and unpack. The loading scene hears how
+// things stand through notification 1392 (the check's answer) and 1393 (the update finished).
+class ResourceUpdater : public engine::CCObject, public AssetsUpdaterDelegateProtocol, public ObserverProtocol {
+public:
+    static constexpr int kCheckAnswered = 1392;
+    static constexpr int kUpdateFinished = 1393;
+
+    static ResourceUpdater* getInstance();
+
+    void setServices(const ResourceUpdaterServices& services) { m_services = services; }
+
+    int createAssetsUpdater();
+    void checkResourceUpdate();
+    // The answer of "check_resource_update"; an empty URL keeps the manifest address of before.
+    void onResourceCheckResult(int hasUpdate, const char* manifestUrl);
+    // Update work left on the device from an earlier run: non-zero when a confirmation is shown.
+    int checkLocalVersion();
+    void closePage();
+
+    void onNotification(NotificationMsg*) override {}
+    void onNewVersion(int fileCount, unsigned totalBytes) override;
+    void onNoNewVersion() override;
+    void onUpdateError(int errorCode) override;
+    void onUpdateProgress(int percent) override;
+    void onDownloadProgress(unsigned done, unsigned total, double bytesPerSecond) override;
+    void onUpdateSuccess() override;
+    void onUnzipProgress(const char* fileName, int percent, const char* archivePath) override;
+    void onUnzipSuccess(const char*, const char*) override {}
+    void onUnzipError(const char*, const char*) override {}
+
+    // The confirmation's and the failure alert's button.
+    void onConfirmUpdate();
+    void finishUpdate(float dt);
+
+    // "1024B", "1.00KB", "1.00MB": the download size of the confirmation.
+    static std::string sizeText(unsigned bytes);
+    // "3.00/5.00MB 1.50KB/s": the amount done and the speed of the page's text line.
+    static std::string progressText(unsigned done, unsigned total, double bytesPerSecond);
+
+    AssetsUpdater* getAssetsUpdater() const { return m_pAssetsUpdater; }
+    ResourceUpdatePage* getPage() const { return m_pPage; }
+    int getFileCount() const { return m_nFileCount; }
+    unsigned getTotalBytes() const { return m_nTotalBytes; }
+
+private:
+    ResourceUpdater();
+    ~ResourceUpdater() override;
+
+    void showAlert(unsigned titleId, const std::string& message, engine::SEL_CallFunc callback);
+    std::string call(const std::function<std::string()>& value) const { return value ? value() : std::string(); }
+
+    AssetsUpdater* m_pAssetsUpdater = nullptr;
+    ResourceUpdatePage* m_pPage = nullptr;
+    int m_nFileCount = 0;
+    unsigned m_nTotalBytes = 0;
+    ResourceUpdaterServices m_services;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "actions/CCCallFunc.h"
+
+// What the resource updater asks of the app shell; the app fills it in. An empty function is
+// skipped: no resource location, empty bundle values, no alert.
+struct ResourceUpdaterServices {
+    // The package configuration's resource location, ending in "/app_package/resource/".
+    std::function<std::string()> resourcePackageUrl;
+    // The bundle's identifier and version, and the package type of "app_versions.plist".
+    std::function<std::string()> bundleIdentifier;
+    std::function<std::string()> bundleVersion;
+    std::function<std::string()> packageType;
+    // A system alert with one button; dismissing it calls the callback on the target.
+    std::function<void(const std::string& title, const std::string& message, const std::string& button,
+                       engine::CCObject* target, engine::SEL_CallFunc callback)>
+        showAlert;
+};

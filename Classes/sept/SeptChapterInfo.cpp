@@ -1,0 +1,5 @@
+#include "SeptChapterInfo.h"
+
+#include "SeptChapterConfig.h"
+
+SeptChapterInfo::SeptChapterInfo(SeptChapterCfg* row) : chapter_id(row->id), cfg(row) {}

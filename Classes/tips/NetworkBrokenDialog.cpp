@@ -1,0 +1,80 @@
+#include "NetworkBrokenDialog.h"
+
+#include "CCDirector.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "MessageDispatcher.h"
+#include "NetworkAlert.h"
+#include "QorvLanguage.h"
+#include "platform/CCLog.h"
+#include "tools/CCBOwner.h"
+
+using namespace engine;
+
+namespace {
+
+const unsigned kMessage1Text = 49007;
+const unsigned kMessageText = 49010;
+
+// Not retained: the dialog's destructor clears it, so a dialog that goes with its scene is never
+// removed twice.
+NetworkBrokenDialog* g_current = nullptr;
+
+// The shared loading page in its reconnect mode (mode 2, 15 s time-out) belongs to the loading
+// page; until it is in the build the reconnect waits without it.
+void showReconnectWaitPage() { CCLog("NetworkBrokenDialog: reconnecting, the loading page is not in this build"); }
+
+}  // namespace
+
+NetworkBrokenDialog* NetworkBrokenDialog::createWithCCBI(const char* file) {
+    NetworkBrokenDialog* dialog = new NetworkBrokenDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+NetworkBrokenDialog* NetworkBrokenDialog::current() { return g_current; }
+
+NetworkBrokenDialog::~NetworkBrokenDialog() {
+    if (g_current == this) g_current = nullptr;
+}
+
+NetworkBrokenDialog* NetworkBrokenDialog::show(uint32_t connectionId) {
+    if (g_current && g_current->getParent()) {
+        g_current->removeFromParentAndCleanup(true);
+        g_current = nullptr;
+    }
+    NetworkBrokenDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog) {
+        CCLog("NetworkBrokenDialog: the layout %s cannot be loaded", layoutFile());
+        return nullptr;
+    }
+    if (!dialog->CCDialog::show()) return nullptr;
+    dialog->getParent()->reorderChild(dialog, kZOrder);
+    g_current = dialog;
+
+    CCBOwner* owner = dialog->getCCBOwner();
+    owner->setMenuItemTarget("m_pLeftBtn", dialog, menu_selector(NetworkBrokenDialog::onRetryClicked));
+    dialog->m_nConnectionId = connectionId;
+    dialog->setTouchPriority(kTouchPriority);
+    QorvLanguage* language = QorvLanguage::getInstance();
+    owner->setLabelString("m_pMessage1", language->getText(kMessage1Text).c_str());
+    owner->setLabelString("m_pMessage", language->getText(kMessageText).c_str());
+
+    if (CCFiniteTimeAction* opening = dialog->genOpenDialogAction()) dialog->getRootNode()->runAction(opening);
+    GameServices::ui().hideLoadingPage();
+    return dialog;
+}
+
+void NetworkBrokenDialog::onRetryClicked(CCObject*) {
+    if (!isNetworkAvailable()) {
+        showNetworkUnavailableAlert();
+        return;
+    }
+    MessageDispatcher::getInstance()->reconnectToServer(m_nConnectionId, kReconnectDelaySeconds);
+    showReconnectWaitPage();
+    removeFromParentAndCleanup(true);
+}

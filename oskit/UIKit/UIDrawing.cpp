@@ -1,0 +1,56 @@
+#include "UIKit/UIDrawing.h"
+
+#include <cmath>
+
+#include "UIKit/UIGraphics.h"
+
+namespace {
+
+CGFloat pixelScale(CGContextRef context) {
+    const CGAffineTransform t = CGContextGetCTM(context);
+    const CGFloat scale = std::hypot(t.a, t.b);
+    return scale > 0 ? scale : 1;
+}
+
+}  // namespace
+
+void UIDrawText(CGContextRef context, const std::string& text, CGRect rect, const UIFont& font,
+                UITextAlignment alignment, UIColorRGBA colour) {
+    if (text.empty()) {
+        return;
+    }
+    const CGFloat scale = pixelScale(context);
+    std::shared_ptr<UIFont> pixelFont = UIFont::fontWithName(font.fontName(), font.pointSize() * scale);
+    if (!pixelFont) {
+        return;
+    }
+    CGContextSaveGState(context);
+    CGContextScaleCTM(context, 1 / scale, 1 / scale);
+    CGContextSetRGBFillColor(context, colour.red, colour.green, colour.blue, colour.alpha);
+    CGContextSetTextDrawingMode(context, kCGTextFill);
+    UIGraphicsPushContext(context);
+    const CGRect pixels = CGRectMake(std::round(rect.origin.x * scale), std::round(rect.origin.y * scale),
+                                     std::ceil(rect.size.width * scale), std::ceil(rect.size.height * scale));
+    UIStringDrawInRect(text, pixels, *pixelFont, UILineBreakModeWordWrap, alignment);
+    UIGraphicsPopContext();
+    CGContextRestoreGState(context);
+}
+
+CGSize UIMeasureText(const std::string& text, const UIFont& font, CGFloat width) {
+    return UIStringSizeWithFont(text, font, CGSizeMake(width, 1e6), UILineBreakModeWordWrap);
+}
+
+void UIFillRoundedRect(CGContextRef context, CGRect rect, CGFloat radius, UIColorRGBA colour) {
+    const CGFloat x0 = rect.origin.x, y0 = rect.origin.y;
+    const CGFloat x1 = x0 + rect.size.width, y1 = y0 + rect.size.height;
+    const CGFloat r = std::min(radius, std::min(rect.size.width, rect.size.height) / 2);
+    CGContextBeginPath(context);
+    CGContextMoveToPoint(context, x0 + r, y0);
+    CGContextAddArc(context, x1 - r, y0 + r, r, -M_PI / 2, 0, 0);
+    CGContextAddArc(context, x1 - r, y1 - r, r, 0, M_PI / 2, 0);
+    CGContextAddArc(context, x0 + r, y1 - r, r, M_PI / 2, M_PI, 0);
+    CGContextAddArc(context, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2, 0);
+    CGContextClosePath(context);
+    CGContextSetRGBFillColor(context, colour.red, colour.green, colour.blue, colour.alpha);
+    CGContextFillPath(context);
+}

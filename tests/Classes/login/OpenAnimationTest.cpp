@@ -1,0 +1,129 @@
+#include "HeroPageTestSupport.h"
+
+#include <chrono>
+#include <thread>
+
+#include "OpenAnimationDialogPage.h"
+#include "OpenAnimationManagerPage.h"
+#include "OpenAnimationMask.h"
+#include "OpenAnimationPage1.h"
+#include "OpenAnimationPage2.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCInteger.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
+#include "sprite_nodes/CCSprite.h"
+
+namespace {
+
+using namespace engine;
+
+const int kRiseStarted = 1341;
+const int kNextPage = 1343;
+const int kDialogueEnded = 1344;
+const int kPage4Leaving = 1345;
+const int kShowHeroPage = 1240;
+const float kFrame = 1.0f / 30;
+
+class OpenAnimationTest : public herotest::HeroPageTest {
+protected:
+    void TearDown() override {
+        OpenAnimationMask::clearInstance();
+        herotest::HeroPageTest::TearDown();
+    }
+    OpenAnimationManagerPage* start() {
+        OpenAnimationManagerPage* manager = OpenAnimationManagerPage::create();
+        if (manager) scene->addChild(manager);
+        return manager;
+    }
+    template <typename Page>
+    static Page* page(CCNode* manager) {
+        for (unsigned i = 0; i < manager->getChildrenCount(); ++i)
+            if (Page* found = dynamic_cast<Page*>(manager->getChildren()->objectAtIndex(i))) return found;
+        return nullptr;
+    }
+    // Steps a frame at a time until the condition holds; the frames it took, or -1.
+    template <typename Condition>
+    int framesUntil(Condition condition, int maxFrames = 4000) {
+        for (int frame = 0; frame <= maxFrames; ++frame) {
+            if (condition()) return frame;
+            step(kFrame);
+        }
+        return -1;
+    }
+    std::vector<int> pagesAskedFor() const {
+        std::vector<int> numbers;
+        for (const logintest::Posted& p : recorder.posted)
+            if (p.id == kNextPage) numbers.push_back(static_cast<CCInteger*>(p.first)->getValue());
+        return numbers;
+    }
+};
+
+TEST_F(OpenAnimationTest, LetterboxLeavesABandOf250PointsInTheMiddleAndAnUnsetOneCoversTheScreen) {
+    OpenAnimationManagerPage* manager = start();
+    ASSERT_NE(manager, nullptr);
+    OpenAnimationMask* mask = OpenAnimationMask::getInstance();
+    EXPECT_EQ(mask->getParent(), manager);
+    EXPECT_FLOAT_EQ(mask->getTopBar()->getPositionY(), 605);
+    EXPECT_FLOAT_EQ(mask->getTopBar()->getContentSize().height, 355);
+    EXPECT_FLOAT_EQ(mask->getBottomBar()->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(mask->getBottomBar()->getContentSize().height, 355);
+
+    OpenAnimationMask* own = OpenAnimationMask::create();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, mask);
+    for (CCLayerColor* bar : {own->getTopBar(), own->getBottomBar()}) {
+        EXPECT_FLOAT_EQ(bar->getPositionY(), 0);
+        EXPECT_FLOAT_EQ(bar->getContentSize().height, 960);
+    }
+}
+
+TEST_F(OpenAnimationTest, PageOneRisesOutInTwentyFramesAndPageTwoClimbsToTheBandInTwentyThree) {
+    OpenAnimationManagerPage* manager = start();
+    ASSERT_NE(manager, nullptr);
+    OpenAnimationPage2* second = page<OpenAnimationPage2>(manager);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(second->getPositionY(), -960);
+
+    // The narration of page 1 is typed first, 0.3 s a character.
+    ASSERT_GE(framesUntil([&] { return count(kRiseStarted) == 1; }), 0);
+    EXPECT_NE(page<OpenAnimationPage1>(manager), nullptr);
+    const int rise = framesUntil([&] { return page<OpenAnimationPage1>(manager) == nullptr; }, 100);
+    EXPECT_EQ(rise, 20);
+    EXPECT_FLOAT_EQ(second->getPositionY(), -960 + 50 * 20);
+    EXPECT_EQ(framesUntil([&] { return second->getPositionY() == 150; }, 100), 3);
+    step(kFrame * 3);
+    EXPECT_FLOAT_EQ(second->getPositionY(), 150) << "it stops at the band";
+}
+
+TEST_F(OpenAnimationTest, SequencePlaysThroughEveryPageAndEndsAtHeroSelection) {
+    OpenAnimationManagerPage* manager = start();
+    ASSERT_NE(manager, nullptr);
+    const int frames = framesUntil([&] { return count(kShowHeroPage) > 0; }, 6000);
+    ASSERT_GT(frames, 0) << "pages asked for: " << pagesAskedFor().size();
+    EXPECT_EQ(pagesAskedFor(), (std::vector<int>{4, 5, 7, 6, 8}));
+    for (int signal : {kRiseStarted, kDialogueEnded, kPage4Leaving}) EXPECT_EQ(count(signal), 1) << signal;
+    EXPECT_EQ(OpenAnimationMask::getInstance()->getParent(), nullptr) << "a new one: the shared one went";
+
+    // Only the closing page stays; the others removed themselves after leaving the screen.
+    step(1);
+    ASSERT_EQ(manager->getChildrenCount(), 1u);
+    OpenAnimationDialogPage* closing = page<OpenAnimationDialogPage>(manager);
+    ASSERT_NE(closing, nullptr);
+    for (int hero = 1; hero <= OpenAnimationDialogPage::kHeroCount; ++hero)
+        EXPECT_TRUE(closing->getHero(hero)->isVisible()) << hero;
+    EXPECT_FLOAT_EQ(closing->getHero(8)->getPositionX(), 740) << "the last speaker left to the right";
+}
+
+TEST_F(OpenAnimationTest, SkipButtonHandsOverToHeroSelectionFromTheFirstPage) {
+    ASSERT_NE(start(), nullptr);
+    step(kFrame * 3);
+    for (int frame = 0; frame < 300 && count(kShowHeroPage) == 0; ++frame) {
+        if (frame % 30 == 0) touchAt(CCPoint(550, 900));
+        step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the skip image loads on its thread
+    }
+    EXPECT_EQ(count(kShowHeroPage), 1);
+    EXPECT_EQ(count(kRiseStarted), 0) << "the pages play on untouched";
+}
+
+}  // namespace
