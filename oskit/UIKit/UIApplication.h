@@ -54,9 +54,6 @@ public:
     void setStatusBarOrientation(UIInterfaceOrientation orientation) { orientation_ = orientation; }
 
     // Window-system events are read on the run loop from now on.
-    // Opens the URL with the system; the stand-in records it. False for an empty URL.
-    bool openURL(const std::string& url);
-    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
     void startEventDelivery(NSRunLoop& runLoop);
     void stopEventDelivery();
     // Reads and delivers every pending window-system event.
@@ -109,6 +106,5 @@ private:
     std::unique_ptr<EventSource> source_;
     std::vector<UILocalNotification> notifications_;
     int badgeNumber_ = 0;
-    std::vector<std::string> openedURLs_;
     NSRunLoop* runLoop_ = nullptr;
 };
