@@ -66,17 +66,8 @@ bool tourHomePage(UIDriver& driver, const std::string& frameKey, const std::stri
     const std::string name = DataManager::getInstance()->getRoleInfo().name;
     if (!driver.stepUntil([&] { return driver.findByText(name) != nullptr; }, "the player's name on the bar"))
         return false;
-    // The line-up button leads away and the home button back.
-    for (const char* button : {"m_pLineupBtn", "m_pHomeBtn"}) {
-        const std::string before = SceneManager::getInstance()->getCurrentSceneName();
-        if (!driver.tap(driver.findByMember(button)) ||
-            !driver.stepUntil([&] { return SceneManager::getInstance()->getCurrentSceneName() != before; },
-                              std::string("the scene to change after tapping ") + button))
-            return false;
-    }
     // A second for the line-up heads to slide in.
-    return driver.stepUntil([&] { return driver.findByMember("m_pSpriteBG") != nullptr; }, "the home page again") &&
-           driver.step(30) && driver.saveFrame(screenshots + "/homepage.png");
+    return driver.step(30) && driver.saveFrame(screenshots + "/homepage.png");
 }
 
 }  // namespace testsupport

@@ -12,8 +12,8 @@ class UIDriver;
 // task list of the initial burst is in. False with the reason in the driver's lastError().
 bool enterHomePage(UIDriver& driver, const std::string& frameKey);
 
-// The tour's stop on the home page: reached as above, its name label checked, a main-menu button
-// tapped there and back, and "homepage.png" left in the screenshot directory.
+// The tour's stop on the home page: reached as above, the player's name on the bar awaited, and
+// "homepage.png" left in the screenshot directory.
 bool tourHomePage(UIDriver& driver, const std::string& frameKey, const std::string& screenshots);
 
 }  // namespace testsupport
