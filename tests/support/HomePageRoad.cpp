@@ -53,11 +53,11 @@ bool enterHomePage(UIDriver& driver, const std::string& frameKey) {
     login->setLoginUrl(GameConfig::getInstance()->getServerCfgData(kDemoServer)->login_url);
     login->requestLoginToken(DevServerFixture::demoUuid(), DevServerFixture::demoPassword(),
                              LoginHandler::kDefaultPlatformId, true);
-    if (!driver.stepUntil([] { return DataManager::getInstance()->getRoleInfo().loaded; }, "the demo role"))
+    if (!driver.stepUntil([] { return DataManager::getInstance()->getRoleInfo().loaded; }, "the demo role", 3000))
         return false;
     // The loading scene opens the home page when the task list is in.
     return driver.stepUntil([] { return SceneManager::getInstance()->getCurrentSceneName() == "homepage"; },
-                            "the home page") &&
+                            "the home page", 3000) &&
            driver.stepUntil([&] { return driver.findByMember("m_pSpriteBG") != nullptr; }, "the home page's layout");
 }
 

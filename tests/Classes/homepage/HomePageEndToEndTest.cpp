@@ -45,7 +45,7 @@ protected:
     }
     std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
     // Presses the button and waits for its scene. The button is activated rather than touched: on
-    // this road the login page's native views stay over the GL view and take the touches.
+    // this road the start-up notice's native alert stays open over the GL view and takes the touches.
     bool pressAndAwaitScene(const char* member, const std::string& awaited) {
         engine::CCMenuItem* button = dynamic_cast<engine::CCMenuItem*>(driver.findByMember(member));
         if (!button) return false;
