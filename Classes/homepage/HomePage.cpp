@@ -6,8 +6,8 @@
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
-#include "GameServices.h"
-#include "IGuideSteps.h"
+#include "GuardGodnessDataManager.h"
+#include "GuideManager.h"
 #include "KnightInfo.h"
 #include "LocalSetting.h"
 #include "LootDataManager.h"
@@ -18,6 +18,7 @@
 #include "QorvLanguage.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "SeptDataManager.h"
 #include "SevenGiftDataManager.h"
 #include "SlotInfo.h"
 #include "SlotInfoList.h"
@@ -92,6 +93,7 @@ enum Navigation {
     kOpenSettingsPage = 1319,
     kOpenBeautyPage = 1359,
     kStartWeakGuide = 1378,
+    kOpenSeptPage = 1380,
     kOpenSeptListPage = 1382,
     kOpenRankPage = 1405,
     kOpenVipPage = 1406,
@@ -109,6 +111,7 @@ enum Observed {
     kDoubleExpStatus = 1356,
     kSevenGiftsListed = 1357,
     kMonthCardListed = 1372,
+    kGuardGoddessInfo = 1388,
 };
 
 // Language texts.
@@ -163,16 +166,8 @@ void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
     hub()->postNotification(id, nullptr, first, second);
 }
 
-// Finished when the player has no guide step to take.
-bool isGuideFinished() {
-    IGuideSteps* guide = GameServices::guide();
-    return !guide || guide->getCurrentGuideId() < 0;
-}
-
-int currentGuideId() {
-    IGuideSteps* guide = GameServices::guide();
-    return guide ? guide->getCurrentGuideId() : -1;
-}
+bool isGuideFinished() { return GuideManager::getInstance()->isFinished(); }
+int currentGuideId() { return GuideManager::getInstance()->getCurrentGuideId(); }
 
 // Mails still waiting for the player: states 1 and 2.
 int countUnhandledMails() {
@@ -206,6 +201,13 @@ void setFrames(CCMenuItem* item, const char* frameName) {
 }
 
 CCActionInterval* spinForever() { return CCRepeatForever::create(CCRotateBy::create(2.0f, 360)); }
+
+// The strips move their cells in and out of table cells without cleaning them up: a cell out of
+// the tree would keep its fading light or hopping badge, and with it itself, for good.
+void cleanupCells(CCArray* cells) {
+    if (!cells) return;
+    for (unsigned i = 0; i < cells->count(); ++i) static_cast<CCNode*>(cells->objectAtIndex(i))->cleanup();
+}
 
 }  // namespace
 
@@ -250,6 +252,11 @@ HomePage::~HomePage() {
         &m_pDoubleExpBtn,        &m_dailyLiveBtn,        &m_pSevendayGiftBtn, &m_pNewZoneActivityBtn,
         &m_pRechangeActivityBtn, &m_pWelfareActivityBtn, &m_pVIPBtn};
     for (CCMenuItem** item : items) CC_SAFE_RELEASE(*item);
+    // A page made but never shown (a switch overtaken by the next one) still has the actions of its
+    // init waiting on its nodes; they would keep those nodes for good.
+    if (m_pRootNode) m_pRootNode->cleanup();
+    cleanupCells(m_pFunctionButtons);
+    cleanupCells(m_pHeadCells);
     CC_SAFE_RELEASE(m_pSpriteFirstRechargeEffect);
     CC_SAFE_RELEASE(m_pActivityTips);
     CC_SAFE_RELEASE(m_pLabelTroubleDesc);
@@ -616,8 +623,10 @@ void HomePage::updateArrow() {
         CCMoveTo::create(1.0f, CCPoint(home.x, home.y + 20)), CCMoveTo::create(1.0f, home), nullptr)));
 }
 
+int HomePage::guardGoddessCalls() { return GuardGodnessDataManager::getInstance()->getRemainingCount(); }
+
 void HomePage::refreshBadges() {
-    setActivityTipsCount(ActivityDataManager::getInstance()->refreshActivityStates(kHomeTab, 0));
+    setActivityTipsCount(ActivityDataManager::getInstance()->refreshActivityStates(kHomeTab, 0) + guardGoddessCalls());
     setMailTipsCount(countUnhandledMails());
     setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses());
 }
@@ -660,7 +669,12 @@ void HomePage::onNotification(NotificationMsg* message) {
             buildLineupHeads();
             break;
         case kActivityCount:
-            if (CCInteger* count = dynamic_cast<CCInteger*>(message->first)) setActivityTipsCount(count->getValue());
+            if (CCInteger* count = dynamic_cast<CCInteger*>(message->first))
+                setActivityTipsCount(count->getValue() + guardGoddessCalls());
+            break;
+        case kGuardGoddessInfo:
+            setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) +
+                                 guardGoddessCalls());
             break;
         case kMailChanged:
         case kMailCounted:
@@ -715,6 +729,7 @@ TipsNum* HomePage::createBadgeOn(CCNode* button) {
     TipsNum* badge =
         dynamic_cast<TipsNum*>(createNodeFromCCBI(kTipsLayout, nullptr, nullptr, "TipsNum", TipsNumLoader::loader()));
     if (!badge) return nullptr;
+    badge->setNumber(0);  // nothing counted yet
     badge->setPositionY(button->getContentSize().height);
     badge->setAnchorPoint(CCPoint(0, 1));
     button->addChild(badge);
@@ -750,6 +765,7 @@ void HomePage::onClickReincarnateIcon(CCObject*) { post(kOpenReincarnatePage); }
 
 void HomePage::onClickSeptIcon(CCObject*) {
     if (roleLevel() < 40) return showLevelTip(40, kSeptLocked);
+    if (SeptDataManager::getInstance()->hasSept()) return post(kOpenSeptPage);
     post(kOpenSeptListPage);
     SenderWrapper::getInstance()->sendGetCreateSeptColdDownTime();
 }
@@ -793,6 +809,7 @@ void HomePage::buildLineupHeads() {
     CCNode* container = m_pRootNode->getChildByTag(kHeadStripTag);
     if (!container) return;
     container->removeAllChildrenWithCleanup(true);
+    cleanupCells(m_pHeadCells);
     CC_SAFE_RELEASE(m_pHeadCells);
     m_pHeadCells = CCArray::create();
     m_pHeadCells->retain();

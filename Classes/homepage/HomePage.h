@@ -99,6 +99,7 @@ private:
     void updateGuideHint();
     void updateArrow();
     void refreshBadges();
+    static int guardGoddessCalls();
     void requestActivityStates();
     void setupGuideHint();
     void setupActivityColumn();

@@ -78,6 +78,9 @@ MainMenu* MainMenu::create() {
 }
 
 MainMenu::~MainMenu() {
+    // A menu whose scene went without being cleaned up (a root scene replaced while popped to) still
+    // has its light and badge loops waiting; they would keep those nodes for good.
+    cleanup();
     CC_SAFE_RELEASE(m_pTipNum);
     CC_SAFE_RELEASE(m_pLineupBtn);
     CC_SAFE_RELEASE(m_pJianghuBtn);

@@ -2,7 +2,9 @@
 // (--bundle, --home, --web-base, --screenshot-dir), passes its scenes as a player would and leaves
 // a PNG of each scene in the screenshot directory, named after the scene.
 #include "HeroSelectionSteps.h"
+#include "HomePageRoad.h"
 #include "UIDriver.h"
+#include "devserver/World.h"
 
 #include "LoadingScene.h"
 #include "SceneManager.h"
@@ -66,6 +68,15 @@ int main(int argc, char** argv) {
     }
     if (passed && (passed = testsupport::visitHeroSelection(driver, options.screenshotDir)))
         std::printf("demo_tour: passed the select_hero_page scene\n");
+    if (passed) {
+        // The game server's frame key, as the demo world configures it.
+        devserver::World world;
+        std::string worldError;
+        passed = world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), worldError) &&
+                 testsupport::tourHomePage(driver, world.settings()["frame_key"].asString(), options.screenshotDir);
+        if (passed) std::printf("demo_tour: passed the homepage scene\n");
+        if (!worldError.empty()) std::fprintf(stderr, "demo_tour: %s\n", worldError.c_str());
+    }
     if (!passed) std::fprintf(stderr, "demo_tour: %s\n", driver.lastError().c_str());
     driver.stop();
     return passed ? 0 : 1;

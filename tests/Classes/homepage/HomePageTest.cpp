@@ -7,6 +7,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "DataManager.h"
+#include "GuideManager.h"
 #include "HomePage.h"
 #include "LocalSetting.h"
 #include "NotificationManager.h"
@@ -286,16 +287,22 @@ TEST_F(HomePageTest, OpeningLootOnceRetiresItsHint) {
 }
 
 TEST_F(HomePageTest, CopyAtLevelTwentyStartsTheWeakGuideFirst) {
-    for (int level : {20, 21}) {
-        setRole(level);
+    const struct {
+        int level;
+        int guideId;  // 61 and above: the guide is over
+        std::vector<int> ids;
+    } cases[] = {{20, 61, {1378, 1138}}, {21, 61, {1138}}, {20, 5, {1138}}};
+    for (const auto& c : cases) {
+        GuideManager::getInstance()->setInitialized(false);
+        GuideManager::getInstance()->initWithGuideId(c.guideId);
+        setRole(c.level);
         ASSERT_TRUE(open());
         press("onClickCopyBtn", bigButton(HomePage::kCopyButtonTag));
-        if (level == 20) {
-            ASSERT_EQ(recorder.ids(), (std::vector<int>{1378, 1138}));
-            EXPECT_EQ(recorder.posted[0].first, "16");
-        } else {
-            EXPECT_EQ(recorder.ids(), (std::vector<int>{1138}));
+        EXPECT_EQ(recorder.ids(), c.ids) << c.level << ", guide " << c.guideId;
+        if (c.ids.size() == 2) {
+            EXPECT_EQ(recorder.posted[0].first, "16") << "the copy's weak guide group";
         }
+        recorder.posted.clear();
     }
 }
 
@@ -527,6 +534,27 @@ TEST_F(HomePageTest, RotaryTableGroupShowsAndTurnsWhileOpen) {
     director->getScheduler()->update(0);  // the turn's first tick starts it
     director->getScheduler()->update(0.5f);
     EXPECT_NEAR(wheel->getRotation(), 90, 1);
+}
+
+TEST_F(HomePageTest, PageNeverShownLeavesNoActionsBehind) {
+    addSlots(2);
+    HomePage* unseen = HomePage::create();
+    ASSERT_NE(unseen, nullptr);
+    unseen->retain();
+    CCNode* hint = unseen->getGuideHint();
+    CCNode* cell = static_cast<CCNode*>(unseen->getHeadCells()->objectAtIndex(0));
+    CCNode* light = static_cast<CCNode*>(cell->getChildren()->objectAtIndex(0))->getChildByTag(1003);
+    ASSERT_NE(light, nullptr);
+    hint->retain();
+    light->retain();
+    unseen->release();
+    CCPoolManager::sharedPoolManager()->pop();
+    CCPoolManager::sharedPoolManager()->push();
+    // Only this test holds them now: no waiting action keeps them.
+    EXPECT_EQ(hint->retainCount(), 1u);
+    EXPECT_EQ(light->retainCount(), 1u);
+    hint->release();
+    light->release();
 }
 
 }  // namespace
