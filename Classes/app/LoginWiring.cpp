@@ -1,8 +1,11 @@
 #include "LoginWiring.h"
 
+#include "ServiceKeys.h"
+#include "CommonUi.h"
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSPropertyList.h"
 #include "GameConfig.h"
+#include "GameServices.h"
 #include "IOSPlatformManager.h"
 #include "LocalSetting.h"
 #include "LoginHandler.h"
@@ -11,10 +14,12 @@
 #include "NetworkReachability.h"
 #include "OSAlertManager.h"
 #include "PackageConfig.h"
+#include "PlatformHandlerVantro.h"
 #include "QorvLanguage.h"
 #include "SDKController.h"
 #include "SDKProtocol.h"
 #include "SDKProtocolParam.h"
+#include "base/net/NetManager.h"
 
 namespace {
 
@@ -32,6 +37,27 @@ int localIndex(const char* key) {
     for (int i = 0; *LocalSetting::getKeyName(i); ++i)
         if (std::string(LocalSetting::getKeyName(i)) == key) return i;
     return -1;
+}
+
+// The platform SDK's account, for the login page of a build that has one.
+void addPlatformAccount(LoginServices& services) {
+    services.isPlatformLoggedIn = [] { return platform() && platform()->isLoggedIn(); };
+    services.platformLoginState = [] { return platform() ? platform()->getLoginState() : std::string(); };
+    services.platformUuid = [] { return platform() ? platform()->getUuid() : std::string(); };
+    services.platformPassword = [] { return platform() ? platform()->getPassword() : std::string(); };
+    services.platformId = [] { return platform() ? platform()->getPlatformId() : LoginHandler::kDefaultPlatformId; };
+    services.showPlatformLogin = [](const std::string& key, const std::string& value) {
+        if (!platform()) return -1;
+        SDKProtocolParam* param = SDKProtocolParam::create();
+        param->setParam(key, value);
+        return platform()->showLogin(param);
+    };
+    services.platformLogout = [] {
+        if (platform()) platform()->logout();
+    };
+    services.setPlatformServerInfo = [](int id, const std::string& name) {
+        if (platform()) platform()->setServerInfo(id, name);
+    };
 }
 
 LoginServices loginServices() {
@@ -58,6 +84,11 @@ LoginServices loginServices() {
     };
     services.isNetworkAvailable = isNetworkReachable;
     services.showNetworkUnavailableAlert = showNetworkUnavailableAlert;
+    addPlatformAccount(services);
+    services.showAlert = [](const std::string& title, const std::string& message, const std::string& button,
+                            engine::CCObject* target, engine::SEL_CallFunc callback) {
+        OSAlertManager::getInstance()->showAlert(title, message, button, target, callback);
+    };
     return services;
 }
 
@@ -91,8 +122,28 @@ std::string bundleInfoValue(const char* key) {
     return value ? value->stringValue() : std::string();
 }
 
+void configurePublisherAccounts() {
+    PlatformHandlerVantro* accounts = PlatformHandlerVantro::getInstance();
+    if (SDKProtocol* protocol = installedSdkProtocol(); protocol && protocol->isSdkEnabled()) {
+        accounts->setGameId(protocol->getGameId());
+        accounts->setAppKey(protocol->getPlatformTag());
+        return;
+    }
+    accounts->setGameId(LoginHandler::kGameId);
+    accounts->setAppKey(CLIENT_ACCOUNT_APP_KEY);
+    PackageConfig* package = PackageConfig::getInstance();
+    accounts->setBaseUrl(package->getBaseUrl() + "/platform");
+}
+
 void installLoginWiring() {
+    GameServices::setUi(CommonUi::getInstance());
     LoginHandler::getInstance()->setServices(loginServices());
     GameConfig::getInstance()->setServices(configServices());
-    registerLoginReceivers(*MessageDispatcher::getInstance());
+    MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
+    dispatcher->setConnection(NetManager::getInstance());
+    dispatcher->setServerDirectory(GameConfig::getInstance());
+    dispatcher->setConnectionObserver(LoginHandler::getInstance());
+    dispatcher->setFrameKey(CLIENT_FRAME_KEY);
+    registerLoginReceivers(*dispatcher);
+    configurePublisherAccounts();
 }
