@@ -9,7 +9,6 @@
 #include "GameConfig.h"
 #include "GameDataReset.h"
 #include "GameHandler.h"
-#include "GameCommonUi.h"
 #include "GameReceivers.h"
 #include "GameServices.h"
 #include "GuideManager.h"
@@ -54,8 +53,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerGameReceivers(*MessageDispatcher::getInstance());
     installLoginWiring();
     installLoadingWiring();
-    static GameCommonUi commonUi;
-    GameServices::setUi(&commonUi);
     GameServices::setGuide(GuideManager::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;

@@ -5,6 +5,11 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 
+GameCommonUi* GameCommonUi::getInstance() {
+    static GameCommonUi instance;
+    return &instance;
+}
+
 void GameCommonUi::showErrorTips(int ret) { ::showErrorTips(ret); }
 
 void GameCommonUi::showMessageTips(const std::string& text) { ::showMessageTips(text.c_str()); }

@@ -7,6 +7,8 @@
 // it does nothing.
 class GameCommonUi : public ICommonUi {
 public:
+    static GameCommonUi* getInstance();
+
     void showErrorTips(int ret) override;
     void showMessageTips(const std::string& text) override;
     void showConfirmDialog(const std::string& text) override;

@@ -8,8 +8,14 @@
 #include "LoginWiring.h"
 #include "OSAlertManager.h"
 #include "PackageConfig.h"
-#include "PlaceholderPage.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "LoginPage.h"
+#include "PlatformHandlerVantro.h"
+#include "PlatformSDKDelegate.h"
 #include "PlatformUtility.h"
+#include "ServerCfgData.h"
+#include "ServiceKeys.h"
 #include "ResourceUpdater.h"
 #include "SDKProtocol.h"
 #include "SDKProtocolParam.h"
@@ -51,10 +57,44 @@ ResourceUpdaterServices resourceUpdaterServices() {
     return services;
 }
 
-// The login page is built apart; until it is in the build its place shows the placeholder.
+// The login page: the loading scene adds it and hands it the platform's results and the server list.
+LoginPage* loginPage(CCNode* node) { return dynamic_cast<LoginPage*>(node); }
+
 void addLoginPage(LoadingSceneServices& services) {
-    services.createLoginPage = []() -> CCNode* { return PlaceholderPage::create("login_page", "LoginPage"); };
-    services.isLoginPage = [](CCNode* node) { return dynamic_cast<PlaceholderPage*>(node) != nullptr; };
+    services.createLoginPage = []() -> CCNode* { return LoginPage::create(); };
+    services.isLoginPage = [](CCNode* node) { return loginPage(node) != nullptr; };
+    services.onPlatformLoginSucceeded = [](CCNode* node) {
+        if (LoginPage* page = loginPage(node)) page->onLoginSuccess();
+    };
+    services.onPlatformLoginFailed = [](CCNode* node, int, const std::string& text) {
+        if (LoginPage* page = loginPage(node)) page->setMenuEnabled(true);
+        GameServices::ui().showMessageTips(text);
+    };
+    services.setMenuEnabled = [](CCNode* node, bool enabled) {
+        if (LoginPage* page = loginPage(node)) page->setMenuEnabled(enabled);
+    };
+    services.refreshAccount = [](CCNode* node) {
+        if (LoginPage* page = loginPage(node)) page->refreshAccount();
+    };
+    services.selectServer = [](CCNode* node, const ServerCfgData& server) {
+        if (LoginPage* page = loginPage(node)) page->showServer(server.id);
+    };
+    services.refreshServerList = [](CCNode* node) {
+        if (LoginPage* page = loginPage(node)) page->refreshServerListPage();
+    };
+}
+
+// The platform's results and, without a platform SDK, the publisher account service.
+void addPlatformAccounts(LoadingSceneServices& services) {
+    services.registerPlatformDelegate = [] { PlatformSDKDelegate::getInstance()->registerWithController(); };
+    services.setPublisherAccount = [](int gameId, const std::string& appKey, const std::string& baseUrl) {
+        PlatformHandlerVantro* accounts = PlatformHandlerVantro::getInstance();
+        accounts->setGameId(gameId);
+        accounts->setAppKey(appKey);
+        accounts->setBaseUrl(baseUrl);
+    };
+    services.publisherAppKey = CLIENT_ACCOUNT_APP_KEY;
+    services.publisherBaseUrl = PackageConfig::getInstance()->getBaseUrl() + "/platform";
 }
 
 LoadingSceneServices loadingSceneServices() {
@@ -77,6 +117,7 @@ LoadingSceneServices loadingSceneServices() {
     services.openInstallUrl = PlatformUtility::openInstallUrl;
     services.showAlert = showAlert;
     addLoginPage(services);
+    addPlatformAccounts(services);
     return services;
 }
 

@@ -1,8 +1,11 @@
 #include "LoginWiring.h"
 
+#include "ServiceKeys.h"
+#include "GameCommonUi.h"
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSPropertyList.h"
 #include "GameConfig.h"
+#include "GameServices.h"
 #include "IOSPlatformManager.h"
 #include "LocalSetting.h"
 #include "LoginHandler.h"
@@ -10,14 +13,22 @@
 #include "MessageDispatcher.h"
 #include "NetworkAlert.h"
 #include "NetworkBrokenDialog.h"
+#include "LocalNotificationManager.h"
 #include "NetworkReachability.h"
+#include "OSAlertManager.h"
 #include "PackageConfig.h"
+#include "PlatformUtility.h"
+#include "QorvLanguage.h"
 #include "ResourceUpdater.h"
 #include "SDKController.h"
 #include "SDKProtocol.h"
 #include "SDKProtocolParam.h"
+#include "base/net/NetManager.h"
 
 namespace {
+
+// The waiting indicator with a text line.
+const int kWaitingHudWithText = 2;
 
 SDKProtocol* platform() { return installedSdkProtocol(); }
 
@@ -27,6 +38,27 @@ int localIndex(const char* key) {
     for (int i = 0; *LocalSetting::getKeyName(i); ++i)
         if (std::string(LocalSetting::getKeyName(i)) == key) return i;
     return -1;
+}
+
+// The platform SDK's account, for the login page of a build that has one.
+void addPlatformAccount(LoginServices& services) {
+    services.isPlatformLoggedIn = [] { return platform() && platform()->isLoggedIn(); };
+    services.platformLoginState = [] { return platform() ? platform()->getLoginState() : std::string(); };
+    services.platformUuid = [] { return platform() ? platform()->getUuid() : std::string(); };
+    services.platformPassword = [] { return platform() ? platform()->getPassword() : std::string(); };
+    services.platformId = [] { return platform() ? platform()->getPlatformId() : LoginHandler::kDefaultPlatformId; };
+    services.showPlatformLogin = [](const std::string& key, const std::string& value) {
+        if (!platform()) return -1;
+        SDKProtocolParam* param = SDKProtocolParam::create();
+        param->setParam(key, value);
+        return platform()->showLogin(param);
+    };
+    services.platformLogout = [] {
+        if (platform()) platform()->logout();
+    };
+    services.setPlatformServerInfo = [](int id, const std::string& name) {
+        if (platform()) platform()->setServerInfo(id, name);
+    };
 }
 
 LoginServices loginServices() {
@@ -56,6 +88,17 @@ LoginServices loginServices() {
     services.showNetworkBroken = [](uint32_t connectionId) { NetworkBrokenDialog::show(connectionId); };
     services.onResourceCheckResult = [](bool update, const std::string& url) {
         ResourceUpdater::getInstance()->onResourceCheckResult(update ? 1 : 0, url.c_str());
+    };
+    addPlatformAccount(services);
+    services.showWaitingHud = [](int textId) {
+        PlatformUtility::showWaitingHud(kWaitingHudWithText, QorvLanguage::getInstance()->getText(textId).c_str(),
+                                        nullptr);
+    };
+    services.hideWaitingHud = PlatformUtility::hideWaitingHud;
+    services.scheduleActivityReminders = [] { LocalNotificationManager::getInstance()->scheduleActivityReminders(); };
+    services.showAlert = [](const std::string& title, const std::string& message, const std::string& button,
+                            engine::CCObject* target, engine::SEL_CallFunc callback) {
+        OSAlertManager::getInstance()->showAlert(title, message, button, target, callback);
     };
     return services;
 }
@@ -92,7 +135,13 @@ std::string bundleInfoValue(const char* key) {
 
 void installLoginWiring() {
     setNetworkReachabilityCheck(isNetworkReachable);
+    GameServices::setUi(GameCommonUi::getInstance());
     LoginHandler::getInstance()->setServices(loginServices());
     GameConfig::getInstance()->setServices(configServices());
-    registerLoginReceivers(*MessageDispatcher::getInstance());
+    MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
+    dispatcher->setConnection(NetManager::getInstance());
+    dispatcher->setServerDirectory(GameConfig::getInstance());
+    dispatcher->setConnectionObserver(LoginHandler::getInstance());
+    dispatcher->setFrameKey(CLIENT_FRAME_KEY);
+    registerLoginReceivers(*dispatcher);
 }

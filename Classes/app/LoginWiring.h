@@ -4,7 +4,8 @@
 
 // Points the login road at the app shell: the package configuration's endpoints, the bundle's
 // values, the platform back-end, the reachability and its alert, the local settings behind the
-// configuration; puts the login receivers into the dispatcher's table.
+// configuration; points the dispatcher at the network, the server list and the game server's frame
+// key, and puts the login receivers into its table.
 void installLoginWiring();
 
 class SDKProtocol;

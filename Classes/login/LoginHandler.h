@@ -27,6 +27,12 @@ public:
     static LoginHandler* getInstance();
 
     void setServices(const LoginServices& services) { m_services = services; }
+    const LoginServices& getServices() const { return m_services; }
+    // The network as the app's reachability sees it; reachable when the app tells nothing.
+    bool isNetworkAvailable() const { return networkAvailable(); }
+    void showNetworkUnavailableAlert() const {
+        if (m_services.showNetworkUnavailableAlert) m_services.showNetworkUnavailableAlert();
+    }
 
     void setPlatformId(int platformId) { m_nPlatformId = platformId; }
     int getPlatformId() const { return m_nPlatformId; }

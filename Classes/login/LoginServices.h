@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "actions/CCCallFunc.h"
+
 // What the login handler asks of the app shell and the pages above it; the app fills them in.
 // An empty function is skipped: no URL, no platform SDK, the network taken as reachable.
 struct LoginServices {
@@ -24,6 +26,25 @@ struct LoginServices {
     std::function<std::string(const std::string& key)> platformValue;
     std::function<void(const std::map<std::string, std::string>& param)> loginSuccess;
     std::function<void()> hideWaitingHud;
+    // The platform account, when the build has a platform SDK: logged in, its account text, uuid,
+    // password and platform id; its login view opened with one parameter (0 when it opened), its
+    // logout, and the chosen server told to it.
+    std::function<bool()> isPlatformLoggedIn;
+    std::function<std::string()> platformLoginState;
+    std::function<std::string()> platformUuid;
+    std::function<std::string()> platformPassword;
+    std::function<int()> platformId;
+    std::function<int(const std::string& key, const std::string& value)> showPlatformLogin;
+    std::function<void()> platformLogout;
+    std::function<void(int serverId, const std::string& serverName)> setPlatformServerInfo;
+    // The waiting indicator with a language text.
+    std::function<void(int textId)> showWaitingHud;
+    // A native alert with one button; its press calls the callback on the target (not retained).
+    std::function<void(const std::string& title, const std::string& message, const std::string& button,
+                       engine::CCObject* target, engine::SEL_CallFunc callback)>
+        showAlert;
+    // The reminders of the day's activities, once the player is in the game.
+    std::function<void()> scheduleActivityReminders;
     // The network and its alert.
     std::function<bool()> isNetworkAvailable;
     std::function<void()> showNetworkUnavailableAlert;

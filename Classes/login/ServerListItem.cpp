@@ -1,42 +1,18 @@
 #include "ServerListItem.h"
 
 #include "GameConfig.h"
+#include "MemberBinding.h"
 #include "NotificationManager.h"
-#include "ServerCfgData.h"
+#include "ServerListPage.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "sprite_nodes/CCSpriteFrameCache.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
-
-namespace {
-
-const int kNewServer = 1;
-const char* const kNewSign = "login_new_sign.png";
-const char* const kBusySign = "login_fire_sign.png";
-
-// Binds the node to the slot when the name matches and the node has the slot's type.
-template <typename T>
-bool bind(const char* memberName, const char* expected, CCNode* node, T*& slot) {
-    if (std::strcmp(memberName, expected) != 0) return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        CCLog("ServerListItem: %s is not of its type", expected);
-        return false;
-    }
-    typed->retain();
-    if (slot) slot->release();
-    slot = typed;
-    return true;
-}
-
-}  // namespace
 
 ServerListItem* ServerListItem::createWithCCBI(const char* file) {
     ServerListItem* item = new ServerListItem;
@@ -65,12 +41,12 @@ bool ServerListItem::allBound() const {
 
 bool ServerListItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
-    return bind(memberName, "m_pLabelServerName1", node, m_pLabelServerName1) ||
-           bind(memberName, "m_pSpriteServerState1", node, m_pSpriteServerState1) ||
-           bind(memberName, "m_pLabelServerName2", node, m_pLabelServerName2) ||
-           bind(memberName, "m_pSpriteServerState2", node, m_pSpriteServerState2) ||
-           bind(memberName, "m_pServerBtn1", node, m_pServerBtn1) ||
-           bind(memberName, "m_pServerBtn2", node, m_pServerBtn2);
+    return bindMember(memberName, "m_pLabelServerName1", node, m_pLabelServerName1) ||
+           bindMember(memberName, "m_pSpriteServerState1", node, m_pSpriteServerState1) ||
+           bindMember(memberName, "m_pLabelServerName2", node, m_pLabelServerName2) ||
+           bindMember(memberName, "m_pSpriteServerState2", node, m_pSpriteServerState2) ||
+           bindMember(memberName, "m_pServerBtn1", node, m_pServerBtn1) ||
+           bindMember(memberName, "m_pServerBtn2", node, m_pServerBtn2);
 }
 
 void ServerListItem::updateItem(CCTableViewExt* table, unsigned int index) {
@@ -80,20 +56,8 @@ void ServerListItem::updateItem(CCTableViewExt* table, unsigned int index) {
 }
 
 void ServerListItem::showServer(int half, unsigned listIndex) {
-    const ServerCfgData* server = GameConfig::getInstance()->getServerCfgDataAt(listIndex);
-    CCLabelTTF* name = getServerName(half);
-    CCSprite* sign = getServerState(half);
-    CCMenuItem* button = getServerButton(half);
-    name->setString(server ? server->name.c_str() : "");
-    sign->setVisible(server != nullptr);
-    button->setVisible(server != nullptr);
-    if (!server) return;
-    const char* frameName = server->state == kNewServer ? kNewSign : kBusySign;
-    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
-        sign->setDisplayFrame(frame);
-    else
-        CCLog("ServerListItem: no sprite frame %s", frameName);
-    button->setTag(server->id);
+    ServerListPage::showServerEntry(GameConfig::getInstance()->getServerCfgDataAt(listIndex), getServerName(half),
+                                    getServerState(half), getServerButton(half));
 }
 
 SEL_MenuHandler ServerListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

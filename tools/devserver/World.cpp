@@ -302,7 +302,11 @@ WorldAccount& World::addAccount(const WorldAccount& account) {
 std::string World::issueToken(const std::string& uuid, const std::string& password) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const WorldAccount* account = findAccount(uuid);
-    if (!account || account->password != password) return std::string();
+    if (!account) return std::string();
+    // The account's password, or the token the account service gave at its login.
+    auto serviceToken = m_tokens.find(password);
+    const bool knownToken = serviceToken != m_tokens.end() && serviceToken->second == uuid;
+    if (account->password != password && !knownToken) return std::string();
     const std::string token = newToken();
     m_tokens[token] = uuid;
     return token;

@@ -78,7 +78,8 @@ public:
     WorldAccount* findAccount(const std::string& uuid);
     WorldAccount* findAccountByEmail(const std::string& email);
     WorldAccount& addAccount(const WorldAccount& account);
-    // A new token when uuid and password belong to one account; empty otherwise.
+    // A new token when the uuid belongs to an account and the password is its password or a token
+    // issued to it (the account service's login hands one out); empty otherwise.
     std::string issueToken(const std::string& uuid, const std::string& password);
     WorldAccount* accountOfToken(const std::string& token);
     // The account that logged in to the game server last (the demo world has one player at a time).

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SDKControllerDelegate.h"
+#include "cocoa/CCObject.h"
+
+// The game's receiver of platform results: each becomes a numbered notification for the pages; a
+// platform login reported while the game's own scenes are shown also saves the account and asks
+// for the game's login token.
+class PlatformSDKDelegate : public engine::CCObject, public SDKControllerDelegate {
+public:
+    static constexpr int kLoginResult = 1243;
+    static constexpr int kPayFailed = 1244;
+    static constexpr int kLoginMessage = 1245;
+    static constexpr int kPayResult = 1246;
+    static constexpr int kLoginRefresh = 1247;
+
+    static PlatformSDKDelegate* getInstance();
+
+    // Registers with the SDK controller once; a refused registration is tried again next time.
+    bool registerWithController();
+    bool isRegistered() const { return m_bRegistered; }
+
+    void onLoginResult(SDKProtocolParam* param) override;
+    void onLoginMessage(const std::string& message, engine::CCObject* object) override;
+    void onLogout() override;
+    void onPayFailed(engine::CCObject* object) override;
+    void onPayResult(const std::string& message, engine::CCObject* object) override;
+    void onLoginRefresh(engine::CCObject* object) override;
+
+    void onLogoutDelayed(float dt);
+
+private:
+    PlatformSDKDelegate() = default;
+
+    bool m_bRegistered = false;
+};

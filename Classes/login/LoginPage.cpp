@@ -1,0 +1,340 @@
+#include "LoginPage.h"
+
+#include "AccountPage.h"
+#include "CCDirector.h"
+#include "CreateAccountPage.h"
+#include "GameConfig.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "LoadingPage.h"
+#include "LocalSetting.h"
+#include "LoginHandler.h"
+#include "LoginLanguage.h"
+#include "MemberBinding.h"
+#include "PlatformHandlerVantro.h"
+#include "ServerCfgData.h"
+#include "ServerListPage.h"
+#include "actions/CCActionInterval.h"
+#include "actions/CCCallFunc.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCSceneBase.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/preloginpage.ccbi";
+const ccColor3B kRowTextColor = {74, 25, 6};
+const unsigned kNoAccountText = 910202;
+const unsigned kLoginRefusedText = 910203;
+const int kCheckingNetworkText = 99918;
+const int kLoadingSeconds = 15;
+const float kMenuPause = 3.0f;
+const int kLoginRefused = 1;
+
+const LoginServices& services() { return LoginHandler::getInstance()->getServices(); }
+
+template <typename Result>
+Result ask(const std::function<Result()>& f) {
+    return f ? f() : Result();
+}
+
+void showTip(const std::string& text) { GameServices::ui().showMessageTips(text); }
+
+void hideLoadingPage() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+void showLoadingPage() {
+    if (LoadingPage* loading = LoadingPage::getInstance())
+        loading->showWithMode(LoadingPage::kModeLogin, kLoadingSeconds);
+}
+
+void showWaitingHud() {
+    if (services().showWaitingHud) services().showWaitingHud(kCheckingNetworkText);
+}
+
+void hideWaitingHud() {
+    if (services().hideWaitingHud) services().hideWaitingHud();
+}
+
+// The platform's login view with the chosen server; 0 when it opened.
+int showPlatformLogin(const char* key) {
+    if (!services().showPlatformLogin) return -1;
+    return services().showPlatformLogin(key, std::to_string(GameConfig::getInstance()->getDefaultServerIdValue()));
+}
+
+// Pops the account creation scene when it is the one shown, never the login page's own scene.
+void leaveAccountCreation() {
+    CCSceneBase* scene = dynamic_cast<CCSceneBase*>(CCDirector::sharedDirector()->getRunningScene());
+    if (scene && scene->getSceneName() && std::string(scene->getSceneName()) == CreateAccountPage::kSceneName)
+        CCDirector::sharedDirector()->popScene();
+}
+
+}  // namespace
+
+LoginPage* LoginPage::create() {
+    LoginPage* page = new LoginPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+LoginPage::LoginPage() {
+    LoginHandler::getInstance()->setLoginDelegate(this);
+    PlatformHandlerVantro::getInstance()->addCallback(this);
+}
+
+LoginPage::~LoginPage() {
+    LoginHandler::getInstance()->setLoginDelegate(nullptr);
+    PlatformHandlerVantro::getInstance()->removeCallback(this);
+    CC_SAFE_RELEASE(m_pLabelAccount);
+    CC_SAFE_RELEASE(m_pLabelServer);
+    CC_SAFE_RELEASE(m_pVersion);
+    CC_SAFE_RELEASE(m_pEnterGameBtn);
+    CC_SAFE_RELEASE(m_pSpriteBG1);
+    CC_SAFE_RELEASE(m_pSpriteBG2);
+    CC_SAFE_RELEASE(m_pLabelDesc1);
+    CC_SAFE_RELEASE(m_pLabelDesc2);
+}
+
+bool LoginPage::allBound() const {
+    return m_pLabelAccount && m_pLabelServer && m_pVersion && m_pEnterGameBtn && m_pSpriteBG1 && m_pSpriteBG2 &&
+           m_pLabelDesc1 && m_pLabelDesc2;
+}
+
+bool LoginPage::sdkEnabled() const { return ask(services().isSdkEnabled); }
+
+bool LoginPage::init() {
+    if (!CCLayer::init()) return false;
+    m_pRoot = createNodeFromCCBI(kLayout, this);
+    if (!m_pRoot || !allBound() || !dynamic_cast<CCMenu*>(m_pRoot->getChildByTag(kMenuTag))) {
+        CCLog("LoginPage: %s cannot be read or lacks a member", kLayout);
+        return false;
+    }
+    addChild(m_pRoot, kRootZOrder);
+    if (sdkEnabled()) {
+        setAccountName(ask(services().isPlatformLoggedIn) ? ask(services().platformLoginState) : std::string());
+    } else {
+        const std::string saved = PlatformHandlerVantro::getSavedEmail();
+        if (!saved.empty()) setAccountName(saved);
+    }
+    GameConfig* config = GameConfig::getInstance();
+    const int last = LocalSetting::getInteger(LocalSetting::kLastServerId);
+    if (last > 0 && !config->setDefaultServerId(last)) config->setDefaultServerId(0);
+    showServer(config->getDefaultServerIdValue());
+    m_pVersion->setString(("v " + ask(services().bundleVersion)).c_str());
+    for (CCLabelTTF* label : {m_pLabelDesc1, m_pLabelDesc2, m_pLabelServer, m_pLabelAccount})
+        label->setColor(kRowTextColor);
+    return true;
+}
+
+void LoginPage::setAccountName(const std::string& name) {
+    m_strAccountName = name;
+    m_pLabelAccount->setString(name.c_str());
+}
+
+void LoginPage::showServer(int serverId) {
+    GameConfig* config = GameConfig::getInstance();
+    if (!config->setDefaultServerId(serverId)) return;
+    const ServerCfgData* server = config->getServerCfgData(config->getDefaultServerIdValue());
+    if (!server) return;
+    m_pLabelServer->setString(server->name.c_str());
+    LoginHandler::getInstance()->setLoginUrl(server->login_url);
+    if (sdkEnabled() && services().setPlatformServerInfo) services().setPlatformServerInfo(server->id, server->name);
+}
+
+void LoginPage::setMenuEnabled(bool enabled) {
+    if (CCLayer* menu = dynamic_cast<CCLayer*>(m_pRoot->getChildByTag(kMenuTag))) menu->setTouchEnabled(enabled);
+}
+
+bool LoginPage::isMenuEnabled() const {
+    CCLayer* menu = dynamic_cast<CCLayer*>(m_pRoot->getChildByTag(kMenuTag));
+    return menu && menu->isTouchEnabled();
+}
+
+void LoginPage::enableMenu() { setMenuEnabled(true); }
+
+void LoginPage::disableMenuForAWhile() {
+    setMenuEnabled(false);
+    runAction(CCSequence::createWithTwoActions(CCDelayTime::create(kMenuPause),
+                                               CCCallFunc::create(this, callfunc_selector(LoginPage::enableMenu))));
+}
+
+void LoginPage::refreshAccount() {
+    if (sdkEnabled()) {
+        setAccountName(ask(services().platformLoginState));
+        PlatformHandlerVantro::saveAccount(ask(services().platformUuid), ask(services().platformLoginState),
+                                           ask(services().platformPassword));
+    } else {
+        setAccountName(PlatformHandlerVantro::getSavedEmail());
+    }
+}
+
+void LoginPage::refreshServerListPage() {
+    if (ServerListPage* page = dynamic_cast<ServerListPage*>(getChildByTag(kServerListTag))) page->refresh();
+}
+
+bool LoginPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    return bindMember(memberName, "m_pLabelAccount", node, m_pLabelAccount) ||
+           bindMember(memberName, "m_pLabelServer", node, m_pLabelServer) ||
+           bindMember(memberName, "m_pVersion", node, m_pVersion) ||
+           bindMember(memberName, "m_pEnterGameBtn", node, m_pEnterGameBtn) ||
+           bindMember(memberName, "m_pSpriteBG1", node, m_pSpriteBG1) ||
+           bindMember(memberName, "m_pSpriteBG2", node, m_pSpriteBG2) ||
+           bindMember(memberName, "m_pLabelDesc1", node, m_pLabelDesc1) ||
+           bindMember(memberName, "m_pLabelDesc2", node, m_pLabelDesc2);
+}
+
+SEL_MenuHandler LoginPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickAccountBtn") return menu_selector(LoginPage::onClickAccountBtn);
+    if (selector == "onClickServerBtn") return menu_selector(LoginPage::onClickServerBtn);
+    if (selector == "onClickLoginBtn") return menu_selector(LoginPage::onClickLoginBtn);
+    return nullptr;
+}
+
+void LoginPage::onClickAccountBtn(CCObject*) {
+    if (sdkEnabled()) {
+        if (ask(services().isPlatformLoggedIn) && services().platformLogout) services().platformLogout();
+        if (showPlatformLogin("server_id") == 0) {
+            m_bAwaitingAccountLogin = false;
+            disableMenuForAWhile();
+        }
+        return;
+    }
+    m_bAwaitingAccountLogin = false;
+    AccountPage* page = AccountPage::create();
+    if (!page) return;
+    setMenuEnabled(false);
+    addChild(page, kChildZOrder, kAccountPageTag);
+}
+
+void LoginPage::onClickServerBtn(CCObject*) {
+    GameConfig::getInstance()->requestServerList();
+    ServerListPage* page = ServerListPage::create();
+    if (!page) return;
+    setMenuEnabled(false);
+    addChild(page, kChildZOrder, kServerListTag);
+}
+
+void LoginPage::onClickLoginBtn(CCObject*) {
+    showWaitingHud();
+    LoginHandler* handler = LoginHandler::getInstance();
+    const bool online = handler->isNetworkAvailable();
+    hideWaitingHud();
+    if (!online) return handler->showNetworkUnavailableAlert();
+    prepareEnter();
+}
+
+void LoginPage::prepareEnter() {
+    GameConfig* config = GameConfig::getInstance();
+    const int serverId = config->getDefaultServerIdValue();
+    if (!config->needsAddressLookup(serverId)) return enter();
+    showWaitingHud();
+    config->resolveServerAddress(serverId, this, callfuncO_selector(LoginPage::onServerResolved));
+}
+
+void LoginPage::onServerResolved(CCObject* result) {
+    hideWaitingHud();
+    CCDictionary* answer = dynamic_cast<CCDictionary*>(result);
+    CCInteger* code = answer ? dynamic_cast<CCInteger*>(answer->objectForKey("code")) : nullptr;
+    if (code && code->getValue() == 0) return enter();
+    CCString* message = answer ? dynamic_cast<CCString*>(answer->objectForKey("err_msg")) : nullptr;
+    if (services().showAlert)
+        services().showAlert("cannot parse server address", message ? message->getCString() : "", "Try Again", this,
+                             callfunc_selector(LoginPage::prepareEnter));
+}
+
+void LoginPage::enter() {
+    LoginHandler* handler = LoginHandler::getInstance();
+    if (sdkEnabled()) {
+        if (!ask(services().isPlatformLoggedIn)) {
+            m_bAwaitingAccountLogin = true;
+            if (showPlatformLogin("serverId") == 0) disableMenuForAWhile();
+            return;
+        }
+        if (handler->isTokenReceived())
+            handler->connectGameServer();
+        else
+            handler->requestLoginToken(ask(services().platformUuid), ask(services().platformPassword),
+                                       ask(services().platformId), true);
+    } else {
+        m_bAwaitingAccountLogin = true;
+        const std::string uuid = PlatformHandlerVantro::getSavedUuid();
+        const std::string email = PlatformHandlerVantro::getSavedEmail();
+        const std::string password = PlatformHandlerVantro::getSavedPassword();
+        if (uuid.empty() || email.empty() || password.empty())
+            return showTip(login::LoginLanguage::getInstance()->getText(kNoAccountText));
+        PlatformHandlerVantro::getInstance()->login(uuid, email, password);
+    }
+    showLoadingPage();
+}
+
+void LoginPage::onRegisterSuccess(const std::string&, const std::string& email, const std::string&) {
+    hideLoadingPage();
+    leaveAccountCreation();
+    removeChildByTag(kAccountPageTag, true);
+    setMenuEnabled(true);
+    setAccountName(email);
+}
+
+void LoginPage::onLoginSuccess() {
+    setMenuEnabled(true);
+    LoginHandler* handler = LoginHandler::getInstance();
+    if (sdkEnabled()) {
+        setAccountName(ask(services().platformLoginState));
+        PlatformHandlerVantro::saveAccount(ask(services().platformUuid), ask(services().platformLoginState),
+                                           ask(services().platformPassword));
+        handler->requestLoginToken(ask(services().platformUuid), ask(services().platformPassword),
+                                   handler->getPlatformId(), false);
+        return;
+    }
+    removeChildByTag(kAccountPageTag, true);
+    setMenuEnabled(true);
+    setAccountName(PlatformHandlerVantro::getSavedEmail());
+    if (!m_bAwaitingAccountLogin) return;
+    PlatformHandlerVantro* accounts = PlatformHandlerVantro::getInstance();
+    handler->requestLoginToken(accounts->getUuid(), accounts->getToken(), handler->getPlatformId(), true);
+}
+
+void LoginPage::onRegisterFailed(int, const std::string& desc) {
+    hideLoadingPage();
+    showTip(desc);
+}
+
+void LoginPage::onLoginFailed(int, const std::string& desc) {
+    hideLoadingPage();
+    showTip(desc);
+}
+
+void LoginPage::onServerConnected() { LoginHandler::getInstance()->sendLogin(); }
+
+void LoginPage::onLoginFailed(int ret) {
+    if (ret == kLoginRefused)
+        showTip(login::LoginLanguage::getInstance()->getText(kLoginRefusedText));
+    else
+        GameServices::ui().showErrorTips(ret);
+}
+
+void LoginPage::onLoginSucceeded() {
+    if (services().scheduleActivityReminders) services().scheduleActivityReminders();
+}
+
+void LoginPage::onRoleList(const std::vector<int>& roleIds) {
+    if (!roleIds.empty()) LoginHandler::getInstance()->selectRole(roleIds.front());
+}

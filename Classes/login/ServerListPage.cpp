@@ -1,0 +1,166 @@
+#include "ServerListPage.h"
+
+#include "CCDirector.h"
+#include "GameConfig.h"
+#include "LocalSetting.h"
+#include "LoginPage.h"
+#include "MemberBinding.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "ServerCfgData.h"
+#include "ServerListItem.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCTableViewExt.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/selectserver.ccbi";
+const char* const kRowLayout = "ui_ccb/selserver2.ccbi";
+const int kNewServer = 1;
+const char* const kNewSign = "login_new_sign.png";
+const char* const kBusySign = "login_fire_sign.png";
+const CCSize kCellSize(450, 70);
+
+}  // namespace
+
+ServerListPage* ServerListPage::create() {
+    ServerListPage* page = new ServerListPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+ServerListPage::ServerListPage() { NotificationManager::getInstance()->addObserver(this); }
+
+ServerListPage::~ServerListPage() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pTableViewExt);
+    CC_SAFE_RELEASE(m_pLabelRecentServer1);
+    CC_SAFE_RELEASE(m_pLabelRecentServer2);
+    CC_SAFE_RELEASE(m_pSpriteRecentServerState1);
+    CC_SAFE_RELEASE(m_pSpriteRecentServerState2);
+    CC_SAFE_RELEASE(m_pRecentServerBtn1);
+    CC_SAFE_RELEASE(m_pRecentServerBtn2);
+}
+
+void ServerListPage::showServerEntry(const ServerCfgData* server, CCLabelTTF* label, CCSprite* sign,
+                                     CCMenuItem* button) {
+    label->setString(server ? server->name.c_str() : "");
+    sign->setVisible(server != nullptr);
+    button->setVisible(server != nullptr);
+    if (!server) return;
+    const char* frameName = server->state == kNewServer ? kNewSign : kBusySign;
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
+        sign->setDisplayFrame(frame);
+    else
+        CCLog("ServerListPage: no sprite frame %s", frameName);
+    button->setTag(server->id);
+}
+
+bool ServerListPage::allBound() const {
+    return m_pTableViewExt && m_pLabelRecentServer1 && m_pLabelRecentServer2 && m_pSpriteRecentServerState1 &&
+           m_pSpriteRecentServerState2 && m_pRecentServerBtn1 && m_pRecentServerBtn2;
+}
+
+bool ServerListPage::init() {
+    if (!CCLayer::init()) return false;
+    m_pRoot = createNodeFromCCBI(kLayout, this);
+    if (!m_pRoot || !allBound() || !m_pRoot->getChildByTag(kPanelTag)) {
+        CCLog("ServerListPage: %s cannot be read or lacks a member", kLayout);
+        return false;
+    }
+    addChild(m_pRoot, kRootZOrder);
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    m_frame = m_pRoot->getChildByTag(kPanelTag)->boundingBox();
+    refresh();
+    return true;
+}
+
+void ServerListPage::refresh() {
+    GameConfig* config = GameConfig::getInstance();
+    const ServerCfgData* recent1 = config->getServerCfgData(LocalSetting::getInteger(LocalSetting::kLastServerId));
+    const ServerCfgData* recent2 = config->getServerCfgData(LocalSetting::getInteger(LocalSetting::kLastServerId2));
+    if (recent2 == recent1) recent2 = nullptr;
+    // A player new to the list is offered its first server.
+    if (!recent1 && !config->getServerList().empty()) recent2 = config->getServerList().front();
+    showServerEntry(recent1, m_pLabelRecentServer1, m_pSpriteRecentServerState1, m_pRecentServerBtn1);
+    showServerEntry(recent2, m_pLabelRecentServer2, m_pSpriteRecentServerState2, m_pRecentServerBtn2);
+    m_pTableViewExt->m_uRowCount = static_cast<unsigned>((config->getServerList().size() + 1) / 2);
+    m_pTableViewExt->reloadData();
+}
+
+CCTableViewItem* ServerListPage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    return ServerListItem::createWithCCBI(kRowLayout);
+}
+
+bool ServerListPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    return bindMember(memberName, "m_pTableViewExt", node, m_pTableViewExt) ||
+           bindMember(memberName, "m_pLabelRecentServer1", node, m_pLabelRecentServer1) ||
+           bindMember(memberName, "m_pLabelRecentServer2", node, m_pLabelRecentServer2) ||
+           bindMember(memberName, "m_pSpriteRecentServerState1", node, m_pSpriteRecentServerState1) ||
+           bindMember(memberName, "m_pSpriteRecentServerState2", node, m_pSpriteRecentServerState2) ||
+           bindMember(memberName, "m_pRecentServerBtn1", node, m_pRecentServerBtn1) ||
+           bindMember(memberName, "m_pRecentServerBtn2", node, m_pRecentServerBtn2);
+}
+
+SEL_MenuHandler ServerListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickServerBtn") == 0)
+        return menu_selector(ServerListPage::onClickServerBtn);
+    return nullptr;
+}
+
+void ServerListPage::onClickServerBtn(CCObject* sender) {
+    if (CCNode* button = dynamic_cast<CCNode*>(sender)) chooseServer(button->getTag());
+}
+
+void ServerListPage::onNotification(NotificationMsg* message) {
+    if (message->id != ServerListItem::kServerChosen) return;
+    if (CCInteger* id = dynamic_cast<CCInteger*>(message->first)) chooseServer(id->getValue());
+}
+
+void ServerListPage::chooseServer(int id) {
+    if (LoginPage* page = dynamic_cast<LoginPage*>(getParent())) {
+        page->showServer(id);
+        page->setMenuEnabled(true);
+    }
+    removeFromParentAndCleanup(true);
+}
+
+void ServerListPage::close() {
+    if (LoginPage* page = dynamic_cast<LoginPage*>(getParent())) page->setMenuEnabled(true);
+    removeFromParentAndCleanup(true);
+}
+
+void ServerListPage::onEnter() {
+    CCLayer::onEnter();
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
+}
+
+void ServerListPage::onExit() {
+    CCLayer::onExit();
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+}
+
+bool ServerListPage::outsideFrame(CCTouch* touch) const {
+    return !m_frame.containsPoint(m_pRoot->convertTouchToNodeSpace(touch));
+}
+
+bool ServerListPage::ccTouchBegan(CCTouch* touch, CCEvent*) { return outsideFrame(touch); }
+
+void ServerListPage::ccTouchEnded(CCTouch* touch, CCEvent*) {
+    if (outsideFrame(touch)) close();
+}

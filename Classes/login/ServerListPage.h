@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "cocoa/CCGeometry.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCTableViewExt;
+struct ServerCfgData;
+
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// The panel the login page opens over itself to choose a game server: the player's two recent
+// servers and the list of every server, two a row. Choosing one shows it on the login page; a tap
+// outside the panel closes it without a change.
+class ServerListPage : public engine::CCLayer,
+                       public CCTableViewExtDelegate,
+                       public engine::extension::CCBMemberVariableAssigner,
+                       public engine::extension::CCBSelectorResolver,
+                       public ObserverProtocol {
+public:
+    static constexpr int kRootZOrder = 10;
+    static constexpr int kPanelTag = 1;
+
+    static ServerListPage* create();
+    ~ServerListPage() override;
+
+    // Shows a server in an entry (name, sign, button tagged with its id); null empties the entry.
+    static void showServerEntry(const ServerCfgData* server, engine::CCLabelTTF* label, engine::CCSprite* sign,
+                                engine::CCMenuItem* button);
+
+    bool init() override;
+    void refresh();
+
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+
+    void onEnter() override;
+    void onExit() override;
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+
+    CCTableViewExt* getTableView() const { return m_pTableViewExt; }
+    engine::CCLabelTTF* getRecentLabel(int slot) const {
+        return slot == 0 ? m_pLabelRecentServer1 : m_pLabelRecentServer2;
+    }
+    engine::CCMenuItem* getRecentButton(int slot) const {
+        return slot == 0 ? m_pRecentServerBtn1 : m_pRecentServerBtn2;
+    }
+    engine::CCSprite* getRecentSign(int slot) const {
+        return slot == 0 ? m_pSpriteRecentServerState1 : m_pSpriteRecentServerState2;
+    }
+
+private:
+    ServerListPage();
+
+    bool allBound() const;
+    void onClickServerBtn(engine::CCObject* sender);
+    void chooseServer(int id);
+    void close();
+    bool outsideFrame(engine::CCTouch* touch) const;
+
+    engine::CCNode* m_pRoot = nullptr;
+    engine::CCRect m_frame;
+    CCTableViewExt* m_pTableViewExt = nullptr;
+    engine::CCLabelTTF* m_pLabelRecentServer1 = nullptr;
+    engine::CCLabelTTF* m_pLabelRecentServer2 = nullptr;
+    engine::CCSprite* m_pSpriteRecentServerState1 = nullptr;
+    engine::CCSprite* m_pSpriteRecentServerState2 = nullptr;
+    engine::CCMenuItem* m_pRecentServerBtn1 = nullptr;
+    engine::CCMenuItem* m_pRecentServerBtn2 = nullptr;
+};

@@ -1,0 +1,235 @@
+// The login road as a player walks it, in the client started in-process against the demo world:
+// the loading scene's login page, the publisher account pages, the token, the game server and the
+// role.
+#include <gtest/gtest.h>
+
+#include "AccountPage.h"
+#include "CCDirector.h"
+#include "CreateAccountPage.h"
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "GameConfig.h"
+#include "LoadingPage.h"
+#include "LoginHandler.h"
+#include "LoginLanguage.h"
+#include "LoginPage.h"
+#include "MessageDispatcher.h"
+#include "base/net/NetManager.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "ObserverProtocol.h"
+#include "PlatformHandlerVantro.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "ServerListPage.h"
+#include "brel.pb.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+#include "Foundation/NSUserDefaults.h"
+#include "UIKit/UIResponder.h"
+#include "platform/ios/CCUserDefault.h"
+#include "tools/CCSceneBase.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+// Role creation, or first the opening animation that leads to it (by the package's source).
+const int kOpenRoleCreation = 1240;
+const int kOpenAnimation = 1338;
+
+struct Heard : ObserverProtocol {
+    std::vector<int> ids;
+    Heard() { NotificationManager::getInstance()->addObserver(this); }
+    ~Heard() { NotificationManager::getInstance()->removeObserver(this); }
+    void onNotification(NotificationMsg* message) override { ids.push_back(message->id); }
+    bool has(int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+};
+
+std::string loginText(unsigned id) { return login::LoginLanguage::getInstance()->getText(id); }
+
+class LoginRoadTest : public ::testing::Test {
+protected:
+    explicit LoginRoadTest(const devserver::WorldSwitches& switches = devserver::WorldSwitches()) : world(switches) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+    }
+    void TearDown() override {
+        LoginHandler::getInstance()->stopKeepAlive();
+        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
+        driver.stop();
+        world.stop();
+        // The music a scene started goes now, while the audio session it plays in still exists.
+        audio::SimpleAudioEngine::end();
+        engine::CCUserDefault::purgeSharedUserDefault();
+        NSUserDefaults::resetStandardUserDefaults();
+    }
+
+    // The loading scene runs its start-up steps and puts the login page in its place.
+    LoginPage* openLoginPage() {
+        LoginPage* page = nullptr;
+        driver.stepUntil(
+            [&] {
+                CCScene* scene = driver.runningScene();
+                page = scene ? dynamic_cast<LoginPage*>(scene->getChildByTag(LoginPage::kTag)) : nullptr;
+                return page && GameConfig::getInstance()->isServerListLoaded();
+            },
+            "the login page", 3000);
+        driver.step(2);
+        return page;
+    }
+    std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
+    bool tapText(const std::string& text) { return driver.tap(driver.findByText(text)); }
+    bool tipShown(const std::string& text) {
+        return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the tip \"" + text + "\"");
+    }
+    // One key at a time, as a person types, then the keyboard's done key.
+    void typeInto(extension::CCEditBox* box, const std::string& text) {
+        ASSERT_TRUE(driver.tap(box)) << driver.lastError();
+        for (char key : text) driver.type(std::string(1, key));
+        if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+        ASSERT_TRUE(driver.step(2));
+    }
+    bool runningSceneIs(const char* name) {
+        CCSceneBase* scene = dynamic_cast<CCSceneBase*>(driver.runningScene());
+        return scene && scene->getSceneName() && std::string(scene->getSceneName()) == name;
+    }
+    bool gameServerGot(uint32_t command) {
+        for (const devserver::Frame& frame : world.server().game().received())
+            if (frame.command == command) return true;
+        return false;
+    }
+    std::string screenshot(const std::string& name) {
+        const std::string dir = (std::filesystem::current_path() / "screenshots").string();
+        std::filesystem::create_directories(dir);
+        return dir + "/" + name;
+    }
+
+    TempDirectory home;
+    testsupport::DevServerFixture world;
+    UIDriver driver;
+};
+
+TEST_F(LoginRoadTest, AFreshPlayerRegistersAnAccountAndIsAskedForARole) {
+    Heard heard;
+    LoginPage* page = openLoginPage();
+    ASSERT_NE(page, nullptr) << driver.lastError();
+    EXPECT_EQ(label("m_pLabelAccount"), "Tap to log in");  // no saved account: the layout's text
+    EXPECT_EQ(label("m_pLabelServer"), "Demo Realm");
+    EXPECT_EQ(label("m_pVersion").rfind("v ", 0), 0u);
+
+    // Enter without an account: only the tip.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pEnterGameBtn"))) << driver.lastError();
+    EXPECT_TRUE(tipShown(loginText(910202))) << driver.lastError();
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());
+    EXPECT_EQ(world.server().web().hits("/platform/login"), 0);
+
+    // The account button opens the publisher account page over the disabled menu.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pSpriteBG1"))) << driver.lastError();
+    ASSERT_NE(dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag)), nullptr);
+    EXPECT_FALSE(page->isMenuEnabled());
+    ASSERT_TRUE(tapText("New account")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return runningSceneIs("CreateAccountPage"); }, "the account creation page"));
+    CreateAccountPage* form =
+        dynamic_cast<CreateAccountPage*>(driver.runningScene()->getChildByTag(SceneManager::kMainLayerTag));
+    ASSERT_NE(form, nullptr);
+
+    ASSERT_TRUE(tapText("Create")) << driver.lastError();
+    EXPECT_TRUE(tipShown(loginText(910101))) << driver.lastError();
+
+    typeInto(form->getEditBox(CreateAccountPage::kInputBoxIndexMail), "fresh@cardgame.local");
+    typeInto(form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd), "abcdefghijkl");
+    EXPECT_STREQ(form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd)->getText(), "abcdefghij");
+    ASSERT_TRUE(tapText("Create")) << driver.lastError();
+    EXPECT_TRUE(tipShown(loginText(910104))) << driver.lastError();
+    typeInto(form->getEditBox(CreateAccountPage::kInputBoxIndexConfirmPasswd), "abcdefghij");
+    ASSERT_TRUE(tapText("Create")) << driver.lastError();
+    EXPECT_TRUE(LoadingPage::getInstance()->isShown());
+
+    // Registered: back on the login page with the new account, not logged in.
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getAccountName() == "fresh@cardgame.local"; }, "the new account"));
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.runningScene() == page->getParent(); }, "the login scene"));
+    EXPECT_EQ(page->getChildByTag(LoginPage::kAccountPageTag), nullptr);
+    EXPECT_TRUE(page->isMenuEnabled());
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());
+    EXPECT_EQ(label("m_pLabelAccount"), "fresh@cardgame.local");
+    const std::string query = world.server().web().lastQuery("/platform/register");
+    EXPECT_NE(query.find("phone=&"), std::string::npos) << query;
+    EXPECT_NE(query.find("game_id=81000000"), std::string::npos) << query;
+    ASSERT_NE(world.world().findAccountByEmail("fresh@cardgame.local"), nullptr);
+    EXPECT_EQ(world.world().findAccountByEmail("fresh@cardgame.local")->password, "abcdefghij");
+    EXPECT_EQ(world.server().web().hits("/platform/login"), 0);
+    EXPECT_EQ(world.server().web().hits("/web/login.php"), 0);
+    ASSERT_TRUE(driver.step(2));
+    ASSERT_TRUE(driver.saveFrame(screenshot("loginpage.png"))) << driver.lastError();
+
+    // Enter: the account service's login, the token, the game server; the account has no role.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pEnterGameBtn"))) << driver.lastError();
+    EXPECT_TRUE(LoadingPage::getInstance()->isShown());
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return heard.has(kOpenRoleCreation) || heard.has(kOpenAnimation); }, "role creation"));
+    EXPECT_EQ(world.server().web().hits("/platform/login"), 1);
+    EXPECT_EQ(world.server().web().hits("/web/login.php"), 1);
+    EXPECT_TRUE(gameServerGot(brel::ID_C2S_Login));
+    EXPECT_TRUE(LoginHandler::getInstance()->isLoggedIn());
+}
+
+}  // namespace
+
+namespace {
+
+// A player who logged in before: the saved account shows on the page and enter goes into the game.
+TEST_F(LoginRoadTest, TheSavedAccountGoesStraightIntoTheGame) {
+    PlatformHandlerVantro::saveAccount(testsupport::DevServerFixture::demoUuid(), "demo@cardgame.local",
+                                       testsupport::DevServerFixture::demoPassword());
+    LoginPage* page = openLoginPage();
+    ASSERT_NE(page, nullptr) << driver.lastError();
+    EXPECT_EQ(label("m_pLabelAccount"), "demo@cardgame.local");
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pEnterGameBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return LoginHandler::getInstance()->getSelectedRoleId() == 10001; },
+                                 "the demo role selected"));
+    EXPECT_TRUE(gameServerGot(brel::ID_C2S_Select));
+    EXPECT_EQ(world.server().web().hits("/platform/register"), 0);
+    EXPECT_NE(world.server().web().lastQuery("/platform/login").find("uuid=8F3A2C10"), std::string::npos);
+}
+
+// The server row opens the list; choosing the other server shows it and closes the list.
+TEST_F(LoginRoadTest, TheServerListChoosesTheServer) {
+    LoginPage* page = openLoginPage();
+    ASSERT_NE(page, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pSpriteBG2"))) << driver.lastError();
+    ServerListPage* list = dynamic_cast<ServerListPage*>(page->getChildByTag(LoginPage::kServerListTag));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(page->isMenuEnabled());
+    ASSERT_TRUE(driver.step(2));
+    // Fresh: no recent server, the list's first offered in the second entry; one row of two.
+    EXPECT_FALSE(list->getRecentButton(0)->isVisible());
+    EXPECT_EQ(UIDriver::labelText(list->getRecentLabel(1)), "Demo Realm");
+    ASSERT_TRUE(driver.saveFrame(screenshot("serverlist.png"))) << driver.lastError();
+    ASSERT_TRUE(tapText("Quiet Realm")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getChildByTag(LoginPage::kServerListTag) == nullptr; },
+                                 "the list to close"));
+    EXPECT_EQ(label("m_pLabelServer"), "Quiet Realm");
+    EXPECT_EQ(GameConfig::getInstance()->getDefaultServerIdValue(), 2);
+    EXPECT_TRUE(page->isMenuEnabled());
+
+    // A tap outside the panel closes the list without a change.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pSpriteBG2"))) << driver.lastError();
+    ASSERT_NE(page->getChildByTag(LoginPage::kServerListTag), nullptr);
+    driver.tapAt(CCPoint(10, 10));
+    ASSERT_TRUE(driver.step());
+    EXPECT_EQ(page->getChildByTag(LoginPage::kServerListTag), nullptr);
+    EXPECT_EQ(label("m_pLabelServer"), "Quiet Realm");
+    EXPECT_TRUE(page->isMenuEnabled());
+}
+
+}  // namespace
