@@ -4,7 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
-#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -84,10 +84,9 @@ int attributeValueToInt(const char* text) {
         return errno == ERANGE ? 0 : static_cast<int>(static_cast<unsigned>(bits));
     }
     const long value = std::strtol(start, &end, 10);
-    if (end == start) return 0;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    // Beyond the integer range only the low 32 bits are kept, as the tables' unsigned ids up to
+    // 4294967295 need.
+    return end == start ? 0 : static_cast<int>(static_cast<uint32_t>(value));
 }
 
 float getNodePropForFloat(tinyxml2::XMLElement* element, const char* propName) {

@@ -29,7 +29,7 @@ tinyxml2::XMLElement* getNextSiblingElement(tinyxml2::XMLElement* element);
 std::string getNodePropForChar(tinyxml2::XMLElement* element, const char* propName);
 int getNodePropForInt(tinyxml2::XMLElement* element, const char* propName);
 // An attribute's text as an integer: leading blanks, a sign and trailing text are allowed, "0x" reads
-// hexadecimal bits; 0 when there is no number, the nearest integer when it does not fit.
+// hexadecimal bits; 0 when there is no number, the low 32 bits when it does not fit.
 int attributeValueToInt(const char* text);
 float getNodePropForFloat(tinyxml2::XMLElement* element, const char* propName);
 

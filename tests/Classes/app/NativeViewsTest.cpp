@@ -9,6 +9,8 @@
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UITextField.h"
+#include "CCDirector.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +64,13 @@ protected:
 };
 
 TEST_F(NativeViewsTest, AnAlertShowsOverTheSceneAndItsButtonAnswersIt) {
+    // A scene of one known colour under the alert.
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChild(engine::CCLayerColor::create(engine::ccColor4B{200, 150, 100, 255}));
+    engine::CCDirector::sharedDirector()->replaceScene(scene);
+    ASSERT_TRUE(driver.step(2));
     const Rgb before = rgb(driver.presentedColourAt(CGPointMake(4, 4)));
+    ASSERT_EQ(before.g, 150);
     OSAlertManager::getInstance()->showAlert("No network", "Check the connection and try again.", "OK", target,
                                              callfunc_selector(Dismissals::onDismissed));
     ASSERT_TRUE(driver.step());

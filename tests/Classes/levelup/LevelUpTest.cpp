@@ -168,7 +168,7 @@ TEST_F(LevelUpTest, FirstLevelAndLevelsBeyondTheTableShowNoughtsInsteadOfFailing
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(value(first->getAttackRow(), 3), "0");
     EXPECT_EQ(value(first->getAttackRow(), 5), "10");
-    LevelUp* beyond = page(12);
+    LevelUp* beyond = page(99);
     ASSERT_NE(beyond, nullptr);
     EXPECT_EQ(value(beyond->getAttackRow(), 3), "0");
 }

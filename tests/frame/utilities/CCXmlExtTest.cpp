@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,17 +116,8 @@ TEST(CCXmlExtValuesTest, AttributeTextsReadAsIntegers) {
         const char* text;
         int value;
     } cases[] = {
-        {"42", 42},
-        {"  -7", -7},
-        {"+3", 3},
-        {"12abc", 12},
-        {"abc", 0},
-        {"", 0},
-        {"0x1F", 31},
-        {"0xFFFFFFFF", -1},
-        {"99999999999", INT_MAX},
-        {"-99999999999", INT_MIN},
-        {nullptr, 0},
+        {"42", 42},   {"  -7", -7},       {"+3", 3},          {"12abc", 12},     {"abc", 0},   {"", 0},
+        {"0x1F", 31}, {"0xFFFFFFFF", -1}, {"4294967295", -1}, {"4294967296", 0}, {nullptr, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value, attributeValueToInt(c.text)) << (c.text ? c.text : "null");
 }
