@@ -21,6 +21,7 @@
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "ServerListPage.h"
+#include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -79,6 +80,9 @@ protected:
         LoginPage* page = nullptr;
         driver.stepUntil(
             [&] {
+                // The start-up notice's alert takes every touch until it is answered.
+                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                    driver.answerAlert(alert->buttonTitles().front());
                 // The loading scene's main layer holds the login page.
                 CCScene* scene = driver.runningScene();
                 CCNode* layer = scene ? scene->getChildByTag(SceneManager::kMainLayerTag) : nullptr;
@@ -159,7 +163,9 @@ TEST_F(LoginRoadTest, AFreshPlayerRegistersAnAccountAndIsAskedForARole) {
 
     // Registered: back on the login page with the new account, not logged in.
     ASSERT_TRUE(driver.stepUntil([&] { return page->getAccountName() == "fresh@cardgame.local"; }, "the new account"));
-    ASSERT_TRUE(driver.stepUntil([&] { return driver.runningScene() == page->getParent(); }, "the login scene"));
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return page->getParent() && driver.runningScene() == page->getParent()->getParent(); },
+                         "the login scene"));
     EXPECT_EQ(page->getChildByTag(LoginPage::kAccountPageTag), nullptr);
     EXPECT_TRUE(page->isMenuEnabled());
     EXPECT_FALSE(LoadingPage::getInstance()->isShown());
@@ -190,8 +196,7 @@ TEST_F(LoginRoadTest, AFreshPlayerRegistersAnAccountAndIsAskedForARole) {
 namespace {
 
 // A player who logged in before: the saved account shows on the page and enter goes into the game.
-// Disabled: since the loading scene adds the login page, enter does not reach the role selection here.
-TEST_F(LoginRoadTest, DISABLED_TheSavedAccountGoesStraightIntoTheGame) {
+TEST_F(LoginRoadTest, TheSavedAccountGoesStraightIntoTheGame) {
     PlatformHandlerVantro::saveAccount(testsupport::DevServerFixture::demoUuid(), "demo@cardgame.local",
                                        testsupport::DevServerFixture::demoPassword());
     LoginPage* page = openLoginPage();
