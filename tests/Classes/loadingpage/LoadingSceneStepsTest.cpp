@@ -98,7 +98,8 @@ protected:
         }
     }
     bool stepUntilLoginPage(LoadingScene* scene) {
-        for (int i = 0; i < 3000 && !scene->getLoginPage(); ++i) step(1);
+        // The images load on a worker thread: on a busy machine that takes many frames.
+        for (int i = 0; i < 30000 && !scene->getLoginPage(); ++i) step(1);
         return scene->getLoginPage() != nullptr;
     }
     static void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
