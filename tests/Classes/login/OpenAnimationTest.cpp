@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "BaseOpenAnimationPage.h"
+#include "OpenAnimationBubblePage.h"
 #include "OpenAnimationDialogPage.h"
 #include "OpenAnimationManagerPage.h"
 #include "OpenAnimationMask.h"
@@ -98,8 +100,17 @@ TEST_F(OpenAnimationTest, PageOneRisesOutInTwentyFramesAndPageTwoClimbsToTheBand
 TEST_F(OpenAnimationTest, SequencePlaysThroughEveryPageAndEndsAtHeroSelection) {
     OpenAnimationManagerPage* manager = start();
     ASSERT_NE(manager, nullptr);
+    // The bubble page plays on the way, and every page the manager holds is an opening page.
+    bool bubbleSeen = false;
+    bool allOpeningPages = true;
     // The closing page ends when its last speaker has left to the right.
     const auto ended = [&] {
+        bubbleSeen = bubbleSeen || page<OpenAnimationBubblePage>(manager) != nullptr;
+        for (unsigned i = 0; i < manager->getChildrenCount(); ++i) {
+            CCObject* child = manager->getChildren()->objectAtIndex(i);
+            allOpeningPages = allOpeningPages &&
+                              (dynamic_cast<BaseOpenAnimationPage*>(child) || dynamic_cast<OpenAnimationMask*>(child));
+        }
         OpenAnimationDialogPage* closing = page<OpenAnimationDialogPage>(manager);
         return closing && closing->getHero(8)->getPositionX() == 740;
     };
@@ -110,6 +121,8 @@ TEST_F(OpenAnimationTest, SequencePlaysThroughEveryPageAndEndsAtHeroSelection) {
     }
     EXPECT_EQ(count(kShowHeroPage), 1);
     EXPECT_EQ(pagesAskedFor(), (std::vector<int>{4, 5, 7, 6, 8}));
+    EXPECT_TRUE(bubbleSeen);
+    EXPECT_TRUE(allOpeningPages);
     for (int signal : {kRiseStarted, kDialogueEnded, kPage4Leaving}) EXPECT_EQ(count(signal), 1) << signal;
     EXPECT_EQ(OpenAnimationMask::getInstance()->getParent(), nullptr) << "a new one: the shared one went";
 
