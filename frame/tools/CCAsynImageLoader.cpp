@@ -123,9 +123,11 @@ void CCAsynImageLoader::loadTexture(const std::string& requested, CCObject* targ
     requestTexture(name);
 }
 
+// An image that could not be read leaves its sprites as they are and tells only the preloads, with
+// no texture, so that a page counting its preloads still ends.
 void CCAsynImageLoader::onTextureLoaded(const std::string& name, CCTexture2D* texture) {
     auto found = m_pending.find(name);
-    if (!texture || found == m_pending.end()) {
+    if (found == m_pending.end()) {
         return;
     }
     // Taken out first: a callback may ask for more images.
@@ -134,6 +136,9 @@ void CCAsynImageLoader::onTextureLoaded(const std::string& name, CCTexture2D* te
     for (unsigned int i = 0; i < list->count(); ++i) {
         Record* record = static_cast<Record*>(list->objectAtIndex(i));
         if (record->m_pSprite) {
+            if (!texture) {
+                continue;
+            }
             applyTexture(record->m_pSprite, texture, record->m_bHideUntilLoaded);
         }
         CCObject* target = record->m_pTarget;

@@ -40,10 +40,9 @@ void CCTextureAsynLoaderDelegate::loadTexture(const std::string& name, CCAsynIma
         CCImage::kFmtUnKnown);
 }
 
+// A file that cannot be read is told with no texture, so that nobody waits for it forever.
 void CCTextureAsynLoaderDelegate::onTextureLoaded(CCObject* texture, const char* name) {
-    if (CCTexture2D* loaded = dynamic_cast<CCTexture2D*>(texture)) {
-        dispatchTexture(name, loaded);
-    }
+    dispatchTexture(name, dynamic_cast<CCTexture2D*>(texture));
 }
 
 void CCTextureAsynLoaderDelegate::dispatchTexture(const std::string& name, CCTexture2D* texture) {
@@ -52,7 +51,9 @@ void CCTextureAsynLoaderDelegate::dispatchTexture(const std::string& name, CCTex
         if (found != m_waiting.end()) {
             m_waiting.erase(found);
         }
-        CCDirector::sharedDirector()->purgeCachedData();
+        if (texture) {
+            CCDirector::sharedDirector()->purgeCachedData();
+        }
         return;
     }
     std::vector<CCAsynImageLoader*> serving = std::move(found->second);

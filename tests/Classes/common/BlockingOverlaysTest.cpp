@@ -269,6 +269,7 @@ TEST_F(BlockingOverlaysTest, WaitPagePostsOnceTheLastImageIsLoaded) {
     const char* cachedA = "mainresource/icon/knight/1001.png";
     const char* cachedB = "mainresource/icon/knight/1002.png";
     const char* pending = "mainresource/pic/knight/1001.jpg";
+    const char* missing = "mainresource/pic/knight/no_such_knight.jpg";  // told too, so the page still ends
     CCTextureCache::sharedTextureCache()->addImage("mainresource/icon/knight/1001.png.mine");
     CCTextureCache::sharedTextureCache()->addImage("mainresource/icon/knight/1002.png.mine");
     CCTextureCache::sharedTextureCache()->removeTextureForKey("mainresource/pic/knight/1001.jpg.mine");
@@ -277,7 +278,7 @@ TEST_F(BlockingOverlaysTest, WaitPagePostsOnceTheLastImageIsLoaded) {
     Finished finished;
     WaittingPage* page = WaittingPage::getInstance();
     page->setDelegate(&finished);
-    for (const char* name : {cachedA, pending, cachedB}) page->addImageFile(CCString::create(name));
+    for (const char* name : {cachedA, pending, missing, cachedB}) page->addImageFile(CCString::create(name));
     CCString* object = CCString::create("next scene");
     page->startLoading(4242, nullptr, object, nullptr);
     EXPECT_EQ(page->getParent(), mainLayer);

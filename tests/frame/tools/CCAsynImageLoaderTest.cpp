@@ -191,4 +191,21 @@ TEST_F(CCAsynImageLoaderTest, MissingFileLeavesItsSpriteAndEndsTheJob) {
     EXPECT_TRUE(arrivals.names.empty());
 }
 
+TEST_F(CCAsynImageLoaderTest, PreloadOfAMissingFileIsToldWithoutATexture) {
+    CCAsynImageLoader loader;
+    CCSprite* icon = sprite();
+    loader.loadImage("missing.png", icon, true, &arrivals, loaded());
+    loader.loadTexture("missing.png", &arrivals, loaded());
+    loader.loadTexture("icon1.png", &arrivals, loaded());
+    runUntilIdle();
+    ASSERT_EQ(arrivals.names, (std::vector<std::string>{"missing.png.mine", "icon1.png.mine"}));
+    EXPECT_EQ(arrivals.textures[0], nullptr);
+    EXPECT_NE(arrivals.textures[1], nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    // Asked again, the missing file is read again and told again.
+    loader.loadTexture("missing.png", &arrivals, loaded());
+    runUntilIdle();
+    EXPECT_EQ(arrivals.names.size(), 3u);
+}
+
 }  // namespace
