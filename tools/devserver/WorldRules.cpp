@@ -6,6 +6,8 @@ void addWorldRules(World& world) {
     addLoginRules(world);
     addActivityRules(world);
     addGuideRules(world);
+    addPlunderRules(world);
+    addWorldBossRules(world);
 }
 
 }  // namespace devserver

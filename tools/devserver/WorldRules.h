@@ -15,5 +15,9 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
+// Plunder: the search for a player to raid.
+void addPlunderRules(World& world);
+// The world boss: the claim of the last battle's award.
+void addWorldBossRules(World& world);
 
 }  // namespace devserver
