@@ -32,6 +32,7 @@
 // Shop, VIP and recharge.
 #include "RechargeDialog.h"
 #include "RechargePlatform.h"
+#include "ShopPage.h"
 
 using namespace engine;
 
@@ -68,6 +69,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("leveluppage", LevelUp::scene);
     // Shop, VIP and recharge.
     RechargeDialog::setPlatform(RechargePlatform::getInstance());
+    scenes->registerScene("salespage", ShopPage::scene);
     scenes->runFirstScene();
     return true;
 }

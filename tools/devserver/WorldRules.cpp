@@ -6,6 +6,8 @@ void addWorldRules(World& world) {
     addLoginRules(world);
     addActivityRules(world);
     addGuideRules(world);
+    // Shop, VIP and recharge.
+    addShopRules(world);
 }
 
 }  // namespace devserver

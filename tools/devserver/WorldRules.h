@@ -15,5 +15,7 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
+// Shop, VIP and recharge: buying and using items.
+void addShopRules(World& world);
 
 }  // namespace devserver
