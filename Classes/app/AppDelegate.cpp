@@ -29,6 +29,10 @@
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCEGLView.h"
+// Shop, VIP and recharge.
+#include "RechargeDialog.h"
+#include "RechargePlatform.h"
+#include "ShopPage.h"
 
 using namespace engine;
 
@@ -63,6 +67,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    // Shop, VIP and recharge.
+    RechargeDialog::setPlatform(RechargePlatform::getInstance());
+    scenes->registerScene("salespage", ShopPage::scene);
     scenes->runFirstScene();
     return true;
 }

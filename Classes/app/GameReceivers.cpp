@@ -31,6 +31,8 @@
 #include "TurnTableReceivers.h"
 #include "VipReceivers.h"
 #include "WorldBossReceivers.h"
+// Shop, VIP and recharge.
+#include "ShopReceivers.h"
 
 void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRoleReceivers(dispatcher);
@@ -64,4 +66,6 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerDailyLiveReceivers(dispatcher);
     registerDrawCardReceivers(dispatcher);
     registerSeptWarReceivers(dispatcher);
+    // Shop, VIP and recharge.
+    registerShopReceivers(dispatcher);
 }

@@ -8,6 +8,8 @@ void addWorldRules(World& world) {
     addGuideRules(world);
     addPlunderRules(world);
     addWorldBossRules(world);
+    // Shop, VIP and recharge.
+    addShopRules(world);
 }
 
 }  // namespace devserver

@@ -19,5 +19,7 @@ void addGuideRules(World& world);
 void addPlunderRules(World& world);
 // The world boss: the claim of the last battle's award.
 void addWorldBossRules(World& world);
+// Shop, VIP and recharge: buying and using items.
+void addShopRules(World& world);
 
 }  // namespace devserver
