@@ -15,6 +15,7 @@
 #include "HeroScenes.h"
 #include "HomePage.h"
 #include "LevelUp.h"
+#include "MailPage.h"
 #include "LocalNotificationManager.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
@@ -63,6 +64,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    // Mail, friends, chat, rankings and settings.
+    scenes->registerScene("mailpage", MailPage::scene);
     scenes->runFirstScene();
     return true;
 }

@@ -170,12 +170,7 @@ bool isGuideFinished() { return GuideManager::getInstance()->isFinished(); }
 int currentGuideId() { return GuideManager::getInstance()->getCurrentGuideId(); }
 
 // Mails still waiting for the player: states 1 and 2.
-int countUnhandledMails() {
-    int count = 0;
-    for (const MailDataManager::Entry& mail : MailDataManager::getInstance()->getMails())
-        count += mail->getState() == 1 || mail->getState() == 2;
-    return count;
-}
+int countUnhandledMails() { return MailDataManager::getInstance()->getUnprocessedCount(0); }
 
 template <typename T>
 bool assign(T*& member, CCNode* node) {

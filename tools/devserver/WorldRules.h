@@ -15,5 +15,7 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
+// Mail, friends and chat.
+void addSocialRules(World& world);
 
 }  // namespace devserver
