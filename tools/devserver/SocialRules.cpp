@@ -1,11 +1,12 @@
-// Mail, friends and chat: reading and processing mails (a gift mail pays its gold once), answering
-// friend requests and leaving messages.
+// Mail, friends and chat: reading and processing mails (a gift mail pays its gold once), leaving
+// messages and chat lines echoed back.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace devserver {
 
@@ -19,6 +20,7 @@ const uint32_t kProcessedMail = 3;
 // The demo table's gift mail: its "amount" of gold is paid when the player collects it.
 const uint32_t kGiftMail = 2;
 const char* const kAmountKey = "amount";
+const uint32_t kPrivateLine = 1;
 
 out_base::Mail* findMail(World& world, uint32_t id) {
     for (out_base::Mail& mail : *world.state<brel::S2C_GetMail>().mutable_mail())
@@ -69,12 +71,40 @@ void leaveMessage(World& world, const Message& message, Replies& replies) {
     world.reply(answer, replies);
 }
 
+bool isFriendName(World& world, const std::string& name) {
+    for (const out_base::Friend& buddy : world.state<brel::S2C_GetFriendList>().friend_())
+        if (buddy.name() == name) return true;
+    return false;
+}
+
+// A world or clan line comes back to the player as every listener hears it; a private line only to
+// a friend of the demo player.
+void chat(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_Chat_Request&>(message);
+    const bool privateLine = request.type() == kPrivateLine;
+    brel::S2C_Chat_Request answer;
+    answer.set_ret(privateLine && !isFriendName(world, request.reciver()) ? brel::RET_ERROR : brel::RET_OK);
+    world.reply(answer, replies);
+    if (answer.ret() != brel::RET_OK) return;
+    const out_base::Role& role = world.state<brel::S2C_GetRole>().role();
+    brel::S2C_Chat line;
+    line.set_type(request.type());
+    line.set_sender(role.name());
+    if (privateLine) line.set_reciver(request.reciver());
+    line.set_content(request.content());
+    line.set_sender_id(role.id());
+    line.set_default_avatar_id(role.default_avatar_id());
+    line.set_sender_vip(role.vip());
+    world.reply(line, replies);
+}
+
 }  // namespace
 
 void addSocialRules(World& world) {
     world.addRule("C2S_ReadMail", readMail);
     world.addRule("C2S_ProcessMail", processMail);
     world.addRule("C2S_LeaveMessage", leaveMessage);
+    world.addRule("C2S_Chat_Request", chat);
 }
 
 }  // namespace devserver
