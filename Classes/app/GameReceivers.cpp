@@ -27,6 +27,7 @@
 #include "RoleReceivers.h"
 #include "SeptReceivers.h"
 #include "SeptWarReceivers.h"
+#include "ServerNoticeReceivers.h"
 #include "TaskReceivers.h"
 #include "TurnTableReceivers.h"
 #include "VipReceivers.h"
@@ -64,4 +65,6 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerDailyLiveReceivers(dispatcher);
     registerDrawCardReceivers(dispatcher);
     registerSeptWarReceivers(dispatcher);
+    // Mail, friends, chat, rankings and settings.
+    registerServerNoticeReceivers(dispatcher);
 }

@@ -1,5 +1,5 @@
 // Mail, friends and chat: reading and processing mails (a gift mail pays its gold once), leaving
-// messages and chat lines echoed back.
+// messages, chat lines echoed back and the notice pushed after the login.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -98,9 +98,16 @@ void chat(World& world, const Message& message, Replies& replies) {
     world.reply(line, replies);
 }
 
+// The mails asked for after the login, and the world's notice of the day pushed with them.
+void getMail(World& world, const Message&, Replies& replies) {
+    world.reply("S2C_GetMail", replies);
+    world.reply("S2C_ServerNoticeData", replies);
+}
+
 }  // namespace
 
 void addSocialRules(World& world) {
+    world.addRule("C2S_GetMail", getMail);
     world.addRule("C2S_ReadMail", readMail);
     world.addRule("C2S_ProcessMail", processMail);
     world.addRule("C2S_LeaveMessage", leaveMessage);

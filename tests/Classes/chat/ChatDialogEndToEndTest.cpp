@@ -8,6 +8,7 @@
 #include "ChatTableViewElement.h"
 #include "HomePage.h"
 #include "SceneManager.h"
+#include "ServerNoticeInfo.h"
 #include "SimpleAudioEngine.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
@@ -21,6 +22,7 @@
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCEditBoxExt.h"
+#include "tools/CCHtmlTTF.h"
 #include "tools/CCTableViewExt.h"
 
 #include <filesystem>
@@ -117,6 +119,26 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "chat closed"))
         << driver.lastError();
+}
+
+TEST_F(ChatDialogEndToEndTest, TheWorldsNoticeScrollsAcrossTheHomePage) {
+    const std::string notice = world.world().state<brel::S2C_ServerNoticeData>().msg();
+    ServerNoticeInfo* banner = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            CCScene* scene = driver.runningScene();
+            banner =
+                scene ? dynamic_cast<ServerNoticeInfo*>(scene->getChildByTag(ServerNoticeInfo::kSceneTag)) : nullptr;
+            return banner && notice == banner->getLabel()->getString();
+        },
+        "the notice on the home page"))
+        << driver.lastError();
+    EXPECT_EQ("homepage", SceneManager::getInstance()->getCurrentSceneName());
+    const float x = banner->getLabel()->getPositionX();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_LT(banner->getLabel()->getPositionX(), x);
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/servernotice.png"))) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(home.file("shots/servernotice.png")));
 }
 
 }  // namespace
