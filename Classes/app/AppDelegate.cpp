@@ -15,6 +15,7 @@
 #include "HeroScenes.h"
 #include "HomePage.h"
 #include "LevelUp.h"
+#include "MailPage.h"
 #include "LocalNotificationManager.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
@@ -70,6 +71,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Shop, VIP and recharge.
     RechargeDialog::setPlatform(RechargePlatform::getInstance());
     scenes->registerScene("salespage", ShopPage::scene);
+    // Mail, friends, chat, rankings and settings.
+    scenes->registerScene("mailpage", MailPage::scene);
     scenes->runFirstScene();
     return true;
 }

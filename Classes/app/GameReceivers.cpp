@@ -27,6 +27,7 @@
 #include "RoleReceivers.h"
 #include "SeptReceivers.h"
 #include "SeptWarReceivers.h"
+#include "ServerNoticeReceivers.h"
 #include "TaskReceivers.h"
 #include "TurnTableReceivers.h"
 #include "VipReceivers.h"
@@ -68,4 +69,6 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerSeptWarReceivers(dispatcher);
     // Shop, VIP and recharge.
     registerShopReceivers(dispatcher);
+    // Mail, friends, chat, rankings and settings.
+    registerServerNoticeReceivers(dispatcher);
 }

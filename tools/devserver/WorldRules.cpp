@@ -10,6 +10,7 @@ void addWorldRules(World& world) {
     addWorldBossRules(world);
     // Shop, VIP and recharge.
     addShopRules(world);
+    addSocialRules(world);
 }
 
 }  // namespace devserver

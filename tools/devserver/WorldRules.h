@@ -21,5 +21,7 @@ void addPlunderRules(World& world);
 void addWorldBossRules(World& world);
 // Shop, VIP and recharge: buying and using items.
 void addShopRules(World& world);
+// Mail, friends and chat.
+void addSocialRules(World& world);
 
 }  // namespace devserver
