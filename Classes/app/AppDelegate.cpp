@@ -15,6 +15,7 @@
 #include "HeroScenes.h"
 #include "HomePage.h"
 #include "LevelUp.h"
+#include "LineupScenes.h"
 #include "LocalNotificationManager.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
@@ -54,6 +55,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installLoginWiring();
     installLoadingWiring();
     GameServices::setGuide(GuideManager::getInstance());
+    installLineupServices();
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
     hooks.resetGameData = &resetGameData;
@@ -63,6 +65,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    registerLineupScenes(*scenes);
     scenes->runFirstScene();
     return true;
 }
