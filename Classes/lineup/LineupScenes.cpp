@@ -1,6 +1,7 @@
 #include "LineupScenes.h"
 
 #include "GameServices.h"
+#include "LineUpPage.h"
 #include "LineupBonusManager.h"
 #include "SceneManager.h"
 #include "SlotInfo.h"
@@ -10,4 +11,4 @@ void installLineupServices() {
     SlotInfo::setFactionBonus(LineupBonusManager::getInstance());
 }
 
-void registerLineupScenes(SceneManager&) {}
+void registerLineupScenes(SceneManager& scenes) { scenes.registerScene("lineuppage", LineUpPage::scene); }

@@ -15,5 +15,7 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
+// Cards and line-up: equipping and taking off cards.
+void addCardRules(World& world);
 
 }  // namespace devserver
