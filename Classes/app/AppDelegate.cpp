@@ -16,6 +16,7 @@
 #include "HomePage.h"
 #include "LevelUp.h"
 #include "MailPage.h"
+#include "LineupScenes.h"
 #include "LocalNotificationManager.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
@@ -59,6 +60,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installLoginWiring();
     installLoadingWiring();
     GameServices::setGuide(GuideManager::getInstance());
+    installLineupServices();
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
     hooks.resetGameData = &resetGameData;
@@ -73,6 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("salespage", ShopPage::scene);
     // Mail, friends, chat, rankings and settings.
     scenes->registerScene("mailpage", MailPage::scene);
+    registerLineupScenes(*scenes);
     scenes->runFirstScene();
     return true;
 }

@@ -11,6 +11,7 @@ void addWorldRules(World& world) {
     // Shop, VIP and recharge.
     addShopRules(world);
     addSocialRules(world);
+    addCardRules(world);
 }
 
 }  // namespace devserver

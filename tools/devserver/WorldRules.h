@@ -23,5 +23,7 @@ void addWorldBossRules(World& world);
 void addShopRules(World& world);
 // Mail, friends and chat.
 void addSocialRules(World& world);
+// Cards and line-up: equipping and taking off cards.
+void addCardRules(World& world);
 
 }  // namespace devserver
