@@ -25,6 +25,8 @@
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "TaskModel.h"
+#include "TaskScenes.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -59,10 +61,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     hooks.resetGameData = &resetGameData;
     hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     hooks.isLevelUpPending = LevelUp::isLevelUpPending;
+    // Tasks and copies:
+    hooks.isCurrentTaskNewMapStart = [] { return TaskModel::getInstance()->isNewMapStart(); };
     scenes->setHooks(hooks);
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    registerTaskScenes(*scenes);
     scenes->runFirstScene();
     return true;
 }

@@ -6,6 +6,8 @@ void addWorldRules(World& world) {
     addLoginRules(world);
     addActivityRules(world);
     addGuideRules(world);
+    // Tasks and copies:
+    addDungeonRules(world);
 }
 
 }  // namespace devserver

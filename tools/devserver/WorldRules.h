@@ -15,5 +15,7 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
+// Tasks and copies: the copies' fights and resets.
+void addDungeonRules(World& world);
 
 }  // namespace devserver

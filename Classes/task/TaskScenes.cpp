@@ -1,0 +1,12 @@
+#include "TaskScenes.h"
+
+#include "MapScene.h"
+#include "SceneManager.h"
+#include "TaskChapterScene.h"
+#include "TaskNextMap.h"
+
+void registerTaskScenes(SceneManager& scenes) {
+    scenes.registerScene("taskmappage", MapScene::scene);
+    scenes.registerScene("taskchapterpage", TaskChapterScene::scene);
+    scenes.registerScene("battlenextmap", TaskNextMap::scene);
+}
