@@ -1,6 +1,6 @@
 // The copies (dungeons) of both modes: a won fight opens the next one of its chapter, the last
 // fight of a chapter opens the next chapter, and a reset opens every reached chapter from its
-// first fight again while resets are left. Fight ids are the chapter's base (mode base + chapter
+// first fight again while resets are left, the list following with the resets used. Fight ids are the chapter's base (mode base + chapter
 // × 10) plus the fight's place, 1 to 5, as in the demo tables.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -117,6 +117,7 @@ void resetCopies(World& world, const Message&, Replies& replies) {
         *changed.add_dungeon() = fight;
     }
     world.reply(changed, replies);
+    world.reply(list, replies);
     answer.set_ret(brel::RET_OK);
     world.reply(answer, replies);
 }
