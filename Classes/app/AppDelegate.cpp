@@ -27,6 +27,8 @@
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "TaskModel.h"
+#include "TaskScenes.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -66,6 +68,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     hooks.resetGameData = &resetGameData;
     hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     hooks.isLevelUpPending = LevelUp::isLevelUpPending;
+    // Tasks and copies:
+    hooks.isCurrentTaskNewMapStart = [] { return TaskModel::getInstance()->isNewMapStart(); };
     scenes->setHooks(hooks);
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
@@ -76,6 +80,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Mail, friends, chat, rankings and settings.
     scenes->registerScene("mailpage", MailPage::scene);
     registerLineupScenes(*scenes);
+    registerTaskScenes(*scenes);
     scenes->runFirstScene();
     return true;
 }

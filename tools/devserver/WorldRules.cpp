@@ -12,6 +12,8 @@ void addWorldRules(World& world) {
     addShopRules(world);
     addSocialRules(world);
     addCardRules(world);
+    // Tasks and copies:
+    addDungeonRules(world);
 }
 
 }  // namespace devserver

@@ -25,5 +25,7 @@ void addShopRules(World& world);
 void addSocialRules(World& world);
 // Cards and line-up: equipping and taking off cards.
 void addCardRules(World& world);
+// Tasks and copies: the copies' fights and resets.
+void addDungeonRules(World& world);
 
 }  // namespace devserver
