@@ -25,6 +25,9 @@
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "SeptListPage.h"
+#include "SeptMainPage.h"
+#include "SeptMemberPage.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -63,6 +66,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    // The clan pages.
+    scenes->registerScene("sept_list_page", SeptListPage::scene);
+    scenes->registerScene("sept_main_page", SeptMainPage::scene);
+    scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->runFirstScene();
     return true;
 }

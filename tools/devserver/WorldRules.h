@@ -15,5 +15,7 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
+// The clan: founding, applying, the list, the notice, donations and the officers' actions.
+void addClanRules(World& world);
 
 }  // namespace devserver
