@@ -29,6 +29,9 @@
 #include "SenderWrapper.h"
 #include "TaskModel.h"
 #include "TaskScenes.h"
+#include "SeptListPage.h"
+#include "SeptMainPage.h"
+#include "SeptMemberPage.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -81,6 +84,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("mailpage", MailPage::scene);
     registerLineupScenes(*scenes);
     registerTaskScenes(*scenes);
+    // The clan pages.
+    scenes->registerScene("sept_list_page", SeptListPage::scene);
+    scenes->registerScene("sept_main_page", SeptMainPage::scene);
+    scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->runFirstScene();
     return true;
 }

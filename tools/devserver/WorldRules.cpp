@@ -14,6 +14,7 @@ void addWorldRules(World& world) {
     addCardRules(world);
     // Tasks and copies:
     addDungeonRules(world);
+    addClanRules(world);
 }
 
 }  // namespace devserver

@@ -27,5 +27,7 @@ void addSocialRules(World& world);
 void addCardRules(World& world);
 // Tasks and copies: the copies' fights and resets.
 void addDungeonRules(World& world);
+// The clan: founding, applying, the list, the notice, donations and the officers' actions.
+void addClanRules(World& world);
 
 }  // namespace devserver
