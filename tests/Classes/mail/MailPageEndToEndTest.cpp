@@ -222,11 +222,11 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     ASSERT_TRUE(reply);
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
-    EXPECT_TRUE(tipShown("Write a reply first")) << driver.lastError();
+    EXPECT_TRUE(tipShown("Write something first")) << driver.lastError();
     // 31 characters, three of them Chinese, are one too many.
     reply->getTextArea()->setString("\xe4\xbd\xa0\xe5\xa5\xbd\xe5\x91\x80 and twenty-four more chars!");
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
-    EXPECT_TRUE(tipShown("A reply has at most 30 characters")) << driver.lastError();
+    EXPECT_TRUE(tipShown("That text is too long")) << driver.lastError();
     EXPECT_TRUE(received<brel::C2S_LeaveMessage>(brel::ID_C2S_LeaveMessage).empty());
 
     // Editing moves the whole reply into the edit box; ending it moves the typed text back.
