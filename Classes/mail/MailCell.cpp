@@ -83,8 +83,6 @@ void MailCell::onEnter() {
     m_pDealBtn->setTarget(this, menu_selector(MailCell::onDealBtnClick));
 }
 
-void MailCell::onExit() { CCNode::onExit(); }
-
 void MailCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     const std::vector<MailDataManager::Entry>& mails = MailDataManager::getInstance()->getFilteredMails();

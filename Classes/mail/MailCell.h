@@ -29,7 +29,6 @@ public:
     ~MailCell() override;
 
     void onEnter() override;
-    void onExit() override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;

@@ -205,7 +205,6 @@ void MailPage::onNotification(NotificationMsg* message) {
 }
 
 void MailPage::onMailSelected(int row) {
-    m_nSelectedRow = row;
     const std::vector<MailDataManager::Entry>& mails = MailDataManager::getInstance()->getFilteredMails();
     if (row < 0 || size_t(row) >= mails.size()) return;
     const MailInfo& mail = *mails[size_t(row)];

@@ -79,7 +79,6 @@ private:
     CCAsynImageLoader m_imageLoader;
     int m_nCurrentTab = 0;
     CCTableViewExt* m_pTableView = nullptr;
-    int m_nSelectedRow = -1;
     uint32_t m_currentMailId = 0;
     engine::CCMenuItem* m_pTabItems[kTabCount] = {};
     TipsNum* m_pTipNums[kTabCount] = {};
