@@ -8,6 +8,7 @@
 #include "SlotInfoList.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCProgress.h"
+#include "tools/CCBMemberBinding.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,15 +18,8 @@ using namespace engine;
 
 namespace {
 
-template <typename T>
-bool assign(T*& member, CCNode* node) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) return false;
-    typed->retain();
-    CC_SAFE_RELEASE(member);
-    member = typed;
-    return true;
-}
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "UserInfo";
 
 void setNumber(CCLabelTTF* label, int value) {
     if (label) label->setString(std::to_string(value).c_str());
@@ -73,19 +67,19 @@ UserInfo::~UserInfo() {
 bool UserInfo::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
     const std::string name = memberName;
-    if (name == "exp") return assign(exp_Progress, node);
-    if (name == "energy") return assign(energy_Progress, node);
-    if (name == "physical") return assign(physical_Progress, node);
-    if (name == "lineup") return assign(lineup_Progress, node);
-    if (name == "lv") return assign(lvTTF, node);
-    if (name == "money") return assign(moneyTTF, node);
-    if (name == "gold") return assign(goldTTF, node);
-    if (name == "name") return assign(nameTTF, node);
-    if (name == "attack") return assign(attackTTF, node);
-    if (name == "defense") return assign(defenseTTF, node);
-    if (name == "banggong") return assign(banggongTTF, node);
-    if (name == "weimin") return assign(weiminTTF, node);
-    if (name == "soul") return assign(soulTTF, node);
+    if (name == "exp") return bindCCBMember(exp_Progress, node, kOwner, memberName);
+    if (name == "energy") return bindCCBMember(energy_Progress, node, kOwner, memberName);
+    if (name == "physical") return bindCCBMember(physical_Progress, node, kOwner, memberName);
+    if (name == "lineup") return bindCCBMember(lineup_Progress, node, kOwner, memberName);
+    if (name == "lv") return bindCCBMember(lvTTF, node, kOwner, memberName);
+    if (name == "money") return bindCCBMember(moneyTTF, node, kOwner, memberName);
+    if (name == "gold") return bindCCBMember(goldTTF, node, kOwner, memberName);
+    if (name == "name") return bindCCBMember(nameTTF, node, kOwner, memberName);
+    if (name == "attack") return bindCCBMember(attackTTF, node, kOwner, memberName);
+    if (name == "defense") return bindCCBMember(defenseTTF, node, kOwner, memberName);
+    if (name == "banggong") return bindCCBMember(banggongTTF, node, kOwner, memberName);
+    if (name == "weimin") return bindCCBMember(weiminTTF, node, kOwner, memberName);
+    if (name == "soul") return bindCCBMember(soulTTF, node, kOwner, memberName);
     return false;
 }
 

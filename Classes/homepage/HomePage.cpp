@@ -56,6 +56,7 @@
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
+#include "tools/CCBMemberBinding.h"
 
 #include <cstdio>
 #include <cstring>
@@ -65,6 +66,9 @@ using namespace engine;
 using namespace engine::extension;
 
 namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "HomePage";
 
 const char kLayout[] = "ui_ccb/homepage_new.ccbi";
 const char kSheet[] = "ui_homepage.plist";
@@ -172,16 +176,6 @@ int currentGuideId() { return GuideManager::getInstance()->getCurrentGuideId(); 
 
 // Mails still waiting for the player: states 1 and 2.
 int countUnhandledMails() { return MailDataManager::getInstance()->getUnprocessedCount(0); }
-
-template <typename T>
-bool assign(T*& member, CCNode* node) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) return false;
-    typed->retain();
-    CC_SAFE_RELEASE(member);
-    member = typed;
-    return true;
-}
 
 CCPoint centreOf(CCNode* node) {
     const CCSize size = node->getContentSize();
@@ -301,15 +295,16 @@ bool HomePage::onAssignCCBMemberVariable(CCObject* target, const char* memberNam
     };
     const std::string name = memberName;
     auto sprite = sprites.find(name);
-    if (sprite != sprites.end()) return assign(this->*(sprite->second), node);
+    if (sprite != sprites.end()) return bindCCBMember(this->*(sprite->second), node, kOwner, memberName);
     auto item = items.find(name);
-    if (item != items.end()) return assign(this->*(item->second), node);
-    if (name == "m_pSpriteFirstRechargeEffect") return assign(m_pSpriteFirstRechargeEffect, node);
-    if (name == "m_pActivityTips") return assign(m_pActivityTips, node);
-    if (name == "m_pLabelTroubleDesc") return assign(m_pLabelTroubleDesc, node);
-    if (name == "m_pLabelPlunderDesc") return assign(m_pLabelPlunderDesc, node);
-    if (name == "m_pRechargeEffectNode") return assign(m_pRechargeEffectNode, node);
-    if (name == "m_pHappyTableNode") return assign(m_pHappyTableNode, node);
+    if (item != items.end()) return bindCCBMember(this->*(item->second), node, kOwner, memberName);
+    if (name == "m_pSpriteFirstRechargeEffect")
+        return bindCCBMember(m_pSpriteFirstRechargeEffect, node, kOwner, memberName);
+    if (name == "m_pActivityTips") return bindCCBMember(m_pActivityTips, node, kOwner, memberName);
+    if (name == "m_pLabelTroubleDesc") return bindCCBMember(m_pLabelTroubleDesc, node, kOwner, memberName);
+    if (name == "m_pLabelPlunderDesc") return bindCCBMember(m_pLabelPlunderDesc, node, kOwner, memberName);
+    if (name == "m_pRechargeEffectNode") return bindCCBMember(m_pRechargeEffectNode, node, kOwner, memberName);
+    if (name == "m_pHappyTableNode") return bindCCBMember(m_pHappyTableNode, node, kOwner, memberName);
     return false;
 }
 

@@ -10,15 +10,18 @@
 #include "LoginHandler.h"
 #include "LoginLanguage.h"
 #include "LoginPage.h"
-#include "MemberBinding.h"
 #include "PlatformHandlerVantro.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 using namespace engine::extension;
 
 namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "AccountPage";
 
 const char* const kLayout = "ui_ccb/doologinpage.ccbi";
 const unsigned kMailMissing = 910101;
@@ -80,10 +83,12 @@ void AccountPage::onExit() {
 
 bool AccountPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
-    return bindMember(memberName, "m_pEditBgMail", node, m_pEditBgMail) ||
-           bindMember(memberName, "m_pEditBgPassword", node, m_pEditBgPasswd) ||
-           bindMember(memberName, "m_pEditPlaceholderMail", node, m_pEditPlaceholerMail) ||
-           bindMember(memberName, "m_pEditPlaceholderPasswd", node, m_pEditPlaceholerPasswd);
+    const std::string name = memberName;
+    if (name == "m_pEditBgMail") return bindCCBMember(m_pEditBgMail, node, kOwner, memberName);
+    if (name == "m_pEditBgPassword") return bindCCBMember(m_pEditBgPasswd, node, kOwner, memberName);
+    if (name == "m_pEditPlaceholderMail") return bindCCBMember(m_pEditPlaceholerMail, node, kOwner, memberName);
+    if (name == "m_pEditPlaceholderPasswd") return bindCCBMember(m_pEditPlaceholerPasswd, node, kOwner, memberName);
+    return false;
 }
 
 SEL_MenuHandler AccountPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

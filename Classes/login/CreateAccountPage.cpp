@@ -8,17 +8,22 @@
 #include "LoginEditBox.h"
 #include "LoginHandler.h"
 #include "LoginLanguage.h"
-#include "MemberBinding.h"
 #include "PlatformHandlerVantro.h"
 #include "SceneManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCSceneBase.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
 
 namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "CreateAccountPage";
 
 const char* const kLayout = "ui_ccb/loginregister.ccbi";
 const char* const kMemberNames[] = {"m_pEditNodeMail", "m_pEditNodePasswd", "m_pEditNodeConfirmPasswd",
@@ -102,7 +107,8 @@ void CreateAccountPage::onEnter() {
 bool CreateAccountPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
     for (int i = 0; i < kInputBoxCount; ++i)
-        if (bindMember(memberName, kMemberNames[i], node, m_pEditNode[i])) return true;
+        if (std::strcmp(memberName, kMemberNames[i]) == 0)
+            return bindCCBMember(m_pEditNode[i], node, kOwner, memberName);
     return false;
 }
 

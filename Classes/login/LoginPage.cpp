@@ -10,7 +10,6 @@
 #include "LocalSetting.h"
 #include "LoginHandler.h"
 #include "LoginLanguage.h"
-#include "MemberBinding.h"
 #include "PlatformHandlerVantro.h"
 #include "ServerCfgData.h"
 #include "ServerListPage.h"
@@ -27,10 +26,14 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCSceneBase.h"
+#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
 namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "LoginPage";
 
 const char* const kLayout = "ui_ccb/preloginpage.ccbi";
 const ccColor3B kRowTextColor = {74, 25, 6};
@@ -189,14 +192,16 @@ void LoginPage::refreshServerListPage() {
 
 bool LoginPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
-    return bindMember(memberName, "m_pLabelAccount", node, m_pLabelAccount) ||
-           bindMember(memberName, "m_pLabelServer", node, m_pLabelServer) ||
-           bindMember(memberName, "m_pVersion", node, m_pVersion) ||
-           bindMember(memberName, "m_pEnterGameBtn", node, m_pEnterGameBtn) ||
-           bindMember(memberName, "m_pSpriteBG1", node, m_pSpriteBG1) ||
-           bindMember(memberName, "m_pSpriteBG2", node, m_pSpriteBG2) ||
-           bindMember(memberName, "m_pLabelDesc1", node, m_pLabelDesc1) ||
-           bindMember(memberName, "m_pLabelDesc2", node, m_pLabelDesc2);
+    const std::string name = memberName;
+    if (name == "m_pLabelAccount") return bindCCBMember(m_pLabelAccount, node, kOwner, memberName);
+    if (name == "m_pLabelServer") return bindCCBMember(m_pLabelServer, node, kOwner, memberName);
+    if (name == "m_pVersion") return bindCCBMember(m_pVersion, node, kOwner, memberName);
+    if (name == "m_pEnterGameBtn") return bindCCBMember(m_pEnterGameBtn, node, kOwner, memberName);
+    if (name == "m_pSpriteBG1") return bindCCBMember(m_pSpriteBG1, node, kOwner, memberName);
+    if (name == "m_pSpriteBG2") return bindCCBMember(m_pSpriteBG2, node, kOwner, memberName);
+    if (name == "m_pLabelDesc1") return bindCCBMember(m_pLabelDesc1, node, kOwner, memberName);
+    if (name == "m_pLabelDesc2") return bindCCBMember(m_pLabelDesc2, node, kOwner, memberName);
+    return false;
 }
 
 SEL_MenuHandler LoginPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -38,11 +38,15 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CharacterBoundaries.h"
+#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 using namespace engine::extension;
 
 namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "SelectHeroPage";
 
 const char* const kLayoutFile = "ui_ccb/select_hero_page.ccbi";
 const char* const kSheet = "ui_select_hero.plist";
@@ -79,17 +83,6 @@ const HeroEntry kHeroes[SelectHeroPage::kHeroCount] = {
     {136, "select_hero_zhangliao.png", "select_hero_zhangliao_desc.png"},
     {139, "select_hero_luxun.png", "select_hero_luxun_desc.png"},
 };
-
-// Binds the node to the member when its class fits: the old node released, the new one retained.
-template <typename Node>
-bool bind(Node*& member, CCNode* node) {
-    Node* typed = dynamic_cast<Node*>(node);
-    if (!typed) return false;
-    CC_SAFE_RELEASE(member);
-    member = typed;
-    member->retain();
-    return true;
-}
 
 void showTip(int textId) { GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(textId)); }
 
@@ -158,16 +151,16 @@ int SelectHeroPage::heroId(int index) { return index >= 0 && index < kHeroCount 
 bool SelectHeroPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
     const std::string name = memberName;
-    if (name == "m_pItemDice") return bind(m_pMenuItemDice, node);
-    if (name == "m_pManHeroNode") return bind(m_pManHeroNode, node);
-    if (name == "m_pWomanHeroNode") return bind(m_pWomanHeroNode, node);
-    if (name == "m_pSpriteManHero") return bind(m_pSpriteManHero, node);
-    if (name == "m_pSpriteManHeroDesc") return bind(m_pSpriteManHeroDesc, node);
-    if (name == "m_pSpriteWomanHero") return bind(m_pSpriteWomanHero, node);
-    if (name == "m_pSpriteWomanHeroDesc") return bind(m_pSpriteWomanHeroDesc, node);
-    if (name == "m_pInputNode") return bind(m_pInputNode, node);
-    if (name == "m_pLabelTTF") return bind(m_pLabelTTF, node);
-    if (name == "m_pInputBoxBG") return bind(m_pInputBoxBG, node);
+    if (name == "m_pItemDice") return bindCCBMember(m_pMenuItemDice, node, kOwner, memberName);
+    if (name == "m_pManHeroNode") return bindCCBMember(m_pManHeroNode, node, kOwner, memberName);
+    if (name == "m_pWomanHeroNode") return bindCCBMember(m_pWomanHeroNode, node, kOwner, memberName);
+    if (name == "m_pSpriteManHero") return bindCCBMember(m_pSpriteManHero, node, kOwner, memberName);
+    if (name == "m_pSpriteManHeroDesc") return bindCCBMember(m_pSpriteManHeroDesc, node, kOwner, memberName);
+    if (name == "m_pSpriteWomanHero") return bindCCBMember(m_pSpriteWomanHero, node, kOwner, memberName);
+    if (name == "m_pSpriteWomanHeroDesc") return bindCCBMember(m_pSpriteWomanHeroDesc, node, kOwner, memberName);
+    if (name == "m_pInputNode") return bindCCBMember(m_pInputNode, node, kOwner, memberName);
+    if (name == "m_pLabelTTF") return bindCCBMember(m_pLabelTTF, node, kOwner, memberName);
+    if (name == "m_pInputBoxBG") return bindCCBMember(m_pInputBoxBG, node, kOwner, memberName);
     return false;
 }
 

@@ -20,11 +20,15 @@
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
+#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 using namespace engine::extension;
 
 namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "SelectedHeroAnamation";
 
 const char* const kLayoutFile = "ui_ccb/select_hero_anim.ccbi";
 const char* const kLoginSheet = "ui_login.plist";
@@ -35,17 +39,6 @@ const int kLayoutZOrder = 10;
 const int kStarCount = 5;
 const int kAttackRangeTag = 3;
 const int kDefendRangeTag = 4;
-
-// Binds the node to the member when its class fits: the old node released, the new one retained.
-template <typename Node>
-bool bind(Node*& member, CCNode* node) {
-    Node* typed = dynamic_cast<Node*>(node);
-    if (!typed) return false;
-    CC_SAFE_RELEASE(member);
-    member = typed;
-    member->retain();
-    return true;
-}
 
 int scaled(float coefficient, int value) { return static_cast<int>((coefficient + 1000.0f) * value / 1000.0f); }
 
@@ -75,13 +68,13 @@ SelectedHeroAnamation::~SelectedHeroAnamation() {
 bool SelectedHeroAnamation::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
     const std::string name = memberName;
-    if (name == "m_pAvatar") return bind(m_pAvatar, node);
-    if (name == "m_pAvatarBg") return bind(m_pAvatarBg, node);
-    if (name == "m_pStarNode") return bind(m_pStarNode, node);
-    if (name == "m_pTouchAnyWhere") return bind(m_pTouchAnyWhere, node);
-    if (name == "m_pHeroName") return bind(m_pHeroName, node);
-    if (name == "m_pHeroDesc") return bind(m_pHeroDesc, node);
-    if (name == "m_pValueNode") return bind(m_pValueNode, node);
+    if (name == "m_pAvatar") return bindCCBMember(m_pAvatar, node, kOwner, memberName);
+    if (name == "m_pAvatarBg") return bindCCBMember(m_pAvatarBg, node, kOwner, memberName);
+    if (name == "m_pStarNode") return bindCCBMember(m_pStarNode, node, kOwner, memberName);
+    if (name == "m_pTouchAnyWhere") return bindCCBMember(m_pTouchAnyWhere, node, kOwner, memberName);
+    if (name == "m_pHeroName") return bindCCBMember(m_pHeroName, node, kOwner, memberName);
+    if (name == "m_pHeroDesc") return bindCCBMember(m_pHeroDesc, node, kOwner, memberName);
+    if (name == "m_pValueNode") return bindCCBMember(m_pValueNode, node, kOwner, memberName);
     return false;
 }
 

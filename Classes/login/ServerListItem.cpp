@@ -1,7 +1,6 @@
 #include "ServerListItem.h"
 
 #include "GameConfig.h"
-#include "MemberBinding.h"
 #include "NotificationManager.h"
 #include "ServerListPage.h"
 #include "cocoa/CCInteger.h"
@@ -9,8 +8,17 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
 
+#include <cstring>
 #include <string>
+
+namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "ServerListItem";
+
+}  // namespace
 
 using namespace engine;
 
@@ -41,12 +49,14 @@ bool ServerListItem::allBound() const {
 
 bool ServerListItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
-    return bindMember(memberName, "m_pLabelServerName1", node, m_pLabelServerName1) ||
-           bindMember(memberName, "m_pSpriteServerState1", node, m_pSpriteServerState1) ||
-           bindMember(memberName, "m_pLabelServerName2", node, m_pLabelServerName2) ||
-           bindMember(memberName, "m_pSpriteServerState2", node, m_pSpriteServerState2) ||
-           bindMember(memberName, "m_pServerBtn1", node, m_pServerBtn1) ||
-           bindMember(memberName, "m_pServerBtn2", node, m_pServerBtn2);
+    const std::string name = memberName;
+    if (name == "m_pLabelServerName1") return bindCCBMember(m_pLabelServerName1, node, kOwner, memberName);
+    if (name == "m_pSpriteServerState1") return bindCCBMember(m_pSpriteServerState1, node, kOwner, memberName);
+    if (name == "m_pLabelServerName2") return bindCCBMember(m_pLabelServerName2, node, kOwner, memberName);
+    if (name == "m_pSpriteServerState2") return bindCCBMember(m_pSpriteServerState2, node, kOwner, memberName);
+    if (name == "m_pServerBtn1") return bindCCBMember(m_pServerBtn1, node, kOwner, memberName);
+    if (name == "m_pServerBtn2") return bindCCBMember(m_pServerBtn2, node, kOwner, memberName);
+    return false;
 }
 
 void ServerListItem::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -4,7 +4,6 @@
 #include "GameConfig.h"
 #include "LocalSetting.h"
 #include "LoginPage.h"
-#include "MemberBinding.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ServerCfgData.h"
@@ -18,10 +17,16 @@
 #include "tools/CCTableViewExt.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <cstring>
 
 using namespace engine;
 
 namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "ServerListPage";
 
 const char* const kLayout = "ui_ccb/selectserver.ccbi";
 const char* const kRowLayout = "ui_ccb/selserver2.ccbi";
@@ -108,13 +113,17 @@ CCTableViewItem* ServerListPage::createTableViewItem(CCTableViewExt*, unsigned i
 
 bool ServerListPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
-    return bindMember(memberName, "m_pTableViewExt", node, m_pTableViewExt) ||
-           bindMember(memberName, "m_pLabelRecentServer1", node, m_pLabelRecentServer1) ||
-           bindMember(memberName, "m_pLabelRecentServer2", node, m_pLabelRecentServer2) ||
-           bindMember(memberName, "m_pSpriteRecentServerState1", node, m_pSpriteRecentServerState1) ||
-           bindMember(memberName, "m_pSpriteRecentServerState2", node, m_pSpriteRecentServerState2) ||
-           bindMember(memberName, "m_pRecentServerBtn1", node, m_pRecentServerBtn1) ||
-           bindMember(memberName, "m_pRecentServerBtn2", node, m_pRecentServerBtn2);
+    const std::string name = memberName;
+    if (name == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, kOwner, memberName);
+    if (name == "m_pLabelRecentServer1") return bindCCBMember(m_pLabelRecentServer1, node, kOwner, memberName);
+    if (name == "m_pLabelRecentServer2") return bindCCBMember(m_pLabelRecentServer2, node, kOwner, memberName);
+    if (name == "m_pSpriteRecentServerState1")
+        return bindCCBMember(m_pSpriteRecentServerState1, node, kOwner, memberName);
+    if (name == "m_pSpriteRecentServerState2")
+        return bindCCBMember(m_pSpriteRecentServerState2, node, kOwner, memberName);
+    if (name == "m_pRecentServerBtn1") return bindCCBMember(m_pRecentServerBtn1, node, kOwner, memberName);
+    if (name == "m_pRecentServerBtn2") return bindCCBMember(m_pRecentServerBtn2, node, kOwner, memberName);
+    return false;
 }
 
 SEL_MenuHandler ServerListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

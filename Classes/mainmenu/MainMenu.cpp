@@ -18,6 +18,7 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,9 @@ using namespace engine;
 using namespace engine::extension;
 
 namespace {
+
+// The class named in the log line of a mistyped member.
+const char kOwner[] = "MainMenu";
 
 const char kLayout[] = "ui_ccb/mainmenu.ccbi";
 const char kLightFrame[] = "mainmenu_horse_light.png";
@@ -46,16 +50,6 @@ struct Highlight {
 const Highlight kHighlights[] = {
     {"homepage", 1}, {"lineuppage", 2}, {"packagepage", 3}, {"taskscene", 4}, {"plunderpage", 5}, {"salespage", 6},
 };
-
-template <typename T>
-bool assign(T*& member, CCNode* node) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) return false;
-    typed->retain();
-    CC_SAFE_RELEASE(member);
-    member = typed;
-    return true;
-}
 
 // 2, 3 or 4, drawn when an action is made.
 int twoToFour() { return 2 + std::rand() % 3; }
@@ -99,7 +93,8 @@ bool MainMenu::init() {
         return false;
     }
     CCNode* holder = root->getChildByTag(kMenuHolderTag);
-    if (CCMenu* menu = holder ? dynamic_cast<CCMenu*>(holder->getChildByTag(kMenuTag)) : nullptr) assign(m_pMenu, menu);
+    if (CCMenu* menu = holder ? dynamic_cast<CCMenu*>(holder->getChildByTag(kMenuTag)) : nullptr)
+        bindCCBMember(m_pMenu, menu, kOwner, "mMenu");
     addChild(root);
     return true;
 }
@@ -107,12 +102,12 @@ bool MainMenu::init() {
 bool MainMenu::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
     const std::string name = memberName;
-    if (name == "m_pTipNum") return assign(m_pTipNum, node);
-    if (name == "m_pLineupBtn") return assign(m_pLineupBtn, node);
-    if (name == "m_pJianghuBtn") return assign(m_pJianghuBtn, node);
-    if (name == "m_pBattleBtn") return assign(m_pBattleBtn, node);
-    if (name == "m_pHomeBtn") return assign(m_pHomeBtn, node);
-    if (name == "mMenu") return assign(m_pMenu, node);
+    if (name == "m_pTipNum") return bindCCBMember(m_pTipNum, node, kOwner, memberName);
+    if (name == "m_pLineupBtn") return bindCCBMember(m_pLineupBtn, node, kOwner, memberName);
+    if (name == "m_pJianghuBtn") return bindCCBMember(m_pJianghuBtn, node, kOwner, memberName);
+    if (name == "m_pBattleBtn") return bindCCBMember(m_pBattleBtn, node, kOwner, memberName);
+    if (name == "m_pHomeBtn") return bindCCBMember(m_pHomeBtn, node, kOwner, memberName);
+    if (name == "mMenu") return bindCCBMember(m_pMenu, node, kOwner, memberName);
     return false;
 }
 

@@ -21,7 +21,6 @@
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "ServerListPage.h"
-#include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -77,23 +76,7 @@ protected:
     }
 
     // The loading scene runs its start-up steps and puts the login page in its place.
-    LoginPage* openLoginPage() {
-        LoginPage* page = nullptr;
-        driver.stepUntil(
-            [&] {
-                // The start-up notice's alert takes every touch until it is answered.
-                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                    driver.answerAlert(alert->buttonTitles().front());
-                // The loading scene's main layer holds the login page.
-                CCScene* scene = driver.runningScene();
-                CCNode* layer = scene ? scene->getChildByTag(SceneManager::kMainLayerTag) : nullptr;
-                page = layer ? dynamic_cast<LoginPage*>(layer->getChildByTag(LoginPage::kTag)) : nullptr;
-                return page && GameConfig::getInstance()->isServerListLoaded();
-            },
-            "the login page", 3000);
-        driver.step(2);
-        return page;
-    }
+    LoginPage* openLoginPage() { return testsupport::awaitLoginPage(driver); }
     std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
     bool tapText(const std::string& text) { return driver.tap(driver.findByText(text)); }
     bool tipShown(const std::string& text) {

@@ -1,8 +1,5 @@
 #include "HeroPageTestSupport.h"
 
-#include <chrono>
-#include <thread>
-
 #include "BaseOpenAnimationPage.h"
 #include "OpenAnimationBubblePage.h"
 #include "OpenAnimationDialogPage.h"
@@ -14,6 +11,7 @@
 #include "cocoa/CCInteger.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "sprite_nodes/CCSprite.h"
+#include "tools/CCTextureAsynLoader.h"
 
 namespace {
 
@@ -51,6 +49,13 @@ protected:
             step(kFrame);
         }
         return -1;
+    }
+    // One frame, then the image on its way on the loader's thread (when there is one) is waited for,
+    // so that the next frame puts it on screen.
+    void stepAwaitingImages() {
+        step(kFrame);
+        asyn_loader::CCTextureAsynLoader* images = asyn_loader::CCTextureAsynLoader::sharedTextureAsynLoader();
+        if (images->activeRequests() > 0) images->waitForResult(2000);
     }
     std::vector<int> pagesAskedFor() const {
         std::vector<int> numbers;
@@ -116,8 +121,7 @@ TEST_F(OpenAnimationTest, SequencePlaysThroughEveryPageAndEndsAtHeroSelection) {
     };
     ASSERT_GT(framesUntil(ended, 6000), 0) << "pages asked for: " << pagesAskedFor().size();
     for (int frame = 0; frame < 300 && count(kShowHeroPage) == 0; ++frame) {
-        step(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the wait page's image loads on its thread
+        stepAwaitingImages();  // the wait page's image
     }
     EXPECT_EQ(count(kShowHeroPage), 1);
     EXPECT_EQ(pagesAskedFor(), (std::vector<int>{4, 5, 7, 6, 8}));
@@ -140,8 +144,7 @@ TEST_F(OpenAnimationTest, SkipButtonHandsOverToHeroSelectionFromTheFirstPage) {
     step(kFrame * 3);
     for (int frame = 0; frame < 300 && count(kShowHeroPage) == 0; ++frame) {
         if (frame % 30 == 0) touchAt(CCPoint(550, 900));
-        step(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the skip image loads on its thread
+        stepAwaitingImages();  // the skip button's image
     }
     EXPECT_EQ(count(kShowHeroPage), 1);
     EXPECT_EQ(count(kRiseStarted), 0) << "the pages play on untouched";

@@ -9,12 +9,14 @@
 #include "LoginHandler.h"
 #include "LoginPage.h"
 #include "MessageDispatcher.h"
+#include "OpenAnimationBubblePage.h"
 #include "PlatformHandlerVantro.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "UIKit/UIAlertView.h"
 #include "base/net/NetManager.h"
 #include "brel.pb.h"
+#include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/DevServerFixture.h"
@@ -33,6 +35,16 @@ const char kEmail[] = "newcomer@cardgame.local";
 const char kPassword[] = "secret-pw";
 const int kZhaoYun = 128;     // the first of the three heroes
 const int kDemoRole = 10001;  // the role the world gives the account's new role
+
+// The opening's bubble page among the running scene's nodes, or null.
+OpenAnimationBubblePage* bubblePage(engine::CCNode* node) {
+    if (auto* page = dynamic_cast<OpenAnimationBubblePage*>(node)) return page;
+    engine::CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (OpenAnimationBubblePage* page = bubblePage(static_cast<engine::CCNode*>(children->objectAtIndex(i))))
+            return page;
+    return nullptr;
+}
 
 std::string screenshot(const std::string& name) {
     const std::string dir = (std::filesystem::current_path() / "screenshots").string();
@@ -118,6 +130,16 @@ TEST_F(PlayerRoadTest, ANewPlayerRegistersCreatesAHeroAndReachesTheHomePage) {
     EXPECT_EQ(sent(brel::ID_C2S_Select), nullptr);
     ASSERT_TRUE(driver.step(30));
     ASSERT_TRUE(driver.saveFrame(screenshot("road_openAnimationPage.png"))) << driver.lastError();
+    // The opening plays on by itself to its bubble page; a second and a half of its talk.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            OpenAnimationBubblePage* bubbles = bubblePage(driver.runningScene());
+            return bubbles && bubbles->isRunning();
+        },
+        "the opening's bubble page", 6000))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(45));
+    ASSERT_TRUE(driver.saveFrame(screenshot("road_openAnimationBubblePage.png"))) << driver.lastError();
 
     // Skipped: hero selection, the third hero picked and a name of three characters typed.
     ASSERT_TRUE(testsupport::skipOpening(driver)) << driver.lastError();
