@@ -28,6 +28,7 @@
 #include "SeptListPage.h"
 #include "SeptMainPage.h"
 #include "SeptMemberPage.h"
+#include "SeptTechnologyPage.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -70,6 +71,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_list_page", SeptListPage::scene);
     scenes->registerScene("sept_main_page", SeptMainPage::scene);
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
+    scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
     scenes->runFirstScene();
     return true;
 }
