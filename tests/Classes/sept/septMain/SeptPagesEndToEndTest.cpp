@@ -257,7 +257,7 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     ASSERT_TRUE(press("m_pChangeNotifyBtn")) << driver.lastError();
     ASSERT_TRUE(typeInto("m_pEditBoxNode", "")) << driver.lastError();
     ASSERT_TRUE(press("m_pConfirmBtn")) << driver.lastError();
-    EXPECT_TRUE(awaitText("The notice is empty")) << driver.lastError();
+    EXPECT_TRUE(awaitText("Write something first")) << driver.lastError();
     ASSERT_TRUE(typeInto("m_pEditBoxNode", "Muster at dawn")) << driver.lastError();
     ASSERT_TRUE(shoot("sept_notice_dialog")) << driver.lastError();
     ASSERT_TRUE(press("m_pConfirmBtn")) << driver.lastError();
