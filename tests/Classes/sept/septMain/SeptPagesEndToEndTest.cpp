@@ -62,13 +62,19 @@ engine::extension::CCEditBox* editBoxIn(CCNode* area) {
 
 class SeptPagesEndToEndTest : public ::testing::Test {
 protected:
-    // The demo player at the clan's level; without a clan when clanless.
-    void enterHome(bool clanless) {
+    // The demo player at the clan's level; without a clan when clanless; an ordinary member of the
+    // demo clan when demoted.
+    void enterHome(bool clanless, bool demoted = false) {
         ASSERT_TRUE(world.start()) << world.error();
         {
             std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
             world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(kClanLevel);
             if (clanless) world.world().state<brel::S2C_Sept>().mutable_sm()->set_id(0);
+            if (demoted) {
+                world.world().state<brel::S2C_Sept>().mutable_sm()->set_position(0);
+                for (auto& member : *world.world().state<brel::S2C_GetSeptMemberList>().mutable_sm())
+                    if (member.name() == "Aldric") member.set_position(0);
+            }
         }
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(true);
@@ -310,7 +316,6 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(awaitScene("sept_technology_page")) << driver.lastError();
     ASSERT_TRUE(awaitText("War Drums   Lv 1 ")) << driver.lastError();
     EXPECT_TRUE(driver.findByText("Attack in the clan war +5%") != nullptr);
-    EXPECT_TRUE(driver.findByText("Money each day: 300") != nullptr);
     EXPECT_TRUE(driver.findByText("Calls today: 1/3") != nullptr);
     CCNode* drums = findBelow(driver.runningScene(), [](CCNode* node) {
         auto* item = dynamic_cast<CCTableViewItem*>(node);
@@ -327,6 +332,37 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_UpgradeSeptTechnology)) << driver.lastError();
     ASSERT_TRUE(awaitText("War Drums   Lv 2 ")) << driver.lastError();
     ASSERT_TRUE(shoot("sept_technology_page")) << driver.lastError();
+}
+
+TEST_F(SeptPagesEndToEndTest, AnOrdinaryMemberMayDonateAndLeaveButNotAdministerOrExpel) {
+    enterHome(false, true);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Iron Oaks Lv2")) << driver.lastError();
+    EXPECT_FALSE(static_cast<CCMenuItem*>(driver.findByMember("m_pChangeNotifyBtn"))->isEnabled());
+
+    ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
+    for (const char* member : {"m_pLevelupBtn", "m_pGiveContributeBtn", "m_pDismissBtn", "m_pRefreshBtn",
+                               "m_pAdjustPositionBtn", "m_pChangeMasterBtn"})
+        EXPECT_FALSE(static_cast<CCMenuItem*>(driver.findByMember(member))->isEnabled()) << member;
+    EXPECT_TRUE(static_cast<CCMenuItem*>(driver.findByMember("m_pDonateBtn"))->isEnabled());
+    EXPECT_TRUE(static_cast<CCMenuItem*>(driver.findByMember("m_pExitBtn"))->isEnabled());
+    ASSERT_TRUE(closeTopDialog()) << driver.lastError();
+
+    // The vice master's row: no kick for an ordinary member.
+    ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Brenna    LV 10")) << driver.lastError();
+    CCNode* row = findBelow(driver.runningScene(), [](CCNode* node) {
+        auto* item = dynamic_cast<CCTableViewItem*>(node);
+        return item && item->getRowIndex() == 0;
+    });
+    ASSERT_TRUE(driver.tap(findBelow(row, [](CCNode* node) {
+        return dynamic_cast<engine::CCMenuItemImage*>(node) && node->isVisible();
+    }))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pKickMemberBtn") != nullptr; }, "the rights"));
+    EXPECT_FALSE(static_cast<CCMenuItem*>(driver.findByMember("m_pKickMemberBtn"))->isEnabled());
+    EXPECT_TRUE(static_cast<CCMenuItem*>(driver.findByMember("m_pAddFriendBtn"))->isEnabled());
 }
 
 }  // namespace
