@@ -32,6 +32,7 @@
 #include "SeptListPage.h"
 #include "SeptMainPage.h"
 #include "SeptMemberPage.h"
+#include "SeptTechnologyPage.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -88,6 +89,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_list_page", SeptListPage::scene);
     scenes->registerScene("sept_main_page", SeptMainPage::scene);
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
+    scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
     scenes->runFirstScene();
     return true;
 }

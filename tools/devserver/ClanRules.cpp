@@ -1,5 +1,5 @@
 // The clan: founding one and applying to one, the clan list in windows, the notice, donations,
-// the level-up, the grant, expelling a member, leaving and disbanding.
+// the level-up, the grant, expelling a member, leaving and disbanding, and the technologies.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -21,6 +21,12 @@ const uint32_t kGoldItem = 303;
 const uint32_t kGoldValue = 10;
 const uint32_t kGoldBlockItem = 304;
 const uint32_t kGoldBlockValue = 50;
+// A technology's row id is its kind times 100 plus its level; a level costs 100 honour per level and
+// the income technology yields 300 money per level.
+const uint32_t kRowsPerTechnology = 100;
+const uint32_t kHonourPerLevel = 100;
+const uint32_t kIncomeTechnology = 4;
+const uint32_t kMoneyPerLevel = 300;
 
 out_base::Sept& playerSept(World& world) { return *world.state<brel::S2C_Sept>().mutable_sm(); }
 
@@ -178,6 +184,39 @@ void disband(World& world, const Message&, Replies& replies) {
     world.reply(answer, replies);
 }
 
+out_base::SeptTechnology* findTechnology(World& world, uint32_t techId) {
+    for (auto& technology : *world.state<brel::S2C_GetSeptTechnologyList>().mutable_techlist())
+        if (technology.tech_id() == techId) return &technology;
+    return nullptr;
+}
+
+// The next level for the honour of the current one, which the clan pays.
+void upgradeTechnology(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_UpgradeSeptTechnology&>(message);
+    out_base::SeptTechnology* technology = findTechnology(world, request.tech_id());
+    out_base::Sept& sept = playerSept(world);
+    const uint32_t cost = technology ? technology->info_id() % kRowsPerTechnology * kHonourPerLevel : 0;
+    brel::S2C_UpgradeSeptTechnology answer;
+    answer.set_ret(!technology            ? brel::RET_NOT_FIND_SEPT
+                   : sept.honour() < cost ? brel::RET_RIGHT_NO_ENOUGH
+                                          : brel::RET_OK);
+    if (answer.ret() == brel::RET_OK) {
+        sept.set_honour(sept.honour() - cost);
+        technology->set_info_id(technology->info_id() + 1);
+        *answer.mutable_tech() = *technology;
+    }
+    world.reply(answer, replies);
+}
+
+void receiveTechnologyMoney(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_ReceiveSeptTechnologyMoney&>(message);
+    const out_base::SeptTechnology* technology = findTechnology(world, request.tech_id());
+    brel::S2C_ReceiveSeptTechnologyMoney answer;
+    answer.set_ret(technology && request.tech_id() == kIncomeTechnology ? brel::RET_OK : brel::RET_NOT_FIND_SEPT);
+    if (answer.ret() == brel::RET_OK) answer.set_money(technology->info_id() % kRowsPerTechnology * kMoneyPerLevel);
+    world.reply(answer, replies);
+}
+
 }  // namespace
 
 void addClanRules(World& world) {
@@ -191,6 +230,8 @@ void addClanRules(World& world) {
     world.addRule("C2S_DeleteMember", deleteMember);
     world.addRule("C2S_QuitSept", quitSept);
     world.addRule("C2S_Disband", disband);
+    world.addRule("C2S_UpgradeSeptTechnology", upgradeTechnology);
+    world.addRule("C2S_ReceiveSeptTechnologyMoney", receiveTechnologyMoney);
 }
 
 }  // namespace devserver

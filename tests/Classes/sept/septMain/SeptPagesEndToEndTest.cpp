@@ -62,13 +62,19 @@ engine::extension::CCEditBox* editBoxIn(CCNode* area) {
 
 class SeptPagesEndToEndTest : public ::testing::Test {
 protected:
-    // The demo player at the clan's level; without a clan when clanless.
-    void enterHome(bool clanless) {
+    // The demo player at the clan's level; without a clan when clanless; an ordinary member of the
+    // demo clan when demoted.
+    void enterHome(bool clanless, bool demoted = false) {
         ASSERT_TRUE(world.start()) << world.error();
         {
             std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
             world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(kClanLevel);
             if (clanless) world.world().state<brel::S2C_Sept>().mutable_sm()->set_id(0);
+            if (demoted) {
+                world.world().state<brel::S2C_Sept>().mutable_sm()->set_position(0);
+                for (auto& member : *world.world().state<brel::S2C_GetSeptMemberList>().mutable_sm())
+                    if (member.name() == "Aldric") member.set_position(0);
+            }
         }
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(true);
@@ -125,18 +131,26 @@ protected:
         };
         return driver.stepUntil(find, "the clan button") && driver.tap(button);
     }
-    // The close button of the clan dialog on top: the first button of its layout.
-    bool closeTopDialog() {
+    // The clan dialog on top, or null.
+    SeptBaseDialog* topDialog() {
         std::vector<SeptBaseDialog*> dialogs;
         findBelow(driver.runningScene(), [&](CCNode* node) {
             if (auto* dialog = dynamic_cast<SeptBaseDialog*>(node)) dialogs.push_back(dialog);
             return false;
         });
-        if (dialogs.empty()) return false;
-        SeptBaseDialog* top = dialogs.back();
+        return dialogs.empty() ? nullptr : dialogs.back();
+    }
+    // The n-th button of the clan dialog on top, in layout order (the first is the close button).
+    CCMenuItem* topDialogButton(int n) {
+        int seen = 0;
+        return dynamic_cast<CCMenuItem*>(
+            findBelow(topDialog(), [&](CCNode* node) { return dynamic_cast<CCMenuItem*>(node) && seen++ == n; }));
+    }
+    bool closeTopDialog() {
+        SeptBaseDialog* top = topDialog();
+        if (!top) return false;
         top->retain();
-        CCNode* close = findBelow(top, [](CCNode* node) { return dynamic_cast<CCMenuItem*>(node) != nullptr; });
-        const bool closed = close && driver.tap(close) && driver.step(2) && !top->getParent();
+        const bool closed = driver.tap(topDialogButton(0)) && driver.step(2) && !top->getParent();
         top->release();
         return closed;
     }
@@ -294,6 +308,61 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(driver.stepUntil([&] { return SeptDataManager::getInstance()->getMemberList().size() == 5; },
                                  "the list without Edwin"));
     EXPECT_EQ(driver.findByText("Edwin    LV 8"), nullptr);
+
+    // The technologies: the master raises the war drums a level for the clan's honour.
+    ASSERT_TRUE(press("m_pBackBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(press("m_pTechBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_technology_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("War Drums   Lv 1 ")) << driver.lastError();
+    EXPECT_TRUE(driver.findByText("Attack in the clan war +5%") != nullptr);
+    EXPECT_TRUE(driver.findByText("Calls today: 1/3") != nullptr);
+    CCNode* drums = findBelow(driver.runningScene(), [](CCNode* node) {
+        auto* item = dynamic_cast<CCTableViewItem*>(node);
+        return item && item->getRowIndex() == 1;
+    });
+    CCNode* levelup = findBelow(drums, [](CCNode* node) { return dynamic_cast<CCMenuItem*>(node) != nullptr; });
+    ASSERT_TRUE(driver.tap(levelup)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return topDialog() != nullptr; }, "the technology level-up"));
+    EXPECT_EQ(label("m_pLabelNeedContribute"), "200");
+    EXPECT_EQ(label("m_pLabelContribute"), "500");
+    EXPECT_EQ(label("m_pLabelNextSize"), "10%");
+    ASSERT_TRUE(shoot("sept_levelup_technology_dialog")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(topDialogButton(1))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_UpgradeSeptTechnology)) << driver.lastError();
+    ASSERT_TRUE(awaitText("War Drums   Lv 2 ")) << driver.lastError();
+    ASSERT_TRUE(shoot("sept_technology_page")) << driver.lastError();
+}
+
+TEST_F(SeptPagesEndToEndTest, AnOrdinaryMemberMayDonateAndLeaveButNotAdministerOrExpel) {
+    enterHome(false, true);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Iron Oaks Lv2")) << driver.lastError();
+    EXPECT_FALSE(static_cast<CCMenuItem*>(driver.findByMember("m_pChangeNotifyBtn"))->isEnabled());
+
+    ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
+    for (const char* member : {"m_pLevelupBtn", "m_pGiveContributeBtn", "m_pDismissBtn", "m_pRefreshBtn",
+                               "m_pAdjustPositionBtn", "m_pChangeMasterBtn"})
+        EXPECT_FALSE(static_cast<CCMenuItem*>(driver.findByMember(member))->isEnabled()) << member;
+    EXPECT_TRUE(static_cast<CCMenuItem*>(driver.findByMember("m_pDonateBtn"))->isEnabled());
+    EXPECT_TRUE(static_cast<CCMenuItem*>(driver.findByMember("m_pExitBtn"))->isEnabled());
+    ASSERT_TRUE(closeTopDialog()) << driver.lastError();
+
+    // The vice master's row: no kick for an ordinary member.
+    ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Brenna    LV 10")) << driver.lastError();
+    CCNode* row = findBelow(driver.runningScene(), [](CCNode* node) {
+        auto* item = dynamic_cast<CCTableViewItem*>(node);
+        return item && item->getRowIndex() == 0;
+    });
+    ASSERT_TRUE(driver.tap(findBelow(row, [](CCNode* node) {
+        return dynamic_cast<engine::CCMenuItemImage*>(node) && node->isVisible();
+    }))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pKickMemberBtn") != nullptr; }, "the rights"));
+    EXPECT_FALSE(static_cast<CCMenuItem*>(driver.findByMember("m_pKickMemberBtn"))->isEnabled());
+    EXPECT_TRUE(static_cast<CCMenuItem*>(driver.findByMember("m_pAddFriendBtn"))->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "SeptUpgradeTechnologyDialog.h"
+
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptBossConfig.h"
+#include "SeptDataManager.h"
+#include "SeptMarkers.h"
+#include "SeptTechnologyConfig.h"
+#include "SeptTechnologyDataManager.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <cstring>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* const kLabelNames[] = {"m_pLabelCurrentLevel", "m_pLabelNextLevel",      "m_pLabelCurrentSize",
+                                   "m_pLabelNextSize",     "m_pLabelNeedContribute", "m_pLabelContribute",
+                                   "m_pLabelBufffTitle"};
+const int kLevelledUp = 1408;
+const unsigned kLevelledUpText = 40009;
+const unsigned kTooLittleHonourText = 41048;
+const int kBossTechnology = 1;
+const int kIncomeTechnology = 4;
+
+int clanHonour() {
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    return sept ? sept->getHonour() : 0;
+}
+
+}  // namespace
+
+SeptUpgradeTechnologyDialog* SeptUpgradeTechnologyDialog::createWithCCBI(const char* file) {
+    SeptUpgradeTechnologyDialog* dialog = new SeptUpgradeTechnologyDialog();
+    bool bound = dialog->initWithCCBI(file) && dialog->getRootNode();
+    for (CCLabelTTF* label : dialog->m_labels) bound = bound && label;
+    if (!bound) {
+        CCLog("SeptUpgradeTechnologyDialog: %s lacks one of its labels", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptUpgradeTechnologyDialog::~SeptUpgradeTechnologyDialog() {
+    for (CCLabelTTF* label : m_labels) CC_SAFE_RELEASE(label);
+}
+
+bool SeptUpgradeTechnologyDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    for (int i = 0; i < kLabels; ++i)
+        if (std::strcmp(name, kLabelNames[i]) == 0)
+            return bindCCBMember(m_labels[i], node, "SeptUpgradeTechnologyDialog", name);
+    return false;
+}
+
+SEL_MenuHandler SeptUpgradeTechnologyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickLevelupBtn") return menu_selector(SeptUpgradeTechnologyDialog::onClickLevelupBtn);
+    if (selector == "onClickCloseBtn") return menu_selector(SeptUpgradeTechnologyDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void SeptUpgradeTechnologyDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void SeptUpgradeTechnologyDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void SeptUpgradeTechnologyDialog::setTechnology(const SeptTechnologyInfo* technology) {
+    const SeptTechnologyCfg* now = technology ? technology->getTechnologyCfg() : nullptr;
+    if (!now) return;
+    m_nTechId = technology->getTechId();
+    const SeptTechnologyCfg* next =
+        SeptTechnologyConfig::getInstance()->getSeptTechnologyCfgByLevel(now->tech_id, now->tech_level + 1);
+    auto show = [this](Label label, const std::string& text) { m_labels[label]->setString(text.c_str()); };
+    show(kCurrentLevel, std::to_string(now->tech_level));
+    show(kNextLevel, std::to_string(now->tech_level + 1));
+    show(kHonour, std::to_string(clanHonour()));
+    // Without a row for the next level its need, description and effect keep the layout's texts.
+    if (next) {
+        show(kNeedHonour, std::to_string(next->tech_upgrade_honor));
+        show(kBuffTitle, next->desc);
+    }
+    showEffects(now->tech_id, now->tech_level, now->value, next ? next->value : 0);
+}
+
+void SeptUpgradeTechnologyDialog::showEffects(int techId, int level, int value, int nextValue) {
+    if (techId == kBossTechnology) {
+        SeptBossConfig* bosses = SeptBossConfig::getInstance();
+        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level))
+            m_labels[kCurrentSize]->setString(std::to_string(boss->award_size_0_1).c_str());
+        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level + 1))
+            m_labels[kNextSize]->setString(std::to_string(boss->award_size_0_1).c_str());
+    } else if (techId == 2 || techId == 3) {
+        m_labels[kCurrentSize]->setString((std::to_string(value / 10) + "%").c_str());
+        m_labels[kNextSize]->setString((std::to_string(nextValue / 10) + "%").c_str());
+    } else if (techId == kIncomeTechnology) {
+        m_labels[kCurrentSize]->setString(std::to_string(value).c_str());
+        m_labels[kNextSize]->setString(std::to_string(nextValue).c_str());
+    }
+}
+
+void SeptUpgradeTechnologyDialog::onClickLevelupBtn(CCObject*) {
+    const SeptTechnologyInfo* technology = SeptTechnologyDataManager::getInstance()->findByTechId(m_nTechId);
+    const SeptTechnologyCfg* now =
+        technology ? SeptTechnologyConfig::getInstance()->getSeptTechnologyCfg(technology->getInfoId()) : nullptr;
+    if (!now) return;
+    if (unsigned(clanHonour()) < unsigned(now->tech_upgrade_honor)) {
+        showMessageTips(QorvLanguage::getInstance()->getText(kTooLittleHonourText).c_str());
+        return;
+    }
+    SenderWrapper::getInstance()->sendUpgradeSeptTechnology(uint32_t(m_nTechId));
+    removeFromParentAndCleanup(true);
+}
+
+void SeptUpgradeTechnologyDialog::onNotification(NotificationMsg* message) {
+    if (message->id != kLevelledUp) return;
+    std::string text = QorvLanguage::getInstance()->getText(kLevelledUpText);
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    replaceSeptMarker(text, 1, std::to_string(sept ? sept->getLevel() : 0));
+    showMessageTips(text.c_str());
+    removeFromParentAndCleanup(true);
+}
