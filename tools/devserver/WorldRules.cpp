@@ -8,6 +8,13 @@ void addWorldRules(World& world) {
     addGuideRules(world);
     addPlunderRules(world);
     addWorldBossRules(world);
+    // Shop, VIP and recharge.
+    addShopRules(world);
+    addSocialRules(world);
+    addCardRules(world);
+    // Tasks and copies:
+    addDungeonRules(world);
+    addClanRules(world);
 }
 
 }  // namespace devserver
