@@ -3,11 +3,6 @@
 #include <string>
 #include <vector>
 
-namespace brel {
-class S2C_GetSeptBossBattleLastAward;
-class S2C_OpenSeptBossBattle;
-}  // namespace brel
-
 // The images of a clan position (0 member, 1 master, 2 vice master, 3 and 4 generals, 5 and above
 // captains) and of a clan-war city (1 to 4; any other the fifth city).
 std::string getSeptPositionFlagImage(int position);
@@ -31,7 +26,3 @@ std::string getSeptPointBaseText(int pointId);
 std::string getSeptPointBattleEndText(int rank, int contribute, int honour);
 // The point battle's award: the money and, when the player holds the item, its name and count.
 std::string getSeptPointAwardText(int money, int itemId, int itemCount);
-// The clan boss's award: the rank and its award, and for the killer the kill award.
-std::string buildSeptBossLastAwardText(const brel::S2C_GetSeptBossBattleLastAward& reply);
-// What calling the clan boss cost; "" when the reply names no cost.
-std::string buildSeptBossOpenText(const brel::S2C_OpenSeptBossBattle& reply);

@@ -8,6 +8,7 @@
 #include "ISeptBattles.h"
 #include "MessageDispatcher.h"
 #include "Payloads.h"
+#include "PresentationHelpers.h"
 #include "QorvLanguage.h"
 #include "SeptMarkers.h"
 #include "SeptServices.h"
@@ -227,7 +228,7 @@ void recvUnEquipSeptSlot(const char* body, int length) {
 void recvOpenSeptBossBattle(const char* body, int length) {
     brel::S2C_OpenSeptBossBattle message;
     if (!hideAndSucceed(body, length, message)) return;
-    const std::string cost = buildSeptBossOpenText(message);
+    const std::string cost = septBossOpenCostText(message);
     if (!cost.empty()) ui().showConfirmDialog(cost);
     SeptTechnologyDataManager::getInstance()->setCallNum(int(message.call_num()));
     placeholderTip(kBossCalledText, message.name());
@@ -300,7 +301,7 @@ void recvEndSeptBossBattleInfo(const char* body, int length) {
 void recvGetSeptBossBattleLastAward(const char* body, int length) {
     brel::S2C_GetSeptBossBattleLastAward message;
     if (!hideAndSucceed(body, length, message)) return;
-    ui().showConfirmDialog(buildSeptBossLastAwardText(message));
+    ui().showConfirmDialog(septBossLastAwardText(message));
     boss()->getSeptBossBattleInfo()->setIsAward(false);
     Payloads::post(kBossAwarded);
 }
