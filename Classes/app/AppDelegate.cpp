@@ -15,6 +15,7 @@
 #include "HeroScenes.h"
 #include "HomePage.h"
 #include "LevelUp.h"
+#include "MailPage.h"
 #include "LineupScenes.h"
 #include "LocalNotificationManager.h"
 #include "LoginHandler.h"
@@ -26,10 +27,19 @@
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "TaskModel.h"
+#include "TaskScenes.h"
+#include "SeptListPage.h"
+#include "SeptMainPage.h"
+#include "SeptMemberPage.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCEGLView.h"
+// Shop, VIP and recharge.
+#include "RechargeDialog.h"
+#include "RechargePlatform.h"
+#include "ShopPage.h"
 
 using namespace engine;
 
@@ -61,11 +71,23 @@ bool AppDelegate::applicationDidFinishLaunching() {
     hooks.resetGameData = &resetGameData;
     hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     hooks.isLevelUpPending = LevelUp::isLevelUpPending;
+    // Tasks and copies:
+    hooks.isCurrentTaskNewMapStart = [] { return TaskModel::getInstance()->isNewMapStart(); };
     scenes->setHooks(hooks);
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    // Shop, VIP and recharge.
+    RechargeDialog::setPlatform(RechargePlatform::getInstance());
+    scenes->registerScene("salespage", ShopPage::scene);
+    // Mail, friends, chat, rankings and settings.
+    scenes->registerScene("mailpage", MailPage::scene);
     registerLineupScenes(*scenes);
+    registerTaskScenes(*scenes);
+    // The clan pages.
+    scenes->registerScene("sept_list_page", SeptListPage::scene);
+    scenes->registerScene("sept_main_page", SeptMainPage::scene);
+    scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->runFirstScene();
     return true;
 }
