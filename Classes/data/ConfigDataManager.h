@@ -71,7 +71,6 @@ public:
     const RowMap<unsigned, MapCfg>::Index& getMapCfgs() const { return maps_.rows(); }
     const RowMap<unsigned, ChapterCfg>::Index& getChapterCfgs() const { return chapters_.rows(); }
     const RowMap<unsigned, AddKnightNumCfg>::Index& getAddKnightNumCfgs() const { return extensions_.rows(); }
-    const RowMap<unsigned, RoleCfg>::Index& getRoleCfgs() const { return roles_.rows(); }
     engine::CCDictionary* getSaleItemCfgs() const { return saleItems_; }
     engine::CCDictionary* getGameItemCfgs() const { return gameItems_; }
 
