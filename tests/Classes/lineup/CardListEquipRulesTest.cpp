@@ -1,5 +1,6 @@
 #include "CardListEquipPage.h"
 
+#include "EquipmentInfo.h"
 #include "KnightInfo.h"
 #include "LineupFixture.h"
 #include "cocoa/CCInteger.h"
