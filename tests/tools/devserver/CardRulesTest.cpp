@@ -52,7 +52,9 @@ protected:
     static Reply last(const World::Replies& replies) {
         Reply reply;
         EXPECT_FALSE(replies.empty());
-        if (!replies.empty()) EXPECT_TRUE(reply.ParseFromString(replies.back().body));
+        if (!replies.empty()) {
+            EXPECT_TRUE(reply.ParseFromString(replies.back().body));
+        }
         return reply;
     }
     brel::S2C_GetCard& cards() { return world.state<brel::S2C_GetCard>(); }
