@@ -115,15 +115,15 @@ LineUpListTableViewCell* LineUpListTableViewCell::create() {
 
 LineUpListTableViewCell::~LineUpListTableViewCell() {
     for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pMainInfoNode, m_pKnightInfoNode, m_pWeaponInfoNode, m_pArmorInfoNode, m_pHorseInfoNode,
-             m_pBookInfoNode, m_pKnightBtn, m_pWeaponBtn, m_pArmorBtn, m_pHorseBtn, m_pBookBtn, m_lightMenu})
+             m_pMainInfoNode, m_pKnightInfoNode, m_pWeaponInfoNode, m_pArmorInfoNode, m_pHorseInfoNode, m_pBookInfoNode,
+             m_pKnightBtn, m_pWeaponBtn, m_pArmorBtn, m_pHorseBtn, m_pBookBtn, m_lightMenu})
         CC_SAFE_RELEASE(member);
 }
 
 bool LineUpListTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
     if (target != this || !name) return false;
     const std::string member = name;
-    static const std::pair<const char*, CCNode* LineUpListTableViewCell::*> nodes[] = {
+    static const std::pair<const char*, CCNode * LineUpListTableViewCell::*> nodes[] = {
         {"m_pMainInfoNode", &LineUpListTableViewCell::m_pMainInfoNode},
         {"m_pKnightInfoNode", &LineUpListTableViewCell::m_pKnightInfoNode},
         {"m_pWeaponInfoNode", &LineUpListTableViewCell::m_pWeaponInfoNode},
@@ -132,7 +132,7 @@ bool LineUpListTableViewCell::onAssignCCBMemberVariable(CCObject* target, const 
         {"m_pBookInfoNode", &LineUpListTableViewCell::m_pBookInfoNode}};
     for (const auto& [memberName, field] : nodes)
         if (member == memberName) return bindCCBMember(this->*field, node, kOwner, name);
-    static const std::pair<const char*, CCMenuItemImage* LineUpListTableViewCell::*> buttons[] = {
+    static const std::pair<const char*, CCMenuItemImage * LineUpListTableViewCell::*> buttons[] = {
         {"m_pKnightBtn", &LineUpListTableViewCell::m_pKnightBtn},
         {"m_pWeaponBtn", &LineUpListTableViewCell::m_pWeaponBtn},
         {"m_pArmorBtn", &LineUpListTableViewCell::m_pArmorBtn},
@@ -148,6 +148,11 @@ SEL_MenuHandler LineUpListTableViewCell::onResolveCCBCCMenuItemSelector(CCObject
     if (target == this && name && std::string(name) == "onClickLightBtn")
         return menu_selector(LineUpListTableViewCell::onClickLightBtn);
     return nullptr;
+}
+
+CCMenuItemImage* LineUpListTableViewCell::getPlaceButton(int slotType) const {
+    CCMenuItemImage* const buttons[] = {m_pKnightBtn, m_pWeaponBtn, m_pArmorBtn, m_pHorseBtn, m_pBookBtn};
+    return slotType >= 0 && slotType <= 4 ? buttons[slotType] : nullptr;
 }
 
 void LineUpListTableViewCell::setImageLoader(CCAsynImageLoader* loader) {
@@ -169,8 +174,10 @@ void LineUpListTableViewCell::setSlotInfo(SlotInfo* slot) {
         fillEquipment(m_pHorseInfoNode, m_pHorseBtn, slot->horse_id);
         fillEquipment(m_pBookInfoNode, m_pBookBtn, slot->book_id);
     } else {
-        for (auto [node, button] : {std::pair{m_pWeaponInfoNode, m_pWeaponBtn}, {m_pArmorInfoNode, m_pArmorBtn},
-                                    {m_pHorseInfoNode, m_pHorseBtn}, {m_pBookInfoNode, m_pBookBtn}})
+        for (auto [node, button] : {std::pair{m_pWeaponInfoNode, m_pWeaponBtn},
+                                    {m_pArmorInfoNode, m_pArmorBtn},
+                                    {m_pHorseInfoNode, m_pHorseBtn},
+                                    {m_pBookInfoNode, m_pBookBtn}})
             fillEquipment(node, button, -1);
     }
     fillLights();
@@ -226,8 +233,7 @@ void LineUpListTableViewCell::fillNames(CCNode* names) {
         bool shown = true;
         if (association && label) {
             label->setString(association->name.c_str());
-            label->setColor(isComboSkillComplete(m_pSlotInfo->comboSkills, association->id) ? kComplete
-                                                                                            : kIncomplete);
+            label->setColor(isComboSkillComplete(m_pSlotInfo->comboSkills, association->id) ? kComplete : kIncomplete);
         } else if (!association && nextSkill < skills.size()) {
             if (label) {
                 label->setString(skills[nextSkill]->name.c_str());
@@ -358,8 +364,7 @@ void LineUpListTableViewCell::fillEquipment(CCNode* node, CCMenuItemImage* butto
         showNode(node, true);
         button->setEnabled(m_pSlotInfo->knight_id > 0);
     }
-    const EquipmentInfo* piece =
-        m_pSlotInfo ? DataManager::getInstance()->findEquippedEquipmentById(cardId) : nullptr;
+    const EquipmentInfo* piece = m_pSlotInfo ? DataManager::getInstance()->findEquippedEquipmentById(cardId) : nullptr;
     CCSprite* icon = child<CCSprite>(node, 2);
     if (icon) {
         icon->stopAllActions();

@@ -29,6 +29,8 @@ public:
     void setImageLoader(CCAsynImageLoader* loader);
     void setSlotInfo(SlotInfo* slot);
     SlotInfo* getSlotInfo() const { return m_pSlotInfo; }
+    // The button over a place: 0 knight, 1 weapon, 2 armour, 3 horse, 4 book.
+    engine::CCMenuItemImage* getPlaceButton(int slotType) const;
 
     // True when the bag (knights or equipment of two stars and more) can supply every missing id.
     static bool canCompleteCombo(int infoType, const std::vector<uint32_t>& missingIds);

@@ -49,9 +49,7 @@ int intOf(CCObject* object, int fallback = -1) {
     return value ? value->getValue() : fallback;
 }
 
-int entry(CCDictionary* dictionary, const char* key) {
-    return intOf(dictionary->objectForKey(key), -1);
-}
+int entry(CCDictionary* dictionary, const char* key) { return intOf(dictionary->objectForKey(key), -1); }
 
 void post(int id, CCObject* sender = nullptr, CCObject* first = nullptr) {
     NotificationManager::getInstance()->postNotification(id, sender, first, nullptr);

@@ -1,5 +1,6 @@
 #include "LineupScenes.h"
 
+#include "CardListEquipPage.h"
 #include "GameServices.h"
 #include "LineUpPage.h"
 #include "LineupBonusManager.h"
@@ -11,4 +12,7 @@ void installLineupServices() {
     SlotInfo::setFactionBonus(LineupBonusManager::getInstance());
 }
 
-void registerLineupScenes(SceneManager& scenes) { scenes.registerScene("lineuppage", LineUpPage::scene); }
+void registerLineupScenes(SceneManager& scenes) {
+    scenes.registerScene("lineuppage", LineUpPage::scene);
+    scenes.registerScene("cardequippage", CardListEquipPage::scene);
+}

@@ -68,10 +68,15 @@ public:
     void SetUp() override {
         std::vector<TableRow> words;
         const std::vector<std::pair<int, const char*>> texts = {
-            {43104, "#1# joins"}, {43105, "Attack "},  {43106, "Defence "},  {43107, "Weapon "},
-            {43108, "Armour "},   {43109, "Horse "},   {43110, "Book "},     {43111, "Combo "},
-            {43112, ": "},        {43113, "attack +"}, {43114, "defence +"}, {43157, "#1# takes the place"},
-            {10001, "attack "}};
+            {43104, "#1# joins"}, {43105, "Attack "},         {43106, "Defence "},
+            {43107, "Weapon "},   {43108, "Armour "},         {43109, "Horse "},
+            {43110, "Book "},     {43111, "Combo "},          {43112, ": "},
+            {43113, "attack +"},  {43114, "defence +"},       {43157, "#1# takes the place"},
+            {10001, "attack "},   {33019, "Next:"},           {33020, " #1# ways"},
+            {10072, "two"},       {33021, "level #1#"},       {33022, "level #1# friends #2#"},
+            {33024, "no level"},  {33025, "no friends"},      {33026, "no vip"},
+            {31004, "#1#* #2#"},  {31005, "#1#* #2#, young"}, {31008, "Wei"},
+            {31009, "Shu"},       {10080, "weapon"},          {10059, "horse"}};
         for (const auto& [id, text] : texts) words.push_back({{"id", std::to_string(id)}, {"comment", text}});
         ASSERT_TRUE(writeTableFile(m_dir.path() + "/zconfig/words_info.xml", tableXml(words)));
         engine::CCFileUtils::sharedFileUtils()->setSearchPaths({m_dir.path()});
@@ -90,6 +95,14 @@ public:
         loadTempTable({skill(501, 1, 2, 1, 150, 0, 0), skill(502, 1, 5, 2, 100, 0, 0), skill(503, 2, 2, 1, 150, 0, 0),
                        skill(504, 1, 1, 1, 200, 2, 50)},
                       [&](const std::string& path) { return tables->loadSkillCfgs(path); });
+        loadTempTable({{{"id", "1"}, {"level", "1"}, {"max_slot_size", "3"}},
+                       {{"id", "5"}, {"level", "5"}, {"max_slot_size", "3"}},
+                       {{"id", "10"}, {"level", "10"}, {"max_slot_size", "4"}},
+                       {{"id", "30"}, {"level", "30"}, {"max_slot_size", "4"}}},
+                      [&](const std::string& path) { return tables->loadRoleCfgs(path); });
+        loadTempTable(
+            {{{"id", "1"}, {"add_knight_size", "1"}, {"needed_role_level", "20"}, {"needed_friend_size", "5"}}},
+            [&](const std::string& path) { return tables->loadAddKnightNumCfgs(path); });
         std::vector<TableRow> beauties;
         for (int k = 1; k <= 4; ++k)
             beauties.push_back({{"id", std::to_string(800 + k)},

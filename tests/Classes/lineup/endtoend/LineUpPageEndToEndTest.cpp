@@ -3,14 +3,23 @@
 // world, with the row, its totals and the combo tip following.
 #include <gtest/gtest.h>
 
+#include "CardListEquipPage.h"
+#include "CheckComboTips.h"
+#include "CheckComboUtils.h"
+#include "DataManager.h"
+#include "LineUpListTableViewCell.h"
+#include "LineUpPage.h"
 #include "SceneManager.h"
+#include "tools/CCTableViewMenu.h"
 #include "SimpleAudioEngine.h"
 #include "SlotInfo.h"
 #include "SlotInfoList.h"
 #include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
@@ -65,24 +74,98 @@ protected:
         return path;
     }
 
+    template <typename Page>
+    Page* page() {
+        engine::CCScene* running = driver.runningScene();
+        return running ? dynamic_cast<Page*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    }
+    // The first combo tip floating over the line-up, or null.
+    CheckComboTips* comboTip() {
+        LineUpPage* lineup = page<LineUpPage>();
+        if (!lineup) return nullptr;
+        engine::CCArray* children = lineup->getRootNode()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (auto* tip = dynamic_cast<CheckComboTips*>(children->objectAtIndex(i))) return tip;
+        return nullptr;
+    }
+    // Rows slide in as their page enters; a row is tapped once it has stood in place a few frames.
+    bool awaitStill(engine::CCNode* row) {
+        int stillFrames = 0;
+        return row && driver.stepUntil(
+                          [&] {
+                              stillFrames = row->getPositionX() == 0.0f ? stillFrames + 1 : 0;
+                              return stillFrames > 5;
+                          },
+                          "the row to stand still");
+    }
+    static std::string range(int low, int high) { return std::to_string(low) + "-" + std::to_string(high); }
+
     testsupport::DevServerFixture world;
     TempDirectory home;
     UIDriver driver;
 };
 
-TEST_F(LineUpPageEndToEndTest, TheMainMenuOpensTheLineupWithARowPerSlot) {
+// One road per test program run: the client's road to the home page is walked once per process.
+TEST_F(LineUpPageEndToEndTest, ABagWeaponChosenForAnEmptyPlaceIsEquippedByTheWorld) {
     ASSERT_TRUE(tapAndAwaitScene("m_pLineupBtn", "lineuppage")) << driver.lastError();
     EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("lineuppage"));
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Arthur") != nullptr; }, "Arthur's row"))
         << driver.lastError();
     EXPECT_NE(driver.findByText("Lancelot"), nullptr);
-    // Arthur and Lancelot stand together: the Round Table is complete on both rows.
+    // Arthur and Lancelot stand together: the Round Table is complete and the row shows the totals.
     const SlotInfo* arthur = SlotInfoList::getSlotByNumber(1);
     ASSERT_NE(arthur, nullptr);
     EXPECT_TRUE(isComboSkillComplete(arthur->comboSkills, 3001));
-    const std::string attack = std::to_string(arthur->min_attack) + "-" + std::to_string(arthur->max_attack);
-    EXPECT_NE(driver.findByText(attack), nullptr) << attack;
+    EXPECT_NE(driver.findByText(range(arthur->min_attack, arthur->max_attack)), nullptr);
+    EXPECT_NE(driver.findByText("Round Table"), nullptr);
     shot("lineuppage.png");
+
+    SlotInfo* lancelot = SlotInfoList::getSlotByNumber(2);
+    ASSERT_NE(lancelot, nullptr);
+    EXPECT_FALSE(isComboSkillComplete(lancelot->comboSkills, 3004));
+    const int attackBefore = lancelot->min_attack;
+    EXPECT_NE(driver.findByText(range(lancelot->min_attack, lancelot->max_attack)), nullptr);
+
+    // Lancelot's empty weapon place opens the chooser for weapons: the bag holds one, the Knight's Blade.
+    auto* row = dynamic_cast<LineUpListTableViewCell*>(page<LineUpPage>()->getTableView()->cellAtIndex(1));
+    ASSERT_NE(row, nullptr);
+    // The rows slide in as the page enters; the place is tapped once its row stands still.
+    ASSERT_TRUE(awaitStill(row)) << driver.lastError();
+    ASSERT_TRUE(driver.tap(row->getPlaceButton(1))) << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return scene() == "cardequippage" && page<CardListEquipPage>(); }, "the chooser"))
+        << driver.lastError();
+    CardListEquipPage* chooser = page<CardListEquipPage>();
+    EXPECT_EQ(chooser->getSlotType(), 1);
+    ASSERT_EQ(chooser->getCardList()->count(), 1u);
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Knight's Blade LV1") != nullptr; }, "the blade's row"))
+        << driver.lastError();
+    shot("cardequippage.png");
+
+    // Choosing it: the line-up page beneath sends the equip request, the world applies it and the chooser closes.
+    ASSERT_TRUE(awaitStill(chooser->getTableView()->cellAtIndex(0))) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pCellButton")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "lineuppage" && comboTip() != nullptr; },
+                                 "the line-up with its combo tip"))
+        << driver.lastError();
+    const std::vector<uint32_t> ids = received();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), uint32_t(brel::ID_C2S_EquipCard)), ids.end());
+    const out_base::Slot& applied = world.world().state<brel::S2C_GetSlotList>().slot(1);
+    EXPECT_EQ(applied.weapon_id(), 13u);
+    EXPECT_NE(DataManager::getInstance()->findEquippedEquipmentById(13u), nullptr);
+    EXPECT_EQ(DataManager::getInstance()->findUnequippedEquipmentById(13u), nullptr);
+
+    // The blade completes Lancelot's Sworn Blade: the tip names it, the totals rise and the row shows them.
+    lancelot = SlotInfoList::getSlotByNumber(2);
+    EXPECT_EQ(lancelot->weapon_id, 13);
+    EXPECT_TRUE(isComboSkillComplete(lancelot->comboSkills, 3004));
+    const std::string& tip = comboTip()->getUtils()->getTipText();
+    EXPECT_NE(tip.find("Sworn Blade"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("30-30"), std::string::npos) << tip;
+    EXPECT_GT(lancelot->min_attack, attackBefore);
+    EXPECT_NE(driver.findByText(range(lancelot->min_attack, lancelot->max_attack)), nullptr);
+    EXPECT_NE(driver.findByText("LV1"), nullptr);
+    shot("lineuppage_equipped.png");
 }
 
 }  // namespace

@@ -1,0 +1,371 @@
+#include "CardListEquipPage.h"
+
+#include <vector>
+
+#include "CardAttributeUnit.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "EquipCardListTableViewCell.h"
+#include "EquipmentInfo.h"
+#include "KnightInfo.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTabMenuItem.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/CCTableViewMenu.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSheet = "ui_lineup.plist";
+const int kExchanged = 1200;
+const int kEquipped = 1203;
+const int kCardPicked = 1204;
+const int kCloseChooser = 1129;
+const int kOpenLootPage = 1104;
+const int kOpenShopPage = 1109;
+const int kShopCategory = 101;
+const int kChooserShown = 1157;
+const int kAvatarTag = 1001;
+const int kAvatarBgTag = 1000;
+const int kRequestTimeout = 15;
+const int kBookType = 4;
+const int kLootLevel = 5;
+
+QorvLanguage* language() { return QorvLanguage::getInstance(); }
+
+std::string text(unsigned id) { return language()->getText(id); }
+
+void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
+}
+
+int intOf(CCObject* object) {
+    CCInteger* value = dynamic_cast<CCInteger*>(object);
+    return value ? value->getValue() : -1;
+}
+
+bool inLineup(const CardInfo& card) {
+    DataManager* cards = DataManager::getInstance();
+    return card.cfg && card.cfg->card_type == kCardTypeKnight ? cards->findEquippedKnightById(card.id) != nullptr
+                                                              : cards->findEquippedEquipmentById(card.id) != nullptr;
+}
+
+void centre(CCNode* node, CCNode* in) {
+    const CCSize size = in->getContentSize();
+    node->setPosition(CCPoint(size.width / 2, size.height / 2));
+}
+
+}  // namespace
+
+CardListEquipPage::CardListEquipPage() : m_pImageLoader(new CCAsynImageLoader()) {
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+CardListEquipPage::~CardListEquipPage() {
+    CC_SAFE_RELEASE(m_pCardList);
+    NotificationManager::getInstance()->removeObserver(this);
+    m_pImageLoader->release();
+}
+
+CardListEquipPage* CardListEquipPage::create() {
+    auto* page = new CardListEquipPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* CardListEquipPage::scene() {
+    CardListEquipPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create("CardListEquipPage");
+    if (scene) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+int CardListEquipPage::slotTypeOfParameter(CCObject* parameter) {
+    if (CCInteger* number = dynamic_cast<CCInteger*>(parameter)) return number->getValue();
+    if (CCString* string = dynamic_cast<CCString*>(parameter)) {
+        const std::string value = string->getCString();
+        return std::atoi(value.substr(0, value.find(':')).c_str());
+    }
+    return 0;
+}
+
+bool CardListEquipPage::init() {
+    if (!CCLayer::init()) return false;
+    m_nSlotType = slotTypeOfParameter(SceneManager::getInstance()->getSceneParam1());
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !m_pCardListNode || !m_pArrowNode || !m_pArrowLabelDesc || !m_pArrowMenu || !m_pTabBtn[0])
+        return false;
+    static const unsigned kTabTitles[] = {10058, 10080, 10081, 10059, 10082};
+    const std::string title = m_nSlotType >= 0 && m_nSlotType <= 4 ? text(kTabTitles[m_nSlotType]) : "";
+    m_pTableView = CCTableView::create(this, CCSize(0, 0));
+    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTableView->ignoreAnchorPointForPosition(false);
+    m_pTableView->setAnchorPoint(m_pCardListNode->getAnchorPoint());
+    m_pTableView->setPosition(m_pCardListNode->getPosition());
+    m_pTableView->setViewSize(m_pCardListNode->getContentSize());
+    refreshCardList(m_nSlotType);
+    root->addChild(m_pTableView);
+    m_pRootNode = root;
+    addChild(root, 10);
+    m_pTabBtn[0]->selected();
+    setTabTitle(title);
+    m_pTableView->reloadData();
+    return true;
+}
+
+void CardListEquipPage::setTabTitle(const std::string& title) {
+    if (CCTabMenuItem* tab = dynamic_cast<CCTabMenuItem*>(m_pTabBtn[0])) tab->setString(title.c_str());
+}
+
+void CardListEquipPage::onEnter() {
+    CCLayer::onEnter();
+    if (m_pTableView && m_pCardList && m_pCardList->count() > 0)
+        m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
+}
+
+void CardListEquipPage::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    post(kChooserShown);
+}
+
+bool CardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pCardListNode") return (m_pCardListNode = node) != nullptr;
+    if (member == "m_pArrowNode") return (m_pArrowNode = node) != nullptr;
+    if (member == "m_pArrowLabelDesc") return (m_pArrowLabelDesc = dynamic_cast<CCLabelTTF*>(node)) != nullptr;
+    if (member == "m_pArrowMenu") return (m_pArrowMenu = dynamic_cast<CCMenu*>(node)) != nullptr;
+    if (member == "m_pTabBtn") return (m_pTabBtn[0] = dynamic_cast<CCMenuItem*>(node)) != nullptr;
+    if (member == "pTmpMenu") {
+        CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
+        if (menu && m_pTableView) {
+            const CCPoint origin = m_pTableView->convertToWorldSpace(CCPoint(0, 0));
+            float scaleX = 1.0f;
+            float scaleY = 1.0f;
+            for (CCNode* up = m_pTableView; up; up = up->getParent()) {
+                scaleX *= up->getScaleX();
+                scaleY *= up->getScaleY();
+            }
+            const CCSize view = m_pTableView->getViewSize();
+            menu->setTouchRect(CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY));
+        }
+        return menu != nullptr;
+    }
+    return false;
+}
+
+SEL_MenuHandler CardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onTabItemClick") return menu_selector(CardListEquipPage::onTabItemClick);
+    if (selector == "onBackItemClick") return menu_selector(CardListEquipPage::onBackItemClick);
+    if (selector == "onCellAvatarClick") return menu_selector(CardListEquipPage::onCellAvatarClick);
+    if (selector == "onCellButtonClick") return menu_selector(CardListEquipPage::onCellButtonClick);
+    if (selector == "onCellExchangeClick") return menu_selector(CardListEquipPage::onCellExchangeClick);
+    if (selector == "onForwardClick") return menu_selector(CardListEquipPage::onForwardClick);
+    return nullptr;
+}
+
+void CardListEquipPage::refreshCardList(int slotType) {
+    CC_SAFE_RELEASE_NULL(m_pCardList);
+    DataManager* cards = DataManager::getInstance();
+    m_pCardList = slotType == 0 ? cards->getUnequippedKnightArray(kOrderDescending, nullptr)
+                                : cards->getUnequippedEquipmentArray(kOrderDescending, nullptr, slotType);
+    m_pCardList->retain();
+    const bool empty = m_pCardList->count() == 0;
+    m_pArrowNode->setVisible(empty);
+    if (empty) m_pArrowLabelDesc->setString(getEmptyListTip().c_str());
+}
+
+std::string CardListEquipPage::getEmptyListTip() const {
+    return m_nSlotType >= 1 && m_nSlotType <= 4 ? text(static_cast<unsigned>(100000 + m_nSlotType - 1)) : "";
+}
+
+CCSize CardListEquipPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
+
+unsigned int CardListEquipPage::numberOfCellsInTableView(CCTableView*) {
+    return m_pCardList ? m_pCardList->count() : 1;
+}
+
+CCTableViewCell* CardListEquipPage::tableCellAtIndex(CCTableView* table, unsigned int index) {
+    auto* row = dynamic_cast<EquipCardListTableViewCell*>(table->dequeueCell());
+    if (!row) {
+        const char* file = m_nSlotType == 0 ? "ui_ccb/lineup_cellforlineup.ccbi" : "ui_ccb/lineup_cellforequip.ccbi";
+        row = dynamic_cast<EquipCardListTableViewCell*>(createNodeFromCCBI(file, this, nullptr, "BagListTableViewCell",
+                                                                           EquipCardListTableViewCellLoader::loader()));
+        if (!row) return nullptr;
+        m_cellSize = row->getContentSize();
+        row->setAnchorPoint(CCPoint(0, 0));
+        row->setPosition(CCPoint(0, 0));
+        row->setImageLoader(m_pImageLoader);
+    }
+    if (m_pCardList && index < m_pCardList->count())
+        updateCell(row, dynamic_cast<CardInfo*>(m_pCardList->objectAtIndex(index)));
+    return row;
+}
+
+void CardListEquipPage::updateCell(EquipCardListTableViewCell* cell, CardInfo* card) {
+    if (!cell || !card) return;
+    const CardCfg* cfg = card->cfg;
+    std::string name;
+    if (cfg) name = cfg->name + " LV" + std::to_string(card->level);
+    if (cell->getNameLevelLabel()) cell->getNameLevelLabel()->setString(name.c_str());
+    const int stars = cfg ? cfg->star : 1;
+    for (int i = 1; i <= 5; ++i)
+        if (CCNode* star = cell->getStarNode() ? cell->getStarNode()->getChildByTag(i) : nullptr)
+            star->setVisible(i <= stars);
+
+    if (CCSprite* mark = cell->getCardStatus()) {
+        const bool knight = cfg && cfg->card_type == kCardTypeKnight;
+        const bool used = cfg && inLineup(*card);
+        mark->setVisible(used);
+        CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+            knight ? "mark_already_lineup.png" : "mark_already_equip.png");
+        if (used && frame) mark->setDisplayFrame(frame);
+    }
+    CCMenuItem* avatar = cell->getAvatarButton();
+    if (cfg && avatar) {
+        CCSprite* picture = dynamic_cast<CCSprite*>(avatar->getChildByTag(kAvatarTag));
+        if (!picture) {
+            picture = CCSprite::create();
+            avatar->addChild(picture, 0, kAvatarTag);
+            centre(picture, avatar);
+        }
+        avatar->setUserObject(CCInteger::create(static_cast<int>(card->id)));
+        if (CCAsynImageLoader* loader = cell->getImageLoader()) {
+            loader->loadImage(cfg->icon_path, picture, true, nullptr, nullptr);
+            CCSprite* background = dynamic_cast<CCSprite*>(picture->getChildByTag(kAvatarBgTag));
+            if (!background) {
+                background = CCSprite::create();
+                picture->addChild(background, -1, kAvatarBgTag);
+            }
+            if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    CardAttributeUnit::getSmallCardBgByStar(cfg->star).c_str()))
+                background->setDisplayFrame(frame);
+            centre(background, picture);
+        }
+    }
+    if (CCMenuItem* choose = cell->getCellButton())
+        choose->setUserObject(CCInteger::create(static_cast<int>(card->id)));
+    if (CCMenuItem* exchange = cell->getExchangeButton()) {
+        const bool tradable = cfg && cfg->card_type != kBookType && (cfg->star == 3 || cfg->star == 4) &&
+                              !DataManager::getInstance()->findEquippedKnightById(card->id);
+        exchange->setVisible(tradable);
+        exchange->setUserObject(CCInteger::create(static_cast<int>(card->id)));
+    }
+}
+
+int CardListEquipPage::getCardIdOfSender(CCObject* sender) {
+    CCNode* node = dynamic_cast<CCNode*>(sender);
+    return node ? intOf(node->getUserObject()) : -1;
+}
+
+CardInfo* CardListEquipPage::findCard(int id) const {
+    if (id < 0) return nullptr;
+    DataManager* cards = DataManager::getInstance();
+    return m_nSlotType == 0 ? static_cast<CardInfo*>(cards->findKnightById(static_cast<uint32_t>(id)))
+                            : static_cast<CardInfo*>(cards->findEquipmentById(static_cast<uint32_t>(id)));
+}
+
+void CardListEquipPage::onTabItemClick(CCObject*) {}
+
+void CardListEquipPage::onBackItemClick(CCObject*) { post(kCloseChooser); }
+
+// The card's information dialog is not part of this build: the picture only tells its card.
+void CardListEquipPage::onCellAvatarClick(CCObject*) {}
+
+void CardListEquipPage::onCellButtonClick(CCObject* sender) {
+    const int id = getCardIdOfSender(sender);
+    if (id < 0) return;
+    post(kCardPicked, CCInteger::create(id), CCInteger::create(m_nSlotType));
+}
+
+std::string CardListEquipPage::exchangeMessage(const CardInfo& card) {
+    if (!card.cfg) return "";
+    const std::string stars = std::to_string(card.cfg->star + 1);
+    std::string kind;
+    if (card.cfg->card_type == kCardTypeKnight) {
+        static const unsigned kFactionTexts[] = {31009, 31008, 31010, 31011};
+        const int faction = static_cast<const HeroCfg*>(card.cfg)->faction;
+        if (faction >= 1 && faction <= 4) kind = text(kFactionTexts[faction - 1]);
+    } else {
+        static const unsigned kKindTexts[] = {10080, 10081, 10059, 10082};
+        const int type = card.cfg->card_type;
+        if (type >= 1 && type <= 4) kind = text(kKindTexts[type - 1]);
+    }
+    return language()->getTextWithStrings(card.level < 10 ? 31005 : 31004, {stars.c_str(), kind.c_str()});
+}
+
+void CardListEquipPage::onCellExchangeClick(CCObject* sender) {
+    const CardInfo* card = findCard(getCardIdOfSender(sender));
+    if (!card) return;
+    m_nExchangeCardId = static_cast<int>(card->id);
+    ConfirmDialog::showOkCancel(exchangeMessage(*card).c_str(), this,
+                                menu_selector(CardListEquipPage::onExchangeConfirmed), nullptr);
+}
+
+void CardListEquipPage::onExchangeConfirmed(CCObject*) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    SenderWrapper::getInstance()->sendExchangeFragment(static_cast<uint32_t>(m_nSlotType),
+                                                       static_cast<uint32_t>(m_nExchangeCardId));
+}
+
+void CardListEquipPage::onForwardClick(CCObject*) {
+    if (m_nSlotType != kBookType) {
+        post(kOpenShopPage, CCInteger::create(kShopCategory));
+        return;
+    }
+    if (DataManager::getInstance()->getRoleInfo().level >= kLootLevel) {
+        post(kOpenLootPage);
+        return;
+    }
+    showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
+}
+
+void CardListEquipPage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kExchanged:
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            if (intOf(message->first) != 0) return;
+            refreshCardList(m_nSlotType);
+            if (m_pTableView) CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
+            break;
+        case LoadingPage::kRefreshShown:
+            refreshCardList(m_nSlotType);
+            if (m_pTableView) m_pTableView->reloadData();
+            break;
+        case kEquipped:
+            if (intOf(message->first) == 0) post(kCloseChooser);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "cocoa/CCGeometry.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class CCAsynImageLoader;
+class CardInfo;
+class EquipCardListTableViewCell;
+namespace engine {
+class CCArray;
+class CCLabelTTF;
+class CCMenu;
+class CCMenuItem;
+class CCScene;
+}  // namespace engine
+
+// The chooser the line-up pushes for an empty place: the bag's cards of the place's kind, sorted
+// by the card order key, each with its choose and exchange buttons. A chosen card goes back to the
+// line-up page (1204); the chooser closes when the equip answer comes.
+class CardListEquipPage : public engine::CCLayer,
+                          public engine::extension::CCTableViewDataSource,
+                          public engine::extension::CCBMemberVariableAssigner,
+                          public engine::extension::CCBSelectorResolver,
+                          public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/lineup_equipmentlistpage.ccbi"; }
+
+    static CardListEquipPage* create();
+    static engine::CCScene* scene();
+    ~CardListEquipPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+
+    void onNotification(NotificationMsg* message) override;
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    virtual void refreshCardList(int slotType);
+    std::string getEmptyListTip() const;
+    void updateCell(EquipCardListTableViewCell* cell, CardInfo* card);
+    static int getCardIdOfSender(engine::CCObject* sender);
+    // The slot type a scene parameter names: a CCInteger, or a CCString "type:..."; 0 otherwise.
+    static int slotTypeOfParameter(engine::CCObject* parameter);
+    // The confirmation text of trading the card in for fragments.
+    static std::string exchangeMessage(const CardInfo& card);
+
+    int getSlotType() const { return m_nSlotType; }
+    engine::CCArray* getCardList() const { return m_pCardList; }
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    engine::CCNode* getArrowNode() const { return m_pArrowNode; }
+    engine::CCLabelTTF* getArrowLabel() const { return m_pArrowLabelDesc; }
+
+protected:
+    CardListEquipPage();
+    CardInfo* findCard(int id) const;
+
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCNode* m_pCardListNode = nullptr;
+    engine::CCNode* m_pArrowNode = nullptr;
+    engine::CCLabelTTF* m_pArrowLabelDesc = nullptr;
+    engine::CCMenu* m_pArrowMenu = nullptr;
+    engine::CCMenuItem* m_pTabBtn[1] = {};
+    engine::CCArray* m_pCardList = nullptr;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    int m_nSlotType = 0;
+    int m_nExchangeCardId = -1;
+    engine::CCSize m_cellSize;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+
+private:
+    void onTabItemClick(engine::CCObject* sender);
+    void onBackItemClick(engine::CCObject* sender);
+    void onCellAvatarClick(engine::CCObject* sender);
+    void onCellButtonClick(engine::CCObject* sender);
+    void onCellExchangeClick(engine::CCObject* sender);
+    void onForwardClick(engine::CCObject* sender);
+    void onExchangeConfirmed(engine::CCObject* sender);
+    void setTabTitle(const std::string& title);
+};

@@ -1,0 +1,120 @@
+// The demo world's line-up rules: equipping moves a bag card into a slot's place (and the card that
+// was there back to the bag), taking off moves it back; requests that do not fit change nothing.
+#include "CommandTable.h"
+#include "brel.pb.h"
+#include "devserver/World.h"
+#include "devserver/WorldRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using devserver::Frame;
+using devserver::World;
+
+template <class Card>
+std::vector<uint32_t> ids(const google::protobuf::RepeatedPtrField<Card>& cards) {
+    std::vector<uint32_t> list;
+    for (const Card& card : cards) list.push_back(card.id());
+    return list;
+}
+
+class CardRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) << error;
+        devserver::addWorldRules(world);
+    }
+    template <class Request>
+    World::Replies send(uint32_t id, uint32_t type, uint32_t slot) {
+        Request request;
+        request.set_id(id);
+        request.set_type(type);
+        request.set_slot(slot);
+        Frame frame;
+        frame.command = CommandTable::instance().idOf(Request::descriptor()->name());
+        frame.body = request.SerializeAsString();
+        return world.answer(frame);
+    }
+    static std::vector<std::string> names(const World::Replies& replies) {
+        std::vector<std::string> list;
+        for (const Frame& frame : replies) {
+            const CommandTable::Entry* entry = CommandTable::instance().find(frame.command);
+            list.push_back(entry ? entry->messageName : "?");
+        }
+        return list;
+    }
+    template <class Reply>
+    static Reply last(const World::Replies& replies) {
+        Reply reply;
+        EXPECT_FALSE(replies.empty());
+        if (!replies.empty()) {
+            EXPECT_TRUE(reply.ParseFromString(replies.back().body));
+        }
+        return reply;
+    }
+    brel::S2C_GetCard& cards() { return world.state<brel::S2C_GetCard>(); }
+    const out_base::Slot& slot(int index) { return world.state<brel::S2C_GetSlotList>().slot(index); }
+
+    World world;
+};
+
+TEST_F(CardRulesTest, EquippingMovesTheBagCardInAndThePlacesCardOut) {
+    // The world's slot 1 wears weapon 11; the bag holds weapon 13.
+    const World::Replies replies = send<brel::C2S_EquipCard>(13, 1, 1);
+    EXPECT_EQ(names(replies), (std::vector<std::string>{"S2C_DelCard", "S2C_AddCard", "S2C_EquipCard"}));
+    const brel::S2C_EquipCard answer = last<brel::S2C_EquipCard>(replies);
+    EXPECT_EQ(answer.ret(), 0u);
+    EXPECT_EQ(answer.id(), 13u);
+    EXPECT_EQ(answer.slot(), 1u);
+    EXPECT_EQ(slot(0).weapon_id(), 13u);
+    EXPECT_EQ(ids(cards().equipped_equipment()), (std::vector<uint32_t>{12, 13}));
+    EXPECT_EQ(ids(cards().unequipped_equipment()), (std::vector<uint32_t>{11}));
+    brel::S2C_DelCard gone;
+    ASSERT_TRUE(gone.ParseFromString(replies[0].body));
+    EXPECT_EQ(std::vector<uint32_t>(gone.unequipped_equipment_id().begin(), gone.unequipped_equipment_id().end()),
+              (std::vector<uint32_t>{13}));
+    EXPECT_EQ(std::vector<uint32_t>(gone.equipped_equipment_id().begin(), gone.equipped_equipment_id().end()),
+              (std::vector<uint32_t>{11}));
+}
+
+TEST_F(CardRulesTest, TakingOffMovesTheCardBackToTheBag) {
+    const brel::S2C_UnequipCard answer = last<brel::S2C_UnequipCard>(send<brel::C2S_UnequipCard>(12, 2, 2));
+    EXPECT_EQ(answer.ret(), 0u);
+    EXPECT_FALSE(slot(1).has_armor_id());
+    EXPECT_EQ(ids(cards().equipped_equipment()), (std::vector<uint32_t>{11}));
+    EXPECT_EQ(ids(cards().unequipped_equipment()), (std::vector<uint32_t>{13, 12}));
+}
+
+TEST_F(CardRulesTest, RequestsThatDoNotFitChangeNothing) {
+    struct Case {
+        const char* name;
+        bool equip;
+        uint32_t id, type, slot;
+    };
+    const Case cases[] = {
+        {"no such slot", true, 13, 1, 9},
+        {"card not in the bag", true, 11, 1, 2},
+        {"no such card", true, 99, 1, 2},
+        {"unknown place", true, 13, 7, 2},
+        {"a knight is not taken off", false, 1, 0, 1},
+        {"not the place's card", false, 11, 2, 1},
+    };
+    const std::string before = cards().SerializeAsString() + world.state<brel::S2C_GetSlotList>().SerializeAsString();
+    for (const Case& c : cases) {
+        const World::Replies replies = c.equip ? send<brel::C2S_EquipCard>(c.id, c.type, c.slot)
+                                               : send<brel::C2S_UnequipCard>(c.id, c.type, c.slot);
+        ASSERT_EQ(replies.size(), 1u) << c.name;
+        brel::S2C_EquipCard answer;  // both answers share their fields' numbers
+        ASSERT_TRUE(answer.ParseFromString(replies[0].body)) << c.name;
+        EXPECT_EQ(answer.ret(), uint32_t(brel::RET_ERROR)) << c.name;
+        EXPECT_EQ(answer.id(), c.id) << c.name;
+    }
+    EXPECT_EQ(cards().SerializeAsString() + world.state<brel::S2C_GetSlotList>().SerializeAsString(), before);
+}
+
+}  // namespace
