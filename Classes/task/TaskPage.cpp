@@ -146,14 +146,12 @@ SEL_MenuHandler TaskPage::onResolveCCBCCMenuItemSelector(CCObject* target, const
 }
 
 bool TaskPage::hasRequiredMembers() const {
-    return m_pTaskInfoNode && m_pUserInfoNode && m_pChapter && m_pTxtAction && m_pMapBg && m_pMapName &&
-           m_pBossTips && m_pBossConversation;
+    return m_pTaskInfoNode && m_pUserInfoNode && m_pChapter && m_pTxtAction && m_pMapBg && m_pMapName && m_pBossTips &&
+           m_pBossConversation;
 }
 
 bool TaskPage::init() {
     if (!CCLayer::init()) return false;
-    setTouchEnabled(true);
-    setTouchMode(kCCTouchesOneByOne);
     m_pRootNode = createNodeFromCCBI(layoutFile(), this, nullptr, "BossTips", BossTipsLoader::loader(),
                                      "TaskChapterBoss", TaskChapterBossLoader::loader());
     if (!m_pRootNode || !hasRequiredMembers()) {
@@ -234,7 +232,8 @@ void TaskPage::refreshTaskTexts() {
     ConfigDataManager* tables = ConfigDataManager::getInstance();
     const ChapterCfg* chapter = row ? tables->getChapterCfg(unsigned(row->chapter_id)) : nullptr;
     const std::string chapterNumber = number(chapter ? chapter->chapter : 0);
-    m_pChapter->setString(QorvLanguage::getInstance()->getTextWithStrings(kChapterText, {chapterNumber.c_str()}).c_str());
+    m_pChapter->setString(
+        QorvLanguage::getInstance()->getTextWithStrings(kChapterText, {chapterNumber.c_str()}).c_str());
     if (m_pTitle) m_pTitle->setString(row ? row->name.c_str() : "");
     if (m_pDesc) m_pDesc->setString(row ? row->desc.c_str() : "");
     if (chapter) refreshMapImages(chapter->map_id);
@@ -419,7 +418,8 @@ void TaskPage::startLight() {
     m_pSpriteLight->setOpacity(0);
     CCFiniteTimeAction* glow =
         CCRepeat::create(CCSequence::create(CCFadeIn::create(1), CCFadeOut::create(1), nullptr), unsigned(cycles));
-    m_pSpriteLight->runAction(CCRepeatForever::create(CCSequence::create(CCDelayTime::create(float(wait)), glow, nullptr)));
+    m_pSpriteLight->runAction(
+        CCRepeatForever::create(CCSequence::create(CCDelayTime::create(float(wait)), glow, nullptr)));
 }
 
 void TaskPage::startArrow() {

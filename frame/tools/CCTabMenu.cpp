@@ -95,7 +95,11 @@ void CCTabMenu::ccTouchCancelled(CCTouch*, CCEvent*) { m_eState = kCCMenuStateWa
 
 void CCTabMenu::setSelectedItem(CCMenuItem* item) {
     m_pSelectedItem = item;
-    if (item) {
-        select(item);
+    if (!item) {
+        return;
     }
+    // A selection from code starts no touch: the menu stays as ready for the next one as it was.
+    const tCCMenuState state = m_eState;
+    select(item);
+    m_eState = state;
 }

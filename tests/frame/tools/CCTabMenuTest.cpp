@@ -123,6 +123,17 @@ TEST_F(CCTabMenuTest, ATabRefusedFromItsCallbackGivesTheSelectionBack) {
     EXPECT_TRUE(items[2]->isSelected()) << "the menu is ready again";
 }
 
+TEST_F(CCTabMenuTest, ATabSelectedFromCodeLeavesTheMenuReadyForTouches) {
+    CCTabMenu* menu = makeMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->setSelectedItem(items[0]);
+    EXPECT_TRUE(items[0]->isSelected());
+    tap(300, 800);
+    EXPECT_EQ(tabs.presses, std::vector<CCObject*>{items[1]});
+    EXPECT_TRUE(items[1]->isSelected());
+    EXPECT_FALSE(items[0]->isSelected());
+}
+
 TEST_F(CCTabMenuTest, CaptionsComeFromTheSceneFileAndTheLanguageTexts) {
     CCTabMenu* menu = makeMenu();
     ASSERT_NE(menu, nullptr);

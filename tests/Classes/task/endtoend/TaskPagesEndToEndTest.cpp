@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataManager.h"
+#include "DungeonManager.h"
 #include "HomePage.h"
 #include "MapScene.h"
 #include "SceneManager.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-using testsupport::UIDriver;
 using engine::CCNode;
+using testsupport::UIDriver;
 
 const int kPageTag = 1;
 
@@ -51,8 +52,10 @@ protected:
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
         ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        ASSERT_TRUE(driver.stepUntil([&] { return pageAs<HomePage>() != nullptr; }, "the home page")) << driver.lastError();
-        while (UIAlertView* alert = driver.visibleAlert()) ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
+        ASSERT_TRUE(driver.stepUntil([&] { return pageAs<HomePage>() != nullptr; }, "the home page"))
+            << driver.lastError();
+        while (UIAlertView* alert = driver.visibleAlert())
+            ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
     }
 
     std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
@@ -65,12 +68,23 @@ protected:
         return dynamic_cast<Page*>(page());
     }
     // The scene's name changes at the switch, its page runs from the next frame.
+    bool awaitNewPage(CCNode* before, const std::string& name) {
+        return driver.stepUntil([&] { return scene() == name && page() && page() != before; }, "the scene " + name,
+                                1200);
+    }
     bool tapAndAwaitScene(CCNode* button, const std::string& name) {
         if (!button) return false;
         CCNode* before = page();
-        return driver.tap(button) &&
-               driver.stepUntil([&] { return scene() == name && page() && page() != before; }, "the scene " + name,
-                                1200);
+        return driver.tap(button) && awaitNewPage(before, name);
+    }
+    // The rows of a list that a page builds while the touch that opened it is still being
+    // dispatched take no touches on this engine yet: their buttons are pressed directly.
+    bool pressRowButtonAndAwaitScene(CCNode* button, const std::string& name) {
+        engine::CCMenuItem* item = dynamic_cast<engine::CCMenuItem*>(button);
+        if (!item || !item->isEnabled()) return false;
+        CCNode* before = page();
+        item->activate();
+        return awaitNewPage(before, name);
     }
     std::vector<uint32_t> received() {
         std::vector<uint32_t> ids;
@@ -96,7 +110,8 @@ protected:
         HomePage* homepage = pageAs<HomePage>();
         CCNode* menu = homepage ? homepage->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag) : nullptr;
         if (!menu) return nullptr;
-        return tag ? menu->getChildByTag(tag) : static_cast<CCNode*>(menu->getChildren()->objectAtIndex(unsigned(index)));
+        return tag ? menu->getChildByTag(tag)
+                   : static_cast<CCNode*>(menu->getChildren()->objectAtIndex(unsigned(index)));
     }
     std::string label(CCNode* parent, int tag) {
         return UIDriver::labelText(parent ? parent->getChildByTag(tag) : nullptr);
@@ -105,6 +120,18 @@ protected:
         const std::string path = home.file(std::string("shots/") + name);
         ASSERT_TRUE(driver.saveFrame(path)) << driver.lastError();
         EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    // The enter button of chapter 1 is tagged with the chapter's id in the cell's menu.
+    static CCNode* enterButtonOf(CCNode* cell) {
+        for (unsigned i = 0; i < cell->getChildrenCount(); ++i) {
+            CCNode* child = static_cast<CCNode*>(cell->getChildren()->objectAtIndex(i));
+            if (dynamic_cast<engine::CCMenu*>(child)) return child->getChildByTag(1);
+        }
+        return nullptr;
+    }
+    std::string entryName(MapScene* maps, int id) {
+        engine::CCMenuItem* entry = maps->entryOf(id);
+        return entry ? label(entry, MapScene::kNameTag) : "";
     }
     bool openTaskPage() { return tapAndAwaitScene(homeButton(0, 0), "taskscene"); }
 
@@ -181,6 +208,8 @@ TEST_F(TaskPagesEndToEndTest, ChaptersAndTaskMapsLeadBackToTheTaskPage) {
     EXPECT_FALSE(stars->getChildByTag(2)->isVisible());
     EXPECT_NE(driver.findByText("10%"), nullptr);
     shot("taskchapterpage.png");
+    ASSERT_TRUE(pressRowButtonAndAwaitScene(enterButtonOf(cell), "taskscene")) << driver.lastError();
+    ASSERT_TRUE(tapAndAwaitScene(driver.findByTagPath({kPageTag, 2, 30, 31}), "taskchapterpage")) << driver.lastError();
 
     ASSERT_TRUE(tapAndAwaitScene(driver.findByTagPath({kPageTag, 2, 1, 1}), "taskmappage")) << driver.lastError();
     MapScene* maps = pageAs<MapScene>();
@@ -194,16 +223,10 @@ TEST_F(TaskPagesEndToEndTest, ChaptersAndTaskMapsLeadBackToTheTaskPage) {
     EXPECT_EQ(maps->getRows()->count(), 1u);
     shot("taskmappage_tasks.png");
 
-    ASSERT_TRUE(tapAndAwaitScene(maps->entryOf(1), "taskchapterpage")) << driver.lastError();
+    ASSERT_TRUE(pressRowButtonAndAwaitScene(maps->entryOf(1), "taskchapterpage")) << driver.lastError();
     CCNode* chapter = driver.findByText("The Call");
     ASSERT_NE(chapter, nullptr);
-    // The enter button of chapter 1 is tagged with the chapter's id in the cell's menu.
-    CCNode* enter = nullptr;
-    for (unsigned i = 0; i < chapter->getParent()->getChildrenCount() && !enter; ++i) {
-        CCNode* child = static_cast<CCNode*>(chapter->getParent()->getChildren()->objectAtIndex(i));
-        if (dynamic_cast<engine::CCMenu*>(child)) enter = child->getChildByTag(1);
-    }
-    ASSERT_TRUE(tapAndAwaitScene(enter, "taskscene")) << driver.lastError();
+    ASSERT_TRUE(pressRowButtonAndAwaitScene(enterButtonOf(chapter->getParent()), "taskscene")) << driver.lastError();
     EXPECT_EQ(TaskModel::getInstance()->getCurrentTaskId(), 102u);
 }
 
@@ -213,25 +236,31 @@ TEST_F(TaskPagesEndToEndTest, CopyMapsShowBothTabsAndResetTheCopies) {
     MapScene* maps = pageAs<MapScene>();
     ASSERT_NE(maps, nullptr);
     EXPECT_EQ(maps->getMode(), MapScene::kEliteCopies);
-    ASSERT_TRUE(driver.stepUntil([&] { return maps->entryOf(1) != nullptr; }, "the elite copies")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return entryName(maps, 1) == "Dark Keep"; }, "the elite copies"))
+        << driver.lastError();
     EXPECT_EQ(countReceived(brel::ID_C2S_GetDungeonEx), 1u);
     EXPECT_EQ(maps->getTabMenu()->getSelectedItem(), maps->getTabBtn1());
     EXPECT_TRUE(maps->entryOf(1)->isEnabled());
     // The Shadow Spire opens at level 60.
-    EXPECT_NE(driver.findByText("60 to unlock"), nullptr);
+    EXPECT_EQ(entryName(maps, 2), "60 to unlock");
+    EXPECT_FALSE(maps->entryOf(2)->isEnabled());
     EXPECT_EQ(UIDriver::labelText(maps->getCopyDesc()), "Resets left: 1");
     shot("taskmappage_elite.png");
 
     ASSERT_TRUE(driver.tap(maps->getTabBtn2())) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return maps->getMode() == MapScene::kNormalCopies && maps->entryOf(2); },
-                                 "the normal copies"))
+    ASSERT_TRUE(driver.stepUntil([&] { return entryName(maps, 1) == "Bandit Hills"; }, "the normal copies"))
         << driver.lastError();
+    EXPECT_EQ(maps->getMode(), MapScene::kNormalCopies);
+    EXPECT_EQ(countReceived(brel::ID_C2S_GetDungeon), 1u);
     EXPECT_TRUE(maps->entryOf(1)->isEnabled());
+    EXPECT_EQ(entryName(maps, 2), "Frost Cave");
     EXPECT_FALSE(maps->entryOf(2)->isEnabled());
-    EXPECT_NE(driver.findByText("Bandit Hills"), nullptr);
     EXPECT_TRUE(maps->getResetFlag()->isVisible());
     EXPECT_EQ(UIDriver::labelText(maps->getCopyDesc()), "Resets left: 2");
 
+    ASSERT_TRUE(
+        driver.stepUntil([] { return qorv::DungeonManager::getInstance()->getResetPrice() == 20; }, "the reset price"))
+        << driver.lastError();
     CCNode* tabs = driver.findByMember("m_pTabMenuNode");
     ASSERT_TRUE(driver.tap(tabs ? tabs->getChildByTag(40)->getChildByTag(41) : nullptr)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("buyMoney") != nullptr; }, "the reset dialog"))
@@ -239,13 +268,16 @@ TEST_F(TaskPagesEndToEndTest, CopyMapsShowBothTabsAndResetTheCopies) {
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("buyMoney")), "20");
     shot("copy_reset_dialog.png");
     ASSERT_TRUE(driver.tap(driver.findByMember("onRest"))) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(maps->getCopyDesc()) == "Resets left: 1"; },
-                                 "the reset"))
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return UIDriver::labelText(maps->getCopyDesc()) == "Resets left: 1"; }, "the reset"))
         << driver.lastError();
     EXPECT_FALSE(maps->getResetFlag()->isVisible());
     EXPECT_EQ(countReceived(brel::ID_C2S_ResetDungeon), 1u);
     EXPECT_TRUE(awaitRequest(brel::ID_C2S_GetResetDungeonPrice, 2)) << driver.lastError();
     shot("taskmappage_normal.png");
+
+    ASSERT_TRUE(tapAndAwaitScene(maps->entryOf(1), "copytaskpage")) << driver.lastError();
+    EXPECT_EQ(qorv::DungeonManager::getInstance()->getCurrentChapterId(), 1);
 }
 
 }  // namespace
