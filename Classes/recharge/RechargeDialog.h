@@ -15,7 +15,7 @@ class IRechargePlatform;
 // button of the game opens it through showDialog.
 class RechargeDialog : public CCTableViewDialog, public CCTableViewExtDelegate, public ObserverProtocol {
 public:
-    static const int kFirstChargeActivity = 1001;
+    static constexpr int kFirstChargeActivity = 1001;
     static const char* layoutFile() { return "ui_ccb/recharge_dialog.ccbi"; }
 
     // The platform adapter; the app puts it in place (not owned). Without one there is no payment.

@@ -28,11 +28,11 @@ class ShopPage : public engine::CCLayer,
                  public engine::extension::CCBSelectorResolver,
                  public ObserverProtocol {
 public:
-    static const int kTabMenuIndexBox = 0;
-    static const int kTabMenuIndexGift = 1;
-    static const int kTabMenuIndexItem = 2;
-    static const int kTabMenuIndexLottery = 3;
-    static const int kTabCount = 4;
+    static constexpr int kTabMenuIndexBox = 0;
+    static constexpr int kTabMenuIndexGift = 1;
+    static constexpr int kTabMenuIndexItem = 2;
+    static constexpr int kTabMenuIndexLottery = 3;
+    static constexpr int kTabCount = 4;
 
     // The row and item a row button belongs to.
     class ItemIdOnCellIndexObj : public engine::CCObject {
