@@ -7,4 +7,6 @@ public:
     virtual ~ILineupBonuses() = default;
     virtual void refresh() = 0;
     virtual void refreshBeautyBonus() = 0;
+    // The line-up's beauty bonus rate in per cent: index 1 for experience, 2 for money.
+    virtual int getBeautyBonusRate(int /*index*/) const { return 0; }
 };
