@@ -6,6 +6,7 @@ void addWorldRules(World& world) {
     addLoginRules(world);
     addActivityRules(world);
     addGuideRules(world);
+    addBattleRules(world);
 }
 
 }  // namespace devserver

@@ -15,5 +15,7 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
+// The battles: executing tasks, fought out by the battle resolver.
+void addBattleRules(World& world);
 
 }  // namespace devserver
