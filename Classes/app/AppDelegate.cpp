@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AudioManager.h"
+#include "BattleScenes.h"
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
 #include "ConfigFileCipher.h"
@@ -63,6 +64,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    installBattles(*scenes);
     scenes->runFirstScene();
     return true;
 }
