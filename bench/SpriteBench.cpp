@@ -168,6 +168,7 @@ bool drewSprites() {
 }
 
 void runSprites(benchmark::State& state, bool batched) {
+    testsupport::TestApplication application;  // the director sets its frame interval on it
     engine::CCDirector* director = testsupport::directorWithLaunchView();
     engine::CCTexture2D* texture = director ? whiteTexture() : nullptr;
     if (!texture) {

@@ -4,6 +4,7 @@
 
 #include "CCDirector.h"
 #include "IOSPlatformManager.h"
+#include "IOSPlatformNative.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIView.h"
 #include "platform/CCLog.h"
@@ -42,12 +43,13 @@ bool AppController::didFinishLaunchingWithOptions(const LaunchOptions& options) 
     return true;
 }
 
-// The back-end's initial values, then its SDK; the launch goes on without one.
+// The platform SDK's back-end gets its initial values, then starts its SDK; without one (the manager
+// falls back to the native back-end) the launch goes on with the game's own account flow.
 void AppController::installPlatformBackend(const LaunchOptions& options) {
     IOSPlatformManager* manager = IOSPlatformManager::getInstance();
     manager->setRootViewController(m_viewController->view());
     IOSPlatformBase* platform = manager->getPlatform();
-    if (!platform) {
+    if (!platform || dynamic_cast<IOSPlatformNative*>(platform)) {
         engine::CCLog("Error: could not get sdk processor!");
     } else {
         platform->setSdkEnabled(true);

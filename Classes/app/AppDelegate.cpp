@@ -16,6 +16,8 @@
 #include "HeroScenes.h"
 #include "HomePage.h"
 #include "LevelUp.h"
+#include "MailPage.h"
+#include "LineupScenes.h"
 #include "LocalNotificationManager.h"
 #include "LoginHandler.h"
 #include "LoadingWiring.h"
@@ -26,10 +28,19 @@
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "TaskModel.h"
+#include "TaskScenes.h"
+#include "SeptListPage.h"
+#include "SeptMainPage.h"
+#include "SeptMemberPage.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCEGLView.h"
+// Shop, VIP and recharge.
+#include "RechargeDialog.h"
+#include "RechargePlatform.h"
+#include "ShopPage.h"
 
 using namespace engine;
 
@@ -55,15 +66,29 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installLoginWiring();
     installLoadingWiring();
     GameServices::setGuide(GuideManager::getInstance());
+    installLineupServices();
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
     hooks.resetGameData = &resetGameData;
     hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     hooks.isLevelUpPending = LevelUp::isLevelUpPending;
+    // Tasks and copies:
+    hooks.isCurrentTaskNewMapStart = [] { return TaskModel::getInstance()->isNewMapStart(); };
     scenes->setHooks(hooks);
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    // Shop, VIP and recharge.
+    RechargeDialog::setPlatform(RechargePlatform::getInstance());
+    scenes->registerScene("salespage", ShopPage::scene);
+    // Mail, friends, chat, rankings and settings.
+    scenes->registerScene("mailpage", MailPage::scene);
+    registerLineupScenes(*scenes);
+    registerTaskScenes(*scenes);
+    // The clan pages.
+    scenes->registerScene("sept_list_page", SeptListPage::scene);
+    scenes->registerScene("sept_main_page", SeptMainPage::scene);
+    scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     installBattles(*scenes);
     scenes->runFirstScene();
     return true;

@@ -1,16 +1,19 @@
 #include "GameDataReset.h"
 
 #include "ActivityDataManager.h"
+#include "BloodBattleDataManager.h"
 #include "ChatModel.h"
 #include "DataManager.h"
 #include "DungeonManager.h"
 #include "GuideManager.h"
+#include "HandBookDataManager.h"
 #include "LoginHandler.h"
 #include "LootDataManager.h"
 #include "MessageDispatcher.h"
 #include "MonthCardModel.h"
 #include "NoticeDataManager.h"
 #include "RankDataManager.h"
+#include "RoleMoneyTreeDataManager.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBossBattleDataManager.h"
 #include "SeptDataManager.h"
@@ -20,6 +23,7 @@
 #include "SeptTaskDataManager.h"
 #include "SlotInfoList.h"
 #include "TaskModel.h"
+#include "WorldBossManager.h"
 #include "base/net/NetManager.h"
 
 void resetGameData() {
@@ -31,16 +35,20 @@ void resetGameData() {
     ChatModel::destroyInstance();
     SlotInfoList::clear();
     NoticeDataManager::getInstance()->reset();
+    HandBookDataManager::getInstance()->clearCollectedIds();
+    RoleMoneyTreeDataManager::getInstance()->clear();
     qorv::DungeonManager::getInstance()->reset();
     ActivityDataManager::getInstance()->reset();
     MonthCardModel::getInstance()->reset();
     LootDataManager::getInstance()->reset();
     RankDataManager::getInstance()->reset();
+    BloodBattleDataManager::getInstance()->reset();
     SeptDataManager::getInstance()->reset();
     SeptEventDataManager::getInstance()->clearEvents();  // the event window stays
     SeptListDataManager::getInstance()->clear();
     SeptTaskDataManager::getInstance()->reset();
     SeptBossBattleDataManager::getInstance()->clear();
+    WorldBossManager::getInstance()->clear();
     SeptBattleDataManager::getInstance()->reset();
     SeptSlotManager::getInstance()->clear();
 }

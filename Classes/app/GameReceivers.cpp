@@ -27,10 +27,13 @@
 #include "RoleReceivers.h"
 #include "SeptReceivers.h"
 #include "SeptWarReceivers.h"
+#include "ServerNoticeReceivers.h"
 #include "TaskReceivers.h"
 #include "TurnTableReceivers.h"
 #include "VipReceivers.h"
 #include "WorldBossReceivers.h"
+// Shop, VIP and recharge.
+#include "ShopReceivers.h"
 
 void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerRoleReceivers(dispatcher);
@@ -64,4 +67,8 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerDailyLiveReceivers(dispatcher);
     registerDrawCardReceivers(dispatcher);
     registerSeptWarReceivers(dispatcher);
+    // Shop, VIP and recharge.
+    registerShopReceivers(dispatcher);
+    // Mail, friends, chat, rankings and settings.
+    registerServerNoticeReceivers(dispatcher);
 }

@@ -1,5 +1,6 @@
 #include "IOSPlatformManager.h"
 
+#include "IOSPlatformNative.h"
 #include "SDKController.h"
 #include "SDKProtocolIOS.h"
 
@@ -15,7 +16,19 @@ bool IOSPlatformManager::setPlatform(IOSPlatformBase* platform) {
     return true;
 }
 
-IOSPlatformBase* IOSPlatformManager::getPlatform() { return m_platform.get(); }
+// A build that installs no back-end gets the native one the first time anybody asks; it is held
+// as an installed one, so that the SDK protocol forwards to it.
+IOSPlatformBase* IOSPlatformManager::getPlatform() {
+    if (!m_platform) {
+        IOSPlatformNative* native = new IOSPlatformNative();
+        if (!native->init()) {
+            delete native;
+            return nullptr;
+        }
+        setPlatform(native);
+    }
+    return m_platform.get();
+}
 
 IOSAppControllerDelegate* IOSPlatformManager::appControllerDelegate() const {
     return dynamic_cast<IOSAppControllerDelegate*>(m_platform.get());

@@ -17,7 +17,8 @@ public:
 
     // Takes ownership, destroying the back-end held so far, and points the call surface at it.
     bool setPlatform(IOSPlatformBase* platform);
-    // The held back-end; null while none is installed.
+    // The held back-end; without one, a new native back-end, held from then on (null when it cannot
+    // be set up).
     IOSPlatformBase* getPlatform() override;
 
     void setRootViewController(UIView* root) { m_rootViewController = root; }

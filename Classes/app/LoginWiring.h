@@ -10,7 +10,7 @@ void installLoginWiring();
 
 class SDKProtocol;
 
-// The platform back-end's call surface; null until a back-end is installed.
+// The platform back-end's call surface; null only when no back-end can be set up.
 SDKProtocol* installedSdkProtocol();
 
 // The bundle's version and identifier from its Info.plist; empty when missing.

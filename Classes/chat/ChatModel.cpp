@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "ChatInfo.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "tools/CCHtmlTTF.h"
 #include "QorvLanguage.h"
@@ -20,6 +22,7 @@ const unsigned kAllCap = 201;
 const unsigned kWorldTag = 30013, kPrivateTag = 30014, kClanTag = 30021;
 const unsigned kMineWorld = 30015, kToText = 30016, kSaysText = 30017, kSaysToMeText = 30018;
 const unsigned kAddFriendText = 30022;
+const unsigned kDefaultAvatarHero = 128;
 
 ChatModel* g_instance = nullptr;
 bool g_exitHandlerSet = false;
@@ -143,6 +146,22 @@ void ChatModel::file(ChatInfo* info) {
     }
     appendCapped(all_messages, info, kAllCap);
     has_new_message = true;
+}
+
+std::string ChatModel::getConversationAvatarIcon(const std::string& name) const {
+    int avatar = 0;
+    const unsigned me = DataManager::getInstance()->getRoleInfo().id;
+    if (auto* conversation = dynamic_cast<engine::CCArray*>(conversations->objectForKey(name)))
+        for (unsigned i = 0; i < conversation->count(); ++i) {
+            auto* info = static_cast<ChatInfo*>(conversation->objectAtIndex(i));
+            if (unsigned(info->sender_id) == me) continue;
+            avatar = info->default_avatar_id;
+            break;
+        }
+    const ConfigDataManager* tables = ConfigDataManager::getInstance();
+    const HeroCfg* hero = tables->getHeroCfg(unsigned(avatar));
+    if (!hero) hero = tables->getHeroCfg(kDefaultAvatarHero);
+    return hero ? hero->icon_path : std::string();
 }
 
 bool ChatModel::isConversationUnread(const std::string& name) const {

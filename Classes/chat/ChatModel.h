@@ -29,6 +29,9 @@ public:
     // Stores the message and returns its display line (autoreleased).
     engine::CCString* addChat(const brel::S2C_Chat& message);
 
+    // The avatar of the other player of a conversation: the hero of the first message in it that
+    // the player did not send, else hero 128's; "" when the table has neither.
+    std::string getConversationAvatarIcon(const std::string& name) const;
     bool isConversationUnread(const std::string& name) const;
     bool hasUnreadConversation() const;
     void markConversationRead(const std::string& name);

@@ -4,6 +4,7 @@
 #include "EliteDungeonManager.h"
 #include "GameHandler.h"
 #include "GameServices.h"
+#include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
 #include "NotificationManager.h"
@@ -14,6 +15,7 @@ namespace {
 
 const unsigned kResetDoneText = 22014;
 const int kAddedNormal = 1236, kSetNormal = 1237, kAddedElite = 1457, kSetElite = 1453;
+const int kFoughtNormal = 1234, kFoughtElite = 1455;
 
 template <typename Reply, typename Manager>
 void receiveList(const char* body, int length, Manager* manager) {
@@ -47,6 +49,15 @@ void receiveReset(const char* body, int length, Manager* manager) {
     manager->notifyResetDone();
 }
 
+// A fought copy: the battle manager builds its battle scene, then the page hears of it.
+template <typename Reply>
+void receiveBattle(const char* body, int length, void (IBattleStarter::*play)(const Reply&), int notification) {
+    Reply message;
+    if (!GameHandler::parse(body, length, message) || !GameHandler::succeeded(int(message.ret()))) return;
+    if (IBattleStarter* battles = GameServices::battles()) (battles->*play)(message);
+    NotificationManager::getInstance()->postNotification(notification);
+}
+
 qorv::DungeonManager* normal() { return qorv::DungeonManager::getInstance(); }
 EliteDungeonManager* elite() { return EliteDungeonManager::getInstance(); }
 
@@ -68,6 +79,10 @@ void recvGetResetDungeonPrice(const char* body, int length) {
     receivePrice<brel::S2C_GetResetDungeonPrice>(body, length, normal());
 }
 
+void recvExecuteDungeon(const char* body, int length) {
+    receiveBattle(body, length, &IBattleStarter::playExecuteDungeon, kFoughtNormal);
+}
+
 void recvResetDungeon(const char* body, int length) { receiveReset<brel::S2C_ResetDungeon>(body, length, normal()); }
 
 void recvGetDungeonEx(const char* body, int length) { receiveList<brel::S2C_GetDungeonEx>(body, length, elite()); }
@@ -84,6 +99,10 @@ void recvGetResetDungeonPriceEx(const char* body, int length) {
     receivePrice<brel::S2C_GetResetDungeonPriceEx>(body, length, elite());
 }
 
+void recvExecuteDungeonEx(const char* body, int length) {
+    receiveBattle(body, length, &IBattleStarter::playExecuteDungeonEx, kFoughtElite);
+}
+
 void recvResetDungeonEx(const char* body, int length) { receiveReset<brel::S2C_ResetDungeonEx>(body, length, elite()); }
 
 }  // namespace GameHandler
@@ -95,11 +114,13 @@ void registerDungeonReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_AddDungeon, &recvAddDungeon},
         {brel::ID_S2C_SetDungeon, &recvSetDungeon},
         {brel::ID_S2C_GetResetDungeonPrice, &recvGetResetDungeonPrice},
+        {brel::ID_S2C_ExecuteDungeon, &recvExecuteDungeon},
         {brel::ID_S2C_ResetDungeon, &recvResetDungeon},
         {brel::ID_S2C_GetDungeonEx, &recvGetDungeonEx},
         {brel::ID_S2C_AddDungeonEx, &recvAddDungeonEx},
         {brel::ID_S2C_SetDungeonEx, &recvSetDungeonEx},
         {brel::ID_S2C_GetResetDungeonPriceEx, &recvGetResetDungeonPriceEx},
+        {brel::ID_S2C_ExecuteDungeonEx, &recvExecuteDungeonEx},
         {brel::ID_S2C_ResetDungeonEx, &recvResetDungeonEx},
     });
 }

@@ -66,6 +66,7 @@ public:
     TreasureBoxCfg* getTreasureBoxCfg(unsigned id) const { return treasureBoxes_.find(id); }
 
     // Whole tables, for the pages that walk them (ascending id; the dictionaries in file order).
+    const RowMap<unsigned, RoleCfg>::Index& getRoleCfgs() const { return roles_.rows(); }
     const RowMap<unsigned, TaskCfg>::Index& getTaskCfgs() const { return tasks_.rows(); }
     const RowMap<unsigned, MapCfg>::Index& getMapCfgs() const { return maps_.rows(); }
     const RowMap<unsigned, ChapterCfg>::Index& getChapterCfgs() const { return chapters_.rows(); }

@@ -208,6 +208,9 @@ void recvEquipCard(const char* body, int length) { applySlotChange<brel::S2C_Equ
 
 void recvUnequipCard(const char* body, int length) { applySlotChange<brel::S2C_UnequipCard>(body, length, false); }
 
+// The pick list reply has no fields: there is nothing to apply.
+void recvGetPickList(const char*, int) {}
+
 void recvPick(const char* body, int length) {
     brel::S2C_Pick message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
@@ -257,6 +260,7 @@ void registerCardReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_Reincarnate, &recvReincarnate},
         {brel::ID_S2C_EquipCard, &recvEquipCard},
         {brel::ID_S2C_UnequipCard, &recvUnequipCard},
+        {brel::ID_S2C_GetPickList, &recvGetPickList},
         {brel::ID_S2C_Pick, &recvPick},
         {brel::ID_S2C_Compound, &recvCompound},
         {brel::ID_S2C_ExchangeFragment, &recvExchangeFragment},

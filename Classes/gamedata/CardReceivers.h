@@ -14,6 +14,7 @@ void recvStrengthenCard(const char* body, int length);
 void recvReincarnate(const char* body, int length);
 void recvEquipCard(const char* body, int length);
 void recvUnequipCard(const char* body, int length);
+void recvGetPickList(const char* body, int length);
 void recvPick(const char* body, int length);
 void recvCompound(const char* body, int length);
 void recvExchangeFragment(const char* body, int length);

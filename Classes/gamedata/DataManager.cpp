@@ -143,6 +143,17 @@ DataManager::Item DataManager::findItemByInfoId(int itemInfoId) const {
     return nullptr;
 }
 
+namespace {
+DataManager::ItemUseBonus g_itemUseBonus = nullptr;
+}
+
+void DataManager::setItemUseBonus(ItemUseBonus bonus) { g_itemUseBonus = bonus; }
+
+int DataManager::getItemMaxUse(const GameItemCfg* item) {
+    if (!item) return 0;
+    return item->max_use + (g_itemUseBonus ? g_itemUseBonus(item) : 0);
+}
+
 int DataManager::getItemCountByInfoId(int itemInfoId) const {
     int64_t total = 0;
     for (const auto& item : m_items)

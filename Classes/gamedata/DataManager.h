@@ -20,6 +20,7 @@ class Item;
 class CardInfo;
 class KnightInfo;
 class EquipmentInfo;
+class GameItemCfg;
 
 // The order of a sorted card list.
 enum enmOrderCardPrioryty { kOrderAscending = 0, kOrderDescending = 1 };
@@ -49,6 +50,12 @@ public:
     Item findItemByInfoId(int itemInfoId) const;
 
     int getItemCountByInfoId(int itemInfoId) const;
+    // The daily use limit of an item: its max_use plus the extra uses of the player's VIP level;
+    // 0 (no limit) for a null configuration.
+    static int getItemMaxUse(const GameItemCfg* item);
+    // The extra daily uses of an item for the player's VIP level, put in place by the VIP store.
+    using ItemUseBonus = int (*)(const GameItemCfg* item);
+    static void setItemUseBonus(ItemUseBonus bonus);
     unsigned getCardCount() const;
     bool isCardBagFull() const;
     int countUnequippedKnightByInfoId(int knightInfoId, uint32_t exceptCardId, int maxLevel) const;

@@ -2,6 +2,9 @@
 
 namespace brel {
 class S2C_Arena;
+class S2C_Challenge;
+class S2C_ExecuteDungeon;
+class S2C_ExecuteDungeonEx;
 class S2C_ExecuteTask;
 class S2C_Guide;
 class S2C_Loot;
@@ -25,4 +28,7 @@ public:
     virtual void playDeadBattleResult(const brel::S2C_DeadBattleResult&) {}
     virtual void playDeadBattleResultEx(const brel::S2C_DeadBattleResultEx&) {}
     virtual void playKillWorldBossBattle(const brel::S2C_KillWorldBossBattle&) {}
+    virtual void playChallenge(const brel::S2C_Challenge&) {}
+    virtual void playExecuteDungeon(const brel::S2C_ExecuteDungeon&) {}
+    virtual void playExecuteDungeonEx(const brel::S2C_ExecuteDungeonEx&) {}
 };

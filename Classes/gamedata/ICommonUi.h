@@ -16,4 +16,7 @@ public:
     virtual void setLevelUpPending(bool pending) = 0;
     // Opens the award scene of a card or item once its images are loaded (notification 1179).
     virtual void showAwardScene(int cardType, int cardId, int itemId) = 0;
+    // The dialog that offers more of what is short (1 energy, 2 physical strength, 4 gold). The
+    // shop's dialog is not in this build yet: by default nothing opens.
+    virtual void showPurchaseDialog(int /*shortageType*/) {}
 };

@@ -12,4 +12,8 @@ public:
     virtual void onGameEvent(const std::string& name, const std::map<std::string, std::string>& params) = 0;
     virtual bool areRemindersScheduled() = 0;
     virtual void scheduleActivityReminders() = 0;
+    // Mail: the platform SDK's build flag and its currency rate, for the amounts of recharge mails;
+    // a bridge without an SDK has neither.
+    virtual bool isSdkEnabled() { return false; }
+    virtual float getCurrencyRate() { return 0; }
 };

@@ -105,6 +105,9 @@ void recvGetRole(const char* body, int length) {
     Payloads::post(kRoleChanged);
 }
 
+// The server's fight-role push carries nothing the client keeps.
+void recvGetFightRole(const char*, int) {}
+
 void recvGetRemainingDuration(const char* body, int length) {
     brel::S2C_GetRemainingDuration message;
     if (!parse(body, length, message)) return;
@@ -188,6 +191,7 @@ void registerRoleReceivers(MessageDispatcher& dispatcher) {
     dispatcher.registerReceivers({
         {brel::ID_S2C_Flush, &recvFlush},
         {brel::ID_S2C_GetRole, &recvGetRole},
+        {brel::ID_S2C_GetFightRole, &recvGetFightRole},
         {brel::ID_S2C_GetRemainingDuration, &recvGetRemainingDuration},
         {brel::ID_S2C_Guide, &recvGuide},
         {brel::ID_S2C_GetTime, &recvGetTime},

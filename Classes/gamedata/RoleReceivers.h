@@ -7,6 +7,7 @@ namespace GameHandler {
 
 void recvFlush(const char* body, int length);
 void recvGetRole(const char* body, int length);
+void recvGetFightRole(const char* body, int length);
 void recvGetRemainingDuration(const char* body, int length);
 void recvGuide(const char* body, int length);
 void recvGetTime(const char* body, int length);

@@ -55,7 +55,7 @@ void SlotInfo::initWithMessage(const out_base::Slot& message) {
 void SlotInfo::reset() {
     slot = 0;
     knight_id = weapon_id = armor_id = horse_id = book_id = -1;
-    combos.clear();
+    comboSkills.clear();
     combo_rate_min_attack = combo_rate_max_attack = combo_rate_min_defend = combo_rate_max_defend = 0;
     clearAttributes();
 }
@@ -72,11 +72,16 @@ void SlotInfo::clearAttributes() {
 
 void SlotInfo::updateCombos(int) {
     combo_rate_min_attack = combo_rate_max_attack = combo_rate_min_defend = combo_rate_max_defend = 0;
-    for (const SlotCombo& combo : combos) {
-        if (!combo.active || !combo.cfg) continue;
-        addComboEffect(combo.cfg->type_1, combo.cfg->value_1);
-        addComboEffect(combo.cfg->type_2, combo.cfg->value_2);
+    for (const auto& combo : comboSkills.records()) {
+        if (!combo->complete || !combo->association) continue;
+        addComboEffect(combo->association->type_1, combo->association->value_1);
+        addComboEffect(combo->association->type_2, combo->association->value_2);
     }
+}
+
+void SlotInfo::refreshComboSkills() {
+    buildSlotComboSkills(comboSkills, slot);
+    updateCombos(0);
 }
 
 void SlotInfo::addComboEffect(int type, int value) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "KnightComboSkillList.h"
 #include "cocoa/CCObject.h"
 
 namespace out_base {
@@ -11,14 +10,6 @@ class KnightInfo;
 class EquipmentInfo;
 class IEquippedCards;
 class IFactionBonus;
-struct AssociationCfg;
-
-// One combo of the slot's knight: its row and whether the line-up makes it active.
-struct SlotCombo {
-    bool active = false;
-    AssociationCfg* cfg = nullptr;
-};
-
 // One slot of the line-up: a knight and up to four pieces of equipment, with attribute totals.
 class SlotInfo : public engine::CCObject {
 public:
@@ -45,6 +36,8 @@ public:
     void clearAttributes();
     // Recomputes the combo rates from the combos held.
     void updateCombos(int owner);
+    // Evaluates the knight's combos against the line-up, then recomputes their rates.
+    void refreshComboSkills();
     void refreshAttributes();
 
     int slot = 0;
@@ -57,7 +50,7 @@ public:
     float skill_rate_attack = 0, skill_rate_defend = 0;
     int skill_flat_attack = 0, skill_flat_defend = 0;
     int min_attack = 0, max_attack = 0, min_defend = 0, max_defend = 0;
-    std::vector<SlotCombo> combos;
+    KnightComboSkillList comboSkills;
 
 private:
     void addComboEffect(int type, int value);

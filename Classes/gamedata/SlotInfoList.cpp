@@ -59,7 +59,7 @@ int SlotInfoList::countFilledSlots() {
 
 void SlotInfoList::refreshAll() {
     for (SlotInfo* slot : getInstance()) {
-        slot->updateCombos(0);
+        slot->refreshComboSkills();
         slot->refreshAttributes();
     }
 }

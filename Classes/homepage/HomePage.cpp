@@ -9,6 +9,7 @@
 #include "GuardGodnessDataManager.h"
 #include "GuideManager.h"
 #include "KnightInfo.h"
+#include "ChatBubble.h"
 #include "LocalSetting.h"
 #include "LootDataManager.h"
 #include "MailDataManager.h"
@@ -170,12 +171,7 @@ bool isGuideFinished() { return GuideManager::getInstance()->isFinished(); }
 int currentGuideId() { return GuideManager::getInstance()->getCurrentGuideId(); }
 
 // Mails still waiting for the player: states 1 and 2.
-int countUnhandledMails() {
-    int count = 0;
-    for (const MailDataManager::Entry& mail : MailDataManager::getInstance()->getMails())
-        count += mail->getState() == 1 || mail->getState() == 2;
-    return count;
-}
+int countUnhandledMails() { return MailDataManager::getInstance()->getUnprocessedCount(0); }
 
 template <typename T>
 bool assign(T*& member, CCNode* node) {
@@ -354,6 +350,7 @@ bool HomePage::hasAllMembers() const {
 }
 
 bool HomePage::loadLayout() {
+    ChatBubble::registerLoader();
     CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader(), "UserInfo",
                                       UserInfoLoader::loader());
     // The tagged children below are used as they stand: a layout without them makes no page.
@@ -380,6 +377,7 @@ bool HomePage::init() {
     buildFunctionStrip();
     buildLineupHeads();
     setupGuideHint();
+    setupChatBubble();
     m_pSynthesisTips = static_cast<TipsNum*>(m_pRootNode->getChildByTag(kSynthesisBadgeTag));
     m_pSynthesisTips->retain();
 
@@ -735,6 +733,16 @@ TipsNum* HomePage::createBadgeOn(CCNode* button) {
     button->addChild(badge);
     badge->retain();
     return badge;
+}
+
+// The chat button stays from role level 3 on.
+void HomePage::setupChatBubble() {
+    ChatBubble* bubble = dynamic_cast<ChatBubble*>(m_pRootNode->getChildByTag(kChatBubbleTag));
+    if (!bubble) return;
+    if (roleLevel() < kChatBubbleLevel)
+        bubble->removeFromParentAndCleanup(true);
+    else
+        bubble->bindAnimationManager();
 }
 
 void HomePage::addFunctionButton(const char* frameName, int tag, SEL_MenuHandler selector) {

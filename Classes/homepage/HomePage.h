@@ -37,6 +37,8 @@ public:
     static const int kSynthesisBadgeTag = 1000;
     static const int kFunctionStripTag = 1001;
     static const int kGuideHintTag = 10000;
+    static const int kChatBubbleTag = 1901;
+    static const int kChatBubbleLevel = 3;
     // Tags of the big function buttons inside the function menu.
     static const int kCopyButtonTag = 2;
     static const int kLootButtonTag = 3;
@@ -102,6 +104,7 @@ private:
     static int guardGoddessCalls();
     void requestActivityStates();
     void setupGuideHint();
+    void setupChatBubble();
     void setupActivityColumn();
     void addFunctionButton(const char* frame, int tag, engine::SEL_MenuHandler selector);
     void addHeadCell(const char* frame, int tag, const engine::CCSize& cellSize, KnightInfo* knight, bool lock);

@@ -34,6 +34,13 @@ public:
     uint32_t getUserFirstHeroInfoId() const { return m_userFirstHeroInfoId; }
     // Null when the mail table has no row for the mail info id.
     const qorv::MailCfg* getMailCfg() const { return m_config; }
+    // The template of the mail's row with its placeholders filled: each key together with the one
+    // delimiter character on each side becomes its value, escaped for the rich-text label. Empty
+    // without a row.
+    void getContent(std::string& content) const;
+    // The factor the amount of mail 24 is multiplied by: 10 over the platform's currency rate in an
+    // SDK build with a rate above 0.000001, else 1.
+    static double currencyFactor();
 
 private:
     void setMailInfoId(uint32_t id);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "BossDamageRanking.h"
 #include "SeptBossBattleInfo.h"
 #include "SeptBossBattleMessage.h"
 #include "SeptBossBattleSort.h"
@@ -15,7 +16,6 @@ class S2C_UpdateSeptBossBattleInfo;
 }  // namespace brel
 namespace out_base {
 class SeptBossBattleMsg;
-class SeptBossBattleSimpleInfo;
 class SeptBossBattleSortInfo;
 }  // namespace out_base
 
@@ -31,11 +31,11 @@ public:
     SeptBossBattleInfo* getSeptBossBattleInfo();
     size_t getMessageCount() const { return m_messages.size(); }
     SeptBossBattleMessage* getMessage(unsigned index) const;
-    size_t getSortCount() const { return m_sorts.size(); }
-    SeptBossBattleSort* getSort(unsigned index) const;
-    size_t getFinalRankingCount() const { return m_finalRanking.size(); }
-    SeptBossBattleSort* getFinalRanking(unsigned index) const;
-    SeptBossBattleSort* findFinalRanking(unsigned roleId) const;
+    size_t getSortCount() const { return m_ranking.getSortCount(); }
+    SeptBossBattleSort* getSort(unsigned index) const { return m_ranking.getSort(index); }
+    size_t getFinalRankingCount() const { return m_ranking.getFinalRankingCount(); }
+    SeptBossBattleSort* getFinalRanking(unsigned index) const { return m_ranking.getFinalRanking(index); }
+    SeptBossBattleSort* findFinalRanking(unsigned roleId) const { return m_ranking.findFinalRanking(roleId); }
     // One of the damages seen, or a made-up one from 100 to 599 before any.
     uint32_t getRandomDamage() const;
 
@@ -43,10 +43,10 @@ public:
     void setBattleInfo(const brel::S2C_GetSeptBossBattleInfo& message);
     // One attack somebody made.
     void updateBattleInfo(const brel::S2C_UpdateSeptBossBattleInfo& message);
-    void clearFinalRanking() { m_finalRanking.clear(); }
+    void clearFinalRanking() { m_ranking.clearFinalRanking(); }
     // The player's own line, the killer's and the top three's come apart from the ranked lines.
     void addFinalRanking(const out_base::SeptBossBattleSortInfo& message);
-    void sortFinalRanking();
+    void sortFinalRanking() { m_ranking.sortFinalRanking(); }
     // Forgets the battle and stops the count-down.
     void clear();
     bool isCountdownRunning() const { return m_countdownRunning; }
@@ -57,16 +57,12 @@ public:
 private:
     SeptBossBattleDataManager() = default;
     void addMessage(const out_base::SeptBossBattleMsg& message);
-    void addSort(const out_base::SeptBossBattleSortInfo& message);
-    void addDamage(const out_base::SeptBossBattleSimpleInfo& message);
-    void sortByDamage();
     void setCountdownRunning(bool on);
     void onCountdownTick(float dt);
 
     std::unique_ptr<SeptBossBattleInfo> m_info;
     std::vector<std::unique_ptr<SeptBossBattleMessage>> m_messages;
-    std::vector<std::unique_ptr<SeptBossBattleSort>> m_sorts;
-    std::vector<std::unique_ptr<SeptBossBattleSort>> m_finalRanking;
+    BossDamageRanking m_ranking{3};  // the top three get a line of their own
     std::vector<uint32_t> m_damages;
     bool m_countdownRunning = false;
     bool m_endResult = false;

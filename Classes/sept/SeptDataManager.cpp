@@ -136,6 +136,23 @@ SeptMemberInfo* SeptDataManager::getOrdinaryMemberAt(size_t index) const {
     return index < m_ordinaryMembers.size() ? m_ordinaryMembers[index] : nullptr;
 }
 
+namespace {
+
+// Lower is higher: the master 1, the vice master 2, the generals 3, the captains 4.
+int positionTier(int position) {
+    if (position <= 2) return position;
+    return position <= 4 ? 3 : 4;
+}
+
+}  // namespace
+
+int SeptDataManager::comparePositions(int a, int b) {
+    if (a == 0) return -1;
+    if (b == 0) return 1;
+    const int tierA = positionTier(a), tierB = positionTier(b);
+    return tierA < tierB ? 1 : tierA == tierB ? 0 : -1;
+}
+
 int SeptDataManager::getMyPositionRights() const { return getSeptPositionRights(m_detail ? m_detail->position : 0); }
 
 int SeptDataManager::requestMemberList(int listType) const {

@@ -48,6 +48,9 @@ public:
     std::vector<SeptMemberInfo*> getOrdinaryMembers();
     SeptMemberInfo* getOrdinaryMemberAt(size_t index) const;
     int getMyPositionRights() const;
+    // 1 when a's office tier is above b's, 0 for the same tier, -1 below; an ordinary member (0)
+    // is below everyone, also below another member. Tiers: 1 > 2 > {3, 4} > {5 to 8} > 0.
+    static int comparePositions(int a, int b);
     int getGrantExploitCountdown() const { return m_grantExploitCountdown; }
     int getCreateCooldown() const { return m_createCooldown; }
     int requestMemberList(int listType) const;

@@ -3,6 +3,11 @@
 #include <cstdlib>
 
 #include "ConfigDataManager.h"
+#include "DataManager.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "IGuideSteps.h"
+#include "SenderWrapper.h"
 #include "brel.pb.h"
 #include "out_base.pb.h"
 
@@ -185,4 +190,143 @@ int TaskModel::getMapIdOfTask(uint32_t id) const {
     const int chapter = getChapterIdOfTask(id);
     const ChapterCfg* row = chapter > 0 ? ConfigDataManager::getInstance()->getChapterCfg(unsigned(chapter)) : nullptr;
     return row ? row->map_id : 0;
+}
+
+namespace {
+
+const int kCountTask = 1;
+const int kBattleTask = 2;
+const int kBossChildId10 = 10;
+const int kEnergyShortage = 1;
+const int kGuideGroupNone = 0;
+
+// The guide steps that wait for a task to be executed.
+bool guideWaitsForTask(int step) { return step == 11 || step == 13 || step == 25 || step == 35 || step == 36; }
+
+int roleEnergy() { return DataManager::getInstance()->getRoleInfo().energy; }
+
+}  // namespace
+
+int TaskModel::scaledForDifficulty(int base, const TaskCfg& row, uint32_t difficulty) {
+    const double factor = row.complete_type == kCountTask ? 1.5 : 1.2;
+    for (uint32_t d = 2; d <= difficulty; ++d) base = int(base * factor);
+    return base;
+}
+
+int TaskModel::getCurrentCost() const {
+    const TaskCfg* row = taskRow(getCurrentTaskId());
+    return row ? scaledForDifficulty(row->consumption_val, *row, getCurrentDifficulty()) : 0;
+}
+
+int TaskModel::getCurrentExpReward() const {
+    const TaskCfg* row = taskRow(getCurrentTaskId());
+    return row ? scaledForDifficulty(row->award_val_1, *row, getCurrentDifficulty()) : 0;
+}
+
+int TaskModel::getCurrentMoneyReward() const {
+    const TaskCfg* row = taskRow(getCurrentTaskId());
+    return row ? row->award_val_2 : 0;
+}
+
+int TaskModel::getProgressStep() const {
+    const TaskCfg* row = taskRow(getCurrentTaskId());
+    if (!row) return 0;
+    if (row->complete_type == kCountTask && row->complete_val > 0) return int(kFullProgress) / row->complete_val;
+    return int(kFullProgress);
+}
+
+bool TaskModel::executeCurrentTask() {
+    if (roleEnergy() < getCurrentCost()) {
+        GameServices::ui().showPurchaseDialog(kEnergyShortage);
+        return false;
+    }
+    SenderWrapper* sender = SenderWrapper::getInstance();
+    sender->sendExecuteTask(getCurrentTaskId());
+    IGuideSteps* guide = GameServices::guide();
+    const int step = guide ? guide->getCurrentGuideId() : -1;
+    if (guideWaitsForTask(step)) sender->sendGuide(uint32_t(step), kGuideGroupNone);
+    return true;
+}
+
+bool TaskModel::evaluateExecution() {
+    m_afterState = kAfterNothing;
+    m_mapChanged = false;
+    const TaskCfg* row = taskRow(getCurrentTaskId());
+    if (getCurrentProgress() < kFullProgress || !row || row->complete_type != kBattleTask) {
+        const TaskExecuteResultInfo* result = getExecuteResult();
+        if (result && (result->card_id != 0 || result->item_id != 0)) m_afterState = kAfterProgress;
+        return false;
+    }
+    const int64_t next = getNextTaskId(getCurrentTaskId());
+    if (next < 0) return true;
+    m_afterState = afterStateOf(uint32_t(next), *row);
+    setCurrentTask(uint32_t(next));
+    return true;
+}
+
+int TaskModel::afterStateOf(uint32_t next, const TaskCfg& finished) {
+    const TaskInfo* record = getTask(next);
+    const TaskCfg* nextRow = taskRow(next);
+    if (!record || !nextRow) return kAfterProgress;
+    const bool freshChapter = nextRow->chapter_id != finished.chapter_id && nextRow->child_id == 1 &&
+                              record->getDifficulty() == 1 && record->getProgress() == 0;
+    if (!freshChapter) return kAfterTaskFinished;
+    m_mapChanged = getMapIdOfTask(next) != getMapIdOfTask(uint32_t(finished.id));
+    return kAfterChapterFinished;
+}
+
+void TaskModel::selectLatestTask() {
+    m_executeResult.reset();
+    onTaskListLoaded();
+}
+
+bool TaskModel::isChapterBossTask(uint32_t id) const {
+    const TaskCfg* row = taskRow(id);
+    if (!row || row->complete_type != kBattleTask) return false;
+    const int64_t next = getNextTaskId(id);
+    return next >= 0 && getChapterIdOfTask(uint32_t(next)) != row->chapter_id;
+}
+
+int64_t TaskModel::findChapterBossTask(uint32_t id) const {
+    const auto& rows = ConfigDataManager::getInstance()->getTaskCfgs();
+    for (auto it = rows.lower_bound(id); it != rows.end(); ++it) {
+        if (it->second->child_id == kBossChildId10) return it->first;
+    }
+    return -1;
+}
+
+bool TaskModel::isNewMapStart() const {
+    const TaskCfg* row = taskRow(getCurrentTaskId());
+    if (!row || getCurrentProgress() != 0 || row->child_id >= 2) return false;
+    return row->front_task_id <= 0 || getMapIdOfTask(uint32_t(row->front_task_id)) != getMapIdOfTask(uint32_t(row->id));
+}
+
+uint32_t TaskModel::getChapterCurrentTask(int chapterId) const {
+    uint32_t last = 0;
+    for (const auto& entry : m_tasks) {
+        if (!entry.second.isDone() && getChapterIdOfTask(entry.first) == chapterId) last = entry.first;
+    }
+    return last;
+}
+
+bool TaskModel::getTaskChapterProgress(uint32_t id, int& done, int& difficulty) const {
+    const TaskInfo* task = getTask(id);
+    const TaskCfg* row = taskRow(id);
+    done = 0;
+    difficulty = 1;
+    if (!task || !row) return false;
+    done = row->child_id - 1;
+    difficulty = int(task->getDifficulty());
+    return true;
+}
+
+std::vector<int> TaskModel::getChaptersOfMap(int mapId) const {
+    std::vector<int> chapters;
+    for (const auto& entry : ConfigDataManager::getInstance()->getChapterCfgs()) {
+        if (entry.second->map_id == mapId)
+            chapters.push_back(int(entry.first));
+        else if (!chapters.empty())
+            break;
+    }
+    return chapters;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cocoa/CCObject.h"
 
@@ -91,10 +92,44 @@ public:
     int getChapterIdOfTask(uint32_t id) const;
     int getMapIdOfTask(uint32_t id) const;
 
+    // ---- What the task pages ask ----
+    // The energy cost and the experience reward of the current task at its difficulty, the money
+    // reward and the progress one execution adds; 0 without a row.
+    int getCurrentCost() const;
+    int getCurrentExpReward() const;
+    int getCurrentMoneyReward() const;
+    int getProgressStep() const;
+    // Sends C2S_ExecuteTask for the current task (and the guide's step where the guide waits for
+    // it); with too little energy it opens the purchase dialog instead. True when it was sent.
+    bool executeCurrentTask();
+    // After a task's execution was played: what follows it (see AfterState). True when the task
+    // was finished and the next one selected.
+    bool evaluateExecution();
+    enum AfterState { kAfterNothing = 0, kAfterProgress = 1, kAfterTaskFinished = 2, kAfterChapterFinished = 3 };
+    int getAfterState() const { return m_afterState; }
+    bool isMapChanged() const { return m_mapChanged; }
+    // A complete current task makes way for the next one to play.
+    void selectNextTask() { advanceCurrentTask(); }
+    // Forgets the last result and plays on from the highest task.
+    void selectLatestTask();
+    bool isChapterBossTask(uint32_t id) const;
+    // The first task from this one on, in id order, that is a chapter's boss; -1 for none.
+    int64_t findChapterBossTask(uint32_t id) const;
+    // The current task is the fresh first task of a map the player has not played yet.
+    bool isNewMapStart() const;
+    // The last of the player's unfinished tasks of the chapter; 0 for none.
+    uint32_t getChapterCurrentTask(int chapterId) const;
+    // (child id - 1, difficulty) of a task the player has; false and (0, 1) otherwise.
+    bool getTaskChapterProgress(uint32_t id, int& done, int& difficulty) const;
+    // The first unbroken run, in chapter-id order, of the chapters on the map.
+    std::vector<int> getChaptersOfMap(int mapId) const;
+
 private:
     TaskModel() = default;
 
     static const TaskCfg* taskRow(uint32_t id);
+    static int scaledForDifficulty(int base, const TaskCfg& row, uint32_t difficulty);
+    int afterStateOf(uint32_t next, const TaskCfg& finished);
     static int statusOf(const std::map<int, int>& statuses, int id);
     void resetStatuses();
     void markTask(const TaskInfo& task, int& previousMap, bool& mapDone);
@@ -104,4 +139,6 @@ private:
     std::optional<TaskInfo> m_currentTask;
     std::map<int, int> m_chapterStatus;
     std::map<int, int> m_mapStatus;
+    int m_afterState = kAfterNothing;
+    bool m_mapChanged = false;
 };

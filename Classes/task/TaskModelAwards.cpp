@@ -98,7 +98,7 @@ std::pair<std::string, std::string> bonusValueText(int base, int plus, int perce
     if (percent != 0) {
         const ILineupBonuses* bonuses = GameServices::lineupBonuses();
         char rate[16];
-        std::snprintf(rate, sizeof rate, "%d%%", bonuses ? bonuses->getBeautyBonusRate(rateIndex) : 0);
+        std::snprintf(rate, sizeof rate, "%d%%", bonuses ? bonuses->getBeautyBonus(rateIndex) : 0);
         tip += language->getTextWithStrings(kBeautyBonusTip, {rate});
     }
     return {text, tip};

@@ -3,6 +3,7 @@
 #include "CCDirector.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
+#include "LoadingPage.h"
 #include "MessageDispatcher.h"
 #include "NetworkAlert.h"
 #include "QorvLanguage.h"
@@ -20,9 +21,13 @@ const unsigned kMessageText = 49010;
 // removed twice.
 NetworkBrokenDialog* g_current = nullptr;
 
-// The shared loading page in its reconnect mode (mode 2, 15 s time-out) belongs to the loading
-// page; until it is in the build the reconnect waits without it.
-void showReconnectWaitPage() { CCLog("NetworkBrokenDialog: reconnecting, the loading page is not in this build"); }
+// The shared loading page covers the reconnect until the refresh after the new login or its time-out.
+const int kReconnectWaitSeconds = 15;
+
+void showReconnectWaitPage() {
+    if (LoadingPage* page = LoadingPage::getInstance())
+        page->showWithMode(LoadingPage::kModeRefresh, kReconnectWaitSeconds);
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "VipReceivers.h"
 
+#include "ActivityReceivers.h"
+#include "DataManager.h"
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
 #include "Payloads.h"
@@ -13,6 +15,7 @@ namespace {
 
 const int kVipBoxBought = 1430;
 const int kVipDailyBoxTaken = 1431;
+const uint32_t kVipShopSaleFlag = 999002;
 
 template <class Units>
 engine::CCArray* unitsOf(const Units& units) {
@@ -59,12 +62,16 @@ void recvGetVipDailyBox(const char* body, int length) {
 void recvVipStatus(const char* body, int length) {
     brel::S2C_VipStatus message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
-    VipModel::getInstance()->setVipStatus(message);
+    VipModel::getInstance()->updateVipStatus(message);
 }
 
 }  // namespace GameHandler
 
 void registerVipReceivers(MessageDispatcher& dispatcher) {
+    GameHandler::setActivityWindowSetter(
+        kVipShopSaleFlag, [](uint64_t start, uint64_t end) { VipModel::getInstance()->setShopTime(start, end); });
+    DataManager::setItemUseBonus(
+        [](const GameItemCfg* item) { return VipModel::getInstance()->getItemExtraUseCount(item); });
     dispatcher.registerReceivers({
         {brel::ID_S2C_BuyVipBox, &GameHandler::recvBuyVipBox},
         {brel::ID_S2C_GetVipDailyBox, &GameHandler::recvGetVipDailyBox},

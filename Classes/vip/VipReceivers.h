@@ -11,4 +11,5 @@ void recvVipStatus(const char* body, int length);
 
 }  // namespace GameHandler
 
+// Also puts in place the VIP shop's sale window (activity flag 999002) and the extra daily item uses.
 void registerVipReceivers(MessageDispatcher& dispatcher);

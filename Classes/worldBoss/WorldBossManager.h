@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "BossDamageRanking.h"
 #include "WorldBossBattleInfo.h"
 #include "WorldBossBattleMessage.h"
 #include "WorldBossBattleSort.h"
@@ -11,9 +12,6 @@
 
 namespace brel {
 class S2C_UpdateWorldBossBattleInfo;
-}
-namespace out_base {
-class WorldBossBattleSimpleInfo;
 }
 
 // The world boss as the server last told it: the battle, its commentary, the live damage
@@ -30,11 +28,11 @@ public:
 
     unsigned getMessageCount() const { return unsigned(m_messages.size()); }
     WorldBossBattleMessage* getMessage(unsigned index) const;
-    unsigned getSortCount() const { return unsigned(m_sorts.size()); }
-    WorldBossBattleSort* getSort(unsigned index) const;
-    unsigned getFinalRankingCount() const { return unsigned(m_finalRanking.size()); }
-    WorldBossBattleSort* getFinalRanking(unsigned index) const;
-    WorldBossBattleSort* findFinalRanking(uint32_t roleId) const;
+    unsigned getSortCount() const { return m_ranking.getSortCount(); }
+    WorldBossBattleSort* getSort(unsigned index) const { return m_ranking.getSort(index); }
+    unsigned getFinalRankingCount() const { return m_ranking.getFinalRankingCount(); }
+    WorldBossBattleSort* getFinalRanking(unsigned index) const { return m_ranking.getFinalRanking(index); }
+    WorldBossBattleSort* findFinalRanking(uint32_t roleId) const { return m_ranking.findFinalRanking(roleId); }
     // One of the damages the commentary reported; 100 to 599 when it reported none.
     uint32_t getRandomDamage() const;
     bool isBattleEnded() const { return m_battleEnded; }
@@ -43,29 +41,22 @@ public:
 
     void setBattleInfo(const brel::S2C_GetWorldBossBattleInfo& message);
     void updateBattleInfo(const brel::S2C_UpdateWorldBossBattleInfo& message);
-    void clearFinalRanking() { m_finalRanking.clear(); }
+    void clearFinalRanking() { m_ranking.clearFinalRanking(); }
     // The player's own line, the killer's line and the top-ten line come before the rest.
     void addFinalRanking(const out_base::WorldBossBattleSortInfo& message);
-    void sortFinalRanking();
+    void sortFinalRanking() { m_ranking.sortFinalRanking(); }
     void clear();
 
     void setCountdownRunning(bool on);
     void onCountdownTick(float dt);
 
 private:
-    using Sorts = std::vector<std::unique_ptr<WorldBossBattleSort>>;
-
     WorldBossManager() = default;
     void addMessage(const out_base::WorldBossBattleMsg& message);
-    void addSort(const out_base::WorldBossBattleSortInfo& message);
-    void addDamage(const out_base::WorldBossBattleSimpleInfo& message);
-    WorldBossBattleSort* findSort(uint32_t roleId) const;
-    void sortByDamage();
 
     std::unique_ptr<WorldBossBattleInfo> m_info;
     std::vector<std::unique_ptr<WorldBossBattleMessage>> m_messages;
-    Sorts m_sorts;
-    Sorts m_finalRanking;
+    BossDamageRanking m_ranking{10};  // the top ten get a line of their own
     std::vector<uint32_t> m_damages;
     bool m_battleEnded = false;
     bool m_countdownRunning = false;

@@ -6,6 +6,7 @@
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
 #include "Payloads.h"
+#include "PresentationHelpers.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
 #include "WorldBossManager.h"
@@ -18,6 +19,7 @@ const int kBattleInfoChanged = 1440;
 const int kAttackFought = 1441;
 const int kStatisticsArrived = 1444;
 const int kBattleEnded = 1445;
+const int kLastAwardClaimed = 1446;
 const unsigned kBattleOpensText = 45079;
 
 WorldBossManager* store() { return WorldBossManager::getInstance(); }
@@ -82,6 +84,16 @@ void recvEndWorldBossBattleInfo(const char* body, int length) {
     Payloads::post(kBattleEnded, nullptr, nullptr, true);
 }
 
+// The claimed award of the last battle, in the dialog with only its OK button.
+void recvGetWorldBossBattleLastAward(const char* body, int length) {
+    hideLoadingPage();
+    brel::S2C_GetWorldBossBattleLastAward message;
+    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
+    GameServices::ui().showConfirmDialog(worldBossLastAwardText(message));
+    store()->getWorldBossBattleInfo()->setIsAward(false);
+    Payloads::post(kLastAwardClaimed);
+}
+
 void recvWorldBossBattleNotify(const char* body, int length) {
     hideLoadingPage();
     brel::S2C_WorldBossBattleNotify message;
@@ -99,6 +111,7 @@ void registerWorldBossReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_KillWorldBossBattle, &GameHandler::recvKillWorldBossBattle},
         {brel::ID_S2C_GetWorldBossBattleStatic, &GameHandler::recvGetWorldBossBattleStatic},
         {brel::ID_S2C_EndWorldBossBattleInfo, &GameHandler::recvEndWorldBossBattleInfo},
+        {brel::ID_S2C_GetWorldBossBattleLastAward, &GameHandler::recvGetWorldBossBattleLastAward},
         {brel::ID_S2C_WorldBossBattleNotify, &GameHandler::recvWorldBossBattleNotify},
     });
 }

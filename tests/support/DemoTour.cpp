@@ -1,14 +1,13 @@
 // The headless tour of scripts/run: starts the client in this process with the client's own options
-// (--bundle, --home, --web-base, --screenshot-dir), passes its scenes as a player would and leaves
-// a PNG of each scene in the screenshot directory, named after the scene.
+// (--bundle, --home, --web-base, --screenshot-dir) and walks the road of a new player through the
+// screens by itself: the start-up, the login page, an account registered on the account pages, the
+// opening, hero selection and the home page. It leaves a PNG of each scene in the screenshot
+// directory, named after the scene.
 #include "HeroSelectionSteps.h"
-#include "HomePageRoad.h"
+#include "PlayerRoad.h"
 #include "UIDriver.h"
-#include "devserver/World.h"
 
-#include "LoadingScene.h"
-#include "SceneManager.h"
-#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "LoginPage.h"
 
 #include <cstdio>
 #include <functional>
@@ -16,36 +15,41 @@
 
 namespace {
 
-LoadingScene* loadingScene(testsupport::UIDriver& driver) {
-    engine::CCScene* running = driver.runningScene();
-    return running ? dynamic_cast<LoadingScene*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
-}
+using testsupport::UIDriver;
 
-// One stop of the tour: the screenshot's name and what must hold on screen before it is taken.
+const char kTourEmail[] = "tour@cardgame.local";
+const char kTourPassword[] = "tour-pass";
+// The frames a scene's entrance takes before its picture.
+const int kSettleFrames = 30;
+
+// One stop of the tour: the screenshot's name and the player's steps that lead there.
 struct TourStop {
     const char* name;
-    std::function<bool(testsupport::UIDriver&)> reached;
+    std::function<bool(UIDriver&)> reach;
 };
+
+LoginPage* g_loginPage = nullptr;
 
 const TourStop kTour[] = {
     // The loading scene while the tables load, with the percentage on screen.
-    {"loadingscene",
-     [](testsupport::UIDriver& driver) {
-         LoadingScene* scene = loadingScene(driver);
-         return scene && scene->getChildByTag(LoadingScene::kProgressTag) && scene->getShownPercent() >= 30;
+    {"loadingscene", testsupport::awaitLoadingTables},
+    // The end of the start-up: the notice answered and the login page on the loading scene.
+    {"loginpage", [](UIDriver& driver) { return (g_loginPage = testsupport::awaitLoginPage(driver)) != nullptr; }},
+    // A new account, and the opening its first login brings.
+    {"openAnimationPage",
+     [](UIDriver& driver) {
+         return testsupport::registerAccount(driver, g_loginPage, kTourEmail, kTourPassword) &&
+                testsupport::tapEnter(driver) && testsupport::awaitOpening(driver) && driver.step(kSettleFrames);
      }},
-    // The end of the start-up: the login page on the loading scene.
-    {"loginpage",
-     [](testsupport::UIDriver& driver) {
-         LoadingScene* scene = loadingScene(driver);
-         return scene && scene->getLoginPage();
+    {"select_hero_page",
+     [](UIDriver& driver) {
+         return testsupport::skipOpening(driver) && testsupport::pickHeroAndName(driver, 1, "Zhen");
      }},
+    {"select_hero_anim",
+     [](UIDriver& driver) { return testsupport::confirmHero(driver) && driver.step(kSettleFrames); }},
+    {"homepage",
+     [](UIDriver& driver) { return testsupport::leaveHeroPresentation(driver) && driver.step(kSettleFrames); }},
 };
-
-bool visit(testsupport::UIDriver& driver, const TourStop& stop, const std::string& screenshots) {
-    return driver.stepUntil([&] { return stop.reached(driver); }, std::string("the ") + stop.name, 3000) &&
-           driver.saveFrame(screenshots + "/" + stop.name + ".png");
-}
 
 }  // namespace
 
@@ -59,23 +63,12 @@ int main(int argc, char** argv) {
     }
     options.headless = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    testsupport::UIDriver driver;
+    UIDriver driver;
     bool passed = driver.start(options);
     for (const TourStop& stop : kTour) {
         if (!passed) break;
-        passed = visit(driver, stop, options.screenshotDir);
-        if (passed) std::printf("demo_tour: passed the %s\n", stop.name);
-    }
-    if (passed && (passed = testsupport::visitHeroSelection(driver, options.screenshotDir)))
-        std::printf("demo_tour: passed the select_hero_page scene\n");
-    if (passed) {
-        // The game server's frame key, as the demo world configures it.
-        devserver::World world;
-        std::string worldError;
-        passed = world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), worldError) &&
-                 testsupport::tourHomePage(driver, world.settings()["frame_key"].asString(), options.screenshotDir);
-        if (passed) std::printf("demo_tour: passed the homepage scene\n");
-        if (!worldError.empty()) std::fprintf(stderr, "demo_tour: %s\n", worldError.c_str());
+        passed = stop.reach(driver) && driver.saveFrame(options.screenshotDir + "/" + stop.name + ".png");
+        if (passed) std::printf("demo_tour: passed the %s scene\n", stop.name);
     }
     if (!passed) std::fprintf(stderr, "demo_tour: %s\n", driver.lastError().c_str());
     driver.stop();

@@ -1,7 +1,6 @@
 #include "HeroSelectionSteps.h"
 
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "NotificationManager.h"
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "UIKit/UIKeyboard.h"
@@ -16,7 +15,6 @@ namespace testsupport {
 
 namespace {
 
-const int kShowHeroPage = 1240;
 const int kNameBoxMaxLength = 16;
 // The avatar buttons' places on the design screen: three heroines, a gap, three heroes.
 const float kAvatarX[] = {80, 176, 272, 384, 480, 576};
@@ -52,11 +50,6 @@ bool pickHeroAndName(UIDriver& driver, int heroIndex, const std::string& name) {
     // The keyboard's Done key ends the editing and lowers the keyboard.
     if (auto* field = dynamic_cast<UITextField*>(UIResponder::firstResponder())) field->pressReturn();
     return driver.step(8);  // the picked hero's frame has slid in
-}
-
-bool visitHeroSelection(UIDriver& driver, const std::string& screenshotDir) {
-    NotificationManager::getInstance()->postNotification(kShowHeroPage);
-    return pickHeroAndName(driver, 1, "Zhen") && driver.saveFrame(screenshotDir + "/select_hero_page.png");
 }
 
 }  // namespace testsupport

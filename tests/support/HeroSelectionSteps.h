@@ -13,8 +13,4 @@ class UIDriver;
 // the keys, then Done). False with the driver's error when a step fails.
 bool pickHeroAndName(UIDriver& driver, int heroIndex, const std::string& name);
 
-// The tour's stop: opens hero selection through its navigation notification (as a login without a
-// role does), picks the second hero and names it, and leaves <dir>/select_hero_page.png.
-bool visitHeroSelection(UIDriver& driver, const std::string& screenshotDir);
-
 }  // namespace testsupport

@@ -1,4 +1,6 @@
 // Test entry point: headless GL, silent audio and no shader cache unless the caller chose otherwise.
+// The software rasteriser draws on the calling thread: its worker threads, alive at exit, make the
+// leak checker's thread tracer crash now and then (and parallel tests oversubscribe the cores).
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@ extern "C" const char* __asan_default_options() { return "max_allocation_size_mb
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    setenv("LP_NUM_THREADS", "0", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

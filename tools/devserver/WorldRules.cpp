@@ -6,6 +6,15 @@ void addWorldRules(World& world) {
     addLoginRules(world);
     addActivityRules(world);
     addGuideRules(world);
+    addPlunderRules(world);
+    addWorldBossRules(world);
+    // Shop, VIP and recharge.
+    addShopRules(world);
+    addSocialRules(world);
+    addCardRules(world);
+    // Tasks and copies:
+    addDungeonRules(world);
+    addClanRules(world);
     addBattleRules(world);
 }
 

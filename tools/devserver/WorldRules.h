@@ -15,6 +15,20 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
+// Plunder: the search for a player to raid.
+void addPlunderRules(World& world);
+// The world boss: the claim of the last battle's award.
+void addWorldBossRules(World& world);
+// Shop, VIP and recharge: buying and using items.
+void addShopRules(World& world);
+// Mail, friends and chat.
+void addSocialRules(World& world);
+// Cards and line-up: equipping and taking off cards.
+void addCardRules(World& world);
+// Tasks and copies: the copies' fights and resets.
+void addDungeonRules(World& world);
+// The clan: founding, applying, the list, the notice, donations and the officers' actions.
+void addClanRules(World& world);
 // The battles: executing tasks, fought out by the battle resolver.
 void addBattleRules(World& world);
 

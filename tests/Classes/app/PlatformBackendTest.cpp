@@ -1,4 +1,5 @@
 #include "IOSPlatformManager.h"
+#include "IOSPlatformNative.h"
 #include "SDKController.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,23 @@ TEST_F(PlatformBackendTest, ProtocolForwardsToTheInstalledBackend) {
     IOSPlatformManager::getInstance()->setPlatform(next);
     EXPECT_EQ(IOSPlatformManager::getInstance()->getPlatform(), next);
     EXPECT_EQ(protocol->getUuid(), "");
+}
+
+// A build that installs no back-end: the first question makes the native one, and it stays.
+TEST_F(PlatformBackendTest, WithoutAnInstalledBackendTheNativeOneIsMadeOnceAndTheProtocolUsesIt) {
+    IOSPlatformManager* manager = IOSPlatformManager::getInstance();
+    IOSPlatformBase* first = manager->getPlatform();
+    ASSERT_NE(dynamic_cast<IOSPlatformNative*>(first), nullptr);
+    EXPECT_EQ(manager->getPlatform(), first);
+    SDKProtocol* protocol = SDKController::getInstance()->getProtocol();
+    EXPECT_FALSE(protocol->isSdkEnabled());
+    EXPECT_EQ(protocol->getPlatformTag(), "2818922533");
+    EXPECT_EQ(protocol->getGameId(), 1);
+
+    // An installed back-end replaces it.
+    PlainBackend* installed = new PlainBackend();
+    manager->setPlatform(installed);
+    EXPECT_EQ(manager->getPlatform(), installed);
 }
 
 TEST_F(PlatformBackendTest, OpenedUrlsAndLaunchOptionsReachOnlyBackendsThatTakeThem) {

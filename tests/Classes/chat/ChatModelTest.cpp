@@ -2,6 +2,7 @@
 
 #include "ChatInfo.h"
 #include "ChatReceivers.h"
+#include "ConfigDataManager.h"
 #include "tools/CCHtmlTTF.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -9,6 +10,7 @@
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 #include "testsupport/GameStateFixture.h"
+#include "testsupport/TempTable.h"
 
 namespace gamestate_test {
 namespace {
@@ -105,6 +107,28 @@ TEST_F(ChatModelTest, ReceiversPostTheLineAndTheSendResult) {
     EXPECT_EQ(5, static_cast<engine::CCInteger*>(observer.posted[1].first)->getValue());
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_TRUE(model()->has_new_message);
+}
+
+TEST_F(ChatModelTest, TheConversationAvatarIsThePartnersHero) {
+    loadTempTable({{{"id", "1002"}, {"icon", "k2"}}, {{"id", "128"}, {"icon", "k128"}}},
+                  [](const std::string& path) { return ConfigDataManager::getInstance()->loadHeroCfgs(path); });
+    brel::S2C_Chat mine = chat(1, "Me", 7, "hi", "Bo");
+    mine.set_default_avatar_id(1001);
+    brel::S2C_Chat his = chat(1, "Bo", 9, "hey", "Me");
+    his.set_default_avatar_id(1002);
+    brel::S2C_Chat unknown = chat(1, "Cy", 11, "yo", "Me");
+    unknown.set_default_avatar_id(4444);
+    for (const brel::S2C_Chat& message : {mine, his, unknown}) lineOf(message);
+
+    const struct {
+        const char* partner;
+        const char* icon;
+    } cases[] = {
+        {"Bo", "mainresource/icon/knight/k2.png.mine"},     // the player's own message is passed over
+        {"Cy", "mainresource/icon/knight/k128.png.mine"},   // a hero the table lacks
+        {"Zed", "mainresource/icon/knight/k128.png.mine"},  // no such conversation
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.icon, model()->getConversationAvatarIcon(c.partner)) << c.partner;
 }
 
 }  // namespace

@@ -143,12 +143,18 @@ TEST_F(SlotInfoTest, ComboRatesSurviveARefreshAndChangeOnlyOnUpdate) {
     AssociationCfg idle = combo;
     SlotInfoList::addSlot(slotMessage(1, 10));
     SlotInfo* slot = SlotInfoList::getSlotAt(0);
-    slot->combos = {{true, &combo}, {false, &idle}, {true, nullptr}};
+    for (auto [complete, row] :
+         {std::pair<bool, const AssociationCfg*>{true, &combo}, {false, &idle}, {true, nullptr}}) {
+        auto record = std::make_unique<KnightComboSkill>();
+        record->complete = complete;
+        record->association = row;
+        slot->comboSkills.add(std::move(record));
+    }
     slot->updateCombos(0);
     slot->refreshAttributes();
     EXPECT_EQ(slot->min_attack, 120);
     EXPECT_EQ(slot->max_defend, 120);
-    slot->combos.clear();
+    slot->comboSkills.clear();
     slot->refreshAttributes();
     EXPECT_EQ(slot->max_attack, 240);
     slot->updateCombos(0);

@@ -27,6 +27,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/DevServerFixture.h"
+#include "testsupport/PlayerRoad.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 #include "Foundation/NSUserDefaults.h"
@@ -208,6 +209,11 @@ TEST_F(LoginRoadTest, TheSavedAccountGoesStraightIntoTheGame) {
     EXPECT_TRUE(gameServerGot(brel::ID_C2S_Select));
     EXPECT_EQ(world.server().web().hits("/platform/register"), 0);
     EXPECT_NE(world.server().web().lastQuery("/platform/login").find("uuid=8F3A2C10"), std::string::npos);
+
+    // Straight into the game: no opening, no hero selection, the home page with the role's name.
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    EXPECT_FALSE(gameServerGot(brel::ID_C2S_Create));
+    EXPECT_EQ(label("name"), world.world().state<brel::S2C_GetRole>().role().name());
 }
 
 // The server row opens the list; choosing the other server shows it and closes the list.

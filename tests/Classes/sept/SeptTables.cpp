@@ -51,6 +51,19 @@ public:
             {"40076", "cost #1# and #2#"},
             {"10052", "money "},
             {"920579", "#1# money #2#"},
+            // The clan pages' texts.
+            {"10004", "y"},
+            {"10005", "m"},
+            {"10006", "d"},
+            {"10007", "h"},
+            {"10008", "min"},
+            {"40021", "Appoint #1# as #2#?"},
+            {"40032", "block #1#/#2#"},
+            {"40035", "gold #1#/#2#"},
+            {"920431", "Line-up #1#"},
+            {"920434", "+#1#/+#2#"},
+            {"920435", "#1# of #2#"},
+            {"920567", "#1#: #2# points"},
         };
         std::vector<TableRow> rows;
         for (const auto& [id, text] : words) rows.push_back({{"id", id}, {"comment", text}});
@@ -63,7 +76,11 @@ public:
                                                       task("21", "2", "12", "1", "1")}));
         write("zconfig/sept_tech.xml", tableXml({{{"id", "301"}, {"tech_id", "3"}, {"tech_level", "1"}},
                                                  {{"id", "302"}, {"tech_id", "3"}, {"tech_level", "2"}}}));
-        write("zconfig/sept_war_base.xml", tableXml({{{"id", "1"}, {"base_name", "Changan"}, {"base_number", "3"}}}));
+        write(
+            "zconfig/sept_war_base.xml",
+            tableXml({{{"id", "1"}, {"base_name", "Changan"}, {"base_number", "3"}, {"accumulative_integral", "40"}}}));
+        write("zconfig/sept_event_info.xml",
+              tableXml({{{"id", "7"}, {"title", "Joined"}, {"words", "#1# joined #2#; #1# again"}}}));
         write("zconfig/sept_battle_messsage_info.xml",
               tableXml({{{"id", "1"}, {"words", "#1# took #2#"}},
                         {{"id", "2"}, {"words", "#1#-#2#-#3#-#4#-#5#-#6#-#7#-#8#-#9#-#10#"}}}));

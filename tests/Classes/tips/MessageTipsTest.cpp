@@ -155,8 +155,7 @@ TEST_F(MessageTipsTest, FullBagBelowTheLimitOpensTheNotice) {
     EXPECT_STREQ(confirm->getMessageLabel()->getString(), "Spend 88 gold for 10 more card slots?");
 }
 
-// Disabled: the leak checker's tracer crashes at the exit of this test (signal 11) since the native views are drawn.
-TEST_F(MessageTipsTest, DISABLED_NoticeIsDrawnOverTheScene) {
+TEST_F(MessageTipsTest, NoticeIsDrawnOverTheScene) {
     showErrorTips(10001);
     ASSERT_NE(openDialog(), nullptr);
     director->drawScene();

@@ -6,8 +6,10 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "ExpandBagDialog.h"
+#include "LoadingPage.h"
 #include "NetworkAlert.h"
 #include "NetworkBrokenDialog.h"
+#include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "UIKit/UIAlertView.h"
 #include "cocoa/CCArray.h"
@@ -134,6 +136,13 @@ TEST_F(NetworkBrokenDialogTest, TakesTheTouchesOfAnOpenDialogBelowIt) {
     tap(retry);
     EXPECT_EQ(connection.reconnects, (std::vector<std::pair<uint32_t, uint32_t>>{{7, 1}}));
     EXPECT_TRUE(dialogs().empty()) << "a retry with network closes the dialog";
+    // The loading page covers the reconnect, in the mode that the refresh after the login ends.
+    LoadingPage* wait = LoadingPage::getInstance();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->getParent(), scene);
+    EXPECT_EQ(wait->getRemainingTime(), 15);
+    NotificationManager::getInstance()->postNotification(LoadingPage::kRefreshComplete);
+    EXPECT_FALSE(wait->isShown());
     EXPECT_EQ(NetworkBrokenDialog::current(), nullptr);
     EXPECT_NE(below->getParent(), nullptr) << "the dialog below stays";
 }

@@ -20,7 +20,7 @@ class VipReceiversTest : public GameStateTest {
 protected:
     void registerReceivers(MessageDispatcher& dispatcher) override { registerVipReceivers(dispatcher); }
     void TearDown() override {
-        vip->reset();
+        vip->resetStatus();
         GameStateTest::TearDown();
     }
     VipModel* vip = VipModel::getInstance();
@@ -86,24 +86,24 @@ TEST_F(VipReceiversTest, TheStatusKeepsWhatTheReplyLeavesOut) {
     gift->set_count(2);
     deliver(brel::ID_S2C_VipStatus, status);
     EXPECT_EQ(300u, vip->getTotalPoints());
-    EXPECT_EQ(2u, vip->getBoughtCount(11));
-    EXPECT_EQ(0u, vip->getBoughtCount(12));
+    EXPECT_EQ(2u, vip->getBuyCount(11));
+    EXPECT_EQ(0u, vip->getBuyCount(12));
 
     brel::S2C_VipStatus later;
     later.set_ret(0);
     later.set_daily_gift_reward_time(4000000000ull);
     deliver(brel::ID_S2C_VipStatus, later);
     EXPECT_EQ(300u, vip->getTotalPoints());
-    EXPECT_EQ(2u, vip->getBoughtCount(11));
+    EXPECT_EQ(2u, vip->getBuyCount(11));
     EXPECT_EQ(4000000000ull, vip->getDailyGiftRewardTime());
 
     later.mutable_bought_gifts();  // present and empty: the counts go
     deliver(brel::ID_S2C_VipStatus, later);
-    EXPECT_EQ(0u, vip->getBoughtCount(11));
+    EXPECT_EQ(0u, vip->getBuyCount(11));
 
     status.set_ret(8);
     deliver(brel::ID_S2C_VipStatus, status);
-    EXPECT_EQ(0u, vip->getBoughtCount(11));
+    EXPECT_EQ(0u, vip->getBuyCount(11));
     EXPECT_EQ((std::vector<int>{1432, 1432, 1432}), observer.ids());
     EXPECT_EQ(std::vector<int>{8}, ui.errors);
 }

@@ -7,6 +7,7 @@
 #include "CCScheduler.h"
 #include "DataManager.h"
 #include "IBattleStarter.h"
+#include "PresentationHelpers.h"
 #include "SenderWrapper.h"
 #include "WorldBossReceivers.h"
 #include "brel.pb.h"
@@ -293,6 +294,31 @@ TEST_F(WorldBossManagerTest, TheWorldsBattleAndStatisticsFillTheStore) {
     EXPECT_EQ(1u, manager->getFinalRanking(0)->order);  // the player's own line leads
     EXPECT_EQ(1, ui.loadingPageHidden);                 // by the statistics only: the battle page keeps it for the info
     EXPECT_EQ((std::vector<int>{1440, 1444}), observer.ids());
+}
+
+TEST_F(WorldBossManagerTest, TheLastAwardIsShownOnceAndClearsTheFlag) {
+    SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
+    answerRequests();
+    ASSERT_TRUE(manager->getWorldBossBattleInfo()->isAward());
+    observer.clear();
+
+    SenderWrapper::getInstance()->sendGetWorldBossBattleLastAward();
+    EXPECT_EQ(1, answerRequests());
+    const std::string shown = worldBossLastAwardText(world.state<brel::S2C_GetWorldBossBattleLastAward>());
+    EXPECT_EQ(std::vector<std::string>{shown}, ui.confirmations);
+    EXPECT_FALSE(manager->getWorldBossBattleInfo()->isAward());
+    EXPECT_EQ(std::vector<int>{1446}, observer.ids());
+    EXPECT_EQ(1, ui.loadingPageHidden);
+
+    // Claimed already: the world refuses, and a refusal shows only its error and keeps the flag.
+    manager->getWorldBossBattleInfo()->setIsAward(true);
+    SenderWrapper::getInstance()->sendGetWorldBossBattleLastAward();
+    EXPECT_EQ(1, answerRequests());
+    EXPECT_EQ(std::vector<int>{brel::RET_AWARD_NOT_EXIST}, ui.errors);
+    EXPECT_EQ(1u, ui.confirmations.size());
+    EXPECT_TRUE(manager->getWorldBossBattleInfo()->isAward());
+    EXPECT_EQ(std::vector<int>{1446}, observer.ids());
+    EXPECT_EQ(2, ui.loadingPageHidden);
 }
 
 }  // namespace

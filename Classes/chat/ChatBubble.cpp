@@ -1,0 +1,95 @@
+#include "ChatBubble.h"
+
+#include "CCBReader/CCBAnimationManager.h"
+#include "ChatDialogManager.h"
+#include "ChatModel.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "cocoa/CCArray.h"
+#include "tools/CCCustomLoaderRegistry.h"
+#include "tools/CCDialogStack.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kNewcome = "newcome";
+const int kGuidedControlPressed = 1309;
+const int kChatArrived = 1225;
+const int kPrivateChatOpened = 1379;
+const int kNoMove = -1;
+
+}  // namespace
+
+ChatBubble* ChatBubble::create() {
+    ChatBubble* bubble = new ChatBubble();
+    if (!bubble->init()) {
+        bubble->release();
+        return nullptr;
+    }
+    bubble->autorelease();
+    return bubble;
+}
+
+void ChatBubble::registerLoader() {
+    CCCustomLoaderRegistry::sharedRegistry()->addLoader("ChatBubble", ChatBubbleLoader::loader());
+}
+
+ChatBubble::~ChatBubble() { CC_SAFE_RELEASE(m_pAnimationManager); }
+
+bool ChatBubble::init() {
+    if (!CCSprite::init()) return false;
+    setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
+    setDirection(kNoMove);
+    setActionDelegate(this);
+    return true;
+}
+
+void ChatBubble::bindAnimationManager() {
+    CC_SAFE_RELEASE_NULL(m_pAnimationManager);
+    m_pAnimationManager = dynamic_cast<CCBAnimationManager*>(getUserObject());
+    CC_SAFE_RETAIN(m_pAnimationManager);
+}
+
+void ChatBubble::onEnter() {
+    CCDraggableSprite::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    if (ChatModel::getInstance()->has_new_message) playNewcome();
+}
+
+void ChatBubble::onExit() {
+    CCDraggableSprite::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void ChatBubble::playNewcome() {
+    if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed(kNewcome);
+}
+
+void ChatBubble::draggableSpriteClicked(CCDraggableSprite*) {
+    NotificationManager::getInstance()->postNotification(kGuidedControlPressed);
+    ChatDialogManager::openChatDialog();
+    hideAllChildren();
+}
+
+void ChatBubble::hideAllChildren() {
+    stopAllActions();
+    CCObject* child = nullptr;
+    CCARRAY_FOREACH(getChildren(), child) static_cast<CCNode*>(child)->setVisible(false);
+}
+
+void ChatBubble::hideMark() {
+    CCNode* mark = getChildByTag(kMarkTag);
+    if (!mark || !mark->isVisible()) return;
+    mark->stopAllActions();
+    mark->setVisible(false);
+}
+
+void ChatBubble::onNotification(NotificationMsg* message) {
+    if (message->id == kChatArrived) {
+        if (!ChatDialogManager::getInstance()->isChatShowing()) playNewcome();
+    } else if (message->id == kPrivateChatOpened) {
+        hideMark();
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CCBReader/CCSpriteLoader.h"
+#include "ObserverProtocol.h"
+#include "tools/CCDraggableSprite.h"
+
+namespace engine {
+namespace extension {
+class CCBAnimationManager;
+}
+}  // namespace engine
+
+// The home page's chat button: a tap opens the world chat; unseen lines play the layout's
+// "newcome" animation; a private chat dialog opening hides its mark (the child tagged 10).
+class ChatBubble : public CCDraggableSprite, public CCDraggableSpriteActionDelegate, public ObserverProtocol {
+public:
+    static const int kMarkTag = 10;
+
+    static ChatBubble* create();
+    // The layout's class "ChatBubble".
+    static void registerLoader();
+    ~ChatBubble() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    // Takes the animation manager the layout reader left as the bubble's user object.
+    void bindAnimationManager();
+    void draggableSpriteClicked(CCDraggableSprite* sprite) override;
+    void onNotification(NotificationMsg* message) override;
+
+    engine::extension::CCBAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
+
+private:
+    ChatBubble() = default;
+    void playNewcome();
+    void hideAllChildren();
+    void hideMark();
+
+    engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
+};
+
+class ChatBubbleLoader : public engine::extension::CCSpriteLoader {
+public:
+    CCB_LOADER_FACTORY(ChatBubbleLoader)
+
+protected:
+    engine::CCNode* createCCNode(engine::CCNode*, engine::extension::CCBReader*) override {
+        return ChatBubble::create();
+    }
+};

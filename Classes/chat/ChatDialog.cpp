@@ -1,0 +1,348 @@
+#include "ChatDialog.h"
+
+#include "BlackWords.h"
+#include "ChatDialogManager.h"
+#include "ChatInfo.h"
+#include "ChatModel.h"
+#include "ChatTableViewElement.h"
+#include "DataManager.h"
+#include "GameServices.h"
+#include "IGuideSteps.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptDataManager.h"
+#include "ServerTime.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCScaleTo.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "support/ccUTF8.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCEditBoxExt.h"
+#include "tools/CCTableViewExt.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* const kMineRow = "ui_ccb/chat_slot_myself.ccbi";
+const char* const kOthersRow = "ui_ccb/chat_slot_others.ccbi";
+const char* const kSheet = "ui_chat.plist";
+const int kTabCount = 4;
+const int kPrivateTab = 2;
+const int kClanTab = 3;
+const int kGuideChatStep = 31;
+const int kClanChatLevel = 25;
+
+const int kGuidedControlPressed = 1309;
+const int kPurchaseAnswered = 1212;
+const int kChatAnswered = 1224;
+const int kChatArrived = 1225;
+const int kConversationDeleted = 1226;
+const int kItemsChanged = 1298;
+const int kPrivateChatOpened = 1379;
+
+const unsigned kEmptyText = 30001;
+const unsigned kTooLongText = 30003;
+const unsigned kNameRefusedText = 30005;
+const unsigned kTooSoonText = 30008;
+const unsigned kNoNameText = 30009;
+const unsigned kPrivateTabText = 30010;
+const unsigned kNameTooLongText = 30019;
+const unsigned kBlackWordText = 43078;
+const unsigned kNotInClanText = 43123;
+const unsigned kClanLevelText = 99905;
+const int kCoolDownMin = 1;
+const int kCoolDownMax = 5;
+
+std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+}  // namespace
+
+ChatDialog* ChatDialog::createWithCCBI(const char* file) {
+    ChatDialog* dialog = new ChatDialog();
+    if (!dialog->initWithCCBI(file)) {
+        CCLog("ChatDialog: %s cannot be read or has no list", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+ChatDialog::~ChatDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
+
+CCNode* ChatDialog::member(const char* name) { return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name)); }
+
+CCEditBoxExt* ChatDialog::getEditBox() const {
+    return dynamic_cast<CCEditBoxExt*>(const_cast<ChatDialog*>(this)->member("m_pEditBox"));
+}
+
+bool ChatDialog::initWithCCBI(const char* file) {
+    if (!CCDialog::initWithCCBI(file)) return false;
+    m_pTableView = dynamic_cast<CCTableViewExt*>(member("m_pTableView"));
+    if (!m_pTableView) return false;
+    CCBOwner* owner = getCCBOwner();
+    owner->setMenuItemTarget("m_pCloseBtn", this, menu_selector(ChatDialog::onClickCloseBtn));
+    owner->setMenuItemTarget("m_pSendBtn", this, menu_selector(ChatDialog::onClickSendBtn));
+    owner->setMenuItemTarget("m_pSearchBtn", this, menu_selector(ChatDialog::onClickSearchBtn));
+    for (const char* tab : {"m_tabBtn_1", "m_tabBtn_2", "m_tabBtn_3", "m_tabBtn_4"})
+        owner->setMenuItemTarget(tab, this, menu_selector(ChatDialog::onClickTabBtn));
+    m_pSearchNode = member("m_pSearchNode");
+    if (CCNode* content = member("m_pContentNode")) {
+        m_contentSize = content->getContentSize();
+        m_contentPosition = content->getPosition();
+    }
+    m_listSize = m_pTableView->getViewSize();
+    m_listPosition = m_pTableView->getPosition();
+
+    m_pTableView->m_pExtDelegate = this;
+    m_pTableView->m_tCellSize = CCSize(kRowWidth, kRowHeight);
+    m_pTableView->m_uRowCount = 0;
+    const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
+    m_pTableView->setTouchPriority(priority);
+    for (const char* box : {"m_pEditBox", "m_pEditBoxSearch"})
+        if (CCEditBoxExt* edit = dynamic_cast<CCEditBoxExt*>(member(box))) edit->setTouchPriority(priority);
+
+    refreshSpeakerNum();
+    if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(member("m_tabBtn_1"))) first->selected();
+    m_nCurrentTab = 0;
+    switchTab(0);
+    setNewPrivateVisible(ChatModel::getInstance()->hasUnreadConversation());
+    ChatModel::getInstance()->has_new_message = false;
+    return true;
+}
+
+void ChatDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void ChatDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+    ChatDialogManager::getInstance()->forgetChatDialog(this);
+}
+
+bool ChatDialog::setInputText(const char* text) {
+    CCEditBoxExt* box = getEditBox();
+    if (!text || !box) return false;
+    if (m_nCurrentTab != 0) {
+        if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(member("m_tabBtn_1"))) first->selected();
+        m_nCurrentTab = 0;
+        switchTab(0);
+    }
+    box->setTextAndPlaceHolder(text);
+    return true;
+}
+
+void ChatDialog::switchTab(int tab) {
+    if (tab < 0 || tab >= kTabCount) return;
+    const bool privateTab = tab == kPrivateTab;
+    for (const char* name : {"m_pEditBox", "m_pSendBtn"})
+        if (CCNode* node = member(name)) node->setVisible(!privateTab);
+    if (m_pSearchNode) m_pSearchNode->setVisible(privateTab);
+    if (CCNode* background = member("m_pPrivateBg")) background->setVisible(privateTab);
+    if (privateTab) {
+        if (CCNode* none = member("m_pPrivateNullDesc"))
+            none->setVisible(ChatModel::getInstance()->conversations->count() == 0);
+        m_pTableView->setViewSize(m_listSize);
+        m_pTableView->setPosition(m_listPosition);
+    } else {
+        m_pTableView->setViewSize(m_contentSize);
+        m_pTableView->setPosition(m_contentPosition);
+        if (CCEditBoxExt* box = getEditBox()) box->setPlaceHolder("");
+    }
+    reloadChatList();
+}
+
+CCArray* ChatDialog::linesOfTab() const {
+    ChatModel* chats = ChatModel::getInstance();
+    switch (m_nCurrentTab) {
+        case 0:
+            return chats->world_messages;
+        case 1:
+            return chats->all_messages;
+        case kClanTab:
+            return chats->clan_messages;
+        default:
+            return nullptr;
+    }
+}
+
+unsigned ChatDialog::getChatCount() {
+    if (m_nCurrentTab == kPrivateTab) return ChatModel::getInstance()->conversations->count();
+    CCArray* lines = linesOfTab();
+    return lines ? lines->count() : 0;
+}
+
+ChatInfo* ChatDialog::getChatInfo(unsigned index) {
+    if (m_nCurrentTab != kPrivateTab) {
+        CCArray* lines = linesOfTab();
+        return lines && index < lines->count() ? dynamic_cast<ChatInfo*>(lines->objectAtIndex(index)) : nullptr;
+    }
+    CCArray* partners = ChatModel::getInstance()->conversations->allKeys();
+    if (!partners || index >= partners->count()) return nullptr;
+    CCString* partner = static_cast<CCString*>(partners->objectAtIndex(index));
+    CCArray* conversation =
+        dynamic_cast<CCArray*>(ChatModel::getInstance()->conversations->objectForKey(partner->getCString()));
+    return conversation && conversation->count() > 0 ? dynamic_cast<ChatInfo*>(conversation->lastObject()) : nullptr;
+}
+
+CCTableViewItem* ChatDialog::createTableViewItem(CCTableViewExt*, unsigned int index) {
+    ChatInfo* info = getChatInfo(index);
+    const bool mine = info && unsigned(info->sender_id) == DataManager::getInstance()->getRoleInfo().id;
+    ChatTableViewElement* row = ChatTableViewElement::createWithCCBI(mine ? kMineRow : kOthersRow);
+    if (row) row->setDelegate(this);
+    return row;
+}
+
+void ChatDialog::reloadChatList() {
+    const unsigned count = getChatCount();
+    m_pTableView->m_uRowCount = count;
+    m_pTableView->reloadData();
+    m_pTableView->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
+    if (float(count * kRowHeight) > m_pTableView->getViewSize().height) {
+        m_pTableView->setContentOffset(CCPoint(m_pTableView->getContentOffset().x, 0), false);
+        m_pTableView->scrollViewDidScroll(m_pTableView);
+    }
+}
+
+void ChatDialog::refreshSpeakerNum() {
+    char count[16];
+    std::snprintf(count, sizeof count, "%d", DataManager::getInstance()->getItemCountByInfoId(kSpeakerItem));
+    getCCBOwner()->setLabelString("m_pSpeakerNum", count);
+}
+
+void ChatDialog::setNewPrivateVisible(bool on) {
+    CCNode* mark = member("m_pNewPrivate");
+    if (!mark || mark->isVisible() == on) return;
+    mark->stopAllActions();
+    mark->setVisible(on);
+    if (!on) return;
+    mark->setScale(0.6f);
+    mark->runAction(CCRepeatForever::create(
+        CCSequence::createWithTwoActions(CCScaleTo::create(0.6f, 0.8f), CCScaleTo::create(0.6f, 0.6f))));
+}
+
+void ChatDialog::showRefusal(unsigned text) { showMessageTips(languageText(text).c_str()); }
+
+std::string ChatDialog::stampedContent(const std::string& text, int64_t serverTime) {
+    const std::time_t seconds = std::time_t(serverTime);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, " [%02d:%02d:%02d]", local.tm_hour, local.tm_min, local.tm_sec);
+    return text + stamp;
+}
+
+void ChatDialog::onClickSendBtn(CCObject*) {
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    if (m_nCurrentTab <= 1 && role.vip == 0 && DataManager::getInstance()->getItemCountByInfoId(kSpeakerItem) < 1) {
+        // The speaker's purchase dialog is not in this build.
+        CCLog("ChatDialog: no speaker to send a world line");
+        return;
+    }
+    CCEditBoxExt* box = getEditBox();
+    const std::string text = box && box->getText() ? box->getText() : "";
+    if (text.empty()) return showRefusal(kEmptyText);
+    if (ccUTF8Length(text.c_str()) >= kMaxLength) return showRefusal(kTooLongText);
+    if (containsBlackWord(text.c_str())) return showRefusal(kBlackWordText);
+    const int64_t now = ServerTime::getInstance()->getCurrentTime();
+    uint32_t type = ChatModel::kWorld;
+    if (m_nCurrentTab == kClanTab) {
+        if (role.level < kClanChatLevel)
+            return showMessageTips((std::to_string(kClanChatLevel) + languageText(kClanLevelText)).c_str());
+        if (!SeptDataManager::getInstance()->hasSept()) return showRefusal(kNotInClanText);
+        type = ChatModel::kClan;
+    } else if (m_nCurrentTab == kPrivateTab) {
+        return showRefusal(kPrivateTabText);
+    } else if (now - m_lastSendTime >= kCoolDownMin && now - m_lastSendTime <= kCoolDownMax) {
+        return showRefusal(kTooSoonText);
+    }
+    SenderWrapper::getInstance()->sendChat_Request(type, stampedContent(text, now), nullptr);
+    box->setTextAndPlaceHolder("");
+    m_lastSendTime = now;
+    IGuideSteps* guide = GameServices::guide();
+    if (guide && guide->getCurrentGuideId() == kGuideChatStep)
+        SenderWrapper::getInstance()->sendGuide(kGuideChatStep, 0);
+}
+
+void ChatDialog::onClickSearchBtn(CCObject*) {
+    CCEditBoxExt* box = dynamic_cast<CCEditBoxExt*>(member("m_pEditBoxSearch"));
+    const std::string name = box && box->getText() ? box->getText() : "";
+    if (name.empty()) return showRefusal(kNoNameText);
+    box->setTextAndPlaceHolder("");
+    if (ccUTF8Length(name.c_str()) >= kMaxLength) return showRefusal(kNameTooLongText);
+    SenderWrapper::getInstance()->sendChat_Request(ChatModel::kPrivate, "Hi", name.c_str());
+}
+
+void ChatDialog::onClickTabBtn(CCObject* sender) {
+    CCNode* tab = dynamic_cast<CCNode*>(sender);
+    if (!tab) return;
+    m_nCurrentTab = tab->getTag() - 1;
+    switchTab(m_nCurrentTab);
+}
+
+void ChatDialog::onClickCloseBtn(CCObject*) {
+    close();
+    NotificationManager::getInstance()->postNotification(kGuidedControlPressed);
+}
+
+void ChatDialog::onNotification(NotificationMsg* message) {
+    CCInteger* first = dynamic_cast<CCInteger*>(message->first);
+    switch (message->id) {
+        case kChatArrived:
+            reloadChatList();
+            // Private conversations have no dialog of their own here: a private line is marked.
+            if (first && first->getValue() == ChatModel::kPrivate) setNewPrivateVisible(true);
+            ChatModel::getInstance()->has_new_message = false;
+            if (m_nCurrentTab == kPrivateTab) {
+                if (CCNode* none = member("m_pPrivateNullDesc"))
+                    none->setVisible(ChatModel::getInstance()->conversations->count() == 0);
+            }
+            break;
+        case kChatAnswered: {
+            refreshSpeakerNum();
+            // A line the server took needs no tip: it comes back as a line.
+            const int ret = first ? first->getValue() : 0;
+            if (ret == 2)
+                showRefusal(kTooSoonText);
+            else if (ret == 1 && m_nCurrentTab == kPrivateTab)
+                showRefusal(kNameRefusedText);
+            else if (ret != 0 && ret != 1)
+                showErrorTips(ret);
+            break;
+        }
+        case kConversationDeleted:
+            reloadChatList();
+            break;
+        case kPrivateChatOpened:
+            setNewPrivateVisible(false);
+            break;
+        case kPurchaseAnswered:
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            refreshSpeakerNum();
+            break;
+        case kItemsChanged:
+            refreshSpeakerNum();
+            break;
+        default:
+            break;
+    }
+}

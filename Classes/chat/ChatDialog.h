@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ChatDialogDelegate.h"
+#include "ObserverProtocol.h"
+#include "cocoa/CCGeometry.h"
+#include "tools/CCTableViewDialog.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCEditBoxExt;
+class CCTableViewExt;
+namespace engine {
+class CCArray;
+class CCLabelTTF;
+}  // namespace engine
+
+// The chat window: world lines, all lines, private conversations and clan lines under four tabs,
+// and the input row that sends a line to the world or the clan channel once it passes the rules
+// (length, black words, the world channel's cool-down). Lines show only when the server pushes
+// them back.
+class ChatDialog : public CCTableViewDialog,
+                   public ObserverProtocol,
+                   public CCTableViewExtDelegate,
+                   public ChatDialogDelegate {
+public:
+    static const int kRowWidth = 567;
+    static const int kRowHeight = 113;
+    static const int kMaxLength = 50;
+    static const int kSpeakerItem = 108;
+
+    static ChatDialog* createWithCCBI(const char* file);
+    ~ChatDialog() override;
+
+    bool initWithCCBI(const char* file) override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    ChatInfo* getChatInfo(unsigned index) override;
+    bool isPrivateList() override { return m_nCurrentTab == 2; }
+
+    bool setInputText(const char* text);
+    void switchTab(int tab);
+    void reloadChatList();
+    unsigned getChatCount();
+    // The sent content: the text, a blank and the local time of the stamp as "[hh:mm:ss]".
+    static std::string stampedContent(const std::string& text, int64_t serverTime);
+
+    int getCurrentTab() const { return m_nCurrentTab; }
+    CCTableViewExt* getTableView() const { return m_pTableView; }
+    CCEditBoxExt* getEditBox() const;
+
+private:
+    ChatDialog() = default;
+
+    engine::CCNode* member(const char* name);
+    engine::CCArray* linesOfTab() const;
+    void refreshSpeakerNum();
+    void setNewPrivateVisible(bool on);
+    void showRefusal(unsigned text);
+
+    void onClickCloseBtn(engine::CCObject* sender);
+    void onClickSendBtn(engine::CCObject* sender);
+    void onClickSearchBtn(engine::CCObject* sender);
+    void onClickTabBtn(engine::CCObject* sender);
+
+    engine::CCNode* m_pSearchNode = nullptr;
+    CCTableViewExt* m_pTableView = nullptr;
+    int m_nCurrentTab = 0;
+    engine::CCSize m_contentSize, m_listSize;
+    engine::CCPoint m_contentPosition, m_listPosition;
+    int64_t m_lastSendTime = 0;
+};

@@ -1,0 +1,196 @@
+#include "ChatTableViewElement.h"
+
+#include "ChatDialogDelegate.h"
+#include "ChatInfo.h"
+#include "ChatModel.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCSequence.h"
+#include "actions/CCTintTo.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "support/ccUTF8.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCLabelTTFLoaderExt.h"
+#include "tools/CCTableViewMenu.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kMineLayout = "ui_ccb/chat_slot_myself.ccbi";
+const char* const kOthersLayout = "ui_ccb/chat_slot_others.ccbi";
+const unsigned kAddFriendText = 16001;
+const char* const kInviteTitle = "com_haoyouyaoqing.png";
+const ccColor3B kVipColour = {238, 0, 179};
+const ccColor3B kBlinkColour = {255, 252, 186};
+const ccColor3B kPlainColour = {255, 255, 255};
+const int kVipFontSize = 24;
+
+unsigned roleId() { return DataManager::getInstance()->getRoleInfo().id; }
+
+// The icon of a hero id, or of the default hero when the id has no row.
+std::string avatarIcon(int heroId) {
+    ConfigDataManager* config = ConfigDataManager::getInstance();
+    const HeroCfg* hero = heroId > 0 ? config->getHeroCfg(unsigned(heroId)) : nullptr;
+    if (!hero) hero = config->getHeroCfg(ChatTableViewElement::kDefaultAvatarHero);
+    return hero ? hero->icon_path : std::string();
+}
+
+template <class Node>
+Node* member(CCTableViewItem* row, const char* name) {
+    return dynamic_cast<Node*>(row->getCCBOwner()->getMemberVariable(name));
+}
+
+}  // namespace
+
+ChatTableViewElement* ChatTableViewElement::createWithCCBI(const char* file) {
+    ChatTableViewElement* row = new ChatTableViewElement();
+    if (!row->initWithCCBI(file)) {
+        row->release();
+        return nullptr;
+    }
+    row->autorelease();
+    return row;
+}
+
+std::string ChatTableViewElement::vipTag(int vip) {
+    if (vip == 0) return std::string();
+    char tag[24];
+    std::snprintf(tag, sizeof tag, "[VIP%d]", vip);
+    return tag;
+}
+
+std::string ChatTableViewElement::preview(const std::string& text) {
+    if (ccUTF8Length(text.c_str()) <= long(kPreviewLength)) return text;
+    size_t end = 0;
+    for (unsigned characters = 0; characters < kPreviewLength && end < text.size(); ++characters) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    return text.substr(0, end) + "...";
+}
+
+void ChatTableViewElement::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    if (!m_pDelegate) return;
+    ChatInfo* info = m_pDelegate->getChatInfo(index);
+    m_bMine = info && !m_pDelegate->isPrivateList() && unsigned(info->sender_id) == roleId();
+    loadCCBI(m_bMine ? kMineLayout : kOthersLayout);
+    setChatInfo(info);
+}
+
+void ChatTableViewElement::loadCCBI(const char* file) {
+    CCTableViewItem::loadCCBI(file);
+    const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
+    CCTableViewMenu* menu = member<CCTableViewMenu>(this, "m_pTableViewMenu");
+    if (menu) menu->setTouchPriority(priority);
+    if (m_bMine) return;
+    getCCBOwner()->setMenuItemTarget("m_pAddFriend", this, menu_selector(ChatTableViewElement::onClickAddFriendBtn));
+    if (CCTableViewMenu* addFriendMenu = member<CCTableViewMenu>(this, "m_pAddFriendMenu")) {
+        if (menu) addFriendMenu->setTouchRect(menu->getTouchRect());
+        addFriendMenu->setTouchPriority(priority);
+    }
+}
+
+void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
+    std::string name = info ? info->sender : std::string();
+    std::string text = info ? info->content : std::string();
+    std::string vip = info ? vipTag(info->sender_vip) : std::string();
+    const bool privateList = m_pDelegate && m_pDelegate->isPrivateList();
+    if (privateList && info) {
+        if (unsigned(info->sender_id) == roleId()) {
+            name = info->receiver;
+            vip = vipTag(info->receiver_vip);
+        }
+        text = preview(text);
+        blinkWhileUnread(name);
+    }
+    getCCBOwner()->setLabelString("m_pName", name.c_str());
+    getCCBOwner()->setLabelString("m_pText", text.c_str());
+
+    if (CCLabelTTF* nameLabel = member<CCLabelTTF>(this, "m_pName")) {
+        CCLabelTTF* tag = dynamic_cast<CCLabelTTF*>(nameLabel->getChildByTag(kVipTagTag));
+        if (!tag) {
+            tag = CCLabelTTF::create("", CCLabelTTFLoaderExt::getDefaultFontName(), kVipFontSize);
+            tag->setColor(kVipColour);
+            tag->setAnchorPoint(CCPoint(0, 0.5f));
+            nameLabel->addChild(tag, 0, kVipTagTag);
+        }
+        tag->setString(vip.c_str());
+        const CCSize size = nameLabel->getContentSize();
+        tag->setPosition(CCPoint(size.width, size.height * 0.5f));
+    }
+
+    if (CCMenuItem* avatar = member<CCMenuItem>(this, "m_pAvatarBtn")) {
+        CCSprite* icon = dynamic_cast<CCSprite*>(avatar->getChildByTag(kAvatarTag));
+        if (!icon) {
+            icon = CCSprite::create();
+            const CCSize size = avatar->getContentSize();
+            icon->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+            avatar->addChild(icon, -1, kAvatarTag);
+        }
+        const std::string path = info ? avatarIcon(info->default_avatar_id) : std::string();
+        if (!path.empty()) m_imageLoader.loadImage(path, icon, true, nullptr, nullptr);
+    }
+
+    if (m_bMine) return;
+    if (CCMenuItem* addFriend = member<CCMenuItem>(this, "m_pAddFriend")) {
+        addFriend->setVisible(!privateList);
+        const unsigned id = info && !privateList ? unsigned(info->sender_id) : 0;
+        addFriend->setUserData(reinterpret_cast<void*>(uintptr_t(id)));
+    }
+}
+
+void ChatTableViewElement::blinkWhileUnread(const std::string& partner) {
+    CCNode* background = member<CCScale9Sprite>(this, "m_pCellBg");
+    if (!background) return;
+    const bool unread = ChatModel::getInstance()->isConversationUnread(partner);
+    CCAction* blink = background->getActionByTag(kBlinkActionTag);
+    if (!blink && unread) {
+        CCAction* forever = CCRepeatForever::create(CCSequence::create(
+            CCDelayTime::create(1), CCTintTo::create(0, kBlinkColour.r, kBlinkColour.g, kBlinkColour.b),
+            CCDelayTime::create(1), CCTintTo::create(0, kPlainColour.r, kPlainColour.g, kPlainColour.b), nullptr));
+        forever->setTag(kBlinkActionTag);
+        background->runAction(forever);
+    } else if (blink && !unread) {
+        background->stopActionByTag(kBlinkActionTag);
+    }
+}
+
+void ChatTableViewElement::onClickAddFriendBtn(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    const unsigned roleId = button ? unsigned(reinterpret_cast<uintptr_t>(button->getUserData())) : 0;
+    if (roleId == 0) return;
+    const std::string text = QorvLanguage::getInstance()->getText(kAddFriendText);
+    ConfirmDialog* dialog = ConfirmDialog::showOkCancel(
+        text.c_str(), this, menu_selector(ChatTableViewElement::onConfirmAddFriend), nullptr);
+    if (!dialog) return;
+    char id[16];
+    std::snprintf(id, sizeof id, "%u", roleId);
+    dialog->setLeftBtnUserObject(CCString::create(id));
+    dialog->setTitleSpriteFrame(kInviteTitle);
+}
+
+void ChatTableViewElement::onConfirmAddFriend(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    CCString* id = button ? dynamic_cast<CCString*>(button->getUserObject()) : nullptr;
+    if (!id) return;
+    SenderWrapper::getInstance()->sendRequestAddFriend(id->uintValue(),
+                                                       QorvLanguage::getInstance()->getText(kAddFriendText));
+}

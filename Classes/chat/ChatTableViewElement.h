@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewItem.h"
+
+class ChatDialogDelegate;
+class ChatInfo;
+
+// One row of the chat lists: the speaker's name with its VIP tag, the line and the avatar, in the
+// player's own layout for a line the player sent, else in the others' layout with a friend-request
+// button. In the list of private conversations it shows the partner and the start of the last line.
+class ChatTableViewElement : public CCTableViewItem {
+public:
+    static const int kVipTagTag = 1;
+    static const int kAvatarTag = 10011;
+    static const int kBlinkActionTag = 199;
+    static const unsigned kPreviewLength = 10;
+    static const unsigned kDefaultAvatarHero = 128;
+
+    static ChatTableViewElement* createWithCCBI(const char* file);
+    // The speaker's name and VIP tag as the row shows them ("[VIP3]", or empty for 0).
+    static std::string vipTag(int vip);
+    // A conversation's last line cut to its first ten characters, with "..." when longer.
+    static std::string preview(const std::string& text);
+
+    void loadCCBI(const char* file) override;
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+    void setDelegate(ChatDialogDelegate* delegate) { m_pDelegate = delegate; }
+    void setChatInfo(const ChatInfo* info);
+    bool isMine() const { return m_bMine; }
+
+private:
+    ChatTableViewElement() = default;
+    void blinkWhileUnread(const std::string& partner);
+    void onClickAddFriendBtn(engine::CCObject* sender);
+    void onConfirmAddFriend(engine::CCObject* sender);
+
+    CCAsynImageLoader m_imageLoader;
+    ChatDialogDelegate* m_pDelegate = nullptr;
+    bool m_bMine = false;
+};

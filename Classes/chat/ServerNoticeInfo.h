@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "base_nodes/CCNode.h"
+
+namespace engine {
+class CCHtmlTTF;
+}
+
+// The banner of the notices the game server pushes: over whatever scene runs, at four fifths of
+// its height, each notice scrolls once from right to left, and the banner goes when none is left.
+class ServerNoticeInfo : public engine::CCNode {
+public:
+    static const int kClipTag = 1;
+    static const int kBackingTag = 1;
+    static const int kLabelTag = 2;
+    static const int kSceneTag = 79901;
+    static const int kSceneZOrder = 300;
+
+    // Null when the banner cannot be made.
+    static ServerNoticeInfo* getInstance();
+    static void destroyInstance();
+    static ServerNoticeInfo* create();
+    ~ServerNoticeInfo() override;
+
+    bool init() override;
+    void onExit() override;
+
+    void pushBack(const std::string& text) { m_waiting.push_back(text); }
+    void pushFront(const std::string& text) { m_waiting.push_front(text); }
+    // Starts the next notice; false only when nothing shows and nothing waits.
+    bool showNext();
+    void attachToRunningScene();
+    void updateScroll(float dt);
+
+    bool isShowing() const { return m_bShowing; }
+    size_t getWaitingCount() const { return m_waiting.size(); }
+    engine::CCHtmlTTF* getLabel() const;
+
+private:
+    ServerNoticeInfo() = default;
+    void onSceneEnterTransitionDidFinish(engine::CCObject* sender);
+
+    std::deque<std::string> m_waiting;
+    bool m_bShowing = false;
+};

@@ -1,0 +1,78 @@
+#include "RestCopyDlg.h"
+
+#include "DataManager.h"
+#include "DungeonManager.h"
+#include "EliteDungeonManager.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBOwner.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kAngelImage[] = "mainresource/fight_result_dialog_angle.png";
+const float kAvatarScale = 0.8f;
+const unsigned kVipResetText = 34009;
+
+void sendReset(qorv::DungeonManager*) { SenderWrapper::getInstance()->sendResetDungeon(); }
+void sendReset(EliteDungeonManager*) { SenderWrapper::getInstance()->sendResetDungeonEx(); }
+
+CCLabelTTF* labelOf(CCBOwner* owner, const char* name) {
+    return dynamic_cast<CCLabelTTF*>(owner->getMemberVariable(name));
+}
+
+}  // namespace
+
+template <typename Manager>
+CopyResetDialog<Manager>* CopyResetDialog<Manager>::createWithCCBI(const char* file) {
+    CopyResetDialog* dialog = new CopyResetDialog();
+    if (!dialog->initWithCCBI(file)) {
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+template <typename Manager>
+void CopyResetDialog<Manager>::setupContent() {
+    CCBOwner* owner = getCCBOwner();
+    owner->setMenuItemTarget("onRest", this, menu_selector(CopyResetDialog::onButton));
+    owner->setMenuItemTarget("onThink", this, menu_selector(CopyResetDialog::onButton));
+    if (CCSprite* avatar = dynamic_cast<CCSprite*>(owner->getMemberVariable("m_pAvatar"))) {
+        m_imageLoader.loadImage(kAngelImage, avatar, nullptr, nullptr);
+        avatar->setScale(kAvatarScale);
+    }
+    CCLabelTTF* desc = labelOf(owner, "m_pLabelDesc");
+    CCLabelTTF* costTitle = labelOf(owner, "m_pLabelCostTitle");
+    CCLabelTTF* price = labelOf(owner, "buyMoney");
+    const int gold = Manager::getInstance()->getResetPrice();
+    if (gold != 0) {
+        if (price) {
+            price->setString(std::to_string(gold).c_str());
+            price->setVisible(true);
+        }
+        if (costTitle) costTitle->setVisible(true);
+        return;
+    }
+    const std::string vip = "VIP" + std::to_string(DataManager::getInstance()->getRoleInfo().vip);
+    if (desc) desc->setString(QorvLanguage::getInstance()->getTextWithStrings(kVipResetText, {vip.c_str()}).c_str());
+    if (costTitle) costTitle->setVisible(false);
+    if (price) price->setVisible(false);
+}
+
+template <typename Manager>
+void CopyResetDialog<Manager>::onButton(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    if (button && button->getTag() == kResetTag) sendReset(Manager::getInstance());
+    close();
+}
+
+template class CopyResetDialog<qorv::DungeonManager>;
+template class CopyResetDialog<EliteDungeonManager>;

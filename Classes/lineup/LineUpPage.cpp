@@ -1,0 +1,262 @@
+#include "LineUpPage.h"
+
+#include "AudioManager.h"
+#include "CheckComboTips.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "EquipmentInfo.h"
+#include "GuideManager.h"
+#include "KnightInfo.h"
+#include "LineUpListTableViewCell.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "SlotInfo.h"
+#include "SlotInfoList.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewActionShake.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/CCTableViewMenu.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSheet = "ui_lineup.plist";
+const int kEquipped = 1203;
+const int kUnequipped = 1205;
+const int kCardPicked = 1204;
+const int kOpenChooser = 1126;
+const int kGuideProgress = 1309;
+const int kKnightDialogOpened = 1312;
+const int kEquipGuideId = 22;
+const int kRequestTimeout = 15;
+// The equip sounds of weapon, armour, horse and book.
+const int kPlaceSounds[] = {15, 16, 17, 18};
+
+int intOf(CCObject* object, int fallback = -1) {
+    CCInteger* value = dynamic_cast<CCInteger*>(object);
+    return value ? value->getValue() : fallback;
+}
+
+int entry(CCDictionary* dictionary, const char* key) {
+    return intOf(dictionary->objectForKey(key), -1);
+}
+
+void post(int id, CCObject* sender = nullptr, CCObject* first = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, sender, first, nullptr);
+}
+
+}  // namespace
+
+LineUpPage::LineUpPage() : m_pImageLoader(new CCAsynImageLoader()) {
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+LineUpPage::~LineUpPage() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pSlotListNode);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+    m_pImageLoader->release();
+}
+
+LineUpPage* LineUpPage::create() {
+    auto* page = new LineUpPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* LineUpPage::scene() {
+    LineUpPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create("LineUpPage");
+    if (scene) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+bool LineUpPage::init() {
+    if (!CCLayer::init()) return false;
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
+    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
+    if (!m_pRootNode || !m_pSlotListNode) return false;
+    addChild(m_pRootNode, 10);
+    m_rowOfSlot.clear();
+    m_pTableView = CCTableView::create(this, CCSize(0, 0));
+    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTableView->ignoreAnchorPointForPosition(false);
+    m_pTableView->setAnchorPoint(CCPoint(0, 0));
+    m_pTableView->setPosition(CCPoint(0, 0));
+    m_pTableView->setViewSize(m_pSlotListNode->getContentSize());
+    m_pSlotListNode->addChild(m_pTableView);
+    m_pTableView->reloadData();
+    const int row = intOf(SceneManager::getInstance()->getSceneParam1(), 0);
+    if (row >= 2) CCTableViewExt::scrollToCell(m_pTableView, static_cast<unsigned>(row));
+    return true;
+}
+
+void LineUpPage::onEnter() {
+    CCLayer::onEnter();
+    if (m_pTableView) m_pTableView->runAction(CCTableViewActionShake::create(1));
+}
+
+bool LineUpPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pSlotListNode") return bindCCBMember(m_pSlotListNode, node, "LineUpPage", name);
+    if (member == "pTmpMenu") {
+        CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
+        if (menu && m_pTableView) menu->setTouchRect(visibleListRect());
+        return menu != nullptr;
+    }
+    return false;
+}
+
+SEL_MenuHandler LineUpPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onSlotKnightClicked") return menu_selector(LineUpPage::onSlotKnightClicked);
+    if (selector == "onSlotWeaponClicked") return menu_selector(LineUpPage::onSlotWeaponClicked);
+    if (selector == "onSlotArmorClicked") return menu_selector(LineUpPage::onSlotArmorClicked);
+    if (selector == "onSlotHorseClicked") return menu_selector(LineUpPage::onSlotHorseClicked);
+    if (selector == "onSlotBookClicked") return menu_selector(LineUpPage::onSlotBookClicked);
+    return nullptr;
+}
+
+// The table view's area in world space, scaled as the view and its ancestors are.
+CCRect LineUpPage::visibleListRect() const {
+    const CCPoint origin = m_pTableView->convertToWorldSpace(CCPoint(0, 0));
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    for (CCNode* node = m_pTableView; node; node = node->getParent()) {
+        scaleX *= node->getScaleX();
+        scaleY *= node->getScaleY();
+    }
+    const CCSize view = m_pTableView->getViewSize();
+    return CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY);
+}
+
+CCSize LineUpPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
+
+unsigned int LineUpPage::numberOfCellsInTableView(CCTableView*) {
+    const size_t rows = SlotInfoList::getInstance().size() + 1;
+    return static_cast<unsigned>(std::min<size_t>(rows, kMaxRows));
+}
+
+CCTableViewCell* LineUpPage::tableCellAtIndex(CCTableView* table, unsigned int index) {
+    auto* row = dynamic_cast<LineUpListTableViewCell*>(table->dequeueCell());
+    if (!row) {
+        row = dynamic_cast<LineUpListTableViewCell*>(createNodeFromCCBI(
+            rowFile(), this, nullptr, "LineUpListTableViewCell", LineUpListTableViewCellLoader::loader()));
+        if (!row) return nullptr;
+        m_cellSize = row->getContentSize();
+        row->setAnchorPoint(CCPoint(0, 0));
+        row->setPosition(CCPoint(0, 0));
+        row->setImageLoader(m_pImageLoader);
+    }
+    SlotInfo* slot = SlotInfoList::getSlotAt(index);
+    if (slot) m_rowOfSlot[slot->slot] = index;
+    row->setSlotInfo(slot);
+    return row;
+}
+
+void LineUpPage::onSlotKnightClicked(CCObject* sender) { onPlaceClicked(sender, 0); }
+void LineUpPage::onSlotWeaponClicked(CCObject* sender) { onPlaceClicked(sender, 1); }
+void LineUpPage::onSlotArmorClicked(CCObject* sender) { onPlaceClicked(sender, 2); }
+void LineUpPage::onSlotHorseClicked(CCObject* sender) { onPlaceClicked(sender, 3); }
+void LineUpPage::onSlotBookClicked(CCObject* sender) { onPlaceClicked(sender, 4); }
+
+// An empty place opens the chooser for its kind; equipment places wait for a knight in the slot.
+void LineUpPage::onPlaceClicked(CCObject* sender, int slotType) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    const int number = button ? intOf(button->getUserObject()) : -1;
+    SlotInfo* slot = number < 0 ? nullptr : SlotInfoList::getSlotByNumber(static_cast<unsigned>(number));
+    if (!slot) return;
+    if (slotType != 0 && slot->knight_id <= 0) return;
+    m_oldSlotInfo.copyFrom(*slot);
+    m_nCurrentSlot = slot->slot;
+    const int places[] = {slot->knight_id, slot->weapon_id, slot->armor_id, slot->horse_id, slot->book_id};
+    const bool filled = places[slotType] > 0;
+    if (slotType == 0) {
+        post(kGuideProgress);
+        if (filled)
+            post(kKnightDialogOpened);
+        else
+            post(kOpenChooser, this, CCInteger::create(0));
+        return;
+    }
+    if (!filled) post(kOpenChooser, this, CCInteger::create(slotType));
+}
+
+void LineUpPage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kEquipped:
+        case kUnequipped:
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            onPlaceChanged(message->first, message->second);
+            break;
+        case kCardPicked:
+            onCardPicked(message->first, message->second);
+            break;
+        case LoadingPage::kRefreshShown:
+            m_rowOfSlot.clear();
+            if (m_pTableView) m_pTableView->reloadData();
+            break;
+        default:
+            break;
+    }
+}
+
+void LineUpPage::onCardPicked(CCObject* cardIdObject, CCObject* slotTypeObject) {
+    if (!dynamic_cast<CCInteger*>(cardIdObject) || !dynamic_cast<CCInteger*>(slotTypeObject)) return;
+    const uint32_t cardId = static_cast<uint32_t>(intOf(cardIdObject));
+    const int slotType = intOf(slotTypeObject);
+    DataManager* cards = DataManager::getInstance();
+    const CardInfo* card = slotType == 0 ? static_cast<CardInfo*>(cards->findUnequippedKnightById(cardId))
+                                         : static_cast<CardInfo*>(cards->findUnequippedEquipmentById(cardId));
+    if (!card || !card->cfg) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    if (GuideManager::getInstance()->getCurrentGuideId() == kEquipGuideId)
+        SenderWrapper::getInstance()->sendGuide(kEquipGuideId, 0);
+    SenderWrapper::getInstance()->sendEquipCard(card->id, static_cast<uint32_t>(card->cfg->card_type),
+                                                static_cast<uint32_t>(m_nCurrentSlot));
+}
+
+void LineUpPage::onPlaceChanged(CCObject* ret, CCObject* change) {
+    CCDictionary* values = dynamic_cast<CCDictionary*>(change);
+    if (intOf(ret) != 0 || !dynamic_cast<CCInteger*>(ret) || !values) return;
+    const int number = entry(values, "slot_id");
+    const int type = entry(values, "type");
+    const int pastId = entry(values, "past_id");
+    SlotInfo* slot = number < 0 ? nullptr : SlotInfoList::getSlotByNumber(static_cast<unsigned>(number));
+    if (!slot || type < 0 || !values->objectForKey("past_id")) return;
+    refreshSlotRow(slot);
+    if (CheckComboTips* tip = CheckComboTips::create(slot, type, pastId, m_oldSlotInfo)) {
+        m_pRootNode->addChild(tip, kTipZOrder);
+        for (int triggered : tip->getTriggeredSlots())
+            refreshSlotRow(SlotInfoList::getSlotByNumber(static_cast<unsigned>(triggered)));
+    }
+    if (type >= 1 && type <= 4) AudioManager::getInstance()->playMusic(kPlaceSounds[type - 1]);
+}
+
+void LineUpPage::refreshSlotRow(SlotInfo* slot) {
+    if (!slot || !m_pTableView) return;
+    const auto found = m_rowOfSlot.find(slot->slot);
+    if (found == m_rowOfSlot.end()) return;
+    if (auto* row = dynamic_cast<LineUpListTableViewCell*>(m_pTableView->cellAtIndex(found->second)))
+        row->setSlotInfo(slot);
+}

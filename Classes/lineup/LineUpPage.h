@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "OldSlotInfo.h"
+#include "cocoa/CCGeometry.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class CCAsynImageLoader;
+class SlotInfo;
+namespace engine {
+class CCScene;
+}
+
+// The line-up: one row per slot and a locked row telling how the next slot is won. An empty place
+// opens the chooser; the chooser's pick is sent as an equip request; the answer refreshes the rows,
+// floats the combo tip and plays the place's sound.
+class LineUpPage : public engine::CCLayer,
+                   public engine::extension::CCTableViewDataSource,
+                   public engine::extension::CCBMemberVariableAssigner,
+                   public engine::extension::CCBSelectorResolver,
+                   public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/lineup_page.ccbi"; }
+    static const char* rowFile() { return "ui_ccb/lineup_slotnode.ccbi"; }
+    static const unsigned kMaxRows = 23;
+    static const int kTipZOrder = 100;
+
+    static LineUpPage* create();
+    static engine::CCScene* scene();
+    ~LineUpPage() override;
+
+    bool init() override;
+    void onEnter() override;
+
+    void onNotification(NotificationMsg* message) override;
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    void refreshSlotRow(SlotInfo* slot);
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    engine::CCNode* getRootNode() const { return m_pRootNode; }
+    int getCurrentSlot() const { return m_nCurrentSlot; }
+
+private:
+    LineUpPage();
+    void onPlaceClicked(engine::CCObject* sender, int slotType);
+    void onSlotKnightClicked(engine::CCObject* sender);
+    void onSlotWeaponClicked(engine::CCObject* sender);
+    void onSlotArmorClicked(engine::CCObject* sender);
+    void onSlotHorseClicked(engine::CCObject* sender);
+    void onSlotBookClicked(engine::CCObject* sender);
+    void onCardPicked(engine::CCObject* cardId, engine::CCObject* slotType);
+    void onPlaceChanged(engine::CCObject* ret, engine::CCObject* change);
+    engine::CCRect visibleListRect() const;
+
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCNode* m_pSlotListNode = nullptr;
+    engine::CCSize m_cellSize;
+    int m_nCurrentSlot = -1;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    std::map<int, unsigned> m_rowOfSlot;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+    OldSlotInfo m_oldSlotInfo;
+};

@@ -1,0 +1,135 @@
+#include "MailCell.h"
+
+#include "CardAttributeUnit.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "MailConfigTable.h"
+#include "MailDataManager.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCHtmlTTF.h"
+
+#include <cstring>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kMailProcessed = 1275;
+const uint32_t kProcessedMail = 3;
+const char* const kLevelText = "LV 50";
+
+// The child of a holder with the tag, made empty at this place and z-order -1 when missing.
+CCSprite* childSprite(CCNode* holder, int tag, const CCPoint& position) {
+    if (CCSprite* child = dynamic_cast<CCSprite*>(holder->getChildByTag(tag))) return child;
+    CCSprite* child = CCSprite::create();
+    child->setPosition(position);
+    holder->addChild(child, -1, tag);
+    return child;
+}
+
+}  // namespace
+
+MailCell::MailCell() { NotificationManager::getInstance()->addObserver(this); }
+
+MailCell::~MailCell() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pLabelType);
+    CC_SAFE_RELEASE(m_pLabelDesc);
+    CC_SAFE_RELEASE(m_pHead);
+    CC_SAFE_RELEASE(m_pStatus);
+    CC_SAFE_RELEASE(m_pDealBtn);
+    CC_SAFE_RELEASE(m_pLabelLevel);
+}
+
+MailCell* MailCell::createWithCCBI(const char* file) {
+    MailCell* cell = new MailCell;
+    if (!cell->initWithCCBI(file) || !cell->allBound()) {
+        CCLog("MailCell: %s lacks one of its six members", file);
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+bool MailCell::allBound() const {
+    return m_pLabelType && m_pLabelDesc && m_pHead && m_pStatus && m_pDealBtn && m_pLabelLevel;
+}
+
+bool MailCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pLabelType") return bindCCBMember(m_pLabelType, node, "MailCell", memberName);
+    if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, "MailCell", memberName);
+    if (name == "m_pHead") return bindCCBMember(m_pHead, node, "MailCell", memberName);
+    if (name == "m_pStatus") return bindCCBMember(m_pStatus, node, "MailCell", memberName);
+    if (name == "m_pDealBtn") return bindCCBMember(m_pDealBtn, node, "MailCell", memberName);
+    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, "MailCell", memberName);
+    return false;
+}
+
+void MailCell::onEnter() {
+    CCNode::onEnter();
+    m_pDealBtn->setTarget(this, menu_selector(MailCell::onDealBtnClick));
+}
+
+void MailCell::onExit() { CCNode::onExit(); }
+
+void MailCell::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    const std::vector<MailDataManager::Entry>& mails = MailDataManager::getInstance()->getFilteredMails();
+    if (index < mails.size()) setMailInfo(*mails[index], index);
+}
+
+void MailCell::setMailInfo(const MailInfo& mail, unsigned row) {
+    m_mailId = mail.getId();
+    std::string content;
+    if (const qorv::MailCfg* config = mail.getMailCfg()) {
+        m_pLabelType->setString(config->title.c_str());
+        mail.getContent(content);
+    } else {
+        m_pLabelType->setString("");
+    }
+    m_pLabelDesc->setString(content.c_str());
+    m_pStatus->setVisible(mail.getState() == kProcessedMail);
+    m_pDealBtn->setUserObject(CCInteger::create(int(row)));
+    m_pLabelLevel->setString(kLevelText);
+    setHeadIcon(mail.getUserFirstHeroInfoId());
+}
+
+void MailCell::setHeadIcon(uint32_t heroId) {
+    const CCSize size = m_pHead->getContentSize();
+    CCSprite* head = childSprite(m_pHead, kHeadTag, CCPoint(size.width * 0.5f, size.height * 0.5f));
+    if (!m_pImageLoader) return;
+    CCSprite* background = childSprite(head, kStarBackgroundTag, CCPointZero);
+    const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(heroId);
+    if (!hero) return;
+    const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(hero->star);
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
+        background->setDisplayFrame(frame);
+    const CCSize backgroundSize = background->getContentSize();
+    background->setPosition(CCPoint(backgroundSize.width * 0.5f, backgroundSize.height * 0.5f));
+    m_pImageLoader->loadImage(hero->icon_path, head, true, nullptr, nullptr);
+}
+
+void MailCell::onDealBtnClick(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    if (!button) return;
+    NotificationManager::getInstance()->postNotification(kDealPressed, nullptr, button->getUserObject());
+}
+
+void MailCell::onNotification(NotificationMsg* message) {
+    if (message->id != kMailProcessed) return;
+    CCInteger* id = dynamic_cast<CCInteger*>(message->first);
+    if (id && uint32_t(id->getValue()) == m_mailId) m_pStatus->setVisible(true);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "ObserverProtocol.h"
+#include "tools/CCTableViewItem.h"
+
+class CCAsynImageLoader;
+class MailInfo;
+namespace engine {
+class CCHtmlTTF;
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// One row of the mail list: the mail's title and text, the sender's head, the processed mark and
+// the button that opens the mail (1301 with the row index). The mark shows as soon as the mail is
+// processed (1275), before the list is rebuilt.
+class MailCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+public:
+    static const int kDealPressed = 1301;
+    static const int kHeadTag = 100;
+    static const int kStarBackgroundTag = 200;
+
+    // Null when the layout cannot be read or lacks one of its six members.
+    static MailCell* createWithCCBI(const char* file);
+    ~MailCell() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    void onNotification(NotificationMsg* message) override;
+
+    void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
+    void setMailInfo(const MailInfo& mail, unsigned row);
+    void setHeadIcon(uint32_t heroId);
+
+    uint32_t getMailId() const { return m_mailId; }
+    engine::CCLabelTTF* getTypeLabel() const { return m_pLabelType; }
+    engine::CCHtmlTTF* getDescLabel() const { return m_pLabelDesc; }
+    engine::CCSprite* getHead() const { return m_pHead; }
+    engine::CCSprite* getStatus() const { return m_pStatus; }
+    engine::CCMenuItem* getDealButton() const { return m_pDealBtn; }
+
+private:
+    MailCell();
+    bool allBound() const;
+    void onDealBtnClick(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pLabelType = nullptr;
+    engine::CCHtmlTTF* m_pLabelDesc = nullptr;
+    engine::CCSprite* m_pHead = nullptr;
+    engine::CCSprite* m_pStatus = nullptr;
+    engine::CCMenuItem* m_pDealBtn = nullptr;
+    engine::CCLabelTTF* m_pLabelLevel = nullptr;
+    uint32_t m_mailId = UINT32_MAX;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+};

@@ -1,0 +1,297 @@
+#include "MailPage.h"
+
+#include "ConfirmDialog.h"
+#include "DataManager.h"
+#include "MailCell.h"
+#include "MailDataManager.h"
+#include "MailReturnFriend.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SenderWrapper.h"
+#include "TipsNum.h"
+#include "TipsNumLoader.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneName = "MailPage";
+const char* const kLayout = "ui_ccb/maillistpage.ccbi";
+const char* const kRowLayout = "ui_ccb/maillistcell.ccbi";
+const char* const kDialogLayout = "ui_ccb/mailDialog.ccbi";
+const char* const kReplyLayout = "ui_ccb/mailreturnmessage.ccbi";
+const char* const kSheet = "ui_mail.plist";
+const int kPageTag = 1;
+const int kPageZOrder = 10;
+const int kReplyZOrder = 100;
+const CCSize kCellSize(621, 150);
+const float kSlideTime = 0.12f;
+const float kSlideDelay = 0.05f;
+
+const int kBackHome = 1105;
+const int kMailProcessed = 1275;
+const int kMailsChanged = 1276;
+
+const uint32_t kNewMail = 1;
+const uint32_t kProcessedMail = 3;
+const uint32_t kFriendRequest = 1;
+const uint32_t kRevengeMail = 7;
+const uint32_t kRevengeMail2 = 8;
+const uint32_t kPlayerMessage = 12;
+const uint32_t kClanRequest = 15;
+
+const char* const kAgreeFrame = "mail_button_words_agree.png";
+const char* const kRefuseFrame = "mail_button_word_refuse.png";
+const char* const kRevengeFrame = "mail_button_word_baochou.png";
+const char* const kReplyFrame = "mail_button_word_reply.png";
+const char* const kCloseFrame = "btn_words_close.png";
+const char* const kKnownFrame = "mail_button_word_known.png";
+
+const char* const kTabItemNames[MailPage::kTabCount] = {"m_pTabItemAll", "m_pTabItemBattle", "m_pTabItemFriend",
+                                                        "m_pTabItemSystem"};
+const char* const kTipNumNames[MailPage::kTabCount] = {"m_pTipNum1", "m_pTipNum2", "m_pTipNum3", "m_pTipsNum4"};
+
+}  // namespace
+
+CCScene* MailPage::scene() {
+    MailPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, kPageZOrder, kPageTag);
+    return scene;
+}
+
+MailPage* MailPage::create() {
+    MailPage* page = new MailPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+int MailPage::storeTagOfTab(int tab) {
+    static const int kTags[kTabCount] = {0, 1, 2, 4};
+    return tab >= 0 && tab < kTabCount ? kTags[tab] : 0;
+}
+
+MailPage::~MailPage() {
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        CC_SAFE_RELEASE(m_pTabItems[tab]);
+        CC_SAFE_RELEASE(m_pTipNums[tab]);
+    }
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool MailPage::allBound() const {
+    for (int tab = 0; tab < kTabCount; ++tab)
+        if (!m_pTabItems[tab] || !m_pTipNums[tab]) return false;
+    return m_pTableView != nullptr;
+}
+
+bool MailPage::init() {
+    if (!CCLayer::init()) return false;
+    m_pRootNode = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
+    if (m_pRootNode) m_pTableView = dynamic_cast<CCTableViewExt*>(m_pRootNode->getChildByTag(kTableTag));
+    if (!m_pRootNode || !allBound()) {
+        CCLog("MailPage: %s cannot be read or lacks its list, a tab or a counter", kLayout);
+        return false;
+    }
+    addChild(m_pRootNode, kPageZOrder);
+    m_pTableView->m_pExtDelegate = this;
+    m_pTableView->m_tCellSize = kCellSize;
+    showTab(m_nCurrentTab);
+    m_pTabItems[m_nCurrentTab]->selected();
+
+    std::vector<uint32_t> newMails;
+    for (const MailDataManager::Entry& mail : MailDataManager::getInstance()->getMailsByTag(0))
+        if (mail->getState() == kNewMail) newMails.push_back(mail->getId());
+    SenderWrapper::getInstance()->sendReadMail(newMails);
+    return true;
+}
+
+void MailPage::onEnter() {
+    CCLayer::onEnter();
+    updateTabCounters();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void MailPage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool MailPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        if (name == kTabItemNames[tab]) return bindCCBMember(m_pTabItems[tab], node, "MailPage", memberName);
+        if (name == kTipNumNames[tab]) return bindCCBMember(m_pTipNums[tab], node, "MailPage", memberName);
+    }
+    return false;
+}
+
+SEL_MenuHandler MailPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onTabItemClick") return menu_selector(MailPage::onTabItemClick);
+    if (selector == "onClickBackBtn") return menu_selector(MailPage::onClickBackBtn);
+    return nullptr;
+}
+
+void MailPage::onTabItemClick(CCObject* sender) {
+    CCNode* item = dynamic_cast<CCNode*>(sender);
+    if (!item || item->getTag() < 1 || item->getTag() > kTabCount) return;
+    m_nCurrentTab = item->getTag() - 1;
+    showTab(m_nCurrentTab);
+}
+
+void MailPage::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kBackHome); }
+
+CCTableViewItem* MailPage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    MailCell* cell = MailCell::createWithCCBI(kRowLayout);
+    if (cell) cell->setImageLoader(&m_imageLoader);
+    return cell;
+}
+
+void MailPage::showTab(int tab) {
+    const std::vector<MailDataManager::Entry>& mails =
+        MailDataManager::getInstance()->getMailsByTag(storeTagOfTab(tab));
+    m_pTableView->m_uRowCount = unsigned(mails.size());
+    m_pTableView->reloadData();
+    if (!mails.empty())
+        m_pTableView->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromRight));
+}
+
+void MailPage::updateTabCounters() {
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        const int waiting = MailDataManager::getInstance()->getUnprocessedCount(storeTagOfTab(tab));
+        m_pTipNums[tab]->setVisible(waiting >= 1);
+        if (waiting >= 1) m_pTipNums[tab]->setNumber(waiting);
+    }
+}
+
+void MailPage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kMailsChanged:
+            showTab(m_nCurrentTab);
+            updateTabCounters();
+            break;
+        case kMailProcessed:
+            updateTabCounters();
+            break;
+        case MailCell::kDealPressed:
+            if (CCInteger* row = dynamic_cast<CCInteger*>(message->first)) onMailSelected(row->getValue());
+            break;
+        case MailReturnFriend::kReplyReady:
+            sendReply(static_cast<CCObject*>(message->data));  // posted as a CCObject
+            break;
+        default:
+            break;
+    }
+}
+
+void MailPage::onMailSelected(int row) {
+    m_nSelectedRow = row;
+    const std::vector<MailDataManager::Entry>& mails = MailDataManager::getInstance()->getFilteredMails();
+    if (row < 0 || size_t(row) >= mails.size()) return;
+    const MailInfo& mail = *mails[size_t(row)];
+    if (mail.getId() == 0) return;
+    m_currentMailId = mail.getId();
+    openMailDialog(mail);
+}
+
+void MailPage::openMailDialog(const MailInfo& mail) {
+    std::string content;
+    mail.getContent(content);
+    const uint32_t kind = mail.getMailInfoId();
+    const bool request = (kind == kFriendRequest || kind == kClanRequest) && mail.getState() != kProcessedMail;
+    const bool revenge = kind == kRevengeMail || kind == kRevengeMail2;
+    ConfirmDialog* dialog = nullptr;
+    if (request) {
+        dialog = ConfirmDialog::showWithCCBI(ConfirmDialog::kModeOkCancel, kDialogLayout, content.c_str(), this,
+                                             menu_selector(MailPage::onAcceptRequest),
+                                             menu_selector(MailPage::onRefuseRequest));
+        if (dialog) {
+            dialog->setLeftBtnSpriteFrame(kAgreeFrame);
+            dialog->setRightBtnSpriteFrame(kRefuseFrame);
+            // A friend request closed unanswered opens again as it was; a clan request counts as seen.
+            if (kind == kClanRequest) dialog->setCloseCallback(menu_selector(MailPage::onProcessMail));
+        }
+    } else if (revenge || kind == kPlayerMessage) {
+        dialog =
+            ConfirmDialog::showWithCCBI(ConfirmDialog::kModeOkCancel, kDialogLayout, content.c_str(), this,
+                                        revenge ? menu_selector(MailPage::onRevenge) : menu_selector(MailPage::onReply),
+                                        menu_selector(MailPage::onProcessMail));
+        if (dialog) {
+            dialog->setLeftBtnSpriteFrame(revenge ? kRevengeFrame : kReplyFrame);
+            dialog->setRightBtnSpriteFrame(kCloseFrame);
+            dialog->setCloseCallback(menu_selector(MailPage::onProcessMail));
+        }
+    } else {
+        dialog = ConfirmDialog::showWithCCBI(ConfirmDialog::kModeCancel, kDialogLayout, content.c_str(), this, nullptr,
+                                             menu_selector(MailPage::onProcessMail));
+        if (dialog) {
+            dialog->setRightBtnSpriteFrame(kKnownFrame);
+            dialog->setCloseCallback(menu_selector(MailPage::onProcessMail));
+        }
+    }
+    if (!dialog) CCLog("MailPage: %s cannot be read", kDialogLayout);
+}
+
+void MailPage::processCurrentMail() { SenderWrapper::getInstance()->sendProcessMail(m_currentMailId); }
+
+void MailPage::onProcessMail(CCObject*) { processCurrentMail(); }
+
+void MailPage::confirmCurrentMail(bool accept) {
+    if (MailDataManager::Entry mail = MailDataManager::getInstance()->getMailById(m_currentMailId)) {
+        if (mail->getMailInfoId() == kClanRequest)
+            SenderWrapper::getInstance()->sendConfirmAddSept(mail->getSourceId(), accept);
+        else
+            SenderWrapper::getInstance()->sendConfirmAddFriend(mail->getSourceId(), accept);
+    }
+    processCurrentMail();
+}
+
+void MailPage::onAcceptRequest(CCObject*) { confirmCurrentMail(true); }
+
+void MailPage::onRefuseRequest(CCObject*) { confirmCurrentMail(false); }
+
+void MailPage::onRevenge(CCObject*) {
+    MailDataManager::Entry mail = MailDataManager::getInstance()->getMailById(m_currentMailId);
+    if (!mail) return processCurrentMail();
+    if (DataManager::getInstance()->getRoleInfo().physical == 0) {
+        // The physical-strength shop is not in this build: the mail stays unprocessed.
+        CCLog("MailPage: no physical strength for a revenge");
+        return;
+    }
+    processCurrentMail();
+    SenderWrapper::getInstance()->sendChallenge(mail->getSourceId());
+}
+
+void MailPage::onReply(CCObject*) {
+    processCurrentMail();
+    if (MailReturnFriend* reply = MailReturnFriend::createWithCCBI(kReplyLayout))
+        m_pRootNode->addChild(reply, kReplyZOrder);
+}
+
+void MailPage::sendReply(CCObject* sender) {
+    MailReturnFriend* reply = dynamic_cast<MailReturnFriend*>(sender);
+    if (!reply) return;
+    if (MailDataManager::Entry mail = MailDataManager::getInstance()->getMailById(m_currentMailId))
+        SenderWrapper::getInstance()->sendLeaveMessage(mail->getSourceId(), reply->getText());
+    reply->removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCTableViewExt;
+class MailInfo;
+class TipsNum;
+namespace engine {
+class CCMenuItem;
+class CCScene;
+}  // namespace engine
+
+// The mailbox page: the mails under the tabs all, battle, friend and system with the number still
+// waiting on each, and the dialog of a mail with the actions of its kind. It sends the mail
+// requests and shows the store as the server's answers change it.
+class MailPage : public engine::CCLayer,
+                 public CCTableViewExtDelegate,
+                 public engine::extension::CCBMemberVariableAssigner,
+                 public engine::extension::CCBSelectorResolver,
+                 public ObserverProtocol {
+public:
+    static const int kTableTag = 1000;
+    static const int kTabCount = 4;
+
+    static engine::CCScene* scene();
+    static MailPage* create();
+    // The store tag of a tab: all, battle, friend, system.
+    static int storeTagOfTab(int tab);
+    ~MailPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    void showTab(int tab);
+    void updateTabCounters();
+    void onMailSelected(int row);
+
+    int getCurrentTab() const { return m_nCurrentTab; }
+    uint32_t getCurrentMailId() const { return m_currentMailId; }
+    CCTableViewExt* getTableView() const { return m_pTableView; }
+    engine::CCMenuItem* getTabItem(int tab) const { return m_pTabItems[tab]; }
+    TipsNum* getTabCounter(int tab) const { return m_pTipNums[tab]; }
+
+private:
+    MailPage() = default;
+
+    bool allBound() const;
+    void openMailDialog(const MailInfo& mail);
+    void processCurrentMail();
+    void confirmCurrentMail(bool accept);
+    void sendReply(engine::CCObject* dialog);
+
+    void onTabItemClick(engine::CCObject* sender);
+    void onClickBackBtn(engine::CCObject* sender);
+    // The dialog buttons.
+    void onProcessMail(engine::CCObject* sender);
+    void onAcceptRequest(engine::CCObject* sender);
+    void onRefuseRequest(engine::CCObject* sender);
+    void onRevenge(engine::CCObject* sender);
+    void onReply(engine::CCObject* sender);
+
+    engine::CCNode* m_pRootNode = nullptr;
+    CCAsynImageLoader m_imageLoader;
+    int m_nCurrentTab = 0;
+    CCTableViewExt* m_pTableView = nullptr;
+    int m_nSelectedRow = -1;
+    uint32_t m_currentMailId = 0;
+    engine::CCMenuItem* m_pTabItems[kTabCount] = {};
+    TipsNum* m_pTipNums[kTabCount] = {};
+};

@@ -1,0 +1,295 @@
+#include "ComPurchaseDialog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "BuyItemPage.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RechargeDialog.h"
+#include "SenderWrapper.h"
+#include "ShopRebateModule.h"
+#include "VipModel.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCTimerLabelTTF.h"
+
+using namespace engine;
+
+namespace {
+
+const int kDurations = 1189;
+const int kItemPurchased = 1212;
+const int kItemUsed = 1213;
+const int kGold = 4;
+const int kMoney = 5;
+const unsigned kNoItemText = 21017;
+const unsigned kNoUsesText = 99940;
+const unsigned kUsesLeftText = 99941;
+const unsigned kBoughtText = 26001;
+const unsigned kUsedText = 26002;
+const int kLoadingSeconds = 15;
+
+struct Shortage {
+    const char* layout;
+    int item;
+    unsigned content;
+    unsigned firstCaption;
+    unsigned secondCaption;
+    const char* durationKey;
+};
+
+const Shortage kShortages[] = {
+    {"com_tip_notenough_item.ccbi", 102, 26016, 26019, 26020, "energy_recover_duration"},
+    {"com_tip_notenough_item.ccbi", 103, 26014, 26017, 26018, "physical_recover_duration"},
+    {"com_tip_notenough_item.ccbi", 110, 26015, 26021, 0, "peace_duration"},
+    {"com_tip_notenough_golden.ccbi", -1, 0, 0, 0, nullptr},
+    {"com_tip_notenough_money.ccbi", -1, 0, 0, 0, nullptr},
+};
+
+const Shortage* shortageOf(int type) { return type >= 1 && type <= 5 ? &kShortages[type - 1] : nullptr; }
+
+std::string text(unsigned id) { return id ? QorvLanguage::getInstance()->getText(id) : std::string(); }
+
+int integerAt(CCDictionary* dictionary, const char* key) {
+    auto* value = dictionary ? dynamic_cast<CCInteger*>(dictionary->objectForKey(key)) : nullptr;
+    return value ? value->getValue() : 0;
+}
+
+const GameItemCfg* itemCfgOf(CCObject* object) {
+    auto* id = dynamic_cast<CCInteger*>(object);
+    return id ? ConfigDataManager::getInstance()->getGameItemCfg(id->getValue()) : nullptr;
+}
+
+void showNamedTip(unsigned id, const GameItemCfg* item) {
+    showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(id, {item->name.c_str()}).c_str());
+}
+
+}  // namespace
+
+ComPurchaseDialog::ComPurchaseDialog() : m_nType(0) { setOpenActionEnabled(true); }
+
+ComPurchaseDialog* ComPurchaseDialog::create(int type) {
+    ComPurchaseDialog* dialog = new ComPurchaseDialog;
+    if (!dialog->initWithType(type)) {
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+int ComPurchaseDialog::itemOfType(int type) {
+    const Shortage* shortage = shortageOf(type);
+    return shortage ? shortage->item : -1;
+}
+
+int ComPurchaseDialog::fullDuration(int next, int interval, int value, int cap) {
+    return value < cap ? next + interval * (cap - value - 1) : 0;
+}
+
+bool ComPurchaseDialog::initWithType(int type) {
+    const Shortage* shortage = shortageOf(type);
+    if (!shortage || !initWithCCBI(shortage->layout)) return false;
+    m_nType = type;
+    onLoaded();
+    updateTimers(0, 0);
+    updateHeldCount();
+    updateItem();
+    if (shortage->item > 0) SenderWrapper::getInstance()->sendGetRemainingDuration();
+    return true;
+}
+
+CCNode* ComPurchaseDialog::member(const char* name) {
+    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
+}
+
+void ComPurchaseDialog::onLoaded() {
+    CCDialog::onLoaded();
+    const Shortage* shortage = shortageOf(m_nType);
+    if (auto* content = dynamic_cast<CCLabelTTF*>(member("m_pContent")))
+        content->setString(shortage ? text(shortage->content).c_str() : "");
+}
+
+void ComPurchaseDialog::updateTimers(int next, int full) {
+    const Shortage* shortage = shortageOf(m_nType);
+    const struct {
+        const char* member;
+        bool shown;
+        unsigned caption;
+        int seconds;
+    } timers[] = {
+        {"m_pTimerNode1", m_nType >= 1 && m_nType <= 3, shortage ? shortage->firstCaption : 0, next},
+        {"m_pTimerNode2", m_nType == 1 || m_nType == 2, shortage ? shortage->secondCaption : 0, full},
+    };
+    for (const auto& timer : timers) {
+        CCNode* node = member(timer.member);
+        if (!node) continue;
+        node->setVisible(timer.shown);
+        if (!timer.shown) continue;
+        if (auto* caption = dynamic_cast<CCLabelTTF*>(node->getChildByTag(1)))
+            caption->setString(text(timer.caption).c_str());
+        if (auto* countdown = dynamic_cast<CCTimerLabelTTF*>(node->getChildByTag(2)))
+            countdown->setCountdown(timer.seconds);
+    }
+}
+
+void ComPurchaseDialog::updateHeldCount() {
+    const int held = DataManager::getInstance()->getItemCountByInfoId(itemOfType(m_nType));
+    getCCBOwner()->setLabelString("m_pLabelItemAmount", std::to_string(held).c_str());
+}
+
+void ComPurchaseDialog::updateItem() {
+    if (m_nType < 1 || m_nType > 3) return;
+    const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(itemOfType(m_nType));
+    if (!item) return;
+    if (CCNode* avatar = member("m_pAvatarNode")) {
+        if (auto* icon = dynamic_cast<CCSprite*>(avatar->getChildByTag(1))) {
+            icon->initWithFile(item->icon_path.c_str());
+        } else {
+            CCSprite* fresh = CCSprite::create();
+            const CCSize size = avatar->getContentSize();
+            fresh->setPosition(CCPoint(size.width / 2, size.height / 2));
+            avatar->addChild(fresh, -1);
+            fresh->initWithFile(item->icon_path.c_str());
+        }
+    }
+    CCBOwner* owner = getCCBOwner();
+    owner->setLabelString("m_pItemName", item->name.c_str());
+    owner->setLabelString("m_pItemDesc", item->comment.c_str());
+    if (item->price_type == 1) owner->setSpriteFrameByName("m_pPriceIcon", "icon_gold.png");
+    if (item->price_type == 2) owner->setSpriteFrameByName("m_pPriceIcon", "icon_money.png");
+    owner->setLabelString("m_pPrice", std::to_string(item->price).c_str());
+    if (auto* uses = dynamic_cast<CCLabelTTF*>(member("m_pUseCount"))) {
+        const int limit = DataManager::getItemMaxUse(item);
+        const uint32_t used = ShopRebateModule::getInstance()->getUseCount(uint32_t(item->type));
+        uses->setVisible(limit != 0);
+        const int left = limit - int(std::min<uint32_t>(used, uint32_t(limit)));
+        uses->setString(QorvLanguage::getInstance()->getTextWithNumbers(kUsesLeftText, 2, {left, limit}).c_str());
+    }
+}
+
+void ComPurchaseDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void ComPurchaseDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+SEL_MenuHandler ComPurchaseDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (SEL_MenuHandler handler = CCDialog::onResolveCCBCCMenuItemSelector(target, name)) return handler;
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "onPurchaseClick") == 0) return menu_selector(ComPurchaseDialog::onPurchaseClick);
+    if (std::strcmp(name, "onUseClick") == 0) return menu_selector(ComPurchaseDialog::onUseClick);
+    return nullptr;
+}
+
+void ComPurchaseDialog::openShortageDialog(int type) {
+    if (ComPurchaseDialog* dialog = create(type)) addChild(dialog);
+}
+
+void ComPurchaseDialog::onPurchaseClick(CCObject*) {
+    if (m_nType == kGold) {
+        RechargeDialog::showDialog();
+        return;
+    }
+    if (m_nType < 1 || m_nType > 3) return;
+    const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(itemOfType(m_nType));
+    if (!item) return;
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    const uint32_t price = uint32_t(item->price);
+    if (item->price_type == 2 && uint32_t(role.unsafe_money + role.safe_money) < price) {
+        openShortageDialog(kMoney);
+        return;
+    }
+    if (item->price_type == 1 && uint32_t(role.purchased_gold + role.presented_gold) < price) {
+        openShortageDialog(kGold);
+        return;
+    }
+    BuyItemPage::showWithItem(item, 1, -1);
+}
+
+void ComPurchaseDialog::onUseClick(CCObject*) {
+    DataManager::Item held = DataManager::getInstance()->findItemByInfoId(itemOfType(m_nType));
+    if (!held || !held->cfg) {
+        showMessageTips(text(kNoItemText).c_str());
+        return;
+    }
+    if (!ShopRebateModule::getInstance()->canUseItem(held.get())) {
+        showMessageTips(text(kNoUsesText).c_str());
+        return;
+    }
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+    SenderWrapper::getInstance()->sendUseItem(held->id);
+}
+
+void ComPurchaseDialog::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kItemPurchased: {
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            auto* ret = dynamic_cast<CCInteger*>(message->first);
+            if (!ret) return;
+            updateHeldCount();
+            if (ret->getValue() != 0) {
+                showMessageTips("Buy Item Failed.");
+            } else if (const GameItemCfg* item = itemCfgOf(message->second)) {
+                showNamedTip(kBoughtText, item);
+            }
+            return;
+        }
+        case kItemUsed: {
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            auto* ret = dynamic_cast<CCInteger*>(message->first);
+            if (!ret) return;
+            updateHeldCount();
+            if (ret->getValue() != 0) {
+                showErrorTips(ret->getValue());
+                return;
+            }
+            if (!message->second) return;
+            if (const GameItemCfg* item = itemCfgOf(message->second)) showNamedTip(kUsedText, item);
+            removeFromParentAndCleanup(true);
+            return;
+        }
+        case kDurations:
+            onDurations(message->first);
+            return;
+        default:
+            return;
+    }
+}
+
+void ComPurchaseDialog::onDurations(CCObject* payload) {
+    auto* durations = dynamic_cast<CCDictionary*>(payload);
+    const Shortage* shortage = shortageOf(m_nType);
+    const int next = shortage && shortage->durationKey ? integerAt(durations, shortage->durationKey) : 0;
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    const RoleCfg* row = nullptr;
+    for (const auto& entry : ConfigDataManager::getInstance()->getRoleCfgs()) {
+        if (entry.second->level == role.level) {
+            row = entry.second;
+            break;
+        }
+    }
+    if (!row) return;
+    int full = 0;
+    if (m_nType == 2)
+        full = fullDuration(next, row->physical_recover_duration, role.physical,
+                            row->max_physical + VipModel::getInstance()->getPhysicalExtra());
+    else if (m_nType == 1)
+        full = fullDuration(next, row->energy_recover_duration, role.energy, row->max_energy);
+    updateTimers(next, full);
+}

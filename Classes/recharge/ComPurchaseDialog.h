@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "tools/CCDialog.h"
+
+// The dialog every screen opens when the player lacks something: 1 energy, 2 physical strength,
+// 3 peace time, 4 gold, 5 money. It shows the recovery countdowns, offers the item that makes up
+// for the shortage (buy or use it) and leads to the recharge dialog for gold.
+class ComPurchaseDialog : public CCDialog, public ObserverProtocol {
+public:
+    // Null for a type without a layout; the caller shows the dialog.
+    static ComPurchaseDialog* create(int type);
+    ~ComPurchaseDialog() override = default;
+
+    virtual bool initWithType(int type);
+    virtual void openShortageDialog(int type);
+    void onNotification(NotificationMsg* message) override;
+
+    void onEnter() override;
+    void onExit() override;
+    void onLoaded() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+
+    int getType() const { return m_nType; }
+    // The offered item of a type; -1 for gold and money.
+    static int itemOfType(int type);
+    // Seconds until full: next + interval x (missing - 1) while below the cap, else 0.
+    static int fullDuration(int next, int interval, int value, int cap);
+
+    void onPurchaseClick(engine::CCObject* sender);
+    void onUseClick(engine::CCObject* sender);
+
+private:
+    ComPurchaseDialog();
+    engine::CCNode* member(const char* name);
+    void updateTimers(int next, int full);
+    void updateHeldCount();
+    void updateItem();
+    void onDurations(engine::CCObject* durations);
+
+    int m_nType;
+};

@@ -1,0 +1,91 @@
+#include "CreateSeptDialog.h"
+
+#include "BlackWords.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptConfig.h"
+#include "SeptEditBox.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CharacterBoundaries.h"
+
+#include <cstring>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const unsigned kTooLittleGoldText = 41018;
+const unsigned kEmptyNameText = 41010;
+const unsigned kBlackWordText = 43078;
+const unsigned kNameTooLongText = 41011;
+const uint32_t kPaidInGold = 1;
+const int kRequestTimeout = 15;
+const char* kInputBackground = "scale9sprite_input_bg.png";
+
+}  // namespace
+
+CreateSeptDialog* CreateSeptDialog::createWithCCBI(const char* file) {
+    CreateSeptDialog* dialog = new CreateSeptDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pLabelPlaceHolder ||
+        !dialog->m_pInputNode) {
+        CCLog("CreateSeptDialog: %s lacks its input area or its placeholder label", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+CreateSeptDialog::~CreateSeptDialog() {
+    if (m_pEditBox) m_pEditBox->setDelegate(nullptr);
+    CC_SAFE_RELEASE(m_pLabelPlaceHolder);
+    CC_SAFE_RELEASE(m_pInputNode);
+}
+
+bool CreateSeptDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    if (std::strcmp(name, "m_pLabelPlaceHolder") == 0)
+        return bindCCBMember(m_pLabelPlaceHolder, node, "CreateSeptDialog", name);
+    if (std::strcmp(name, "m_pInputNode") == 0) return bindCCBMember(m_pInputNode, node, "CreateSeptDialog", name);
+    return false;
+}
+
+SEL_MenuHandler CreateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(CreateSeptDialog::onClickCloseBtn);
+    if (std::strcmp(name, "onClickCreateBtn") == 0) return menu_selector(CreateSeptDialog::onClickCreateBtn);
+    return nullptr;
+}
+
+bool CreateSeptDialog::initEditBox() {
+    m_pEditBox = createSeptEditBox(m_pInputNode, m_pLabelPlaceHolder, kInputBackground,
+                                   m_pLabelPlaceHolder->getFontName(), this);
+    return true;
+}
+
+unsigned CreateSeptDialog::nameRefusal(const std::string& name, int gold, int price) {
+    if (gold < price) return kTooLittleGoldText;
+    if (name.empty()) return kEmptyNameText;
+    if (containsBlackWord(name.c_str())) return kBlackWordText;
+    if (characterBoundaries(name).size() - 1 > size_t(kMaxNameCharacters)) return kNameTooLongText;
+    return 0;
+}
+
+void CreateSeptDialog::onClickCreateBtn(CCObject*) {
+    const std::string name = m_pEditBox ? m_pEditBox->getText() : "";
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    const unsigned refusal =
+        nameRefusal(name, role.purchased_gold + role.presented_gold, SeptConfig::getInstance()->getCreateSeptGold());
+    if (refusal != 0) {
+        showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
+        return;
+    }
+    SenderWrapper::getInstance()->sendCreateSept(name.c_str(), kPaidInGold);
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    removeFromParentAndCleanup(true);
+}

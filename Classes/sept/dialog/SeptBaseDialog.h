@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "tools/CCDialog.h"
+
+// The base of the clan's modal dialogs: a dialog that binds its own members from its scene file
+// and resolves its own selectors (the plain dialog's "onClose" does not apply), shown in the main
+// layer of the running scene.
+class SeptBaseDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const int kZOrder = 10;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+
+    // Adds the dialog to the running scene's main layer at z-order 10; nothing without one.
+    void showDialog();
+
+protected:
+    SeptBaseDialog() = default;
+
+    // Removes the dialog from its parent; the clan dialogs' close buttons and their sent requests.
+    void onClickCloseBtn(engine::CCObject* sender);
+};

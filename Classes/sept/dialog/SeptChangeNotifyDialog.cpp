@@ -1,0 +1,119 @@
+#include "SeptChangeNotifyDialog.h"
+
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptDataManager.h"
+#include "SeptEditBox.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCLabelTTFLoaderExt.h"
+#include "tools/CharacterBoundaries.h"
+#include "tools/TextArea.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const unsigned kEmptyNoticeText = 28004;
+const unsigned kNoticeTooLongText = 28005;
+const int kRequestTimeout = 15;
+const char* kBoxBackground = "scale9sprite_info_bg.png";
+
+}  // namespace
+
+SeptChangeNotifyDialog* SeptChangeNotifyDialog::createWithCCBI(const char* file) {
+    SeptChangeNotifyDialog* dialog = new SeptChangeNotifyDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pLabelText || !dialog->m_pInputNode ||
+        !dialog->m_pEditBoxNode) {
+        CCLog("SeptChangeNotifyDialog: %s lacks its text label or input areas", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptChangeNotifyDialog::~SeptChangeNotifyDialog() {
+    if (m_pEditBox) m_pEditBox->setDelegate(nullptr);
+    CC_SAFE_RELEASE(m_pLabelText);
+    CC_SAFE_RELEASE(m_pInputNode);
+    CC_SAFE_RELEASE(m_pEditBoxNode);
+}
+
+bool SeptChangeNotifyDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptChangeNotifyDialog";
+    if (member == "m_pLabelText") return bindCCBMember(m_pLabelText, node, owner, name);
+    if (member == "m_pInputNode") return bindCCBMember(m_pInputNode, node, owner, name);
+    if (member == "m_pEditBoxNode") return bindCCBMember(m_pEditBoxNode, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptChangeNotifyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickConfirmBtn") return menu_selector(SeptChangeNotifyDialog::onClickConfirmBtn);
+    if (selector == "onClickCloseBtn") return menu_selector(SeptChangeNotifyDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+bool SeptChangeNotifyDialog::initNotice() {
+    createTextArea();
+    createEditBox();
+    if (const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo()) {
+        m_pTextArea->setString(sept->getNotify());
+        if (m_pEditBox) {
+            m_pEditBox->setText("");
+            m_pEditBox->setPlaceHolder("");
+        }
+    }
+    return true;
+}
+
+void SeptChangeNotifyDialog::createTextArea() {
+    m_pTextArea = TextArea::create();
+    m_pTextArea->setTouchEnabled(false);
+    m_pInputNode->addChild(m_pTextArea);
+    m_pTextArea->setString(m_pLabelText->getString());
+    m_pTextArea->setTextStyle(m_pLabelText->getFontName(), int(m_pLabelText->getFontSize()), m_pLabelText->getColor(),
+                              m_pInputNode->getContentSize());
+    m_pLabelText->setVisible(false);
+}
+
+void SeptChangeNotifyDialog::createEditBox() {
+    m_pEditBox = createSeptEditBox(m_pEditBoxNode, m_pLabelText, kBoxBackground,
+                                   CCLabelTTFLoaderExt::getDefaultFontName(), this);
+    if (m_pEditBox) m_pEditBox->setMaxLength(kMaxNoticeCharacters);
+}
+
+void SeptChangeNotifyDialog::editBoxEditingDidBegin(CCEditBox* editBox) {
+    editBox->setText(m_pTextArea->getString().c_str());
+    m_pTextArea->setString("");
+}
+
+void SeptChangeNotifyDialog::editBoxReturn(CCEditBox* editBox) {
+    m_pTextArea->setString(editBox->getText());
+    editBox->setText("");
+    editBox->setPlaceHolder("");
+}
+
+unsigned SeptChangeNotifyDialog::noticeRefusal(const std::string& notice) {
+    if (notice.empty()) return kEmptyNoticeText;
+    if (characterBoundaries(notice).size() - 1 > size_t(kMaxNoticeCharacters)) return kNoticeTooLongText;
+    return 0;
+}
+
+void SeptChangeNotifyDialog::onClickConfirmBtn(CCObject*) {
+    const std::string notice = m_pTextArea->getString();
+    if (const unsigned refusal = noticeRefusal(notice)) {
+        showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
+        return;
+    }
+    SenderWrapper::getInstance()->sendSetNotify(notice.c_str());
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    removeFromParentAndCleanup(true);
+}

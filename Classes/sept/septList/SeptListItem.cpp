@@ -1,0 +1,123 @@
+#include "SeptListItem.h"
+
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptAvatar.h"
+#include "SeptConfig.h"
+#include "SeptDataManager.h"
+#include "SeptListDataManager.h"
+#include "SeptMarkers.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCTableViewExt.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const unsigned kAlreadyInSeptText = 40040;
+const unsigned kAlreadyAppliedText = 40041;
+const unsigned kApplicationText = 40028;
+const int kRequestTimeout = 15;
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+}  // namespace
+
+SeptListItem* SeptListItem::createWithCCBI(const char* file) {
+    SeptListItem* item = new SeptListItem();
+    if (!item->initWithCCBI(file)) {
+        item->release();
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+SeptListItem::~SeptListItem() { releaseMembers(); }
+
+void SeptListItem::releaseMembers() {
+    CC_SAFE_RELEASE_NULL(m_pLabelName);
+    CC_SAFE_RELEASE_NULL(m_pLabelMasterName);
+    CC_SAFE_RELEASE_NULL(m_pLabelMemberCount);
+    CC_SAFE_RELEASE_NULL(m_pSpriteSeptIcon);
+    CC_SAFE_RELEASE_NULL(m_pSpriteAvatar);
+    CC_SAFE_RELEASE_NULL(m_pBtnRefresh);
+}
+
+bool SeptListItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptListItem";
+    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
+    if (member == "m_pLabelMasterName") return bindCCBMember(m_pLabelMasterName, node, owner, name);
+    if (member == "m_pLabelMemberCount") return bindCCBMember(m_pLabelMemberCount, node, owner, name);
+    if (member == "m_pSpriteSeptIcon") return bindCCBMember(m_pSpriteSeptIcon, node, owner, name);
+    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
+    if (member == "m_pBtnRefresh") return bindCCBMember(m_pBtnRefresh, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickApplyBtn")
+        return menu_selector(SeptListItem::onClickApplyBtn);
+    return nullptr;
+}
+
+void SeptListItem::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    // A reused row may switch layouts: the members of the last one go first.
+    releaseMembers();
+    m_pSept = nullptr;
+    if (index + 1 < table->m_uRowCount) {
+        loadCCBI(clanLayout());
+        setSeptInfo(SeptListDataManager::getInstance()->getSeptSimpleInfo(index));
+        return;
+    }
+    loadCCBI(refreshLayout());
+    if (m_pBtnRefresh) m_pBtnRefresh->setTarget(this, menu_selector(SeptListItem::onClickRefreshBtn));
+}
+
+void SeptListItem::setSeptInfo(SeptSimpleInfo* sept) {
+    if (!sept || !m_pLabelName || !m_pLabelMasterName || !m_pLabelMemberCount) return;
+    m_pSept = sept;
+    m_nSeptId = int(sept->getId());
+    char text[128];
+    std::snprintf(text, sizeof text, "%s   LV %d", sept->getName().c_str(), int(sept->getLevel()));
+    m_pLabelName->setString(text);
+    m_pLabelMasterName->setString(sept->getMasterName().c_str());
+    // A level without a row shows the member count alone.
+    const SeptLevelCfg* level = SeptConfig::getInstance()->getSeptLevelCfg(int(sept->getLevel()));
+    if (level)
+        std::snprintf(text, sizeof text, "%d/%d", int(sept->getSize()), level->members);
+    else
+        std::snprintf(text, sizeof text, "%d", int(sept->getSize()));
+    m_pLabelMemberCount->setString(text);
+    showSeptHeroAvatar(m_pSpriteAvatar, m_pImageLoader, sept->getPreviewKnightInfo()->getKnightInfoId());
+}
+
+void SeptListItem::onClickApplyBtn(CCObject*) {
+    QorvLanguage* language = QorvLanguage::getInstance();
+    if (SeptDataManager::getInstance()->hasSept())
+        return showMessageTips(language->getText(kAlreadyInSeptText).c_str());
+    if (m_pSept && m_pSept->isApplied()) return showMessageTips(language->getText(kAlreadyAppliedText).c_str());
+    std::string text = language->getText(kApplicationText);
+    replaceSeptMarker(text, 1, DataManager::getInstance()->getRoleInfo().name);
+    SenderWrapper::getInstance()->sendRequestAddSept(text.c_str(), uint32_t(m_nSeptId));
+    showLoading();
+}
+
+void SeptListItem::onClickRefreshBtn(CCObject*) {
+    SeptListDataManager::getInstance()->requestSeptList();
+    showLoading();
+}

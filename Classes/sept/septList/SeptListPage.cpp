@@ -1,0 +1,169 @@
+#include "SeptListPage.h"
+
+#include "CreateSeptDialog.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SeptDataManager.h"
+#include "SeptListDataManager.h"
+#include "SeptListItem.h"
+#include "SeptMarkers.h"
+#include "cocoa/CCString.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/CCTimerLabelTTF.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSceneName = "SeptListPage";
+const int kCreated = 1250;
+const int kCreateCooldown = 1253;
+const int kSeptList = 1256;
+const int kApplied = 1257;
+const int kOpenSeptMainPage = 1380;
+const unsigned kAppliedText = 41022;
+const int kRequestTimeout = 15;
+const CCSize kCellSize(621, 150);
+
+void hideLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+}  // namespace
+
+SeptListPage::SeptListPage() { NotificationManager::getInstance()->addObserver(this); }
+
+SeptListPage::~SeptListPage() {
+    SeptListDataManager::getInstance()->clear();
+    CC_SAFE_RELEASE(m_pTableView);
+    CC_SAFE_RELEASE(m_pTabBtn);
+    CC_SAFE_RELEASE(m_pLabelTimer);
+    CC_SAFE_RELEASE(m_pLabelColdTimeTitle);
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+SeptListPage* SeptListPage::create() {
+    SeptListPage* page = new SeptListPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* SeptListPage::scene() {
+    SeptListPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+bool SeptListPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !m_pTableView || !m_pTabBtn || !m_pLabelTimer || !m_pLabelColdTimeTitle) {
+        CCLog("SeptListPage: %s cannot be read or lacks a member", layoutFile());
+        return false;
+    }
+    addChild(root);
+    m_pTableView->m_pExtDelegate = this;
+    m_pTableView->m_tCellSize = kCellSize;
+    m_pTabBtn->setEnabled(false);
+    SeptListDataManager::getInstance()->requestSeptList();
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    refreshColdTime();
+    return true;
+}
+
+bool SeptListPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptListPage";
+    if (member == "m_pTableView") return bindCCBMember(m_pTableView, node, owner, name);
+    if (member == "m_pTabBtn") return bindCCBMember(m_pTabBtn, node, owner, name);
+    if (member == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, owner, name);
+    if (member == "m_pLabelColdTimeTitle") return bindCCBMember(m_pLabelColdTimeTitle, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickCreateSeptBtn")
+        return menu_selector(SeptListPage::onClickCreateSeptBtn);
+    return nullptr;
+}
+
+CCTableViewItem* SeptListPage::createTableViewItem(CCTableViewExt* table, unsigned int index) {
+    const char* file = index + 1 < table->m_uRowCount ? SeptListItem::clanLayout() : SeptListItem::refreshLayout();
+    SeptListItem* item = SeptListItem::createWithCCBI(file);
+    if (item) item->setImageLoader(&m_imageLoader);
+    return item;
+}
+
+void SeptListPage::refreshColdTime() {
+    const int seconds = SeptDataManager::getInstance()->getCreateCooldown();
+    m_pLabelTimer->setVisible(seconds != 0);
+    m_pLabelColdTimeTitle->setVisible(seconds != 0);
+    if (seconds == 0) return;
+    m_pLabelTimer->setCountdown(seconds);
+    m_pLabelTimer->setFinishCallback(this, callfuncN_selector(SeptListPage::onColdTimeFinished));
+}
+
+void SeptListPage::onColdTimeFinished(CCNode*) {
+    m_pLabelTimer->setVisible(false);
+    m_pLabelColdTimeTitle->setVisible(false);
+}
+
+void SeptListPage::reloadList() {
+    m_pTableView->m_uRowCount = unsigned(SeptListDataManager::getInstance()->getSeptList()->size() + 1);
+    m_pTableView->reloadData();
+}
+
+void SeptListPage::onApplySucceeded(const std::string& name) {
+    std::string text = QorvLanguage::getInstance()->getText(kAppliedText);
+    replaceSeptMarker(text, 1, name);
+    if (SeptSimpleInfo* sept = SeptListDataManager::getInstance()->getSeptSimpleInfoByName(name))
+        sept->setApplied(true);
+    showMessageTips(text.c_str());
+}
+
+void SeptListPage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kCreated:
+            hideLoading();
+            NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
+            break;
+        case kCreateCooldown:
+            refreshColdTime();
+            break;
+        case kSeptList:
+            reloadList();
+            hideLoading();
+            break;
+        case kApplied: {
+            hideLoading();
+            CCString* name = dynamic_cast<CCString*>(message->second);
+            onApplySucceeded(name ? name->getCString() : "");
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SeptListPage::onClickCreateSeptBtn(CCObject*) {
+    CreateSeptDialog* dialog = CreateSeptDialog::createWithCCBI(CreateSeptDialog::layoutFile());
+    if (!dialog) return;
+    dialog->initEditBox();
+    dialog->showDialog();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The home screen of the player's clan: its name and level, master and vice master, contribute,
+// members against the level's cap, honour, rank and notice, and the ways to the clan's other
+// pages, the notice editor and the clan operations.
+class SeptMainPage : public engine::CCLayer,
+                     public ObserverProtocol,
+                     public engine::extension::CCBSelectorResolver,
+                     public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_main_page.ccbi"; }
+    static const int kNoticeRight = 0x200;
+
+    static SeptMainPage* create();
+    // The registry's factory of "sept_main_page"; null when the page cannot be made.
+    static engine::CCScene* scene();
+    ~SeptMainPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    // Every label from the clan record; nothing without one.
+    void refresh();
+    void refreshNotice();
+
+private:
+    SeptMainPage() = default;
+    bool allBound() const;
+    void onClickMemberBtn(engine::CCObject* sender);
+    void onClickShopBtn(engine::CCObject* sender);
+    void onClickEventBtn(engine::CCObject* sender);
+    void onClickDevelopBtn(engine::CCObject* sender);
+    void onClickTechBtn(engine::CCObject* sender);
+    void onClickChangeNotifyBtn(engine::CCObject* sender);
+    void onClickOperationBtn(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pLabelSeptName = nullptr;
+    engine::CCLabelTTF* m_pLabelMasterName = nullptr;
+    engine::CCLabelTTF* m_pLabelSecondMasterName = nullptr;
+    engine::CCLabelTTF* m_pLabelContribute = nullptr;
+    engine::CCLabelTTF* m_pLabelMemberNum = nullptr;
+    engine::CCLabelTTF* m_pLabelNotice = nullptr;
+    engine::CCLabelTTF* m_pLabelHonor = nullptr;
+    engine::CCMenuItem* m_pChangeNotifyBtn = nullptr;
+    engine::CCSprite* m_pSpriteBG = nullptr;
+    engine::CCLabelTTF* m_pLabelRank = nullptr;
+    CCAsynImageLoader m_imageLoader;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "tools/CCTableViewItem.h"
+
+class CCAsynImageLoader;
+class SeptMemberInfo;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// One member of the clan member list: office title and flag, hero avatar, name and level, attack
+// and defence, exploit and honour, and on every row but the player's own the operations button.
+class SeptMemberItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_member_list_item.ccbi"; }
+
+    // Null when the layout cannot be read or lacks one of its members.
+    static SeptMemberItem* createWithCCBI(const char* file);
+    ~SeptMemberItem() override;
+
+    // Not owned: the page's loader of hero icons.
+    void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
+    // Fills the row with the member at the index; a row beyond the list stays as it was.
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+
+    engine::CCMenuItem* getOperationBtn() const { return m_pOperationBtn; }
+
+private:
+    SeptMemberItem() = default;
+    bool allBound() const;
+    void showMember(const SeptMemberInfo& member);
+    void onClickOperateBtn(engine::CCObject* sender);
+
+    unsigned m_nRoleId = 0;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+    engine::CCLabelTTF* m_pLabelName = nullptr;
+    engine::CCLabelTTF* m_pLabelAttack = nullptr;
+    engine::CCLabelTTF* m_pLabelDefence = nullptr;
+    engine::CCLabelTTF* m_pLabelExploit = nullptr;
+    engine::CCLabelTTF* m_pLabelHonor = nullptr;
+    engine::CCSprite* m_pSpritePosition = nullptr;
+    engine::CCSprite* m_pSpriteFlag = nullptr;
+    engine::CCSprite* m_pSpriteAvatar = nullptr;
+    engine::CCMenuItem* m_pOperationBtn = nullptr;
+    engine::CCMenuItem* m_pKickBtn = nullptr;
+};

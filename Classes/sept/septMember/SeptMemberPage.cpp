@@ -1,0 +1,146 @@
+#include "SeptMemberPage.h"
+
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SceneManager.h"
+#include "SeptConfig.h"
+#include "SeptDataManager.h"
+#include "SeptMemberItem.h"
+#include "brel.pb.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSceneName = "SeptMemberPage";
+const int kNoSept = 1252;
+const int kQuit = 1262;
+const int kMembers = 1269;
+const int kOpenHomePage = 1105;
+const int kOpenSeptMainPage = 1380;
+const int kRequestTimeout = 15;
+const CCSize kCellSize(622, 155);
+
+void hideLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+void post(int id) { NotificationManager::getInstance()->postNotification(id); }
+
+}  // namespace
+
+SeptMemberPage* SeptMemberPage::create() {
+    SeptMemberPage* page = new SeptMemberPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* SeptMemberPage::scene() {
+    SeptMemberPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+SeptMemberPage::~SeptMemberPage() {
+    CC_SAFE_RELEASE(m_pTableViewExt);
+    CC_SAFE_RELEASE(m_pLabelMemberNum);
+}
+
+bool SeptMemberPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !m_pTableViewExt || !m_pLabelMemberNum) {
+        CCLog("SeptMemberPage: %s cannot be read or lacks a member", layoutFile());
+        return false;
+    }
+    addChild(root);
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    return true;
+}
+
+void SeptMemberPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
+    showMemberCount();
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+void SeptMemberPage::onExit() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CCLayer::onExit();
+}
+
+bool SeptMemberPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, "SeptMemberPage", name);
+    if (member == "m_pLabelMemberNum") return bindCCBMember(m_pLabelMemberNum, node, "SeptMemberPage", name);
+    return false;
+}
+
+SEL_MenuHandler SeptMemberPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickBackBtn")
+        return menu_selector(SeptMemberPage::onClickBackBtn);
+    return nullptr;
+}
+
+CCTableViewItem* SeptMemberPage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    SeptMemberItem* item = SeptMemberItem::createWithCCBI(SeptMemberItem::layoutFile());
+    if (item) item->setImageLoader(&m_imageLoader);
+    return item;
+}
+
+// The count of the clan record, against the cap of its level; the count alone without a row.
+void SeptMemberPage::showMemberCount() {
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    if (!sept) return;
+    std::string text = std::to_string(sept->getSize());
+    if (const SeptLevelCfg* level = SeptConfig::getInstance()->getSeptLevelCfg(sept->getLevel()))
+        text += "/" + std::to_string(level->members);
+    m_pLabelMemberNum->setString(text.c_str());
+}
+
+void SeptMemberPage::refreshList() {
+    m_pTableViewExt->m_uRowCount = unsigned(SeptDataManager::getInstance()->getMemberList().size());
+    m_pTableViewExt->reloadData();
+    showMemberCount();
+}
+
+void SeptMemberPage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kMembers:
+            hideLoading();
+            refreshList();
+            break;
+        case kNoSept:
+            hideLoading();
+            post(kOpenHomePage);
+            break;
+        case kQuit:
+            hideLoading();
+            SeptDataManager::getInstance()->reset();
+            post(kOpenHomePage);
+            break;
+        default:
+            break;
+    }
+}
+
+void SeptMemberPage::onClickBackBtn(CCObject*) { post(kOpenSeptMainPage); }

@@ -1,0 +1,220 @@
+#include "OperateSeptDialog.h"
+
+#include "ConfirmDialog.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptConfig.h"
+#include "SeptDataManager.h"
+#include "SeptDonateDialog.h"
+#include "SeptGiveContributeDialog.h"
+#include "SeptMarkers.h"
+#include "SeptTaskDataManager.h"
+#include "SeptUpgradeDialog.h"
+#include "cocoa/CCBool.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+
+#include <cstring>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+struct OperationRow {
+    const char* button;
+    const char* icon;
+    int right;  // 0: open to every member, the icon as the layout has it
+    const char* enabledFrame;
+    const char* disabledFrame;
+};
+
+const OperationRow kRows[] = {
+    {"m_pLevelupBtn", "m_pSpriteLevelup", 0x1, "sept_operation_btn_levelup.png",
+     "sept_operation_btn_levelup_disable.png"},
+    {"m_pDonateBtn", "m_pSpriteDonate", 0, nullptr, nullptr},
+    {"m_pGiveContributeBtn", "m_pSpriteGiveContribute", 0x2, "sept_operation_btn_give_contribute.png",
+     "sept_operation_btn_give_contribute_disable.png"},
+    {"m_pDismissBtn", "m_pSpriteDismiss", 0x4, "sept_operation_dismiss.png", "sept_operation_dismiss_disable.png"},
+    {"m_pRefreshBtn", "m_pSpriteRefresh", 0x100, "sept_operation_refresh_btn.png",
+     "sept_operation_refresh_btn_disable.png"},
+    {"m_pAdjustPositionBtn", "m_pSpriteAdjustPosition", 0x8, "sept_operation_btn_adjust_position.png",
+     "sept_operation_btn_adjust_position_disable.png"},
+    {"m_pChangeMasterBtn", "m_pSpriteChangeMaster", 0x10, "sept_operation_btn_change_master.png",
+     "sept_operation_btn_change_master_disable.png"},
+    {"m_pExitBtn", "m_pSpriteExit", 0, nullptr, nullptr},
+};
+
+const unsigned kHighestLevelText = 40029;
+const unsigned kGrantTooSoonText = 41052;
+const unsigned kDismissText = 40025;
+const unsigned kResetTooLittleGoldText = 41070;
+const unsigned kResetConfirmText = 40036;
+const unsigned kQuitText = 41080;
+const int kOpenAppointPage = 1417;
+const int kRequestTimeout = 15;
+const char* kSheet = "ui_sept_operation_btn.plist";
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+}  // namespace
+
+OperateSeptDialog* OperateSeptDialog::createWithCCBI(const char* file) {
+    OperateSeptDialog* dialog = new OperateSeptDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+        CCLog("OperateSeptDialog: %s lacks an operation's button or icon", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+OperateSeptDialog::~OperateSeptDialog() {
+    for (int i = 0; i < kOperations; ++i) {
+        CC_SAFE_RELEASE(m_buttons[i]);
+        CC_SAFE_RELEASE(m_icons[i]);
+    }
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool OperateSeptDialog::allBound() const {
+    for (int i = 0; i < kOperations; ++i)
+        if (!m_buttons[i] || !m_icons[i]) return false;
+    return true;
+}
+
+bool OperateSeptDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    for (int i = 0; i < kOperations; ++i) {
+        if (std::strcmp(name, kRows[i].button) == 0)
+            return bindCCBMember(m_buttons[i], node, "OperateSeptDialog", name);
+        if (std::strcmp(name, kRows[i].icon) == 0) return bindCCBMember(m_icons[i], node, "OperateSeptDialog", name);
+    }
+    return false;
+}
+
+SEL_MenuHandler OperateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickCloseBtn") return menu_selector(OperateSeptDialog::onClickCloseBtn);
+    if (selector == "onClickLevelupBtn") return menu_selector(OperateSeptDialog::onClickLevelupBtn);
+    if (selector == "onClickDonateBtn") return menu_selector(OperateSeptDialog::onClickDonateBtn);
+    if (selector == "onClickGiveContributeBtn") return menu_selector(OperateSeptDialog::onClickGiveContributeBtn);
+    if (selector == "onClickDismissBtn") return menu_selector(OperateSeptDialog::onClickDismissBtn);
+    if (selector == "onClickRefreshTaskBtn") return menu_selector(OperateSeptDialog::onClickRefreshTaskBtn);
+    if (selector == "onClickAdjustPositionBtn") return menu_selector(OperateSeptDialog::onClickAdjustPositionBtn);
+    if (selector == "onClickChangeMasterBtn") return menu_selector(OperateSeptDialog::onClickChangeMasterBtn);
+    if (selector == "onClickExitSeptBtn") return menu_selector(OperateSeptDialog::onClickExitSeptBtn);
+    return nullptr;
+}
+
+void OperateSeptDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    refreshButtons();
+}
+
+void OperateSeptDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void OperateSeptDialog::refreshButtons() {
+    const int rights = SeptDataManager::getInstance()->getMyPositionRights();
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    for (int i = 0; i < kOperations; ++i) {
+        if (kRows[i].right == 0) continue;
+        const bool enabled = (rights & kRows[i].right) != 0;
+        m_buttons[i]->setEnabled(enabled);
+        if (CCSpriteFrame* frame = frames->spriteFrameByName(enabled ? kRows[i].enabledFrame : kRows[i].disabledFrame))
+            m_icons[i]->setDisplayFrame(frame);
+    }
+}
+
+CCMenuItem* OperateSeptDialog::getButton(const char* member) const {
+    for (int i = 0; i < kOperations; ++i)
+        if (std::strcmp(member, kRows[i].button) == 0) return m_buttons[i];
+    return nullptr;
+}
+
+void OperateSeptDialog::onClickLevelupBtn(CCObject*) {
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    if (!sept || sept->getLevel() >= SeptConfig::getInstance()->getMaxSeptLevel())
+        return showMessageTips(text(kHighestLevelText).c_str());
+    SeptUpgradeDialog* dialog = SeptUpgradeDialog::createWithCCBI(SeptUpgradeDialog::layoutFile());
+    if (!dialog) return;
+    dialog->initDialog();
+    dialog->showDialog();
+}
+
+void OperateSeptDialog::onClickDonateBtn(CCObject*) {
+    SeptDonateDialog* dialog = SeptDonateDialog::createWithCCBI(SeptDonateDialog::layoutFile());
+    if (!dialog) return;
+    dialog->refresh();
+    dialog->showDialog();
+}
+
+void OperateSeptDialog::onClickGiveContributeBtn(CCObject*) {
+    if (SeptDataManager::getInstance()->getGrantExploitCountdown() != 0)
+        return showMessageTips(text(kGrantTooSoonText).c_str());
+    SeptGiveContributeDialog* dialog = SeptGiveContributeDialog::createWithCCBI(SeptGiveContributeDialog::layoutFile());
+    if (!dialog) return;
+    dialog->refresh();
+    dialog->showDialog();
+}
+
+void OperateSeptDialog::onClickDismissBtn(CCObject*) {
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, text(kDismissText).c_str(), this,
+                        menu_selector(OperateSeptDialog::onConfirmDismiss), nullptr);
+}
+
+void OperateSeptDialog::onConfirmDismiss(CCObject*) {
+    SenderWrapper::getInstance()->sendDisband();
+    showLoading();
+}
+
+void OperateSeptDialog::onClickRefreshTaskBtn(CCObject*) {
+    const int price = SeptTaskDataManager::getInstance()->getResetPrice();
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    if (role.purchased_gold + role.presented_gold < price)
+        return showMessageTips(text(kResetTooLittleGoldText).c_str());
+    std::string message = text(kResetConfirmText);
+    replaceSeptMarker(message, 1, std::to_string(price));
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, message.c_str(), this,
+                        menu_selector(OperateSeptDialog::onConfirmResetTask), nullptr);
+}
+
+void OperateSeptDialog::onConfirmResetTask(CCObject*) {
+    SenderWrapper::getInstance()->sendResetSeptTask();
+    showLoading();
+}
+
+void OperateSeptDialog::onClickAdjustPositionBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenAppointPage, nullptr, CCBool::create(false));
+}
+
+void OperateSeptDialog::onClickChangeMasterBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenAppointPage, nullptr, CCBool::create(true));
+}
+
+void OperateSeptDialog::onClickExitSeptBtn(CCObject*) {
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, text(kQuitText).c_str(), this,
+                        menu_selector(OperateSeptDialog::onConfirmQuit), nullptr);
+}
+
+void OperateSeptDialog::onConfirmQuit(CCObject*) {
+    SenderWrapper::getInstance()->sendQuitSept();
+    showLoading();
+}

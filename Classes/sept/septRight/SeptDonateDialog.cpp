@@ -1,0 +1,171 @@
+#include "SeptDonateDialog.h"
+
+#include "CardAttributeUnit.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptAvatar.h"
+#include "SeptTexts.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kItemsChanged = 1298;
+const int kDonated = 1410;
+const int kOpenDevelopPage = 1386;
+const unsigned kDonatedText = 40031;
+const unsigned kBlockUsedUpText = 99940;
+const int kItemStars = 3;
+const int kRequestTimeout = 15;
+
+GameItemCfg* itemRow(int id) { return ConfigDataManager::getInstance()->getGameItemCfg(id); }
+
+// Uses of an item today: the bag keeps no count of them, so none are spent yet.
+int usesToday(int) { return 0; }
+
+// The gold block may still be used today: one is held and its daily limit (0: none) is not spent.
+bool mayUseToday(const DataManager::Item& item) {
+    if (!item || !item->cfg) return bool(item);
+    return item->cfg->max_use == 0 || usesToday(item->item_info_id) < item->cfg->max_use;
+}
+
+}  // namespace
+
+SeptDonateDialog* SeptDonateDialog::createWithCCBI(const char* file) {
+    SeptDonateDialog* dialog = new SeptDonateDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+        CCLog("SeptDonateDialog: %s lacks one of its members", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptDonateDialog::~SeptDonateDialog() {
+    for (CCObject* member : std::initializer_list<CCObject*>{
+             m_pLabelName1, m_pLabelDesc1, m_pSpriteAvatar1, m_pLabelTipNum1, m_pLabelName2, m_pLabelDesc2,
+             m_pSpriteAvatar2, m_pLabelTipNum2, m_pLabelLimitCount, m_pLabelPrice, m_pUseGoldBtn, m_pUseGoldBlockBtn}) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool SeptDonateDialog::allBound() const {
+    return m_pLabelName1 && m_pLabelDesc1 && m_pSpriteAvatar1 && m_pLabelTipNum1 && m_pLabelName2 && m_pLabelDesc2 &&
+           m_pSpriteAvatar2 && m_pLabelTipNum2 && m_pLabelLimitCount && m_pLabelPrice && m_pUseGoldBtn &&
+           m_pUseGoldBlockBtn;
+}
+
+bool SeptDonateDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptDonateDialog";
+    if (member == "m_pLabelName1") return bindCCBMember(m_pLabelName1, node, owner, name);
+    if (member == "m_pLabelDesc1") return bindCCBMember(m_pLabelDesc1, node, owner, name);
+    if (member == "m_pSpriteAvatar1") return bindCCBMember(m_pSpriteAvatar1, node, owner, name);
+    if (member == "m_pLabelTipNum1") return bindCCBMember(m_pLabelTipNum1, node, owner, name);
+    if (member == "m_pLabelName2") return bindCCBMember(m_pLabelName2, node, owner, name);
+    if (member == "m_pLabelDesc2") return bindCCBMember(m_pLabelDesc2, node, owner, name);
+    if (member == "m_pSpriteAvatar2") return bindCCBMember(m_pSpriteAvatar2, node, owner, name);
+    if (member == "m_pLabelTipNum2") return bindCCBMember(m_pLabelTipNum2, node, owner, name);
+    if (member == "m_pLabelLimitCount") return bindCCBMember(m_pLabelLimitCount, node, owner, name);
+    if (member == "m_pLabelPrice") return bindCCBMember(m_pLabelPrice, node, owner, name);
+    if (member == "m_pUseGoldBtn") return bindCCBMember(m_pUseGoldBtn, node, owner, name);
+    if (member == "m_pUseGoldBlockBtn") return bindCCBMember(m_pUseGoldBlockBtn, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptDonateDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickUseGoldBtn") return menu_selector(SeptDonateDialog::onClickUseGoldBtn);
+    if (selector == "onClickUseGoldBlockBtn") return menu_selector(SeptDonateDialog::onClickUseGoldBlockBtn);
+    if (selector == "onClickGetGoldBtn") return menu_selector(SeptDonateDialog::onClickGetGoldBtn);
+    if (selector == "onClickCloseBtn") return menu_selector(SeptDonateDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void SeptDonateDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void SeptDonateDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool SeptDonateDialog::refresh() {
+    const std::string background = CardAttributeUnit::getSmallCardBgByStar(kItemStars);
+    if (const GameItemCfg* gold = itemRow(kGoldItem)) {
+        m_pLabelName1->setString(gold->name.c_str());
+        m_pLabelDesc1->setString(getSeptDonateText(gold->value, false).c_str());
+        showSeptAvatar(m_pSpriteAvatar1, &m_imageLoader, background, gold->icon_path);
+    }
+    if (const GameItemCfg* block = itemRow(kGoldBlockItem)) {
+        m_pLabelName2->setString(block->name.c_str());
+        m_pLabelDesc2->setString(getSeptDonateText(block->value, true).c_str());
+        m_pLabelPrice->setString(std::to_string(block->price).c_str());
+        showSeptAvatar(m_pSpriteAvatar2, &m_imageLoader, background, block->icon_path);
+    }
+    refreshCounts();
+    return true;
+}
+
+void SeptDonateDialog::refreshCounts() {
+    DataManager* data = DataManager::getInstance();
+    const int gold = data->getItemCountByInfoId(kGoldItem);
+    const int blocks = data->getItemCountByInfoId(kGoldBlockItem);
+    m_pLabelTipNum1->setString(std::to_string(gold).c_str());
+    m_pUseGoldBtn->setEnabled(gold > 0);
+    m_pLabelTipNum2->setString(std::to_string(blocks).c_str());
+    m_pUseGoldBlockBtn->setEnabled(blocks > 0);
+    const GameItemCfg* block = itemRow(kGoldBlockItem);
+    const std::string limit =
+        std::to_string(usesToday(kGoldBlockItem)) + "/" + std::to_string(block ? block->max_use : 0);
+    m_pLabelLimitCount->setString(limit.c_str());
+}
+
+void SeptDonateDialog::donate(int itemInfoId) {
+    const DataManager::Item item = DataManager::getInstance()->findItemByInfoId(itemInfoId);
+    if (!item) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    SenderWrapper::getInstance()->sendDonateGoldBlock(item->id, 1);
+}
+
+void SeptDonateDialog::onClickUseGoldBtn(CCObject*) { donate(kGoldItem); }
+
+void SeptDonateDialog::onClickUseGoldBlockBtn(CCObject*) {
+    if (!mayUseToday(DataManager::getInstance()->findItemByInfoId(kGoldBlockItem))) {
+        showMessageTips(QorvLanguage::getInstance()->getText(kBlockUsedUpText).c_str());
+        return;
+    }
+    donate(kGoldBlockItem);
+}
+
+void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {
+    retain();
+    removeFromParentAndCleanup(true);
+    NotificationManager::getInstance()->postNotification(kOpenDevelopPage);
+    release();
+}
+
+void SeptDonateDialog::onNotification(NotificationMsg* message) {
+    if (message->id != kItemsChanged && message->id != kDonated) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    refreshCounts();
+    if (message->id == kDonated) showMessageTips(QorvLanguage::getInstance()->getText(kDonatedText).c_str());
+}

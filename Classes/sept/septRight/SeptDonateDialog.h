@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "SeptBaseDialog.h"
+#include "tools/CCAsynImageLoader.h"
+
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// Donates one gold item (303) or one gold block (304) from the bag to the clan: each with its
+// name, icon, value and the number held; the gold block also with its price and today's uses
+// against its daily limit. The dialog stays open and follows the bag.
+class SeptDonateDialog : public SeptBaseDialog, public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_donate_dialog.ccbi"; }
+    static const int kGoldItem = 303;
+    static const int kGoldBlockItem = 304;
+
+    // Null when the layout cannot be read or lacks one of its members.
+    static SeptDonateDialog* createWithCCBI(const char* file);
+    ~SeptDonateDialog() override;
+
+    void onEnter() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+
+    // Fills the whole dialog; true.
+    virtual bool refresh();
+    void onNotification(NotificationMsg* message) override;
+
+    engine::CCMenuItem* getUseGoldBtn() const { return m_pUseGoldBtn; }
+    engine::CCMenuItem* getUseGoldBlockBtn() const { return m_pUseGoldBlockBtn; }
+
+private:
+    SeptDonateDialog() = default;
+    bool allBound() const;
+    void refreshCounts();
+    void donate(int itemInfoId);
+    void onClickUseGoldBtn(engine::CCObject* sender);
+    void onClickUseGoldBlockBtn(engine::CCObject* sender);
+    void onClickGetGoldBtn(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pLabelName1 = nullptr;
+    engine::CCLabelTTF* m_pLabelDesc1 = nullptr;
+    engine::CCSprite* m_pSpriteAvatar1 = nullptr;
+    engine::CCLabelTTF* m_pLabelTipNum1 = nullptr;
+    engine::CCLabelTTF* m_pLabelName2 = nullptr;
+    engine::CCLabelTTF* m_pLabelDesc2 = nullptr;
+    engine::CCSprite* m_pSpriteAvatar2 = nullptr;
+    engine::CCLabelTTF* m_pLabelTipNum2 = nullptr;
+    engine::CCLabelTTF* m_pLabelLimitCount = nullptr;
+    engine::CCLabelTTF* m_pLabelPrice = nullptr;
+    engine::CCMenuItem* m_pUseGoldBtn = nullptr;
+    engine::CCMenuItem* m_pUseGoldBlockBtn = nullptr;
+    CCAsynImageLoader m_imageLoader;
+};

@@ -1,0 +1,167 @@
+#include "SeptGiveContributeDialog.h"
+
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptConfig.h"
+#include "SeptDataManager.h"
+#include "SeptEditBox.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCBOwner.h"
+
+#include <cstdlib>
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+// The positions each tier counts: master, vice master, generals, captains, members.
+const std::vector<int> kTierPositions[SeptGiveContributeDialog::kTiers] = {{1}, {2}, {3, 4}, {5, 6, 7, 8}, {0}};
+const int kCountTag = 1;
+const int kStyleTag = 2;
+const int kHolderTag = 3;
+const int kTotalTag = 4;
+const int kGranted = 1409;
+const unsigned kGrantedText = 41054;
+const unsigned kEmptyTierText = 41053;
+const unsigned kTooMuchText = 41065;
+const unsigned kTooSoonText = 41052;
+const int kFieldsAhead = 2;
+const int kRequestTimeout = 15;
+const char* kFieldBackground = "scale9sprite_input_bg.png";
+
+void showText(unsigned id) { showMessageTips(QorvLanguage::getInstance()->getText(id).c_str()); }
+
+void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(value).c_str()); }
+
+}  // namespace
+
+SeptGiveContributeDialog* SeptGiveContributeDialog::createWithCCBI(const char* file) {
+    SeptGiveContributeDialog* dialog = new SeptGiveContributeDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pLabelTotalContribute ||
+        !dialog->m_pLabelGiveContribute || !dialog->findCells()) {
+        CCLog("SeptGiveContributeDialog: %s lacks its labels or a tier cell", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptGiveContributeDialog::~SeptGiveContributeDialog() {
+    for (Cell& cell : m_cells)
+        if (cell.field) cell.field->setDelegate(nullptr);
+    CC_SAFE_RELEASE(m_pLabelTotalContribute);
+    CC_SAFE_RELEASE(m_pLabelGiveContribute);
+}
+
+bool SeptGiveContributeDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptGiveContributeDialog";
+    if (member == "m_pLabelTotalContribute") return bindCCBMember(m_pLabelTotalContribute, node, owner, name);
+    if (member == "m_pLabelGiveContribute") return bindCCBMember(m_pLabelGiveContribute, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptGiveContributeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickGiveBtn") return menu_selector(SeptGiveContributeDialog::onClickGiveBtn);
+    if (selector == "onClickCloseBtn") return menu_selector(SeptGiveContributeDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void SeptGiveContributeDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void SeptGiveContributeDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+// The cells are named nodes of the layout that the dialog does not bind; their children go by tag.
+bool SeptGiveContributeDialog::findCells() {
+    for (int i = 0; i < kTiers; ++i) {
+        const std::string name = "m_pCell" + std::to_string(i + 1);
+        CCNode* node = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name.c_str()));
+        if (!node) return false;
+        Cell& cell = m_cells[i];
+        cell.count = dynamic_cast<CCLabelTTF*>(node->getChildByTag(kCountTag));
+        cell.style = dynamic_cast<CCLabelTTF*>(node->getChildByTag(kStyleTag));
+        cell.holder = node->getChildByTag(kHolderTag);
+        cell.total = dynamic_cast<CCLabelTTF*>(node->getChildByTag(kTotalTag));
+        if (!cell.count || !cell.style || !cell.holder || !cell.total) return false;
+    }
+    return true;
+}
+
+bool SeptGiveContributeDialog::refresh() {
+    SeptDataManager* septs = SeptDataManager::getInstance();
+    for (int i = 0; i < kTiers; ++i) {
+        Cell& cell = m_cells[i];
+        if (!cell.field) {
+            const std::string initial = cell.style->getString();
+            cell.field = createSeptEditBox(cell.holder, cell.style, kFieldBackground, cell.style->getFontName(), this,
+                                           kFieldsAhead);
+            if (cell.field) {
+                cell.field->setPlaceHolder("");
+                cell.field->setInputMode(kEditBoxInputModeDecimal);
+                cell.field->setText(initial.c_str());
+            }
+        }
+        int count = 0;
+        for (int position : kTierPositions[i]) count += septs->countMembersWithPosition(position);
+        setNumber(cell.count, count);
+        if (cell.field) cell.field->setText("");
+        setNumber(cell.total, 0);
+    }
+    const SeptDetailInfo* sept = septs->getSeptDetailInfo();
+    const int contribute = sept ? sept->getContribute() : 0;
+    setNumber(m_pLabelTotalContribute, contribute);
+    setNumber(m_pLabelGiveContribute, int(SeptConfig::getInstance()->getContributePercent() / 100.0 * contribute));
+    return true;
+}
+
+int SeptGiveContributeDialog::readNumber(const char* text) { return text ? std::atoi(text) : 0; }
+
+void SeptGiveContributeDialog::editBoxReturn(CCEditBox* editBox) {
+    for (Cell& cell : m_cells) {
+        if (cell.field != editBox) continue;
+        const int amount = readNumber(editBox->getText());
+        const int count = readNumber(cell.count->getString());
+        if (count < 1 && amount != 0) showText(kEmptyTierText);
+        setNumber(cell.total, amount * count);
+        return;
+    }
+}
+
+void SeptGiveContributeDialog::onClickGiveBtn(CCObject*) {
+    unsigned sum = 0;
+    uint32_t amounts[kTiers] = {};
+    for (int i = 0; i < kTiers; ++i) {
+        const Cell& cell = m_cells[i];
+        amounts[i] = uint32_t(cell.field ? readNumber(cell.field->getText()) : 0);
+        if (int(amounts[i]) > 0 && readNumber(cell.count->getString()) < 1) return showText(kEmptyTierText);
+        sum += unsigned(readNumber(cell.total->getString()));
+    }
+    if (unsigned(readNumber(m_pLabelGiveContribute->getString())) < sum) return showText(kTooMuchText);
+    if (SeptDataManager::getInstance()->getGrantExploitCountdown() != 0) return showText(kTooSoonText);
+    SenderWrapper::getInstance()->sendGrantContribute(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]);
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+void SeptGiveContributeDialog::onNotification(NotificationMsg* message) {
+    if (message->id != kGranted) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    showText(kGrantedText);
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "ObserverProtocol.h"
+#include "SeptBaseDialog.h"
+
+namespace engine {
+class CCLabelTTF;
+}
+
+// Hands out part of the clan's contribute by office tier: master, vice master, generals, captains
+// and members, an amount per member each. The totals must fit the grantable share of the clan's
+// contribute and the grant cool-down must be over before C2S_GrantContribute goes out.
+class SeptGiveContributeDialog : public SeptBaseDialog,
+                                 public ObserverProtocol,
+                                 public engine::extension::CCEditBoxDelegate {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_give_contribute.ccbi"; }
+    static const int kTiers = 5;
+
+    // Null when the layout cannot be read, lacks its two labels or a tier cell with its children.
+    static SeptGiveContributeDialog* createWithCCBI(const char* file);
+    ~SeptGiveContributeDialog() override;
+
+    void onEnter() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+
+    // Builds the amount fields and writes the tiers' counts and the clan's figures; true.
+    virtual bool refresh();
+    void onNotification(NotificationMsg* message) override;
+    // The cell of the field gets its total: amount times members.
+    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+
+    engine::extension::CCEditBox* getAmountField(int tier) const { return m_cells[tier].field; }
+    engine::CCLabelTTF* getTotalLabel(int tier) const { return m_cells[tier].total; }
+    engine::CCLabelTTF* getCountLabel(int tier) const { return m_cells[tier].count; }
+    engine::CCLabelTTF* getGiveContributeLabel() const { return m_pLabelGiveContribute; }
+
+    // Decimal text as a number; no text or no number reads as 0.
+    static int readNumber(const char* text);
+
+private:
+    struct Cell {
+        engine::CCLabelTTF* count = nullptr;
+        engine::CCLabelTTF* style = nullptr;
+        engine::CCNode* holder = nullptr;
+        engine::CCLabelTTF* total = nullptr;
+        engine::extension::CCEditBox* field = nullptr;
+    };
+
+    SeptGiveContributeDialog() = default;
+    bool findCells();
+    void onClickGiveBtn(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pLabelTotalContribute = nullptr;
+    engine::CCLabelTTF* m_pLabelGiveContribute = nullptr;
+    Cell m_cells[kTiers];
+};

@@ -1,0 +1,149 @@
+#include "SeptRightDialog.h"
+
+#include "BuddyDataManager.h"
+#include "ConfirmDialog.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptDataManager.h"
+#include "SeptMarkers.h"
+#include "SeptMemberInfo.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const unsigned kThatIsYouText = 40026;
+const unsigned kAlreadyFriendText = 28009;
+const unsigned kFriendRequestText = 16001;
+const unsigned kKickConfirmText = 41043;
+const int kRequestTimeout = 15;
+const char* kAddFriendImage = "sept_operation_btn_add_friend.png";
+const char* kChatImage = "sept_operation_btn_chat.png";
+const char* kKickFrame = "sept_operation_btn_kick_member.png";
+const char* kKickDisabledFrame = "sept_operation_btn_kick_member_disable.png";
+const char* kSheet = "ui_sept_appoint.plist";
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+}  // namespace
+
+SeptRightDialog* SeptRightDialog::createWithCCBI(const char* file) {
+    SeptRightDialog* dialog = new SeptRightDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pAddFriendBtn ||
+        !dialog->m_pSpriteAddFriend || !dialog->m_pChatBtn || !dialog->m_pSpriteChat || !dialog->m_pKickMemberBtn ||
+        !dialog->m_pSpriteKickMember) {
+        CCLog("SeptRightDialog: %s lacks a button or its picture", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptRightDialog::~SeptRightDialog() {
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pAddFriendBtn, m_pSpriteAddFriend, m_pChatBtn,
+                                                             m_pSpriteChat, m_pKickMemberBtn, m_pSpriteKickMember}) {
+        CC_SAFE_RELEASE(member);
+    }
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool SeptRightDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptRightDialog";
+    if (member == "m_pAddFriendBtn") return bindCCBMember(m_pAddFriendBtn, node, owner, name);
+    if (member == "m_pSpriteAddFriend") return bindCCBMember(m_pSpriteAddFriend, node, owner, name);
+    if (member == "m_pChatBtn") return bindCCBMember(m_pChatBtn, node, owner, name);
+    if (member == "m_pSpriteChat") return bindCCBMember(m_pSpriteChat, node, owner, name);
+    if (member == "m_pKickMemberBtn") return bindCCBMember(m_pKickMemberBtn, node, owner, name);
+    if (member == "m_pSpriteKickMember") return bindCCBMember(m_pSpriteKickMember, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptRightDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickCloseBtn") return menu_selector(SeptRightDialog::onClickCloseBtn);
+    if (selector == "onClickAddFriendBtn") return menu_selector(SeptRightDialog::onClickAddFriendBtn);
+    if (selector == "onClickKickMemberBtn") return menu_selector(SeptRightDialog::onClickKickMemberBtn);
+    return nullptr;
+}
+
+void SeptRightDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    refreshButtons();
+}
+
+void SeptRightDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void SeptRightDialog::setMember(const SeptMemberInfo* member) { m_nMemberId = member ? member->getId() : 0; }
+
+SeptMemberInfo* SeptRightDialog::member() const { return SeptDataManager::getInstance()->findMemberById(m_nMemberId); }
+
+bool SeptRightDialog::mayKick(int rights, int ownPosition, int memberPosition) {
+    return (rights & kKickRight) != 0 && SeptDataManager::comparePositions(ownPosition, memberPosition) == 1;
+}
+
+void SeptRightDialog::refreshButtons() {
+    m_pAddFriendBtn->setEnabled(true);
+    m_pChatBtn->setEnabled(true);
+    m_pSpriteAddFriend->initWithFile(kAddFriendImage);
+    m_pSpriteChat->initWithFile(kChatImage);
+    SeptDataManager* septs = SeptDataManager::getInstance();
+    const int own = septs->getMemberPositionById(int(DataManager::getInstance()->getRoleInfo().id));
+    const SeptMemberInfo* shown = member();
+    const bool kick = shown && mayKick(septs->getMyPositionRights(), own, shown->getPosition());
+    m_pKickMemberBtn->setEnabled(kick);
+    if (CCSpriteFrame* frame =
+            CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kick ? kKickFrame : kKickDisabledFrame))
+        m_pSpriteKickMember->setDisplayFrame(frame);
+}
+
+void SeptRightDialog::onClickAddFriendBtn(CCObject*) {
+    const SeptMemberInfo* shown = member();
+    if (!shown) return;
+    if (uint32_t(shown->getId()) == DataManager::getInstance()->getRoleInfo().id)
+        return showMessageTips(text(kThatIsYouText).c_str());
+    if (BuddyDataManager::getInstance()->hasFriend(shown->getId()))
+        return showMessageTips(text(kAlreadyFriendText).c_str());
+    SenderWrapper::getInstance()->sendRequestAddFriend(uint32_t(shown->getId()), text(kFriendRequestText));
+    showLoading();
+    removeFromParentAndCleanup(true);
+}
+
+void SeptRightDialog::onClickKickMemberBtn(CCObject*) {
+    const SeptMemberInfo* shown = member();
+    if (!shown) return;
+    std::string message = text(kKickConfirmText);
+    replaceSeptMarker(message, 1, shown->getName());
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, message.c_str(), this,
+                        menu_selector(SeptRightDialog::onConfirmKick), nullptr);
+}
+
+void SeptRightDialog::onConfirmKick(CCObject*) {
+    const SeptMemberInfo* shown = member();
+    if (!shown) return;
+    SenderWrapper::getInstance()->sendDeleteMember(uint32_t(shown->getId()));
+    showLoading();
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "SeptBaseDialog.h"
+
+class SeptMemberInfo;
+namespace engine {
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// The operations on one other member of the clan: a friend request, and expelling the member,
+// which needs the kick right and an office above the member's.
+class SeptRightDialog : public SeptBaseDialog, public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_right_dialog.ccbi"; }
+    static const int kKickRight = 0x80;
+
+    // Null when the layout cannot be read or lacks a button or its picture.
+    static SeptRightDialog* createWithCCBI(const char* file);
+    ~SeptRightDialog() override;
+
+    // The member acted on, set before the dialog is shown. The dialog keeps the member's id and
+    // finds the member in the clan store when acting, since a new member list replaces the records.
+    void setMember(const SeptMemberInfo* member);
+    // The player may expel a member of that position: the kick right and a higher office.
+    static bool mayKick(int rights, int ownPosition, int memberPosition);
+
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg*) override {}
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+
+    engine::CCMenuItem* getKickMemberBtn() const { return m_pKickMemberBtn; }
+    void onConfirmKick(engine::CCObject* sender);
+
+private:
+    SeptRightDialog() = default;
+    // Null once the member has left the store's list.
+    SeptMemberInfo* member() const;
+    void refreshButtons();
+    void onClickAddFriendBtn(engine::CCObject* sender);
+    void onClickKickMemberBtn(engine::CCObject* sender);
+
+    int m_nMemberId = 0;
+    engine::CCMenuItem* m_pAddFriendBtn = nullptr;
+    engine::CCSprite* m_pSpriteAddFriend = nullptr;
+    engine::CCMenuItem* m_pChatBtn = nullptr;
+    engine::CCSprite* m_pSpriteChat = nullptr;
+    engine::CCMenuItem* m_pKickMemberBtn = nullptr;
+    engine::CCSprite* m_pSpriteKickMember = nullptr;
+};

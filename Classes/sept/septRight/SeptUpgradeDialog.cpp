@@ -1,0 +1,113 @@
+#include "SeptUpgradeDialog.h"
+
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptConfig.h"
+#include "SeptDataManager.h"
+#include "SeptMarkers.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <cstring>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* const kLabelNames[] = {"m_pLabelCurrentLevel",   "m_pLabelNextLevel",   "m_pLabelCurrentSize",
+                                   "m_pLabelNextSize",       "m_pLabelCurrentTask", "m_pLabelNextTask",
+                                   "m_pLabelNeedContribute", "m_pLabelContribute"};
+const int kLevelledUp = 1408;
+const unsigned kLevelledUpText = 40009;
+const unsigned kTooLittleContributeText = 40074;
+
+}  // namespace
+
+SeptUpgradeDialog* SeptUpgradeDialog::createWithCCBI(const char* file) {
+    SeptUpgradeDialog* dialog = new SeptUpgradeDialog();
+    bool bound = dialog->initWithCCBI(file) && dialog->getRootNode();
+    for (CCLabelTTF* label : dialog->m_labels) bound = bound && label;
+    if (!bound) {
+        CCLog("SeptUpgradeDialog: %s lacks one of its labels", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptUpgradeDialog::~SeptUpgradeDialog() {
+    for (CCLabelTTF* label : m_labels) CC_SAFE_RELEASE(label);
+}
+
+bool SeptUpgradeDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    for (int i = 0; i < kLabels; ++i)
+        if (std::strcmp(name, kLabelNames[i]) == 0) return bindCCBMember(m_labels[i], node, "SeptUpgradeDialog", name);
+    return false;
+}
+
+SEL_MenuHandler SeptUpgradeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickLevelupBtn") return menu_selector(SeptUpgradeDialog::onClickLevelupBtn);
+    if (selector == "onClickCloseBtn") return menu_selector(SeptUpgradeDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void SeptUpgradeDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void SeptUpgradeDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool SeptUpgradeDialog::initDialog() {
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    if (!sept) return true;
+    SeptConfig* config = SeptConfig::getInstance();
+    const SeptLevelCfg* now = config->getSeptLevelCfg(sept->getLevel());
+    const SeptLevelCfg* next = config->getSeptLevelCfg(sept->getLevel() + 1);
+    auto show = [this](Label label, int value) { m_labels[label]->setString(std::to_string(value).c_str()); };
+    show(kCurrentLevel, sept->getLevel());
+    show(kNextLevel, sept->getLevel() + 1);
+    show(kContribute, sept->getContribute());
+    // A level without a row leaves its labels as the layout has them.
+    if (now) {
+        show(kCurrentSize, now->members);
+        show(kCurrentTask, now->task_count);
+        show(kNeedContribute, now->upcontribute);
+    }
+    if (next) {
+        show(kNextSize, next->members);
+        show(kNextTask, next->task_count);
+    }
+    return true;
+}
+
+void SeptUpgradeDialog::onClickLevelupBtn(CCObject*) {
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    const SeptLevelCfg* now = sept ? SeptConfig::getInstance()->getSeptLevelCfg(sept->getLevel()) : nullptr;
+    if (!now) return;
+    if (unsigned(sept->getContribute()) < unsigned(now->upcontribute)) {
+        showMessageTips(QorvLanguage::getInstance()->getText(kTooLittleContributeText).c_str());
+        return;
+    }
+    SenderWrapper::getInstance()->sendUpLevel();
+}
+
+void SeptUpgradeDialog::onNotification(NotificationMsg* message) {
+    if (message->id != kLevelledUp) return;
+    std::string text = QorvLanguage::getInstance()->getText(kLevelledUpText);
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    replaceSeptMarker(text, 1, std::to_string(sept ? sept->getLevel() : 0));
+    showMessageTips(text.c_str());
+    removeFromParentAndCleanup(true);
+}

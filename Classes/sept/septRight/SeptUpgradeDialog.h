@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "SeptBaseDialog.h"
+
+namespace engine {
+class CCLabelTTF;
+}
+
+// What the clan's next level brings (member cap, clan tasks) and costs in contribute; sends the
+// level-up when the contribute suffices and closes once the server has levelled the clan up.
+class SeptUpgradeDialog : public SeptBaseDialog, public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_levelup_dialog.ccbi"; }
+
+    // Null when the layout cannot be read or lacks one of its eight labels.
+    static SeptUpgradeDialog* createWithCCBI(const char* file);
+    ~SeptUpgradeDialog() override;
+
+    // Fills the labels from the clan record and the level rows; true.
+    virtual bool initDialog();
+    void onNotification(NotificationMsg* message) override;
+    void onEnter() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+
+private:
+    enum Label {
+        kCurrentLevel,
+        kNextLevel,
+        kCurrentSize,
+        kNextSize,
+        kCurrentTask,
+        kNextTask,
+        kNeedContribute,
+        kContribute,
+        kLabels
+    };
+
+    SeptUpgradeDialog() = default;
+    void onClickLevelupBtn(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_labels[kLabels] = {};
+};

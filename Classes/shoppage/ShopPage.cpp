@@ -1,0 +1,686 @@
+#include "ShopPage.h"
+
+#include <cstring>
+#include <string>
+
+#include "ActivityDataManager.h"
+#include "BuyItemPage.h"
+#include "CCDirector.h"
+#include "ComPurchaseDialog.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "EquipmentInfo.h"
+#include "FreePickCardModel.h"
+#include "GameServices.h"
+#include "HappyTableManager.h"
+#include "ICommonUi.h"
+#include "KnightInfo.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RechargeDialog.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "SeptDataManager.h"
+#include "ShopItemTableViewCell.h"
+#include "ShopRebateModule.h"
+#include "TipsNum.h"
+#include "TipsNumLoader.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCRotateBy.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "textures/CCTextureCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/CCTableViewMenu.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/shop_page.ccbi";
+const char* const kCellLayout = "ui_ccb/shop_listcell.ccbi";
+const char* const kSheet = "ui_shop.plist";
+const CCSize kCellSize(621.4f, 262);
+const int kLotteryPanelTag = 103;
+const int kFirstChargeActivity = 1001;
+const int kTaken = 3;
+const int kLoadingSeconds = 15;
+
+// Notifications.
+const int kExchanged = 1201;
+const int kSaleItemPurchased = 1211;
+const int kItemPurchased = 1212;
+const int kItemUsed = 1213;
+const int kFreePicks = 1293;
+const int kItemsChanged = 1298;
+const int kGoldBlockDonated = 1410;
+const int kNameChanged = 1412;
+const int kBraveTokenUsed = 1413;
+const int kBeautyNiceUsed = 1414;
+const int kTreasureBoxOpened = 1415;
+const int kDailyGiftBought = 1416;
+const int kGuideStep = 1309;
+const int kOpenActivityPage = 1119;
+const int kOpenTaskMapPage = 1138;
+const int kOpenBloodBattlePage = 1287;
+const int kOpenBeautyPage = 1359;
+const int kOpenSeptDevelopPage = 1386;
+const int kOpenRotaryTable = 1448;
+
+// Texts.
+const unsigned kBoughtText = 26001;
+const unsigned kUsedText = 26002;
+const unsigned kStackFullText = 26004;
+const unsigned kExchangeText = 26013;
+const unsigned kUseLevelText = 22004;
+const unsigned kNoUsesText = 99940;
+const unsigned kBeautyLevelText = 45048;
+const unsigned kNoClanText = 40038;
+const unsigned kClanLevelText = 99905;
+const unsigned kRenameLevelText = 99935;
+const unsigned kNoKeyText = 99937;
+const unsigned kRotaryClosedText = 40215;
+const unsigned kGainsText = 32045;
+const unsigned kSeparatorText = 10090;
+const unsigned kGoldText = 10051;
+const unsigned kMoneyText = 10052;
+const unsigned kTaskMapLevelText = 26040;
+const unsigned kCompoundLevelText = 99929;
+const unsigned kActivityLevelText = 45076;
+const int kBraveTokenItem = 3010;
+const int kBeautyNiceItem = 3008;
+const int kMaxCardSizeCode = 10001;
+
+QorvLanguage* words() { return QorvLanguage::getInstance(); }
+void tip(unsigned text) { showMessageTips(words()->getText(text).c_str()); }
+void levelTip(int level, unsigned text) { showMessageTips((std::to_string(level) + words()->getText(text)).c_str()); }
+void namedTip(unsigned text, const std::string& name) {
+    showMessageTips(words()->getTextWithStrings(text, {name.c_str()}).c_str());
+}
+void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
+}
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+}
+void hideLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+int integerOf(CCObject* object, int fallback) {
+    auto* value = dynamic_cast<CCInteger*>(object);
+    return value ? value->getValue() : fallback;
+}
+int role_level() { return DataManager::getInstance()->getRoleInfo().level; }
+int playerGold() {
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    return role.purchased_gold + role.presented_gold;
+}
+
+}  // namespace
+
+ShopPage::ItemIdOnCellIndexObj* ShopPage::ItemIdOnCellIndexObj::create(unsigned int cellIndex, int itemId) {
+    ItemIdOnCellIndexObj* record = new ItemIdOnCellIndexObj;
+    record->cellIndex = cellIndex;
+    record->itemId = itemId;
+    record->autorelease();
+    return record;
+}
+
+ShopPage* ShopPage::create() {
+    ShopPage* page = new ShopPage;
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* ShopPage::scene() {
+    ShopPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create("ShopPage");
+    if (scene) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+ShopPage::~ShopPage() {
+    CC_SAFE_RELEASE(m_pRootNode);
+    CC_SAFE_RELEASE(m_pShopContentNode);
+    for (CCMenuItem*& button : m_pTabBtn) CC_SAFE_RELEASE(button);
+    CC_SAFE_RELEASE(m_pFlagRechargeGift);
+    CC_SAFE_RELEASE(m_pTipsNum);
+    CC_SAFE_RELEASE(m_pItemList);
+    CC_SAFE_RELEASE(m_pImageLoader);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool ShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    static const char* const kTabs[kTabCount] = {"m_pTabBtnBox", "m_pTabBtnGift", "m_pTabBtnItem", "m_pTabBtnLottery"};
+    for (int i = 0; i < kTabCount; ++i)
+        if (std::strcmp(memberName, kTabs[i]) == 0) return bindCCBMember(m_pTabBtn[i], node, "ShopPage", memberName);
+    if (std::strcmp(memberName, "m_pShopContentNode") == 0)
+        return bindCCBMember(m_pShopContentNode, node, "ShopPage", memberName);
+    if (std::strcmp(memberName, "m_pFlagRechargeGift") == 0)
+        return bindCCBMember(m_pFlagRechargeGift, node, "ShopPage", memberName);
+    if (std::strcmp(memberName, "m_pTipsNum") == 0) return bindCCBMember(m_pTipsNum, node, "ShopPage", memberName);
+    if (std::strcmp(memberName, "pTmpMenu") == 0) {
+        auto* menu = dynamic_cast<CCTableViewMenu*>(node);
+        if (menu && m_pTableView) {
+            float scaleX = 1, scaleY = 1;
+            for (CCNode* n = m_pTableView; n; n = n->getParent()) {
+                scaleX *= n->getScaleX();
+                scaleY *= n->getScaleY();
+            }
+            const CCPoint origin = m_pTableView->convertToWorldSpace(CCPointZero);
+            const CCSize view = m_pTableView->getViewSize();
+            menu->setTouchRect(CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY));
+        }
+        return menu != nullptr;
+    }
+    return false;
+}
+
+SEL_MenuHandler ShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    static const struct {
+        const char* name;
+        SEL_MenuHandler handler;
+    } kSelectors[] = {
+        {"onTabItemClick", menu_selector(ShopPage::onTabItemClick)},
+        {"onChargeClick", menu_selector(ShopPage::onChargeClick)},
+        {"onCellUseBtnClick", menu_selector(ShopPage::onCellUseBtnClick)},
+        {"onCellBuyBtnClick", menu_selector(ShopPage::onCellBuyBtnClick)},
+        {"onCellExchangeBtnClick", menu_selector(ShopPage::onCellExchangeBtnClick)},
+        {"onCellGainBtnClick", menu_selector(ShopPage::onCellGainBtnClick)},
+    };
+    for (const auto& selector : kSelectors)
+        if (std::strcmp(name, selector.name) == 0) return selector.handler;
+    return nullptr;
+}
+
+int ShopPage::tabOfParam(CCObject* param) {
+    switch (integerOf(param, 0)) {
+        case 102:
+        case 103:
+            return kTabMenuIndexGift;
+        case 105:
+            return kTabMenuIndexLottery;
+        default:
+            return kTabMenuIndexBox;
+    }
+}
+
+CCArray* ShopPage::itemsOfTab(int tab) {
+    CCArray* items = CCArray::create();
+    ConfigDataManager* config = ConfigDataManager::getInstance();
+    CCDictElement* element = nullptr;
+    if (tab == kTabMenuIndexBox || tab == kTabMenuIndexGift) {
+        const int tag = tab == kTabMenuIndexBox ? 2 : 1;
+        CCDictionary* sales = config->getSaleItemCfgs();
+        CCDICT_FOREACH(sales, element) {
+            auto* item = dynamic_cast<SaleItemCfg*>(element->getObject());
+            if (item && item->tag == tag && item->is_show) items->addObject(item);
+        }
+    } else if (tab == kTabMenuIndexItem) {
+        CCDictionary* games = config->getGameItemCfgs();
+        CCDICT_FOREACH(games, element) {
+            auto* item = dynamic_cast<GameItemCfg*>(element->getObject());
+            if (item && item->is_show) items->addObject(item);
+        }
+    }
+    return items;
+}
+
+bool ShopPage::init() {
+    if (!CCLayer::init()) return false;
+    m_pImageLoader = new CCAsynImageLoader;
+    m_cellSize = kCellSize;
+    m_pRootNode = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
+    if (!m_pRootNode || !m_pShopContentNode) {
+        CCLog("ShopPage: %s lacks its page or its content node", kLayout);
+        return false;
+    }
+    m_pRootNode->retain();
+    addChild(m_pRootNode, 10);
+    const int tab = tabOfParam(SceneManager::getInstance()->getSceneParam1());
+    if (CCMenuItem* button = m_pTabBtn[tab]) {
+        button->selected();
+        onTabItemClick(button);
+    }
+    startRechargeFlag();
+    if (m_pTipsNum) m_pTipsNum->setNumber(FreePickCardModel::getInstance()->getFreePickCount());
+    return true;
+}
+
+void ShopPage::startRechargeFlag() {
+    if (!m_pFlagRechargeGift) return;
+    if (ActivityDataManager::getInstance()->getActivityState(kFirstChargeActivity) == kTaken) {
+        m_pFlagRechargeGift->setVisible(false);
+        return;
+    }
+    m_pFlagRechargeGift->setVisible(true);
+    CCArray* steps = CCArray::create();
+    steps->addObject(CCDelayTime::create(4));
+    for (int i = 0; i < 3; ++i) {
+        steps->addObject(CCRotateBy::create(0.05f, 40));
+        steps->addObject(CCRotateBy::create(0.1f, -80));
+        steps->addObject(CCRotateBy::create(0.05f, 40));
+    }
+    m_pFlagRechargeGift->runAction(CCRepeatForever::create(CCSequence::create(steps)));
+}
+
+void ShopPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    slideIn();
+}
+
+void ShopPage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void ShopPage::slideIn() {
+    if (m_pTableView && m_pItemList && m_pItemList->count() > 0)
+        m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, CCTableViewAction::kFromRight));
+}
+
+void ShopPage::onTabItemClick(CCObject* sender) {
+    auto* button = dynamic_cast<CCMenuItem*>(sender);
+    if (!button) return;
+    m_nCurrentTab = button->getTag() - 1;
+    for (CCMenuItem* tab : m_pTabBtn)
+        if (tab && tab != button) tab->unselected();
+    button->selected();
+    if (button->getTag() == kTabMenuIndexLottery + 1) {
+        post(kGuideStep);
+    } else if (CCNode* lottery = m_pRootNode->getChildByTag(kLotteryPanelTag)) {
+        lottery->removeFromParentAndCleanup(true);
+        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    }
+    if (!m_pTableView) {
+        createTableView();
+        return;
+    }
+    rebuildList();
+    m_pTableView->reloadData();
+    slideIn();
+}
+
+void ShopPage::createTableView() {
+    m_pTableView = CCTableView::create(this, CCSizeZero);
+    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTableView->ignoreAnchorPointForPosition(false);
+    m_pTableView->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    const CCSize size = m_pShopContentNode->getContentSize();
+    m_pTableView->setPosition(CCPoint(size.width / 2, size.height / 2));
+    m_pTableView->setViewSize(size);
+    m_pTableView->setDelegate(this);
+    m_pShopContentNode->addChild(m_pTableView);
+    rebuildList();
+    m_pTableView->reloadData();
+}
+
+void ShopPage::rebuildList() {
+    CC_SAFE_RELEASE(m_pItemList);
+    m_pItemList = itemsOfTab(m_nCurrentTab);
+    m_pItemList->retain();
+}
+
+CCSize ShopPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
+
+unsigned int ShopPage::numberOfCellsInTableView(CCTableView*) { return m_pItemList ? m_pItemList->count() : 1; }
+
+CCTableViewCell* ShopPage::tableCellAtIndex(CCTableView* table, unsigned int index) {
+    auto* cell = dynamic_cast<ShopItemTableViewCell*>(table->dequeueCell());
+    if (!cell) {
+        cell = dynamic_cast<ShopItemTableViewCell*>(createNodeFromCCBI(
+            kCellLayout, this, nullptr, "ShopItemTableViewCell", ShopItemTableViewCellLoader::loader()));
+        if (!cell) return nullptr;
+        cell->setAnchorPoint(CCPointZero);
+        cell->setPosition(CCPointZero);
+        cell->setImageLoader(m_pImageLoader);
+    }
+    if (m_pItemList && index < m_pItemList->count()) {
+        cell->setCellIndex(int(index));
+        cell->setItem(dynamic_cast<ItemCfg*>(m_pItemList->objectAtIndex(index)));
+    }
+    return cell;
+}
+
+void ShopPage::refreshSelectedCell() {
+    if (!m_pTableView || m_nSelectedIndex < 0 || !m_pItemList || unsigned(m_nSelectedIndex) >= m_pItemList->count())
+        return;
+    auto* cell = dynamic_cast<ShopItemTableViewCell*>(m_pTableView->cellAtIndex(unsigned(m_nSelectedIndex)));
+    if (!cell) return;
+    cell->setCellIndex(m_nSelectedIndex);
+    cell->setItem(dynamic_cast<ItemCfg*>(m_pItemList->objectAtIndex(unsigned(m_nSelectedIndex))));
+}
+
+void ShopPage::setPriceNode(CCNode* node, int priceType, int price, const char* caption) {
+    if (!node) return;
+    if (auto* icon = dynamic_cast<CCSprite*>(node->getChildByTag(1))) {
+        const char* frame = priceType == 2 ? "icon_money.png" : priceType == 1 ? "icon_gold.png" : nullptr;
+        CCSpriteFrame* found = frame ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) : nullptr;
+        if (found) icon->setDisplayFrame(found);
+    }
+    if (auto* amount = dynamic_cast<CCLabelTTF*>(node->getChildByTag(2)))
+        amount->setString(std::to_string(price).c_str());
+    if (caption)
+        if (auto* label = dynamic_cast<CCLabelTTF*>(node->getChildByTag(3))) label->setString(caption);
+}
+
+void ShopPage::onChargeClick(CCObject*) { RechargeDialog::showDialog(); }
+
+ShopPage::ItemIdOnCellIndexObj* ShopPage::pressedRecord(CCObject* sender) {
+    auto* button = dynamic_cast<CCMenuItem*>(sender);
+    auto* record = button ? dynamic_cast<ItemIdOnCellIndexObj*>(button->getUserObject()) : nullptr;
+    m_nSelectedIndex = record ? int(record->cellIndex) : -1;
+    return record;
+}
+
+void ShopPage::onCellBuyBtnClick(CCObject* sender) {
+    ItemIdOnCellIndexObj* record = pressedRecord(sender);
+    if (!record) return;
+    ConfigDataManager* config = ConfigDataManager::getInstance();
+    const ItemCfg* item = nullptr;
+    if (m_nCurrentTab == kTabMenuIndexItem) {
+        item = config->getGameItemCfg(record->itemId);
+        if (!item) return;
+        if (DataManager::getInstance()->getItemCountByInfoId(item->id) >= item->max_stack_size) {
+            namedTip(kStackFullText, item->name);
+            return;
+        }
+    } else if (m_nCurrentTab == kTabMenuIndexBox || m_nCurrentTab == kTabMenuIndexGift) {
+        const SaleItemCfg* sale = config->getSaleItemCfg(record->itemId);
+        if (!sale) return;
+        DataManager* data = DataManager::getInstance();
+        if (sale->sale_type != 4 && sale->sale_type != 5 &&
+            int(data->getCardCount()) + sale->value_2 > data->getRoleInfo().max_card_size) {
+            showErrorTips(kMaxCardSizeCode);
+            return;
+        }
+        item = sale;
+    } else {
+        return;
+    }
+    if (item->price_type == 1 && uint32_t(playerGold()) < ShopRebateModule::getInstance()->getRebatePrice(item, 1)) {
+        if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(4)) shortage->show();
+        return;
+    }
+    BuyItemPage::showWithItem(item, 1, -1);
+}
+
+void ShopPage::onCellUseBtnClick(CCObject* sender) {
+    ItemIdOnCellIndexObj* record = pressedRecord(sender);
+    if (!record) return;
+    DataManager::Item held = DataManager::getInstance()->findItemByInfoId(record->itemId);
+    if (!held || !held->cfg) return;
+    const GameItemCfg* cfg = held->cfg;
+    if (role_level() < cfg->open_level) {
+        levelTip(cfg->open_level, kUseLevelText);
+        return;
+    }
+    if (!ShopRebateModule::getInstance()->canUseItem(held.get())) {
+        tip(kNoUsesText);
+        return;
+    }
+    useItem(cfg, held->id, cfg->value);
+}
+
+void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
+    const int level = role_level();
+    SenderWrapper* sender = SenderWrapper::getInstance();
+    switch (cfg->type) {
+        case 12:
+        case 13:
+        case 18:
+        case 19:
+            if (level >= 10)
+                post(kOpenBeautyPage);
+            else
+                tip(kBeautyLevelText);
+            return;
+        case 14:
+            // The clan donation dialog is not in this build: the level and clan checks only.
+            if (level < 40)
+                levelTip(40, kClanLevelText);
+            else if (!SeptDataManager::getInstance()->hasSept())
+                tip(kNoClanText);
+            return;
+        case 15:
+            // The rename dialog is not in this build: the level check only.
+            if (level < 50) tip(kRenameLevelText);
+            return;
+        case 16: {
+            const TreasureBoxCfg* box = ConfigDataManager::getInstance()->getTreasureBoxCfg(unsigned(value));
+            const GameItemCfg* key = box ? ConfigDataManager::getInstance()->getGameItemCfg(box->value) : nullptr;
+            if (!key) return;
+            DataManager::Item heldKey = DataManager::getInstance()->findItemByInfoId(key->id);
+            if (!heldKey) {
+                namedTip(kNoKeyText, key->name);
+                return;
+            }
+            showLoading();
+            sender->sendOpenTreasureBox(heldId, heldKey->id);
+            return;
+        }
+        case 21:
+        case 24:
+            showLoading();
+            sender->sendUseDeadBattleBraveToken(heldId);
+            return;
+        case 22:
+            if (HappyTableManager::getInstance()->isOpen())
+                post(kOpenRotaryTable);
+            else
+                tip(kRotaryClosedText);
+            return;
+        case 23:
+            post(kOpenActivityPage);
+            return;
+        default:
+            showLoading();
+            sender->sendUseItem(heldId);
+            return;
+    }
+}
+
+void ShopPage::onCellExchangeBtnClick(CCObject* sender) {
+    ItemIdOnCellIndexObj* record = pressedRecord(sender);
+    if (!record) return;
+    m_uExchangeItemId = uint32_t(record->itemId);
+    DataManager::Item held = DataManager::getInstance()->findItemByInfoId(record->itemId);
+    if (!held || !held->cfg) return;
+    if (held->cfg->type == 23) {
+        post(kOpenActivityPage);
+        return;
+    }
+    const ExchangeCardCfg* exchange = ConfigDataManager::getInstance()->getExchangeCardCfg(held->cfg->value);
+    if (!exchange) return;
+    const std::string count = std::to_string(exchange->value_2);
+    const std::string text = words()->getTextWithStrings(kExchangeText, {count.c_str(), held->cfg->name.c_str()});
+    ConfirmDialog::showOkCancel(text.c_str(), this, menu_selector(ShopPage::confirmExchange), nullptr);
+}
+
+void ShopPage::confirmExchange(CCObject*) {
+    DataManager::Item held = DataManager::getInstance()->findItemByInfoId(int(m_uExchangeItemId));
+    if (!held) return;
+    showLoading();
+    SenderWrapper::getInstance()->sendExchangeCard(held->id);
+}
+
+void ShopPage::onCellGainBtnClick(CCObject* sender) {
+    ItemIdOnCellIndexObj* record = pressedRecord(sender);
+    if (!record) return;
+    m_uExchangeItemId = uint32_t(record->itemId);
+    if (m_nCurrentTab != kTabMenuIndexItem) return;
+    const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(record->itemId);
+    if (!item) return;
+    const int level = role_level();
+    switch (item->type) {
+        case 25:
+            if (level >= 35)
+                post(kOpenActivityPage, CCInteger::create(301), CCInteger::create(4));
+            else
+                tip(kActivityLevelText);
+            return;
+        case 7:
+            if (level >= 20)
+                post(kOpenTaskMapPage);
+            else
+                tip(kTaskMapLevelText);
+            return;
+        case 10:
+            if (level >= 20)
+                post(kOpenBloodBattlePage);
+            else
+                levelTip(20, kCompoundLevelText);
+            return;
+        case 14:
+            if (level < 40)
+                levelTip(40, kClanLevelText);
+            else if (SeptDataManager::getInstance()->hasSept())
+                post(kOpenSeptDevelopPage);
+            else
+                tip(kNoClanText);
+            return;
+        default:
+            return;
+    }
+}
+
+void ShopPage::showCardAward(CCDictionary* card) {
+    auto* id = card ? dynamic_cast<CCInteger*>(card->objectForKey("id")) : nullptr;
+    auto* type = card ? dynamic_cast<CCInteger*>(card->objectForKey("type")) : nullptr;
+    if (id && type) GameServices::ui().showAwardScene(type->getValue(), id->getValue(), 0);
+}
+
+void ShopPage::showTreasureBoxGains(CCArray* gains) {
+    std::string text;
+    DataManager* data = DataManager::getInstance();
+    const unsigned count = gains ? gains->count() : 0;
+    for (unsigned i = 0; i < count; ++i) {
+        auto* gain = dynamic_cast<CCDictionary*>(gains->objectAtIndex(i));
+        if (!gain) continue;
+        const std::string type = gain->valueForKey("type")->getCString();
+        const int id = integerOf(gain->objectForKey("id"), 0);
+        const int size = integerOf(gain->objectForKey("size"), 0);
+        std::string name;
+        if (type == "hero") {
+            if (const KnightInfo* knight = data->findKnightById(uint32_t(id)))
+                if (knight->cfg) name = knight->cfg->name;
+        } else if (type == "equpment") {
+            if (const EquipmentInfo* equipment = data->findEquipmentById(uint32_t(id)))
+                if (equipment->cfg) name = equipment->cfg->name;
+        } else if (type == "item") {
+            if (DataManager::Item item = data->findItemById(uint32_t(id)))
+                if (item->cfg) name = item->cfg->name;
+        } else if (type == "gold") {
+            name = words()->getText(kGoldText);
+        } else if (type == "money") {
+            name = words()->getText(kMoneyText);
+        }
+        if (name.empty()) continue;
+        text += name + "*" + std::to_string(size);
+        if (i + 1 < count) text += words()->getText(kSeparatorText);
+    }
+    ConfirmDialog::show(ConfirmDialog::kModeOk, (words()->getText(kGainsText) + text).c_str(), nullptr, nullptr,
+                        nullptr);
+}
+
+void ShopPage::onPurchaseReply(NotificationMsg* message) {
+    hideLoading();
+    if (integerOf(message->first, -1) != 0) return;
+    auto* bought = dynamic_cast<CCDictionary*>(message->second);
+    if (!bought) return;
+    if (auto* card = dynamic_cast<CCDictionary*>(bought->objectForKey("card"))) {
+        showCardAward(card);
+        return;
+    }
+    if (const SaleItemCfg* sale =
+            ConfigDataManager::getInstance()->getSaleItemCfg(integerOf(bought->objectForKey("sale_item_info_id"), 0)))
+        namedTip(kBoughtText, sale->name);
+}
+
+void ShopPage::onNotification(NotificationMsg* message) {
+    ConfigDataManager* config = ConfigDataManager::getInstance();
+    switch (message->id) {
+        case kExchanged:
+            hideLoading();
+            if (integerOf(message->first, -1) == 0) {
+                showCardAward(dynamic_cast<CCDictionary*>(message->second));
+                refreshSelectedCell();
+            }
+            return;
+        case kSaleItemPurchased:
+            onPurchaseReply(message);
+            return;
+        case kItemPurchased:
+        case kItemUsed: {
+            hideLoading();
+            const int ret = integerOf(message->first, -1);
+            if (message->id == kItemUsed && ret != 0) showErrorTips(ret);
+            if (ret == 0 && !message->second) return;
+            if (ret == 0)
+                if (const GameItemCfg* item = config->getGameItemCfg(integerOf(message->second, 0)))
+                    namedTip(message->id == kItemPurchased ? kBoughtText : kUsedText, item->name);
+            refreshSelectedCell();
+            return;
+        }
+        case kFreePicks:
+            if (m_pTipsNum) m_pTipsNum->setNumber(integerOf(message->first, 0));
+            return;
+        case kItemsChanged:
+        case kNameChanged:
+            refreshSelectedCell();
+            return;
+        case kGoldBlockDonated:
+            if (m_pTableView) CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
+            return;
+        case kBraveTokenUsed:
+        case kBeautyNiceUsed:
+            if (const GameItemCfg* item =
+                    config->getGameItemCfg(message->id == kBraveTokenUsed ? kBraveTokenItem : kBeautyNiceItem))
+                namedTip(kUsedText, item->name);
+            refreshSelectedCell();
+            return;
+        case kTreasureBoxOpened:
+            hideLoading();
+            if (integerOf(message->first, -1) == 0) {
+                showTreasureBoxGains(dynamic_cast<CCArray*>(message->second));
+                refreshSelectedCell();
+            }
+            return;
+        case kDailyGiftBought:
+            hideLoading();
+            refreshSelectedCell();
+            return;
+        default:
+            return;
+    }
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class CCAsynImageLoader;
+class ItemCfg;
+class TipsNum;
+namespace engine {
+class CCArray;
+class CCDictionary;
+class CCLabelTTF;
+class CCMenuItem;
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The shop: the tabs of boxes and gifts (sale items) and items (game items) list their rows; the
+// page answers every row button (buy, use, exchange, gain), sends the item requests and shows
+// their results.
+class ShopPage : public engine::CCLayer,
+                 public engine::extension::CCTableViewDataSource,
+                 public engine::extension::CCTableViewDelegate,
+                 public engine::extension::CCBMemberVariableAssigner,
+                 public engine::extension::CCBSelectorResolver,
+                 public ObserverProtocol {
+public:
+    static const int kTabMenuIndexBox = 0;
+    static const int kTabMenuIndexGift = 1;
+    static const int kTabMenuIndexItem = 2;
+    static const int kTabMenuIndexLottery = 3;
+    static const int kTabCount = 4;
+
+    // The row and item a row button belongs to.
+    class ItemIdOnCellIndexObj : public engine::CCObject {
+    public:
+        static ItemIdOnCellIndexObj* create(unsigned int cellIndex, int itemId);
+        unsigned int cellIndex = 0;
+        int itemId = 0;
+    };
+
+    static ShopPage* create();
+    static engine::CCScene* scene();
+    ~ShopPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void onNotification(NotificationMsg* message) override;
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
+    void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
+    void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    // Fills a price block: child 1 the currency icon, 2 the amount, 3 the caption when given.
+    static void setPriceNode(engine::CCNode* node, int priceType, int price, const char* caption);
+    // The first tab the scene's payload asks for: 101 boxes, 102 and 103 gifts, 105 lottery.
+    static int tabOfParam(engine::CCObject* param);
+    // The rows of a tab, in the tables' order.
+    static engine::CCArray* itemsOfTab(int tab);
+
+    int getCurrentTab() const { return m_nCurrentTab; }
+    engine::CCArray* getItemList() const { return m_pItemList; }
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    engine::CCMenuItem* getTabButton(int index) const { return m_pTabBtn[index]; }
+    int getSelectedIndex() const { return m_nSelectedIndex; }
+
+    void onTabItemClick(engine::CCObject* sender);
+    void onChargeClick(engine::CCObject* sender);
+    void onCellUseBtnClick(engine::CCObject* sender);
+    void onCellBuyBtnClick(engine::CCObject* sender);
+    void onCellExchangeBtnClick(engine::CCObject* sender);
+    void onCellGainBtnClick(engine::CCObject* sender);
+
+private:
+    ShopPage() = default;
+    void createTableView();
+    void rebuildList();
+    void slideIn();
+    void refreshSelectedCell();
+    void startRechargeFlag();
+    ItemIdOnCellIndexObj* pressedRecord(engine::CCObject* sender);
+    void useItem(const ItemCfg* cfg, unsigned int heldId, int value);
+    void confirmExchange(engine::CCObject* sender);
+    void showCardAward(engine::CCDictionary* card);
+    void showTreasureBoxGains(engine::CCArray* gains);
+    void onPurchaseReply(NotificationMsg* message);
+
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCNode* m_pShopContentNode = nullptr;
+    engine::CCMenuItem* m_pTabBtn[kTabCount] = {};
+    engine::CCSprite* m_pFlagRechargeGift = nullptr;
+    TipsNum* m_pTipsNum = nullptr;
+    int m_nCurrentTab = kTabMenuIndexBox;
+    engine::CCArray* m_pItemList = nullptr;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    engine::CCSize m_cellSize;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+    int m_nSelectedIndex = -1;
+    uint32_t m_uExchangeItemId = 0;
+};

@@ -1,0 +1,406 @@
+#include "MapScene.h"
+
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "DungeonManager.h"
+#include "EliteDungeonManager.h"
+#include "GuideManager.h"
+#include "LoadingPage.h"
+#include "MapData.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RestCopyDlg.h"
+#include "SenderWrapper.h"
+#include "TaskModel.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCScaleTo.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "com/ZintMenu.h"
+#include "com/ZintTableView.h"
+#include "SceneManager.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTabMenu.h"
+#include "tools/CCTableViewAction.h"
+
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char kSceneName[] = "MapScene";
+const char kSheet[] = "ui_map.plist";
+const int kNormalCopyPage = 1102, kEliteCopyPage = 1458, kHomePage = 1105;
+const int kNormalListLoaded = 1233, kEliteListLoaded = 1454, kNormalReset = 1235, kEliteReset = 1456;
+const int kGuideProgress = 1309, kCopyGuideGroup = 16;
+const int kLoadingSeconds = 15;
+const unsigned kResetsLeftText = 10016, kOpenLevelText = 10094, kNormalTabLevelText = 99964, kNoResetText = 44008;
+const int kOpenStateOpen = 2, kOpenStateFinished = 3;
+const float kTableMove = 0.3f, kTableStagger = 0.02f;
+const int kTableEntry = CCTableViewAction::kFromBelow;
+const int kEntriesPerRow = 3;
+const float kEntryMargin = 10;
+
+void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
+}
+
+void setText(CCLabelTTF* label, const std::string& text) {
+    if (label) label->setString(text.c_str());
+}
+
+template <typename Manager>
+MapData* managerList() {
+    return Manager::getInstance()->createMapData();
+}
+
+}  // namespace
+
+MapScene* MapScene::create() {
+    MapScene* page = new MapScene();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* MapScene::scene() {
+    MapScene* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+MapScene::~MapScene() {
+    CC_SAFE_RELEASE(m_pRows);
+    CC_SAFE_RELEASE(m_pEntriesById);
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pSpriteFlag, m_pTabMenuNode, m_pTabBtn1, m_pTabBtn2,
+                                                            m_pBackBtn, m_pLabelDesc, m_pLabelCopyDesc, m_pTabMenu}) {
+        CC_SAFE_RELEASE(member);
+    }
+    NotificationManager::getInstance()->removeObserver(this);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool MapScene::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pSpriteFlag") return bindCCBMember(m_pSpriteFlag, node, kSceneName, name);
+    if (member == "m_pTabMenuNode") return bindCCBMember(m_pTabMenuNode, node, kSceneName, name);
+    if (member == "m_pTabBtn1") return bindCCBMember(m_pTabBtn1, node, kSceneName, name);
+    if (member == "m_pTabBtn2") return bindCCBMember(m_pTabBtn2, node, kSceneName, name);
+    if (member == "m_pBackBtn") return bindCCBMember(m_pBackBtn, node, kSceneName, name);
+    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kSceneName, name);
+    if (member == "m_pLabelCopyDesc") return bindCCBMember(m_pLabelCopyDesc, node, kSceneName, name);
+    if (member == "m_pTabMenu") return bindCCBMember(m_pTabMenu, node, kSceneName, name);
+    return false;
+}
+
+SEL_MenuHandler MapScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickBackBtn") return menu_selector(MapScene::onClickBackBtn);
+    if (selector == "onClickResetBtn") return menu_selector(MapScene::onClickResetBtn);
+    if (selector == "onClickTabBtn") return menu_selector(MapScene::onClickTabBtn);
+    return nullptr;
+}
+
+bool MapScene::hasAllMembers() const {
+    return m_pSpriteFlag && m_pTabMenuNode && m_pTabBtn1 && m_pTabBtn2 && m_pBackBtn && m_pLabelDesc &&
+           m_pLabelCopyDesc && m_pTabMenu;
+}
+
+bool MapScene::init() {
+    if (!CCLayer::init()) return false;
+    m_pRows = CCArray::create();
+    m_pRows->retain();
+    m_pEntriesById = CCDictionary::create();
+    m_pEntriesById->retain();
+    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
+    if (!m_pRootNode || !hasAllMembers()) {
+        CCLog("MapScene: %s lacks the page or one of its members", layoutFile());
+        return false;
+    }
+    addChild(m_pRootNode);
+    NotificationManager::getInstance()->addObserver(this);
+    startResetFlag();
+    m_pTabBtn2->setTag(kNormalTabTag);
+    m_pTabBtn1->setTag(kEliteTabTag);
+    SceneManager* scenes = SceneManager::getInstance();
+    if (MapData* data = dynamic_cast<MapData*>(scenes->getSceneParam1())) {
+        m_nMode = kTaskMaps;
+        showMapData(data);
+        m_pTabMenuNode->setVisible(false);
+        m_pBackBtn->setVisible(true);
+        m_pLabelDesc->setVisible(true);
+        return true;
+    }
+    m_nMode = scenes->getSceneParam2() ? kNormalCopies : kEliteCopies;
+    m_nNotifyId = m_nMode == kNormalCopies ? kNormalCopyPage : kEliteCopyPage;
+    m_pTabMenu->setSelectedItem(m_nMode == kNormalCopies ? m_pTabBtn2 : m_pTabBtn1);
+    openTab();
+    m_pTabMenuNode->setVisible(true);
+    m_pBackBtn->setVisible(false);
+    m_pLabelDesc->setVisible(false);
+    return true;
+}
+
+void MapScene::startResetFlag() {
+    m_pSpriteFlag->runAction(CCRepeatForever::create(
+        CCSequence::create(CCScaleTo::create(0.5f, 0.8f), CCScaleTo::create(0.5f, 1.0f), nullptr)));
+    m_pSpriteFlag->pauseSchedulerAndActions();
+    m_pSpriteFlag->setVisible(false);
+}
+
+void MapScene::openTab() {
+    const bool loaded = m_nMode == kNormalCopies ? qorv::DungeonManager::getInstance()->isLoaded()
+                                                 : EliteDungeonManager::getInstance()->isLoaded();
+    if (loaded) {
+        MapData* data = m_nMode == kNormalCopies ? managerList<qorv::DungeonManager>()
+                                                 : managerList<EliteDungeonManager>();
+        showMapData(data);
+        data->release();
+        return;
+    }
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+    if (m_nMode == kNormalCopies)
+        qorv::DungeonManager::getInstance()->requestDungeonList();
+    else
+        EliteDungeonManager::getInstance()->requestDungeonList();
+}
+
+bool MapScene::tabHasCompletedTask() const {
+    return m_nMode == kNormalCopies ? qorv::DungeonManager::getInstance()->hasCompletedTask()
+                                    : EliteDungeonManager::getInstance()->hasCompletedTask();
+}
+
+int MapScene::tabRemainingResets() const {
+    return m_nMode == kNormalCopies ? qorv::DungeonManager::getInstance()->getRemainingResetCount()
+                                    : EliteDungeonManager::getInstance()->getRemainingResetCount();
+}
+
+int MapScene::roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
+
+void MapScene::showMapData(MapData* data) {
+    m_pRows->removeAllObjects();
+    m_pEntriesById->removeAllObjects();
+    m_nNotifyId = data->notifyId;
+    CCNode* rowNode = m_pRootNode->getChildByTag(kRowSizeTag);
+    const CCSize rowSize = rowNode ? rowNode->getContentSize() : CCSize();
+    buildRows(rowSize, data);
+    if (CCNode* container = m_pRootNode->getChildByTag(kTableContainerTag)) buildTable(container, rowSize);
+    if (data->isDungeon && tabHasCompletedTask()) {
+        m_pSpriteFlag->setVisible(true);
+        m_pSpriteFlag->resumeSchedulerAndActions();
+    }
+    if (m_nMode == kTaskMaps)
+        setText(dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kTitleTag)),
+                QorvLanguage::getInstance()->getText(unsigned(data->titleTextId)));
+    else
+        showResetCount();
+}
+
+void MapScene::showResetCount() {
+    setText(m_pLabelCopyDesc,
+            QorvLanguage::getInstance()->getText(kResetsLeftText) + std::to_string(tabRemainingResets()));
+}
+
+void MapScene::buildRows(const CCSize& rowSize, MapData* data) {
+    CCSprite* templateRoot = dynamic_cast<CCSprite*>(createNodeFromCCBI(itemFile(), this));
+    if (!templateRoot) {
+        CCLog("MapScene: %s has no sprite at its root", itemFile());
+        return;
+    }
+    CCArray* pending = CCArray::create();
+    for (size_t i = 0; i < data->items.size(); ++i) {
+        if (CCMenuItem* entry = buildEntry(data, i, rowSize, templateRoot)) pending->addObject(entry);
+        if ((i + 1) % kEntriesPerRow != 0 && i + 1 != data->items.size()) continue;
+        ZintMenu* row = ZintMenu::create(nullptr);
+        for (unsigned j = 0; j < pending->count(); ++j) row->addChild(static_cast<CCNode*>(pending->objectAtIndex(j)));
+        pending->removeAllObjects();
+        row->setContentSize(rowSize);
+        row->setAnchorPoint(CCPoint(0, 0));
+        row->setPosition(CCPoint(0, 0));
+        m_pRows->addObject(row);
+    }
+}
+
+CCMenuItem* MapScene::buildEntry(const MapData* data, size_t index, const CCSize& rowSize, CCSprite* templateRoot) {
+    const MapItem& item = data->items[index];
+    CCSprite* entryTemplate = dynamic_cast<CCSprite*>(createNodeFromCCBI(itemFile(), this));
+    if (!entryTemplate) return nullptr;
+    CCNode* mark = entryTemplate->getChildByTag(kCompleteMarkTag);
+    CCLabelTTF* name = dynamic_cast<CCLabelTTF*>(entryTemplate->getChildByTag(kNameTag));
+    CCNode* decoration = entryTemplate->getChildByTag(kDecorationTag);
+    if (name) {
+        if (m_nMode == kEliteCopies && roleLevel() < item.openLevel)
+            name->setString((std::to_string(item.openLevel) + QorvLanguage::getInstance()->getText(kOpenLevelText)).c_str());
+        else
+            name->setString(item.name.c_str());
+    }
+    CCMenuItemImage* entry = CCMenuItemImage::create();
+    entry->setNormalSpriteFrame(templateRoot->displayFrame());
+    const CCSize size = entryTemplate->getContentSize();
+    if (item.isOpen) {
+        CCSprite* icon = CCSprite::create(item.iconImage.c_str());
+        if (icon) {
+            icon->setAnchorPoint(CCPoint(0.5f, 0.5f));
+            icon->setPosition(CCPoint(size.width / 2, size.height / 2));
+            entry->addChild(icon, 0, kIconTag);
+        }
+    }
+    for (CCNode* child : {decoration, static_cast<CCNode*>(name), mark}) {
+        if (!child) continue;
+        child->retain();
+        child->removeFromParentAndCleanup(false);
+        entry->addChild(child, child->getZOrder(), child->getTag());
+        child->release();
+    }
+    if (mark) mark->setVisible(item.isComplete);
+    entry->setAnchorPoint(CCPoint(0, 0));
+    entry->setPosition(CCPoint(rowSize.width / kEntriesPerRow * float(index % kEntriesPerRow) + kEntryMargin, 0));
+    entry->setTag(item.id);
+    entry->setEnabled(entry->getChildByTag(kIconTag) != nullptr);
+    entry->setTarget(this, menu_selector(MapScene::onClickMapItem));
+    m_pEntriesById->setObject(entry, item.id);
+    return entry;
+}
+
+void MapScene::buildTable(CCNode* container, const CCSize& rowSize) {
+    if (m_pTableView && m_pTableView->getParent()) m_pTableView->removeFromParentAndCleanup(true);
+    m_pTableView = ZintTableView::create(kCCScrollViewDirectionVertical, container->getContentSize(), rowSize,
+                                         m_pRows, kCCTableViewFillTopDown);
+    if (!m_pTableView) return;
+    m_pTableView->setAnchorPoint(CCPoint(0, 0));
+    m_pTableView->setPosition(container->getPosition());
+    container->getParent()->addChild(m_pTableView);
+    m_pTableView->getTableView()->runAction(CCTableViewAction::create(kTableMove, kTableStagger, kTableEntry));
+}
+
+CCMenuItem* MapScene::entryOf(int id) const { return dynamic_cast<CCMenuItem*>(m_pEntriesById->objectForKey(id)); }
+
+void MapScene::refreshEntries(MapData* data) {
+    for (const MapItem& item : data->items) {
+        CCMenuItem* entry = entryOf(item.id);
+        if (!entry) continue;
+        if (item.isOpen) {
+            CCSprite* icon = dynamic_cast<CCSprite*>(entry->getChildByTag(kIconTag));
+            if (!icon) {
+                icon = CCSprite::create();
+                const CCSize size = entry->getContentSize();
+                icon->setPosition(CCPoint(size.width / 2, size.height / 2));
+                entry->addChild(icon, 0, kIconTag);
+            }
+            if (CCSprite* image = CCSprite::create(item.iconImage.c_str())) icon->setDisplayFrame(image->displayFrame());
+            icon->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        }
+        if (CCNode* mark = entry->getChildByTag(kCompleteMarkTag)) mark->setVisible(item.isComplete);
+        entry->setEnabled(item.isOpen);
+    }
+    showResetCount();
+}
+
+void MapScene::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    const int id = message->id;
+    const bool normal = m_nMode == kNormalCopies, elite = m_nMode == kEliteCopies;
+    if ((normal && id == kNormalListLoaded) || (elite && id == kEliteListLoaded)) {
+        if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+        MapData* data = normal ? managerList<qorv::DungeonManager>() : managerList<EliteDungeonManager>();
+        showMapData(data);
+        data->release();
+    } else if ((normal && id == kNormalReset) || (elite && id == kEliteReset)) {
+        MapData* data = normal ? managerList<qorv::DungeonManager>() : managerList<EliteDungeonManager>();
+        refreshEntries(data);
+        data->release();
+        if (normal)
+            SenderWrapper::getInstance()->sendGetResetDungeonPrice();
+        else
+            SenderWrapper::getInstance()->sendGetResetDungeonPriceEx();
+        m_pSpriteFlag->setVisible(false);
+        m_pSpriteFlag->pauseSchedulerAndActions();
+    }
+}
+
+void MapScene::onClickMapItem(CCObject* sender) {
+    CCNode* entry = dynamic_cast<CCNode*>(sender);
+    if (!entry) return;
+    const int id = entry->getTag();
+    if (m_nMode == kNormalCopies) {
+        qorv::DungeonManager::getInstance()->selectChapter(id);
+        post(kNormalCopyPage, CCInteger::create(id));
+    } else if (m_nMode == kEliteCopies) {
+        if (GuideManager::getInstance()->isFinished()) post(kGuideProgress, CCInteger::create(kCopyGuideGroup));
+        EliteDungeonManager::getInstance()->selectChapter(id);
+        post(kEliteCopyPage, CCInteger::create(id));
+    } else {
+        post(m_nNotifyId, CCInteger::create(id));
+    }
+}
+
+void MapScene::onClickBackBtn(CCObject*) { post(kHomePage, CCInteger::create(0)); }
+
+void MapScene::onClickResetBtn(CCObject*) {
+    if (m_nMode == kTaskMaps) return;
+    if (tabRemainingResets() < 1) {
+        showMessageTips(QorvLanguage::getInstance()->getText(kNoResetText).c_str());
+        return;
+    }
+    if (m_nMode == kNormalCopies) {
+        if (RestCopyDlg* dialog = RestCopyDlg::createWithCCBI(RestCopyDlg::layoutFile())) {
+            dialog->setupContent();
+            dialog->show();
+        }
+    } else if (EliteRestCopyDlg* dialog = EliteRestCopyDlg::createWithCCBI(EliteRestCopyDlg::layoutFile())) {
+        dialog->setupContent();
+        dialog->show();
+    }
+}
+
+void MapScene::onClickTabBtn(CCObject* sender) {
+    CCNode* tab = dynamic_cast<CCNode*>(sender);
+    if (!tab) return;
+    if (tab->getTag() == kNormalTabTag && roleLevel() < kNormalTabLevel) {
+        showMessageTips((std::to_string(kNormalTabLevel) + QorvLanguage::getInstance()->getText(kNormalTabLevelText)).c_str());
+        m_pTabMenu->setSelectedItem(m_pTabBtn1);
+        return;
+    }
+    if (tab->getTag() == m_nMode) return;
+    m_nMode = tab->getTag() == kEliteTabTag ? kEliteCopies : kNormalCopies;
+    m_nNotifyId = m_nMode == kEliteCopies ? kEliteCopyPage : kNormalCopyPage;
+    openTab();
+}
+
+void MapScene::fillTaskMapData(MapData* data) {
+    if (!data) return;
+    TaskModel* tasks = TaskModel::getInstance();
+    for (const auto& row : ConfigDataManager::getInstance()->getMapCfgs()) {
+        const MapCfg* map = row.second;
+        MapItem item;
+        item.name = map->name;
+        item.bgImage = map->bg_path;
+        item.nameImage = map->mapname_path;
+        item.iconImage = map->icon_path;
+        item.frontMapId = map->front_map_id;
+        item.id = map->id;
+        const int state = tasks->getMapStatus(map->id);
+        item.isOpen = state == kOpenStateOpen || state == kOpenStateFinished;
+        data->items.push_back(item);
+    }
+}

@@ -1,0 +1,113 @@
+#include "TaskChapterBoss.h"
+
+#include "CCBReader/CCBAnimationManager.h"
+#include "ConversationModel.h"
+#include "actions/CCFadeIn.h"
+#include "actions/CCFadeOut.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char kOwner[] = "TaskChapterBoss";
+const float kBlinkSeconds = 1.0f;
+
+}  // namespace
+
+TaskChapterBoss* TaskChapterBoss::create() {
+    TaskChapterBoss* node = new TaskChapterBoss();
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+TaskChapterBoss::~TaskChapterBoss() {
+    for (CCObject* member :
+         std::initializer_list<CCObject*>{m_pAvatar, m_pTextNode, m_pText, m_pBossTips, m_pAnimationManager}) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool TaskChapterBoss::init() { return CCNode::init(); }
+
+void TaskChapterBoss::onEnter() {
+    CCNode::onEnter();
+    if (m_pAnimationManager) m_pAnimationManager->setDelegate(this);
+}
+
+void TaskChapterBoss::onExit() {
+    if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
+    CCNode::onExit();
+}
+
+bool TaskChapterBoss::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pAvatar") return bindCCBMember(m_pAvatar, node, kOwner, name);
+    if (member == "m_pTextNode") return bindCCBMember(m_pTextNode, node, kOwner, name);
+    if (member == "m_pText") return bindCCBMember(m_pText, node, kOwner, name);
+    if (member == "m_pBossTips") return bindCCBMember(m_pBossTips, node, kOwner, name);
+    return false;
+}
+
+SEL_CallFuncN TaskChapterBoss::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onAvatarEnter") return callfuncN_selector(TaskChapterBoss::onAvatarEnter);
+    if (selector == "onAvatarExit") return callfuncN_selector(TaskChapterBoss::onAvatarExit);
+    return nullptr;
+}
+
+void TaskChapterBoss::bindAnimationManager() {
+    CCBAnimationManager* manager = dynamic_cast<CCBAnimationManager*>(getUserObject());
+    if (!manager || manager == m_pAnimationManager) return;
+    manager->retain();
+    CC_SAFE_RELEASE(m_pAnimationManager);
+    m_pAnimationManager = manager;
+    if (isRunning()) m_pAnimationManager->setDelegate(this);
+}
+
+void TaskChapterBoss::setConversation(const std::string& image, int group, CCObject* target, SEL_CallFuncO selector) {
+    if (m_pAvatar && !image.empty()) m_imageLoader.loadImage(image, m_pAvatar, nullptr, nullptr);
+    ConversationModel* talks = ConversationModel::getInstance();
+    CCArray* lines = group < 1 ? talks->getRandomConversationGroup() : talks->getConversationGroup(unsigned(group));
+    ConversationCfg* first = lines && lines->count() > 0 ? dynamic_cast<ConversationCfg*>(lines->objectAtIndex(0)) : nullptr;
+    if (m_pText) m_pText->setString(first ? first->comment.c_str() : "");
+    m_pListener = target;
+    m_pfnListener = selector;
+}
+
+void TaskChapterBoss::popOut() {
+    if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed("pop_out");
+}
+
+void TaskChapterBoss::popText() {
+    if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed("pop_text");
+    if (!m_pBossTips) return;
+    m_pBossTips->stopAllActions();
+    m_pBossTips->runAction(CCRepeatForever::create(
+        CCSequence::create(CCFadeOut::create(kBlinkSeconds), CCFadeIn::create(kBlinkSeconds), nullptr)));
+}
+
+void TaskChapterBoss::onAvatarEnter(CCNode*) {
+    if (m_pAvatar) tell("enter");
+}
+
+void TaskChapterBoss::completedAnimationSequenceNamed(const char* name) {
+    const std::string sequence = name ? name : "";
+    if (sequence == "pop_out" || sequence == "exit") tell(sequence.c_str());
+}
+
+void TaskChapterBoss::tell(const char* event) {
+    if (m_pListener && m_pfnListener) (m_pListener->*m_pfnListener)(CCString::create(event));
+}

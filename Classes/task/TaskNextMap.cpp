@@ -1,0 +1,74 @@
+#include "TaskNextMap.h"
+
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "NotificationManager.h"
+#include "SceneManager.h"
+#include "TaskModel.h"
+#include "cocoa/CCInteger.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
+#include "CCDirector.h"
+
+using namespace engine;
+
+namespace {
+
+const char kSceneName[] = "TaskNextMap";
+const char kSheet[] = "ui_levelup.plist";
+const int kOpenTaskPage = 1101;
+
+}  // namespace
+
+TaskNextMap* TaskNextMap::create() {
+    TaskNextMap* page = new TaskNextMap();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* TaskNextMap::scene() {
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    if (TaskNextMap* page = create()) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+TaskNextMap::~TaskNextMap() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
+
+bool TaskNextMap::init() {
+    if (!CCLayer::init()) return false;
+    const TaskCfg* row = ConfigDataManager::getInstance()->getTaskCfg(TaskModel::getInstance()->getCurrentTaskId());
+    if (!row) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root) return false;
+    addChild(root);
+    CCNode* frame = root->getChildByTag(kPictureFrameTag);
+    CCNode* old = frame ? frame->getChildByTag(kPictureTag) : nullptr;
+    if (CCSprite* picture = old ? CCSprite::create(row->map_path.c_str()) : nullptr) {
+        picture->setPosition(old->getPosition());
+        picture->setAnchorPoint(old->getAnchorPoint());
+        frame->removeChild(old, true);
+        frame->addChild(picture, 0, kPictureTag);
+    }
+    return true;
+}
+
+void TaskNextMap::onEnter() {
+    CCLayer::onEnter();
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
+}
+
+void TaskNextMap::onExit() {
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+    CCLayer::onExit();
+}
+
+void TaskNextMap::ccTouchEnded(CCTouch*, CCEvent*) {
+    NotificationManager::getInstance()->postNotification(kOpenTaskPage, nullptr, CCInteger::create(0));
+}

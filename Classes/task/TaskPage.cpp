@@ -1,0 +1,539 @@
+#include "TaskPage.h"
+
+#include "BossTips.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "DropInfoData.h"
+#include "DungeonManager.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "LoadingPage.h"
+#include "MainMenu.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "SenderWrapper.h"
+#include "SceneManager.h"
+#include "TaskChapterBoss.h"
+#include "TaskModel.h"
+#include "actions/CCBlink.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCFadeIn.h"
+#include "actions/CCFadeOut.h"
+#include "actions/CCMoveTo.h"
+#include "actions/CCRepeat.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCProgress.h"
+#include "tools/CCSceneBase.h"
+
+#include <cstdlib>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char kSceneName[] = "TaskPage";
+const char kOwner[] = "TaskPage";
+const char kTaskSheet[] = "ui_task.plist", kEffectSheet[] = "ui_effect3.plist";
+const int kRoleChanged = 1122, kExecuted = 1127, kExecuteFailed = 1128, kNextTask = 1131, kNextChapter = 1132,
+          kNewMap = 1134, kTaskListLoaded = 1198, kItemUsed = 1213, kRefreshShown = 1304;
+const int kChapterPage = 1139;
+const int kLoadingSeconds = 15;
+const unsigned kChapterText = 200001, kNextTaskText = 21013;
+const int kBattleTask = 2;
+const int kBossChildId = 10;
+const int kFullProgress = 100;
+const float kBarSeconds = 0.6f;
+const char kExpBarImage[] = "long_narrow_progress_blue.png", kEnergyBarImage[] = "long_narrow_progress_red.png";
+const char kStarFrame[] = "task_difficulty_star.png", kGrayStarFrame[] = "task_difficulty_star_gray.png";
+const int kStarCount = 5;
+const int kLightLevel = 9, kArrowLowLevel = 6, kArrowHighLevel = 15;
+const float kArrowRise = 20;
+const int kDoneLabelTag = 5, kChapterDoneLabelTag = 4;
+const int kBlinks = 4;
+const float kBlinkSeconds = 2;
+
+RoleInfo& role() { return DataManager::getInstance()->getRoleInfo(); }
+
+const RoleCfg* roleRow() { return ConfigDataManager::getInstance()->getRoleCfg(unsigned(role().level)); }
+
+const TaskCfg* taskRow(int64_t id) {
+    return id > 0 ? ConfigDataManager::getInstance()->getTaskCfg(unsigned(id)) : nullptr;
+}
+
+std::string number(int value) { return std::to_string(value); }
+
+void post(int id, CCObject* first = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first);
+}
+
+}  // namespace
+
+TaskPage* TaskPage::create() {
+    TaskPage* page = new TaskPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* TaskPage::scene() {
+    TaskPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+TaskPage::~TaskPage() {
+    for (CCObject* member : std::initializer_list<CCObject*>{
+             m_pBossTips, m_pBossConversation, m_pTaskInfoNode, m_pUserInfoNode, m_pRotatingDisk, m_pExecuteBtn,
+             m_pMapBg, m_pMapName, m_pTitle, m_pDesc, m_pChapter, m_pTxtAction, m_pRoundNode, m_pCurDifficulty,
+             m_pSpriteLight, m_pSpriteArrow}) {
+        CC_SAFE_RELEASE(member);
+    }
+    NotificationManager::getInstance()->removeObserver(this);
+    TaskModel::getInstance()->selectLatestTask();
+    CCCustomUtils* utils = CCCustomUtils::sharedCustomUtils();
+    utils->removeSpriteFramesFromFileLater(kEffectSheet);
+    utils->removeSpriteFramesFromFileLater(kTaskSheet);
+}
+
+bool TaskPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "mBossTips") return bindCCBMember(m_pBossTips, node, kOwner, name);
+    if (member == "m_pBossConversation") return bindCCBMember(m_pBossConversation, node, kOwner, name);
+    if (member == "m_pTaskInfoNode") return bindCCBMember(m_pTaskInfoNode, node, kOwner, name);
+    if (member == "m_pUserInfoNode") return bindCCBMember(m_pUserInfoNode, node, kOwner, name);
+    if (member == "m_pRotatingDisk") return bindCCBMember(m_pRotatingDisk, node, kOwner, name);
+    if (member == "m_pExecuteBtn") return bindCCBMember(m_pExecuteBtn, node, kOwner, name);
+    if (member == "m_pMapBg") return bindCCBMember(m_pMapBg, node, kOwner, name);
+    if (member == "m_pMapName") return bindCCBMember(m_pMapName, node, kOwner, name);
+    if (member == "m_pTitle") return bindCCBMember(m_pTitle, node, kOwner, name);
+    if (member == "m_pDesc") return bindCCBMember(m_pDesc, node, kOwner, name);
+    if (member == "m_pChapter") return bindCCBMember(m_pChapter, node, kOwner, name);
+    if (member == "m_pTxtAction") return bindCCBMember(m_pTxtAction, node, kOwner, name);
+    if (member == "m_pRoundNode") return bindCCBMember(m_pRoundNode, node, kOwner, name);
+    if (member == "m_pCurDifficulty") return bindCCBMember(m_pCurDifficulty, node, kOwner, name);
+    if (member == "m_pSpriteLight") return bindCCBMember(m_pSpriteLight, node, kOwner, name);
+    if (member == "m_pSpriteArrow") return bindCCBMember(m_pSpriteArrow, node, kOwner, name);
+    return false;
+}
+
+SEL_MenuHandler TaskPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onExecuteClicked") return menu_selector(TaskPage::onExecuteClicked);
+    if (selector == "onChapterClicked") return menu_selector(TaskPage::onChapterClicked);
+    return nullptr;
+}
+
+bool TaskPage::hasRequiredMembers() const {
+    return m_pTaskInfoNode && m_pUserInfoNode && m_pChapter && m_pTxtAction && m_pMapBg && m_pMapName &&
+           m_pBossTips && m_pBossConversation;
+}
+
+bool TaskPage::init() {
+    if (!CCLayer::init()) return false;
+    setTouchEnabled(true);
+    setTouchMode(kCCTouchesOneByOne);
+    m_pRootNode = createNodeFromCCBI(layoutFile(), this, nullptr, "BossTips", BossTipsLoader::loader(),
+                                     "TaskChapterBoss", TaskChapterBossLoader::loader());
+    if (!m_pRootNode || !hasRequiredMembers()) {
+        CCLog("TaskPage: %s lacks the page or one of its required members", layoutFile());
+        return false;
+    }
+    addChild(m_pRootNode);
+    m_pBossConversation->bindAnimationManager();
+    m_pTxtAction->setVisible(false);
+    setUpBars();
+    refreshUserInfo();
+    refreshTaskCache();
+    refreshTaskTexts();
+    showBars(false);
+    refreshBossTips();
+    TaskModel* tasks = TaskModel::getInstance();
+    if (tasks->isChapterBossTask(tasks->getCurrentTaskId())) m_bBossConversationPending = true;
+    if (m_pSpriteArrow) m_arrowHome = m_pSpriteArrow->getPosition();
+    return true;
+}
+
+void TaskPage::setUpBars() {
+    for (int tag : {kProgressBarTag, kExpBarTag, kEnergyBarTag}) {
+        CCProgress* bar = dynamic_cast<CCProgress*>(m_pTaskInfoNode->getChildByTag(tag));
+        if (!bar) continue;
+        bar->setDuration(kBarSeconds);
+        bar->setConstantDuration(true);
+        bar->setWrapAcrossFull(tag != kEnergyBarTag);
+        if (tag == kExpBarTag) bar->setProgressImage(kExpBarImage);
+        if (tag == kEnergyBarTag) bar->setProgressImage(kEnergyBarImage);
+    }
+}
+
+void TaskPage::setTextOnNode(CCNode* node, int tag, const std::string& text) {
+    CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(node ? node->getChildByTag(tag) : nullptr);
+    if (!label) return;
+    label->setString(text.c_str());
+    label->setVisible(true);
+}
+
+void TaskPage::refreshUserInfo() {
+    const RoleInfo& player = role();
+    setTextOnNode(m_pUserInfoNode, kNameTag, player.name);
+    setTextOnNode(m_pUserInfoNode, kLevelTag, number(player.level));
+    setTextOnNode(m_pUserInfoNode, kGoldTag, number(player.purchased_gold + player.presented_gold));
+    if (m_bLiveStats) setTextOnNode(m_pUserInfoNode, kMoneyTag, number(player.safe_money + player.unsafe_money));
+}
+
+void TaskPage::refreshTaskCache() {
+    TaskModel* tasks = TaskModel::getInstance();
+    m_cache.reset();
+    m_nShownTaskId = tasks->getCurrentTaskId();
+    m_cache.exp = role().exp;
+    const RoleCfg* level = roleRow();
+    m_cache.maxExp = level ? level->max_exp : 0;
+    m_cache.cost = tasks->getCurrentCost();
+    m_cache.expReward = tasks->getCurrentExpReward();
+    m_cache.moneyReward = tasks->getCurrentMoneyReward();
+    const TaskExecuteResultInfo* result = tasks->getExecuteResult();
+    const TaskCfg* row = taskRow(m_nShownTaskId);
+    if (result)
+        m_cache.taskComplete = result->complete_type == uint32_t(kBattleTask);
+    else
+        m_cache.taskComplete = row && row->complete_type == kBattleTask;
+    m_cache.progress = int(tasks->getCurrentProgress());
+}
+
+void TaskPage::refreshCostTexts() {
+    setTextOnNode(m_pTaskInfoNode, kCostTag, number(m_cache.cost));
+    setTextOnNode(m_pTaskInfoNode, kExpRewardTag, number(m_cache.expReward));
+    setTextOnNode(m_pTaskInfoNode, kMoneyRewardTag, number(m_cache.moneyReward));
+}
+
+void TaskPage::refreshTaskTexts() {
+    refreshCostTexts();
+    TaskModel* tasks = TaskModel::getInstance();
+    const TaskCfg* row = taskRow(tasks->getCurrentTaskId());
+    ConfigDataManager* tables = ConfigDataManager::getInstance();
+    const ChapterCfg* chapter = row ? tables->getChapterCfg(unsigned(row->chapter_id)) : nullptr;
+    const std::string chapterNumber = number(chapter ? chapter->chapter : 0);
+    m_pChapter->setString(QorvLanguage::getInstance()->getTextWithStrings(kChapterText, {chapterNumber.c_str()}).c_str());
+    if (m_pTitle) m_pTitle->setString(row ? row->name.c_str() : "");
+    if (m_pDesc) m_pDesc->setString(row ? row->desc.c_str() : "");
+    if (chapter) refreshMapImages(chapter->map_id);
+    refreshDifficultyStars();
+}
+
+void TaskPage::refreshMapImages(int mapId) {
+    const MapCfg* map = ConfigDataManager::getInstance()->getMapCfg(unsigned(mapId));
+    if (!map) return;
+    if (map->bg_path != m_bgImage) {
+        m_bgImage = map->bg_path;
+        m_pMapBg->setVisible(true);
+        m_imageLoader.loadImage(m_bgImage, m_pMapBg, nullptr, nullptr);
+    }
+    if (map->mapname_path != m_mapNameImage) {
+        m_mapNameImage = map->mapname_path;
+        m_pMapName->setVisible(true);
+        m_imageLoader.loadImage(m_mapNameImage, m_pMapName, nullptr, nullptr);
+    }
+}
+
+void TaskPage::refreshDifficultyStars() {
+    if (!m_pCurDifficulty) return;
+    TaskModel* tasks = TaskModel::getInstance();
+    m_pCurDifficulty->setVisible(tasks->getCurrentTask() != nullptr);
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    for (int n = 1; n <= kStarCount; ++n) {
+        CCSprite* star = dynamic_cast<CCSprite*>(m_pCurDifficulty->getChildByTag(n));
+        CCSpriteFrame* frame =
+            frames->spriteFrameByName(uint32_t(n) <= tasks->getCurrentDifficulty() ? kStarFrame : kGrayStarFrame);
+        if (star && frame) star->setDisplayFrame(frame);
+    }
+}
+
+void TaskPage::refreshBossTips() {
+    TaskModel* tasks = TaskModel::getInstance();
+    if (tasks->getCurrentDifficulty() >= 2) {
+        m_pBossTips->setVisible(false);
+        return;
+    }
+    const uint32_t current = tasks->getCurrentTaskId();
+    const TaskCfg* next = taskRow(tasks->getNextTaskId(current));
+    if (tasks->getCurrentProgress() == uint32_t(kFullProgress) && next && next->child_id == kBossChildId)
+        m_bBossConversationPending = true;
+    const int chapter = tasks->getChapterIdOfTask(current);
+    if (m_pBossTips->isForChapter(chapter)) return;
+    const TaskCfg* boss = taskRow(tasks->findChapterBossTask(current));
+    if (!boss) return;
+    m_pBossTips->setVisible(true);
+    if (boss->special_award_val == 0) {
+        m_pBossConversation->setVisible(false);
+        return;
+    }
+    DropInfoData* drops = DropInfoData::getInstance();
+    drops->load(false);
+    const DropInfoData::DropData* drop = drops->getDropData(boss->special_award_val);
+    const MonsterShowInfo monster =
+        qorv::DungeonManager::getMonsterShowInfo(boss->complete_type == kBattleTask ? boss->complete_val : 0);
+    m_pBossTips->setBossInfo(monster.name, drop ? drop->name : "", monster.iconPath, chapter);
+}
+
+void TaskPage::showBossConversation() {
+    if (!m_bBossConversationPending) {
+        if (m_pBossConversation->isVisible()) m_pBossConversation->setVisible(false);
+        return;
+    }
+    TaskModel* tasks = TaskModel::getInstance();
+    const uint32_t current = tasks->getCurrentTaskId();
+    const TaskCfg* boss = taskRow(tasks->isChapterBossTask(current) ? int64_t(current) : tasks->getNextTaskId(current));
+    const MonsterShowInfo monster = qorv::DungeonManager::getMonsterShowInfo(boss ? boss->complete_val : 0);
+    m_pBossConversation->setVisible(true);
+    m_pBossConversation->setConversation(monster.picPath, 0, this,
+                                         callfuncO_selector(TaskPage::onBossConversationEvent));
+    m_pBossConversation->popOut();
+    m_bBossConversationPending = false;
+    setControlsEnabled(false);
+}
+
+void TaskPage::onBossConversationEvent(CCObject* event) {
+    CCString* name = dynamic_cast<CCString*>(event);
+    if (!name || name->m_sString != "pop_out") return;
+    m_pBossConversation->popText();
+    setControlsEnabled(true);
+}
+
+void TaskPage::setControlsEnabled(bool on) {
+    if (m_pExecuteBtn) m_pExecuteBtn->setEnabled(on);
+    if (MainMenu* menu = dynamic_cast<MainMenu*>(getChildByTag(SceneManager::kMainMenuTag))) menu->setMenuEnabled(on);
+    if (!m_pSpriteArrow) return;
+    const int level = role().level;
+    const bool arrow = on && level >= kArrowLowLevel && level <= kArrowHighLevel;
+    m_pSpriteArrow->setVisible(arrow);
+}
+
+void TaskPage::showBars(bool animated) {
+    showProgressBar(animated);
+    showExpBar(animated);
+    showEnergyBar(animated);
+}
+
+void TaskPage::setBar(int tag, int value, int total, const std::string& text, bool animated) {
+    CCProgress* bar = dynamic_cast<CCProgress*>(m_pTaskInfoNode->getChildByTag(tag));
+    if (!bar) return;
+    bar->setAnimated(animated);
+    bar->setProgress(value, total, text.c_str(), false);
+}
+
+void TaskPage::showProgressBar(bool animated) {
+    TaskModel* tasks = TaskModel::getInstance();
+    int progress = int(tasks->getCurrentProgress());
+    if (animated && progress > 99) {
+        tasks->selectNextTask();
+        progress = int(tasks->getCurrentProgress());
+        refreshTaskTexts();
+    }
+    const TaskCfg* row = taskRow(tasks->getCurrentTaskId());
+    if (progress == 0 && row && row->complete_type == kBattleTask) progress = kFullProgress;
+    setTextOnNode(m_pTaskInfoNode, kProgressTag, number(progress) + "%");
+    setBar(kProgressBarTag, progress, kFullProgress, "", animated);
+}
+
+void TaskPage::showExpBar(bool animated) {
+    setTextOnNode(m_pTaskInfoNode, kExpTag, number(m_cache.exp) + "/" + number(m_cache.maxExp));
+    setBar(kExpBarTag, m_cache.exp, m_cache.maxExp, "", animated);
+}
+
+void TaskPage::showEnergyBar(bool animated) {
+    const RoleCfg* level = roleRow();
+    const int maxEnergy = level ? level->max_energy : 0;
+    setTextOnNode(m_pTaskInfoNode, kEnergyTag, number(role().energy) + "/" + number(maxEnergy));
+    setBar(kEnergyBarTag, role().energy, maxEnergy, "", animated);
+}
+
+void TaskPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    TaskModel* tasks = TaskModel::getInstance();
+    if (SceneManager::getInstance()->getLastSceneName() != "taskscene") {
+        tasks->evaluateExecution();
+        goOnAfterEvaluation();
+        setControlsEnabled(true);
+        showBossConversation();
+    } else {
+        setControlsEnabled(true);
+        showBossConversation();
+        if (tasks->evaluateExecution()) {
+            ConfirmDialog::show(0, QorvLanguage::getInstance()->getText(kNextTaskText).c_str(), this, nullptr, nullptr);
+            setControlsEnabled(false);
+        }
+    }
+    startLight();
+    startArrow();
+}
+
+// What follows an evaluated execution: the task's own progress, or the next task, chapter or map.
+void TaskPage::goOnAfterEvaluation() {
+    TaskModel* tasks = TaskModel::getInstance();
+    switch (tasks->getAfterState()) {
+        case TaskModel::kAfterProgress:
+            showProgressBar(true);
+            break;
+        case TaskModel::kAfterTaskFinished:
+            post(kNextTask);
+            break;
+        case TaskModel::kAfterChapterFinished:
+            post(tasks->isMapChanged() ? kNewMap : kNextChapter);
+            break;
+        default:
+            break;
+    }
+}
+
+void TaskPage::startLight() {
+    if (!m_pSpriteLight) return;
+    m_pSpriteLight->stopAllActions();
+    if (role().level > kLightLevel) {
+        m_pSpriteLight->setVisible(false);
+        return;
+    }
+    const int wait = 2 + std::rand() % 3, cycles = 2 + std::rand() % 3;
+    m_pSpriteLight->setVisible(true);
+    m_pSpriteLight->setOpacity(0);
+    CCFiniteTimeAction* glow =
+        CCRepeat::create(CCSequence::create(CCFadeIn::create(1), CCFadeOut::create(1), nullptr), unsigned(cycles));
+    m_pSpriteLight->runAction(CCRepeatForever::create(CCSequence::create(CCDelayTime::create(float(wait)), glow, nullptr)));
+}
+
+void TaskPage::startArrow() {
+    if (!m_pSpriteArrow) return;
+    m_pSpriteArrow->stopAllActions();
+    const int level = role().level;
+    const bool shown = level >= kArrowLowLevel && level <= kArrowHighLevel;
+    m_pSpriteArrow->setVisible(shown);
+    if (!shown) return;
+    m_pSpriteArrow->setPosition(m_arrowHome);
+    const CCPoint up(m_arrowHome.x, m_arrowHome.y + kArrowRise);
+    m_pSpriteArrow->runAction(CCRepeatForever::create(
+        CCSequence::create(CCMoveTo::create(1, up), CCMoveTo::create(1, m_arrowHome), nullptr)));
+}
+
+void TaskPage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void TaskPage::onChapterClicked(CCObject*) {
+    TaskModel* tasks = TaskModel::getInstance();
+    post(kChapterPage, CCInteger::create(tasks->getMapIdOfTask(tasks->getCurrentTaskId())));
+}
+
+void TaskPage::onExecuteClicked(CCObject*) {
+    if (DataManager::getInstance()->isCardBagFull()) {
+        showErrorTips(kFullBagCode);
+        setControlsEnabled(false);
+        return;
+    }
+    m_bLiveStats = true;
+    TaskModel* tasks = TaskModel::getInstance();
+    if (role().energy < tasks->getCurrentCost()) {
+        GameServices::ui().showPurchaseDialog(1);
+        return;
+    }
+    m_pTxtAction->stopAllActions();
+    m_pTxtAction->setVisible(false);
+    showBars(false);
+    refreshUserInfo();
+    setControlsEnabled(false);
+    if (!tasks->executeCurrentTask()) {
+        setControlsEnabled(true);
+        return;
+    }
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+    m_bLiveStats = false;
+}
+
+// The playback of a successful execution: the bars move to the new numbers, and the page comes
+// back to life at their end.
+void TaskPage::onExecuteSucceeded() {
+    refreshTaskCache();
+    refreshBossTips();
+    refreshCostTexts();
+    if (m_cache.taskComplete) return;
+    showBars(true);
+    setControlsEnabled(true);
+    m_bLiveStats = true;
+    refreshUserInfo();
+}
+
+void TaskPage::blinkRootLabel(int tag) {
+    if (CCNode* label = m_pRootNode->getChildByTag(tag)) label->runAction(CCBlink::create(kBlinkSeconds, kBlinks));
+}
+
+void TaskPage::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    LoadingPage* loading = LoadingPage::getInstance();
+    switch (message->id) {
+        case kRoleChanged:
+            refreshUserInfo();
+            if (m_bLiveStats) showEnergyBar(false);
+            break;
+        case kExecuted:
+            if (loading) loading->hide();
+            onExecuteSucceeded();
+            break;
+        case kExecuteFailed:
+            if (loading) loading->hide();
+            SenderWrapper::getInstance()->sendTaskList();
+            refreshTaskTexts();
+            showBars(false);
+            setControlsEnabled(true);
+            break;
+        case kNextTask:
+            refreshTaskTexts();
+            showProgressBar(true);
+            blinkRootLabel(kDoneLabelTag);
+            break;
+        case kNextChapter:
+            refreshTaskTexts();
+            showProgressBar(true);
+            blinkRootLabel(kDoneLabelTag);
+            blinkRootLabel(kChapterDoneLabelTag);
+            refreshBossTips();
+            break;
+        case kTaskListLoaded:
+        case kRefreshShown:
+            refreshUserInfo();
+            refreshTaskCache();
+            refreshTaskTexts();
+            showBars(false);
+            refreshBossTips();
+            setControlsEnabled(true);
+            break;
+        case kItemUsed:
+            refreshTaskCache();
+            refreshBossTips();
+            refreshCostTexts();
+            showBars(false);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneManager;
+
+// The campaign's and the copies' pages under their scene names.
+void registerTaskScenes(SceneManager& scenes);

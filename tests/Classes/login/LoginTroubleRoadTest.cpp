@@ -1,0 +1,147 @@
+// What a player sees when the game server lets the login down, in the client started in-process
+// against the demo world: a connection dropped after the login ends in the network-broken dialog,
+// whose button reconnects and logs in again; a server that goes silent is found out by the
+// keep-alive; a login refused for maintenance or an old version is told on the login page.
+#include <gtest/gtest.h>
+
+#include "LoadingPage.h"
+#include "LoginHandler.h"
+#include "MessageDispatcher.h"
+#include "PlatformHandlerVantro.h"
+#include "QorvLanguage.h"
+#include "SimpleAudioEngine.h"
+#include "base/net/NetManager.h"
+#include "brel.pb.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/PlayerRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+
+namespace {
+
+using testsupport::UIDriver;
+
+const unsigned kBrokenMessage = 49010;
+// The frames of 15 s of the manual clock at 30 frames a second.
+const int kFramesOf15Seconds = 450;
+
+devserver::WorldSwitches dropAtSecondRequest() {
+    devserver::WorldSwitches switches;
+    switches.dropAfter = 2;  // the login is answered, the role selection is not
+    return switches;
+}
+
+devserver::WorldSwitches refusing(uint32_t result) {
+    devserver::WorldSwitches switches;
+    switches.loginResult = result;
+    return switches;
+}
+
+class LoginTroubleRoadTest : public ::testing::Test {
+protected:
+    explicit LoginTroubleRoadTest(const devserver::WorldSwitches& switches = devserver::WorldSwitches())
+        : world(switches) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        // A player who logged in with the demo account before.
+        PlatformHandlerVantro::saveAccount(testsupport::DevServerFixture::demoUuid(), "demo@cardgame.local",
+                                           testsupport::DevServerFixture::demoPassword());
+    }
+    void TearDown() override {
+        LoginHandler::getInstance()->stopKeepAlive();
+        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+    int sentCount(uint32_t command) {
+        int count = 0;
+        for (const devserver::Frame& frame : world.server().game().received()) count += frame.command == command;
+        return count;
+    }
+    // The network-broken dialog's message on screen.
+    bool brokenDialogShown() {
+        engine::CCNode* message = driver.findByMember("m_pMessage");
+        return message && UIDriver::labelText(message) == QorvLanguage::getInstance()->getText(kBrokenMessage);
+    }
+    bool enter() { return testsupport::awaitLoginPage(driver) && testsupport::tapEnter(driver); }
+
+    TempDirectory home;
+    testsupport::DevServerFixture world;
+    UIDriver driver;
+};
+
+class DroppingServerTest : public LoginTroubleRoadTest {
+protected:
+    DroppingServerTest() : LoginTroubleRoadTest(dropAtSecondRequest()) {}
+};
+
+TEST_F(DroppingServerTest, TheDroppedConnectionShowsTheDialogWhoseButtonLogsInAgain) {
+    ASSERT_TRUE(enter()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return brokenDialogShown(); }, "the network-broken dialog", 3000))
+        << driver.lastError();
+    EXPECT_EQ(sentCount(brel::ID_C2S_Login), 1);
+    EXPECT_FALSE(LoginHandler::getInstance()->isLoggedIn());
+    EXPECT_TRUE(LoginHandler::getInstance()->hasToken());
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown()) << "the dialog takes the place of the loading page";
+    ASSERT_TRUE(driver.step(10));  // the dialog's opening
+    ASSERT_TRUE(driver.saveFrame("screenshots/network_break_dialog.png")) << driver.lastError();
+
+    // The server is back to normal; the button reconnects with the token it has and logs in again.
+    world.server().game().setDropAfter(0);
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pLeftBtn"))) << driver.lastError();
+    EXPECT_TRUE(LoadingPage::getInstance()->isShown());
+    EXPECT_FALSE(brokenDialogShown());
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    EXPECT_EQ(sentCount(brel::ID_C2S_Login), 2);
+    EXPECT_EQ(world.server().web().hits("/web/login.php"), 1) << "no new token";
+    EXPECT_TRUE(LoginHandler::getInstance()->isLoggedIn());
+    EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), 10001);
+}
+
+TEST_F(LoginTroubleRoadTest, AServerThatFallsSilentIsFoundOutByTheKeepAlive) {
+    ASSERT_TRUE(enter() && testsupport::awaitHomePage(driver)) << driver.lastError();
+    // From now on the game server reads every frame and answers none.
+    world.server().game().setResponder([](const devserver::Frame&) { return std::vector<devserver::Frame>(); });
+    const int keepAlivesBefore = sentCount(brel::ID_C2S_KeepAlive);
+    const unsigned silentFrom = driver.framesDrawn();
+
+    ASSERT_TRUE(driver.stepUntil([&] { return brokenDialogShown(); }, "the keep-alive's loss", 4 * kFramesOf15Seconds))
+        << driver.lastError();
+    // Not before a keep-alive went unanswered for a whole interval.
+    EXPECT_GT(int(driver.framesDrawn() - silentFrom), kFramesOf15Seconds);
+    EXPECT_GT(sentCount(brel::ID_C2S_KeepAlive), keepAlivesBefore);
+    EXPECT_FALSE(LoginHandler::getInstance()->isLoggedIn());
+}
+
+struct Refusal {
+    const char* name;
+    uint32_t result;
+    const char* tip;  // the error text of the result in the demo tables
+};
+
+class RefusedLoginTest : public LoginTroubleRoadTest, public ::testing::WithParamInterface<Refusal> {
+protected:
+    RefusedLoginTest() : LoginTroubleRoadTest(refusing(GetParam().result)) {}
+};
+
+TEST_P(RefusedLoginTest, TheLoginPageTellsWhy) {
+    ASSERT_TRUE(enter()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(GetParam().tip) != nullptr; }, GetParam().tip))
+        << driver.lastError();
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());
+    EXPECT_FALSE(LoginHandler::getInstance()->isLoggedIn());
+    EXPECT_FALSE(LoginHandler::getInstance()->isKeepAliveScheduled());
+    EXPECT_NE(driver.findByMember("m_pEnterGameBtn"), nullptr) << "still on the login page";
+    EXPECT_EQ(sentCount(brel::ID_C2S_Select), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MaintenanceAndWrongVersion, RefusedLoginTest,
+    ::testing::Values(Refusal{"Maintenance", brel::RET_UNDER_MAINTENANCE, "The server is under maintenance."},
+                      Refusal{"WrongVersion", brel::RET_VERSION_IS_INVALID, "Please update the game."}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+}  // namespace

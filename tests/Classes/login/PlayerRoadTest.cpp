@@ -1,0 +1,156 @@
+// The whole road of a new player through the client's screens, started in-process against the
+// demo world with a fresh home directory: the loading scene's start-up, the start-up notice, the
+// login page, a publisher account registered on the account pages, the opening, hero selection and
+// naming, the role's creation and the home page.
+#include <gtest/gtest.h>
+
+#include "DataManager.h"
+#include "LoadingScene.h"
+#include "LoginHandler.h"
+#include "LoginPage.h"
+#include "MessageDispatcher.h"
+#include "PlatformHandlerVantro.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "UIKit/UIAlertView.h"
+#include "base/net/NetManager.h"
+#include "brel.pb.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HeroSelectionSteps.h"
+#include "testsupport/PlayerRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+
+#include <filesystem>
+
+namespace {
+
+using testsupport::UIDriver;
+
+const char kEmail[] = "newcomer@cardgame.local";
+const char kPassword[] = "secret-pw";
+const int kZhaoYun = 128;     // the first of the three heroes
+const int kDemoRole = 10001;  // the role the world gives the account's new role
+
+std::string screenshot(const std::string& name) {
+    const std::string dir = (std::filesystem::current_path() / "screenshots").string();
+    std::filesystem::create_directories(dir);
+    return dir + "/" + name;
+}
+
+class PlayerRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+    }
+    void TearDown() override {
+        LoginHandler::getInstance()->stopKeepAlive();
+        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
+        driver.stop();
+        // The music a scene started goes now, while the audio session it plays in still exists.
+        audio::SimpleAudioEngine::end();
+        world.stop();
+    }
+    const devserver::Frame* sent(uint32_t command) {
+        m_frames = world.server().game().received();
+        for (const devserver::Frame& frame : m_frames)
+            if (frame.command == command) return &frame;
+        return nullptr;
+    }
+    std::string member(const char* name) { return UIDriver::labelText(driver.findByMember(name)); }
+    int hits(const char* path) { return world.server().web().hits(path); }
+
+    TempDirectory home;
+    testsupport::DevServerFixture world;
+    UIDriver driver;
+    std::vector<devserver::Frame> m_frames;
+};
+
+TEST_F(PlayerRoadTest, ANewPlayerRegistersCreatesAHeroAndReachesTheHomePage) {
+    // The loading scene: the start-up steps on the web endpoints, then the tables with their
+    // percentage.
+    ASSERT_TRUE(testsupport::awaitLoadingTables(driver)) << driver.lastError();
+    LoadingScene* loading =
+        dynamic_cast<LoadingScene*>(driver.runningScene()->getChildByTag(SceneManager::kMainLayerTag));
+    ASSERT_NE(loading, nullptr);
+    auto* percent = dynamic_cast<engine::CCLabelTTF*>(
+        loading->getChildByTag(LoadingScene::kProgressTag)->getChildByTag(LoadingScene::kPercentTag));
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(percent->getString(), std::to_string(loading->getShownPercent()) + "%");
+    EXPECT_EQ(hits("/api/get_serverlist.php"), 1);
+    EXPECT_EQ(hits("/platform_data/versions/index.php"), 1);
+    EXPECT_EQ(hits("/platform_data/check_update/index.php"), 1);
+    EXPECT_EQ(hits("/interface/checkgameversion") + hits("/3975/interface/checkgameversion"), 1);
+    ASSERT_TRUE(driver.saveFrame(screenshot("road_loadingscene.png"))) << driver.lastError();
+
+    // The start-up notice: the world's text in an alert that waits for the player.
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the start-up notice"))
+        << driver.lastError();
+    EXPECT_EQ(driver.visibleAlert()->title(), world.world().settings()["startup_notice"]["title"].asString());
+    EXPECT_EQ(driver.visibleAlert()->message(), world.world().settings()["startup_notice"]["content"].asString());
+
+    // The login page, then an account of the player's own on the account pages.
+    LoginPage* page = testsupport::awaitLoginPage(driver);
+    ASSERT_NE(page, nullptr) << driver.lastError();
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(member("m_pLabelAccount"), "Tap to log in");
+    EXPECT_EQ(member("m_pLabelServer"), "Demo Realm");
+    ASSERT_TRUE(testsupport::registerAccount(driver, page, kEmail, kPassword)) << driver.lastError();
+    EXPECT_EQ(member("m_pLabelAccount"), kEmail);
+    const devserver::WorldAccount* account = world.world().findAccountByEmail(kEmail);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->password, kPassword);
+    // Saved on the device: the next start logs in with it (LoginRoadTest's saved-account road).
+    EXPECT_EQ(PlatformHandlerVantro::getSavedEmail(), kEmail);
+    EXPECT_EQ(PlatformHandlerVantro::getSavedUuid(), account->uuid);
+    EXPECT_EQ(PlatformHandlerVantro::getSavedPassword(), kPassword);
+
+    // Enter: the account service's login, the token, the game server; the account has no role, so
+    // the opening plays.
+    ASSERT_TRUE(testsupport::tapEnter(driver)) << driver.lastError();
+    ASSERT_TRUE(testsupport::awaitOpening(driver)) << driver.lastError();
+    EXPECT_EQ(hits("/platform/login"), 1);
+    EXPECT_EQ(hits("/web/login.php"), 1);
+    ASSERT_NE(sent(brel::ID_C2S_Login), nullptr);
+    EXPECT_EQ(sent(brel::ID_C2S_Select), nullptr);
+    ASSERT_TRUE(driver.step(30));
+    ASSERT_TRUE(driver.saveFrame(screenshot("road_openAnimationPage.png"))) << driver.lastError();
+
+    // Skipped: hero selection, the third hero picked and a name of three characters typed.
+    ASSERT_TRUE(testsupport::skipOpening(driver)) << driver.lastError();
+    const std::string name = "\xe8\xb5\xb5\xe5\xad\x90\xe9\xbe\x99";  // three characters, nine bytes
+    ASSERT_TRUE(testsupport::pickHeroAndName(driver, 3, name)) << driver.lastError();
+    ASSERT_TRUE(driver.saveFrame(screenshot("road_select_hero_page.png"))) << driver.lastError();
+    EXPECT_EQ(sent(brel::ID_C2S_Create), nullptr);
+
+    // Confirmed: the role is created with the name and the hero, and the initial burst starts while
+    // the picked hero is presented.
+    ASSERT_TRUE(testsupport::confirmHero(driver)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return sent(brel::ID_C2S_Create) != nullptr; }, "the role creation request"))
+        << driver.lastError();
+    brel::C2S_Create request;
+    ASSERT_TRUE(request.ParseFromString(sent(brel::ID_C2S_Create)->body));
+    EXPECT_EQ(request.role_name(), name);
+    EXPECT_EQ(request.pick_card_info_id(), uint32_t(kZhaoYun));
+    ASSERT_TRUE(driver.stepUntil([&] { return sent(brel::ID_C2S_Flush) != nullptr; }, "the initial burst"))
+        << driver.lastError();
+    EXPECT_NE(driver.findByText("Zhao Yun"), nullptr) << driver.lastError();
+    EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), kDemoRole);
+    ASSERT_TRUE(driver.saveFrame(screenshot("road_select_hero_anim.png"))) << driver.lastError();
+
+    // A tap takes the hero away: the home page with the new role's name and level on its bar.
+    ASSERT_TRUE(testsupport::leaveHeroPresentation(driver)) << driver.lastError();
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    EXPECT_EQ(role.name, name);
+    EXPECT_GT(role.level, 0);
+    EXPECT_EQ(member("name"), name);
+    EXPECT_EQ(member("lv"), std::to_string(role.level));
+    ASSERT_TRUE(driver.step(30));
+    ASSERT_TRUE(driver.saveFrame(screenshot("road_homepage.png"))) << driver.lastError();
+    EXPECT_EQ(hits("/platform/register"), 1);
+}
+
+}  // namespace

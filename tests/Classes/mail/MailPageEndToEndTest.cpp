@@ -1,0 +1,252 @@
+// The mail page reached as a player reaches it: from the home page's mail icon, against the demo
+// world. The tabs count the waiting mails, a gift mail is collected, a player's message answered.
+#include <gtest/gtest.h>
+
+#include "DataManager.h"
+#include "HomePage.h"
+#include "MailCell.h"
+#include "MailDataManager.h"
+#include "MailPage.h"
+#include "MailReturnFriend.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "TipsNum.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIResponder.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "devserver/World.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "tools/CCHtmlTTF.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/TextArea.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+const int kMailIconTag = 4;
+
+class MailPageEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        SceneManager::getInstance()->relogin(false);
+        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        // The start-up notice's alert takes every touch until it is answered.
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                    driver.answerAlert(alert->buttonTitles().front());
+                return driver.visibleAlert() == nullptr;
+            },
+            "the start-up notice answered"));
+    }
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+
+    template <class Page>
+    Page* mainLayer() {
+        CCScene* scene = driver.runningScene();
+        return scene ? dynamic_cast<Page*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    }
+    CCMenuItem* mailIcon() {
+        HomePage* page = mainLayer<HomePage>();
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(page ? page->getFunctionButtons() : nullptr, object) {
+            CCNode* menu = static_cast<CCNode*>(object);
+            if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(menu->getChildByTag(kMailIconTag))) return item;
+        }
+        return nullptr;
+    }
+    // Steps until the page's table shows this many rows, their slide-in over.
+    bool awaitRows(MailPage* page, unsigned rows) {
+        return driver.stepUntil([&] { return page->getTableView()->m_uRowCount == rows; },
+                                std::to_string(rows) + " rows") &&
+               driver.step(20);
+    }
+    MailCell* row(MailPage* page, unsigned index) {
+        return dynamic_cast<MailCell*>(page->getTableView()->cellAtIndex(index));
+    }
+    MailCell* rowTitled(MailPage* page, const std::string& title) {
+        for (unsigned i = 0; i < page->getTableView()->m_uRowCount; ++i) {
+            MailCell* cell = row(page, i);
+            if (cell && UIDriver::labelText(cell->getTypeLabel()) == title) return cell;
+        }
+        return nullptr;
+    }
+    std::string counter(MailPage* page, int tab) {
+        TipsNum* tips = page->getTabCounter(tab);
+        return tips->isVisible() ? UIDriver::labelText(tips->getNumLabel()) : "hidden";
+    }
+    // The bodies of the requests of this command the game server received, in order.
+    template <class Request>
+    std::vector<Request> received(uint32_t command) {
+        std::vector<Request> requests;
+        for (const devserver::Frame& frame : world.server().game().received()) {
+            if (frame.command != command) continue;
+            requests.emplace_back();
+            requests.back().ParseFromString(frame.body);
+        }
+        return requests;
+    }
+    bool awaitRequest(uint32_t command, size_t count = 1) {
+        return driver.stepUntil(
+            [&] {
+                size_t n = 0;
+                for (const devserver::Frame& frame : world.server().game().received()) n += frame.command == command;
+                return n >= count;
+            },
+            "request " + std::to_string(command));
+    }
+    bool tapMember(const char* member) { return driver.tap(driver.findByMember(member)); }
+    bool tipShown(const std::string& text) {
+        return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the tip \"" + text + "\"");
+    }
+    // The mail icon, once the demo world's four waiting mails are in.
+    MailPage* openMailPage() {
+        if (!driver.stepUntil([] { return MailDataManager::getInstance()->getUnprocessedCount(0) == 4; }, "the mails"))
+            return nullptr;
+        if (!driver.tap(mailIcon())) return nullptr;
+        if (!driver.stepUntil([&] { return mainLayer<MailPage>() != nullptr; }, "the mail page")) return nullptr;
+        return mainLayer<MailPage>();
+    }
+
+    testsupport::DevServerFixture world;
+    TempDirectory home;
+    UIDriver driver;
+};
+
+TEST_F(MailPageEndToEndTest, OpeningReadsTheNewMailsAndTheTabsCountTheWaitingOnes) {
+    MailPage* page = openMailPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    EXPECT_EQ("mailpage", SceneManager::getInstance()->getCurrentSceneName());
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ReadMail)) << driver.lastError();
+    const auto read = received<brel::C2S_ReadMail>(brel::ID_C2S_ReadMail);
+    std::vector<uint32_t> ids(read.front().id().begin(), read.front().id().end());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<uint32_t>{31, 32, 33}), ids);  // 34 was read already
+
+    ASSERT_TRUE(awaitRows(page, 4)) << driver.lastError();
+    EXPECT_EQ((std::vector<std::string>{"4", "1", "2", "1"}),
+              (std::vector<std::string>{counter(page, 0), counter(page, 1), counter(page, 2), counter(page, 3)}));
+    MailCell* friendRequest = rowTitled(page, "Friend request");
+    ASSERT_TRUE(friendRequest);
+    EXPECT_EQ("<font color=\"#ffd040\">Gawain</font> asks to be your friend.",
+              UIDriver::labelText(friendRequest->getDescLabel()));
+    EXPECT_EQ("LV 50", UIDriver::labelText(driver.findByMember("m_pLabelLevel")));
+
+    ASSERT_TRUE(tapMember("m_pTabItemBattle")) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 1)) << driver.lastError();
+    EXPECT_TRUE(rowTitled(page, "Plundered"));
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/mailpage.png"))) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(home.file("shots/mailpage.png")));
+
+    ASSERT_TRUE(tapMember("m_pBackBtn")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([] { return SceneManager::getInstance()->getCurrentSceneName() == "homepage"; },
+                                 "the home page"))
+        << driver.lastError();
+}
+
+TEST_F(MailPageEndToEndTest, CollectingAGiftMailPaysItsGoldAndCountsItDone) {
+    MailPage* page = openMailPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ReadMail)) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pTabItemSystem")) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 1)) << driver.lastError();
+    MailCell* gift = rowTitled(page, "Gift");
+    ASSERT_TRUE(gift);
+    EXPECT_EQ("The realm sends you 50 gold. Collect it here.", UIDriver::labelText(gift->getDescLabel()));
+    EXPECT_FALSE(gift->getStatus()->isVisible());
+    const int gold = DataManager::getInstance()->getRoleInfo().gold;
+
+    ASSERT_TRUE(driver.tap(gift->getDealButton())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return driver.findByText("The realm sends you 50 gold. Collect it here.") &&
+                   driver.findByMember("m_pRightBtn");
+        },
+        "the gift's dialog"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/maildialog.png"))) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pRightBtn")) << driver.lastError();  // "Got it"
+
+    ASSERT_TRUE(driver.stepUntil([&] { return DataManager::getInstance()->getRoleInfo().gold == gold + 50; },
+                                 "the gift's gold"))
+        << driver.lastError();
+    EXPECT_EQ(32u, received<brel::C2S_ProcessMail>(brel::ID_C2S_ProcessMail).back().id());
+    ASSERT_TRUE(driver.stepUntil([&] { return counter(page, 3) == "hidden"; }, "the system tab's counter hidden"))
+        << driver.lastError();
+    EXPECT_EQ("3", counter(page, 0));
+    MailCell* done = rowTitled(page, "Gift");
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(done->getStatus()->isVisible());
+}
+
+TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
+    MailPage* page = openMailPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pTabItemFriend")) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 2)) << driver.lastError();
+    MailCell* message = rowTitled(page, "Message");
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(driver.tap(message->getDealButton())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pLeftBtn") != nullptr; }, "the message's dialog"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_TRUE(tapMember("m_pLeftBtn")) << driver.lastError();  // "Reply"
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ProcessMail)) << driver.lastError();
+    EXPECT_EQ(33u, received<brel::C2S_ProcessMail>(brel::ID_C2S_ProcessMail).back().id());
+
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pSendBtn") != nullptr; }, "the reply dialog"))
+        << driver.lastError();
+    MailReturnFriend* reply = nullptr;
+    for (CCNode* node = driver.findByMember("m_pSendBtn"); node && !reply; node = node->getParent())
+        reply = dynamic_cast<MailReturnFriend*>(node);
+    ASSERT_TRUE(reply);
+
+    ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
+    EXPECT_TRUE(tipShown("Write something first")) << driver.lastError();
+    // 31 characters, three of them Chinese, are one too many.
+    reply->getTextArea()->setString("\xe4\xbd\xa0\xe5\xa5\xbd\xe5\x91\x80 and twenty-four more chars!");
+    ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
+    EXPECT_TRUE(tipShown("That text is too long")) << driver.lastError();
+    EXPECT_TRUE(received<brel::C2S_LeaveMessage>(brel::ID_C2S_LeaveMessage).empty());
+
+    // Editing moves the whole reply into the edit box; ending it moves the typed text back.
+    ASSERT_TRUE(driver.tap(reply->getEditBox())) << driver.lastError();
+    EXPECT_EQ("", reply->getTextArea()->getString());
+    reply->getEditBox()->setText("");
+    for (char key : std::string("See you at dawn")) driver.type(std::string(1, key));
+    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+    ASSERT_TRUE(driver.step(2));
+    EXPECT_EQ("See you at dawn", reply->getText());
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/mailreply.png"))) << driver.lastError();
+
+    ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_LeaveMessage)) << driver.lastError();
+    const brel::C2S_LeaveMessage sent = received<brel::C2S_LeaveMessage>(brel::ID_C2S_LeaveMessage).front();
+    EXPECT_EQ(20001u, sent.id());
+    EXPECT_EQ("See you at dawn", sent.text());
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pSendBtn") == nullptr; }, "the reply closed"))
+        << driver.lastError();
+    EXPECT_TRUE(tipShown("Message sent")) << driver.lastError();
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The campaign's and the copies' pages reached as a player reaches them: from the home page against
+// the demo world, through the task page, the chapter list, the task maps and the copy maps.
+#include <gtest/gtest.h>
+
+#include "DataManager.h"
+#include "HomePage.h"
+#include "MapScene.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "TaskModel.h"
+#include "TaskPage.h"
+#include "UIKit/UIAlertView.h"
+#include "tools/CCTabMenu.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "devserver/World.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::UIDriver;
+using engine::CCNode;
+
+const int kPageTag = 1;
+
+class TaskPagesEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(world.start()) << world.error(); }
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+
+    // The world's player as the test needs it, then the road to the home page.
+    void enterHomePage(const std::function<void(out_base::Role&)>& player = nullptr) {
+        if (player) player(*world.world().state<brel::S2C_GetRole>().mutable_role());
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        SceneManager::getInstance()->relogin(false);
+        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return pageAs<HomePage>() != nullptr; }, "the home page")) << driver.lastError();
+        while (UIAlertView* alert = driver.visibleAlert()) ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
+    }
+
+    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
+    CCNode* page() {
+        engine::CCScene* running = driver.runningScene();
+        return running ? running->getChildByTag(kPageTag) : nullptr;
+    }
+    template <typename Page>
+    Page* pageAs() {
+        return dynamic_cast<Page*>(page());
+    }
+    // The scene's name changes at the switch, its page runs from the next frame.
+    bool tapAndAwaitScene(CCNode* button, const std::string& name) {
+        if (!button) return false;
+        CCNode* before = page();
+        return driver.tap(button) &&
+               driver.stepUntil([&] { return scene() == name && page() && page() != before; }, "the scene " + name,
+                                1200);
+    }
+    std::vector<uint32_t> received() {
+        std::vector<uint32_t> ids;
+        for (const devserver::Frame& frame : world.server().game().received()) ids.push_back(frame.command);
+        return ids;
+    }
+    size_t countReceived(uint32_t id) {
+        const std::vector<uint32_t> ids = received();
+        return size_t(std::count(ids.begin(), ids.end(), id));
+    }
+    bool awaitRequest(uint32_t id, size_t count = 1) {
+        return driver.stepUntil([&] { return countReceived(id) >= count; }, "request " + std::to_string(id), 1200);
+    }
+    // The body of the last request with this id; empty for none.
+    std::string lastReceived(uint32_t id) {
+        std::string body;
+        for (const devserver::Frame& frame : world.server().game().received())
+            if (frame.command == id) body = frame.body;
+        return body;
+    }
+    // The home page's big function buttons: the campaign's is the first, the copies' has tag 2.
+    CCNode* homeButton(int index, int tag) {
+        HomePage* homepage = pageAs<HomePage>();
+        CCNode* menu = homepage ? homepage->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag) : nullptr;
+        if (!menu) return nullptr;
+        return tag ? menu->getChildByTag(tag) : static_cast<CCNode*>(menu->getChildren()->objectAtIndex(unsigned(index)));
+    }
+    std::string label(CCNode* parent, int tag) {
+        return UIDriver::labelText(parent ? parent->getChildByTag(tag) : nullptr);
+    }
+    void shot(const char* name) {
+        const std::string path = home.file(std::string("shots/") + name);
+        ASSERT_TRUE(driver.saveFrame(path)) << driver.lastError();
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    bool openTaskPage() { return tapAndAwaitScene(homeButton(0, 0), "taskscene"); }
+
+    testsupport::DevServerFixture world;
+    TempDirectory home;
+    UIDriver driver;
+};
+
+TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ASSERT_TRUE(openTaskPage()) << driver.lastError();
+    TaskPage* taskPage = pageAs<TaskPage>();
+    ASSERT_NE(taskPage, nullptr);
+    // The world's player stands at task 102, "Bandit Camp", of chapter 1: cost 2, 100 exp, 20 money.
+    EXPECT_EQ(TaskModel::getInstance()->getCurrentTaskId(), 102u);
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pTitle")), "Bandit Camp");
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pChapter")), "Chapter 1");
+    CCNode* info = driver.findByMember("m_pTaskInfoNode");
+    EXPECT_EQ(label(info, TaskPage::kCostTag), "2");
+    EXPECT_EQ(label(info, TaskPage::kExpRewardTag), "100");
+    EXPECT_EQ(label(info, TaskPage::kMoneyRewardTag), "20");
+    EXPECT_EQ(label(info, TaskPage::kProgressTag), "33%");
+    CCNode* player = driver.findByMember("m_pUserInfoNode");
+    EXPECT_EQ(label(player, TaskPage::kNameTag), DataManager::getInstance()->getRoleInfo().name);
+    shot("taskscene.png");
+
+    engine::CCMenuItem* execute = taskPage->getExecuteBtn();
+    ASSERT_TRUE(execute->isEnabled());
+    ASSERT_TRUE(driver.tap(execute)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteTask)) << driver.lastError();
+    brel::C2S_ExecuteTask sent;
+    ASSERT_TRUE(sent.ParseFromString(lastReceived(brel::ID_C2S_ExecuteTask)));
+    EXPECT_EQ(sent.id(), 102u);
+    // The reply's playback brings the page back to life.
+    ASSERT_TRUE(driver.stepUntil([&] { return taskPage->isLiveStats(); }, "the reply's playback", 1200))
+        << driver.lastError();
+    EXPECT_TRUE(execute->isEnabled());
+}
+
+TEST_F(TaskPagesEndToEndTest, TooLittleEnergyForTheCostSendsNothing) {
+    // One point short of the cost of 2.
+    ASSERT_NO_FATAL_FAILURE(enterHomePage([](out_base::Role& role) { role.set_energy(1); }));
+    ASSERT_TRUE(openTaskPage()) << driver.lastError();
+    engine::CCMenuItem* execute = pageAs<TaskPage>()->getExecuteBtn();
+    ASSERT_TRUE(driver.tap(execute)) << driver.lastError();
+    driver.step(30);
+    EXPECT_EQ(countReceived(brel::ID_C2S_ExecuteTask), 0u);
+    EXPECT_TRUE(execute->isEnabled());
+}
+
+TEST_F(TaskPagesEndToEndTest, AFullCardBagOffersTheExpansionAndSendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage([](out_base::Role& role) { role.set_max_card_size(1); }));
+    ASSERT_TRUE(openTaskPage()) << driver.lastError();
+    ASSERT_TRUE(driver.tap(pageAs<TaskPage>()->getExecuteBtn())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pLabelCapacity") != nullptr; }, "the bag dialog"))
+        << driver.lastError();
+    EXPECT_EQ(countReceived(brel::ID_C2S_ExecuteTask), 0u);
+    EXPECT_FALSE(pageAs<TaskPage>()->getExecuteBtn()->isEnabled());
+    shot("taskscene_bag_full.png");
+}
+
+TEST_F(TaskPagesEndToEndTest, ChaptersAndTaskMapsLeadBackToTheTaskPage) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ASSERT_TRUE(openTaskPage()) << driver.lastError();
+    ASSERT_TRUE(tapAndAwaitScene(driver.findByTagPath({kPageTag, 2, 30, 31}), "taskchapterpage")) << driver.lastError();
+    // Chapter 1 of map 1: task 102 is its second, played at difficulty 1.
+    CCNode* name = driver.findByText("The Call");
+    ASSERT_NE(name, nullptr);
+    CCNode* cell = name->getParent();
+    EXPECT_EQ(label(cell, 2), "Chapter 1 of the demo story.");
+    CCNode* stars = cell->getChildByTag(8);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->getChildByTag(1)->isVisible());
+    EXPECT_FALSE(stars->getChildByTag(2)->isVisible());
+    EXPECT_NE(driver.findByText("10%"), nullptr);
+    shot("taskchapterpage.png");
+
+    ASSERT_TRUE(tapAndAwaitScene(driver.findByTagPath({kPageTag, 2, 1, 1}), "taskmappage")) << driver.lastError();
+    MapScene* maps = pageAs<MapScene>();
+    ASSERT_NE(maps, nullptr);
+    EXPECT_EQ(maps->getMode(), MapScene::kTaskMaps);
+    EXPECT_NE(driver.findByText("Task maps"), nullptr);
+    ASSERT_NE(maps->entryOf(1), nullptr);
+    EXPECT_TRUE(maps->entryOf(1)->isEnabled());
+    EXPECT_FALSE(maps->entryOf(2)->isEnabled());
+    EXPECT_FALSE(maps->entryOf(3)->isEnabled());
+    EXPECT_EQ(maps->getRows()->count(), 1u);
+    shot("taskmappage_tasks.png");
+
+    ASSERT_TRUE(tapAndAwaitScene(maps->entryOf(1), "taskchapterpage")) << driver.lastError();
+    CCNode* chapter = driver.findByText("The Call");
+    ASSERT_NE(chapter, nullptr);
+    // The enter button of chapter 1 is tagged with the chapter's id in the cell's menu.
+    CCNode* enter = nullptr;
+    for (unsigned i = 0; i < chapter->getParent()->getChildrenCount() && !enter; ++i) {
+        CCNode* child = static_cast<CCNode*>(chapter->getParent()->getChildren()->objectAtIndex(i));
+        if (dynamic_cast<engine::CCMenu*>(child)) enter = child->getChildByTag(1);
+    }
+    ASSERT_TRUE(tapAndAwaitScene(enter, "taskscene")) << driver.lastError();
+    EXPECT_EQ(TaskModel::getInstance()->getCurrentTaskId(), 102u);
+}
+
+TEST_F(TaskPagesEndToEndTest, CopyMapsShowBothTabsAndResetTheCopies) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage([](out_base::Role& role) { role.set_level(50); }));
+    ASSERT_TRUE(tapAndAwaitScene(homeButton(0, HomePage::kCopyButtonTag), "taskmappage")) << driver.lastError();
+    MapScene* maps = pageAs<MapScene>();
+    ASSERT_NE(maps, nullptr);
+    EXPECT_EQ(maps->getMode(), MapScene::kEliteCopies);
+    ASSERT_TRUE(driver.stepUntil([&] { return maps->entryOf(1) != nullptr; }, "the elite copies")) << driver.lastError();
+    EXPECT_EQ(countReceived(brel::ID_C2S_GetDungeonEx), 1u);
+    EXPECT_EQ(maps->getTabMenu()->getSelectedItem(), maps->getTabBtn1());
+    EXPECT_TRUE(maps->entryOf(1)->isEnabled());
+    // The Shadow Spire opens at level 60.
+    EXPECT_NE(driver.findByText("60 to unlock"), nullptr);
+    EXPECT_EQ(UIDriver::labelText(maps->getCopyDesc()), "Resets left: 1");
+    shot("taskmappage_elite.png");
+
+    ASSERT_TRUE(driver.tap(maps->getTabBtn2())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return maps->getMode() == MapScene::kNormalCopies && maps->entryOf(2); },
+                                 "the normal copies"))
+        << driver.lastError();
+    EXPECT_TRUE(maps->entryOf(1)->isEnabled());
+    EXPECT_FALSE(maps->entryOf(2)->isEnabled());
+    EXPECT_NE(driver.findByText("Bandit Hills"), nullptr);
+    EXPECT_TRUE(maps->getResetFlag()->isVisible());
+    EXPECT_EQ(UIDriver::labelText(maps->getCopyDesc()), "Resets left: 2");
+
+    CCNode* tabs = driver.findByMember("m_pTabMenuNode");
+    ASSERT_TRUE(driver.tap(tabs ? tabs->getChildByTag(40)->getChildByTag(41) : nullptr)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("buyMoney") != nullptr; }, "the reset dialog"))
+        << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("buyMoney")), "20");
+    shot("copy_reset_dialog.png");
+    ASSERT_TRUE(driver.tap(driver.findByMember("onRest"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(maps->getCopyDesc()) == "Resets left: 1"; },
+                                 "the reset"))
+        << driver.lastError();
+    EXPECT_FALSE(maps->getResetFlag()->isVisible());
+    EXPECT_EQ(countReceived(brel::ID_C2S_ResetDungeon), 1u);
+    EXPECT_TRUE(awaitRequest(brel::ID_C2S_GetResetDungeonPrice, 2)) << driver.lastError();
+    shot("taskmappage_normal.png");
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "PlayerRoad.h"
+
+#include "CreateAccountPage.h"
+#include "DataManager.h"
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "GameConfig.h"
+#include "LoadingScene.h"
+#include "LoginPage.h"
+#include "SceneManager.h"
+#include "UIDriver.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIResponder.h"
+#include "UIKit/UITextField.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "tools/CCSceneBase.h"
+
+using namespace engine;
+
+namespace testsupport {
+
+namespace {
+
+// The start-up reads the tables one a frame and waits on the web endpoints: a longer wait.
+const int kStartUpFrames = 3000;
+// The opening's skip button, top right; it takes taps once its image is in.
+const CCPoint kSkipButton(550, 900);
+const int kFramesBetweenSkipTaps = 15;
+// Anywhere on the presented hero.
+const CCPoint kScreenMiddle(320, 480);
+
+LoadingScene* loadingScene(UIDriver& driver) {
+    CCScene* running = driver.runningScene();
+    return running ? dynamic_cast<LoadingScene*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+}
+
+LoginPage* loginPageOf(UIDriver& driver) {
+    LoadingScene* scene = loadingScene(driver);
+    return scene ? dynamic_cast<LoginPage*>(scene->getLoginPage()) : nullptr;
+}
+
+// The start-up notice's alert takes every touch until it is answered.
+void answerStartupNotice(UIDriver& driver) {
+    if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+        driver.answerAlert(alert->buttonTitles().front());
+}
+
+bool runningSceneIs(UIDriver& driver, const char* name) {
+    CCSceneBase* scene = dynamic_cast<CCSceneBase*>(driver.runningScene());
+    return scene && scene->getSceneName() && std::string(scene->getSceneName()) == name;
+}
+
+bool tapText(UIDriver& driver, const std::string& text) { return driver.tap(driver.findByText(text)); }
+
+// Taps the box, which opens its native text field, types the keys and ends with the keyboard's
+// Done key.
+bool typeIntoBox(UIDriver& driver, extension::CCEditBox* box, const std::string& text) {
+    if (!box || !driver.tap(box)) return false;
+    UITextField* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
+    if (!field) return false;
+    driver.type(text);
+    field->pressReturn();
+    return driver.step(2);
+}
+
+}  // namespace
+
+bool currentSceneIs(const std::string& name) { return SceneManager::getInstance()->getCurrentSceneName() == name; }
+
+bool awaitLoadingTables(UIDriver& driver) {
+    return driver.stepUntil(
+        [&] {
+            LoadingScene* scene = loadingScene(driver);
+            return scene && scene->getChildByTag(LoadingScene::kProgressTag) && scene->getShownPercent() >= 30;
+        },
+        "the loading scene's tables", kStartUpFrames);
+}
+
+LoginPage* awaitLoginPage(UIDriver& driver) {
+    const bool shown = driver.stepUntil(
+        [&] {
+            answerStartupNotice(driver);
+            return loginPageOf(driver) && GameConfig::getInstance()->isServerListLoaded();
+        },
+        "the login page", kStartUpFrames);
+    return shown && driver.step(2) ? loginPageOf(driver) : nullptr;
+}
+
+bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password) {
+    if (!driver.tap(driver.findByMember("m_pSpriteBG1")) || !tapText(driver, "New account") ||
+        !driver.stepUntil([&] { return runningSceneIs(driver, "CreateAccountPage"); }, "the account creation page"))
+        return false;
+    auto* form = dynamic_cast<CreateAccountPage*>(driver.runningScene()->getChildByTag(SceneManager::kMainLayerTag));
+    if (!form) return false;
+    if (!typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexMail), email) ||
+        !typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd), password) ||
+        !typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexConfirmPasswd), password) ||
+        !tapText(driver, "Create"))
+        return false;
+    return driver.stepUntil([&] { return page->getAccountName() == email; }, "the new account") &&
+           driver.stepUntil(
+               [&] { return page->getParent() && driver.runningScene() == page->getParent()->getParent(); },
+               "the login page after the registration");
+}
+
+bool tapEnter(UIDriver& driver) { return driver.tap(driver.findByMember("m_pEnterGameBtn")); }
+
+bool awaitOpening(UIDriver& driver) {
+    return driver.stepUntil([] { return currentSceneIs("openAnimationPage"); }, "the opening animation");
+}
+
+bool skipOpening(UIDriver& driver) {
+    int frames = 0;
+    return driver.stepUntil(
+        [&] {
+            if (currentSceneIs("select_hero_page")) return true;
+            if (frames++ % kFramesBetweenSkipTaps == 0) driver.tapAt(kSkipButton);
+            return false;
+        },
+        "hero selection after the opening's skip button");
+}
+
+bool confirmHero(UIDriver& driver) {
+    return driver.tap(driver.findByMember("m_pConfirmBtn")) &&
+           driver.stepUntil([] { return currentSceneIs("select_hero_anim"); }, "the presented hero");
+}
+
+bool leaveHeroPresentation(UIDriver& driver) {
+    CCNode* hint = nullptr;
+    if (!driver.stepUntil(
+            [&] {
+                hint = driver.findByMember("m_pTouchAnyWhere");
+                return hint && hint->isVisible();
+            },
+            "the presented hero's touch hint"))
+        return false;
+    driver.tapAt(kScreenMiddle);
+    return awaitHomePage(driver);
+}
+
+bool awaitHomePage(UIDriver& driver) {
+    if (!driver.stepUntil([] { return currentSceneIs("homepage"); }, "the home page", kStartUpFrames) ||
+        !driver.stepUntil([&] { return driver.findByMember("m_pSpriteBG") != nullptr; }, "the home page's layout"))
+        return false;
+    return driver.stepUntil(
+        [&] {
+            const std::string& name = DataManager::getInstance()->getRoleInfo().name;
+            return !name.empty() && UIDriver::labelText(driver.findByMember("name")) == name;
+        },
+        "the player's name on the information bar");
+}
+
+}  // namespace testsupport

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+class LoginPage;
+
+namespace testsupport {
+
+class UIDriver;
+
+// The steps of the road from the start-up to the home page as a player walks them, for the tests
+// and the headless tour. Each steps frames until its end holds and is false with the reason in the
+// driver's lastError() when it does not.
+
+// The loading scene while it reads the tables, its percentage on screen.
+bool awaitLoadingTables(UIDriver& driver);
+
+// The end of the start-up: the start-up notice's alert answered, the server list in and the login
+// page on the loading scene; null when it does not come.
+LoginPage* awaitLoginPage(UIDriver& driver);
+
+// Registers a publisher account on the account pages: the account button, "New account", the
+// e-mail and the password typed twice into the form's fields, "Create"; back on the login page
+// with the new account shown.
+bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password);
+
+// Taps the login page's enter button.
+bool tapEnter(UIDriver& driver);
+
+// The opening a new player is shown, its skip button tapped until hero selection opens.
+bool awaitOpening(UIDriver& driver);
+bool skipOpening(UIDriver& driver);
+
+// Confirms the picked and named hero (see HeroSelectionSteps.h) and waits for its presentation.
+bool confirmHero(UIDriver& driver);
+// The presented hero taken away with a tap once it asks for one, and the home page it opens.
+bool leaveHeroPresentation(UIDriver& driver);
+
+// The home page with its layout, and the player's name on its information bar.
+bool awaitHomePage(UIDriver& driver);
+
+// Whether the scene manager's current scene has this name.
+bool currentSceneIs(const std::string& name);
+
+}  // namespace testsupport
