@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AudioManager.h"
+#include "BattleScenes.h"
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
 #include "ConfigFileCipher.h"
@@ -90,6 +91,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_main_page", SeptMainPage::scene);
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
+    installBattles(*scenes);
     scenes->runFirstScene();
     return true;
 }

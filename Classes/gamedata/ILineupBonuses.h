@@ -7,4 +7,6 @@ public:
     virtual ~ILineupBonuses() = default;
     virtual void refresh() = 0;
     virtual void refreshBeautyBonus() = 0;
+    // Beauty bonus 1 to 4 in per cent (1 experience, 2 money); 0 for one the line-up does not hold.
+    virtual int getBeautyBonus(int /*n*/) const { return 0; }
 };

@@ -3,11 +3,18 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "cocoa/CCObject.h"
 
 #include "TaskExecuteResultInfo.h"
 #include "TaskInfo.h"
 
+namespace engine {
+class CCDictionary;
+}
 namespace out_base {
 class Task;
 }
@@ -19,6 +26,32 @@ struct TaskCfg;
 class TaskModel {
 public:
     enum ObjectStatus { kClosed = 1, kOpen = 2, kCompleted = 3 };
+
+    // Awards: what a reward the player received looks like on an award page.
+    static constexpr int kItemAwardType = 101;
+    class AwardData : public engine::CCObject {
+    public:
+        static AwardData* create();
+        std::string name;
+        std::string description;
+        std::string picture;
+        int star = 0;
+        std::string attributeIcon;
+        std::string valueText;
+        std::string secondValueText;
+        int type = 0;
+    };
+    // A new autoreleased dictionary of CCIntegers under "card_id", "card_type" and "item_id".
+    static engine::CCDictionary* createAwardDictionary(uint32_t cardType, uint32_t cardId, uint32_t itemId);
+    // The display record of the item (which wins) or card the dictionary names, autoreleased; null
+    // for no dictionary or when the player holds nothing that matches.
+    static AwardData* createAwardData(engine::CCDictionary* award);
+    // The player holds the knight (type 0), the equipment (other types, id above 0) or the item.
+    static bool hasAwardObject(uint32_t cardType, uint32_t cardId, uint32_t itemId);
+    // A reward line and its tip: "%d" of the base followed by "+%d" of each bonus that is not 0;
+    // the tip tells where the bonuses come from. The money twin names the second beauty rate.
+    static std::pair<std::string, std::string> getBonusValueText(int base, int plus, int percent);
+    static std::pair<std::string, std::string> getMoneyBonusValueText(int base, int plus, int percent);
 
     static TaskModel* getInstance();
     // The re-login reset: the next getInstance starts with no tasks.

@@ -15,6 +15,7 @@ void addWorldRules(World& world) {
     // Tasks and copies:
     addDungeonRules(world);
     addClanRules(world);
+    addBattleRules(world);
 }
 
 }  // namespace devserver

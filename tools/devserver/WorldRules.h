@@ -29,5 +29,7 @@ void addCardRules(World& world);
 void addDungeonRules(World& world);
 // The clan: founding, applying, the list, the notice, donations and the officers' actions.
 void addClanRules(World& world);
+// The battles: executing tasks, fought out by the battle resolver.
+void addBattleRules(World& world);
 
 }  // namespace devserver

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class CCAsynImageLoader;
+class CCDialog;
+
+// How a battle of any mode went: the win or loss picture, the reward lines or the drop, a comment
+// and the buttons that lead on, all chosen by the battle data model's result kind.
+class BattleResultDialog : public engine::CCLayer, public ObserverProtocol {
+public:
+    static constexpr int kGuideSignal = 1309;
+    static constexpr int kFightAgain = 1180;
+    static constexpr int kBloodBattleMain = 1287;
+    static constexpr int kBloodBattleBuffer = 1288;
+    static constexpr int kLootItemWon = 1295;
+    static constexpr int kBecomeStronger = 1328;
+
+    static const char* winFile() { return "ui_ccb/battle_result_win.ccbi"; }
+    static const char* loseFile() { return "ui_ccb/battle_result_lose.ccbi"; }
+    static BattleResultDialog* create();
+    ~BattleResultDialog() override;
+
+    bool init() override;
+    void onNotification(NotificationMsg* message) override;
+
+    CCDialog* getInnerDialog() const { return m_pDialog; }
+    bool isWinLook() const { return m_winLook; }
+
+private:
+    BattleResultDialog();
+
+    void bindButtons(int kind);
+    void fillTexts(int kind);
+    void fillComment(int kind);
+    std::string dropLine(bool itemOnly) const;
+    void setLabel(const char* member, const std::string& text);
+    void placeBeside(const char* member, const char* valueMember, const std::string& text);
+    void leave();
+    void postBloodBattleBuffer();
+
+    void onCloseClicked(engine::CCObject* sender);
+    void onNextClicked(engine::CCObject* sender);
+    void onAgainClicked(engine::CCObject* sender);
+    void onLineUpClicked(engine::CCObject* sender);
+    void onStrongClicked(engine::CCObject* sender);
+
+    CCDialog* m_pDialog = nullptr;
+    bool m_winLook = false;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+};
