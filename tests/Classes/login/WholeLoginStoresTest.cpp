@@ -18,6 +18,7 @@
 #include "TaskInfo.h"
 #include "TaskModel.h"
 #include "brel.pb.h"
+#include "testsupport/GLTestContext.h"
 
 using logintest::LoginTest;
 
@@ -26,6 +27,8 @@ namespace {
 class WholeLoginStoresTest : public LoginTest {
 protected:
     void SetUp() override {
+        // The server notice the world pushes after the login builds its banner's nodes.
+        ASSERT_NE(testsupport::currentGLContext(), nullptr);
         LoginTest::SetUp();
         static const bool registered = [] {
             registerGameReceivers(*MessageDispatcher::getInstance());
