@@ -27,7 +27,8 @@ CCRenderTexture::CCRenderTexture()
       m_sClearColor{0, 0, 0, 0},
       m_fClearDepth(0),
       m_nClearStencil(0),
-      m_bAutoDraw(false) {}
+      m_bAutoDraw(false),
+      m_eDirectorProjection(kCCDirectorProjectionDefault) {}
 
 CCRenderTexture::~CCRenderTexture() {
     if (m_pSprite) {
@@ -128,8 +129,12 @@ void CCRenderTexture::begin() {
     kmGLMatrixMode(KM_GL_MODELVIEW);
     kmGLPushMatrix();
 
+    // The texture is drawn with the 2D projection whatever the director's: the adjustment below
+    // scales about the origin of the 2D view, while under the 3D projection it would scale about
+    // the camera and turn everything drawn behind it. end() gives the director its own back.
     CCDirector* director = CCDirector::sharedDirector();
-    director->setProjection(director->getProjection());
+    m_eDirectorProjection = director->getProjection();
+    director->setProjection(kCCDirectorProjection2D);
 
     const CCSize& texSize = m_pTexture->getContentSizeInPixels();
     const CCSize win = director->getWinSizeInPixels();
@@ -195,7 +200,7 @@ void CCRenderTexture::clearWithValues(float r, float g, float b, float a, float 
 void CCRenderTexture::end() {
     CCDirector* director = CCDirector::sharedDirector();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(m_nOldFBO));
-    director->setViewport();
+    director->setProjection(m_eDirectorProjection);
     kmGLMatrixMode(KM_GL_PROJECTION);
     kmGLPopMatrix();
     kmGLMatrixMode(KM_GL_MODELVIEW);

@@ -1,6 +1,7 @@
 #ifndef ENGINE_MISC_NODES_CCRENDERTEXTURE_H
 #define ENGINE_MISC_NODES_CCRENDERTEXTURE_H
 
+#include "CCDirector.h"
 #include "base_nodes/CCNode.h"
 #include "ccTypes.h"
 #include "textures/CCTexture2D.h"
@@ -53,6 +54,8 @@ private:
     float m_fClearDepth;
     int m_nClearStencil;
     bool m_bAutoDraw;
+    // The director's projection while the texture is drawn with the 2D one.
+    ccDirectorProjection m_eDirectorProjection;
 };
 
 }  // namespace engine

@@ -16,7 +16,9 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/CCEGLView.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 
@@ -192,6 +194,23 @@ bool UIDriver::stepUntil(const std::function<bool()>& condition, const std::stri
 bool UIDriver::saveFrame(const std::string& path) {
     if (!m_launcher.writeScreenshot(path)) return fail("no frame saved to " + path);
     return true;
+}
+
+int UIDriver::presentedPixelsOver(CCNode* node, uint32_t rgb, int tolerance) const {
+    const CCSize size = node->getContentSize();
+    const CCPoint from = node->convertToWorldSpace(CCPointZero);
+    const CCPoint to = node->convertToWorldSpace(CCPoint(size.width, size.height));
+    auto near = [&](uint32_t pixel, int shift) {
+        return std::abs(int((pixel >> (shift + 8)) & 255) - int((rgb >> shift) & 255)) <= tolerance;
+    };
+    int count = 0;
+    for (float x = std::min(from.x, to.x); x < std::max(from.x, to.x); ++x) {
+        for (float y = std::min(from.y, to.y); y < std::max(from.y, to.y); ++y) {
+            const uint32_t pixel = presentedColourAt(windowPoint(CCPoint(x, y)));
+            count += near(pixel, 16) && near(pixel, 8) && near(pixel, 0);
+        }
+    }
+    return count;
 }
 
 // ---- Native views ----

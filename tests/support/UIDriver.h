@@ -63,6 +63,9 @@ public:
     // The text of a label node; empty for a node that shows none.
     static std::string labelText(engine::CCNode* node);
     bool saveFrame(const std::string& path);
+    // How many pixels of the last presented frame over the node's box (its content size on
+    // screen) are within `tolerance` of the colour 0xRRGGBB in each channel.
+    int presentedPixelsOver(engine::CCNode* node, uint32_t rgb, int tolerance = 24) const;
 
     // ---- Native views: the UIKit stand-in's view tree over the GL view, and its alerts ----
     // The first visible view, the topmost alert first and then the key window depth first,

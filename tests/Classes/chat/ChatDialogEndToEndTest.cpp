@@ -137,6 +137,10 @@ TEST_F(ChatDialogEndToEndTest, TheWorldsNoticeScrollsAcrossTheHomePage) {
     const float x = banner->getLabel()->getPositionX();
     ASSERT_TRUE(driver.step(10));
     EXPECT_LT(banner->getLabel()->getPositionX(), x);
+    // The notice's white text shows over the banner's dark backing once some of it is in.
+    ASSERT_TRUE(driver.stepUntil([&] { return banner->getLabel()->getPositionX() < x - 120; }, "the notice in view"))
+        << driver.lastError();
+    EXPECT_GT(driver.presentedPixelsOver(banner->getChildByTag(ServerNoticeInfo::kClipTag), 0xffffff), 100);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/servernotice.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/servernotice.png")));
 }

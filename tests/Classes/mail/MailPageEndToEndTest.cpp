@@ -153,7 +153,11 @@ TEST_F(MailPageEndToEndTest, OpeningReadsTheNewMailsAndTheTabsCountTheWaitingOne
 
     ASSERT_TRUE(tapMember("m_pTabItemBattle")) << driver.lastError();
     ASSERT_TRUE(awaitRows(page, 1)) << driver.lastError();
-    EXPECT_TRUE(rowTitled(page, "Plundered"));
+    MailCell* plundered = rowTitled(page, "Plundered");
+    ASSERT_TRUE(plundered);
+    // The row's text is on screen: the plunderer's name in its colour, the rest in white.
+    EXPECT_GT(driver.presentedPixelsOver(plundered->getDescLabel(), 0xff6060), 20);
+    EXPECT_GT(driver.presentedPixelsOver(plundered->getDescLabel(), 0xffffff), 100);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/mailpage.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/mailpage.png")));
 
@@ -184,6 +188,7 @@ TEST_F(MailPageEndToEndTest, CollectingAGiftMailPaysItsGoldAndCountsItDone) {
         "the gift's dialog"))
         << driver.lastError();
     ASSERT_TRUE(driver.step(10));
+    EXPECT_GT(driver.presentedPixelsOver(driver.findByMember("m_pMessage"), 0xffffff), 100);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/maildialog.png"))) << driver.lastError();
     ASSERT_TRUE(tapMember("m_pRightBtn")) << driver.lastError();  // "Got it"
 

@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "cocoa/CCAutoreleasePool.h"
+#include "kmath/kmath.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "platform/CCImage.h"
 #include "sprite_nodes/CCSprite.h"
@@ -70,6 +71,40 @@ TEST_F(CCRenderTextureTest, DrawsAChildAndReadsItBackWithOrWithoutFlip) {
         EXPECT_EQ(imagePixel(image, 10, 0), c.firstRow);
         EXPECT_EQ(imagePixel(image, 50, image->getHeight() - 1), c.lastRow);
         image->release();
+    }
+}
+
+// The game runs with the director's default 3D projection; what is drawn lands in the texture as the
+// 2D projection places it, and the director keeps its own projection afterwards.
+TEST_F(CCRenderTextureTest, DrawsTheWindowsCornerUnderEitherProjection) {
+    for (ccDirectorProjection projection : {kCCDirectorProjection2D, kCCDirectorProjection3D}) {
+        SCOPED_TRACE(projection);
+        director->setProjection(projection);
+        kmMat4 before;
+        kmGLGetMatrix(KM_GL_PROJECTION, &before);
+        CCRenderTexture* target = CCRenderTexture::create(64, 32, kCCTexture2DPixelFormat_RGBA8888);
+        ASSERT_NE(target, nullptr);
+        target->beginWithClear(0, 0, 1, 1);
+        bottomHalf()->visit();
+        target->end();
+        EXPECT_EQ(director->getProjection(), projection);
+        kmMat4 after;
+        kmGLGetMatrix(KM_GL_PROJECTION, &after);
+        EXPECT_EQ(std::vector<float>(before.mat, before.mat + 16), std::vector<float>(after.mat, after.mat + 16));
+
+        CCImage* image = target->newCCImage(false);
+        ASSERT_NE(image, nullptr);
+        const int w = image->getWidth();
+        const int h = image->getHeight();
+        for (int x : {0, w / 2, w - 1}) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(imagePixel(image, x, 0), kRed);
+            EXPECT_EQ(imagePixel(image, x, h / 2 - 1), kRed);
+            EXPECT_EQ(imagePixel(image, x, h / 2), kBlue);
+            EXPECT_EQ(imagePixel(image, x, h - 1), kBlue);
+        }
+        image->release();
+        EXPECT_EQ(director->getProjection(), projection);
     }
 }
 
