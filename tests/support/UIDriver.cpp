@@ -163,7 +163,12 @@ bool UIDriver::tap(CCNode* node) {
     if (!node) return fail("nothing to tap");
     if (!visibleOnScreen(node)) return fail("the node to tap is not visible on screen");
     const CCSize size = node->getContentSize();
-    tapAt(node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    const CCPoint middle = node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    // A finger off the window touches nothing: such a tap would do nothing and look done.
+    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+    if (!CCRect(0, 0, screen.width, screen.height).containsPoint(middle))
+        return fail("the middle of the node to tap is off the screen");
+    tapAt(middle);
     return true;
 }
 

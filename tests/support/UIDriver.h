@@ -47,7 +47,8 @@ public:
     // The child of the running scene with the first tag, its child with the second, and so on.
     engine::CCNode* findByTagPath(const std::vector<int>& tags);
 
-    // A finger down and up on the middle of the node, which must be visible on screen.
+    // A finger down and up on the middle of the node, which must be visible with its middle on the
+    // screen.
     bool tap(engine::CCNode* node);
     // A finger down and up at a point of the design resolution (640 x 960, origin bottom left).
     void tapAt(const engine::CCPoint& point);

@@ -132,6 +132,19 @@ TEST_F(ClientLauncherTest, WaitingNamesWhatItAwaitedAndTheFrameCap) {
     EXPECT_EQ(driver.lastError(), "the node to tap is not visible on screen");
 }
 
+TEST_F(ClientLauncherTest, RefusesToTapANodeOffTheScreen) {
+    showPage();
+    CCNode* start = driver.findByMember("m_pStartItem");
+    ASSERT_NE(start, nullptr) << driver.lastError();
+    const CCPoint place = start->getPosition();
+    // Beside the right edge and below the bottom one, as a row sliding in starts.
+    for (const CCPoint& away : {CCPoint(place.x + 640, place.y), CCPoint(place.x, place.y - 960)}) {
+        start->setPosition(away);
+        EXPECT_FALSE(driver.tap(start));
+        EXPECT_EQ(driver.lastError(), "the middle of the node to tap is off the screen");
+    }
+}
+
 TEST_F(ClientLauncherTest, TypesIntoTheFieldItTapped) {
     CCEditBox* box = CCEditBox::create(CCSize(300, 60), CCScale9Sprite::create());
     ASSERT_NE(box, nullptr);

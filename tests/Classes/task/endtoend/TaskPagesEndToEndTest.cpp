@@ -10,6 +10,7 @@
 #include "SimpleAudioEngine.h"
 #include "TaskModel.h"
 #include "TaskPage.h"
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "UIKit/UIAlertView.h"
 #include "tools/CCTabMenu.h"
 #include "brel.pb.h"
@@ -77,14 +78,20 @@ protected:
         CCNode* before = page();
         return driver.tap(button) && awaitNewPage(before, name);
     }
-    // The rows of a list that a page builds while the touch that opened it is still being
-    // dispatched take no touches on this engine yet: their buttons are pressed directly.
-    bool pressRowButtonAndAwaitScene(CCNode* button, const std::string& name) {
-        engine::CCMenuItem* item = dynamic_cast<engine::CCMenuItem*>(button);
-        if (!item || !item->isEnabled()) return false;
-        CCNode* before = page();
-        item->activate();
-        return awaitNewPage(before, name);
+    // The rows of a list slide into sight when its page opens: a player taps a row once it shows
+    // in the list.
+    bool tapRowButtonAndAwaitScene(CCNode* button, const std::string& name) {
+        engine::extension::CCScrollView* list = nullptr;
+        for (CCNode* at = button; at && !list; at = at->getParent())
+            list = dynamic_cast<engine::extension::CCScrollView*>(at);
+        if (!list) return false;
+        const auto inSight = [button, list] {
+            const engine::CCSize size = button->getContentSize();
+            const engine::CCPoint middle =
+                button->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
+            return list->getViewRectInWorld().containsPoint(middle);
+        };
+        return driver.stepUntil(inSight, "the row in sight") && tapAndAwaitScene(button, name);
     }
     std::vector<uint32_t> received() {
         std::vector<uint32_t> ids;
@@ -208,7 +215,7 @@ TEST_F(TaskPagesEndToEndTest, ChaptersAndTaskMapsLeadBackToTheTaskPage) {
     EXPECT_FALSE(stars->getChildByTag(2)->isVisible());
     EXPECT_NE(driver.findByText("10%"), nullptr);
     shot("taskchapterpage.png");
-    ASSERT_TRUE(pressRowButtonAndAwaitScene(enterButtonOf(cell), "taskscene")) << driver.lastError();
+    ASSERT_TRUE(tapRowButtonAndAwaitScene(enterButtonOf(cell), "taskscene")) << driver.lastError();
     ASSERT_TRUE(tapAndAwaitScene(driver.findByTagPath({kPageTag, 2, 30, 31}), "taskchapterpage")) << driver.lastError();
 
     ASSERT_TRUE(tapAndAwaitScene(driver.findByTagPath({kPageTag, 2, 1, 1}), "taskmappage")) << driver.lastError();
@@ -223,10 +230,10 @@ TEST_F(TaskPagesEndToEndTest, ChaptersAndTaskMapsLeadBackToTheTaskPage) {
     EXPECT_EQ(maps->getRows()->count(), 1u);
     shot("taskmappage_tasks.png");
 
-    ASSERT_TRUE(pressRowButtonAndAwaitScene(maps->entryOf(1), "taskchapterpage")) << driver.lastError();
+    ASSERT_TRUE(tapRowButtonAndAwaitScene(maps->entryOf(1), "taskchapterpage")) << driver.lastError();
     CCNode* chapter = driver.findByText("The Call");
     ASSERT_NE(chapter, nullptr);
-    ASSERT_TRUE(pressRowButtonAndAwaitScene(enterButtonOf(chapter->getParent()), "taskscene")) << driver.lastError();
+    ASSERT_TRUE(tapRowButtonAndAwaitScene(enterButtonOf(chapter->getParent()), "taskscene")) << driver.lastError();
     EXPECT_EQ(TaskModel::getInstance()->getCurrentTaskId(), 102u);
 }
 
