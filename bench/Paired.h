@@ -7,7 +7,7 @@
 namespace bench {
 
 template <typename Work>
-double secondsOf(Work& work) {
+double secondsOf(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
