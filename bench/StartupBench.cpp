@@ -13,13 +13,19 @@ namespace {
 const double kFloorFrames = 100;
 const double kDeviceFramesPerSecond = 30;
 
-// Runs the road program and reads the figure it prints after the label; false when it fails.
+// Runs the road program and reads the figure it prints after the label, on a line of its own among
+// the client's log lines; false when it fails.
 bool runRoad(const char* road, const char* label, double& figure) {
     const std::string command = std::string(STARTUP_ROAD_PROGRAM) + " " + road + " 2>/dev/null";
     FILE* output = popen(command.c_str(), "r");
     if (!output) return false;
-    char name[32] = {};
-    const bool read = std::fscanf(output, "%31s %lf", name, &figure) == 2 && std::string(name) == label;
+    const std::string prefix = std::string(label) + " ";
+    bool read = false;
+    char line[4096];
+    while (std::fgets(line, sizeof line, output)) {
+        if (std::string(line).compare(0, prefix.size(), prefix) == 0)
+            read = std::sscanf(line + prefix.size(), "%lf", &figure) == 1;
+    }
     return pclose(output) == 0 && read;
 }
 
