@@ -43,7 +43,5 @@ public:
     CCB_LOADER_FACTORY(BossTipsLoader)
 
 protected:
-    engine::CCNode* createCCNode(engine::CCNode*, engine::extension::CCBReader*) override {
-        return BossTips::create();
-    }
+    engine::CCNode* createCCNode(engine::CCNode*, engine::extension::CCBReader*) override { return BossTips::create(); }
 };

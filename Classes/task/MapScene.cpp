@@ -91,7 +91,7 @@ MapScene::~MapScene() {
     CC_SAFE_RELEASE(m_pRows);
     CC_SAFE_RELEASE(m_pEntriesById);
     for (CCObject* member : std::initializer_list<CCObject*>{m_pSpriteFlag, m_pTabMenuNode, m_pTabBtn1, m_pTabBtn2,
-                                                            m_pBackBtn, m_pLabelDesc, m_pLabelCopyDesc, m_pTabMenu}) {
+                                                             m_pBackBtn, m_pLabelDesc, m_pLabelCopyDesc, m_pTabMenu}) {
         CC_SAFE_RELEASE(member);
     }
     NotificationManager::getInstance()->removeObserver(this);
@@ -172,8 +172,8 @@ void MapScene::openTab() {
     const bool loaded = m_nMode == kNormalCopies ? qorv::DungeonManager::getInstance()->isLoaded()
                                                  : EliteDungeonManager::getInstance()->isLoaded();
     if (loaded) {
-        MapData* data = m_nMode == kNormalCopies ? managerList<qorv::DungeonManager>()
-                                                 : managerList<EliteDungeonManager>();
+        MapData* data =
+            m_nMode == kNormalCopies ? managerList<qorv::DungeonManager>() : managerList<EliteDungeonManager>();
         showMapData(data);
         data->release();
         return;
@@ -250,7 +250,8 @@ CCMenuItem* MapScene::buildEntry(const MapData* data, size_t index, const CCSize
     CCNode* decoration = entryTemplate->getChildByTag(kDecorationTag);
     if (name) {
         if (m_nMode == kEliteCopies && roleLevel() < item.openLevel)
-            name->setString((std::to_string(item.openLevel) + QorvLanguage::getInstance()->getText(kOpenLevelText)).c_str());
+            name->setString(
+                (std::to_string(item.openLevel) + QorvLanguage::getInstance()->getText(kOpenLevelText)).c_str());
         else
             name->setString(item.name.c_str());
     }
@@ -284,8 +285,8 @@ CCMenuItem* MapScene::buildEntry(const MapData* data, size_t index, const CCSize
 
 void MapScene::buildTable(CCNode* container, const CCSize& rowSize) {
     if (m_pTableView && m_pTableView->getParent()) m_pTableView->removeFromParentAndCleanup(true);
-    m_pTableView = ZintTableView::create(kCCScrollViewDirectionVertical, container->getContentSize(), rowSize,
-                                         m_pRows, kCCTableViewFillTopDown);
+    m_pTableView = ZintTableView::create(kCCScrollViewDirectionVertical, container->getContentSize(), rowSize, m_pRows,
+                                         kCCTableViewFillTopDown);
     if (!m_pTableView) return;
     m_pTableView->setAnchorPoint(CCPoint(0, 0));
     m_pTableView->setPosition(container->getPosition());
@@ -307,7 +308,8 @@ void MapScene::refreshEntries(MapData* data) {
                 icon->setPosition(CCPoint(size.width / 2, size.height / 2));
                 entry->addChild(icon, 0, kIconTag);
             }
-            if (CCSprite* image = CCSprite::create(item.iconImage.c_str())) icon->setDisplayFrame(image->displayFrame());
+            if (CCSprite* image = CCSprite::create(item.iconImage.c_str()))
+                icon->setDisplayFrame(image->displayFrame());
             icon->setAnchorPoint(CCPoint(0.5f, 0.5f));
         }
         if (CCNode* mark = entry->getChildByTag(kCompleteMarkTag)) mark->setVisible(item.isComplete);
@@ -377,7 +379,8 @@ void MapScene::onClickTabBtn(CCObject* sender) {
     CCNode* tab = dynamic_cast<CCNode*>(sender);
     if (!tab) return;
     if (tab->getTag() == kNormalTabTag && roleLevel() < kNormalTabLevel) {
-        showMessageTips((std::to_string(kNormalTabLevel) + QorvLanguage::getInstance()->getText(kNormalTabLevelText)).c_str());
+        showMessageTips(
+            (std::to_string(kNormalTabLevel) + QorvLanguage::getInstance()->getText(kNormalTabLevelText)).c_str());
         m_pTabMenu->setSelectedItem(m_pTabBtn1);
         return;
     }

@@ -81,7 +81,8 @@ void TaskChapterBoss::setConversation(const std::string& image, int group, CCObj
     if (m_pAvatar && !image.empty()) m_imageLoader.loadImage(image, m_pAvatar, nullptr, nullptr);
     ConversationModel* talks = ConversationModel::getInstance();
     CCArray* lines = group < 1 ? talks->getRandomConversationGroup() : talks->getConversationGroup(unsigned(group));
-    ConversationCfg* first = lines && lines->count() > 0 ? dynamic_cast<ConversationCfg*>(lines->objectAtIndex(0)) : nullptr;
+    ConversationCfg* first =
+        lines && lines->count() > 0 ? dynamic_cast<ConversationCfg*>(lines->objectAtIndex(0)) : nullptr;
     if (m_pText) m_pText->setString(first ? first->comment.c_str() : "");
     m_pListener = target;
     m_pfnListener = selector;

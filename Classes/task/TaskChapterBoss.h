@@ -44,8 +44,7 @@ public:
     void bindAnimationManager();
     // The avatar's picture, the first line of a talk (a group below 1 picks one at random) and the
     // listener of the events.
-    void setConversation(const std::string& image, int group, engine::CCObject* target,
-                         engine::SEL_CallFuncO selector);
+    void setConversation(const std::string& image, int group, engine::CCObject* target, engine::SEL_CallFuncO selector);
     void popOut();
     void popText();
 

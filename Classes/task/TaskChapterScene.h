@@ -19,8 +19,8 @@ public:
     // Root children by tag.
     static const int kBackMenuTag = 1, kBackButtonTag = 1, kListTag = 2, kCellSizeTag = 3, kTitleTag = 4;
     // Cell children by tag.
-    static const int kNameTag = 1, kDescTag = 2, kProgressTitleTag = 3, kProgressTag = 4, kEnterTag = 5,
-                     kMarkTag = 7, kStarsTag = 8;
+    static const int kNameTag = 1, kDescTag = 2, kProgressTitleTag = 3, kProgressTag = 4, kEnterTag = 5, kMarkTag = 7,
+                     kStarsTag = 8;
     static const int kStarCount = 5, kFullSteps = 10;
 
     static TaskChapterScene* create();

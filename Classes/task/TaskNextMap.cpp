@@ -35,7 +35,8 @@ TaskNextMap* TaskNextMap::create() {
 
 CCScene* TaskNextMap::scene() {
     CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    if (TaskNextMap* page = create()) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    if (TaskNextMap* page = create())
+        scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
     return scene;
 }
 

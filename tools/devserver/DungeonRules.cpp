@@ -1,7 +1,7 @@
 // The copies (dungeons) of both modes: a won fight opens the next one of its chapter, the last
 // fight of a chapter opens the next chapter, and a reset opens every reached chapter from its
-// first fight again while resets are left, the list following with the resets used. Fight ids are the chapter's base (mode base + chapter
-// × 10) plus the fight's place, 1 to 5, as in the demo tables.
+// first fight again while resets are left, the list following with the resets used. Fight ids are the chapter's base
+// (mode base + chapter × 10) plus the fight's place, 1 to 5, as in the demo tables.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
