@@ -1,5 +1,6 @@
 #include "CCHttpClient.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <curl/curl.h>
 #include <thread>
@@ -20,7 +21,12 @@ CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); 
 }  // namespace
 
 CCHttpClient* CCHttpClient::getInstance() {
-    static CCHttpClient* instance = new CCHttpClient();
+    static CCHttpClient* instance = [] {
+        CCHttpClient* client = new CCHttpClient();
+        // The worker ends before the exit handlers that follow it run.
+        std::atexit([] { getInstance()->stopWorker(); });
+        return client;
+    }();
     return instance;
 }
 
@@ -33,10 +39,19 @@ CCHttpClient::CCHttpClient() {
 CCHttpClient::~CCHttpClient() = default;
 
 void CCHttpClient::startWorker() {
-    if (m_workerStarted) return;
-    m_workerStarted = true;
+    if (m_worker.joinable()) return;
     m_quit = false;
-    std::thread([this] { workerLoop(); }).detach();
+    m_worker = std::thread([this] { workerLoop(); });
+}
+
+// A request on its way is finished first; the ones queued behind it are left.
+void CCHttpClient::stopWorker() {
+    {
+        std::lock_guard<std::mutex> lock(m_requestLock);
+        m_quit = true;
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable()) m_worker.join();
 }
 
 // The response is made here, on the main thread, so that the worker never touches a reference count.

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "cocoa/CCObject.h"
 
@@ -37,13 +38,14 @@ private:
     ~CCHttpClient() override;
 
     void startWorker();
+    void stopWorker();
     void workerLoop();
     void perform(CCHttpResponse* response);
 
     std::atomic<int> m_timeoutForConnect{30};
     std::atomic<int> m_timeoutForRead{60};
 
-    bool m_workerStarted = false;
+    std::thread m_worker;
     int m_pending = 0;
     bool m_quit = false;
     std::deque<CCHttpResponse*> m_requests;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
+
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "Downloader.h"
@@ -9,7 +11,12 @@
 using engine::CCDirector;
 
 NetManager* NetManager::getInstance() {
-    static NetManager* instance = new NetManager();
+    static NetManager* instance = [] {
+        NetManager* manager = new NetManager();
+        // The socket thread ends before the exit handlers that follow it run.
+        std::atexit([] { getInstance()->m_sockets.stop(); });
+        return manager;
+    }();
     return instance;
 }
 

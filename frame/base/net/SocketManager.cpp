@@ -44,15 +44,23 @@ SocketManager::SocketManager()
 }
 
 SocketManager::~SocketManager() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_stopRequested = true;
-    if (started()) m_exitedSignal.wait(lock, [this] { return m_exited; });
+    stop();
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& entry : m_closing) {
         auto active = m_active.find(entry.first);
         if (active == m_active.end() || active->second != entry.second) delete entry.second;
     }
     for (auto& entry : m_active) delete entry.second;
     for (auto& entry : m_pendingConnect) delete entry.second;
+}
+
+void SocketManager::stop() {
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_stopRequested = true;
+        if (started()) m_exitedSignal.wait(lock, [this] { return m_exited; });
+    }
+    Join();
 }
 
 bool SocketManager::isClosing(const ClientSocket* socket) const {

@@ -42,6 +42,9 @@ public:
     SocketManager();
     ~SocketManager() override;
 
+    // Main thread: ends the socket thread and waits for it; the connections stay as they are.
+    void stop();
+
     // Main thread.
     int setAutoReconnect(bool flag);
     int setSplitter(IMessageProtocolDelegate* splitter);

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-thread_ex::thread_ex() : m_thread(), m_started(false) { pthread_attr_init(&m_attributes); }
+thread_ex::thread_ex() : m_thread(), m_started(false), m_joined(false) { pthread_attr_init(&m_attributes); }
 
-thread_ex::~thread_ex() { pthread_attr_destroy(&m_attributes); }
+thread_ex::~thread_ex() {
+    if (m_started && !m_joined) pthread_detach(m_thread);
+    pthread_attr_destroy(&m_attributes);
+}
 
 int thread_ex::Start() {
-    pthread_attr_setdetachstate(&m_attributes, PTHREAD_CREATE_DETACHED);
     int error = pthread_create(&m_thread, &m_attributes, &thread_ex::StartThread, this);
     m_started = error == 0;
     if (!m_started) {
@@ -16,6 +18,12 @@ int thread_ex::Start() {
         std::fflush(stdout);
     }
     return 1;
+}
+
+void thread_ex::Join() {
+    if (!m_started || m_joined) return;
+    pthread_join(m_thread, nullptr);
+    m_joined = true;
 }
 
 void* thread_ex::StartThread(void* object) {

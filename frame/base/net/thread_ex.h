@@ -3,12 +3,15 @@
 
 #include <pthread.h>
 
-// Base of the worker threads: a detached POSIX thread running Run.
+// Base of the worker threads: a POSIX thread running Run. A thread never joined is detached when
+// its object goes.
 class thread_ex {
 public:
     thread_ex();
     virtual void Run() = 0;
     virtual int Start();
+    // Waits for Run to return; the caller has made it return.
+    void Join();
     virtual ~thread_ex();
 
     static void* StartThread(void* object);
@@ -20,6 +23,7 @@ private:
     pthread_t m_thread;
     pthread_attr_t m_attributes;
     bool m_started;
+    bool m_joined;
 };
 
 #endif

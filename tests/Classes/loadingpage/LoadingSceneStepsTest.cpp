@@ -2,6 +2,7 @@
 // the retries of failed steps, and when the start-up notice shows.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -98,8 +99,13 @@ protected:
         }
     }
     bool stepUntilLoginPage(LoadingScene* scene) {
-        // The images load on a worker thread: on a busy machine that takes many frames.
-        for (int i = 0; i < 30000 && !scene->getLoginPage(); ++i) step(1);
+        // The images load on a worker thread: on a busy machine that takes many frames, so the
+        // wait is bounded by time rather than by frames, and each frame leaves the worker a moment.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!scene->getLoginPage() && std::chrono::steady_clock::now() < deadline) {
+            step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return scene->getLoginPage() != nullptr;
     }
     static void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
