@@ -34,6 +34,8 @@
 #include "SeptMainPage.h"
 #include "SeptMemberPage.h"
 #include "SeptTechnologyPage.h"
+#include "Statistic.h"
+#include "UserInfo.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -92,6 +94,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
     installBattles(*scenes);
+    UserInfo::setStatisticOpener([] {
+        if (Statistic* dialog = Statistic::createWithCCBI(Statistic::layoutFile())) dialog->show();
+    });
     scenes->runFirstScene();
     return true;
 }

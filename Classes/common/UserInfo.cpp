@@ -6,13 +6,17 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SlotInfoList.h"
+#include "CCDirector.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "touch_dispatcher/CCTouch.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 #include "tools/CCProgress.h"
 #include "tools/CCBMemberBinding.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -20,6 +24,11 @@ namespace {
 
 // The class named in the log line of a mistyped member.
 const char kOwner[] = "UserInfo";
+
+std::function<void()>& statisticOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
 
 void setNumber(CCLabelTTF* label, int value) {
     if (label) label->setString(std::to_string(value).c_str());
@@ -108,13 +117,33 @@ void UserInfo::refresh() {
 
 void UserInfo::onEnter() {
     CCSprite::onEnter();
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
     NotificationManager::getInstance()->addObserver(this);
     refresh();
 }
 
 void UserInfo::onExit() {
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     NotificationManager::getInstance()->removeObserver(this);
     CCSprite::onExit();
+}
+
+void UserInfo::showStatistic() {
+    if (statisticOpener()) statisticOpener()();
+}
+
+void UserInfo::setStatisticOpener(std::function<void()> opener) { statisticOpener() = std::move(opener); }
+
+bool UserInfo::contains(CCTouch* touch) {
+    CCNode* parent = getParent();
+    if (!parent) return false;
+    return boundingBox().containsPoint(parent->convertTouchToNodeSpace(touch));
+}
+
+bool UserInfo::ccTouchBegan(CCTouch* touch, CCEvent*) { return contains(touch); }
+
+void UserInfo::ccTouchEnded(CCTouch* touch, CCEvent*) {
+    if (contains(touch)) showStatistic();
 }
 
 void UserInfo::onNotification(NotificationMsg* message) {

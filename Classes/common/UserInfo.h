@@ -3,6 +3,9 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "ObserverProtocol.h"
 #include "sprite_nodes/CCSprite.h"
+#include "touch_dispatcher/CCTouchDelegateProtocol.h"
+
+#include <functional>
 
 class CCProgress;
 namespace engine {
@@ -13,7 +16,11 @@ class CCLabelTTF;
 // energy, physical-strength and line-up bars, attack and defence ranges and the clan standing. It
 // rewrites itself when it enters the stage and whenever the role or the own clan changes, unless
 // the page that holds it drives it itself. Every member is optional; unbound ones are skipped.
-class UserInfo : public engine::CCSprite, public ObserverProtocol, public engine::extension::CCBMemberVariableAssigner {
+// A tap on the bar opens the player statistics.
+class UserInfo : public engine::CCSprite,
+                 public ObserverProtocol,
+                 public engine::extension::CCBMemberVariableAssigner,
+                 public engine::CCTouchDelegate {
 public:
     static const int kSeptDetailNotification = 1251;
     static const int kRoleChangedNotification = 1122;
@@ -25,6 +32,12 @@ public:
     void setIgnoreUpdates(bool ignore) { m_bIgnoreUpdates = ignore; }
     bool isIgnoringUpdates() const { return m_bIgnoreUpdates; }
 
+    // Opens the player statistics dialog; the app tells how (the dialog reads stores above this one).
+    static void showStatistic();
+    static void setStatisticOpener(std::function<void()> opener);
+
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onEnter() override;
     void onExit() override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -32,6 +45,7 @@ public:
 
 private:
     UserInfo() = default;
+    bool contains(engine::CCTouch* touch);
 
     CCProgress* exp_Progress = nullptr;
     CCProgress* energy_Progress = nullptr;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "ObserverProtocol.h"
+#include "tools/CCDialog.h"
+
+class CCTimerLabelTTF;
+namespace engine {
+class CCLabelTTF;
+namespace extension {
+class CCScrollView;
+}
+}  // namespace engine
+
+// The player's statistics: role, line-up, currencies, clan standing, recovery timers, line-up
+// bonus rates, plunder results, beauty bonuses and VIP level. A snapshot taken when the dialog
+// enters the screen; only the four timers go on counting.
+class Statistic : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/user_statistic.ccbi"; }
+    static const int kRoleChangedNotification = 1122;
+    static const int kVipNumberTag = 1;
+
+    // Null, with a log line, when the layout cannot be read or lacks one of the members.
+    static Statistic* createWithCCBI(const char* file);
+    // Wins in percent of the count, truncated; a count of 0 counts as 1.
+    static int winRate(int wins, int count);
+    ~Statistic() override;
+
+    void onEnter() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void refresh();
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void onNotification(NotificationMsg* message) override;
+
+    enum Label {
+        kName,
+        kLevel,
+        kExp,
+        kAttack,
+        kDefend,
+        kSlot,
+        kGold,
+        kMoney,
+        kContribute,
+        kExploit,
+        kEnergy,
+        kPhysical,
+        kExtraExp,
+        kExtraMoney,
+        kExtraEnergyRecover,
+        kExtraPhysicalRecover,
+        kAttackCount,
+        kAttackWin,
+        kAttackWinRate,
+        kAttackGainMoney,
+        kAttackGainItem,
+        kDefenseCount,
+        kDefenseWin,
+        kDefenseWinRate,
+        kDefenseGainMoney,
+        kBeautyAttack,
+        kBeautyDefense,
+        kLabelCount
+    };
+    enum Timer { kNextEnergy, kNextPhysical, kAllEnergy, kAllPhysical, kTimerCount };
+    engine::CCLabelTTF* label(Label which) const { return m_labels[which]; }
+    CCTimerLabelTTF* timer(Timer which) const { return m_timers[which]; }
+    engine::CCNode* vipReference() const { return m_pVipRef; }
+
+private:
+    Statistic();
+    bool bound() const;
+    void showVip(unsigned vip);
+    void onQuitChicked(engine::CCObject* sender);
+
+    engine::extension::CCScrollView* m_pContentView = nullptr;
+    engine::CCLabelTTF* m_labels[kLabelCount] = {};
+    CCTimerLabelTTF* m_timers[kTimerCount] = {};
+    engine::CCNode* m_pVipRef = nullptr;
+};

@@ -1,0 +1,124 @@
+// The player statistics reached as a player reaches them: a tap on the information bar of the home
+// page, against the demo world; the quit button closes them.
+#include <gtest/gtest.h>
+
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "Statistic.h"
+#include "UIKit/UIAlertView.h"
+#include "UserInfo.h"
+#include "devserver/World.h"
+#include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+#include "tools/CCLabelAtlasExt.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+class StatisticEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        SceneManager::getInstance()->relogin(false);
+        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        // The start-up notice's alert takes every touch until it is answered.
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                    driver.answerAlert(alert->buttonTitles().front());
+                return driver.visibleAlert() == nullptr;
+            },
+            "the start-up notice answered"));
+    }
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+
+    Statistic* openDialog() {
+        CCNode* level = driver.findByMember("lv");
+        UserInfo* bar = level ? dynamic_cast<UserInfo*>(level->getParent()) : nullptr;
+        if (!bar || !driver.tap(bar)) return nullptr;
+        Statistic* dialog = nullptr;
+        driver.stepUntil(
+            [&] {
+                CCNode* name = driver.findByMember("m_pname");
+                for (CCNode* at = name; at && !dialog; at = at->getParent()) dialog = dynamic_cast<Statistic*>(at);
+                return dialog != nullptr;
+            },
+            "the statistics dialog");
+        return dialog;
+    }
+    static std::string text(CCNode* label) { return UIDriver::labelText(label); }
+    static CCMenuItem* firstMenuItem(CCNode* node) {
+        if (auto* item = dynamic_cast<CCMenuItem*>(node)) return item;
+        CCObject* child = nullptr;
+        CCARRAY_FOREACH(node ? node->getChildren() : nullptr, child)
+        if (CCMenuItem* item = firstMenuItem(static_cast<CCNode*>(child))) return item;
+        return nullptr;
+    }
+
+    testsupport::DevServerFixture world;
+    TempDirectory home;
+    UIDriver driver;
+};
+
+TEST_F(StatisticEndToEndTest, ATapOnTheInformationBarShowsThePlayersNumbersUntilQuit) {
+    Statistic* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr) << driver.lastError();
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    ASSERT_NE(role.role_cfg, nullptr);
+    EXPECT_EQ(text(dialog->label(Statistic::kName)), role.name);
+    EXPECT_EQ(text(dialog->label(Statistic::kLevel)), std::to_string(role.level));
+    EXPECT_EQ(text(dialog->label(Statistic::kAttack)),
+              std::to_string(role.min_attack) + "-" + std::to_string(role.max_attack));
+    EXPECT_EQ(text(dialog->label(Statistic::kEnergy)),
+              std::to_string(role.energy) + "/" + std::to_string(role.role_cfg->max_energy));
+    EXPECT_EQ(text(dialog->label(Statistic::kAttackWinRate)),
+              std::to_string(Statistic::winRate(role.offense_win_count, role.offense_count)) + "%");
+    EXPECT_NE(text(dialog->label(Statistic::kExtraExp)).find("% more experience"), std::string::npos);
+
+    // The VIP number stands beside its reference, once, however often the role changes.
+    CCNode* parent = dialog->vipReference()->getParent();
+    dialog->refresh();
+    auto* vip = dynamic_cast<CCLabelAtlasExt*>(parent->getChildByTag(Statistic::kVipNumberTag));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(std::string(vip->getString()), std::to_string(role.vip));
+    int atlasLabels = 0;
+    CCObject* child = nullptr;
+    CCARRAY_FOREACH(parent->getChildren(), child) atlasLabels += dynamic_cast<CCLabelAtlasExt*>(child) != nullptr;
+    EXPECT_EQ(atlasLabels, 1);
+
+    ASSERT_TRUE(driver.step(30)) << driver.lastError();  // the pop-up animation
+    const std::string shot = home.file("shots/user_statistic.png");
+    ASSERT_TRUE(driver.saveFrame(shot)) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    CCMenuItem* quit = firstMenuItem(dialog->getRootNode());
+    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(driver.tap(quit)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pname") == nullptr; }, "the dialog closed"))
+        << driver.lastError();
+}
+
+TEST(StatisticRulesTest, WinRatesAreTruncatedPercentsAndNoFightsIsNoWin) {
+    const struct { int wins, count, rate; } cases[] = {{7, 9, 77}, {0, 0, 0}, {1, 3, 33}, {3, 3, 100}, {2, 0, 200}};
+    for (const auto& c : cases) EXPECT_EQ(Statistic::winRate(c.wins, c.count), c.rate) << c.wins << "/" << c.count;
+}
+
+}  // namespace
