@@ -4,6 +4,7 @@
 #include "BattleScenes.h"
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
+#include "CopyScenes.h"
 #include "ConfigFileCipher.h"
 #include "ConfigurationKey.h"
 #include "FileCryptoUtility.h"
@@ -88,6 +89,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("mailpage", MailPage::scene);
     registerLineupScenes(*scenes);
     registerTaskScenes(*scenes);
+    registerCopyScenes(*scenes);
     // The clan pages.
     scenes->registerScene("sept_list_page", SeptListPage::scene);
     scenes->registerScene("sept_main_page", SeptMainPage::scene);

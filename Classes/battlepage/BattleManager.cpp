@@ -164,6 +164,23 @@ void BattleManager::buildTaskBattle(const brel::S2C_ExecuteTask& reply, bool tas
     startBattle();
 }
 
+// A copy fight of either mode: won when the fight is complete.
+template <typename Reply>
+void BattleManager::buildCopyBattle(const Reply& reply) {
+    begin(int(reply.ret()));
+    model()->setAward(reply.card().id(), reply.card().type(), reply.item_id(), reply.item_id() != 0);
+    model()->setIsWin(reply.is_complete());
+    monsterSides(reply);
+    setTexts(text(int(reply.exp()), int(reply.additional_exp()), int(reply.equip_exp())),
+             money(int(reply.money()), int(reply.additional_money()), int(reply.equip_money())));
+    model()->setResultKind(reply.is_complete() ? 202 : 103);
+    startBattle();
+}
+
+void BattleManager::buildDungeonBattle(const brel::S2C_ExecuteDungeon& reply) { buildCopyBattle(reply); }
+
+void BattleManager::buildEliteDungeonBattle(const brel::S2C_ExecuteDungeonEx& reply) { buildCopyBattle(reply); }
+
 void BattleManager::buildLootBattle(const brel::S2C_Loot& reply) {
     const std::string awardName = model()->getAwardName();
     begin(int(reply.ret()));

@@ -19,6 +19,8 @@ public:
     static BattleManager* getInstance();
 
     void buildTaskBattle(const brel::S2C_ExecuteTask& reply, bool taskFlag);
+    void buildDungeonBattle(const brel::S2C_ExecuteDungeon& reply);
+    void buildEliteDungeonBattle(const brel::S2C_ExecuteDungeonEx& reply);
     void buildLootBattle(const brel::S2C_Loot& reply);
     void buildArenaBattle(const brel::S2C_Arena& reply);
     void buildSeptTaskBattle(const brel::S2C_ExecuteSeptTask& reply);
@@ -38,6 +40,8 @@ public:
 
     void playGuide(const brel::S2C_Guide& message) override { buildGuideBattle(message); }
     void playLoot(const brel::S2C_Loot& message) override { buildLootBattle(message); }
+    void playExecuteDungeon(const brel::S2C_ExecuteDungeon& message) override { buildDungeonBattle(message); }
+    void playExecuteDungeonEx(const brel::S2C_ExecuteDungeonEx& message) override { buildEliteDungeonBattle(message); }
     void playArena(const brel::S2C_Arena& message) override { buildArenaBattle(message); }
     void playExecuteTask(const brel::S2C_ExecuteTask& message, bool bossAtFirstDifficulty) override {
         buildTaskBattle(message, bossAtFirstDifficulty);
@@ -55,6 +59,8 @@ public:
 
 private:
     BattleManager() = default;
+    template <typename Reply>
+    void buildCopyBattle(const Reply& reply);
 
     std::string m_backgroundImage;
 };

@@ -2,10 +2,12 @@
 // the demo world, through the task page, the chapter list, the task maps and the copy maps.
 #include <gtest/gtest.h>
 
+#include "CopyTaskMain.h"
 #include "DataManager.h"
 #include "DungeonManager.h"
 #include "HomePage.h"
 #include "MapScene.h"
+#include "MonsterDlg.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "TaskModel.h"
@@ -123,7 +125,9 @@ protected:
     std::string label(CCNode* parent, int tag) {
         return UIDriver::labelText(parent ? parent->getChildByTag(tag) : nullptr);
     }
+    // The frame on screen is drawn before what the last step changed: one more shows it.
     void shot(const char* name) {
+        ASSERT_TRUE(driver.step()) << driver.lastError();
         const std::string path = home.file(std::string("shots/") + name);
         ASSERT_TRUE(driver.saveFrame(path)) << driver.lastError();
         EXPECT_TRUE(std::filesystem::exists(path));
@@ -140,7 +144,26 @@ protected:
         engine::CCMenuItem* entry = maps->entryOf(id);
         return entry ? label(entry, MapScene::kNameTag) : "";
     }
+    template <typename Node>
+    static Node* findChild(CCNode* parent) {
+        for (unsigned i = 0; i < parent->getChildrenCount(); ++i)
+            if (auto* node = dynamic_cast<Node*>(static_cast<CCNode*>(parent->getChildren()->objectAtIndex(i))))
+                return node;
+        return nullptr;
+    }
     bool openTaskPage() { return tapAndAwaitScene(homeButton(0, 0), "taskscene"); }
+    // The copy maps open on the elite copies.
+    MapScene* openCopyMaps() {
+        if (!tapAndAwaitScene(homeButton(0, HomePage::kCopyButtonTag), "taskmappage")) return nullptr;
+        MapScene* maps = pageAs<MapScene>();
+        if (!maps || !driver.stepUntil([&] { return entryName(maps, 1) == "Dark Keep"; }, "the elite copies"))
+            return nullptr;
+        return maps;
+    }
+    bool showNormalCopies(MapScene* maps) {
+        return driver.tap(maps->getTabBtn2()) &&
+               driver.stepUntil([&] { return entryName(maps, 1) == "Bandit Hills"; }, "the normal copies");
+    }
 
     testsupport::DevServerFixture world;
     TempDirectory home;
@@ -239,12 +262,9 @@ TEST_F(TaskPagesEndToEndTest, ChaptersAndTaskMapsLeadBackToTheTaskPage) {
 
 TEST_F(TaskPagesEndToEndTest, CopyMapsShowBothTabsAndResetTheCopies) {
     ASSERT_NO_FATAL_FAILURE(enterHomePage([](out_base::Role& role) { role.set_level(50); }));
-    ASSERT_TRUE(tapAndAwaitScene(homeButton(0, HomePage::kCopyButtonTag), "taskmappage")) << driver.lastError();
-    MapScene* maps = pageAs<MapScene>();
-    ASSERT_NE(maps, nullptr);
+    MapScene* maps = openCopyMaps();
+    ASSERT_NE(maps, nullptr) << driver.lastError();
     EXPECT_EQ(maps->getMode(), MapScene::kEliteCopies);
-    ASSERT_TRUE(driver.stepUntil([&] { return entryName(maps, 1) == "Dark Keep"; }, "the elite copies"))
-        << driver.lastError();
     EXPECT_EQ(countReceived(brel::ID_C2S_GetDungeonEx), 1u);
     EXPECT_EQ(maps->getTabMenu()->getSelectedItem(), maps->getTabBtn1());
     EXPECT_TRUE(maps->entryOf(1)->isEnabled());
@@ -254,9 +274,7 @@ TEST_F(TaskPagesEndToEndTest, CopyMapsShowBothTabsAndResetTheCopies) {
     EXPECT_EQ(UIDriver::labelText(maps->getCopyDesc()), "Resets left: 1");
     shot("taskmappage_elite.png");
 
-    ASSERT_TRUE(driver.tap(maps->getTabBtn2())) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return entryName(maps, 1) == "Bandit Hills"; }, "the normal copies"))
-        << driver.lastError();
+    ASSERT_TRUE(showNormalCopies(maps)) << driver.lastError();
     EXPECT_EQ(maps->getMode(), MapScene::kNormalCopies);
     EXPECT_EQ(countReceived(brel::ID_C2S_GetDungeon), 1u);
     EXPECT_TRUE(maps->entryOf(1)->isEnabled());
@@ -285,6 +303,64 @@ TEST_F(TaskPagesEndToEndTest, CopyMapsShowBothTabsAndResetTheCopies) {
 
     ASSERT_TRUE(tapAndAwaitScene(maps->entryOf(1), "copytaskpage")) << driver.lastError();
     EXPECT_EQ(qorv::DungeonManager::getInstance()->getCurrentChapterId(), 1);
+}
+
+// The world's first normal chapter: the scout and the archer beaten, the raider open, the rest locked.
+TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFromItsDialog) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage([](out_base::Role& role) { role.set_level(50); }));
+    MapScene* maps = openCopyMaps();
+    ASSERT_NE(maps, nullptr) << driver.lastError();
+    ASSERT_TRUE(showNormalCopies(maps)) << driver.lastError();
+    ASSERT_TRUE(tapRowButtonAndAwaitScene(maps->entryOf(1), "copytaskpage")) << driver.lastError();
+    CopyTaskMain* copy = pageAs<CopyTaskMain>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(UIDriver::labelText(copy->getTitleLabel()), qorv::DungeonManager::getInstance()->getChapterName(1));
+    EXPECT_EQ(UIDriver::labelText(copy->getMonsterNameLabel(0)), "Scout");
+    EXPECT_EQ(UIDriver::labelText(copy->getMonsterNameLabel(2)), "Raider");
+    EXPECT_FALSE(copy->getAttackIcon(0)->isVisible()) << "the scout's fight is of type 1";
+    EXPECT_TRUE(copy->getAttackIcon(1)->isVisible());
+
+    // Marks: won fights are stamped aslant, a locked monster carries a lock, a locked boss nothing.
+    CCNode* root = copy->getRootNode();
+    auto mark = [&](int slot) { return root->getChildByTag(CopyTaskMain::kMarkTagBase + slot); };
+    ASSERT_NE(mark(0), nullptr);
+    EXPECT_FLOAT_EQ(mark(0)->getRotation(), -30);
+    EXPECT_TRUE(mark(1)->isVisible());
+    EXPECT_TRUE(mark(3)->isVisible());
+    EXPECT_FLOAT_EQ(mark(3)->getRotation(), 0);
+    EXPECT_FALSE(mark(4)->isVisible());
+    EXPECT_TRUE(mark(2) == nullptr || !mark(2)->isVisible());
+    ASSERT_NE(copy->getKnifeNode(), nullptr);
+    EXPECT_EQ(copy->getKnifeNode()->getPosition().x, root->getChildByTag(2)->getPosition().x);
+    shot("copytaskpage.png");
+
+    CCNode* menu = nullptr;
+    for (unsigned i = 0; i < root->getChildrenCount() && !menu; ++i)
+        menu = dynamic_cast<engine::CCMenu*>(static_cast<CCNode*>(root->getChildren()->objectAtIndex(i)));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(driver.tap(menu->getChildByTag(3))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("This fight is still locked") != nullptr; },
+                                 "the locked fight's tip"))
+        << driver.lastError();
+
+    ASSERT_TRUE(driver.tap(menu->getChildByTag(2))) << driver.lastError();
+    MonsterDlg* dialog = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (dialog = findChild<MonsterDlg>(root)) != nullptr; }, "the dialog"))
+        << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(dialog->getNameLabel()), "Raider");
+    EXPECT_EQ(UIDriver::labelText(dialog->getExpLabel()), "60");
+    EXPECT_EQ(UIDriver::labelText(dialog->getMoneyLabel()), "30");
+    EXPECT_EQ(UIDriver::labelText(dialog->getCommentLabel()), "The raider waits.");
+    EXPECT_EQ(UIDriver::labelText(dialog->getDescLabel()), "Fight the raider.");
+    shot("monsterdialogue.png");
+
+    ASSERT_TRUE(driver.tap(dialog->getMenu()->getChildByTag(MonsterDlg::kFightTag))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteDungeon)) << driver.lastError();
+    brel::C2S_ExecuteDungeon request;
+    ASSERT_TRUE(request.ParseFromString(lastReceived(brel::ID_C2S_ExecuteDungeon)));
+    EXPECT_EQ(request.id(), 1013u);
+    EXPECT_EQ(findChild<MonsterDlg>(root), nullptr) << "the fight button closes the dialog";
+    EXPECT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the battle", 1200)) << driver.lastError();
 }
 
 }  // namespace

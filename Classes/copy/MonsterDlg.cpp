@@ -1,0 +1,131 @@
+#include "MonsterDlg.h"
+
+#include "DungeonManager.h"
+#include "EliteDungeonManager.h"
+#include "GuideManager.h"
+#include "SenderWrapper.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <cstring>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kOwner[] = "MonsterDlg";
+
+void sendFight(qorv::DungeonManager* manager) {
+    SenderWrapper::getInstance()->sendExecuteDungeon(manager->getCurrentTaskId());
+}
+void sendFight(EliteDungeonManager* manager) {
+    SenderWrapper::getInstance()->sendExecuteDungeonEx(manager->getCurrentTaskId());
+}
+
+void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(value).c_str()); }
+
+}  // namespace
+
+template <typename Manager>
+CopyMonsterDialog<Manager>* CopyMonsterDialog<Manager>::create() {
+    CopyMonsterDialog* dialog = new CopyMonsterDialog();
+    if (!dialog->init()) {
+        CCLog("%s: %s cannot be read or lacks one of its members", kOwner, layoutFile());
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+template <typename Manager>
+CopyMonsterDialog<Manager>::~CopyMonsterDialog() {
+    CC_SAFE_RELEASE(nameTTF);
+    CC_SAFE_RELEASE(expTTF);
+    CC_SAFE_RELEASE(moneyTTF);
+    CC_SAFE_RELEASE(commentTTF);
+    CC_SAFE_RELEASE(descTTF);
+    CC_SAFE_RELEASE(nodePalce);
+    CC_SAFE_RELEASE(mMenu);
+    CC_SAFE_RELEASE(placeNode);
+}
+
+template <typename Manager>
+bool CopyMonsterDialog<Manager>::init() {
+    if (!DialogLayer::init()) return false;
+    rootNode = loadCCBI(layoutFile(), false);
+    if (!rootNode || !bound()) return false;
+    addChild(rootNode);
+    fillContent();
+    return true;
+}
+
+template <typename Manager>
+bool CopyMonsterDialog<Manager>::bound() const {
+    return nameTTF && expTTF && moneyTTF && commentTTF && descTTF && nodePalce && mMenu && placeNode;
+}
+
+template <typename Manager>
+bool CopyMonsterDialog<Manager>::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "name") return bindCCBMember(nameTTF, node, kOwner, name);
+    if (member == "exp") return bindCCBMember(expTTF, node, kOwner, name);
+    if (member == "money") return bindCCBMember(moneyTTF, node, kOwner, name);
+    if (member == "comment") return bindCCBMember(commentTTF, node, kOwner, name);
+    if (member == "desc") return bindCCBMember(descTTF, node, kOwner, name);
+    if (member == "touchrect") return bindCCBMember(nodePalce, node, kOwner, name);
+    if (member == "mMenu") return bindCCBMember(mMenu, node, kOwner, name);
+    if (member == "placenode") return bindCCBMember(placeNode, node, kOwner, name);
+    return false;
+}
+
+template <typename Manager>
+SEL_MenuHandler CopyMonsterDialog<Manager>::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && (std::strcmp(name, "onback") == 0 || std::strcmp(name, "onvs") == 0))
+        return menu_selector(CopyMonsterDialog::onButton);
+    return nullptr;
+}
+
+template <typename Manager>
+extension::SEL_CCControlHandler CopyMonsterDialog<Manager>::onResolveCCBCCControlSelector(CCObject*, const char*) {
+    return nullptr;
+}
+
+template <typename Manager>
+void CopyMonsterDialog<Manager>::fillContent() {
+    setTouchTarget(mMenu);
+    setTouchRect(rootNode->convertToWorldSpace(nodePalce->getPosition()), nodePalce->getContentSize());
+    Manager* manager = Manager::getInstance();
+    const int slot = manager->getCurrentTaskIndex();
+    const MonsterSlotInfo info = manager->getMonsterSlotInfo(slot);
+    nameTTF->setString(info.name.c_str());
+    if (CCSprite* picture = CCSprite::create()) {
+        m_imageLoader.loadImage(info.picPath, picture, nullptr, nullptr);
+        picture->setPosition(placeNode->getPosition());
+        rootNode->addChild(picture, -1);
+    }
+    const std::pair<int, int> awards = manager->getTaskAwards(slot);
+    setNumber(expTTF, awards.first);
+    setNumber(moneyTTF, awards.second);
+    commentTTF->setString(manager->getTaskComment(slot).c_str());
+    descTTF->setString(manager->getTaskDesc(slot).c_str());
+}
+
+template <typename Manager>
+void CopyMonsterDialog<Manager>::onButton(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    if (button && button->getTag() == kFightTag) {
+        const int guideId = GuideManager::getInstance()->getCurrentGuideId();
+        if (guideId == kGuideStep) SenderWrapper::getInstance()->sendGuide(guideId, kGuideGroup);
+        sendFight(Manager::getInstance());
+    }
+    removeFromParentAndCleanup(true);
+}
+
+template class CopyMonsterDialog<qorv::DungeonManager>;
+template class CopyMonsterDialog<EliteDungeonManager>;
