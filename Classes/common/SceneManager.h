@@ -51,6 +51,8 @@ public:
     bool isPlaceholder(const std::string& name) const;
     bool isRegistered(const std::string& name) const;
     void setHooks(const SceneManagerHooks& hooks) { m_hooks = hooks; }
+    // A level-up waits to be shown.
+    bool isLevelUpPending() const { return m_hooks.isLevelUpPending && m_hooks.isLevelUpPending(); }
 
     void switchScene(NotificationMsg* message, const char* name, int mode, bool noMenu);
     void setSceneParams(NotificationMsg* message);

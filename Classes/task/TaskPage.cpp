@@ -1,6 +1,9 @@
 #include "TaskPage.h"
 
 #include "BossTips.h"
+#include "WaittingPage.h"
+#include "CardAttributeUnit.h"
+#include "AudioManager.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
@@ -21,6 +24,14 @@
 #include "TaskChapterBoss.h"
 #include "TaskModel.h"
 #include "actions/CCBlink.h"
+#include "CCBReader/CCBAnimationManager.h"
+#include "tools/CCScissorNode.h"
+#include "cocoa/CCString.h"
+#include "cocoa/CCDictionary.h"
+#include "actions/CCScaleTo.h"
+#include "actions/CCMoveBy.h"
+#include "actions/CCFadeTo.h"
+#include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
 #include "actions/CCFadeIn.h"
 #include "actions/CCFadeOut.h"
@@ -40,6 +51,7 @@
 #include "tools/CCSceneBase.h"
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -66,6 +78,10 @@ const float kArrowRise = 20;
 const int kDoneLabelTag = 5, kChapterDoneLabelTag = 4;
 const int kBlinks = 4;
 const float kBlinkSeconds = 2;
+const int kExecutionShown = 1157, kAwardScene = 1179, kProgressShown = 1310;
+const int kDiskSound = 9;
+const unsigned kProgressFloatText = 11035, kEnergyFloatText = 11036;
+const float kShakeStep = 0.23f, kShakeRise = 20;
 
 RoleInfo& role() { return DataManager::getInstance()->getRoleInfo(); }
 
@@ -79,6 +95,36 @@ std::string number(int value) { return std::to_string(value); }
 
 void post(int id, CCObject* first = nullptr) {
     NotificationManager::getInstance()->postNotification(id, nullptr, first);
+}
+
+// The bonuses and the drop of an execution that did not end the task.
+void takeResult(const TaskExecuteResultInfo& result, TaskPage::TaskCacheData& cache) {
+    cache.addExp = int(result.additional_exp);
+    cache.equipExp = int(result.equip_exp);
+    cache.addMoney = int(result.additional_money);
+    cache.equipMoney = int(result.equip_money);
+    const bool card = result.card_id != 0;
+    const bool heldItem = result.item_id != 0 && TaskModel::hasAwardObject(0, 0, result.item_id);
+    if (card || heldItem) {
+        cache.bonusKind = TaskPage::kBonusBox;
+        cache.dropCardType = result.card_type;
+        cache.dropCardId = result.card_id;
+        cache.dropItemId = result.item_id;
+        CCDictionary* award = TaskModel::createAwardDictionary(result.card_type, result.card_id, result.item_id);
+        if (TaskModel::AwardData* data = TaskModel::createAwardData(award)) cache.dropImage = data->picture;
+        return;
+    }
+    cache.bonusKind = cache.addExp != 0     ? TaskPage::kBonusExp
+                      : cache.addMoney != 0 ? TaskPage::kBonusMoney
+                                            : TaskPage::kBonusNothing;
+}
+
+// The experience and the money line of the last execution.
+std::string expText(const TaskPage::TaskCacheData& cache) {
+    return TaskModel::getBonusValueText(cache.expReward, cache.addExp, cache.equipExp).first;
+}
+std::string moneyText(const TaskPage::TaskCacheData& cache) {
+    return TaskModel::getMoneyBonusValueText(cache.moneyReward, cache.addMoney, cache.equipMoney).first;
 }
 
 }  // namespace
@@ -105,7 +151,7 @@ TaskPage::~TaskPage() {
     for (CCObject* member : std::initializer_list<CCObject*>{
              m_pBossTips, m_pBossConversation, m_pTaskInfoNode, m_pUserInfoNode, m_pRotatingDisk, m_pExecuteBtn,
              m_pMapBg, m_pMapName, m_pTitle, m_pDesc, m_pChapter, m_pTxtAction, m_pRoundNode, m_pCurDifficulty,
-             m_pSpriteLight, m_pSpriteArrow}) {
+             m_pSpriteLight, m_pSpriteArrow, m_pShakeCopy, m_pDiskAnimation}) {
         CC_SAFE_RELEASE(member);
     }
     NotificationManager::getInstance()->removeObserver(this);
@@ -161,7 +207,9 @@ bool TaskPage::init() {
     addChild(m_pRootNode);
     m_pBossConversation->bindAnimationManager();
     m_pTxtAction->setVisible(false);
+    m_txtHome = m_pTxtAction->getPosition();
     setUpBars();
+    setUpRotatingDisk();
     refreshUserInfo();
     refreshTaskCache();
     refreshTaskTexts();
@@ -212,10 +260,12 @@ void TaskPage::refreshTaskCache() {
     m_cache.moneyReward = tasks->getCurrentMoneyReward();
     const TaskExecuteResultInfo* result = tasks->getExecuteResult();
     const TaskCfg* row = taskRow(m_nShownTaskId);
-    if (result)
+    if (result) {
         m_cache.taskComplete = result->complete_type == uint32_t(kBattleTask);
-    else
+        if (!m_cache.taskComplete) takeResult(*result, m_cache);
+    } else {
         m_cache.taskComplete = row && row->complete_type == kBattleTask;
+    }
     m_cache.progress = int(tasks->getCurrentProgress());
 }
 
@@ -353,11 +403,16 @@ void TaskPage::showProgressBar(bool animated) {
     if (progress == 0 && row && row->complete_type == kBattleTask) progress = kFullProgress;
     setTextOnNode(m_pTaskInfoNode, kProgressTag, number(progress) + "%");
     setBar(kProgressBarTag, progress, kFullProgress, "", animated);
+    if (animated)
+        showFloatingText(QorvLanguage::getInstance()->getTextWithStrings(kProgressFloatText,
+                                                                         {number(tasks->getProgressStep()).c_str()}),
+                         kProgressBarTag, barHeight(kProgressBarTag));
 }
 
 void TaskPage::showExpBar(bool animated) {
     setTextOnNode(m_pTaskInfoNode, kExpTag, number(m_cache.exp) + "/" + number(m_cache.maxExp));
     setBar(kExpBarTag, m_cache.exp, m_cache.maxExp, "", animated);
+    if (animated) showFloatingText(expText(m_cache), kExpBarTag, barHeight(kExpBarTag));
 }
 
 void TaskPage::showEnergyBar(bool animated) {
@@ -365,6 +420,10 @@ void TaskPage::showEnergyBar(bool animated) {
     const int maxEnergy = level ? level->max_energy : 0;
     setTextOnNode(m_pTaskInfoNode, kEnergyTag, number(role().energy) + "/" + number(maxEnergy));
     setBar(kEnergyBarTag, role().energy, maxEnergy, "", animated);
+    if (animated)
+        showFloatingText(
+            QorvLanguage::getInstance()->getTextWithStrings(kEnergyFloatText, {number(m_cache.cost).c_str()}),
+            kEnergyBarTag, barHeight(kEnergyBarTag));
 }
 
 void TaskPage::onEnter() {
@@ -438,6 +497,13 @@ void TaskPage::startArrow() {
 void TaskPage::onExit() {
     CCLayer::onExit();
     NotificationManager::getInstance()->removeObserver(this);
+    if (m_pDiskAnimation) m_pDiskAnimation->setDelegate(nullptr);
+    if (m_pShakeCopy) {
+        const CCSize size = m_pMapBg->getContentSize();
+        m_pShakeCopy->setPosition(CCPoint(size.width / 2, size.height / 2));
+        m_pShakeCopy->setScale(1);
+        m_pShakeCopy->setVisible(false);
+    }
 }
 
 void TaskPage::onChapterClicked(CCObject*) {
@@ -470,17 +536,186 @@ void TaskPage::onExecuteClicked(CCObject*) {
     m_bLiveStats = false;
 }
 
-// The playback of a successful execution: the bars move to the new numbers, and the page comes
-// back to life at their end.
+// The playback of a successful execution: the map shakes, the bonus disk rolls in, then each bar
+// fills in turn with its floating text, and the money comes last; the page comes back to life at
+// the end. An execution that ended the task goes on in the battle the battle manager plays.
 void TaskPage::onExecuteSucceeded() {
     refreshTaskCache();
     refreshBossTips();
     refreshCostTexts();
     if (m_cache.taskComplete) return;
-    showBars(true);
+    playMapShake();
+}
+
+void TaskPage::setUpRotatingDisk() {
+    if (!m_pRotatingDisk) return;
+    m_diskShown = m_pRotatingDisk->getPosition();
+    m_diskHidden = CCPoint(m_diskShown.x, m_diskShown.y - m_pRotatingDisk->getContentSize().height);
+    m_pDisk = createNodeFromCCBI(diskLayoutFile(), this, &m_pDiskAnimation);
+    if (m_pDisk) {
+        const CCSize size = m_pRotatingDisk->getContentSize();
+        m_pDisk->setPosition(CCPoint(size.width / 2, size.height / 2));
+        m_pRotatingDisk->addChild(m_pDisk);
+    }
+    m_pRotatingDisk->setPosition(m_diskHidden);
+    m_pRotatingDisk->setVisible(false);
+}
+
+void TaskPage::playMapShake() {
+    if (!m_pMapBg->getTexture()) {
+        showDisk();
+        return;
+    }
+    if (!m_pShakeCopy) {
+        m_pShakeCopy = CCSprite::createWithTexture(m_pMapBg->getTexture());
+        CC_SAFE_RETAIN(m_pShakeCopy);
+    }
+    if (!m_pShakeCopy) {
+        showDisk();
+        return;
+    }
+    if (m_pShakeCopy->getTexture() != m_pMapBg->getTexture()) m_pShakeCopy->setTexture(m_pMapBg->getTexture());
+    if (!m_pShakeCopy->getParent()) {
+        const CCSize size = m_pMapBg->getContentSize();
+        CCScissorNode* clip = CCScissorNode::create(size);
+        m_pMapBg->addChild(clip);
+        m_pShakeCopy->setPosition(CCPoint(size.width / 2, size.height / 2));
+        clip->addChild(m_pShakeCopy);
+    }
+    m_pShakeCopy->setVisible(true);
+    m_pShakeCopy->setScale(1);
+    m_pShakeCopy->setOpacity(255);
+    m_pShakeCopy->runAction(CCSequence::create(CCMoveBy::create(kShakeStep, CCPoint(0, kShakeRise)),
+                                               CCMoveBy::create(kShakeStep, CCPoint(0, -kShakeRise)),
+                                               CCMoveBy::create(kShakeStep, CCPoint(0, kShakeRise)),
+                                               CCMoveBy::create(kShakeStep, CCPoint(0, -kShakeRise)), nullptr));
+    m_pShakeCopy->runAction(
+        CCSequence::create(CCScaleTo::create(2 * kShakeStep, 1.2f), CCScaleTo::create(2 * kShakeStep, 1.6f), nullptr));
+    m_pShakeCopy->runAction(CCSequence::create(CCDelayTime::create(0.6f), CCFadeTo::create(0.32f, 25),
+                                               CCCallFunc::create(this, callfunc_selector(TaskPage::endMapShake)),
+                                               nullptr));
+}
+
+// The copy goes with its clipping node, so the next execution makes a new one.
+void TaskPage::endMapShake() {
+    CCNode* clip = m_pShakeCopy ? m_pShakeCopy->getParent() : nullptr;
+    if (clip && clip->getParent() == m_pMapBg)
+        clip->removeFromParentAndCleanup(true);
+    else if (m_pShakeCopy)
+        m_pShakeCopy->removeFromParentAndCleanup(true);
+    CC_SAFE_RELEASE_NULL(m_pShakeCopy);
+    showDisk();
+}
+
+void TaskPage::showDisk() {
+    if (!m_pRotatingDisk || !m_pDiskAnimation) {
+        afterDisk();
+        return;
+    }
+    static const char* const kSequences[] = {"exe_exp", "exe_money", "exe_box"};
+    m_pRotatingDisk->setPosition(m_diskShown);
+    m_pRotatingDisk->setVisible(true);
+    m_pDiskAnimation->setDelegate(this);
+    const int kind = m_cache.bonusKind;
+    m_pDiskAnimation->runAnimationsForSequenceNamed(kind >= 0 && kind < 3 ? kSequences[kind] : "exe_null");
+    AudioManager::getInstance()->playMusic(kDiskSound);
+}
+
+void TaskPage::completedAnimationSequenceNamed(const char* name) {
+    if (name && std::strcmp(name, "exe_box") == 0) {
+        setControlsEnabled(false);
+    } else {
+        if (SceneManager::getInstance()->isLevelUpPending())
+            post(SceneManager::kLevelUpNotification);
+        else {
+            setControlsEnabled(true);
+            post(kExecutionShown);
+        }
+        showBossConversation();
+    }
+    m_pRotatingDisk->runAction(CCSequence::create(
+        CCDelayTime::create(0.1f), CCCallFunc::create(this, callfunc_selector(TaskPage::hideDisk)), nullptr));
+}
+
+void TaskPage::hideDisk() {
+    m_pRotatingDisk->stopAllActions();
+    m_pRotatingDisk->setVisible(false);
+    m_pRotatingDisk->setPosition(m_diskHidden);
+    afterDisk();
+}
+
+void TaskPage::afterDisk() {
+    if (m_cache.taskComplete) return;
+    TaskModel* tasks = TaskModel::getInstance();
+    if (m_cache.bonusKind != kBonusBox) {
+        const int after = tasks->getAfterState();
+        if (after == TaskModel::kAfterTaskFinished || after == TaskModel::kAfterChapterFinished) refreshTaskTexts();
+        showProgressBar(true);
+        post(kProgressShown);
+        return;
+    }
+    if (m_cache.dropImage.empty()) {
+        // No picture to show the drop with: the playback ends here rather than leave the page waiting.
+        endPlayback();
+        return;
+    }
+    CCDictionary* award =
+        TaskModel::createAwardDictionary(m_cache.dropCardType, m_cache.dropCardId, m_cache.dropItemId);
+    TaskModel::AwardData* data = TaskModel::createAwardData(award);
+    WaittingPage* wait = WaittingPage::getInstance();
+    if (!data || data->picture.empty() || !wait) {
+        endPlayback();
+        return;
+    }
+    wait->addImageFile(CCString::create(data->picture));
+    wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(data->star)));
+    wait->startLoading(kAwardScene, nullptr, data, nullptr);
+}
+
+float TaskPage::barHeight(int tag) const {
+    CCNode* bar = m_pTaskInfoNode->getChildByTag(tag);
+    const float base = m_pTaskInfoNode->getPositionY() - m_pTaskInfoNode->getContentSize().height / 2;
+    return base + (bar ? bar->getPositionY() : 0);
+}
+
+void TaskPage::showFloatingText(const std::string& text, int tag, float y) {
+    m_pTxtAction->stopAllActions();
+    m_pTxtAction->setVisible(true);
+    m_pTxtAction->setString(text.c_str());
+    m_pTxtAction->setTag(tag);
+    m_pTxtAction->setPosition(CCPoint(m_txtHome.x, y));
+    m_pTxtAction->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_pTxtAction->setScale(0.9f);
+    m_pTxtAction->runAction(
+        CCSequence::create(CCScaleTo::create(0.3f, 1.0f), CCDelayTime::create(1),
+                           CCCallFunc::create(this, callfunc_selector(TaskPage::onFloatingTextShown)), nullptr));
+}
+
+void TaskPage::onFloatingTextShown() {
+    switch (m_pTxtAction->getTag()) {
+        case kProgressBarTag:
+            showExpBar(true);
+            break;
+        case kExpBarTag:
+            showEnergyBar(true);
+            break;
+        case kEnergyBarTag:
+            showFloatingText(moneyText(m_cache), kMoneyTextTag, m_txtHome.y);
+            break;
+        default:
+            endPlayback();
+            break;
+    }
+}
+
+void TaskPage::endPlayback() {
     setControlsEnabled(true);
+    m_pTxtAction->stopAllActions();
+    m_pTxtAction->setVisible(false);
     m_bLiveStats = true;
     refreshUserInfo();
+    if (CCNode* money = m_pUserInfoNode->getChildByTag(kMoneyTag))
+        money->runAction(CCBlink::create(kBlinkSeconds, kBlinks));
 }
 
 void TaskPage::blinkRootLabel(int tag) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "CCBReader/CCBAnimationManagerDelegate.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
@@ -16,6 +18,9 @@ class CCLabelTTF;
 class CCMenuItem;
 class CCScene;
 class CCSprite;
+namespace extension {
+class CCBAnimationManager;
+}
 }  // namespace engine
 
 // The page of the campaign's current task: its name, description, map, progress, difficulty stars,
@@ -25,9 +30,15 @@ class CCSprite;
 class TaskPage : public engine::CCLayer,
                  public ObserverProtocol,
                  public engine::extension::CCBMemberVariableAssigner,
-                 public engine::extension::CCBSelectorResolver {
+                 public engine::extension::CCBSelectorResolver,
+                 public engine::extension::CCBAnimationManagerDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/task.ccbi"; }
+    static const char* diskLayoutFile() { return "ui_ccb/task_rotating_disk.ccbi"; }
+    // What an execution brought besides its fixed rewards.
+    enum BonusKind { kBonusExp = 0, kBonusMoney = 1, kBonusBox = 2, kBonusNothing = 3 };
+    // Tags of the floating text along the playback: the three bars, then the money.
+    static const int kMoneyTextTag = 14;
     // Children of the task information node.
     static const int kProgressBarTag = 1, kProgressTag = 2, kExpBarTag = 3, kExpTag = 4, kEnergyBarTag = 5,
                      kEnergyTag = 6, kCostTag = 7, kExpRewardTag = 8, kMoneyRewardTag = 9;
@@ -40,6 +51,10 @@ public:
         int progress = 0;
         int exp = 0, maxExp = 0;
         int cost = 0, expReward = 0, moneyReward = 0;
+        int addExp = 0, equipExp = 0, addMoney = 0, equipMoney = 0;
+        int bonusKind = 0;
+        uint32_t dropCardType = 0, dropCardId = 0, dropItemId = 0;
+        std::string dropImage;
         bool taskComplete = false;
         void reset() { *this = TaskCacheData(); }
     };
@@ -68,6 +83,11 @@ public:
     BossTips* getBossTips() const { return m_pBossTips; }
     TaskChapterBoss* getBossConversation() const { return m_pBossConversation; }
     bool isLiveStats() const { return m_bLiveStats; }
+    engine::CCNode* getDiskHolder() const { return m_pRotatingDisk; }
+    engine::CCLabelTTF* getFloatingText() const { return m_pTxtAction; }
+
+    // The disk's sequence has played: the page goes on with the bars, or waits for the award scene.
+    void completedAnimationSequenceNamed(const char* name) override;
 
 private:
     TaskPage() = default;
@@ -90,6 +110,17 @@ private:
     void showEnergyBar(bool animated);
     void setBar(int tag, int value, int total, const std::string& text, bool animated);
     void onExecuteSucceeded();
+    // The playback of an execution: map shake, bonus disk, the bars with their floating texts, money.
+    void setUpRotatingDisk();
+    void playMapShake();
+    void endMapShake();
+    void showDisk();
+    void hideDisk();
+    void afterDisk();
+    void showFloatingText(const std::string& text, int tag, float y);
+    void onFloatingTextShown();
+    void endPlayback();
+    float barHeight(int tag) const;
     void goOnAfterEvaluation();
     void startLight();
     void startArrow();
@@ -113,6 +144,10 @@ private:
     engine::CCSprite* m_pSpriteArrow = nullptr;
 
     engine::CCNode* m_pRootNode = nullptr;
+    engine::CCNode* m_pDisk = nullptr;
+    engine::extension::CCBAnimationManager* m_pDiskAnimation = nullptr;
+    engine::CCPoint m_diskShown, m_diskHidden, m_txtHome;
+    engine::CCSprite* m_pShakeCopy = nullptr;
     engine::CCPoint m_arrowHome;
     CCAsynImageLoader m_imageLoader;
     std::string m_bgImage, m_mapNameImage;

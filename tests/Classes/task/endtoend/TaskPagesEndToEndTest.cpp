@@ -195,10 +195,19 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     brel::C2S_ExecuteTask sent;
     ASSERT_TRUE(sent.ParseFromString(lastReceived(brel::ID_C2S_ExecuteTask)));
     EXPECT_EQ(sent.id(), 102u);
-    // The reply's playback brings the page back to life.
+    // The reply's playback: the bonus disk rolls in, the bars fill in turn with their floating
+    // texts, and the page comes back to life at the end.
+    ASSERT_TRUE(driver.stepUntil([&] { return taskPage->getDiskHolder()->isVisible(); }, "the bonus disk", 1200))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Energy -2"; },
+                                 "the energy bar's text", 1200))
+        << driver.lastError();
+    shot("task_playback.png");
     ASSERT_TRUE(driver.stepUntil([&] { return taskPage->isLiveStats(); }, "the reply's playback", 1200))
         << driver.lastError();
     EXPECT_TRUE(execute->isEnabled());
+    EXPECT_FALSE(taskPage->getFloatingText()->isVisible());
+    EXPECT_FALSE(taskPage->getDiskHolder()->isVisible());
 }
 
 TEST_F(TaskPagesEndToEndTest, TooLittleEnergyForTheCostSendsNothing) {
