@@ -14,6 +14,6 @@ public:
     // -1 when no step is current.
     virtual int getCurrentGuideId() const = 0;
     // True once the new-player guide is over.
-    virtual bool isFinished() const = 0;
+    virtual bool isFinished() const { return false; }
     virtual void setGuideAward(const GuideAwardInfo& result) = 0;
 };

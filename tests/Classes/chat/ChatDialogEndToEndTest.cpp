@@ -8,6 +8,7 @@
 #include "ChatModel.h"
 #include "ChatTableViewElement.h"
 #include "HomePage.h"
+#include "NoticePage.h"
 #include "PrivateChatDialog.h"
 #include "SceneManager.h"
 #include "ServerNoticeInfo.h"
@@ -200,6 +201,26 @@ TEST_F(ChatDialogEndToEndTest, APrivateConversationGoesBothWaysAndCanBeDeleted) 
         << driver.lastError();
     EXPECT_TRUE(chat->isVisible());
     EXPECT_EQ(0u, chat->getTableView()->m_uRowCount);
+}
+
+}  // namespace
+
+namespace {
+
+// The main menu on the home page carries the notice bar; its first standing notice scrolls left.
+TEST_F(ChatDialogEndToEndTest, TheNoticeBarScrollsTheStandingNoticesOverTheMainMenu) {
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<NoticePage>() != nullptr; }, "the notice bar"))
+        << driver.lastError();
+    NoticePage* bar = findNode<NoticePage>();
+    EXPECT_EQ(NoticePage::getInstance(), bar);
+    ASSERT_TRUE(bar->getLabel());
+    EXPECT_EQ("Welcome to the demo realm! Knights gather at the arena every evening.",
+              std::string(bar->getLabel()->getString()));
+    const float x = bar->getLabel()->getPositionX();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_LT(bar->getLabel()->getPositionX(), x - 40);
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/noticebar.png"))) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(home.file("shots/noticebar.png")));
 }
 
 }  // namespace
