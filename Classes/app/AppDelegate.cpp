@@ -28,6 +28,7 @@
 #include "PlatformUtility.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
+#include "SettingPage.h"
 #include "SenderWrapper.h"
 #include "TaskModel.h"
 #include "TaskScenes.h"
@@ -87,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("salespage", ShopPage::scene);
     // Mail, friends, chat, rankings and settings.
     scenes->registerScene("mailpage", MailPage::scene);
+    scenes->registerScene("settingpage", SettingPage::scene);
     registerLineupScenes(*scenes);
     registerTaskScenes(*scenes);
     registerCopyScenes(*scenes);

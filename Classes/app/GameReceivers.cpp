@@ -19,6 +19,7 @@
 #include "MonthCardReceivers.h"
 #include "MailReceivers.h"
 #include "MoneyTreeReceivers.h"
+#include "NoticePadReceivers.h"
 #include "NoticeReceivers.h"
 #include "PlunderReceivers.h"
 #include "RankActivityReceivers.h"
@@ -71,4 +72,5 @@ void registerGameReceivers(MessageDispatcher& dispatcher) {
     registerShopReceivers(dispatcher);
     // Mail, friends, chat, rankings and settings.
     registerServerNoticeReceivers(dispatcher);
+    registerNoticePadReceivers(dispatcher);
 }

@@ -309,8 +309,9 @@ void ChatDialog::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kChatArrived:
             reloadChatList();
-            // Private conversations have no dialog of their own here: a private line is marked.
-            if (first && first->getValue() == ChatModel::kPrivate) setNewPrivateVisible(true);
+            if (first && first->getValue() == ChatModel::kPrivate &&
+                !ChatDialogManager::getInstance()->isPrivateChatShowing())
+                setNewPrivateVisible(true);
             ChatModel::getInstance()->has_new_message = false;
             if (m_nCurrentTab == kPrivateTab) {
                 if (CCNode* none = member("m_pPrivateNullDesc"))

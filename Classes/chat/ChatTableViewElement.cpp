@@ -1,6 +1,7 @@
 #include "ChatTableViewElement.h"
 
 #include "ChatDialogDelegate.h"
+#include "ChatDialogManager.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
 #include "ConfigDataManager.h"
@@ -52,6 +53,16 @@ std::string avatarIcon(int heroId) {
     return hero ? hero->icon_path : std::string();
 }
 
+// The partner's role id of a conversation's line: 0 when the player sent it, as the line does not
+// carry the receiver's id.
+unsigned partnerId(const ChatInfo& info) { return unsigned(info.sender_id) == roleId() ? 0 : unsigned(info.sender_id); }
+
+// A button that opens the conversation with a partner: the name as user object, the id as user data.
+void setPartner(CCNode* button, CCString* name, unsigned id) {
+    button->setUserObject(name);
+    button->setUserData(reinterpret_cast<void*>(uintptr_t(id)));
+}
+
 template <class Node>
 Node* member(CCTableViewItem* row, const char* name) {
     return dynamic_cast<Node*>(row->getCCBOwner()->getMemberVariable(name));
@@ -100,8 +111,10 @@ void ChatTableViewElement::loadCCBI(const char* file) {
     const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
     CCTableViewMenu* menu = member<CCTableViewMenu>(this, "m_pTableViewMenu");
     if (menu) menu->setTouchPriority(priority);
+    getCCBOwner()->setMenuItemTarget("m_pAvatarBtn", this, menu_selector(ChatTableViewElement::onClickAvatarBtn));
     if (m_bMine) return;
     getCCBOwner()->setMenuItemTarget("m_pAddFriend", this, menu_selector(ChatTableViewElement::onClickAddFriendBtn));
+    getCCBOwner()->setMenuItemTarget("m_pCheckBtn", this, menu_selector(ChatTableViewElement::onClickCheckBtn));
     if (CCTableViewMenu* addFriendMenu = member<CCTableViewMenu>(this, "m_pAddFriendMenu")) {
         if (menu) addFriendMenu->setTouchRect(menu->getTouchRect());
         addFriendMenu->setTouchPriority(priority);
@@ -145,8 +158,13 @@ void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
             icon->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
             avatar->addChild(icon, -1, kAvatarTag);
         }
-        const std::string path = info ? avatarIcon(info->default_avatar_id) : std::string();
+        std::string path;
+        if (info)
+            path = privateList ? ChatModel::getInstance()->getConversationAvatarIcon(name)
+                               : avatarIcon(info->default_avatar_id);
         if (!path.empty()) m_imageLoader.loadImage(path, icon, true, nullptr, nullptr);
+        setPartner(avatar, info ? CCString::create(privateList ? name : info->sender) : nullptr,
+                   info ? (privateList ? partnerId(*info) : unsigned(info->sender_id)) : 0);
     }
 
     if (m_bMine) return;
@@ -154,6 +172,11 @@ void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
         addFriend->setVisible(!privateList);
         const unsigned id = info && !privateList ? unsigned(info->sender_id) : 0;
         addFriend->setUserData(reinterpret_cast<void*>(uintptr_t(id)));
+    }
+    if (CCMenuItem* check = member<CCMenuItem>(this, "m_pCheckBtn")) {
+        check->setVisible(privateList);
+        const bool partner = privateList && info;
+        setPartner(check, partner ? CCString::create(name) : nullptr, partner ? partnerId(*info) : 0);
     }
 }
 
@@ -170,6 +193,23 @@ void ChatTableViewElement::blinkWhileUnread(const std::string& partner) {
         background->runAction(forever);
     } else if (blink && !unread) {
         background->stopActionByTag(kBlinkActionTag);
+    }
+}
+
+void ChatTableViewElement::onClickAvatarBtn(CCObject* sender) {
+    if (!m_bMine) openConversation(sender);
+}
+
+void ChatTableViewElement::onClickCheckBtn(CCObject* sender) { openConversation(sender); }
+
+void ChatTableViewElement::openConversation(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    CCString* name = button ? dynamic_cast<CCString*>(button->getUserObject()) : nullptr;
+    if (!name) return;
+    ChatDialogManager::getInstance()->showPrivateChatDialog(name);
+    if (CCScale9Sprite* background = member<CCScale9Sprite>(this, "m_pCellBg")) {
+        background->stopActionByTag(kBlinkActionTag);
+        background->setColor(kPlainColour);
     }
 }
 

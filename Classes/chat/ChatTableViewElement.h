@@ -32,6 +32,9 @@ public:
 private:
     ChatTableViewElement() = default;
     void blinkWhileUnread(const std::string& partner);
+    void onClickAvatarBtn(engine::CCObject* sender);
+    void onClickCheckBtn(engine::CCObject* sender);
+    void openConversation(engine::CCObject* sender);
     void onClickAddFriendBtn(engine::CCObject* sender);
     void onConfirmAddFriend(engine::CCObject* sender);
 

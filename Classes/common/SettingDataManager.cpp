@@ -1,6 +1,7 @@
 #include "SettingDataManager.h"
 
 #include "AudioManager.h"
+#include "MusicType.h"
 #include "platform/ios/CCUserDefault.h"
 
 using engine::CCUserDefault;
@@ -8,6 +9,7 @@ using engine::CCUserDefault;
 namespace {
 const char kMusicKey[] = "isEnableMusic";
 const char kFxKey[] = "isEnableFx";
+const char kBindBBSKey[] = "isBindBBS";
 }  // namespace
 
 SettingDataManager* SettingDataManager::getInstance() {
@@ -21,6 +23,10 @@ bool SettingDataManager::isEnableMusic() const {
 
 bool SettingDataManager::isEnableFx() const { return CCUserDefault::sharedUserDefault()->getBoolForKey(kFxKey, true); }
 
+bool SettingDataManager::isBindBBS() const {
+    return CCUserDefault::sharedUserDefault()->getBoolForKey(kBindBBSKey, false);
+}
+
 void SettingDataManager::setEnableFx(bool enable) {
     CCUserDefault::sharedUserDefault()->setBoolForKey(kFxKey, enable);
     CCUserDefault::sharedUserDefault()->flush();
@@ -30,7 +36,7 @@ void SettingDataManager::setEnableMusic(bool enable) {
     CCUserDefault::sharedUserDefault()->setBoolForKey(kMusicKey, enable);
     CCUserDefault::sharedUserDefault()->flush();
     if (enable)
-        AudioManager::getInstance()->resumeMusic();
+        AudioManager::getInstance()->playMusic(kMusicMainBackground);
     else
         AudioManager::getInstance()->pauseMusic();
 }

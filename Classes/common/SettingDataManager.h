@@ -2,15 +2,17 @@
 
 #include "ISoundSwitches.h"
 
-// The player's music and sound-effect switches, kept in the user defaults ("isEnableMusic",
-// "isEnableFx"; both on until the player turns them off).
+// The player's music and sound-effect switches and the forum-binding flag, kept in the user
+// defaults ("isEnableMusic", "isEnableFx": on until the player turns them off; "isBindBBS": off,
+// and written by nothing).
 class SettingDataManager : public ISoundSwitches {
 public:
     static SettingDataManager* getInstance();
 
     bool isEnableMusic() const;
     bool isEnableFx() const;
+    bool isBindBBS() const;
     void setEnableFx(bool enable) override;
-    // Stops the background music when turned off and resumes it when turned on.
+    // Pauses the background music when turned off and plays the main background track when on.
     void setEnableMusic(bool enable) override;
 };

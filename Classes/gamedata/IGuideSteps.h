@@ -13,5 +13,7 @@ public:
     virtual void setWeakGuideGroups(const std::string& group) = 0;
     // -1 when no step is current.
     virtual int getCurrentGuideId() const = 0;
+    // True once the new-player guide is over.
+    virtual bool isFinished() const { return false; }
     virtual void setGuideAward(const GuideAwardInfo& result) = 0;
 };

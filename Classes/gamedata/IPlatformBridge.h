@@ -16,4 +16,11 @@ public:
     // a bridge without an SDK has neither.
     virtual bool isSdkEnabled() { return false; }
     virtual float getCurrencyRate() { return 0; }
+    // Settings: the distribution package source (0 to 3), the app's bundle identifier, a platform
+    // setting by name ("" when unset) and the platform's community page.
+    virtual int getPackageSource() { return 0; }
+    virtual std::string getBundleIdentifier() { return std::string(); }
+    virtual std::string getConfigValue(const std::string&) { return std::string(); }
+    virtual bool isCommunityEnabled() { return false; }
+    virtual void openCommunity() {}
 };

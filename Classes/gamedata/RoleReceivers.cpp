@@ -167,7 +167,8 @@ void recvGetExtraServerStatus(const char* body, int length) {
 
 void recvSubmitBug(const char* body, int length) {
     brel::S2C_SubmitBug message;
-    if (!parse(body, length, message)) return;
+    // A refused report shows its error, not the thanks.
+    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kBugReportedText));
 }
 

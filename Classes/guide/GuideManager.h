@@ -35,7 +35,7 @@ public:
     bool isTaskGuideStep() const;
     void setInitialized(bool initialized) { m_bInitialized = initialized; }
 
-    bool isFinished() const { return m_bFinished; }
+    bool isFinished() const override { return m_bFinished; }
     int getStep() const { return m_nStep; }
     int getWeakGroup() const { return m_nWeakGroup; }
     const GuideAwardInfo& getGuideAward() const { return m_award; }

@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "FreePickCardModel.h"
+#include "NoticePage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -128,6 +129,7 @@ SEL_CCControlHandler MainMenu::onResolveCCBCCControlSelector(CCObject*, const ch
 void MainMenu::onEnter() {
     CCLayer::onEnter();
     NotificationManager::getInstance()->addObserver(this);
+    if (NoticePage* notices = NoticePage::getInstance()) notices->attach(this);
     startAdventureLight();
     setFreeDrawBadge(FreePickCardModel::getInstance()->getFreePickCount());
     highlightCurrentScene();
@@ -141,6 +143,7 @@ void MainMenu::onEnterTransitionDidFinish() {
 void MainMenu::onExit() {
     CCLayer::onExit();
     NotificationManager::getInstance()->removeObserver(this);
+    if (NoticePage* notices = NoticePage::getInstance()) notices->detach();
 }
 
 void MainMenu::startAdventureLight() {

@@ -21,8 +21,7 @@ TEST(GameReceiversTest, EveryServerMessageButTheDroppedOnesHasAReceiver) {
     };
     // The login exchange has the login handler's receivers; these stores come with their pages.
     const std::set<std::string> elsewhere = {
-        "ID_S2C_KeepAlive", "ID_S2C_Login",        "ID_S2C_Create",
-        "ID_S2C_Select",    "ID_S2C_GetNoticePad", "ID_S2C_GetAwardModuleList",
+        "ID_S2C_KeepAlive", "ID_S2C_Login", "ID_S2C_Create", "ID_S2C_Select", "ID_S2C_GetAwardModuleList",
     };
     const google::protobuf::EnumDescriptor* ids = brel::ID_descriptor();
     int checked = 0;

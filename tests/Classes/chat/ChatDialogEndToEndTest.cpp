@@ -5,25 +5,26 @@
 #include "ChatBubble.h"
 #include "ChatDialog.h"
 #include "ChatDialogManager.h"
+#include "ChatModel.h"
 #include "ChatTableViewElement.h"
 #include "HomePage.h"
+#include "NoticePage.h"
+#include "PrivateChatDialog.h"
 #include "SceneManager.h"
 #include "ServerNoticeInfo.h"
-#include "SimpleAudioEngine.h"
-#include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCEditBoxExt.h"
 #include "tools/CCHtmlTTF.h"
+#include "cocoa/CCDictionary.h"
 #include "tools/CCTableViewExt.h"
+#include "tools/CCTableViewItem.h"
 
 #include <filesystem>
 #include <string>
@@ -34,46 +35,34 @@ namespace {
 using namespace engine;
 using testsupport::UIDriver;
 
-class ChatDialogEndToEndTest : public ::testing::Test {
+class ChatDialogEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        // The start-up notice's alert takes every touch until it is answered.
-        ASSERT_TRUE(driver.stepUntil(
-            [&] {
-                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                    driver.answerAlert(alert->buttonTitles().front());
-                return driver.visibleAlert() == nullptr;
-            },
-            "the start-up notice answered"));
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
     ChatBubble* bubble() {
-        CCScene* scene = driver.runningScene();
-        HomePage* page = scene ? dynamic_cast<HomePage*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+        HomePage* page = mainLayer<HomePage>();
         return page ? dynamic_cast<ChatBubble*>(page->getRootNode()->getChildByTag(HomePage::kChatBubbleTag)) : nullptr;
     }
-    std::vector<brel::C2S_Chat_Request> sentLines() {
-        std::vector<brel::C2S_Chat_Request> lines;
-        for (const devserver::Frame& frame : world.server().game().received()) {
-            if (frame.command != brel::ID_C2S_Chat_Request) continue;
-            lines.emplace_back();
-            lines.back().ParseFromString(frame.body);
-        }
-        return lines;
+    std::vector<brel::C2S_Chat_Request> sentLines() { return received<brel::C2S_Chat_Request>(); }
+    // Taps the box, types the text key by key and ends the editing.
+    bool typeInto(CCNode* box, const std::string& text) {
+        if (!driver.tap(box)) return false;
+        for (char key : text) driver.type(std::string(1, key));
+        if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+        return driver.step(2);
     }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
+    ChatDialog* openChat() {
+        if (!driver.stepUntil([&] { return bubble() != nullptr; }, "the chat bubble") || !driver.tap(bubble()) ||
+            !driver.stepUntil([] { return ChatDialogManager::getInstance()->isChatShowing(); }, "the chat"))
+            return nullptr;
+        return ChatDialogManager::getInstance()->getChatDialog();
+    }
+    // Taps a member of this dialog: the chat window under the private dialog binds the same names.
+    bool tapIn(CCDialog* dialog, const char* member) {
+        return driver.tap(dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member)));
+    }
+    static std::string rowLabel(CCTableViewExt* table, unsigned index, const char* member) {
+        CCTableViewItem* row = dynamic_cast<CCTableViewItem*>(table->cellAtIndex(index));
+        return row ? UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable(member))) : "";
+    }
 };
 
 TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
@@ -143,6 +132,95 @@ TEST_F(ChatDialogEndToEndTest, TheWorldsNoticeScrollsAcrossTheHomePage) {
     EXPECT_GT(driver.presentedPixelsOver(banner->getChildByTag(ServerNoticeInfo::kClipTag), 0xffffff), 100);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/servernotice.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/servernotice.png")));
+}
+
+}  // namespace
+
+namespace {
+
+// A conversation started by name on the private tab, answered by the friend, continued in the
+// private dialog with a line that looks like markup and a format, then deleted.
+TEST_F(ChatDialogEndToEndTest, APrivateConversationGoesBothWaysAndCanBeDeleted) {
+    ChatDialog* chat = openChat();
+    ASSERT_TRUE(chat) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_tabBtn_3")) << driver.lastError();
+    ASSERT_EQ(2, chat->getCurrentTab());
+    ASSERT_TRUE(typeInto(driver.findByMember("m_pEditBoxSearch"), "Nobody")) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pSearchBtn")) << driver.lastError();
+    EXPECT_TRUE(tipShown("No player of that name")) << driver.lastError();
+
+    ASSERT_TRUE(typeInto(driver.findByMember("m_pEditBoxSearch"), "Brenna")) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pSearchBtn")) << driver.lastError();
+    // The friend's answer makes the conversation unread: the new-private mark shows.
+    ASSERT_TRUE(driver.stepUntil([] { return ChatModel::getInstance()->isConversationUnread("Brenna"); },
+                                 "the friend's answer"))
+        << driver.lastError();
+    EXPECT_TRUE(driver.findByMember("m_pNewPrivate")->isVisible());
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ(1u, chat->getTableView()->m_uRowCount);
+    EXPECT_EQ("Brenna", rowLabel(chat->getTableView(), 0, "m_pName"));
+    EXPECT_EQ("Got it: Hi", rowLabel(chat->getTableView(), 0, "m_pText"));
+
+    ASSERT_TRUE(tapMember("m_pCheckBtn")) << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([] { return ChatDialogManager::getInstance()->isPrivateChatShowing(); }, "the private chat"))
+        << driver.lastError();
+    PrivateChatDialog* talk = ChatDialogManager::getInstance()->getPrivateChatDialog();
+    EXPECT_FALSE(chat->isVisible());
+    EXPECT_FALSE(ChatModel::getInstance()->isConversationUnread("Brenna"));
+    EXPECT_EQ("Talking with Brenna", UIDriver::labelText(driver.findByMember("m_pChatToName")));
+    EXPECT_EQ(2u, talk->getTableView()->m_uRowCount);
+
+    ASSERT_TRUE(tapIn(talk, "m_pSendBtn")) << driver.lastError();
+    EXPECT_TRUE(tipShown("Type a line first")) << driver.lastError();
+    const std::string line = "<b>soon</b> %s %d";
+    ASSERT_TRUE(typeInto(talk->getEditBox(), line)) << driver.lastError();
+    ASSERT_TRUE(tapIn(talk, "m_pSendBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return talk->getTableView()->m_uRowCount == 4; }, "both lines back"))
+        << driver.lastError();
+    const brel::C2S_Chat_Request sent = sentLines().back();
+    EXPECT_EQ(1u, sent.type());
+    EXPECT_EQ("Brenna", sent.reciver());
+    EXPECT_EQ(0u, sent.content().rfind(line + " [", 0)) << sent.content();
+    EXPECT_EQ(line.size() + 11, sent.content().size());
+    EXPECT_EQ("", std::string(talk->getEditBox()->getText()));
+    ASSERT_TRUE(driver.step(5));
+    // Both lines show the words as typed: no markup is read and no format is filled in.
+    EXPECT_EQ(sent.content(), rowLabel(talk->getTableView(), 2, "m_pText"));
+    EXPECT_EQ("Got it: " + sent.content(), rowLabel(talk->getTableView(), 3, "m_pText"));
+    EXPECT_EQ("Brenna", rowLabel(talk->getTableView(), 3, "m_pName"));
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/privatechat.png"))) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(home.file("shots/privatechat.png")));
+
+    ASSERT_TRUE(tapIn(talk, "m_pDeleteBtn")) << driver.lastError();
+    EXPECT_EQ(0u, talk->getTableView()->m_uRowCount);
+    EXPECT_EQ(nullptr, ChatModel::getInstance()->conversations->objectForKey("Brenna"));
+    ASSERT_TRUE(tapIn(talk, "m_pBackBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isPrivateChatShowing(); },
+                                 "the private chat closed"))
+        << driver.lastError();
+    EXPECT_TRUE(chat->isVisible());
+    EXPECT_EQ(0u, chat->getTableView()->m_uRowCount);
+}
+
+}  // namespace
+
+namespace {
+
+// The main menu on the home page carries the notice bar; its first standing notice scrolls left.
+TEST_F(ChatDialogEndToEndTest, TheNoticeBarScrollsTheStandingNoticesOverTheMainMenu) {
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<NoticePage>() != nullptr; }, "the notice bar"))
+        << driver.lastError();
+    NoticePage* bar = findNode<NoticePage>();
+    EXPECT_EQ(NoticePage::getInstance(), bar);
+    ASSERT_TRUE(bar->getLabel());
+    EXPECT_EQ("Welcome to the demo realm! Knights gather at the arena every evening.",
+              std::string(bar->getLabel()->getString()));
+    const float x = bar->getLabel()->getPositionX();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_LT(bar->getLabel()->getPositionX(), x - 40);
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/noticebar.png"))) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(home.file("shots/noticebar.png")));
 }
 
 }  // namespace

@@ -9,18 +9,14 @@
 #include "MailPage.h"
 #include "MailReturnFriend.h"
 #include "SceneManager.h"
-#include "SimpleAudioEngine.h"
 #include "TipsNum.h"
-#include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "tools/CCHtmlTTF.h"
@@ -38,33 +34,8 @@ using testsupport::UIDriver;
 
 const int kMailIconTag = 4;
 
-class MailPageEndToEndTest : public ::testing::Test {
+class MailPageEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        // The start-up notice's alert takes every touch until it is answered.
-        ASSERT_TRUE(driver.stepUntil(
-            [&] {
-                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                    driver.answerAlert(alert->buttonTitles().front());
-                return driver.visibleAlert() == nullptr;
-            },
-            "the start-up notice answered"));
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
-    template <class Page>
-    Page* mainLayer() {
-        CCScene* scene = driver.runningScene();
-        return scene ? dynamic_cast<Page*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
-    }
     CCMenuItem* mailIcon() {
         HomePage* page = mainLayer<HomePage>();
         CCObject* object = nullptr;
@@ -94,30 +65,6 @@ protected:
         TipsNum* tips = page->getTabCounter(tab);
         return tips->isVisible() ? UIDriver::labelText(tips->getNumLabel()) : "hidden";
     }
-    // The bodies of the requests of this command the game server received, in order.
-    template <class Request>
-    std::vector<Request> received(uint32_t command) {
-        std::vector<Request> requests;
-        for (const devserver::Frame& frame : world.server().game().received()) {
-            if (frame.command != command) continue;
-            requests.emplace_back();
-            requests.back().ParseFromString(frame.body);
-        }
-        return requests;
-    }
-    bool awaitRequest(uint32_t command, size_t count = 1) {
-        return driver.stepUntil(
-            [&] {
-                size_t n = 0;
-                for (const devserver::Frame& frame : world.server().game().received()) n += frame.command == command;
-                return n >= count;
-            },
-            "request " + std::to_string(command));
-    }
-    bool tapMember(const char* member) { return driver.tap(driver.findByMember(member)); }
-    bool tipShown(const std::string& text) {
-        return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the tip \"" + text + "\"");
-    }
     // The mail icon, once the demo world's four waiting mails are in.
     MailPage* openMailPage() {
         if (!driver.stepUntil([] { return MailDataManager::getInstance()->getUnprocessedCount(0) == 4; }, "the mails"))
@@ -126,18 +73,14 @@ protected:
         if (!driver.stepUntil([&] { return mainLayer<MailPage>() != nullptr; }, "the mail page")) return nullptr;
         return mainLayer<MailPage>();
     }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 TEST_F(MailPageEndToEndTest, OpeningReadsTheNewMailsAndTheTabsCountTheWaitingOnes) {
     MailPage* page = openMailPage();
     ASSERT_TRUE(page) << driver.lastError();
     EXPECT_EQ("mailpage", SceneManager::getInstance()->getCurrentSceneName());
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ReadMail)) << driver.lastError();
-    const auto read = received<brel::C2S_ReadMail>(brel::ID_C2S_ReadMail);
+    ASSERT_TRUE(awaitRequest<brel::C2S_ReadMail>()) << driver.lastError();
+    const auto read = received<brel::C2S_ReadMail>();
     std::vector<uint32_t> ids(read.front().id().begin(), read.front().id().end());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ((std::vector<uint32_t>{31, 32, 33}), ids);  // 34 was read already
@@ -170,7 +113,7 @@ TEST_F(MailPageEndToEndTest, OpeningReadsTheNewMailsAndTheTabsCountTheWaitingOne
 TEST_F(MailPageEndToEndTest, CollectingAGiftMailPaysItsGoldAndCountsItDone) {
     MailPage* page = openMailPage();
     ASSERT_TRUE(page) << driver.lastError();
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ReadMail)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_ReadMail>()) << driver.lastError();
     ASSERT_TRUE(tapMember("m_pTabItemSystem")) << driver.lastError();
     ASSERT_TRUE(awaitRows(page, 1)) << driver.lastError();
     MailCell* gift = rowTitled(page, "Gift");
@@ -195,7 +138,7 @@ TEST_F(MailPageEndToEndTest, CollectingAGiftMailPaysItsGoldAndCountsItDone) {
     ASSERT_TRUE(driver.stepUntil([&] { return DataManager::getInstance()->getRoleInfo().gold == gold + 50; },
                                  "the gift's gold"))
         << driver.lastError();
-    EXPECT_EQ(32u, received<brel::C2S_ProcessMail>(brel::ID_C2S_ProcessMail).back().id());
+    EXPECT_EQ(32u, received<brel::C2S_ProcessMail>().back().id());
     ASSERT_TRUE(driver.stepUntil([&] { return counter(page, 3) == "hidden"; }, "the system tab's counter hidden"))
         << driver.lastError();
     EXPECT_EQ("3", counter(page, 0));
@@ -216,8 +159,8 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
         << driver.lastError();
     ASSERT_TRUE(driver.step(10));
     ASSERT_TRUE(tapMember("m_pLeftBtn")) << driver.lastError();  // "Reply"
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ProcessMail)) << driver.lastError();
-    EXPECT_EQ(33u, received<brel::C2S_ProcessMail>(brel::ID_C2S_ProcessMail).back().id());
+    ASSERT_TRUE(awaitRequest<brel::C2S_ProcessMail>()) << driver.lastError();
+    EXPECT_EQ(33u, received<brel::C2S_ProcessMail>().back().id());
 
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pSendBtn") != nullptr; }, "the reply dialog"))
         << driver.lastError();
@@ -232,7 +175,7 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     reply->getTextArea()->setString("\xe4\xbd\xa0\xe5\xa5\xbd\xe5\x91\x80 and twenty-four more chars!");
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     EXPECT_TRUE(tipShown("That text is too long")) << driver.lastError();
-    EXPECT_TRUE(received<brel::C2S_LeaveMessage>(brel::ID_C2S_LeaveMessage).empty());
+    EXPECT_TRUE(received<brel::C2S_LeaveMessage>().empty());
 
     // Editing moves the whole reply into the edit box; ending it moves the typed text back.
     ASSERT_TRUE(driver.tap(reply->getEditBox())) << driver.lastError();
@@ -245,8 +188,8 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     ASSERT_TRUE(driver.saveFrame(home.file("shots/mailreply.png"))) << driver.lastError();
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_LeaveMessage)) << driver.lastError();
-    const brel::C2S_LeaveMessage sent = received<brel::C2S_LeaveMessage>(brel::ID_C2S_LeaveMessage).front();
+    ASSERT_TRUE(awaitRequest<brel::C2S_LeaveMessage>()) << driver.lastError();
+    const brel::C2S_LeaveMessage sent = received<brel::C2S_LeaveMessage>().front();
     EXPECT_EQ(20001u, sent.id());
     EXPECT_EQ("See you at dawn", sent.text());
     EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pSendBtn") == nullptr; }, "the reply closed"))

@@ -1,0 +1,96 @@
+#include "NoticePage.h"
+
+#include "DataManager.h"
+#include "NoticeDataManager.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "OpenFunctionConfig.h"
+#include "OpenNewFunctionDialog.h"
+#include "platform/CCLog.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCHtmlTTF.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/notice.ccbi";
+const int kBarTag = 100;
+const int kLevelRose = 1308;
+// The level whose function the level-up page announces itself.
+const int kMilestoneLevel = 10;
+const float kScrollStep = -2;
+
+}  // namespace
+
+NoticePage* NoticePage::getInstance() {
+    static NoticePage* page = [] {
+        NoticePage* made = create();
+        if (made) made->retain();
+        return made;
+    }();
+    return page;
+}
+
+NoticePage* NoticePage::create() {
+    NoticePage* page = new NoticePage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+NoticePage::NoticePage() { NotificationManager::getInstance()->addObserver(this); }
+
+NoticePage::~NoticePage() {
+    NotificationManager::getInstance()->removeObserver(this);
+    unschedule(schedule_selector(NoticePage::updateScroll));
+}
+
+bool NoticePage::init() {
+    if (!CCLayer::init()) return false;
+    setTouchEnabled(false);
+    CCNode* root = createNodeFromCCBI(kLayout, this);
+    if (!root) {
+        CCLog("NoticePage: %s cannot be read", kLayout);
+        return false;
+    }
+    setAnchorPoint(CCPoint(0, 0));
+    addChild(root);
+    CCNode* bar = root->getChildByTag(kBarTag);
+    m_pLabel = bar ? dynamic_cast<CCHtmlTTF*>(bar->getChildByTag(kLabelTag)) : nullptr;
+    if (m_pLabel) m_startPosition = m_pLabel->getPosition();
+    schedule(schedule_selector(NoticePage::updateScroll));
+    if (m_pLabel) m_pLabel->setString(NoticeDataManager::getInstance()->nextNoticeText().c_str());
+    setPosition(CCPoint(0, 0));
+    return true;
+}
+
+void NoticePage::attach(CCNode* parent) {
+    if (getParent() || !parent) return;
+    parent->addChild(this);
+    schedule(schedule_selector(NoticePage::updateScroll));
+}
+
+void NoticePage::detach() {
+    if (getParent()) removeFromParentAndCleanup(true);
+}
+
+void NoticePage::updateScroll(float) {
+    if (!m_pLabel) return;
+    m_pLabel->setPositionX(m_pLabel->getPositionX() + kScrollStep);
+    if (m_pLabel->getPositionX() + m_pLabel->getContentSize().width > 0) return;
+    m_pLabel->setString(NoticeDataManager::getInstance()->nextNoticeText().c_str());
+    m_pLabel->setPosition(m_startPosition);
+}
+
+void NoticePage::onNotification(NotificationMsg* message) {
+    if (message->id != kLevelRose) return;
+    const int level = int(DataManager::getInstance()->getRoleInfo().level);
+    const OpenFunctionCfg* row = OpenFunctionConfig::getInstance()->getOpenFunctionCfg(level);
+    if (!row || level == kMilestoneLevel) return;
+    if (OpenNewFunctionDialog* dialog = OpenNewFunctionDialog::createWithCCBI(OpenNewFunctionDialog::layoutFile()))
+        dialog->showFunction(row);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "ChatDialogDelegate.h"
+#include "ObserverProtocol.h"
+#include "cocoa/CCGeometry.h"
+#include "tools/CCTableViewDialog.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCEditBoxExt;
+class CCTableViewExt;
+namespace engine {
+class CCArray;
+class CCLabelTTF;
+class CCString;
+}  // namespace engine
+
+// The conversation with one player, named by role name: its lines as the server pushed them back,
+// a send row without cool-down or speaker, and a button that deletes the conversation. Opening it
+// and every new line mark the conversation read.
+class PrivateChatDialog : public CCTableViewDialog,
+                          public ObserverProtocol,
+                          public CCTableViewExtDelegate,
+                          public ChatDialogDelegate {
+public:
+    static const int kRowWidth = 567;
+    static const int kRowHeight = 113;
+
+    static PrivateChatDialog* createWithCCBI(const char* file);
+    ~PrivateChatDialog() override;
+
+    bool initWithCCBI(const char* file) override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    ChatInfo* getChatInfo(unsigned index) override;
+    bool isPrivateList() override { return false; }
+
+    // Retains the name (may be null), titles the dialog after it and shows its conversation.
+    void setChatTarget(engine::CCString* name);
+    void reloadChatList();
+    // The sent content: the text, a blank and the device clock's local time as "[hh:mm:ss]".
+    static std::string stampedContent(const std::string& text);
+
+    engine::CCString* getChatTarget() const { return m_pChatTarget; }
+    CCTableViewExt* getTableView() const { return m_pTableView; }
+    CCEditBoxExt* getEditBox();
+
+private:
+    PrivateChatDialog() = default;
+
+    engine::CCNode* member(const char* name);
+    engine::CCArray* conversation() const;
+    void markRead();
+    void refreshSpeakerNum();
+
+    void onClickBackBtn(engine::CCObject* sender);
+    void onClickSendBtn(engine::CCObject* sender);
+    void onClickDeleteBtn(engine::CCObject* sender);
+
+    CCTableViewExt* m_pTableView = nullptr;
+    engine::CCLabelTTF* m_pChatToName = nullptr;
+    engine::CCSize m_listSize;
+    engine::CCString* m_pChatTarget = nullptr;
+};

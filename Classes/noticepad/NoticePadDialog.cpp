@@ -1,0 +1,208 @@
+#include "NoticePadDialog.h"
+
+#include "GameServices.h"
+#include "IGuideSteps.h"
+#include "NoticePadImageInfo.h"
+#include "NoticePadItemCell.h"
+#include "NoticePadItemCellLoader.h"
+#include "NoticePadModel.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCHtmlTTF.h"
+#include "tools/CCSlideShowNode.h"
+#include "utilities/FilePath.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/notice_pad.ccbi";
+const char* const kCellLayout = "ui_ccb/notice_pad_cell.ccbi";
+const char* const kSheet = "ui_notice_pad.plist";
+const float kCellGap = 5;
+const float kSlidePeriod = 5;
+const int kStartGuide = 1378;
+const int kOpenSalesPage = 1109;
+const int kOpenActivityPage = 1119;
+const int kActivityGuide = 11;
+const int kSecondActivityGuide = 13;
+
+void post(int id, CCObject* first = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first);
+}
+
+bool guideFinished() {
+    IGuideSteps* guide = GameServices::guide();
+    return guide && guide->isFinished();
+}
+
+}  // namespace
+
+NoticePadDialog* NoticePadDialog::showNoticePad() {
+    NoticePadDialog* dialog = createWithCCBI(kLayout);
+    return dialog && dialog->setupContent() ? dialog : nullptr;
+}
+
+NoticePadDialog* NoticePadDialog::createWithCCBI(const char* file) {
+    NoticePadDialog* dialog = new NoticePadDialog();
+    if (!dialog->initWithCCBI(file)) {
+        CCLog("NoticePadDialog: %s cannot be read", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+NoticePadDialog::NoticePadDialog() : m_pPages(CCArray::create()), m_pPageByPath(CCDictionary::create()) {
+    m_pPages->retain();
+    m_pPageByPath->retain();
+    setOpenActionEnabled(true);
+}
+
+NoticePadDialog::~NoticePadDialog() {
+    m_pPages->release();
+    m_pPageByPath->release();
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool NoticePadDialog::setupContent() {
+    if (!buildNoticeList()) return false;
+    show();
+    CCBOwner* owner = getCCBOwner();
+    owner->setMenuItemTarget("m_pCloseBtn", this, menu_selector(NoticePadDialog::closeNoticePad));
+    owner->setMenuItemTarget("m_pEnterGameBtn", this, menu_selector(NoticePadDialog::closeNoticePad));
+    if (CCScrollView* view = dynamic_cast<CCScrollView*>(owner->getMemberVariable("m_pContentView")))
+        view->setTouchPriority(getTouchPriority());
+    setupAdPages();
+    NoticePadModel::getInstance()->shown = true;
+    return true;
+}
+
+CCNode* NoticePadDialog::getNoticeContainer() {
+    CCScrollView* view = dynamic_cast<CCScrollView*>(getCCBOwner()->getMemberVariable("m_pContentView"));
+    return view ? view->getContainer() : nullptr;
+}
+
+bool NoticePadDialog::buildNoticeList() {
+    CCScrollView* view = dynamic_cast<CCScrollView*>(getCCBOwner()->getMemberVariable("m_pContentView"));
+    if (!view) return false;
+    NoticePadModel* model = NoticePadModel::getInstance();
+    CCArray* cells = CCArray::create();
+    for (unsigned i = 0; i < model->getNoticeInfoCount(); ++i) {
+        NoticePadItemCell* cell = dynamic_cast<NoticePadItemCell*>(
+            createNodeFromCCBI(kCellLayout, this, nullptr, "NoticePadItemCell", NoticePadItemCellLoader::loader()));
+        if (!cell) continue;
+        cell->setTouchPriority(getTouchPriority());
+        cell->setNoticeIndex(i);
+        if (cell->getComment()) cell->getComment()->setDelegate(this);
+        cells->addObject(cell);
+    }
+    CCNode* container = CCNode::create();
+    float y = 0;
+    for (int i = int(cells->count()) - 1; i >= 0; --i) {
+        CCNode* cell = static_cast<CCNode*>(cells->objectAtIndex(unsigned(i)));
+        y += kCellGap;
+        cell->setPosition(CCPoint(0, y));
+        container->addChild(cell);
+        y += cell->getContentSize().height + kCellGap;
+    }
+    container->setContentSize(CCSize(view->getViewSize().width, y));
+    CCNode* old = view->getContainer();
+    const CCPoint offset =
+        old && old->getChildrenCount() > 0 ? view->getContentOffset() : CCPoint(0, view->getViewSize().height - y);
+    view->setContainer(container);
+    view->setContentOffset(offset, false);
+    return true;
+}
+
+void NoticePadDialog::setupAdPages() {
+    CCSlideShowNode* slides = dynamic_cast<CCSlideShowNode*>(getCCBOwner()->getMemberVariable("m_pAdNode"));
+    if (!slides) return;
+    m_pPages->removeAllObjects();
+    m_nLoadedPictures = 0;
+    NoticePadModel* model = NoticePadModel::getInstance();
+    for (unsigned i = 0; i < model->getImageInfoCount(); ++i) {
+        CCSprite* page = CCSprite::create();
+        page->setContentSize(slides->getContentSize());
+        m_pPages->addObject(page);
+        const std::string& path = model->getImageInfo(i)->localPath;
+        if (path.empty()) continue;
+        if (isFileAccessible(path.c_str(), F_OK)) loadPage(i, path);
+        m_pPageByPath->setObject(CCInteger::create(int(i)), path);
+    }
+    slides->setDirection(0);
+    slides->setTouchPriority(getTouchPriority());
+    slides->setTouchEnabled(true);
+    slides->setPages(m_pPages);
+}
+
+void NoticePadDialog::loadPage(unsigned index, const std::string& path) {
+    m_imageLoader.loadImage(path, static_cast<CCSprite*>(m_pPages->objectAtIndex(index)), false, this,
+                            static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&NoticePadDialog::onAdImageLoaded));
+}
+
+void NoticePadDialog::onAdImageLoaded(const char*, CCObject*) {
+    CCSlideShowNode* slides = dynamic_cast<CCSlideShowNode*>(getCCBOwner()->getMemberVariable("m_pAdNode"));
+    if (!slides) return;
+    ++m_nLoadedPictures;
+    slides->setPages(m_pPages);
+    if (m_nLoadedPictures == NoticePadModel::getInstance()->getImageInfoCount()) slides->startAutoPlay(kSlidePeriod);
+}
+
+void NoticePadDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void NoticePadDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void NoticePadDialog::onNotification(NotificationMsg* message) {
+    if (message->id != NoticePadModel::kPictureDownloaded) return;
+    CCInteger* status = dynamic_cast<CCInteger*>(message->first);
+    CCString* path = dynamic_cast<CCString*>(message->second);
+    if (!status || status->getValue() != 0 || !path) return;
+    CCInteger* index = dynamic_cast<CCInteger*>(m_pPageByPath->objectForKey(path->getCString()));
+    if (index && index->getValue() >= 0 && unsigned(index->getValue()) < m_pPages->count())
+        loadPage(unsigned(index->getValue()), path->getCString());
+}
+
+void NoticePadDialog::onHtmlEvent(int eventType, CCObject* data) {
+    CCString* link = dynamic_cast<CCString*>(data);
+    if (eventType == kLinkClicked && link) followLink(link->getCString());
+}
+
+void NoticePadDialog::followLink(const std::string& link) {
+    if (link.compare(0, 5, "http:") == 0) return;
+    const size_t colon = link.find(':');
+    if (colon == std::string::npos) return;
+    const std::string kind = link.substr(0, colon);
+    if (kind == "2") return post(kOpenSalesPage);
+    if (kind != "1") return;
+    const int activity = std::atoi(link.c_str() + colon + 1);
+    if (guideFinished()) {
+        if (activity == 0 || activity == 4) post(kStartGuide, CCInteger::create(kActivityGuide));
+        if (activity == 2) post(kStartGuide, CCInteger::create(kSecondActivityGuide));
+    }
+    post(kOpenActivityPage, activity < 1 ? nullptr : CCInteger::create(activity));
+}
+
+void NoticePadDialog::closeNoticePad(CCObject*) { removeFromParentAndCleanup(true); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "ObserverProtocol.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCDialog.h"
+#include "tools/CCHtmlEventDelegate.h"
+
+namespace engine {
+class CCArray;
+class CCDictionary;
+class CCSprite;
+}  // namespace engine
+
+// The notice pad: the model's text notices in a scrolling column, their links leading to game
+// screens, above them a slide show of the advertisement pictures; close and enter game both close
+// it.
+class NoticePadDialog : public CCDialog, public ObserverProtocol, public engine::CCHtmlEventDelegate {
+public:
+    static const int kLinkClicked = 0;
+
+    // The shown dialog; null when it cannot be made or its layout has no notice list.
+    static NoticePadDialog* showNoticePad();
+    static NoticePadDialog* createWithCCBI(const char* file);
+    ~NoticePadDialog() override;
+
+    bool setupContent();
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    void onHtmlEvent(int eventType, engine::CCObject* data) override;
+    // What a body link leads to: the notifications it posts, nothing for a web or unknown link.
+    static void followLink(const std::string& link);
+
+    engine::CCArray* getPages() const { return m_pPages; }
+    engine::CCNode* getNoticeContainer();
+
+private:
+    NoticePadDialog();
+
+    bool buildNoticeList();
+    void setupAdPages();
+    void loadPage(unsigned index, const std::string& path);
+    void onAdImageLoaded(const char* name, engine::CCObject* texture);
+    void closeNoticePad(engine::CCObject* sender);
+
+    CCAsynImageLoader m_imageLoader;
+    engine::CCArray* m_pPages;
+    engine::CCDictionary* m_pPageByPath;
+    unsigned m_nLoadedPictures = 0;
+};

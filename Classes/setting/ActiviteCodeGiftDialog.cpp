@@ -1,0 +1,94 @@
+#include "ActiviteCodeGiftDialog.h"
+
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCDialogStack.h"
+
+#include <cstring>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kInputBackground = "scale9sprite_input_bg.png";
+const unsigned kEmptyText = 32041;
+const int kLoadingSeconds = 15;
+
+}  // namespace
+
+ActiviteCodeGiftDialog* ActiviteCodeGiftDialog::createWithCCBI(const char* file) {
+    ActiviteCodeGiftDialog* dialog = new ActiviteCodeGiftDialog();
+    dialog->setOpenActionEnabled(false);
+    bool ready = dialog->initWithCCBI(file);
+    if (ready) {
+        dialog->m_pLabelTTF = dynamic_cast<CCLabelTTF*>(dialog->getCCBOwner()->getMemberVariable("m_pLabelTTF"));
+        dialog->m_pInputNode = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("m_pInputNode"));
+        ready = dialog->m_pLabelTTF && dialog->m_pInputNode;
+    }
+    if (!ready) {
+        CCLog("ActiviteCodeGiftDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+void ActiviteCodeGiftDialog::initView() {
+    CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName(kInputBackground);
+    m_pEditBox = CCEditBox::create(m_pInputNode->getContentSize(), background);
+    m_pEditBox->setFont(m_pLabelTTF->getFontName(), int(m_pLabelTTF->getFontSize()));
+    m_pEditBox->setFontColor(m_pLabelTTF->getColor());
+    m_pEditBox->setAnchorPoint(CCPoint(0, 0));
+    m_pEditBox->setReturnType(kKeyboardReturnTypeDone);
+    m_pEditBox->setDelegate(this);
+    m_pInputNode->addChild(m_pEditBox);
+    m_pLabelTTF->setVisible(false);
+    m_pEditBox->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority - 1);
+}
+
+void ActiviteCodeGiftDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void ActiviteCodeGiftDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+SEL_MenuHandler ActiviteCodeGiftDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name) {
+        if (std::strcmp(name, "onClickExchangeGiftBtn") == 0)
+            return menu_selector(ActiviteCodeGiftDialog::onClickExchangeGiftBtn);
+        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(ActiviteCodeGiftDialog::onClickCloseBtn);
+    }
+    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+void ActiviteCodeGiftDialog::onClickExchangeGiftBtn(CCObject*) {
+    const std::string code = m_pEditBox && m_pEditBox->getText() ? m_pEditBox->getText() : "";
+    if (code.empty()) return showMessageTips(QorvLanguage::getInstance()->getText(kEmptyText).c_str());
+    SenderWrapper::getInstance()->sendUseActiviteCode(code);
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+}
+
+void ActiviteCodeGiftDialog::onClickCloseBtn(CCObject*) { hideLoadingAndClose(); }
+
+void ActiviteCodeGiftDialog::onNotification(NotificationMsg* message) {
+    if (message->id == kCodeAccepted) hideLoadingAndClose();
+}
+
+void ActiviteCodeGiftDialog::hideLoadingAndClose() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "tools/CCDialog.h"
+
+class TextArea;
+namespace engine {
+class CCLabelTTF;
+}
+
+// A problem report of up to 150 characters, typed in a one-line edit box and shown over several
+// lines in a text area, sent to the game server; the publisher's contact lines for the player's
+// package under it.
+class BugFeedbackDialog : public CCDialog, public engine::extension::CCEditBoxDelegate {
+public:
+    static const int kMaxLength = 150;
+
+    // Null when the layout cannot be read or lacks a member the dialog fills.
+    static BugFeedbackDialog* createWithCCBI(const char* file);
+
+    // Once, before the dialog is added to the scene: the contact lines, the text area, the edit box.
+    void initView();
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+
+    std::string getText() const;
+    TextArea* getTextArea() const { return m_pTextArea; }
+    engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
+
+private:
+    BugFeedbackDialog() = default;
+
+    bool bindMembers();
+    void showContactLines();
+    void createTextArea();
+    void createEditBox();
+    void onClickSendBtn(engine::CCObject* sender);
+    void onClickCloseBtn(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pLabelText = nullptr;
+    engine::CCNode* m_pInputNode = nullptr;
+    engine::CCNode* m_pEditBoxNode = nullptr;
+    engine::CCLabelTTF* m_pLabelQQ = nullptr;
+    engine::CCLabelTTF* m_pLabelPhone = nullptr;
+    TextArea* m_pTextArea = nullptr;
+    engine::extension::CCEditBox* m_pEditBox = nullptr;
+};

@@ -1,0 +1,114 @@
+#include "ChangeNameDialog.h"
+
+#include "BlackWords.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "GUI/CCControlExtension/CCInvocation.h"
+#include "cocoa/CCInteger.h"
+#include "platform/CCLog.h"
+#include "support/ccUTF8.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCEditBoxExt.h"
+
+#include <cstring>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/change_name_dialog.ccbi";
+const unsigned kEmptyText = 43101;
+const unsigned kTooLongText = 43102;
+const unsigned kBlackWordText = 43078;
+const unsigned kRenamedText = 99936;
+const int kLoadingSeconds = 15;
+
+std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+}  // namespace
+
+ChangeNameDialog* ChangeNameDialog::showWithItem(uint32_t itemId) {
+    ChangeNameDialog* dialog = createWithCCBI(kLayout);
+    return dialog && dialog->initWithItem(itemId) ? dialog : nullptr;
+}
+
+ChangeNameDialog* ChangeNameDialog::createWithCCBI(const char* file) {
+    ChangeNameDialog* dialog = new ChangeNameDialog();
+    dialog->setOpenActionEnabled(true);
+    if (!dialog->initWithCCBI(file)) {
+        CCLog("ChangeNameDialog: %s cannot be read", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+unsigned ChangeNameDialog::refusalOf(const char* name) {
+    if (!name || !*name) return kEmptyText;
+    if (ccUTF8Length(name) > kMaxLength) return kTooLongText;
+    if (containsBlackWord(name)) return kBlackWordText;
+    return 0;
+}
+
+bool ChangeNameDialog::initWithItem(uint32_t itemId) {
+    if (!DataManager::getInstance()->findItemById(itemId)) return false;
+    m_itemId = itemId;
+    if (!getParent()) show();
+    CCBOwner* owner = getCCBOwner();
+    owner->setMenuItemTarget("m_pCloseBtn", this, menu_selector(ChangeNameDialog::onClickClose));
+    owner->setMenuItemTarget("m_pCancelBtn", this, menu_selector(ChangeNameDialog::onClickClose));
+    owner->setMenuItemTarget("m_pConfirmBtn", this, menu_selector(ChangeNameDialog::onConfirm));
+    if (CCEditBoxExt* box = getEditBox())
+        box->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
+    return true;
+}
+
+CCEditBoxExt* ChangeNameDialog::getEditBox() {
+    return dynamic_cast<CCEditBoxExt*>(getCCBOwner()->getMemberVariable("m_pEditBox"));
+}
+
+void ChangeNameDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void ChangeNameDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+SEL_CCControlHandler ChangeNameDialog::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::strcmp(name, "onEditClicked") == 0)
+        return cccontrol_selector(ChangeNameDialog::onEditClicked);
+    return nullptr;
+}
+
+void ChangeNameDialog::onEditClicked(CCObject*, CCControlEvent) {}
+
+void ChangeNameDialog::onClickClose(CCObject*) { close(); }
+
+void ChangeNameDialog::onConfirm(CCObject*) {
+    CCEditBoxExt* box = getEditBox();
+    if (!box) return;
+    const char* name = box->getText() ? box->getText() : "";
+    if (const unsigned refusal = refusalOf(name)) return showMessageTips(languageText(refusal).c_str());
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+    SenderWrapper::getInstance()->sendChangeName(name, m_itemId);
+}
+
+void ChangeNameDialog::onNotification(NotificationMsg* message) {
+    if (message->id != kNameChanged) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+    if (!ret || ret->getValue() != 0) return;
+    close();
+    showMessageTips(languageText(kRenamedText).c_str());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ObserverProtocol.h"
+#include "tools/CCDialog.h"
+
+class CCEditBoxExt;
+
+// A new name for the role, paid with a rename item: checked on the device (not empty, at most six
+// characters, no forbidden word), sent with the item's id, and the dialog closes when the server
+// accepts; a refusal leaves it open with the typed name.
+class ChangeNameDialog : public CCDialog, public ObserverProtocol {
+public:
+    static const int kMaxLength = 6;
+    static const int kNameChanged = 1412;
+
+    // The shown dialog; null when the layout cannot be read or the player holds no item of the id.
+    static ChangeNameDialog* showWithItem(uint32_t itemId);
+    static ChangeNameDialog* createWithCCBI(const char* file);
+    // The language text of the first check a name fails, 0 when it passes.
+    static unsigned refusalOf(const char* name);
+
+    bool initWithItem(uint32_t itemId);
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
+                                                                          const char* name) override;
+
+    CCEditBoxExt* getEditBox();
+    uint32_t getItemId() const { return m_itemId; }
+
+private:
+    ChangeNameDialog() = default;
+
+    void onConfirm(engine::CCObject* sender);
+    void onClickClose(engine::CCObject* sender);
+    void onEditClicked(engine::CCObject* sender, engine::extension::CCControlEvent event);
+
+    uint32_t m_itemId = 0;
+};

@@ -1,0 +1,161 @@
+#include "SettingListCell.h"
+
+#include "ActiviteCodeGiftDialog.h"
+#include "BugFeedbackDialog.h"
+#include "GameServices.h"
+#include "IPlatformBridge.h"
+#include "MessageTips.h"
+#include "NoticePadDialog.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SettingConfigTable.h"
+#include "SettingDataManager.h"
+#include "SettingRows.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBOwner.h"
+
+#include <cstdio>
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+const char* const kFeedbackLayout = "ui_ccb/setting_feedbug_dialog.ccbi";
+const char* const kGiftCodeLayout = "ui_ccb/active_code_dialog.ccbi";
+const char* const kFeedbackEvent = "OpenBugFeedback";
+const char* const kButtons[] = {"m_pBindBBSBtn", "m_pUnbindBBSBtn", "m_pCloseBtn",    "m_pOpenBtn",
+                                "m_pWatchBtn",   "m_pFeedbackBtn",  "m_pExchangeBtn", "m_pEnterBtn"};
+const unsigned kNotAvailableText = 43123;
+const int kDialogZOrder = 100;
+const int kMusicSwitched = 1320;
+const int kEffectsSwitched = 1321;
+const int kOpenStrategyGuide = 1143;
+
+void post(int id) { NotificationManager::getInstance()->postNotification(id); }
+
+void showNotAvailable() { showMessageTips(QorvLanguage::getInstance()->getText(kNotAvailableText).c_str()); }
+
+bool platformOffers(bool (*offer)(IPlatformBridge&)) {
+    IPlatformBridge* platform = GameServices::platform();
+    return platform && platform->isSdkEnabled() && offer(*platform);
+}
+
+}  // namespace
+
+SettingListCell* SettingListCell::createWithCCBI(const char* file) {
+    SettingListCell* cell = new SettingListCell();
+    if (!cell->initWithCCBI(file)) {
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+const char* SettingListCell::buttonFor(int buttonType, int rowId) {
+    SettingDataManager* settings = SettingDataManager::getInstance();
+    switch (buttonType) {
+        case kForum:
+            return settings->isBindBBS() ? "m_pUnbindBBSBtn" : "m_pBindBBSBtn";
+        case kSwitch: {
+            const bool on = rowId == kMusicRow ? settings->isEnableMusic() : settings->isEnableFx();
+            return on ? "m_pCloseBtn" : "m_pOpenBtn";
+        }
+        case kWatch:
+            return "m_pWatchBtn";
+        case kFeedback:
+            return "m_pFeedbackBtn";
+        case kExchange:
+            return "m_pExchangeBtn";
+        case kEnter:
+            return "m_pEnterBtn";
+        default:
+            return nullptr;
+    }
+}
+
+const SettingCfg* SettingListCell::row() const { return settingRowAt(unsigned(getRowIndex())); }
+
+void SettingListCell::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    const SettingCfg* cfg = row();
+    if (!cfg) return;
+    CCSprite* title = dynamic_cast<CCSprite*>(getCCBOwner()->getMemberVariable("m_pSpriteTitle"));
+    if (title && m_pImageLoader) {
+        char path[64];
+        std::snprintf(path, sizeof path, "mainresource/setting/%d.png", cfg->id);
+        m_pImageLoader->loadImage(path, title, true, nullptr, nullptr);
+    }
+    showButtons(cfg->button_type);
+}
+
+void SettingListCell::showButtons(int buttonType) {
+    const SettingCfg* cfg = row();
+    const char* shown = buttonFor(buttonType, cfg ? cfg->id : 0);
+    for (const char* name : kButtons)
+        if (CCNode* button = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name)))
+            button->setVisible(shown && std::strcmp(shown, name) == 0);
+}
+
+SEL_MenuHandler SettingListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickBtn") == 0)
+        return menu_selector(SettingListCell::onClickBtn);
+    return CCTableViewItem::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+void SettingListCell::onClickBtn(CCObject*) {
+    const SettingCfg* cfg = row();
+    if (cfg && act(cfg->set_type)) showButtons(cfg->button_type);
+}
+
+bool SettingListCell::act(int setType) {
+    SettingDataManager* settings = SettingDataManager::getInstance();
+    switch (setType) {
+        case kNotAvailable:
+            showNotAvailable();
+            return false;
+        case kMusic:
+            settings->setEnableMusic(!settings->isEnableMusic());
+            post(kMusicSwitched);
+            return true;
+        case kSoundEffects:
+            settings->setEnableFx(!settings->isEnableFx());
+            post(kEffectsSwitched);
+            return true;
+        case kNoticePad:
+            NoticePadDialog::showNoticePad();
+            return false;
+        case kStrategyGuide:
+            post(kOpenStrategyGuide);
+            return true;
+        case kBugFeedback:
+            openFeedback();
+            return true;
+        case kGiftCode:
+            if (ActiviteCodeGiftDialog* dialog = ActiviteCodeGiftDialog::createWithCCBI(kGiftCodeLayout)) {
+                dialog->initView();
+                SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1);
+            }
+            return true;
+        default:
+            if (platformOffers([](IPlatformBridge& platform) { return platform.isCommunityEnabled(); }))
+                GameServices::platform()->openCommunity();
+            else
+                showNotAvailable();
+            return true;
+    }
+}
+
+void SettingListCell::openFeedback() {
+    if (platformOffers([](IPlatformBridge& platform) { return platform.getConfigValue(kFeedbackEvent) == "true"; })) {
+        GameServices::platform()->onGameEvent(kFeedbackEvent, {});
+        return;
+    }
+    BugFeedbackDialog* dialog = BugFeedbackDialog::createWithCCBI(kFeedbackLayout);
+    if (!dialog) return;
+    dialog->initView();
+    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1);
+}

@@ -1,0 +1,246 @@
+// The settings page reached as a player reaches it: from the home page's setup icon. Its switches
+// turn music and sound effects off, written to the saved user defaults at once and read back from
+// them; its rows open the problem report,
+// the gift code and the notice pad, whose requests the demo world answers.
+#include <gtest/gtest.h>
+
+#include "ActiviteCodeGiftDialog.h"
+#include "BugFeedbackDialog.h"
+#include "DataManager.h"
+#include "Foundation/NSPropertyListSerialization.h"
+#include "Foundation/NSUserDefaults.h"
+#include "HomePage.h"
+#include "NoticePadDialog.h"
+#include "NoticePadItemCell.h"
+#include "NoticePadModel.h"
+#include "NotificationManager.h"
+#include "SettingDataManager.h"
+#include "SettingListCell.h"
+#include "SettingPage.h"
+#include "UIKit/UIResponder.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/ios/CCUserDefault.h"
+#include "testsupport/HomePageTest.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/TextArea.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+const int kSetupIconTag = 9;
+const int kOpenHomePage = 1105;
+const CCPoint kStripRightArrow(615, 290);
+const char* const kSwitchButtons[] = {"m_pCloseBtn", "m_pOpenBtn"};
+
+class SettingsEndToEndTest : public testsupport::HomePageTest {
+protected:
+    CCMenuItem* setupIcon() {
+        HomePage* page = mainLayer<HomePage>();
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(page ? page->getFunctionButtons() : nullptr, object) {
+            CCNode* menu = static_cast<CCNode*>(object);
+            if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(menu->getChildByTag(kSetupIconTag))) return item;
+        }
+        return nullptr;
+    }
+    // The setup icon is the strip's last: the strip's arrow brings it into sight.
+    SettingPage* openSettings() {
+        if (!driver.stepUntil([&] { return setupIcon() != nullptr; }, "the setup icon")) return nullptr;
+        for (int page = 0; page < 6 && !driver.tap(setupIcon()); ++page) {
+            driver.tapAt(kStripRightArrow);
+            driver.step(20);
+        }
+        if (!driver.stepUntil([&] { return mainLayer<SettingPage>() != nullptr; }, "the settings page")) return nullptr;
+        SettingPage* page = mainLayer<SettingPage>();
+        return driver.stepUntil([&] { return row(page, 3) != nullptr; }, "the settings rows") && driver.step(5)
+                   ? page
+                   : nullptr;
+    }
+    static SettingListCell* row(SettingPage* page, unsigned index) {
+        return dynamic_cast<SettingListCell*>(page->getTableView()->cellAtIndex(index));
+    }
+    static CCNode* button(SettingListCell* cell, const char* name) {
+        return dynamic_cast<CCNode*>(cell->getCCBOwner()->getMemberVariable(name));
+    }
+    // The switch button a switch row shows: "m_pCloseBtn" while on, "m_pOpenBtn" while off.
+    static std::string shownSwitch(SettingListCell* cell) {
+        std::string shown;
+        for (const char* name : kSwitchButtons)
+            if (button(cell, name)->isVisible()) shown += name;
+        return shown;
+    }
+    bool typeInto(CCNode* box, const std::string& text) {
+        if (!driver.tap(box)) return false;
+        for (char key : text) driver.type(std::string(1, key));
+        if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+        return driver.step(2);
+    }
+    // The saved user defaults on disk, as the next launch reads them.
+    std::string savedDefaults() {
+        std::string found;
+        for (const auto& entry : std::filesystem::directory_iterator(home.file("home/Library/Preferences"))) {
+            if (entry.path().extension() == ".plist") found = entry.path().string();
+        }
+        return found;
+    }
+};
+
+TEST_F(SettingsEndToEndTest, TheSwitchesTurnOffAndAreReadBackFromTheSavedDefaults) {
+    SettingPage* page = openSettings();
+    ASSERT_TRUE(page) << driver.lastError();
+    EXPECT_EQ("settingpage", SceneManager::getInstance()->getCurrentSceneName());
+    EXPECT_EQ(8u, page->getTableView()->m_uRowCount);
+    ASSERT_TRUE(SettingDataManager::getInstance()->isEnableMusic());
+    ASSERT_TRUE(SettingDataManager::getInstance()->isEnableFx());
+    EXPECT_EQ("m_pCloseBtn", shownSwitch(row(page, 0)));
+    EXPECT_EQ("m_pCloseBtn", shownSwitch(row(page, 1)));
+    EXPECT_TRUE(button(row(page, 2), "m_pFeedbackBtn")->isVisible());
+    EXPECT_FALSE(button(row(page, 2), "m_pCloseBtn")->isVisible());
+
+    ASSERT_TRUE(driver.tap(button(row(page, 0), "m_pCloseBtn"))) << driver.lastError();
+    EXPECT_FALSE(SettingDataManager::getInstance()->isEnableMusic());
+    EXPECT_TRUE(SettingDataManager::getInstance()->isEnableFx());
+    EXPECT_EQ("m_pOpenBtn", shownSwitch(row(page, 0)));
+    EXPECT_EQ("m_pCloseBtn", shownSwitch(row(page, 1)));
+    ASSERT_TRUE(driver.tap(button(row(page, 1), "m_pCloseBtn"))) << driver.lastError();
+    EXPECT_FALSE(SettingDataManager::getInstance()->isEnableFx());
+    EXPECT_EQ("m_pOpenBtn", shownSwitch(row(page, 1)));
+    ASSERT_TRUE(driver.step(5));
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/settings.png"))) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(home.file("shots/settings.png")));
+
+    // Written out at once: the file on disk holds both switches off.
+    const NSPropertyList saved = NSPropertyListSerialization::propertyListWithContentsOfFile(savedDefaults());
+    ASSERT_TRUE(saved.objectForKey("isEnableMusic"));
+    EXPECT_FALSE(saved.objectForKey("isEnableMusic")->boolValue());
+    ASSERT_TRUE(saved.objectForKey("isEnableFx"));
+    EXPECT_FALSE(saved.objectForKey("isEnableFx")->boolValue());
+
+    // What a new launch reads: the user defaults dropped from memory and read back from the file,
+    // and the page made anew from the home page.
+    CCUserDefault::purgeSharedUserDefault();
+    NSUserDefaults::resetStandardUserDefaults();
+    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<HomePage>() != nullptr; }, "the home page"))
+        << driver.lastError();
+    page = openSettings();
+    ASSERT_TRUE(page) << driver.lastError();
+    EXPECT_FALSE(SettingDataManager::getInstance()->isEnableMusic());
+    EXPECT_FALSE(SettingDataManager::getInstance()->isEnableFx());
+    EXPECT_EQ("m_pOpenBtn", shownSwitch(row(page, 0)));
+    EXPECT_EQ("m_pOpenBtn", shownSwitch(row(page, 1)));
+
+    ASSERT_TRUE(driver.tap(button(row(page, 0), "m_pOpenBtn"))) << driver.lastError();
+    EXPECT_TRUE(SettingDataManager::getInstance()->isEnableMusic());
+    EXPECT_EQ("m_pCloseBtn", shownSwitch(row(page, 0)));
+}
+
+TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
+    SettingPage* page = openSettings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.tap(button(row(page, 2), "m_pFeedbackBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<BugFeedbackDialog>() != nullptr; }, "the report dialog"))
+        << driver.lastError();
+    BugFeedbackDialog* dialog = findNode<BugFeedbackDialog>();
+    EXPECT_EQ("Forum: forum.demo-realm.example", UIDriver::labelText(driver.findByMember("m_pLabelQQ")));
+    ASSERT_TRUE(driver.step(5));
+
+    ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
+    EXPECT_TRUE(tipShown("Describe the problem first")) << driver.lastError();
+    // Blanks are a report the demo world refuses: its error shows, not the thanks.
+    ASSERT_TRUE(typeInto(dialog->getEditBox(), "   ")) << driver.lastError();
+    EXPECT_EQ("   ", dialog->getText());
+    ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_SubmitBug>()) << driver.lastError();
+    EXPECT_TRUE(tipShown("Something went wrong. Please try again.")) << driver.lastError();
+    EXPECT_EQ(nullptr, driver.findByText("Thank you! Your report was sent."));
+    EXPECT_EQ(nullptr, findNode<BugFeedbackDialog>());
+
+    ASSERT_TRUE(driver.tap(button(row(page, 2), "m_pFeedbackBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<BugFeedbackDialog>() != nullptr; }, "the report dialog again"))
+        << driver.lastError();
+    dialog = findNode<BugFeedbackDialog>();
+    ASSERT_TRUE(driver.step(5));
+    const std::string report = "The <b>bridge</b> map %s hangs";
+    ASSERT_TRUE(typeInto(dialog->getEditBox(), report)) << driver.lastError();
+    EXPECT_EQ(report, dialog->getTextArea()->getString());
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/feedback.png"))) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_SubmitBug>(2)) << driver.lastError();
+    EXPECT_EQ(report, received<brel::C2S_SubmitBug>().back().content());
+    EXPECT_TRUE(tipShown("Thank you! Your report was sent.")) << driver.lastError();
+}
+
+TEST_F(SettingsEndToEndTest, AGiftCodeIsSentAsTypedAndOnlyTheRightOnePays) {
+    SettingPage* page = openSettings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.tap(button(row(page, 3), "m_pExchangeBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<ActiviteCodeGiftDialog>() != nullptr; }, "the gift dialog"))
+        << driver.lastError();
+    ActiviteCodeGiftDialog* dialog = findNode<ActiviteCodeGiftDialog>();
+    ASSERT_TRUE(driver.step(5));
+    CCNode* exchange = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("m_pExchangeBtn"));
+
+    ASSERT_TRUE(driver.tap(exchange)) << driver.lastError();
+    EXPECT_TRUE(tipShown("Type a gift code first")) << driver.lastError();
+    EXPECT_TRUE(received<brel::C2S_UseActiviteCode>().empty());
+
+    ASSERT_TRUE(typeInto(dialog->getEditBox(), "demo-gift-2026 ")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(exchange)) << driver.lastError();
+    EXPECT_TRUE(tipShown("There is no such gift code.")) << driver.lastError();
+    EXPECT_EQ("demo-gift-2026 ", received<brel::C2S_UseActiviteCode>().back().code());
+    EXPECT_EQ(dialog, findNode<ActiviteCodeGiftDialog>()) << "a refused code leaves the dialog open";
+    EXPECT_EQ("demo-gift-2026 ", std::string(dialog->getEditBox()->getText()));
+
+    const int gold = DataManager::getInstance()->getRoleInfo().gold;
+    dialog->getEditBox()->setText("");
+    ASSERT_TRUE(typeInto(dialog->getEditBox(), "DEMO-GIFT-2026")) << driver.lastError();
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/giftcode.png"))) << driver.lastError();
+    ASSERT_TRUE(driver.tap(exchange)) << driver.lastError();
+    EXPECT_TRUE(tipShown("Gift code redeemed!")) << driver.lastError();
+    EXPECT_EQ("DEMO-GIFT-2026", received<brel::C2S_UseActiviteCode>().back().code());
+    EXPECT_EQ(nullptr, findNode<ActiviteCodeGiftDialog>());
+    EXPECT_TRUE(driver.stepUntil([&] { return DataManager::getInstance()->getRoleInfo().gold == gold + 100; },
+                                 "the gift's gold"))
+        << driver.lastError();
+}
+
+TEST_F(SettingsEndToEndTest, TheNoticePadOpensFromItsRowWithTheServersNotices) {
+    SettingPage* page = openSettings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.tap(button(row(page, 4), "m_pWatchBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() != nullptr; }, "the notice pad"))
+        << driver.lastError();
+    NoticePadDialog* pad = findNode<NoticePadDialog>();
+    EXPECT_TRUE(NoticePadModel::getInstance()->shown);
+    CCNode* container = pad->getNoticeContainer();
+    ASSERT_TRUE(container);
+    ASSERT_EQ(3u, container->getChildrenCount());
+    std::vector<std::string> titles;
+    float top = 0;
+    for (unsigned i = 0; i < 3; ++i) {
+        NoticePadItemCell* cell = static_cast<NoticePadItemCell*>(container->getChildren()->objectAtIndex(i));
+        titles.push_back(UIDriver::labelText(cell->getTitle()));
+        EXPECT_GT(cell->getPositionY(), top) << "the first notice on top";
+        top = cell->getPositionY();
+    }
+    // Stacked from the last notice up.
+    EXPECT_EQ((std::vector<std::string>{"Shop", "Seven-day gifts", "Demo realm"}), titles);
+    ASSERT_TRUE(driver.step(20));
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/noticepad.png"))) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pEnterGameBtn")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() == nullptr; }, "the notice pad closed"))
+        << driver.lastError();
+}
+
+}  // namespace

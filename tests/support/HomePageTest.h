@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "CommandTable.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "UIKit/UIAlertView.h"
+#include "cocoa/CCArray.h"
+#include "devserver/GameServer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The fixture of the end-to-end tests that start on the home page: the demo world started, the
+// client driven to the home page of the demo player, the start-up notice's alert answered so that
+// touches reach the game; the client and the world stopped after the test. A test that changes the
+// world before the client logs in overrides prepareWorld().
+class HomePageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        prepareWorld();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        SceneManager::getInstance()->relogin(false);
+        ASSERT_TRUE(enterHomePage(driver, world.frameKey())) << driver.lastError();
+        // The start-up notice's alert takes every touch until it is answered.
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                    driver.answerAlert(alert->buttonTitles().front());
+                return driver.visibleAlert() == nullptr;
+            },
+            "the start-up notice answered"));
+    }
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+    virtual void prepareWorld() {}
+
+    // The running scene's main layer as a page of this class, or null.
+    template <class Page>
+    Page* mainLayer() {
+        engine::CCScene* scene = driver.runningScene();
+        return scene ? dynamic_cast<Page*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    }
+
+    // The first node of this class in the running scene, breadth first; null when none.
+    template <class Node>
+    Node* findNode() {
+        std::vector<engine::CCNode*> pending;
+        if (engine::CCScene* scene = driver.runningScene()) pending.push_back(scene);
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (Node* typed = dynamic_cast<Node*>(pending[i])) return typed;
+            engine::CCArray* children = pending[i]->getChildren();
+            for (unsigned c = 0; children && c < children->count(); ++c)
+                pending.push_back(static_cast<engine::CCNode*>(children->objectAtIndex(c)));
+        }
+        return nullptr;
+    }
+
+    // The requests of this type that the world received, in order.
+    template <class Request>
+    std::vector<Request> received() {
+        std::vector<Request> requests;
+        for (const devserver::Frame& frame : world.server().game().received()) {
+            if (frame.command != CommandTable::instance().idOf(Request::descriptor()->name())) continue;
+            requests.emplace_back();
+            requests.back().ParseFromString(frame.body);
+        }
+        return requests;
+    }
+
+    // Steps until the world received this many requests of this type.
+    template <class Request>
+    bool awaitRequest(size_t count = 1) {
+        return driver.stepUntil([&] { return received<Request>().size() >= count; },
+                                "request " + Request::descriptor()->name());
+    }
+    bool tapMember(const char* member) { return driver.tap(driver.findByMember(member)); }
+    // Steps until a label shows this text, as a floating tip does.
+    bool tipShown(const std::string& text) {
+        return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the tip \"" + text + "\"");
+    }
+
+    DevServerFixture world;
+    ::TempDirectory home;
+    UIDriver driver;
+};
+
+}  // namespace testsupport
