@@ -4,18 +4,12 @@
 
 #include "CoreTableRecords.h"
 #include "DataManager.h"
-#include "SceneManager.h"
-#include "SimpleAudioEngine.h"
 #include "Statistic.h"
-#include "UIKit/UIAlertView.h"
 #include "UserInfo.h"
-#include "devserver/World.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -28,40 +22,14 @@ namespace {
 using namespace engine;
 using testsupport::UIDriver;
 
-class StatisticEndToEndTest : public ::testing::Test {
+class StatisticEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        // The start-up notice's alert takes every touch until it is answered.
-        ASSERT_TRUE(driver.stepUntil(
-            [&] {
-                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                    driver.answerAlert(alert->buttonTitles().front());
-                return driver.visibleAlert() == nullptr;
-            },
-            "the start-up notice answered"));
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
     Statistic* openDialog() {
         CCNode* level = driver.findByMember("lv");
         UserInfo* bar = level ? dynamic_cast<UserInfo*>(level->getParent()) : nullptr;
         if (!bar || !driver.tap(bar)) return nullptr;
         Statistic* dialog = nullptr;
-        driver.stepUntil(
-            [&] {
-                CCNode* name = driver.findByMember("m_pname");
-                for (CCNode* at = name; at && !dialog; at = at->getParent()) dialog = dynamic_cast<Statistic*>(at);
-                return dialog != nullptr;
-            },
-            "the statistics dialog");
+        driver.stepUntil([&] { return (dialog = findNode<Statistic>()) != nullptr; }, "the statistics dialog");
         return dialog;
     }
     static std::string text(CCNode* label) { return UIDriver::labelText(label); }
@@ -72,10 +40,6 @@ protected:
         if (CCMenuItem* item = firstMenuItem(static_cast<CCNode*>(child))) return item;
         return nullptr;
     }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 TEST_F(StatisticEndToEndTest, ATapOnTheInformationBarShowsThePlayersNumbersUntilQuit) {
