@@ -76,7 +76,7 @@ TEST_F(StatisticEndToEndTest, ATapOnTheInformationBarShowsThePlayersNumbersUntil
     CCMenuItem* quit = firstMenuItem(dialog->getRootNode());
     ASSERT_NE(quit, nullptr);
     ASSERT_TRUE(driver.tap(quit)) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pname") == nullptr; }, "the dialog closed"))
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<Statistic>() == nullptr; }, "the dialog closed"))
         << driver.lastError();
 }
 
