@@ -1,7 +1,9 @@
 #include "AppDelegate.h"
 
+#include "ArenaScenes.h"
 #include "AudioManager.h"
 #include "BattleScenes.h"
+#include "BloodBattleScenes.h"
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
 #include "ConfigFileCipher.h"
@@ -92,6 +94,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
     installBattles(*scenes);
+    // The arena and the blood battle.
+    registerArenaScenes(*scenes);
+    registerBloodBattleScenes(*scenes);
     scenes->runFirstScene();
     return true;
 }
