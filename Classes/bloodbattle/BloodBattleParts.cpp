@@ -12,7 +12,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
-#include "tools/CCDialogStack.h"
 
 #include <cstdio>
 
@@ -100,12 +99,9 @@ void showBackground(CCAsynImageLoader& loader, CCSprite* background) {
     background->setPosition(CCPoint(at.x, at.y - kBackgroundDrop));
 }
 
-// The rules are a dialog that only shows its layout, a step ahead of the dialogs below it.
+// The rules are a dialog that only shows its layout.
 void openRules() {
-    CCDialog* rules = CCDialog::createWithCCBI(kRulesLayout);
-    if (!rules) return;
-    rules->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority - 1);
-    rules->show();
+    if (CCDialog* rules = CCDialog::createWithCCBI(kRulesLayout)) rules->show();
 }
 
 void openRanking() {

@@ -1,7 +1,7 @@
 // The blood-battle pages reached as a player reaches them: from the home page's famous-general
-// button against the demo world. The first mode's run at a buff stage buys a buff and fights a
-// monster of the stage; the second mode, open from level 60, shows its record and ranking and
-// starts at a monster stage.
+// button against the demo world. The first mode's fresh run goes straight to its first stage's
+// monsters and fights one; the second mode, open from level 60, shows its record and ranking and
+// buys a buff at its buff stage before the monsters.
 #include <gtest/gtest.h>
 
 #include "BloodBattleBufferPage.h"
@@ -95,7 +95,8 @@ protected:
     }
     std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
     bool awaitLabel(const char* member, const std::string& text) {
-        return driver.stepUntil([&] { return label(member) == text; }, std::string(member) + " = " + text);
+        return driver.stepUntil([&] { return label(member) == text; },
+                                std::string(member) + " = " + text + " (it shows \"" + label(member) + "\")");
     }
     bool awaitText(const std::string& text) {
         return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the text \"" + text + "\"");
@@ -132,13 +133,13 @@ protected:
     UIDriver driver;
 };
 
-TEST_F(BloodBattlePagesEndToEndTest, TheFirstModeBuysABuffAndFightsAMonsterOfTheStage) {
+TEST_F(BloodBattlePagesEndToEndTest, TheFirstModeStartsAFreshRunAtItsFirstStage) {
     ASSERT_NO_FATAL_FAILURE(enterBloodBattle(30));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_EnterDeadBattleUIEx)) << driver.lastError();
-    ASSERT_TRUE(awaitLabel("m_pLabelHistoryMaxStar", "24")) << driver.lastError();
+    ASSERT_TRUE(awaitLabel("m_pLabelHistoryMaxStar", "12")) << driver.lastError();
     EXPECT_EQ(label("m_pLabelHistoryMaxLevel"), "30");
-    EXPECT_EQ(label("m_pLabelTodayRestNum"), "1");
-    EXPECT_EQ(label("m_pLabelRank"), "9");
+    EXPECT_EQ(label("m_pLabelTodayRestNum"), "2");
+    EXPECT_EQ(label("m_pLabelRank"), "0");
     EXPECT_EQ(label("m_pLabelDesc"), "The first trial: climb the stages, gather stars, buy buffs.");
     EXPECT_FALSE(driver.findByMember("m_pRankBtn")->isVisible());
     ASSERT_TRUE(driver.step(30));
@@ -160,80 +161,86 @@ TEST_F(BloodBattlePagesEndToEndTest, TheFirstModeBuysABuffAndFightsAMonsterOfThe
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Blood battle rules") == nullptr; }, "rules closed"));
 
-    // Stage 4 offers three buffs: the buff page, with the primary table's prices.
+    // Stage 1 offers no buffs: straight to the primary table's monsters, slot 1 showing the third.
     ASSERT_TRUE(press("m_pStartBtn")) << driver.lastError();
-    ASSERT_TRUE(awaitScene("bloodbattle_bufferpage")) << driver.lastError();
-    BloodBattleBufferPage* buffs = nullptr;
-    ASSERT_TRUE(driver.stepUntil([&] { return (buffs = page<BloodBattleBufferPage>()) != nullptr; }, "buff page"));
-    EXPECT_EQ(buffs->getMode(), 1);
-    EXPECT_EQ(label("m_pLabelStarNum"), "9/9");
-    EXPECT_EQ(label("m_pLabelAttackBuffer"), "1.0%");
-    EXPECT_EQ(label("m_pLabelDefenseBuffer"), "0.5%");
-    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 4: 3 to the next buff");
-    EXPECT_EQ(label("m_pLabelCostStar1"), "3 stars");
-    EXPECT_EQ(label("m_pLabelCostStar2"), "5 stars");
-    EXPECT_EQ(label("m_pLabelCostStar3"), "12 stars");
-    EXPECT_TRUE(buffs->getBuyButton(0)->isEnabled());
-    EXPECT_FALSE(buffs->getBuyButton(2)->isEnabled()) << "12 stars are more than the 9 held";
-    EXPECT_FALSE(driver.findByMember("m_pRankBtn")->isVisible());
-    ASSERT_TRUE(driver.step(20));
-    ASSERT_TRUE(shoot("bloodbattle_bufferpage")) << driver.lastError();
-
-    ASSERT_TRUE(press("m_pAttackBuffBtn")) << driver.lastError();
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetDeadBattleBuffIdEx)) << driver.lastError();
-    EXPECT_EQ(received<brel::C2S_SetDeadBattleBuffIdEx>(brel::ID_C2S_SetDeadBattleBuffIdEx).front().id(), 1u);
-    EXPECT_TRUE(awaitText("Attack +6.0%")) << driver.lastError();
-
-    // A second later the stage's monsters: slot 1 shows the third, slot 3 the first.
     ASSERT_TRUE(awaitScene("bloodbattle_monsterpage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page<BloodBattleMonster>() != nullptr; }, "the monster page"));
-    ASSERT_TRUE(awaitLabel("m_pLabelMonsterName1", "Bandit King")) << driver.lastError();
-    EXPECT_EQ(label("m_pLabelMonsterName2"), "Brute");
-    EXPECT_EQ(label("m_pLabelMonsterName3"), "Raider");
-    EXPECT_EQ(label("m_pLabelStarNum"), "6/9");
-    EXPECT_EQ(label("m_pLabelAttackBuffer"), "6.0%");
-    EXPECT_TRUE(driver.findByMember("m_pSpriteAttackSign1")->isVisible());
+    ASSERT_TRUE(awaitLabel("m_pLabelMonsterName1", "Raider")) << driver.lastError();
+    EXPECT_EQ(label("m_pLabelMonsterName2"), "Archer");
+    EXPECT_EQ(label("m_pLabelMonsterName3"), "Scout");
+    EXPECT_EQ(label("m_pLabelStarNum"), "0/0");
+    EXPECT_EQ(label("m_pLabelAttackBuffer"), "0.0%");
+    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 1: 3 to the next buff");
+    EXPECT_FALSE(driver.findByMember("m_pSpriteAttackSign1")->isVisible()) << "a stage of type 1 shows no signs";
+    EXPECT_FALSE(driver.findByMember("m_pRankBtn")->isVisible());
     EXPECT_EQ(label("m_pLabelDesc"), "Choose a foe of the first trial.");
     ASSERT_TRUE(driver.step(30));
     ASSERT_TRUE(shoot("bloodbattle_monsterpage")) << driver.lastError();
 
+    // The button tagged 1, under slot 3, fights the stage's first monster.
     ASSERT_TRUE(press("m_pBattleBtn3")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetDeadBattleMonsterEx)) << driver.lastError();
     const auto fought = received<brel::C2S_SetDeadBattleMonsterEx>(brel::ID_C2S_SetDeadBattleMonsterEx).front();
-    EXPECT_EQ(fought.id(), 513u);
-    EXPECT_EQ(fought.level(), 4u);
+    EXPECT_EQ(fought.id(), 511u);
+    EXPECT_EQ(fought.level(), 1u);
     ASSERT_TRUE(awaitScene("battlescene")) << driver.lastError();
     ASSERT_TRUE(driver.step(60));
     ASSERT_TRUE(shoot("bloodbattle_battle")) << driver.lastError();
 }
 
-TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRecordAndRankingAndStartsAtAMonsterStage) {
+TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtItsBuffStage) {
     ASSERT_NO_FATAL_FAILURE(enterBloodBattle(60));
-    ASSERT_TRUE(awaitLabel("m_pLabelHistoryMaxStar", "24")) << driver.lastError();
+    ASSERT_TRUE(awaitLabel("m_pLabelHistoryMaxStar", "12")) << driver.lastError();
     ASSERT_TRUE(press("m_pTabBtn2")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_EnterDeadBattleUI)) << driver.lastError();
-    ASSERT_TRUE(awaitLabel("m_pLabelHistoryMaxStar", "12")) << driver.lastError();
-    EXPECT_EQ(label("m_pLabelTodayRestNum"), "2");
+    ASSERT_TRUE(awaitLabel("m_pLabelHistoryMaxStar", "24")) << driver.lastError();
+    EXPECT_EQ(label("m_pLabelTodayRestNum"), "1");
+    EXPECT_EQ(label("m_pLabelRank"), "9");
     EXPECT_EQ(label("m_pLabelDesc"), "The second trial: harder stages for the seasoned.");
     EXPECT_TRUE(driver.findByMember("m_pRankBtn")->isVisible());
 
     ASSERT_TRUE(press("m_pRankBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DeadBattleSort)) << driver.lastError();
     ASSERT_TRUE(awaitText("Brennan  (LV 18)")) << driver.lastError();
-    for (const char* text : {"Aldric  (LV 12)", "40", "14", "24", "8"}) EXPECT_TRUE(driver.findByText(text)) << text;
+    for (const char* text : {"Aldric  (LV 12)", "40", "14", "8"}) EXPECT_TRUE(driver.findByText(text)) << text;
     ASSERT_TRUE(driver.step(20));
     ASSERT_TRUE(shoot("bloodbattle_top")) << driver.lastError();
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Brennan  (LV 18)") == nullptr; }, "ranking closed"));
 
-    // Stage 1 offers no buffs: straight to its monsters, whose stage shows no attack signs.
+    // Stage 4 offers three buffs: the buff page, with the second mode's prices.
     ASSERT_TRUE(press("m_pStartBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("bloodbattle_bufferpage")) << driver.lastError();
+    BloodBattleBufferPage* buffs = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (buffs = page<BloodBattleBufferPage>()) != nullptr; }, "buff page"));
+    EXPECT_EQ(buffs->getMode(), 2);
+    EXPECT_EQ(label("m_pLabelStarNum"), "9/9");
+    EXPECT_EQ(label("m_pLabelAttackBuffer"), "1.0%");
+    EXPECT_EQ(label("m_pLabelDefenseBuffer"), "0.5%");
+    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 4: 3 to the next buff");
+    EXPECT_EQ(label("m_pLabelCostStar1"), "4 stars");
+    EXPECT_EQ(label("m_pLabelCostStar2"), "6 stars");
+    EXPECT_EQ(label("m_pLabelCostStar3"), "10 stars");
+    EXPECT_TRUE(buffs->getBuyButton(0)->isEnabled());
+    EXPECT_FALSE(buffs->getBuyButton(2)->isEnabled()) << "10 stars are more than the 9 held";
+    EXPECT_TRUE(driver.findByMember("m_pRankBtn")->isVisible());
+    ASSERT_TRUE(driver.step(20));
+    ASSERT_TRUE(shoot("bloodbattle_bufferpage")) << driver.lastError();
+
+    ASSERT_TRUE(press("m_pAttackBuffBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetDeadBattleBuffId)) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_SetDeadBattleBuffId>(brel::ID_C2S_SetDeadBattleBuffId).front().id(), 1u);
+    EXPECT_TRUE(awaitText("Attack +7.0%")) << driver.lastError();
+
+    // A second later the stage's monsters, with the bought bonus and the stars left.
     ASSERT_TRUE(awaitScene("bloodbattle_monsterpage")) << driver.lastError();
     ASSERT_TRUE(awaitLabel("m_pLabelMonsterName1", "The Dragon")) << driver.lastError();
+    EXPECT_EQ(label("m_pLabelMonsterName2"), "Forest Wolf");
     EXPECT_EQ(label("m_pLabelMonsterName3"), "Bridge Troll");
-    EXPECT_FALSE(driver.findByMember("m_pSpriteAttackSign1")->isVisible());
-    EXPECT_TRUE(driver.findByMember("m_pRankBtn")->isVisible());
-    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 1: 3 to the next buff");
+    EXPECT_EQ(label("m_pLabelStarNum"), "5/9");
+    EXPECT_EQ(label("m_pLabelAttackBuffer"), "7.0%");
+    EXPECT_TRUE(driver.findByMember("m_pSpriteAttackSign1")->isVisible());
+    EXPECT_EQ(label("m_pLabelDesc"), "Choose a foe of the second trial.");
 
     ASSERT_TRUE(press("m_pBackBtn")) << driver.lastError();
     ASSERT_TRUE(awaitScene("bloodbattle_mainpage")) << driver.lastError();
