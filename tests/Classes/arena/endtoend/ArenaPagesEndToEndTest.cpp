@@ -52,6 +52,9 @@ class ArenaPagesEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.start()) << world.error(); }
     void TearDown() override {
+        std::filesystem::copy(
+            home.file("shots"), "/tmp/x/shots",
+            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
         driver.stop();
         world.stop();
         audio::SimpleAudioEngine::end();
@@ -256,6 +259,12 @@ TEST_F(ArenaPagesEndToEndTest, TheArrowLeadsToTheRankingAndBack) {
     ASSERT_TRUE(driver.step(20));
     for (const char* text : {"Edmund", "LV 30", "Rank 1", "300-420", "Godwin", "Fenwick", "?"})
         EXPECT_TRUE(driver.findByText(text)) << text;
+    EXPECT_TRUE(driver.stepUntil(
+        [&] {
+            CCNode* picture = driver.findByMember("m_pAvatarHead")->getChildByTag(100);
+            return picture && picture->isVisible() && picture->getChildByTag(200);
+        },
+        "the ranked player's avatar"));
     ASSERT_TRUE(shoot("arean_rank_page")) << driver.lastError();
 
     ASSERT_TRUE(press("m_pArrow")) << driver.lastError();

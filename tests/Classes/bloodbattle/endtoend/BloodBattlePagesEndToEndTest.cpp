@@ -50,6 +50,9 @@ class BloodBattlePagesEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.start()) << world.error(); }
     void TearDown() override {
+        std::filesystem::copy(
+            home.file("shots"), "/tmp/x/shots",
+            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
         driver.stop();
         world.stop();
         audio::SimpleAudioEngine::end();
@@ -203,7 +206,13 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DeadBattleSort)) << driver.lastError();
     ASSERT_TRUE(awaitText("Brennan  (LV 18)")) << driver.lastError();
     for (const char* text : {"Aldric  (LV 12)", "40", "14", "8"}) EXPECT_TRUE(driver.findByText(text)) << text;
-    ASSERT_TRUE(driver.step(20));
+    // The first row's avatar: its hero's picture over the card frame of the hero's star.
+    EXPECT_TRUE(driver.stepUntil(
+        [&] {
+            CCNode* picture = driver.findByMember("m_pSpriteHead")->getChildByTag(100);
+            return picture && picture->isVisible() && picture->getChildByTag(200);
+        },
+        "the ranked player's avatar"));
     ASSERT_TRUE(shoot("bloodbattle_top")) << driver.lastError();
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Brennan  (LV 18)") == nullptr; }, "ranking closed"));
