@@ -50,9 +50,6 @@ class BloodBattlePagesEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.start()) << world.error(); }
     void TearDown() override {
-        std::filesystem::copy(
-            home.file("shots"), "/tmp/x/shots",
-            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
         driver.stop();
         world.stop();
         audio::SimpleAudioEngine::end();
