@@ -1,7 +1,9 @@
 #include "AppDelegate.h"
 
+#include "ArenaScenes.h"
 #include "AudioManager.h"
 #include "BattleScenes.h"
+#include "BloodBattleScenes.h"
 #include "CCDirector.h"
 #include "CCEngineVersion.h"
 #include "CopyScenes.h"
@@ -101,6 +103,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     UserInfo::setStatisticOpener([] {
         if (Statistic* dialog = Statistic::createWithCCBI(Statistic::layoutFile())) dialog->show();
     });
+    // The arena and the blood battle.
+    registerArenaScenes(*scenes);
+    registerBloodBattleScenes(*scenes);
     scenes->runFirstScene();
     return true;
 }

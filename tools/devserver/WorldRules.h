@@ -31,5 +31,9 @@ void addDungeonRules(World& world);
 void addClanRules(World& world);
 // The battles: executing tasks, fought out by the battle resolver.
 void addBattleRules(World& world);
+// The arena: challenges, the cool-down reset and the award.
+void addArenaRules(World& world);
+// The blood battle: buffs, monster fights and brave tokens of both variants.
+void addBloodBattleRules(World& world);
 
 }  // namespace devserver

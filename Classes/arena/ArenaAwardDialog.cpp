@@ -1,0 +1,109 @@
+#include "ArenaAwardDialog.h"
+
+#include "ArenaAwardInfo.h"
+#include "CardInfo.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "EquipmentInfo.h"
+#include "ItemInfo.h"
+#include "KnightInfo.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCBOwner.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* const kOwner = "ArenaAwardDialog";
+const int kDialogZOrder = 100;
+const int kDialogTag = -1;
+const unsigned kMoneyText = 11054;
+const unsigned kKnightText = 11050;
+const unsigned kEquipmentText = 11051;
+const unsigned kItemText = 11052;
+const int kKnightCard = 0;
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+// "<text><name>*<count>".
+std::string countedLine(unsigned textId, const std::string& name, int count) {
+    return text(textId) + name + "*" + std::to_string(count);
+}
+
+template <class Node>
+bool bindOwned(CCBOwner* owner, Node*& member, const char* name) {
+    CCNode* node = dynamic_cast<CCNode*>(owner->getMemberVariable(name));
+    return node && bindCCBMember(member, node, kOwner, name);
+}
+
+}  // namespace
+
+ArenaAwardDialog* ArenaAwardDialog::createWithCCBI(const char* file) {
+    ArenaAwardDialog* dialog = new ArenaAwardDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->m_bBound) {
+        CCLog("ArenaAwardDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+ArenaAwardDialog::~ArenaAwardDialog() {
+    CC_SAFE_RELEASE(m_pLabelMoney);
+    CC_SAFE_RELEASE(m_pLabelKnight);
+    CC_SAFE_RELEASE(m_pLabelExp);
+    CC_SAFE_RELEASE(m_pAward);
+}
+
+void ArenaAwardDialog::onLoaded() {
+    CCDialog::onLoaded();
+    CCBOwner* owner = getCCBOwner();
+    m_bBound = getRootNode() && owner && bindOwned(owner, m_pLabelMoney, "m_pLabelMoney") &&
+               bindOwned(owner, m_pLabelKnight, "m_pLabelKnight") && bindOwned(owner, m_pLabelExp, "m_pLabelExp");
+}
+
+SEL_MenuHandler ArenaAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickConfirmBtn")
+        return menu_selector(ArenaAwardDialog::onClickConfirmBtn);
+    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+void ArenaAwardDialog::showWithAward(ArenaAwardInfo* award) {
+    if (!award) return;
+    award->retain();
+    CC_SAFE_RELEASE(m_pAward);
+    m_pAward = award;
+    SceneManager::getInstance()->addChild(this, kDialogZOrder, kDialogTag);
+    m_pLabelMoney->setString((text(kMoneyText) + std::to_string(award->getMoney())).c_str());
+    m_pLabelKnight->setString(awardLine(*award).c_str());
+}
+
+std::string ArenaAwardDialog::awardLine(const ArenaAwardInfo& award) {
+    std::string line;
+    DataManager* data = DataManager::getInstance();
+    const uint32_t cardId = uint32_t(award.getCardId());
+    if (cardId != 0) {
+        const CardInfo* card = nullptr;
+        if (award.getCardType() == kKnightCard)
+            card = data->findKnightById(cardId);
+        else
+            card = data->findEquipmentById(cardId);
+        if (card && card->cfg)
+            line = countedLine(award.getCardType() == kKnightCard ? kKnightText : kEquipmentText, card->cfg->name,
+                               award.getCardSize());
+    }
+    if (award.getItemId() != 0) {
+        DataManager::Item item = data->findItemById(uint32_t(award.getItemId()));
+        if (item && item->cfg) line = countedLine(kItemText, item->cfg->name, award.getItemSize());
+    }
+    return line;
+}
+
+void ArenaAwardDialog::onClickConfirmBtn(CCObject*) { removeFromParentAndCleanup(true); }

@@ -1,0 +1,57 @@
+#include "ArenaAwardRuleDialog.h"
+
+#include "AreanAwardConfigTable.h"
+#include "ArenaAwardRuleItemCell.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCTableViewExt.h"
+
+using namespace engine;
+
+namespace {
+
+const CCSize kCellSize(576, 118);
+
+}  // namespace
+
+ArenaAwardRuleDialog* ArenaAwardRuleDialog::createWithCCBI(const char* file) {
+    ArenaAwardRuleDialog* dialog = new ArenaAwardRuleDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+ArenaAwardRuleDialog* ArenaAwardRuleDialog::showRules() {
+    ArenaAwardRuleDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog) return nullptr;
+    dialog->fillList();
+    dialog->setOpenActionEnabled(true);
+    dialog->show();
+    return dialog;
+}
+
+ArenaAwardRuleDialog::~ArenaAwardRuleDialog() { CCCustomUtils::sharedCustomUtils()->scheduleUnloadTrackedPlists(); }
+
+CCTableViewExt* ArenaAwardRuleDialog::getTableView() {
+    CCBOwner* owner = getCCBOwner();
+    return owner ? dynamic_cast<CCTableViewExt*>(owner->getMemberVariable("scrollview")) : nullptr;
+}
+
+void ArenaAwardRuleDialog::fillList() {
+    CCTableViewExt* table = getTableView();
+    if (!table) return;
+    table->m_pExtDelegate = this;
+    table->m_uRowCount = unsigned(qorv::AreanAwardConfigTable::getInstance()->getArenaAwardCfgCount());
+    table->m_tCellSize = kCellSize;
+    table->reloadData();
+    table->setTouchPriority(getTouchPriority());
+}
+
+CCTableViewItem* ArenaAwardRuleDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
+    ArenaAwardRuleItemCell* cell = ArenaAwardRuleItemCell::createWithCCBI(cellLayoutFile());
+    if (cell) cell->setImageLoader(&m_imageLoader);
+    return cell;
+}

@@ -1,0 +1,325 @@
+#include "ArenaMain.h"
+
+#include "ArenaArrow.h"
+#include "ArenaAwardDialog.h"
+#include "ArenaAwardInfo.h"
+#include "ArenaAwardRuleDialog.h"
+#include "ArenaDataManager.h"
+#include "ArenaRoleItem.h"
+#include "AreanAwardConfigTable.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "KnightInfo.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "TreasureBoxTip.h"
+#include "UserInfo.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneName = "ArenaMain";
+const char* const kOwner = "ArenaMain";
+const char* const kSheet = "ui_arean.plist";
+const char* const kBoxFrame = "arena_wealth_box.png";
+const char* const kDisabledBoxFrame = "arena_wealth_box_disable.png";
+const CCSize kCellSize(606, 136);
+const int kRequestTimeout = 15;
+const float kSlideTime = 0.3f;
+const float kSlideDelay = 0.02f;
+const float kAwardTipDrop = 15.0f;
+
+const int kOpponentsChanged = 1173;
+const int kArenaChanged = 1174;
+const int kAwardState = 1176;
+const int kAwardDuration = 1177;
+const int kItemUsed = 1213;
+const int kCooldownReset = 1296;
+const int kOpenRanking = 1316;
+const int kAwardReceived = 1346;
+
+const unsigned kNoRankText = 11055;
+const unsigned kResetPriceText = 17005;
+const unsigned kItemUsedText = 26002;
+const int kChallengeItem = 3009;
+
+void hideLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+void setFrame(CCMenuItemImage* item, const char* name) {
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    if (!frame) return;
+    item->setNormalSpriteFrame(frame);
+    item->setSelectedSpriteFrame(frame);
+    item->setDisabledSpriteFrame(frame);
+}
+
+}  // namespace
+
+CCScene* ArenaMain::scene() {
+    ArenaMain* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+ArenaMain* ArenaMain::create() {
+    ArenaMain* page = new ArenaMain();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+ArenaMain::ArenaMain() { NotificationManager::getInstance()->addObserver(this); }
+
+ArenaMain::~ArenaMain() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pLabelCurrentRank);
+    CC_SAFE_RELEASE(m_pLabelTitle);
+    CC_SAFE_RELEASE(m_pLabelRewardTime);
+    CC_SAFE_RELEASE(m_pLabelChallengeAmount);
+    CC_SAFE_RELEASE(m_pSpriteCoolDown);
+    CC_SAFE_RELEASE(m_pCoolDownTime);
+    CC_SAFE_RELEASE(m_pSpriteBox);
+    CC_SAFE_RELEASE(m_pReceiveAwardBtn);
+    CC_SAFE_RELEASE(m_pMenuItemArrow);
+    CC_SAFE_RELEASE(m_pLightArrow);
+    CC_SAFE_RELEASE(m_pRewardTimeTitle);
+    CC_SAFE_RELEASE(m_pSpriteReceiveSign);
+    CC_SAFE_RELEASE(m_pUserInfo);
+    CC_SAFE_RELEASE(m_pCCBOwner);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool ArenaMain::allBound() const {
+    return m_pLabelCurrentRank && m_pLabelTitle && m_pLabelRewardTime && m_pLabelChallengeAmount && m_pSpriteCoolDown &&
+           m_pCoolDownTime && m_pSpriteBox && m_pReceiveAwardBtn && m_pMenuItemArrow && m_pLightArrow &&
+           m_pRewardTimeTitle && m_pSpriteReceiveSign && m_pUserInfo;
+}
+
+bool ArenaMain::init() {
+    if (!CCLayer::init()) return false;
+    m_pCCBOwner = CCBOwner::create();
+    if (!m_pCCBOwner) return false;
+    m_pCCBOwner->retain();
+    CCNode* root = m_pCCBOwner->readNodeGraphFromFile(layoutFile(), this, m_pCCBOwner, this, nullptr);
+    if (!root || !allBound()) {
+        CCLog("ArenaMain: %s cannot be read or lacks a member", layoutFile());
+        return false;
+    }
+    addChild(root, -1);
+    m_pTableViewExt = dynamic_cast<CCTableViewExt*>(m_pCCBOwner->getMemberVariable("m_pTableViewExt"));
+    if (m_pTableViewExt) {
+        m_pTableViewExt->m_pExtDelegate = this;
+        m_pTableViewExt->m_tCellSize = kCellSize;
+    }
+    m_pReceiveAwardBtn->setEnabled(true);
+    runArenaArrowAnimation(m_pMenuItemArrow, m_pLightArrow);
+    m_pUserInfo->setIgnoreUpdates(true);
+    return true;
+}
+
+void ArenaMain::onEnter() {
+    CCLayer::onEnter();
+    SenderWrapper* sender = SenderWrapper::getInstance();
+    sender->sendGetArenaRole();
+    sender->sendGetRemainingArenaAwardDuration();
+    sender->sendGetResetArenaCooldownPrice();
+    sender->sendGetArenaAward();
+    refreshArenaInfo(*ArenaDataManager::getInstance()->getArenaInfo());
+    showLoading();
+}
+
+void ArenaMain::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    m_pUserInfo->refresh();
+}
+
+void ArenaMain::onExit() {
+    CCLayer::onExit();
+    hideLoading();
+}
+
+bool ArenaMain::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pLabelCurrentRank") return bindCCBMember(m_pLabelCurrentRank, node, kOwner, memberName);
+    if (name == "m_pLabelTitle") return bindCCBMember(m_pLabelTitle, node, kOwner, memberName);
+    if (name == "m_pLabelRewardTime") return bindCCBMember(m_pLabelRewardTime, node, kOwner, memberName);
+    if (name == "m_pLabelChallengeAmount") return bindCCBMember(m_pLabelChallengeAmount, node, kOwner, memberName);
+    if (name == "m_pSpriteCoolDown") return bindCCBMember(m_pSpriteCoolDown, node, kOwner, memberName);
+    if (name == "m_pCoolDownTime") return bindCCBMember(m_pCoolDownTime, node, kOwner, memberName);
+    if (name == "m_pSpriteBox") return bindCCBMember(m_pSpriteBox, node, kOwner, memberName);
+    if (name == "m_pReceiveAwardBtn") return bindCCBMember(m_pReceiveAwardBtn, node, kOwner, memberName);
+    if (name == "m_pMenuItemArrow") return bindCCBMember(m_pMenuItemArrow, node, kOwner, memberName);
+    if (name == "m_pLightArrow") return bindCCBMember(m_pLightArrow, node, kOwner, memberName);
+    if (name == "m_pRewardTimeTitle") return bindCCBMember(m_pRewardTimeTitle, node, kOwner, memberName);
+    if (name == "m_pSpriteReceiveSign") return bindCCBMember(m_pSpriteReceiveSign, node, kOwner, memberName);
+    if (name == "m_pUserInfo") return bindCCBMember(m_pUserInfo, node, kOwner, memberName);
+    return false;
+}
+
+SEL_MenuHandler ArenaMain::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickArrowMenuItem") return menu_selector(ArenaMain::onClickArrowMenuItem);
+    if (selector == "onClickMoreRewardBtn") return menu_selector(ArenaMain::onClickMoreRewardBtn);
+    if (selector == "onClickReceiveRewardBtn") return menu_selector(ArenaMain::onClickReceiveRewardBtn);
+    if (selector == "onClickCoolDownBtn") return menu_selector(ArenaMain::onClickCoolDownBtn);
+    return nullptr;
+}
+
+CCTableViewItem* ArenaMain::createTableViewItem(CCTableViewExt*, unsigned int) {
+    ArenaRoleItem* item = ArenaRoleItem::createWithCCBI(rowLayoutFile());
+    if (item) item->setImageLoader(&m_imageLoader);
+    return item;
+}
+
+void ArenaMain::refreshArenaInfo(ArenaInfo info) {
+    const unsigned rank = unsigned(info.getRank());
+    m_pLabelCurrentRank->setString(rank == 0 ? QorvLanguage::getInstance()->getText(kNoRankText).c_str()
+                                             : std::to_string(rank).c_str());
+    m_pLabelChallengeAmount->setString(std::to_string(unsigned(info.getRemainingCount())).c_str());
+    const int cooldown = info.getRemainingCooldown();
+    m_pSpriteCoolDown->setVisible(cooldown >= 1);
+    if (cooldown >= 1) {
+        m_pCoolDownTime->setCountdown(cooldown);
+        m_pCoolDownTime->setFinishCallback(this, callfuncN_selector(ArenaMain::onCooldownFinished));
+    }
+    showAvatar();
+    m_pLabelTitle->setString(qorv::AreanAwardConfigTable::getInstance()->getAwardNameByRank(int(rank)).c_str());
+}
+
+void ArenaMain::showAvatar() {
+    const KnightInfo* knight = DataManager::getInstance()->getEquippedKnightAt(0);
+    const CardCfg* hero = knight ? knight->cfg : nullptr;
+    if (hero) m_imageLoader.loadImage(hero->icon_path, m_pSpriteBox, true, nullptr, nullptr);
+}
+
+void ArenaMain::onCooldownFinished(CCNode*) {
+    m_pSpriteCoolDown->setVisible(false);
+    ArenaDataManager::getInstance()->resetCooldown();
+}
+
+void ArenaMain::showOpponents() {
+    hideLoading();
+    if (!m_pTableViewExt) return;
+    m_pTableViewExt->m_uRowCount = unsigned(ArenaDataManager::getInstance()->getOpponentList()->size());
+    m_pTableViewExt->reloadData();
+    if (m_pTableViewExt->getContainer()->getChildrenCount() > 0)
+        m_pTableViewExt->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromBelow));
+}
+
+void ArenaMain::setAwardReceivable(bool receivable) {
+    m_bAwardReceivable = receivable;
+    setFrame(m_pReceiveAwardBtn, receivable ? kBoxFrame : kDisabledBoxFrame);
+}
+
+void ArenaMain::showAwardWaiting(bool waiting) {
+    setAwardReceivable(waiting);
+    m_pSpriteReceiveSign->setVisible(waiting);
+    m_pRewardTimeTitle->setVisible(!waiting);
+    m_pLabelRewardTime->setVisible(!waiting);
+}
+
+void ArenaMain::onClickArrowMenuItem(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenRanking); }
+
+void ArenaMain::onClickMoreRewardBtn(CCObject*) { ArenaAwardRuleDialog::showRules(); }
+
+void ArenaMain::onClickReceiveRewardBtn(CCObject*) {
+    if (!m_bAwardReceivable) return showAwardTip();
+    showLoading();
+    m_pUserInfo->setIgnoreUpdates(false);
+    SenderWrapper::getInstance()->sendReceiveArenaAward();
+}
+
+void ArenaMain::showAwardTip() {
+    const int rank = ArenaDataManager::getInstance()->getArenaInfo()->getRank();
+    const qorv::ArenaAwardCfg* award = qorv::AreanAwardConfigTable::getInstance()->getArenaAwardCfgByRank(rank);
+    if (!award) return;
+    TreasureBoxTip* tip = TreasureBoxTip::createWithCCBI(TreasureBoxTip::itemInfoFile());
+    if (!tip) return;
+    tip->setAward(award);
+    const CCPoint icon = tip->getIconPosition();
+    tip->setIconPosition(CCPoint(icon.x, icon.y - kAwardTipDrop));
+    tip->show();
+}
+
+void ArenaMain::onClickCoolDownBtn(CCObject*) {
+    const std::string price = std::to_string(ArenaDataManager::getInstance()->getResetCooldownPrice());
+    const std::string text = QorvLanguage::getInstance()->getTextWithStrings(kResetPriceText, {price.c_str()});
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, text.c_str(), this, menu_selector(ArenaMain::resetCooldown),
+                        nullptr);
+}
+
+void ArenaMain::resetCooldown(CCObject*) { SenderWrapper::getInstance()->sendResetArenaCooldown(); }
+
+void ArenaMain::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kOpponentsChanged:
+            showOpponents();
+            break;
+        case kArenaChanged:
+            refreshArenaInfo(*ArenaDataManager::getInstance()->getArenaInfo());
+            break;
+        case kAwardState:
+            hideLoading();
+            if (CCInteger* id = dynamic_cast<CCInteger*>(message->first)) showAwardWaiting(id->getValue() != 0);
+            break;
+        case kAwardDuration:
+            if (CCInteger* seconds = dynamic_cast<CCInteger*>(message->first))
+                m_pLabelRewardTime->setCountdown(seconds->getValue());
+            break;
+        case kItemUsed: {
+            const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(kChallengeItem);
+            const std::string name = item ? item->name : "";
+            showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kItemUsedText, {name.c_str()}).c_str());
+            hideLoading();
+            break;
+        }
+        case kCooldownReset:
+            m_pSpriteCoolDown->setVisible(false);
+            break;
+        case kAwardReceived:
+            if (ArenaAwardInfo* award = dynamic_cast<ArenaAwardInfo*>(message->first)) {
+                if (ArenaAwardDialog* dialog = ArenaAwardDialog::createWithCCBI(ArenaAwardDialog::layoutFile()))
+                    dialog->showWithAward(award);
+            }
+            showAwardWaiting(false);
+            break;
+        default:
+            break;
+    }
+}

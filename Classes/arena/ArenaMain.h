@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class ArenaInfo;
+class CCBOwner;
+class CCTableViewExt;
+class CCTimerLabelTTF;
+class UserInfo;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCMenuItemImage;
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The arena screen: the player's rank, challenges left and cool-down with its paid reset, the
+// periodic award with its count-down, box and rules, and the opponents to challenge, one row each.
+class ArenaMain : public engine::CCLayer,
+                  public engine::extension::CCBSelectorResolver,
+                  public engine::extension::CCBMemberVariableAssigner,
+                  public ObserverProtocol,
+                  public CCTableViewExtDelegate {
+public:
+    static const char* layoutFile() { return "ui_ccb/challengemain.ccbi"; }
+    static const char* rowLayoutFile() { return "ui_ccb/challenge_people_list.ccbi"; }
+
+    static engine::CCScene* scene();
+    static ArenaMain* create();
+    ~ArenaMain() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+
+    void refreshArenaInfo(ArenaInfo info);
+    void setAwardReceivable(bool receivable);
+    bool isAwardReceivable() const { return m_bAwardReceivable; }
+    CCTableViewExt* getTableView() const { return m_pTableViewExt; }
+
+private:
+    ArenaMain();
+
+    bool allBound() const;
+    void showOpponents();
+    void showAwardWaiting(bool waiting);
+    void showAwardTip();
+    void showAvatar();
+    void resetCooldown(engine::CCObject* sender);
+    void onCooldownFinished(engine::CCNode* sender);
+
+    void onClickArrowMenuItem(engine::CCObject* sender);
+    void onClickMoreRewardBtn(engine::CCObject* sender);
+    void onClickReceiveRewardBtn(engine::CCObject* sender);
+    void onClickCoolDownBtn(engine::CCObject* sender);
+
+    CCBOwner* m_pCCBOwner = nullptr;
+    CCAsynImageLoader m_imageLoader;
+    bool m_bAwardReceivable = false;
+    CCTableViewExt* m_pTableViewExt = nullptr;
+    engine::CCLabelTTF* m_pLabelCurrentRank = nullptr;
+    engine::CCLabelTTF* m_pLabelTitle = nullptr;
+    CCTimerLabelTTF* m_pLabelRewardTime = nullptr;
+    engine::CCLabelTTF* m_pLabelChallengeAmount = nullptr;
+    engine::CCSprite* m_pSpriteCoolDown = nullptr;
+    CCTimerLabelTTF* m_pCoolDownTime = nullptr;
+    engine::CCSprite* m_pSpriteBox = nullptr;
+    engine::CCMenuItemImage* m_pReceiveAwardBtn = nullptr;
+    engine::CCMenuItem* m_pMenuItemArrow = nullptr;
+    engine::CCSprite* m_pLightArrow = nullptr;
+    engine::CCLabelTTF* m_pRewardTimeTitle = nullptr;
+    engine::CCSprite* m_pSpriteReceiveSign = nullptr;
+    UserInfo* m_pUserInfo = nullptr;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCTableViewExt;
+namespace engine {
+class CCMenuItem;
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The arena ranking: the players at the top of the arena as the server lists them, one row each,
+// and the arrow back to the arena page. The ranking is asked for once, when the page is made.
+class ArenaRankPage : public engine::CCLayer,
+                      public CCTableViewExtDelegate,
+                      public ObserverProtocol,
+                      public engine::extension::CCBMemberVariableAssigner,
+                      public engine::extension::CCBSelectorResolver {
+public:
+    static const char* layoutFile() { return "ui_ccb/challenge_rank_list.ccbi"; }
+    static const char* rowLayoutFile() { return "ui_ccb/rank_list_info.ccbi"; }
+    static const int kTableTag = 100;
+
+    static engine::CCScene* scene();
+    static ArenaRankPage* create();
+    ~ArenaRankPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+
+    CCTableViewExt* getTableView() const { return m_pTableView; }
+
+private:
+    ArenaRankPage() = default;
+
+    void onClickArrowItem(engine::CCObject* sender);
+
+    CCTableViewExt* m_pTableView = nullptr;
+    engine::CCMenuItem* m_pArrow = nullptr;
+    engine::CCSprite* m_pLightArrow = nullptr;
+    CCAsynImageLoader m_imageLoader;
+};

@@ -1,0 +1,126 @@
+#include "ArenaRoleItem.h"
+
+#include "ArenaDataManager.h"
+#include "CardAttributeUnit.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "MessageTips.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* const kOwner = "ArenaRoleItem";
+const unsigned kRankText = 17004;
+const unsigned kBetterRankText = 17023;
+
+std::string number(int value) { return std::to_string(value); }
+
+}  // namespace
+
+ArenaRoleItem* ArenaRoleItem::createWithCCBI(const char* file) {
+    ArenaRoleItem* item = new ArenaRoleItem();
+    if (!item->initWithCCBI(file) || !item->allBound()) {
+        CCLog("ArenaRoleItem: %s cannot be read or lacks a member", file);
+        item->release();
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+ArenaRoleItem::~ArenaRoleItem() {
+    CC_SAFE_RELEASE(m_pLabelName);
+    CC_SAFE_RELEASE(m_pLabelLevel);
+    CC_SAFE_RELEASE(m_pLabelRank);
+    CC_SAFE_RELEASE(m_pLabelWinExp);
+    CC_SAFE_RELEASE(m_pLabelWinMoney);
+    CC_SAFE_RELEASE(m_pSpriteHead);
+    CC_SAFE_RELEASE(m_pWinInfo);
+}
+
+bool ArenaRoleItem::allBound() const {
+    return m_pLabelName && m_pLabelLevel && m_pLabelRank && m_pLabelWinExp && m_pLabelWinMoney && m_pSpriteHead &&
+           m_pWinInfo;
+}
+
+bool ArenaRoleItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, memberName);
+    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, kOwner, memberName);
+    if (name == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, kOwner, memberName);
+    if (name == "m_pLabelWinExp") return bindCCBMember(m_pLabelWinExp, node, kOwner, memberName);
+    if (name == "m_pLabelWinMoney") return bindCCBMember(m_pLabelWinMoney, node, kOwner, memberName);
+    if (name == "m_pSpriteHead") return bindCCBMember(m_pSpriteHead, node, kOwner, memberName);
+    if (name == "m_pWinInfo") return bindCCBMember(m_pWinInfo, node, kOwner, memberName);
+    return false;
+}
+
+SEL_MenuHandler ArenaRoleItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickChallengeBtn")
+        return menu_selector(ArenaRoleItem::onClickChallengeBtn);
+    return nullptr;
+}
+
+void ArenaRoleItem::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    refresh();
+}
+
+void ArenaRoleItem::refresh() {
+    ArenaDataManager* arena = ArenaDataManager::getInstance();
+    const unsigned index = unsigned(getRowIndex());
+    const std::vector<PreviewKnightInfo>* knights = arena->getOpponentKnightList();
+    if (index < knights->size()) showAvatar(int((*knights)[index].getKnightInfoId()));
+    const std::vector<ArenaRoleInfo>* opponents = arena->getOpponentList();
+    if (index >= opponents->size()) return;
+    const ArenaRoleInfo& opponent = (*opponents)[index];
+    m_pLabelName->setString(opponent.getName().c_str());
+    m_pLabelLevel->setString(number(opponent.getLevel()).c_str());
+    const std::string rank = number(opponent.getRank());
+    m_pLabelRank->setString(QorvLanguage::getInstance()->getTextWithStrings(kRankText, {rank.c_str()}).c_str());
+    m_pLabelWinMoney->setString(number(opponent.getWinMoney()).c_str());
+    m_pLabelWinExp->setString(number(opponent.getWinExp()).c_str());
+    m_pWinInfo->setVisible(unsigned(opponent.getId()) != DataManager::getInstance()->getRoleInfo().id);
+}
+
+void ArenaRoleItem::showAvatar(int heroId) {
+    const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(heroId));
+    if (!hero || !m_pImageLoader) return;
+    m_pImageLoader->loadImage(hero->icon_path, m_pSpriteHead, true, nullptr, nullptr);
+    CCSprite* frame = dynamic_cast<CCSprite*>(m_pSpriteHead->getChildByTag(kStarFrameTag));
+    if (!frame) {
+        frame = CCSprite::create();
+        m_pSpriteHead->addChild(frame, -1, kStarFrameTag);
+    }
+    const std::string name = CardAttributeUnit::getSmallCardBgByStar(hero->star);
+    if (CCSpriteFrame* star = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str()))
+        frame->setDisplayFrame(star);
+    const CCSize size = frame->getContentSize();
+    frame->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+}
+
+// The challenge item is not offered here: without challenges left the row sends nothing.
+void ArenaRoleItem::onClickChallengeBtn(CCObject*) {
+    ArenaDataManager* arena = ArenaDataManager::getInstance();
+    if (arena->getArenaInfo()->getRemainingCount() == 0) return;
+    const std::vector<ArenaRoleInfo>* opponents = arena->getOpponentList();
+    const unsigned index = unsigned(getRowIndex());
+    if (index >= opponents->size()) return;
+    const ArenaRoleInfo& opponent = (*opponents)[index];
+    if (unsigned(arena->getArenaInfo()->getRank()) < unsigned(opponent.getRank()))
+        return showMessageTips(QorvLanguage::getInstance()->getText(kBetterRankText).c_str());
+    SenderWrapper::getInstance()->sendArena(unsigned(opponent.getId()));
+}

@@ -1,0 +1,200 @@
+#include "BloodBattleMonster.h"
+
+#include "BloodBattleConfig.h"
+#include "BloodBattleDataManager.h"
+#include "BloodBattleInfo.h"
+#include "BloodBattleParts.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "MonsterConfigTable.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "UserInfo.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+
+#include <string>
+
+using namespace engine;
+using namespace BloodBattleParts;
+
+namespace {
+
+const char* const kSceneName = "BloodBattleMonster";
+const char* const kOwner = "BloodBattleMonster";
+const char* const kSheet = "ui_bloodbattle.plist";
+const unsigned kFirstModeText = 99968;
+const unsigned kSecondModeText = 99969;
+const int kSignlessStage = 1;
+
+const char* const kHeadNames[] = {"m_pSpriteAvatarHead1", "m_pSpriteAvatarHead2", "m_pSpriteAvatarHead3"};
+const char* const kNameNames[] = {"m_pLabelMonsterName1", "m_pLabelMonsterName2", "m_pLabelMonsterName3"};
+const char* const kSignNames[] = {"m_pSpriteAttackSign1", "m_pSpriteAttackSign2", "m_pSpriteAttackSign3"};
+
+}  // namespace
+
+CCScene* BloodBattleMonster::scene() {
+    BloodBattleMonster* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+BloodBattleMonster* BloodBattleMonster::create() {
+    BloodBattleMonster* page = new BloodBattleMonster();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+BloodBattleMonster::~BloodBattleMonster() {
+    CC_SAFE_RELEASE(m_pLabelStarNum);
+    CC_SAFE_RELEASE(m_pLabelAttackBuffer);
+    CC_SAFE_RELEASE(m_pLabelDefenseBuffer);
+    CC_SAFE_RELEASE(m_pLabelAwardDesc);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        CC_SAFE_RELEASE(m_pSpriteAvatarHeads[slot]);
+        CC_SAFE_RELEASE(m_pLabelMonsterNames[slot]);
+        CC_SAFE_RELEASE(m_pSpriteAttackSigns[slot]);
+    }
+    CC_SAFE_RELEASE(m_pSpriteBG);
+    CC_SAFE_RELEASE(m_pRankBtn);
+    CC_SAFE_RELEASE(m_pLabelDesc);
+    CC_SAFE_RELEASE(m_pUserInfo);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool BloodBattleMonster::allBound() const {
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (!m_pSpriteAvatarHeads[slot] || !m_pLabelMonsterNames[slot] || !m_pSpriteAttackSigns[slot]) return false;
+    return m_pLabelStarNum && m_pLabelAttackBuffer && m_pLabelDefenseBuffer && m_pLabelAwardDesc && m_pSpriteBG &&
+           m_pRankBtn && m_pLabelDesc && m_pUserInfo;
+}
+
+bool BloodBattleMonster::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !allBound()) {
+        CCLog("BloodBattleMonster: %s cannot be read or lacks a member", layoutFile());
+        return false;
+    }
+    addChild(root);
+    showBackground(m_imageLoader, m_pSpriteBG);
+    for (CCSprite* frame : m_pSpriteAvatarHeads) {
+        if (frame->getChildByTag(kPictureTag)) continue;
+        CCSprite* picture = CCSprite::create();
+        const CCSize size = frame->getContentSize();
+        picture->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+        frame->addChild(picture, 1, kPictureTag);
+    }
+    m_nMode = modeOfScene();
+    m_pRankBtn->setVisible(m_nMode != kFirstMode);
+    m_pLabelDesc->setString(
+        QorvLanguage::getInstance()->getText(m_nMode == kFirstMode ? kFirstModeText : kSecondModeText).c_str());
+    m_pUserInfo->setIgnoreUpdates(true);
+    return true;
+}
+
+void BloodBattleMonster::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void BloodBattleMonster::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void BloodBattleMonster::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    refresh();
+    m_pUserInfo->refresh();
+}
+
+bool BloodBattleMonster::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pLabelStarNum") return bindCCBMember(m_pLabelStarNum, node, kOwner, memberName);
+    if (name == "m_pLabelAttackBuffer") return bindCCBMember(m_pLabelAttackBuffer, node, kOwner, memberName);
+    if (name == "m_pLabelDefenseBuffer") return bindCCBMember(m_pLabelDefenseBuffer, node, kOwner, memberName);
+    if (name == "m_pLabelAwardDesc") return bindCCBMember(m_pLabelAwardDesc, node, kOwner, memberName);
+    if (name == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, memberName);
+    if (name == "m_pRankBtn") return bindCCBMember(m_pRankBtn, node, kOwner, memberName);
+    if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kOwner, memberName);
+    if (name == "m_pUserInfo") return bindCCBMember(m_pUserInfo, node, kOwner, memberName);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (name == kHeadNames[slot]) return bindCCBMember(m_pSpriteAvatarHeads[slot], node, kOwner, memberName);
+        if (name == kNameNames[slot]) return bindCCBMember(m_pLabelMonsterNames[slot], node, kOwner, memberName);
+        if (name == kSignNames[slot]) return bindCCBMember(m_pSpriteAttackSigns[slot], node, kOwner, memberName);
+    }
+    return false;
+}
+
+SEL_MenuHandler BloodBattleMonster::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickBattleBtn") return menu_selector(BloodBattleMonster::onClickBattleBtn);
+    if (selector == "onClickHelpBtn") return menu_selector(BloodBattleMonster::onClickHelpBtn);
+    if (selector == "onClickRankBtn") return menu_selector(BloodBattleMonster::onClickRankBtn);
+    if (selector == "onClickBackBtn") return menu_selector(BloodBattleMonster::onClickBackBtn);
+    return nullptr;
+}
+
+void BloodBattleMonster::refresh() {
+    const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
+    if (!run) return;
+    showRun(*run, m_pLabelStarNum, m_pLabelAttackBuffer, m_pLabelDefenseBuffer, m_pLabelAwardDesc);
+    const BloodBattleCfg* stage = stageRow(m_nMode, run->getLevel());
+    if (!stage) return;
+    showMonster(1, stage->monster_3_id);
+    showMonster(2, stage->monster_2_id);
+    showMonster(3, stage->monster_1_id);
+    for (CCSprite* sign : m_pSpriteAttackSigns) sign->setVisible(stage->type != kSignlessStage);
+}
+
+void BloodBattleMonster::showMonster(int slot, int monsterId) {
+    const qorv::MonsterCfg* monster = qorv::MonsterConfigTable::getInstance()->getMonsterCfg(monsterId);
+    if (!monster || slot < 1 || slot > kSlotCount) return;
+    m_pLabelMonsterNames[slot - 1]->setString(monster->name.c_str());
+    if (monster->knight_info_ids.empty()) return;
+    const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(monster->knight_info_ids.front());
+    CCSprite* picture = dynamic_cast<CCSprite*>(m_pSpriteAvatarHeads[slot - 1]->getChildByTag(kPictureTag));
+    if (hero && picture) m_imageLoader.loadImage(hero->other1_path, picture, true, nullptr, nullptr);
+}
+
+int BloodBattleMonster::monsterOfButton(int tag, int monster1, int monster2, int monster3) {
+    if (tag == 2) return monster2;
+    return tag == 1 ? monster1 : monster3;
+}
+
+void BloodBattleMonster::onClickBattleBtn(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
+    const BloodBattleCfg* stage = run ? stageRow(m_nMode, run->getLevel()) : nullptr;
+    if (!button || !stage) return;
+    const int monster =
+        monsterOfButton(button->getTag(), stage->monster_1_id, stage->monster_2_id, stage->monster_3_id);
+    const uint32_t level = uint32_t(run->getLevel());
+    if (m_nMode == kFirstMode)
+        SenderWrapper::getInstance()->sendSetDeadBattleMonsterEx(uint32_t(monster), level);
+    else
+        SenderWrapper::getInstance()->sendSetDeadBattleMonster(uint32_t(monster), level);
+}
+
+void BloodBattleMonster::onClickHelpBtn(CCObject*) { openRules(); }
+
+void BloodBattleMonster::onClickRankBtn(CCObject*) { openRanking(); }
+
+void BloodBattleMonster::onClickBackBtn(CCObject*) { openPage(kMainPage, m_nMode); }

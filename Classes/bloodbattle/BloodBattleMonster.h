@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+
+class UserInfo;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The current stage of a blood-battle run: the stars held, the run's bonuses and the stage's
+// three monsters with a battle button each. Slot 1 shows the stage's third monster and slot 3 its
+// first; the button tagged 1 fights the first, 2 the second, any other the third.
+class BloodBattleMonster : public engine::CCLayer,
+                           public engine::extension::CCBMemberVariableAssigner,
+                           public engine::extension::CCBSelectorResolver,
+                           public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/bloodbattle_monster.ccbi"; }
+    static const int kSlotCount = 3;
+    static const int kPictureTag = 100;
+
+    static engine::CCScene* scene();
+    static BloodBattleMonster* create();
+    ~BloodBattleMonster() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg*) override {}
+
+    void refresh();
+    void showMonster(int slot, int monsterId);
+    // The stage's monster that the battle button with this tag fights.
+    static int monsterOfButton(int tag, int monster1, int monster2, int monster3);
+    int getMode() const { return m_nMode; }
+
+private:
+    BloodBattleMonster() = default;
+
+    bool allBound() const;
+
+    void onClickBattleBtn(engine::CCObject* sender);
+    void onClickHelpBtn(engine::CCObject* sender);
+    void onClickRankBtn(engine::CCObject* sender);
+    void onClickBackBtn(engine::CCObject* sender);
+
+    CCAsynImageLoader m_imageLoader;
+    int m_nMode = 1;
+    engine::CCLabelTTF* m_pLabelStarNum = nullptr;
+    engine::CCLabelTTF* m_pLabelAttackBuffer = nullptr;
+    engine::CCLabelTTF* m_pLabelDefenseBuffer = nullptr;
+    engine::CCLabelTTF* m_pLabelAwardDesc = nullptr;
+    engine::CCSprite* m_pSpriteAvatarHeads[kSlotCount] = {};
+    engine::CCLabelTTF* m_pLabelMonsterNames[kSlotCount] = {};
+    engine::CCSprite* m_pSpriteAttackSigns[kSlotCount] = {};
+    engine::CCSprite* m_pSpriteBG = nullptr;
+    engine::CCMenuItem* m_pRankBtn = nullptr;
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    UserInfo* m_pUserInfo = nullptr;
+};

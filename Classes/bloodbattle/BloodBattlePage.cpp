@@ -1,0 +1,237 @@
+#include "BloodBattlePage.h"
+
+#include "BloodBattleDataManager.h"
+#include "BloodBattleInfo.h"
+#include "BloodBattleParts.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "actions/CCMoveTo.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTabMenu.h"
+#include "tools/CCTabMenuItem.h"
+
+#include <string>
+
+using namespace engine;
+using namespace BloodBattleParts;
+
+namespace {
+
+const char* const kSceneName = "BloodBattlePage";
+const char* const kOwner = "BloodBattlePage";
+const char* const kFirstFigure = "mainresource/pic/knight/77.png";
+const char* const kSecondFigure = "mainresource/pic/knight/57.png";
+const float kSecondFigureScale = 1.1f;
+const float kSlideDistance = 320.0f;
+const float kSlideTime = 0.15f;
+const int kRequestTimeout = 15;
+
+const int kRecordChanged = 1290;
+const int kRecordExChanged = 1461;
+const int kBraveTokenUsed = 1413;
+
+const unsigned kFirstModeText = 99966;
+const unsigned kSecondModeText = 99967;
+const unsigned kSecondModeLockedText = 99965;
+const unsigned kItemUsedText = 26002;
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+std::string number(int value) { return std::to_string(value); }
+
+}  // namespace
+
+CCScene* BloodBattlePage::scene() {
+    BloodBattlePage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+BloodBattlePage* BloodBattlePage::create() {
+    BloodBattlePage* page = new BloodBattlePage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+BloodBattlePage::BloodBattlePage() { NotificationManager::getInstance()->addObserver(this); }
+
+BloodBattlePage::~BloodBattlePage() {
+    CC_SAFE_RELEASE(m_pSpriteAvatar1);
+    CC_SAFE_RELEASE(m_pSpriteAvatar2);
+    CC_SAFE_RELEASE(m_pSpriteBG);
+    CC_SAFE_RELEASE(m_pLabelHistoryMaxStar);
+    CC_SAFE_RELEASE(m_pLabelHistoryMaxLevel);
+    CC_SAFE_RELEASE(m_pLabelTodayRestNum);
+    CC_SAFE_RELEASE(m_pLabelRank);
+    CC_SAFE_RELEASE(m_pTabMenu);
+    CC_SAFE_RELEASE(m_pTabBtn1);
+    CC_SAFE_RELEASE(m_pTabBtn2);
+    CC_SAFE_RELEASE(m_pRankBtn);
+    CC_SAFE_RELEASE(m_pLabelDesc);
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool BloodBattlePage::allBound() const {
+    return m_pSpriteAvatar1 && m_pSpriteAvatar2 && m_pSpriteBG && m_pLabelHistoryMaxStar && m_pLabelHistoryMaxLevel &&
+           m_pLabelTodayRestNum && m_pLabelRank && m_pTabMenu && m_pTabBtn1 && m_pTabBtn2 && m_pRankBtn && m_pLabelDesc;
+}
+
+bool BloodBattlePage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !allBound()) {
+        CCLog("BloodBattlePage: %s cannot be read or lacks a member", layoutFile());
+        return false;
+    }
+    addChild(root);
+    showBackground(m_imageLoader, m_pSpriteBG);
+    m_nMode = modeOfScene();
+    enterMode();
+    m_pTabMenu->setSelectedItem(m_nMode == kFirstMode ? m_pTabBtn1 : m_pTabBtn2);
+    refreshDescription();
+    return true;
+}
+
+// Forgets the record of the other mode and asks for this one's.
+void BloodBattlePage::enterMode() {
+    showLoading();
+    BloodBattleDataManager::getInstance()->reset();
+    if (m_nMode == kFirstMode)
+        SenderWrapper::getInstance()->sendEnterDeadBattleUIEx();
+    else
+        SenderWrapper::getInstance()->sendEnterDeadBattleUI();
+    m_pRankBtn->setVisible(m_nMode != kFirstMode);
+}
+
+void BloodBattlePage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    m_imageLoader.loadImage(kFirstFigure, m_pSpriteAvatar1, true, nullptr, nullptr);
+    m_imageLoader.loadImage(kSecondFigure, m_pSpriteAvatar2, false, this,
+                            static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&BloodBattlePage::slideInAvatars));
+    m_pSpriteAvatar2->setScale(kSecondFigureScale);
+}
+
+void BloodBattlePage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool BloodBattlePage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pSpriteAvatar1") return bindCCBMember(m_pSpriteAvatar1, node, kOwner, memberName);
+    if (name == "m_pSpriteAvatar2") return bindCCBMember(m_pSpriteAvatar2, node, kOwner, memberName);
+    if (name == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, memberName);
+    if (name == "m_pLabelHistoryMaxStar") return bindCCBMember(m_pLabelHistoryMaxStar, node, kOwner, memberName);
+    if (name == "m_pLabelHistoryMaxLevel") return bindCCBMember(m_pLabelHistoryMaxLevel, node, kOwner, memberName);
+    if (name == "m_pLabelTodayRestNum") return bindCCBMember(m_pLabelTodayRestNum, node, kOwner, memberName);
+    if (name == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, kOwner, memberName);
+    if (name == "m_pTabMenu") return bindCCBMember(m_pTabMenu, node, kOwner, memberName);
+    if (name == "m_pTabBtn1") return bindCCBMember(m_pTabBtn1, node, kOwner, memberName);
+    if (name == "m_pTabBtn2") return bindCCBMember(m_pTabBtn2, node, kOwner, memberName);
+    if (name == "m_pRankBtn") return bindCCBMember(m_pRankBtn, node, kOwner, memberName);
+    if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kOwner, memberName);
+    return false;
+}
+
+SEL_MenuHandler BloodBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickStartBattleBtn") return menu_selector(BloodBattlePage::onClickStartBattleBtn);
+    if (selector == "onClickRankBtn") return menu_selector(BloodBattlePage::onClickRankBtn);
+    if (selector == "onClickHelpBtn") return menu_selector(BloodBattlePage::onClickHelpBtn);
+    if (selector == "onClickTabBtn") return menu_selector(BloodBattlePage::onClickTabBtn);
+    return nullptr;
+}
+
+void BloodBattlePage::refreshDescription() {
+    m_pLabelDesc->setString(
+        QorvLanguage::getInstance()->getText(m_nMode == kFirstMode ? kFirstModeText : kSecondModeText).c_str());
+}
+
+void BloodBattlePage::refreshRecord() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
+    if (!run) return;
+    m_pLabelHistoryMaxStar->setString(number(run->getMaxStarNum()).c_str());
+    m_pLabelHistoryMaxLevel->setString(number(run->getMaxLevel()).c_str());
+    m_pLabelTodayRestNum->setString(number(run->getCount()).c_str());
+    m_pLabelRank->setString(number(run->getTodayMaxStarNum()).c_str());
+}
+
+void BloodBattlePage::slideInAvatars(const char*, CCObject*) {
+    const CCPoint first = m_pSpriteAvatar1->getPosition();
+    const CCPoint second = m_pSpriteAvatar2->getPosition();
+    m_pSpriteAvatar1->runAction(CCMoveTo::create(kSlideTime, CCPoint(first.x + kSlideDistance, first.y)));
+    m_pSpriteAvatar2->runAction(CCMoveTo::create(kSlideTime, CCPoint(second.x - kSlideDistance, second.y)));
+}
+
+// Without attempts left the brave token would be offered; the use-item dialog is not in this
+// build, so the button then does nothing.
+void BloodBattlePage::onClickStartBattleBtn(CCObject*) {
+    const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
+    if (!run || run->getCount() == 0) return;
+    openPage(run->isBuffLevel() ? kBufferPage : kMonsterPage, m_nMode);
+}
+
+void BloodBattlePage::onClickRankBtn(CCObject*) { openRanking(); }
+
+void BloodBattlePage::onClickHelpBtn(CCObject*) { openRules(); }
+
+void BloodBattlePage::onClickTabBtn(CCObject* sender) {
+    CCNode* tab = dynamic_cast<CCNode*>(sender);
+    if (!tab) return;
+    const int mode = tab->getTag();
+    if (mode == kSecondMode && DataManager::getInstance()->getRoleInfo().level < kSecondModeLevel) {
+        const std::string tip = number(kSecondModeLevel) + QorvLanguage::getInstance()->getText(kSecondModeLockedText);
+        showMessageTips(tip.c_str());
+        m_pTabMenu->setSelectedItem(m_pTabBtn1);
+        return;
+    }
+    if (mode == m_nMode) return;
+    m_nMode = mode;
+    enterMode();
+    refreshDescription();
+}
+
+void BloodBattlePage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kRecordExChanged:
+            if (m_nMode == kFirstMode) refreshRecord();
+            break;
+        case kRecordChanged:
+            if (m_nMode != kFirstMode) refreshRecord();
+            break;
+        case kBraveTokenUsed: {
+            const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(braveTokenItem(m_nMode));
+            const std::string name = item ? item->name : "";
+            showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kItemUsedText, {name.c_str()}).c_str());
+            break;
+        }
+        default:
+            break;
+    }
+}

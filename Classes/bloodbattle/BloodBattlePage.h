@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+
+class CCTabMenu;
+class CCTabMenuItem;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The blood battle's entry page: the day's and the all-time record of the mode, the start button,
+// the ranking (second mode only), the rules and the two mode tabs.
+class BloodBattlePage : public engine::CCLayer,
+                        public engine::extension::CCBSelectorResolver,
+                        public engine::extension::CCBMemberVariableAssigner,
+                        public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/bloodbattle_main.ccbi"; }
+    static const int kSecondModeLevel = 60;
+
+    static engine::CCScene* scene();
+    static BloodBattlePage* create();
+    ~BloodBattlePage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+
+    void refreshDescription();
+    void refreshRecord();
+    int getMode() const { return m_nMode; }
+
+private:
+    BloodBattlePage();
+
+    bool allBound() const;
+    void enterMode();
+    void slideInAvatars(const char* name, engine::CCObject* texture);
+
+    void onClickStartBattleBtn(engine::CCObject* sender);
+    void onClickRankBtn(engine::CCObject* sender);
+    void onClickHelpBtn(engine::CCObject* sender);
+    void onClickTabBtn(engine::CCObject* sender);
+
+    CCAsynImageLoader m_imageLoader;
+    int m_nMode = 1;
+    engine::CCSprite* m_pSpriteAvatar1 = nullptr;
+    engine::CCSprite* m_pSpriteAvatar2 = nullptr;
+    engine::CCSprite* m_pSpriteBG = nullptr;
+    engine::CCLabelTTF* m_pLabelHistoryMaxStar = nullptr;
+    engine::CCLabelTTF* m_pLabelHistoryMaxLevel = nullptr;
+    engine::CCLabelTTF* m_pLabelTodayRestNum = nullptr;
+    engine::CCLabelTTF* m_pLabelRank = nullptr;
+    CCTabMenu* m_pTabMenu = nullptr;
+    CCTabMenuItem* m_pTabBtn1 = nullptr;
+    CCTabMenuItem* m_pTabBtn2 = nullptr;
+    engine::CCMenuItem* m_pRankBtn = nullptr;
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneManager;
+
+// The blood battle's pages under their scene names.
+void registerBloodBattleScenes(SceneManager& scenes);

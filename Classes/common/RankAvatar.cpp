@@ -1,0 +1,57 @@
+#include "RankAvatar.h"
+
+#include "CardAttributeUnit.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+CCPoint centreOf(const CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return CCPoint(size.width * 0.5f, size.height * 0.5f);
+}
+
+CCSprite* childSprite(CCNode* holder, int tag) {
+    if (CCSprite* child = dynamic_cast<CCSprite*>(holder->getChildByTag(tag))) return child;
+    CCSprite* child = CCSprite::create();
+    holder->addChild(child, -1, tag);
+    return child;
+}
+
+}  // namespace
+
+namespace RankAvatar {
+
+void show(CCSprite* frame, CCAsynImageLoader* loader, int heroId) {
+    if (!frame) return;
+    CCSprite* picture = dynamic_cast<CCSprite*>(frame->getChildByTag(kPictureTag));
+    if (!picture) {
+        picture = childSprite(frame, kPictureTag);
+        picture->setPosition(centreOf(frame));
+    }
+    if (!loader) return;
+    CCSprite* starFrame = childSprite(picture, kStarFrameTag);
+    ConfigDataManager* config = ConfigDataManager::getInstance();
+    const HeroCfg* hero = config->getHeroCfg(unsigned(heroId));
+    if (!hero) hero = config->getHeroCfg(unsigned(kFallbackHeroId));
+    if (!hero) return;
+    const std::string name = CardAttributeUnit::getSmallCardBgByStar(hero->star);
+    if (CCSpriteFrame* star = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str()))
+        starFrame->setDisplayFrame(star);
+    starFrame->setPosition(centreOf(starFrame));
+    loader->loadImage(hero->icon_path, picture, true, nullptr, nullptr);
+}
+
+void showBadge(CCSprite* badge, CCAsynImageLoader* loader, int rank) {
+    if (!badge || !loader) return;
+    loader->loadImage("mainresource/arena_rank/" + std::to_string(rank) + ".png", badge, true, nullptr, nullptr);
+}
+
+}  // namespace RankAvatar
