@@ -23,6 +23,7 @@
 #include "testsupport/HomePageFixture.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCLabelAtlasExt.h"
+#include "tools/CCSlideShowNode.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
 
     // VIP 1 with 100 points, VIP 2 needs 500.
     EXPECT_EQ("Aldric", member("m_pName"));
-    EXPECT_EQ("400 more points to VIP2", member("m_pDesc"));
+    EXPECT_TRUE(receivedOne(brel::ID_C2S_VipStatus));
+    ASSERT_TRUE(driver.stepUntil([&] { return member("m_pDesc") == "400 more points to VIP2"; }, "the missing points"))
+        << driver.lastError() << ": " << member("m_pDesc") << " with " << VipModel::getInstance()->getTotalPoints();
     EXPECT_EQ("1", digits("m_pCurVip"));
     EXPECT_EQ("2", digits("m_pDstVip"));
     ASSERT_NE(nullptr, content<VipRechargeNode>());
