@@ -60,8 +60,8 @@ protected:
     // An arrow pressed: both arrows wait until the slide show settles on the next page.
     void turn(VipSlideContentNode* node, CCMenuItem* arrow, int page) {
         ASSERT_TRUE(driver.tap(arrow)) << driver.lastError();
-        ASSERT_TRUE(driver.stepUntil([&] { return !node->getLeftBtn()->isEnabled(); }, "the arrows held", 2))
-            << driver.lastError();
+        EXPECT_FALSE(node->getLeftBtn()->isEnabled());
+        EXPECT_FALSE(node->getRightBtn()->isEnabled());
         ASSERT_TRUE(driver.stepUntil([&] { return node->getPageIndex() == page && node->getRightBtn()->isEnabled(); },
                                      "the next page"))
             << driver.lastError();
