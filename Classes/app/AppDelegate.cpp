@@ -48,6 +48,8 @@
 #include "RechargeDialog.h"
 #include "RechargePlatform.h"
 #include "ShopPage.h"
+#include "VipMainPage.h"
+#include "VipShopPage.h"
 
 using namespace engine;
 
@@ -88,6 +90,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Shop, VIP and recharge.
     RechargeDialog::setPlatform(RechargePlatform::getInstance());
     scenes->registerScene("salespage", ShopPage::scene);
+    scenes->registerScene("vip_main_page", VipMainPage::scene);
+    scenes->registerScene("vip_shop_page", VipShopPage::scene);
     // Mail, friends, chat, rankings and settings.
     scenes->registerScene("mailpage", MailPage::scene);
     scenes->registerScene("settingpage", SettingPage::scene);

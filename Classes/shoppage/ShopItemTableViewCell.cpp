@@ -9,6 +9,7 @@
 #include "DataManager.h"
 #include "QorvLanguage.h"
 #include "ShopPage.h"
+#include "ShopNodeHelpers.h"
 #include "ShopRebateModule.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -36,18 +37,6 @@ const char* const kMarks[] = {"shop_item_mark_hot.png", "shop_item_mark_limit.pn
                               "shop_item_mark_new.png"};
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
-
-// The child with tag 1, made as an empty sprite at the parent's centre when missing.
-CCSprite* childSprite(CCNode* parent, bool centred) {
-    if (auto* sprite = dynamic_cast<CCSprite*>(parent->getChildByTag(1))) return sprite;
-    CCSprite* sprite = CCSprite::create();
-    if (centred) {
-        const CCSize size = parent->getContentSize();
-        sprite->setPosition(CCPoint(size.width / 2, size.height / 2));
-    }
-    parent->addChild(sprite, -1, 1);
-    return sprite;
-}
 
 void setShown(CCNode* node, bool shown) {
     if (node) node->setVisible(shown);
@@ -99,8 +88,8 @@ void ShopItemTableViewCell::giveRecord(CCMenuItem* button, int itemId) {
 
 void ShopItemTableViewCell::showIcon(const ItemCfg* item) {
     if (!m_pAvatarBg) return;
-    CCSprite* icon = childSprite(m_pAvatarBg, true);
-    CCSprite* frame = childSprite(icon, false);
+    CCSprite* icon = childSpriteOf(m_pAvatarBg, 1, true);
+    CCSprite* frame = childSpriteOf(icon, 1, false);
     const auto* game = item->item_kind == kGameItemKind ? dynamic_cast<const GameItemCfg*>(item) : nullptr;
     if (game) {
         frame->initWithSpriteFrameName(CardAttributeUnit::getSmallCardBgByStar(game->star).c_str());
@@ -132,6 +121,13 @@ void ShopItemTableViewCell::showPrices(const ItemCfg* item, uint32_t rebated) {
     }
 }
 
+std::string ShopItemTableViewCell::countdownFormat() {
+    char format[128];
+    std::snprintf(format, sizeof format, "%%d%s%%02d%s%%02d%s%%02d%s", text(kDayText).c_str(), text(kHourText).c_str(),
+                  text(kMinuteText).c_str(), text(kSecondText).c_str());
+    return format;
+}
+
 void ShopItemTableViewCell::showCountdown(const ItemCfg* item, uint32_t rebated) {
     if (!m_pTimerNode) return;
     bool mayShow = !item->is_hide_cd;
@@ -146,10 +142,7 @@ void ShopItemTableViewCell::showCountdown(const ItemCfg* item, uint32_t rebated)
     }
     m_pTimerNode->setVisible(item->is_purchase);
     if (auto* timer = dynamic_cast<CCTimerLabelTTF*>(m_pTimerNode->getChildByTag(1))) {
-        char format[128];
-        std::snprintf(format, sizeof format, "%%d%s%%02d%s%%02d%s%%02d%s", text(kDayText).c_str(),
-                      text(kHourText).c_str(), text(kMinuteText).c_str(), text(kSecondText).c_str());
-        timer->setFormat(2, format);
+        timer->setFormat(CCTimerLabelTTF::kDaysClock, countdownFormat().c_str());
         timer->setCountdown(remain);
     }
     if (auto* caption = dynamic_cast<CCLabelTTF*>(m_pTimerNode->getChildByTag(2)))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
@@ -26,6 +27,8 @@ public:
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setItem(const ItemCfg* item);
+    // The countdown format of the shop's timers: days, hours, minutes and seconds in words.
+    static std::string countdownFormat();
     void setCellIndex(int index) { m_nCellIndex = index; }
     int getCellIndex() const { return m_nCellIndex; }
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -43,8 +46,14 @@ public:
     engine::CCLabelTTF* getNameLabel() const { return m_pNameLabel; }
     engine::CCLabelTTF* getFragmentCount() const { return m_pLabelFragmentCount; }
 
-private:
+    engine::CCSprite* getAvatarBg() const { return m_pAvatarBg; }
+    engine::CCLabelTTF* getDescLabel() const { return m_pDescLabel; }
+
+protected:
     ShopItemTableViewCell() = default;
+    CCAsynImageLoader* getImageLoader() const { return m_pImageLoader; }
+
+private:
     void showIcon(const ItemCfg* item);
     void showPrices(const ItemCfg* item, uint32_t rebated);
     void showCountdown(const ItemCfg* item, uint32_t rebated);

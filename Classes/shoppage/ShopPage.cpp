@@ -27,6 +27,8 @@
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
 #include "ShopItemTableViewCell.h"
+#include "ShopLotteryPage.h"
+#include "ShopNodeHelpers.h"
 #include "ShopRebateModule.h"
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
@@ -188,16 +190,7 @@ bool ShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberNam
     if (std::strcmp(memberName, "m_pTipsNum") == 0) return bindCCBMember(m_pTipsNum, node, "ShopPage", memberName);
     if (std::strcmp(memberName, "pTmpMenu") == 0) {
         auto* menu = dynamic_cast<CCTableViewMenu*>(node);
-        if (menu && m_pTableView) {
-            float scaleX = 1, scaleY = 1;
-            for (CCNode* n = m_pTableView; n; n = n->getParent()) {
-                scaleX *= n->getScaleX();
-                scaleY *= n->getScaleY();
-            }
-            const CCPoint origin = m_pTableView->convertToWorldSpace(CCPointZero);
-            const CCSize view = m_pTableView->getViewSize();
-            menu->setTouchRect(CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY));
-        }
+        limitMenuToTable(menu, m_pTableView);
         return menu != nullptr;
     }
     return false;
@@ -317,6 +310,7 @@ void ShopPage::onTabItemClick(CCObject* sender) {
     button->selected();
     if (button->getTag() == kTabMenuIndexLottery + 1) {
         post(kGuideStep);
+        showLotteryPanel();
     } else if (CCNode* lottery = m_pRootNode->getChildByTag(kLotteryPanelTag)) {
         lottery->removeFromParentAndCleanup(true);
         CCTextureCache::sharedTextureCache()->removeUnusedTextures();
@@ -328,6 +322,15 @@ void ShopPage::onTabItemClick(CCObject* sender) {
     rebuildList();
     m_pTableView->reloadData();
     slideIn();
+}
+
+void ShopPage::showLotteryPanel() {
+    if (dynamic_cast<ShopLotteryPage*>(m_pRootNode->getChildByTag(kLotteryPanelTag))) return;
+    ShopLotteryPage* lottery = ShopLotteryPage::create();
+    if (!lottery) return;
+    lottery->setAnchorPoint(CCPoint(0.5f, m_pShopContentNode->getAnchorPoint().y));
+    lottery->setPosition(CCPoint(m_pRootNode->getContentSize().width / 2, m_pShopContentNode->getPositionY()));
+    m_pRootNode->addChild(lottery, 0, kLotteryPanelTag);
 }
 
 void ShopPage::createTableView() {

@@ -87,6 +87,7 @@ public:
 private:
     ShopPage() = default;
     void createTableView();
+    void showLotteryPanel();
     void rebuildList();
     void slideIn();
     void refreshSelectedCell();

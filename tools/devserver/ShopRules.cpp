@@ -1,5 +1,6 @@
 // The shop: buying items and sale items with the shop price (gold or money) or with soul, using
-// held items. Prices come from the demo bundle's item tables, so the world and the client agree.
+// held items, the lottery's draws, and the VIP shop's packs and daily gifts. Prices come from the demo bundle's item
+// tables, so the world and the client agree.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -8,8 +9,11 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <array>
+#include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -181,9 +185,174 @@ void useItem(World& world, const Message& message, Replies& replies) {
     world.reply(answer, replies);
 }
 
+// The lottery: slot k (1 to 3) draws free once its moment has come (the bronze slot also needs a
+// free draw left of the day's five), or for its price in gold when forced. A free draw starts the
+// slot's cool-down. Every draw brings a healing potion.
+const uint32_t kLotteryPrices[] = {8, 58, 268};
+const uint32_t kLotteryCooldowns[] = {600, 86400, 172800};
+const uint32_t kLotteryPrize = 5001;
+
+uint32_t drawLottery(World& world, const brel::C2S_LoginRewardBranch& request) {
+    brel::S2C_LoginReward& slots = world.state<brel::S2C_LoginReward>();
+    const uint32_t k = request.id();
+    if (k < 1 || k > 3) return brel::RET_ERROR;
+    while (slots.times_size() < 3) slots.add_times(0);
+    const uint32_t now = uint32_t(std::time(nullptr));
+    if (request.is_force() == 0) {
+        if (slots.times(int(k - 1)) > now || (k == 1 && slots.timer() == 0)) return brel::RET_ERROR;
+        slots.set_times(int(k - 1), now + kLotteryCooldowns[k - 1]);
+        if (k == 1) slots.set_timer(slots.timer() - 1);
+        return brel::RET_OK;
+    }
+    Goods price;
+    price.priceType = kGoldPrice;
+    price.price = kLotteryPrices[k - 1];
+    return pay(*world.state<brel::S2C_GetRole>().mutable_role(), price, 1, kShopPrice);
+}
+
+void loginRewardBranch(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_LoginRewardBranch&>(message);
+    brel::S2C_LoginRewardBranch answer;
+    answer.set_is_force(request.is_force());
+    answer.set_ret(drawLottery(world, request));
+    if (answer.ret() == brel::RET_OK) {
+        giveItem(world, kLotteryPrize, 1, replies);
+        answer.set_item_id(kLotteryPrize);
+        if (request.is_force() != 0) world.reply("S2C_GetRole", replies);
+    }
+    world.reply(answer, replies);
+}
+
+// What the VIP rules need of a row of the VIP tables: its level and its awards (type, value, size).
+struct VipRow {
+    uint32_t vipLevel = 0;
+    uint32_t price = 0;
+    uint32_t maxBuyCount = 1;
+    std::vector<std::array<uint32_t, 3>> awards;
+};
+
+std::map<uint32_t, VipRow> readVipRows(World& world, const char* table) {
+    std::map<uint32_t, VipRow> rows;
+    tinyxml2::XMLDocument document;
+    const std::string file = tableFile(world, table);
+    if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return rows;
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement(); row;
+         row = row->NextSiblingElement()) {
+        VipRow entry;
+        entry.vipLevel = row->UnsignedAttribute("vip_level", row->UnsignedAttribute("id"));
+        entry.price = row->UnsignedAttribute("new_price");
+        entry.maxBuyCount = std::max(1u, row->UnsignedAttribute("max_buy_count"));
+        for (int n = 1; n <= 2; ++n) {
+            const std::string k = std::to_string(n);
+            const uint32_t type = row->UnsignedAttribute(("type_" + k).c_str());
+            if (type != 0)
+                entry.awards.push_back({type, row->UnsignedAttribute(("value_" + k).c_str()),
+                                        row->UnsignedAttribute(("size_" + k).c_str())});
+        }
+        rows[row->UnsignedAttribute("id")] = entry;
+    }
+    return rows;
+}
+
+const VipRow* findVipRow(World& world, const char* table, uint32_t id) {
+    static std::map<std::string, std::map<uint32_t, VipRow>> tables;
+    auto loaded = tables.find(table);
+    if (loaded == tables.end()) loaded = tables.emplace(table, readVipRows(world, table)).first;
+    auto found = loaded->second.find(id);
+    return found == loaded->second.end() ? nullptr : &found->second;
+}
+
+// Hands the gold, money and items of a VIP row to the player and lists them in the reply; the
+// cards and drop packs of the demo rows are not handed out.
+template <class Answer>
+void giveVipAwards(World& world, const VipRow& row, Answer& answer, Replies& replies) {
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    for (const auto& award : row.awards) {
+        if (award[0] == 1) {
+            role.set_presented_gold(role.presented_gold() + award[2]);
+            answer.set_gold(answer.gold() + award[2]);
+        } else if (award[0] == 2) {
+            role.set_unsafe_money(role.unsafe_money() + award[2]);
+            answer.set_money(answer.money() + award[2]);
+        } else if (award[0] == 5) {
+            auto* unit = answer.add_items();
+            unit->set_id(giveItem(world, award[1], award[2], replies));
+            unit->set_size(award[2]);
+        }
+    }
+    world.reply("S2C_GetRole", replies);
+}
+
+bool sameDay(uint64_t one, uint64_t other) {
+    const std::time_t a = std::time_t(one), b = std::time_t(other);
+    std::tm first{}, second{};
+    localtime_r(&a, &first);
+    localtime_r(&b, &second);
+    return first.tm_year == second.tm_year && first.tm_yday == second.tm_yday;
+}
+
+void getVipDailyBox(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_GetVipDailyBox&>(message);
+    brel::S2C_GetVipDailyBox answer;
+    brel::S2C_VipStatus& status = world.state<brel::S2C_VipStatus>();
+    const out_base::Role& role = world.state<brel::S2C_GetRole>().role();
+    const VipRow* row = findVipRow(world, "vip_info.xml", request.box_id());
+    const uint64_t now = uint64_t(std::time(nullptr));
+    if (!row || request.box_id() == 0 || request.box_id() != role.vip()) {
+        answer.set_ret(brel::RET_VIP_LEVEL_NOT_MATCH);
+    } else if (status.daily_gift_reward_time() != 0 && sameDay(status.daily_gift_reward_time(), now)) {
+        answer.set_ret(brel::RET_VIP_AWARD_ALREADY_REWARDED);
+    } else {
+        answer.set_ret(brel::RET_OK);
+        status.set_daily_gift_reward_time(now);
+        giveVipAwards(world, *row, answer, replies);
+        world.reply(status, replies);
+    }
+    world.reply(answer, replies);
+}
+
+out_base::GiftStatisticList::GiftStatistic& boughtCount(brel::S2C_VipStatus& status, uint32_t id) {
+    for (auto& bought : *status.mutable_bought_gifts()->mutable_list())
+        if (bought.id() == id) return bought;
+    auto* fresh = status.mutable_bought_gifts()->add_list();
+    fresh->set_id(id);
+    fresh->set_count(0);
+    return *fresh;
+}
+
+void buyVipBox(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_BuyVipBox&>(message);
+    brel::S2C_BuyVipBox answer;
+    brel::S2C_VipStatus& status = world.state<brel::S2C_VipStatus>();
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const VipRow* row = findVipRow(world, "vip_store_info.xml", request.vip_store_id());
+    if (!row || role.vip() < row->vipLevel) {
+        answer.set_ret(brel::RET_VIP_LEVEL_NOT_MATCH);
+        world.reply(answer, replies);
+        return;
+    }
+    auto& bought = boughtCount(status, request.vip_store_id());
+    Goods price;
+    price.priceType = kGoldPrice;
+    price.price = row->price;
+    if (bought.count() >= row->maxBuyCount)
+        answer.set_ret(brel::RET_VIP_STORE_ALREADY_BOUGHT);
+    else
+        answer.set_ret(pay(role, price, 1, kShopPrice));
+    if (answer.ret() == brel::RET_OK) {
+        bought.set_count(bought.count() + 1);
+        world.reply(status, replies);
+        giveVipAwards(world, *row, answer, replies);
+    }
+    world.reply(answer, replies);
+}
+
 }  // namespace
 
 void addShopRules(World& world) {
+    world.addRule("C2S_BuyVipBox", buyVipBox);
+    world.addRule("C2S_GetVipDailyBox", getVipDailyBox);
+    world.addRule("C2S_LoginRewardBranch", loginRewardBranch);
     world.addRule("C2S_PurchaseItem", purchaseItem);
     world.addRule("C2S_PurchaseSaleItem", purchaseSaleItem);
     world.addRule("C2S_UseItem", useItem);

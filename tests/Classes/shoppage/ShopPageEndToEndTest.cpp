@@ -1,30 +1,33 @@
 // The shop as a player reaches it: from the home page through the main menu's shop button, its
 // tabs, a purchase through the buy dialog that the demo world answers, the gold shortage dialog of a
-// purchase the player cannot afford, the recharge dialog behind it and the VIP page it leads to.
+// purchase the player cannot afford, the recharge dialog behind it with its rules and the VIP page it
+// leads to; the lottery tab's draws; the first-charge offer.
 #include <gtest/gtest.h>
 
 #include "BuyItemPage.h"
+#include "ChargeRuleDialog.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
+#include "FirstChargeDialog.h"
+#include "ItemTipDialog.h"
 #include "MainMenu.h"
 #include "LoadingPage.h"
 #include "RechargeDialog.h"
 #include "SceneManager.h"
 #include "ShopItemTableViewCell.h"
+#include "ShopLotteryPage.h"
 #include "ShopPage.h"
-#include "SimpleAudioEngine.h"
-#include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageFixture.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
+#include "tools/CCTimerLabelTTF.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,58 +44,15 @@ const int kShopButtonTag = 6;
 // The demo player's gold for this test: two healing potions (10 each) and not one energy potion (20).
 const uint32_t kGold = 25;
 
-// The first node under the root, depth first, that matches.
-template <class Node>
-Node* findUnder(CCNode* root, const std::function<bool(Node*)>& match) {
-    if (!root) return nullptr;
-    if (auto* typed = dynamic_cast<Node*>(root))
-        if (match(typed)) return typed;
-    CCArray* children = root->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i)
-        if (Node* found = findUnder<Node>(static_cast<CCNode*>(children->objectAtIndex(i)), match)) return found;
-    return nullptr;
-}
-
-template <class Node>
-Node* findInScene(UIDriver& driver) {
-    return findUnder<Node>(driver.runningScene(), [](Node* node) { return node->getParent() != nullptr; });
-}
-
-class ShopPageEndToEndTest : public ::testing::Test {
+class ShopPageEndToEndTest : public testsupport::HomePageFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        out_base::Role& role = *world.world().state<brel::S2C_GetRole>().mutable_role();
+    void prepareWorld(devserver::World& demo) override {
+        out_base::Role& role = *demo.state<brel::S2C_GetRole>().mutable_role();
         role.set_purchased_gold(kGold);
         role.set_presented_gold(0);
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        // The start-up notice's alert is answered, so touches reach the game.
-        while (UIAlertView* alert = driver.visibleAlert())
-            ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front())) << driver.lastError();
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
     }
 
-    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
-    bool tapAndAwait(CCNode* node, const std::function<bool()>& condition, const std::string& awaited) {
-        if (!driver.tap(node)) return false;
-        return driver.stepUntil(condition, awaited);
-    }
-    std::vector<uint32_t> received() {
-        std::vector<uint32_t> ids;
-        for (const devserver::Frame& frame : world.server().game().received()) ids.push_back(frame.command);
-        return ids;
-    }
-    bool receivedOne(uint32_t command) {
-        const std::vector<uint32_t> ids = received();
-        return std::find(ids.begin(), ids.end(), command) != ids.end();
-    }
-    ShopPage* shop() { return findInScene<ShopPage>(driver); }
+    ShopPage* shop() { return findInScene<ShopPage>(); }
     ShopItemTableViewCell* row(unsigned index) {
         ShopPage* page = shop();
         return page ? dynamic_cast<ShopItemTableViewCell*>(page->getTableView()->cellAtIndex(index)) : nullptr;
@@ -107,24 +67,19 @@ protected:
     CCNode* dialogMember(CCDialog* dialog, const char* name) {
         return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
     }
-    void shoot(const std::string& name) {
-        const std::string shot = home.file("shots/" + name);
-        ASSERT_TRUE(driver.saveFrame(shot)) << driver.lastError();
-        EXPECT_TRUE(std::filesystem::exists(shot));
+    // Through the main menu's shop button to the shop.
+    void openShop() {
+        CCNode* shopButton = findUnder<CCMenuItem>(findInScene<MainMenu>(),
+                                                   [](CCMenuItem* item) { return item->getTag() == kShopButtonTag; });
+        ASSERT_NE(nullptr, shopButton);
+        ASSERT_TRUE(tapAndAwait(
+            shopButton, [&] { return scene() == "salespage" && shop(); }, "the shop"))
+            << driver.lastError();
     }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndVip) {
-    CCNode* shopButton = findUnder<CCMenuItem>(findInScene<MainMenu>(driver),
-                                               [](CCMenuItem* item) { return item->getTag() == kShopButtonTag; });
-    ASSERT_NE(nullptr, shopButton);
-    ASSERT_TRUE(tapAndAwait(
-        shopButton, [&] { return scene() == "salespage" && shop(); }, "the shop"))
-        << driver.lastError();
+    openShop();
 
     // The box tab lists the sale items of tag 2, the gift tab those of tag 1.
     ASSERT_TRUE(driver.stepUntil([&] { return settled(row(0)); }, "the box rows")) << driver.lastError();
@@ -149,9 +104,9 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
 
     // Two healing potions through the buy dialog: the world takes 20 gold and hands the potions.
     ASSERT_TRUE(tapAndAwait(
-        row(0)->getBuyBtn(), [&] { return findInScene<BuyItemPage>(driver) != nullptr; }, "the buy dialog"))
+        row(0)->getBuyBtn(), [&] { return findInScene<BuyItemPage>() != nullptr; }, "the buy dialog"))
         << driver.lastError();
-    BuyItemPage* buy = findInScene<BuyItemPage>(driver);
+    BuyItemPage* buy = findInScene<BuyItemPage>();
     EXPECT_EQ(10u, buy->getUnitPrice());
     EXPECT_EQ(2, buy->getMaxAmount());  // 25 gold: two potions
     EXPECT_EQ(1, buy->getAmount());
@@ -172,7 +127,7 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
     ASSERT_TRUE(driver.stepUntil([&] { return DataManager::getInstance()->getRoleInfo().purchased_gold == 5; },
                                  "the gold the world left"))
         << driver.lastError();
-    EXPECT_EQ(nullptr, findInScene<BuyItemPage>(driver));
+    EXPECT_EQ(nullptr, findInScene<BuyItemPage>());
 
     // The reply's notification tips the purchase and takes the loading page away.
     ASSERT_TRUE(
@@ -182,19 +137,19 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
 
     // An energy potion costs 20: the gold shortage dialog instead of the buy dialog.
     ASSERT_TRUE(tapAndAwait(
-        row(1)->getBuyBtn(), [&] { return findInScene<ComPurchaseDialog>(driver) != nullptr; }, "the shortage dialog"))
+        row(1)->getBuyBtn(), [&] { return findInScene<ComPurchaseDialog>() != nullptr; }, "the shortage dialog"))
         << driver.lastError();
-    ComPurchaseDialog* shortage = findInScene<ComPurchaseDialog>(driver);
+    ComPurchaseDialog* shortage = findInScene<ComPurchaseDialog>();
     EXPECT_EQ(4, shortage->getType());
-    EXPECT_EQ(nullptr, findInScene<BuyItemPage>(driver));
+    EXPECT_EQ(nullptr, findInScene<BuyItemPage>());
     shoot("shop_gold_shortage.png");
 
     // Its purchase button opens the recharge dialog with the offers of the first store.
     ASSERT_TRUE(tapAndAwait(
-        dialogMember(shortage, "m_pPurchaseBtn"), [&] { return findInScene<RechargeDialog>(driver) != nullptr; },
+        dialogMember(shortage, "m_pPurchaseBtn"), [&] { return findInScene<RechargeDialog>() != nullptr; },
         "the recharge dialog"))
         << driver.lastError();
-    RechargeDialog* recharge = findInScene<RechargeDialog>(driver);
+    RechargeDialog* recharge = findInScene<RechargeDialog>();
     ASSERT_EQ(3u, recharge->getRechargeList()->count());
     CCLabelTTF* price = nullptr;
     ASSERT_TRUE(driver.stepUntil(
@@ -227,6 +182,170 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(driver.findByMember("gold")) == "5"; },
                                  "the gold on the bar"))
+        << driver.lastError();
+}
+
+// The lottery with 58 gold: enough for the bronze and the silver draw, not for the gold one.
+class ShopLotteryEndToEndTest : public ShopPageEndToEndTest {
+protected:
+    static constexpr uint32_t kLotteryGold = 58;
+    void prepareWorld(devserver::World& demo) override {
+        out_base::Role& role = *demo.state<brel::S2C_GetRole>().mutable_role();
+        role.set_purchased_gold(kLotteryGold);
+        role.set_presented_gold(0);
+    }
+    ShopLotteryPage* lottery() { return findInScene<ShopLotteryPage>(); }
+    CCMenuItem* drawButton(int k) {
+        return findUnder<CCMenuItem>(lottery(), [k](CCMenuItem* item) { return item->getTag() == k; });
+    }
+    CCNode* slotChild(int k, int tag) { return lottery()->getSlot(k)->getChildByTag(tag); }
+    bool settledLottery() { return lottery() && !LoadingPage::getInstance()->isShown(); }
+};
+
+TEST_F(ShopLotteryEndToEndTest, ThePlayerDrawsFreeThenForGoldThenRunsShort) {
+    openShop();
+    ASSERT_TRUE(tapAndAwait(
+        shop()->getTabButton(ShopPage::kTabMenuIndexLottery),
+        [&] { return receivedOne(brel::ID_C2S_LoginReward) && settledLottery() && lottery()->getTimer() == 3; },
+        "the lottery's slots"))
+        << driver.lastError();
+    EXPECT_EQ(0u, shop()->getItemList()->count());
+    // Every slot is free: its label shows, its countdown and cover do not; the bronze slot counts the
+    // day's free draws; the third slot's status is 0.
+    EXPECT_EQ("Free draws 3/5", UIDriver::labelText(slotChild(1, 6)));
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(slotChild(k, 6)->isVisible());
+        EXPECT_FALSE(slotChild(k, 3)->isVisible());
+        EXPECT_FALSE(slotChild(k, 4)->isVisible());
+        EXPECT_EQ(k == 3, slotChild(k, 8)->isVisible());
+    }
+    // 58 gold: the hints of the bronze (8) and silver (58) slots pulse, the gold slot's (268) is hidden.
+    EXPECT_TRUE(slotChild(1, 9)->isVisible());
+    EXPECT_TRUE(slotChild(2, 9)->isVisible());
+    EXPECT_NE(nullptr, slotChild(2, 9)->getActionByTag(1));
+    EXPECT_FALSE(slotChild(3, 9)->isVisible());
+    shoot("shop_lottery.png");
+
+    // A free silver draw: the world hands a potion and starts the slot's day of cool-down.
+    ASSERT_TRUE(tapAndAwait(
+        drawButton(2),
+        [&] {
+            return settledLottery() && lottery()->getCooldown(2) > 0 && receivedCount(brel::ID_C2S_LoginReward) >= 2;
+        },
+        "the silver slot cooling down"))
+        << driver.lastError();
+    EXPECT_EQ(1u, receivedCount(brel::ID_C2S_LoginRewardBranch));
+    EXPECT_EQ(1, DataManager::getInstance()->getItemCountByInfoId(5001));
+    EXPECT_TRUE(slotChild(2, 3)->isVisible());
+    EXPECT_TRUE(slotChild(2, 4)->isVisible());
+    EXPECT_FALSE(slotChild(2, 6)->isVisible());
+    EXPECT_GT(dynamic_cast<CCTimerLabelTTF*>(slotChild(2, 3))->getRemaining(), 86000);
+
+    // Cooling down, the silver slot draws for its 58 gold.
+    ASSERT_TRUE(tapAndAwait(
+        drawButton(2),
+        [&] {
+            return DataManager::getInstance()->getRoleInfo().purchased_gold == 0 &&
+                   DataManager::getInstance()->getItemCountByInfoId(5001) == 2 && settledLottery();
+        },
+        "the paid draw"))
+        << driver.lastError();
+    EXPECT_EQ(2u, receivedCount(brel::ID_C2S_LoginRewardBranch));
+    // No gold left: the next paid draw opens the gold shortage dialog and sends nothing.
+    ASSERT_TRUE(tapAndAwait(
+        drawButton(2), [&] { return findInScene<ComPurchaseDialog>() != nullptr; }, "the shortage dialog"))
+        << driver.lastError();
+    EXPECT_EQ(4, findInScene<ComPurchaseDialog>()->getType());
+    EXPECT_EQ(2u, receivedCount(brel::ID_C2S_LoginRewardBranch));
+    shoot("shop_lottery_shortage.png");
+    findInScene<ComPurchaseDialog>()->removeFromParentAndCleanup(true);
+
+    // Another tab takes the panel away.
+    ASSERT_TRUE(tapAndAwait(
+        shop()->getTabButton(ShopPage::kTabMenuIndexItem), [&] { return lottery() == nullptr; }, "the item tab"))
+        << driver.lastError();
+}
+
+TEST_F(ShopPageEndToEndTest, TheRechargeRulesOpenFromTheRechargeDialog) {
+    openShop();
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMember("m_pChargeBtn"), [&] { return findInScene<RechargeDialog>() != nullptr; },
+        "the recharge dialog"))
+        << driver.lastError();
+    RechargeDialog* recharge = findInScene<RechargeDialog>();
+    ASSERT_TRUE(tapAndAwait(
+        dialogMember(recharge, "m_pRuleBtn"), [&] { return findInScene<ChargeRuleDialog>() != nullptr; },
+        "the recharge rules"))
+        << driver.lastError();
+    ChargeRuleDialog* rules = findInScene<ChargeRuleDialog>();
+    EXPECT_EQ(recharge, rules->getParent());
+    EXPECT_NE(nullptr, findUnder<CCLabelTTF>(rules, [](CCLabelTTF* label) {
+                  return UIDriver::labelText(label).find("Every gold bought counts towards the VIP level.") !=
+                         std::string::npos;
+              }));
+    shoot("charge_rules.png");
+    ASSERT_TRUE(tapAndAwait(
+        dialogMember(rules, "m_pCloseBtn"), [&] { return findInScene<ChargeRuleDialog>() == nullptr; },
+        "the rules closed"))
+        << driver.lastError();
+    EXPECT_NE(nullptr, findInScene<RechargeDialog>());
+}
+
+// The first-charge offer as the activity hub opens it over the running scene.
+class FirstChargeDialogEndToEndTest : public ShopPageEndToEndTest {
+protected:
+    FirstChargeDialog* open() {
+        FirstChargeDialog* dialog = FirstChargeDialog::createWithCCBI(FirstChargeDialog::layoutFile());
+        if (!dialog || !dialog->setupDialog()) return nullptr;
+        SceneManager::getInstance()->addChild(dialog, 100, -1);
+        return dialog;
+    }
+    // The dialog's buttons in the layout's order: recharge, VIP, close.
+    static CCMenuItem* button(FirstChargeDialog* dialog, unsigned index) {
+        CCMenu* menu = findUnder<CCMenu>(dialog->getRootNode(), [](CCMenu*) { return true; });
+        return menu ? dynamic_cast<CCMenuItem*>(menu->getChildren()->objectAtIndex(index)) : nullptr;
+    }
+};
+
+TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeAndVip) {
+    FirstChargeDialog* dialog = open();
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(driver.step(2));
+    // The four rewards of the first-charge activity: the fourth is empty ("0") and shows nothing.
+    EXPECT_EQ("100 Gold", UIDriver::labelText(dialog->getCellLabel(1)));
+    EXPECT_EQ("Healing Potion", UIDriver::labelText(dialog->getCellLabel(2)));
+    EXPECT_EQ("Arthur", UIDriver::labelText(dialog->getCellLabel(3)));
+    EXPECT_EQ("", UIDriver::labelText(dialog->getCellLabel(4)));
+    EXPECT_NE(nullptr, dialog->getCell(1)->getChildByTag(1001));
+    EXPECT_EQ(nullptr, dialog->getCell(4)->getChildByTag(1001));
+    EXPECT_NE(nullptr, dialog->getCell(2)->getChildByTag(1001)->getChildByTag(1000));
+    shoot("first_charge_dialog.png");
+
+    // A touch on the item drop opens its item tip; one on the gold reward is claimed and opens nothing.
+    ASSERT_TRUE(tapAndAwait(
+        dialog->getCell(2), [&] { return findInScene<ItemTipDialog>() != nullptr; }, "the item tip"))
+        << driver.lastError();
+    EXPECT_EQ(2, dialog->getTouchedReward());
+    findInScene<ItemTipDialog>()->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(driver.tap(dialog->getCell(1))) << driver.lastError();
+    ASSERT_TRUE(driver.step(2));
+    EXPECT_EQ(1, dialog->getTouchedReward());
+    EXPECT_EQ(nullptr, findInScene<ItemTipDialog>());
+
+    // The recharge button closes the offer and opens the recharge dialog.
+    ASSERT_TRUE(tapAndAwait(
+        button(dialog, 0),
+        [&] { return findInScene<FirstChargeDialog>() == nullptr && findInScene<RechargeDialog>() != nullptr; },
+        "the recharge dialog"))
+        << driver.lastError();
+    findInScene<RechargeDialog>()->removeFromParentAndCleanup(true);
+
+    // Opened again, its VIP button switches to the VIP page.
+    dialog = open();
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(tapAndAwait(
+        button(dialog, 1), [&] { return scene() == "vip_main_page"; }, "the VIP page"))
         << driver.lastError();
 }
 

@@ -1,0 +1,84 @@
+#include "CostRankDialog.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "CostRankDataManager.h"
+#include "CostRankItem.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SenderWrapper.h"
+#include "ShopNodeHelpers.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCTableViewExt.h"
+
+using namespace engine;
+
+namespace {
+const int kCostRankingChanged = 1420;
+const CCSize kCellSize(574, 49);
+}  // namespace
+
+CostRankDialog* CostRankDialog::createWithCCBI(const char* file) {
+    CostRankDialog* dialog = new CostRankDialog;
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+CostRankDialog::~CostRankDialog() {
+    CC_SAFE_RELEASE(m_pTableViewExt);
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile("ui_cost_rank.plist");
+}
+
+bool CostRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName || std::strcmp(memberName, "m_pTableViewExt") != 0) return false;
+    auto* table = dynamic_cast<CCTableViewExt*>(node);
+    assert(table && "m_pTableViewExt");
+    CC_SAFE_RETAIN(table);
+    CC_SAFE_RELEASE(m_pTableViewExt);
+    m_pTableViewExt = table;
+    return true;
+}
+
+bool CostRankDialog::setupTableView() {
+    if (!m_pTableViewExt) return false;
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    m_pTableViewExt->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
+    return true;
+}
+
+void CostRankDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    SenderWrapper::getInstance()->sendCostSortList();
+    showRequestLoading();
+}
+
+void CostRankDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void CostRankDialog::onNotification(NotificationMsg* message) {
+    if (message->id != kCostRankingChanged || !m_pTableViewExt) return;
+    m_pTableViewExt->m_uRowCount = unsigned(CostRankDataManager::getInstance()->getCount());
+    m_pTableViewExt->reloadData();
+}
+
+SEL_MenuHandler CostRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
+        return menu_selector(CostRankDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void CostRankDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+
+CCTableViewItem* CostRankDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
+    return CostRankItem::createWithCCBI(CostRankItem::layoutFile());
+}

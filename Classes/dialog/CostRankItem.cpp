@@ -1,0 +1,104 @@
+#include "CostRankItem.h"
+
+#include <cassert>
+#include <string>
+
+#include "CostRankDataManager.h"
+#include "CostRankRoleInfo.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCLabelAtlasExt.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kTopFrames[] = {"beauty_rank_top1.png", "beauty_rank_top2.png", "beauty_rank_top3.png"};
+const char* const kDigits = "mainresource/beauty/beauty_rank_num.png.mine";
+
+template <typename Node>
+void bind(Node*& member, CCNode* node, const char* name) {
+    auto* typed = dynamic_cast<Node*>(node);
+    assert(typed && name);
+    (void)name;
+    CC_SAFE_RETAIN(typed);
+    CC_SAFE_RELEASE(member);
+    member = typed;
+}
+
+}  // namespace
+
+CostRankItem* CostRankItem::createWithCCBI(const char* file) {
+    CostRankItem* item = new CostRankItem;
+    if (!item->initWithCCBI(file)) {
+        item->release();
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+CostRankItem::~CostRankItem() {
+    CCObject* members[] = {m_pLabelName, m_pSpriteRank, m_pLabelLevel, m_pLabelGold, m_pSpriteBG};
+    for (CCObject* member : members) CC_SAFE_RELEASE(member);
+}
+
+bool CostRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pLabelName")
+        bind(m_pLabelName, node, "m_pLabelName");
+    else if (name == "m_pSpriteRank")
+        bind(m_pSpriteRank, node, "m_pSpriteRank");
+    else if (name == "m_pLabelLevel")
+        bind(m_pLabelLevel, node, "m_pLabelLevel");
+    else if (name == "m_pLabelGold")
+        bind(m_pLabelGold, node, "m_pLabelGold");
+    else if (name == "m_pSpriteBG")
+        bind(m_pSpriteBG, node, "m_pSpriteBG");
+    else
+        return false;
+    return true;
+}
+
+void CostRankItem::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    const CostRankDataManager::Entry record = CostRankDataManager::getInstance()->getItem(index);
+    if (m_pSpriteBG) m_pSpriteBG->setVisible(index % 2 == 0);
+    if (!record) return;
+    if (m_pLabelName) m_pLabelName->setString(record->getName().c_str());
+    if (m_pLabelLevel) m_pLabelLevel->setString(std::to_string(record->getLevel()).c_str());
+    if (m_pLabelGold) m_pLabelGold->setString(std::to_string(record->getCostGold()).c_str());
+    setRank(record->getRank());
+}
+
+void CostRankItem::setRank(uint32_t rank) {
+    if (!m_pSpriteRank) return;
+    m_pSpriteRank->setVisible(true);
+    if (!m_pRankNumber && m_pSpriteRank->getParent()) {
+        m_pRankNumber = CCSprite::create();
+        m_pRankNumber->setPosition(m_pSpriteRank->getPosition() + CCPoint(-20, 0));
+        m_pSpriteRank->getParent()->addChild(m_pRankNumber);
+    }
+    if (m_pRankNumber) m_pRankNumber->setVisible(false);
+    if (rank >= 1 && rank <= 3) {
+        m_pSpriteRank->initWithSpriteFrameName(kTopFrames[rank - 1]);
+        return;
+    }
+    if (!m_pRankNumber) return;
+    m_pRankNumber->setVisible(true);
+    m_pRankNumber->removeAllChildrenWithCleanup(true);
+    CCLabelAtlasExt* digits = CCLabelAtlasExt::create(std::to_string(rank).c_str(), kDigits, '0', 10);
+    const float width = digits ? digits->getContentSize().width : 0;
+    if (digits) {
+        digits->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        digits->setPosition(CCPointZero);
+        m_pRankNumber->addChild(digits);
+    }
+    CCSprite* th = CCSprite::createWithSpriteFrameName("beauty_rank_th.png");
+    if (th) {
+        th->setPosition(CCPoint(rank <= 9 ? width + 5 : width - 5, 0));
+        m_pRankNumber->addChild(th);
+    }
+    m_pSpriteRank->setVisible(false);
+}

@@ -1,0 +1,176 @@
+#include "FirstChargeDialog.h"
+
+#include <cassert>
+#include <string>
+#include <vector>
+
+#include "ActivityConfigTable.h"
+#include "CardAttributeUnit.h"
+#include "ConfigDataManager.h"
+#include "DropInfoData.h"
+#include "ItemTipDialog.h"
+#include "Payloads.h"
+#include "RechargeDialog.h"
+#include "ShopNodeHelpers.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCCustomUtils.h"
+#include "touch_dispatcher/CCTouch.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kPicture = "mainresource/first_charge/beauty.png";
+const int kFirstChargeType = 1;
+const int kRewardCount = 4;
+const int kDropAward = 4;
+const int kIconTag = 1001;
+const int kFrameTag = 1000;
+const int kOpenVipPage = 1406;
+const int kHeroDrop = 17;
+const int kEquipmentDrop = 18;
+const int kItemDrop = 19;
+
+const ActivityAwardInfo* rewardOf(int i) {
+    const std::vector<ActivityCfgData*> rows =
+        ActivityConfigTable::getInstance()->getActivityCfgsByType(kFirstChargeType);
+    if (rows.empty() || i < 0 || size_t(i) >= rows.front()->awards.size()) return nullptr;
+    return rows.front()->awards[size_t(i)];
+}
+
+bool shown(const ActivityAwardInfo* reward) { return reward && reward->summary != "0"; }
+
+}  // namespace
+
+FirstChargeDialog::FirstChargeDialog() { m_pImageLoader = new CCAsynImageLoader; }
+
+FirstChargeDialog* FirstChargeDialog::createWithCCBI(const char* file) {
+    FirstChargeDialog* dialog = new FirstChargeDialog;
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+FirstChargeDialog::~FirstChargeDialog() {
+    for (int i = 0; i < kCellCount; ++i) {
+        CC_SAFE_RELEASE(m_pCellList[i]);
+        CC_SAFE_RELEASE(m_pLabelList[i]);
+    }
+    CC_SAFE_RELEASE(m_pImageLoader);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_charge.plist");
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_effect2.plist");
+}
+
+bool FirstChargeDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    for (int i = 0; i < kCellCount; ++i) {
+        if (name == "m_pLabelCell" + std::to_string(i + 1)) {
+            auto* label = dynamic_cast<CCLabelTTF*>(node);
+            assert(label && "this->m_pLabelList[i]");
+            CC_SAFE_RETAIN(label);
+            CC_SAFE_RELEASE(m_pLabelList[i]);
+            m_pLabelList[i] = label;
+            return true;
+        }
+        if (name == "m_pCell" + std::to_string(i + 1)) {
+            auto* cell = dynamic_cast<CCSprite*>(node);
+            assert(cell && "this->m_pCellList[i]");
+            CC_SAFE_RETAIN(cell);
+            CC_SAFE_RELEASE(m_pCellList[i]);
+            m_pCellList[i] = cell;
+            return true;
+        }
+    }
+    return false;
+}
+
+SEL_MenuHandler FirstChargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickGotoChargeBtn") return menu_selector(FirstChargeDialog::onClickGotoChargeBtn);
+    if (selector == "onClickCloseBtn") return menu_selector(FirstChargeDialog::onClickCloseBtn);
+    if (selector == "onClickViewVIP") return menu_selector(FirstChargeDialog::onClickViewVIP);
+    return nullptr;
+}
+
+bool FirstChargeDialog::setupDialog() {
+    setTouchMode(kCCTouchesOneByOne);
+    if (m_pCellList[0]) m_pImageLoader->loadImage(kPicture, m_pCellList[0], true, nullptr, nullptr);
+    if (ActivityConfigTable::getInstance()->getActivityCfgsByType(kFirstChargeType).empty()) return true;
+    for (int i = 0; i < kRewardCount; ++i) {
+        const ActivityAwardInfo* reward = rewardOf(i);
+        CCSprite* cell = m_pCellList[i + 1];
+        CCLabelTTF* label = m_pLabelList[i + 1];
+        if (shown(reward)) {
+            if (label) label->setString(reward->summary.c_str());
+            if (cell) setAwardIcon(reward->icon, cell);
+        } else {
+            if (label) label->setString("");
+            if (cell) cell->cleanup();
+        }
+    }
+    return true;
+}
+
+void FirstChargeDialog::setAwardIcon(const std::string& iconPath, CCSprite* reward) {
+    CCSprite* icon = childSpriteOf(reward, kIconTag, true);
+    CCSprite* frame = childSpriteOf(icon, kFrameTag, false);
+    frame->initWithSpriteFrameName(CardAttributeUnit::getSmallCardBgByStar(3).c_str());
+    const CCSize size = frame->getContentSize();
+    frame->setPosition(CCPoint(size.width / 2, size.height / 2));
+    m_pImageLoader->loadImage(iconPath, icon, true, nullptr, nullptr);
+}
+
+bool FirstChargeDialog::ccTouchBegan(CCTouch* touch, CCEvent*) {
+    m_nTouchedReward = -1;
+    if (!m_pCellList[1] || !m_pCellList[1]->getParent()) return false;
+    const CCPoint point = m_pCellList[1]->getParent()->convertToNodeSpace(touch->getLocation());
+    for (int k = 1; k <= kRewardCount; ++k) {
+        if (m_pCellList[k] && m_pCellList[k]->boundingBox().containsPoint(point)) {
+            m_nTouchedReward = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FirstChargeDialog::ccTouchEnded(CCTouch*, CCEvent*) {
+    if (m_nTouchedReward != -1) openRewardInformation(m_nTouchedReward);
+}
+
+void FirstChargeDialog::openRewardInformation(int reward) {
+    const ActivityAwardInfo* award = rewardOf(reward - 1);
+    if (!shown(award) || award->award_type != kDropAward) return;
+    const DropInfoData::DropData* drop = DropInfoData::getInstance()->getDropData(award->award_value);
+    if (!drop) return;
+    switch (drop->type_1) {
+        case kItemDrop:
+            if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(drop->value_1))
+                ItemTipDialog::show(item);
+            return;
+        case kHeroDrop:
+        case kEquipmentDrop:
+            // The card information dialogs are not in this build.
+            CCLog("FirstChargeDialog: no card information dialog for drop %d", award->award_value);
+            return;
+        default:
+            CCLog("error not support type!!!!!!!!!!!!!!!!!!!!!!!!!");
+            return;
+    }
+}
+
+void FirstChargeDialog::onClickGotoChargeBtn(CCObject*) {
+    removeFromParentAndCleanup(true);
+    RechargeDialog::showDialog();
+}
+
+void FirstChargeDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+
+void FirstChargeDialog::onClickViewVIP(CCObject*) { Payloads::post(kOpenVipPage); }

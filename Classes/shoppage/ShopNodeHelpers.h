@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class CCNode;
+class CCSprite;
+namespace extension {
+class CCTableView;
+}
+}  // namespace engine
+class CCTableViewMenu;
+
+// What the shop, VIP and recharge screens share in filling their nodes.
+
+// The parent's child with the tag when it is a sprite; otherwise a new empty sprite added with the
+// tag at z-order -1, at the parent's centre when asked.
+engine::CCSprite* childSpriteOf(engine::CCNode* parent, int tag, bool centred);
+
+// Limits a row menu's touches to the table's rectangle on screen: its origin in world space, its
+// view size scaled by the table's and all its ancestors' scales.
+void limitMenuToTable(CCTableViewMenu* menu, engine::extension::CCTableView* table);
+
+// The shared loading page, for the 15 seconds a request may take, and hidden again.
+void showRequestLoading();
+void hideRequestLoading();

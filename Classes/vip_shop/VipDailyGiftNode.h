@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+#include "VipSlideContentNode.h"
+
+// The VIP page's daily-gift tab: each level's daily gift, one page a level, and the button that
+// takes today's gift of the player's own level.
+class VipDailyGiftNode : public VipSlideContentNode {
+public:
+    static VipDailyGiftNode* create();
+    ~VipDailyGiftNode() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+
+    // The gift of level row rowId may be taken now: it is the player's level and the last gift
+    // was taken on another local day.
+    static bool canTakeGift(uint32_t rowId, int vip, time_t now, time_t last);
+
+    engine::CCMenuItem* getAwardBtn() const { return m_pGetAwardBtn; }
+    void onClickGetAward(engine::CCObject* sender);
+
+protected:
+    engine::CCNode* loadContent() override;
+    engine::CCArray* createPages() override;
+    void onPageShown(int index) override;
+    void onSlideShowPageChanged(int index) override;
+
+private:
+    VipDailyGiftNode() = default;
+
+    engine::CCMenuItem* m_pGetAwardBtn = nullptr;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class CCAsynImageLoader;
+namespace engine {
+class CCMenuItem;
+class CCScene;
+}  // namespace engine
+
+// The VIP shop: gift packs for VIP players under two tabs, the packs always offered and those of
+// the sale window; a purchase needs the pack's VIP level and shows the rewards it brought.
+class VipShopPage : public engine::CCLayer,
+                    public engine::extension::CCTableViewDataSource,
+                    public engine::extension::CCTableViewDelegate,
+                    public engine::extension::CCBMemberVariableAssigner,
+                    public engine::extension::CCBSelectorResolver,
+                    public ObserverProtocol {
+public:
+    static VipShopPage* create();
+    static engine::CCScene* scene();
+    ~VipShopPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
+    void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
+    void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+
+    // The sale window is open at that moment: each bound that is not 0 holds.
+    static bool isSaleWindowOpen(uint64_t now, uint64_t start, uint64_t end);
+
+    int getCurrentTab() const { return m_nCurrentTab; }
+    int getSelectedIndex() const { return m_nSelectedIndex; }
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    engine::CCMenuItem* getTabButton(int tab) const { return m_pTabBtns[tab - 1]; }
+
+    void onTabItemClick(engine::CCObject* sender);
+    void onClickBack(engine::CCObject* sender);
+    void onCellBuyBtnClick(engine::CCObject* sender);
+
+private:
+    VipShopPage() = default;
+    void createTableView();
+    void onBuyResult(engine::CCObject* first, engine::CCObject* second);
+    void refreshSelectedCell();
+
+    int m_nCurrentTab = 1;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    engine::CCNode* m_pVipShopContentNode = nullptr;
+    engine::CCMenuItem* m_pTabBtns[2] = {};
+    engine::CCSize m_cellSize;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+    int m_nSelectedIndex = 0;
+};

@@ -1,0 +1,86 @@
+#include "VipSlideContentNode.h"
+
+#include <string>
+
+#include "DataManager.h"
+#include "VipModel.h"
+#include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCSlideShowNode.h"
+
+using namespace engine;
+
+VipSlideContentNode::~VipSlideContentNode() {
+    CCObject* members[] = {m_pContent, m_pTitle, m_pPages, m_pLeftBtn, m_pRightBtn};
+    for (CCObject* member : members) CC_SAFE_RELEASE(member);
+}
+
+CCArray* VipSlideContentNode::levelRows() {
+    CCArray* rows = CCArray::create();
+    VipModel* model = VipModel::getInstance();
+    for (uint32_t id = 1; VipModel::VipCfg* row = model->getVipCfg(id); ++id) rows->addObject(row);
+    return rows;
+}
+
+bool VipSlideContentNode::init() {
+    if (!CCNode::init()) return false;
+    CCNode* root = loadContent();
+    if (!root) return false;
+    addChild(root);
+    onSlideShowPageChanged(0);
+    if (m_pContent) {
+        m_pPages = createPages();
+        if (m_pPages) {
+            m_pPages->retain();
+            m_pContent->setPages(m_pPages);
+        }
+        m_pContent->setDelegate(this);
+        const int vip = DataManager::getInstance()->getRoleInfo().vip;
+        m_pContent->scrollToPage(vip > 0 ? vip - 1 : 0);
+    }
+    return true;
+}
+
+bool VipSlideContentNode::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    const char* owner = "VipSlideContentNode";
+    if (name == "m_pContent") return bindCCBMember(m_pContent, node, owner, memberName);
+    if (name == "m_pTitle") return bindCCBMember(m_pTitle, node, owner, memberName);
+    if (name == "m_pLeftBtn") return bindCCBMember(m_pLeftBtn, node, owner, memberName);
+    if (name == "m_pRightBtn") return bindCCBMember(m_pRightBtn, node, owner, memberName);
+    return false;
+}
+
+SEL_MenuHandler VipSlideContentNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickLeft") return menu_selector(VipSlideContentNode::onClickLeft);
+    if (selector == "onClickRight") return menu_selector(VipSlideContentNode::onClickRight);
+    return nullptr;
+}
+
+void VipSlideContentNode::onSlideShowPageChanged(int index) {
+    m_nPageIndex = index;
+    onPageShown(index);
+    setArrowsEnabled(true);
+}
+
+void VipSlideContentNode::setArrowsEnabled(bool enabled) {
+    if (m_pLeftBtn) m_pLeftBtn->setEnabled(enabled);
+    if (m_pRightBtn) m_pRightBtn->setEnabled(enabled);
+}
+
+void VipSlideContentNode::onClickLeft(CCObject*) {
+    if (!m_pContent || m_nPageIndex < 1) return;
+    m_pContent->prevPage();
+    setArrowsEnabled(false);
+}
+
+void VipSlideContentNode::onClickRight(CCObject*) {
+    if (!m_pContent || m_nPageIndex >= m_pContent->getPageCount() - 1) return;
+    m_pContent->nextPage();
+    setArrowsEnabled(false);
+}

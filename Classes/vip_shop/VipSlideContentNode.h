@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "base_nodes/CCNode.h"
+#include "tools/CCSlideShowNodeDelegate.h"
+
+class CCSlideShowNode;
+namespace engine {
+class CCArray;
+class CCLabelTTF;
+class CCMenuItem;
+}  // namespace engine
+
+// A VIP tab that shows the VIP levels one a page in a slide show, with a title and two arrows; it
+// opens on the player's level. Page index i is the level row with id i + 1.
+class VipSlideContentNode : public engine::CCNode,
+                            public engine::extension::CCBMemberVariableAssigner,
+                            public engine::extension::CCBSelectorResolver,
+                            public CCSlideShowNodeDelegate {
+public:
+    ~VipSlideContentNode() override;
+
+    bool init() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void slideShowDidStopAtPage(int page) override { onSlideShowPageChanged(page); }
+
+    // The level rows 1, 2, 3 ... up to the first missing one (autoreleased).
+    static engine::CCArray* levelRows();
+
+    int getPageIndex() const { return m_nPageIndex; }
+    CCSlideShowNode* getContent() const { return m_pContent; }
+    engine::CCLabelTTF* getTitle() const { return m_pTitle; }
+    engine::CCMenuItem* getLeftBtn() const { return m_pLeftBtn; }
+    engine::CCMenuItem* getRightBtn() const { return m_pRightBtn; }
+
+    void onClickLeft(engine::CCObject* sender);
+    void onClickRight(engine::CCObject* sender);
+
+protected:
+    VipSlideContentNode() = default;
+    virtual engine::CCNode* loadContent() = 0;
+    virtual engine::CCArray* createPages() = 0;
+    virtual void onPageShown(int index) = 0;
+    virtual void onSlideShowPageChanged(int index);
+
+    CCSlideShowNode* m_pContent = nullptr;
+    engine::CCLabelTTF* m_pTitle = nullptr;
+
+private:
+    void setArrowsEnabled(bool enabled);
+
+    int m_nPageIndex = 0;
+    engine::CCArray* m_pPages = nullptr;
+    engine::CCMenuItem* m_pLeftBtn = nullptr;
+    engine::CCMenuItem* m_pRightBtn = nullptr;
+};

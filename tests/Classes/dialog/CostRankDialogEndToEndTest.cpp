@@ -1,0 +1,111 @@
+// The spending rank as the ranking activity page opens it over the running scene: the request on
+// stage, the world's five players, the pictures of the first three places and the numbers of the
+// others, the shaded rows and the close button; opened twice it asks twice.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CostRankDataManager.h"
+#include "CostRankDialog.h"
+#include "CostRankItem.h"
+#include "LoadingPage.h"
+#include "brel.pb.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "testsupport/HomePageFixture.h"
+#include "testsupport/UIDriver.h"
+#include "tools/CCLabelAtlasExt.h"
+#include "tools/CCTableViewExt.h"
+
+namespace {
+
+using testsupport::UIDriver;
+using namespace engine;
+
+class CostRankDialogEndToEndTest : public testsupport::HomePageFixture {
+protected:
+    CostRankDialog* open() {
+        CostRankDialog* dialog = CostRankDialog::createWithCCBI(CostRankDialog::layoutFile());
+        if (dialog && dialog->setupTableView()) dialog->show();
+        return dialog;
+    }
+    CostRankItem* row(CostRankDialog* dialog, unsigned index) {
+        return dynamic_cast<CostRankItem*>(dialog->getTableView()->cellAtIndex(index));
+    }
+    // The digits and the "th" sprite of a place below the third.
+    static CCLabelAtlasExt* digitsOf(CostRankItem* item) {
+        return findUnder<CCLabelAtlasExt>(item->getRankNumberNode(), [](CCLabelAtlasExt*) { return true; });
+    }
+    static CCSprite* thOf(CostRankItem* item) {
+        CCArray* children = item->getRankNumberNode()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (auto* sprite = dynamic_cast<CCSprite*>(children->objectAtIndex(i))) return sprite;
+        return nullptr;
+    }
+};
+
+TEST_F(CostRankDialogEndToEndTest, TheRankListsTheBiggestSpendersWithTheirPlaces) {
+    CostRankDialog* dialog = open();
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return dialog->getTableView()->m_uRowCount == 5 && !LoadingPage::getInstance()->isShown() && row(dialog, 4);
+        },
+        "the rank's rows"))
+        << driver.lastError();
+    EXPECT_EQ(1u, receivedCount(brel::ID_C2S_CostSortList));
+
+    struct Expected {
+        const char* name;
+        const char* level;
+        const char* gold;
+    } const expected[] = {{"Morgana", "40", "9800"},
+                          {"Gawain", "35", "7200"},
+                          {"Percival", "33", "5100"},
+                          {"Aldric", "12", "600"},
+                          {"Tristan", "20", "120"}};
+    for (unsigned i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        CostRankItem* item = row(dialog, i);
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(expected[i].name, UIDriver::labelText(item->getNameLabel()));
+        EXPECT_EQ(expected[i].level, UIDriver::labelText(item->getLevelLabel()));
+        EXPECT_EQ(expected[i].gold, UIDriver::labelText(item->getGoldLabel()));
+        EXPECT_EQ(i % 2 == 0, item->getBackground()->isVisible());
+        // Places 1 to 3 show their picture, the others their number.
+        EXPECT_EQ(i < 3, item->getRankSprite()->isVisible());
+        EXPECT_EQ(i >= 3, item->getRankNumberNode()->isVisible());
+    }
+    // Place 4: "4" with the "th" sprite after it; place 12: "12" with the sprite closer.
+    CCLabelAtlasExt* four = digitsOf(row(dialog, 3));
+    ASSERT_NE(nullptr, four);
+    EXPECT_STREQ("4", four->getString());
+    EXPECT_FLOAT_EQ(four->getContentSize().width + 5, thOf(row(dialog, 3))->getPositionX());
+    CCLabelAtlasExt* twelve = digitsOf(row(dialog, 4));
+    ASSERT_NE(nullptr, twelve);
+    EXPECT_STREQ("12", twelve->getString());
+    EXPECT_FLOAT_EQ(twelve->getContentSize().width - 5, thOf(row(dialog, 4))->getPositionX());
+    shoot("cost_rank_dialog.png");
+
+    // A row that moves from place 12 back to place 2 shows the picture again and hides the number.
+    row(dialog, 4)->setRank(2);
+    EXPECT_TRUE(row(dialog, 4)->getRankSprite()->isVisible());
+    EXPECT_FALSE(row(dialog, 4)->getRankNumberNode()->isVisible());
+
+    ASSERT_TRUE(tapAndAwait(
+        findUnder<CCMenuItem>(dialog, [](CCMenuItem*) { return true; }),
+        [&] { return findInScene<CostRankDialog>() == nullptr; }, "the rank closed"))
+        << driver.lastError();
+
+    // Opened again it asks again; the reply replaces the records.
+    dialog = open();
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return receivedCount(brel::ID_C2S_CostSortList) == 2 && !LoadingPage::getInstance()->isShown(); },
+        "the second request"))
+        << driver.lastError();
+    EXPECT_EQ(5u, CostRankDataManager::getInstance()->getCount());
+}
+
+}  // namespace
