@@ -8,12 +8,17 @@
 #include "UIKit/UIAlertView.h"
 #include "cocoa/CCArray.h"
 #include "devserver/GameServer.h"
+#include "devserver/World.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +95,45 @@ protected:
     // Steps until a label shows this text, as a floating tip does.
     bool tipShown(const std::string& text) {
         return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the tip \"" + text + "\"");
+    }
+
+    // The first node under the root, depth first, that matches.
+    template <class Node>
+    static Node* findUnder(engine::CCNode* root, const std::function<bool(Node*)>& match) {
+        if (!root) return nullptr;
+        if (auto* typed = dynamic_cast<Node*>(root))
+            if (match(typed)) return typed;
+        engine::CCArray* children = root->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (Node* found = findUnder<Node>(static_cast<engine::CCNode*>(children->objectAtIndex(i)), match))
+                return found;
+        return nullptr;
+    }
+    template <class Node>
+    Node* findInScene() {
+        return findUnder<Node>(driver.runningScene(), [](Node* node) { return node->getParent() != nullptr; });
+    }
+
+    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
+    bool tapAndAwait(engine::CCNode* node, const std::function<bool()>& condition, const std::string& awaited) {
+        if (!driver.tap(node)) return false;
+        return driver.stepUntil(condition, awaited);
+    }
+    // The command ids the world received, in order.
+    std::vector<uint32_t> received() {
+        std::vector<uint32_t> ids;
+        for (const devserver::Frame& frame : world.server().game().received()) ids.push_back(frame.command);
+        return ids;
+    }
+    size_t receivedCount(uint32_t command) {
+        const std::vector<uint32_t> ids = received();
+        return size_t(std::count(ids.begin(), ids.end(), command));
+    }
+    bool receivedOne(uint32_t command) { return receivedCount(command) > 0; }
+    void shoot(const std::string& name) {
+        const std::string shot = home.file("shots/" + name);
+        ASSERT_TRUE(driver.saveFrame(shot)) << driver.lastError();
+        EXPECT_TRUE(std::filesystem::exists(shot));
     }
 
     DevServerFixture world;

@@ -13,7 +13,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/HomePageFixture.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCTableViewExt.h"
@@ -23,7 +23,7 @@ namespace {
 using testsupport::UIDriver;
 using namespace engine;
 
-class CostRankDialogEndToEndTest : public testsupport::HomePageFixture {
+class CostRankDialogEndToEndTest : public testsupport::HomePageTest {
 protected:
     CostRankDialog* open() {
         CostRankDialog* dialog = CostRankDialog::createWithCCBI(CostRankDialog::layoutFile());

@@ -24,7 +24,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "testsupport/HomePageFixture.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -44,9 +44,10 @@ const int kShopButtonTag = 6;
 // The demo player's gold for this test: two healing potions (10 each) and not one energy potion (20).
 const uint32_t kGold = 25;
 
-class ShopPageEndToEndTest : public testsupport::HomePageFixture {
+class ShopPageEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void prepareWorld(devserver::World& demo) override {
+    void prepareWorld() override {
+        devserver::World& demo = world.world();
         out_base::Role& role = *demo.state<brel::S2C_GetRole>().mutable_role();
         role.set_purchased_gold(kGold);
         role.set_presented_gold(0);
@@ -189,7 +190,8 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
 class ShopLotteryEndToEndTest : public ShopPageEndToEndTest {
 protected:
     static constexpr uint32_t kLotteryGold = 58;
-    void prepareWorld(devserver::World& demo) override {
+    void prepareWorld() override {
+        devserver::World& demo = world.world();
         out_base::Role& role = *demo.state<brel::S2C_GetRole>().mutable_role();
         role.set_purchased_gold(kLotteryGold);
         role.set_presented_gold(0);

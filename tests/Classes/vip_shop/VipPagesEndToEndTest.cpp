@@ -20,7 +20,7 @@
 #include "brel.pb.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "testsupport/HomePageFixture.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCSlideShowNode.h"
@@ -30,7 +30,7 @@ namespace {
 using testsupport::UIDriver;
 using namespace engine;
 
-class VipPagesEndToEndTest : public testsupport::HomePageFixture {
+class VipPagesEndToEndTest : public testsupport::HomePageTest {
 protected:
     VipMainPage* vipPage() { return findInScene<VipMainPage>(); }
     VipShopPage* vipShop() { return findInScene<VipShopPage>(); }
