@@ -23,11 +23,14 @@
 #include "LoadingWiring.h"
 #include "LoginWiring.h"
 #include "MainMenu.h"
+#include "PackageScenes.h"
 #include "MessageDispatcher.h"
 #include "PlatformUtility.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "StrategyScenes.h"
+#include "StrengthenScenes.h"
 #include "TaskModel.h"
 #include "TaskScenes.h"
 #include "SeptListPage.h"
@@ -85,6 +88,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Mail, friends, chat, rankings and settings.
     scenes->registerScene("mailpage", MailPage::scene);
     registerLineupScenes(*scenes);
+    registerStrengthenScenes(*scenes);
+    registerPackageScenes(*scenes);
+    registerStrategyScenes(*scenes);
     registerTaskScenes(*scenes);
     // The clan pages.
     scenes->registerScene("sept_list_page", SeptListPage::scene);
