@@ -26,12 +26,15 @@
 #include "LoadingWiring.h"
 #include "LoginWiring.h"
 #include "MainMenu.h"
+#include "PackageScenes.h"
 #include "MessageDispatcher.h"
 #include "PlatformUtility.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SettingPage.h"
 #include "SenderWrapper.h"
+#include "StrategyScenes.h"
+#include "StrengthenScenes.h"
 #include "TaskModel.h"
 #include "TaskScenes.h"
 #include "SeptListPage.h"
@@ -96,6 +99,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("mailpage", MailPage::scene);
     scenes->registerScene("settingpage", SettingPage::scene);
     registerLineupScenes(*scenes);
+    registerStrengthenScenes(*scenes);
+    registerPackageScenes(*scenes);
+    registerStrategyScenes(*scenes);
     registerTaskScenes(*scenes);
     registerCopyScenes(*scenes);
     // The clan pages.

@@ -2,13 +2,15 @@
 
 #include <vector>
 
-#include "CardAttributeUnit.h"
+#include "CardInfoOpeners.h"
+#include "CardListRows.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "EquipCardListTableViewCell.h"
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
+#include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationManager.h"
@@ -26,11 +28,9 @@
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCBMemberBinding.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTabMenuItem.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
-#include "tools/CCTableViewMenu.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -71,11 +71,6 @@ bool inLineup(const CardInfo& card) {
                                                               : cards->findEquippedEquipmentById(card.id) != nullptr;
 }
 
-void centre(CCNode* node, CCNode* in) {
-    const CCSize size = in->getContentSize();
-    node->setPosition(CCPoint(size.width / 2, size.height / 2));
-}
-
 }  // namespace
 
 CardListEquipPage::CardListEquipPage() : m_pImageLoader(new CCAsynImageLoader()) {
@@ -88,23 +83,9 @@ CardListEquipPage::~CardListEquipPage() {
     m_pImageLoader->release();
 }
 
-CardListEquipPage* CardListEquipPage::create() {
-    auto* page = new CardListEquipPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CardListEquipPage* CardListEquipPage::create() { return ListPageSupport::create<CardListEquipPage>(); }
 
-CCScene* CardListEquipPage::scene() {
-    CardListEquipPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create("CardListEquipPage");
-    if (scene) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* CardListEquipPage::scene() { return ListPageSupport::scene<CardListEquipPage>("CardListEquipPage"); }
 
 int CardListEquipPage::slotTypeOfParameter(CCObject* parameter) {
     if (CCInteger* number = dynamic_cast<CCInteger*>(parameter)) return number->getValue();
@@ -124,13 +105,7 @@ bool CardListEquipPage::init() {
         return false;
     static const unsigned kTabTitles[] = {10058, 10080, 10081, 10059, 10082};
     const std::string title = m_nSlotType >= 0 && m_nSlotType <= 4 ? text(kTabTitles[m_nSlotType]) : "";
-    m_pTableView = CCTableView::create(this, CCSize(0, 0));
-    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pTableView->ignoreAnchorPointForPosition(false);
-    m_pTableView->setAnchorPoint(m_pCardListNode->getAnchorPoint());
-    m_pTableView->setPosition(m_pCardListNode->getPosition());
-    m_pTableView->setViewSize(m_pCardListNode->getContentSize());
+    m_pTableView = ListPageSupport::createTable(this, m_pCardListNode, true);
     refreshCardList(m_nSlotType);
     root->addChild(m_pTableView);
     m_pRootNode = root;
@@ -164,21 +139,7 @@ bool CardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* 
     if (member == "m_pArrowLabelDesc") return (m_pArrowLabelDesc = dynamic_cast<CCLabelTTF*>(node)) != nullptr;
     if (member == "m_pArrowMenu") return (m_pArrowMenu = dynamic_cast<CCMenu*>(node)) != nullptr;
     if (member == "m_pTabBtn") return (m_pTabBtn[0] = dynamic_cast<CCMenuItem*>(node)) != nullptr;
-    if (member == "pTmpMenu") {
-        CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
-        if (menu && m_pTableView) {
-            const CCPoint origin = m_pTableView->convertToWorldSpace(CCPoint(0, 0));
-            float scaleX = 1.0f;
-            float scaleY = 1.0f;
-            for (CCNode* up = m_pTableView; up; up = up->getParent()) {
-                scaleX *= up->getScaleX();
-                scaleY *= up->getScaleY();
-            }
-            const CCSize view = m_pTableView->getViewSize();
-            menu->setTouchRect(CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY));
-        }
-        return menu != nullptr;
-    }
+    if (member == "pTmpMenu") return ListPageSupport::bindRowMenu(node, m_pTableView);
     return false;
 }
 
@@ -253,32 +214,14 @@ void CardListEquipPage::updateCell(EquipCardListTableViewCell* cell, CardInfo* c
     }
     CCMenuItem* avatar = cell->getAvatarButton();
     if (cfg && avatar) {
-        CCSprite* picture = dynamic_cast<CCSprite*>(avatar->getChildByTag(kAvatarTag));
-        if (!picture) {
-            picture = CCSprite::create();
-            avatar->addChild(picture, 0, kAvatarTag);
-            centre(picture, avatar);
-        }
         avatar->setUserObject(CCInteger::create(static_cast<int>(card->id)));
-        if (CCAsynImageLoader* loader = cell->getImageLoader()) {
-            loader->loadImage(cfg->icon_path, picture, true, nullptr, nullptr);
-            CCSprite* background = dynamic_cast<CCSprite*>(picture->getChildByTag(kAvatarBgTag));
-            if (!background) {
-                background = CCSprite::create();
-                picture->addChild(background, -1, kAvatarBgTag);
-            }
-            if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    CardAttributeUnit::getSmallCardBgByStar(cfg->star).c_str()))
-                background->setDisplayFrame(frame);
-            centre(background, picture);
-        }
+        CardListRows::showAvatar(avatar, *cfg, cell->getImageLoader(), kAvatarTag, kAvatarBgTag, 0);
     }
     if (CCMenuItem* choose = cell->getCellButton())
         choose->setUserObject(CCInteger::create(static_cast<int>(card->id)));
     if (CCMenuItem* exchange = cell->getExchangeButton()) {
-        const bool tradable = cfg && cfg->card_type != kBookType && (cfg->star == 3 || cfg->star == 4) &&
-                              !DataManager::getInstance()->findEquippedKnightById(card->id);
-        exchange->setVisible(tradable);
+        exchange->setVisible(CardListRows::isExchangeable(
+            *card, DataManager::getInstance()->findEquippedKnightById(card->id) != nullptr));
         exchange->setUserObject(CCInteger::create(static_cast<int>(card->id)));
     }
 }
@@ -299,8 +242,9 @@ void CardListEquipPage::onTabItemClick(CCObject*) {}
 
 void CardListEquipPage::onBackItemClick(CCObject*) { post(kCloseChooser); }
 
-// The card's information dialog is not part of this build: the picture only tells its card.
-void CardListEquipPage::onCellAvatarClick(CCObject*) {}
+void CardListEquipPage::onCellAvatarClick(CCObject* sender) {
+    if (const CardInfo* card = findCard(getCardIdOfSender(sender))) showCardInfoDialog(card, 0);
+}
 
 void CardListEquipPage::onCellButtonClick(CCObject* sender) {
     const int id = getCardIdOfSender(sender);
@@ -308,27 +252,11 @@ void CardListEquipPage::onCellButtonClick(CCObject* sender) {
     post(kCardPicked, CCInteger::create(id), CCInteger::create(m_nSlotType));
 }
 
-std::string CardListEquipPage::exchangeMessage(const CardInfo& card) {
-    if (!card.cfg) return "";
-    const std::string stars = std::to_string(card.cfg->star + 1);
-    std::string kind;
-    if (card.cfg->card_type == kCardTypeKnight) {
-        static const unsigned kFactionTexts[] = {31009, 31008, 31010, 31011};
-        const int faction = static_cast<const HeroCfg*>(card.cfg)->faction;
-        if (faction >= 1 && faction <= 4) kind = text(kFactionTexts[faction - 1]);
-    } else {
-        static const unsigned kKindTexts[] = {10080, 10081, 10059, 10082};
-        const int type = card.cfg->card_type;
-        if (type >= 1 && type <= 4) kind = text(kKindTexts[type - 1]);
-    }
-    return language()->getTextWithStrings(card.level < 10 ? 31005 : 31004, {stars.c_str(), kind.c_str()});
-}
-
 void CardListEquipPage::onCellExchangeClick(CCObject* sender) {
     const CardInfo* card = findCard(getCardIdOfSender(sender));
     if (!card) return;
     m_nExchangeCardId = static_cast<int>(card->id);
-    ConfirmDialog::showOkCancel(exchangeMessage(*card).c_str(), this,
+    ConfirmDialog::showOkCancel(CardListRows::exchangeMessage(*card).c_str(), this,
                                 menu_selector(CardListEquipPage::onExchangeConfirmed), nullptr);
 }
 

@@ -56,8 +56,6 @@ public:
     static int getCardIdOfSender(engine::CCObject* sender);
     // The slot type a scene parameter names: a CCInteger, or a CCString "type:..."; 0 otherwise.
     static int slotTypeOfParameter(engine::CCObject* parameter);
-    // The confirmation text of trading the card in for fragments.
-    static std::string exchangeMessage(const CardInfo& card);
 
     int getSlotType() const { return m_nSlotType; }
     engine::CCArray* getCardList() const { return m_pCardList; }
@@ -66,6 +64,7 @@ public:
     engine::CCLabelTTF* getArrowLabel() const { return m_pArrowLabelDesc; }
 
 protected:
+    friend class ListPageSupport;
     CardListEquipPage();
     CardInfo* findCard(int id) const;
 

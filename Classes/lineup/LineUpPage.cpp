@@ -1,6 +1,8 @@
 #include "LineUpPage.h"
 
 #include "AudioManager.h"
+#include "CardInfoDialog.h"
+#include "CardInfoOpeners.h"
 #include "CheckComboTips.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -8,10 +10,12 @@
 #include "GuideManager.h"
 #include "KnightInfo.h"
 #include "LineUpListTableViewCell.h"
+#include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
+#include "ScrollCardInfoDialog.h"
 #include "SenderWrapper.h"
 #include "SlotInfo.h"
 #include "SlotInfoList.h"
@@ -22,10 +26,8 @@
 #include "tools/CCBLoading.h"
 #include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewActionShake.h"
 #include "tools/CCTableViewExt.h"
-#include "tools/CCTableViewMenu.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -40,6 +42,7 @@ const int kOpenChooser = 1126;
 const int kGuideProgress = 1309;
 const int kKnightDialogOpened = 1312;
 const int kEquipGuideId = 22;
+const int kBookPlace = 4;
 const int kRequestTimeout = 15;
 // The equip sounds of weapon, armour, horse and book.
 const int kPlaceSounds[] = {15, 16, 17, 18};
@@ -68,23 +71,9 @@ LineUpPage::~LineUpPage() {
     m_pImageLoader->release();
 }
 
-LineUpPage* LineUpPage::create() {
-    auto* page = new LineUpPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+LineUpPage* LineUpPage::create() { return ListPageSupport::create<LineUpPage>(); }
 
-CCScene* LineUpPage::scene() {
-    LineUpPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create("LineUpPage");
-    if (scene) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* LineUpPage::scene() { return ListPageSupport::scene<LineUpPage>("LineUpPage"); }
 
 bool LineUpPage::init() {
     if (!CCLayer::init()) return false;
@@ -93,13 +82,7 @@ bool LineUpPage::init() {
     if (!m_pRootNode || !m_pSlotListNode) return false;
     addChild(m_pRootNode, 10);
     m_rowOfSlot.clear();
-    m_pTableView = CCTableView::create(this, CCSize(0, 0));
-    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
-    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pTableView->ignoreAnchorPointForPosition(false);
-    m_pTableView->setAnchorPoint(CCPoint(0, 0));
-    m_pTableView->setPosition(CCPoint(0, 0));
-    m_pTableView->setViewSize(m_pSlotListNode->getContentSize());
+    m_pTableView = ListPageSupport::createTable(this, m_pSlotListNode, false);
     m_pSlotListNode->addChild(m_pTableView);
     m_pTableView->reloadData();
     const int row = intOf(SceneManager::getInstance()->getSceneParam1(), 0);
@@ -116,11 +99,7 @@ bool LineUpPage::onAssignCCBMemberVariable(CCObject* target, const char* name, C
     if (target != this || !name) return false;
     const std::string member = name;
     if (member == "m_pSlotListNode") return bindCCBMember(m_pSlotListNode, node, "LineUpPage", name);
-    if (member == "pTmpMenu") {
-        CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
-        if (menu && m_pTableView) menu->setTouchRect(visibleListRect());
-        return menu != nullptr;
-    }
+    if (member == "pTmpMenu") return ListPageSupport::bindRowMenu(node, m_pTableView);
     return false;
 }
 
@@ -133,19 +112,6 @@ SEL_MenuHandler LineUpPage::onResolveCCBCCMenuItemSelector(CCObject* target, con
     if (selector == "onSlotHorseClicked") return menu_selector(LineUpPage::onSlotHorseClicked);
     if (selector == "onSlotBookClicked") return menu_selector(LineUpPage::onSlotBookClicked);
     return nullptr;
-}
-
-// The table view's area in world space, scaled as the view and its ancestors are.
-CCRect LineUpPage::visibleListRect() const {
-    const CCPoint origin = m_pTableView->convertToWorldSpace(CCPoint(0, 0));
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    for (CCNode* node = m_pTableView; node; node = node->getParent()) {
-        scaleX *= node->getScaleX();
-        scaleY *= node->getScaleY();
-    }
-    const CCSize view = m_pTableView->getViewSize();
-    return CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY);
 }
 
 CCSize LineUpPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
@@ -178,7 +144,8 @@ void LineUpPage::onSlotArmorClicked(CCObject* sender) { onPlaceClicked(sender, 2
 void LineUpPage::onSlotHorseClicked(CCObject* sender) { onPlaceClicked(sender, 3); }
 void LineUpPage::onSlotBookClicked(CCObject* sender) { onPlaceClicked(sender, 4); }
 
-// An empty place opens the chooser for its kind; equipment places wait for a knight in the slot.
+// A filled place opens its card's information with its actions, an empty place the chooser for its
+// kind; equipment places wait for a knight in the slot.
 void LineUpPage::onPlaceClicked(CCObject* sender, int slotType) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     const int number = button ? intOf(button->getUserObject()) : -1;
@@ -189,15 +156,42 @@ void LineUpPage::onPlaceClicked(CCObject* sender, int slotType) {
     m_nCurrentSlot = slot->slot;
     const int places[] = {slot->knight_id, slot->weapon_id, slot->armor_id, slot->horse_id, slot->book_id};
     const bool filled = places[slotType] > 0;
+    DataManager* cards = DataManager::getInstance();
     if (slotType == 0) {
-        post(kGuideProgress);
-        if (filled)
+        if (filled) {
+            showCardOperateDialog(cards->findEquippedKnightById(static_cast<uint32_t>(places[0])), nullptr, nullptr,
+                                  nullptr, nullptr, 0);
+            post(kGuideProgress);
             post(kKnightDialogOpened);
-        else
+        } else {
+            post(kGuideProgress);
             post(kOpenChooser, this, CCInteger::create(0));
+        }
         return;
     }
-    if (!filled) post(kOpenChooser, this, CCInteger::create(slotType));
+    if (!filled) {
+        post(kOpenChooser, this, CCInteger::create(slotType));
+        return;
+    }
+    const SEL_MenuHandler takeOff = slotType == kBookPlace ? menu_selector(LineUpPage::onTakeOffBook)
+                                                           : menu_selector(LineUpPage::onTakeOffEquipment);
+    showCardOperateDialog(cards->findEquippedEquipmentById(static_cast<uint32_t>(places[slotType])), nullptr, nullptr,
+                          this, takeOff, 0);
+}
+
+void LineUpPage::onTakeOffEquipment(CCObject* dialog) {
+    if (ScrollCardInfoDialog* shown = dynamic_cast<ScrollCardInfoDialog*>(dialog)) takeOff(shown->getCardInfo());
+}
+
+void LineUpPage::onTakeOffBook(CCObject* dialog) {
+    if (CardInfoDialog* shown = dynamic_cast<CardInfoDialog*>(dialog)) takeOff(shown->getCardInfo());
+}
+
+void LineUpPage::takeOff(const CardInfo* card) {
+    if (!card || !card->cfg || card->cfg->card_type == kCardTypeKnight) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    SenderWrapper::getInstance()->sendUnequipCard(card->id, static_cast<uint32_t>(card->cfg->card_type),
+                                                  static_cast<uint32_t>(m_nCurrentSlot));
 }
 
 void LineUpPage::onNotification(NotificationMsg* message) {

@@ -11,14 +11,15 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class CCAsynImageLoader;
+class CardInfo;
 class SlotInfo;
 namespace engine {
 class CCScene;
 }
 
-// The line-up: one row per slot and a locked row telling how the next slot is won. An empty place
-// opens the chooser; the chooser's pick is sent as an equip request; the answer refreshes the rows,
-// floats the combo tip and plays the place's sound.
+// The line-up: one row per slot and a locked row telling how the next slot is won. A filled place
+// opens its card's information with its actions, an empty place the chooser; the chooser's pick is sent as an equip
+// request; the answer refreshes the rows, floats the combo tip and plays the place's sound.
 class LineUpPage : public engine::CCLayer,
                    public engine::extension::CCTableViewDataSource,
                    public engine::extension::CCBMemberVariableAssigner,
@@ -54,6 +55,7 @@ public:
     int getCurrentSlot() const { return m_nCurrentSlot; }
 
 private:
+    friend class ListPageSupport;
     LineUpPage();
     void onPlaceClicked(engine::CCObject* sender, int slotType);
     void onSlotKnightClicked(engine::CCObject* sender);
@@ -63,7 +65,10 @@ private:
     void onSlotBookClicked(engine::CCObject* sender);
     void onCardPicked(engine::CCObject* cardId, engine::CCObject* slotType);
     void onPlaceChanged(engine::CCObject* ret, engine::CCObject* change);
-    engine::CCRect visibleListRect() const;
+    // The take-off callbacks of the equipment dialogs: the dialog shows the card to take off.
+    void onTakeOffEquipment(engine::CCObject* dialog);
+    void onTakeOffBook(engine::CCObject* dialog);
+    void takeOff(const CardInfo* card);
 
     engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pSlotListNode = nullptr;

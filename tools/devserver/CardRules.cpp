@@ -1,12 +1,14 @@
-// Cards and line-up: equipping a bag card into a place of a line-up slot and taking equipment off.
-// The world moves the card between its bag and line-up lists, tells the client the moves, then
-// answers the request.
+// Cards and line-up: equipping a bag card into a place of a line-up slot and taking equipment off,
+// strengthening a card with bag cards and trading a bag card in. The world moves or consumes the
+// cards, tells the client the changes, then answers the request.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
 
 #include <google/protobuf/repeated_field.h>
+
+#include <vector>
 
 namespace devserver {
 
@@ -127,11 +129,109 @@ void unequipCard(World& world, const World::Message& message, Replies& replies) 
     answerPlaceChange<brel::C2S_UnequipCard, brel::S2C_UnequipCard>(world, message, replies, false);
 }
 
+// The card of that id in one of the lists, or null; `which` tells the list (0 or 1).
+template <class Card>
+Card* findCard(Cards<Card>& first, Cards<Card>& second, uint32_t id, int& which) {
+    for (Card& card : first)
+        if (card.id() == id) return which = 0, &card;
+    for (Card& card : second)
+        if (card.id() == id) return which = 1, &card;
+    return nullptr;
+}
+
+// The demo world's rule: every material raises the target one level; the materials leave the bag.
+template <class Card>
+bool strengthen(Cards<Card>& equipped, Cards<Card>& bag, const brel::C2S_StrengthenCard& request,
+                google::protobuf::RepeatedField<uint32_t>& removed, Card* (*setOf)(brel::S2C_SetCard&, int),
+                brel::S2C_SetCard& changed, brel::S2C_StrengthenCard& answer, uint32_t (*infoOf)(const Card&)) {
+    int which = 0;
+    Card* target = findCard(equipped, bag, request.target_card_id(), which);
+    if (!target || request.source_card_id_size() == 0) return false;
+    std::vector<Card> materials;
+    for (uint32_t id : request.source_card_id()) {
+        Card material;
+        if (id == target->id() || !take(bag, id, material)) {
+            for (const Card& back : materials) *bag.Add() = back;
+            return false;
+        }
+        materials.push_back(material);
+    }
+    target = findCard(equipped, bag, request.target_card_id(), which);
+    target->set_level(target->level() + static_cast<uint32_t>(materials.size()));
+    target->set_exp(0);
+    for (const Card& material : materials) {
+        removed.Add(material.id());
+        answer.add_source_card_info_id(infoOf(material));
+    }
+    *setOf(changed, which) = *target;
+    return true;
+}
+
+void strengthenCard(World& world, const World::Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_StrengthenCard&>(message);
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    brel::S2C_DelCard gone;
+    brel::S2C_SetCard changed;
+    brel::S2C_StrengthenCard answer;
+    answer.set_target_card_id(request.target_card_id());
+    answer.set_target_card_type(request.target_card_type());
+    const bool done =
+        request.target_card_type() == kKnightPlace
+            ? strengthen<out_base::Knight>(
+                  *cards.mutable_equipped_knight(), *cards.mutable_unequipped_knight(), request,
+                  *gone.mutable_unequipped_knight_id(),
+                  [](brel::S2C_SetCard& set, int which) {
+                      return which == 0 ? set.mutable_equipped_knight() : set.mutable_unequipped_knight();
+                  },
+                  changed, answer, [](const out_base::Knight& card) { return card.knight_info_id(); })
+            : strengthen<out_base::Equipment>(
+                  *cards.mutable_equipped_equipment(), *cards.mutable_unequipped_equipment(), request,
+                  *gone.mutable_unequipped_equipment_id(),
+                  [](brel::S2C_SetCard& set, int which) {
+                      return which == 0 ? set.mutable_equipped_equipment() : set.mutable_unequipped_equipment();
+                  },
+                  changed, answer, [](const out_base::Equipment& card) { return card.equipment_info_id(); });
+    if (done) {
+        world.reply(gone, replies);
+        world.reply(changed, replies);
+    } else {
+        answer.clear_source_card_info_id();
+    }
+    answer.set_ret(done ? brel::RET_OK : brel::RET_ERROR);
+    world.reply(answer, replies);
+}
+
+// Trading a bag card in: the card leaves the bag; the demo world hands out no fragment item.
+void exchangeFragment(World& world, const World::Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_ExchangeFragment&>(message);
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    brel::S2C_DelCard gone;
+    bool done = false;
+    if (request.type() == kKnightPlace) {
+        out_base::Knight knight;
+        done = take(*cards.mutable_unequipped_knight(), request.id(), knight);
+        if (done) gone.add_unequipped_knight_id(request.id());
+    } else {
+        out_base::Equipment equipment;
+        done = take(*cards.mutable_unequipped_equipment(), request.id(), equipment);
+        if (done) gone.add_unequipped_equipment_id(request.id());
+    }
+    if (done) world.reply(gone, replies);
+    brel::S2C_ExchangeFragment answer;
+    answer.set_ret(done ? brel::RET_OK : brel::RET_ERROR);
+    answer.set_id(request.id());
+    answer.set_item_id(0);
+    answer.set_type(request.type());
+    world.reply(answer, replies);
+}
+
 }  // namespace
 
 void addCardRules(World& world) {
     world.addRule("C2S_EquipCard", equipCard);
     world.addRule("C2S_UnequipCard", unequipCard);
+    world.addRule("C2S_StrengthenCard", strengthenCard);
+    world.addRule("C2S_ExchangeFragment", exchangeFragment);
 }
 
 }  // namespace devserver

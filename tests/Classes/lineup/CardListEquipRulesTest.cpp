@@ -1,4 +1,5 @@
 #include "CardListEquipPage.h"
+#include "CardListRows.h"
 
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
@@ -35,10 +36,10 @@ TEST_F(CardListEquipRulesTest, TheExchangeQuestionNamesStarsAndKindAndWarnsBelow
             out_base::Knight card = knightCard(7, c.info);
             card.set_level(c.level);
             store()->addKnight(card, 0);
-            EXPECT_EQ(CardListEquipPage::exchangeMessage(*store()->findKnightById(7)), c.text) << c.info;
+            EXPECT_EQ(CardListRows::exchangeMessage(*store()->findKnightById(7)), c.text) << c.info;
         } else {
             store()->addEquipment(equipmentCard(7, c.info, c.level), 0);
-            EXPECT_EQ(CardListEquipPage::exchangeMessage(*store()->findEquipmentById(7)), c.text) << c.info;
+            EXPECT_EQ(CardListRows::exchangeMessage(*store()->findEquipmentById(7)), c.text) << c.info;
         }
     }
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+struct CardCfg;
+class CardInfo;
+namespace engine {
+class CCSprite;
+}
+
+// The combo and skill section of the scrolling card information dialog: five rows under a title.
+class CardComboSkillNode : public engine::CCLayer, public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const char* layoutFile() { return "ui_ccb/card_combo_skill.ccbi"; }
+    static CardComboSkillNode* create();
+    ~CardComboSkillNode() override;
+
+    bool init() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+
+    // septLineup 0 colours the combos by the player's own line-up; a clan-war line-up is not held
+    // by the card screens, so other values show the combos uncoloured.
+    void setCardInfo(const CardInfo* card, int septLineup);
+    void setCardCfg(const CardCfg* cfg);
+    // Only a knight row with a combo in the table gives the section content.
+    bool hasContent() const { return m_bHasContent; }
+    engine::CCNode* getSkillRoot() const { return m_pSkillRoot; }
+
+private:
+    CardComboSkillNode() = default;
+    void showSkills();
+    void setTitleByKind(int kind);
+
+    engine::CCNode* m_pSkillRoot = nullptr;
+    const CardInfo* m_pCardInfo = nullptr;
+    const CardCfg* m_pCardCfg = nullptr;
+    bool m_bHasContent = false;
+    engine::CCSprite* m_pSkillTitle = nullptr;
+    int m_nSeptLineup = 0;
+};

@@ -1,0 +1,225 @@
+#include "CardInfoDialog.h"
+
+#include <string>
+
+#include "CCBReader/CCBAnimationManager.h"
+#include "CardInfo.h"
+#include "CardSkillRows.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "MessageTips.h"
+#include "NotificationMsg.h"
+#include "NotificationManager.h"
+#include "SlotInfoList.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCProgress.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSheet = "ui_card_info.plist";
+const int kRoleLevelBelowReincarnate = 19;
+const int kReincarnateRefused = 10012;
+
+}  // namespace
+
+CardInfoDialog::CardInfoDialog() : m_pImageLoader(new CCAsynImageLoader()) {
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+CardInfoDialog::~CardInfoDialog() {
+    NotificationManager::getInstance()->removeObserver(this);
+    m_pImageLoader->release();
+}
+
+bool CardInfoDialog::loadDialog(CardInfoDialog* dialog, const char* file) {
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
+        dialog->release();
+        return false;
+    }
+    dialog->autorelease();
+    return true;
+}
+
+CardInfoDialog* CardInfoDialog::createWithCCBI(const char* file) { return createDialog(new CardInfoDialog(), file); }
+
+CardInfoDialog* CardInfoDialog::createWithCard(int mode, const CardInfo* card, CCObject* leftTarget,
+                                               SEL_MenuHandler leftSelector, CCObject* rightTarget,
+                                               SEL_MenuHandler rightSelector) {
+    CardInfoDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog) return nullptr;
+    dialog->bindMembers();
+    dialog->setMode(mode);
+    dialog->setCallbacks(leftTarget, leftSelector, rightTarget, rightSelector);
+    dialog->setCardInfo(card);
+    return dialog;
+}
+
+const char* CardInfoDialog::timelineOfMode(int mode) {
+    static const char* const kTimelines[] = {
+        "normal", "hero_change", "hero_reincarnate", "equip_takeoff", "equip_compound", "bookpiece", "skill"};
+    return mode >= kNormal && mode <= kSkill ? kTimelines[mode] : "normal";
+}
+
+const char* CardInfoDialog::titleOfKind(int kind) {
+    if (kind == kCardTypeKnight) return "lan_words_knight_card.png";
+    if (kind == kCardTypeSkill) return "lan_words_title_skill.png";
+    return "lan_words_equipment_card.png";
+}
+
+CCNode* CardInfoDialog::member(const char* name) {
+    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
+}
+
+CCMenuItem* CardInfoDialog::getLeftButton() const {
+    return dynamic_cast<CCMenuItem*>(const_cast<CardInfoDialog*>(this)->member("m_pLeftBtn"));
+}
+
+CCMenuItem* CardInfoDialog::getRightButton() const {
+    return dynamic_cast<CCMenuItem*>(const_cast<CardInfoDialog*>(this)->member("m_pRightBtn"));
+}
+
+void CardInfoDialog::bindMembers() {
+    if (!getParent()) show();
+    if (CCMenuItem* close = dynamic_cast<CCMenuItem*>(member("m_pCloseBtn")))
+        close->setTarget(this, menu_selector(CardInfoDialog::onCloseBtnClicked));
+    if (CCMenuItem* left = getLeftButton()) left->setTarget(this, menu_selector(CardInfoDialog::onLeftBtnClicked));
+    if (CCMenuItem* right = getRightButton()) right->setTarget(this, menu_selector(CardInfoDialog::onRightBtnClicked));
+    if (CCNode* origin = member("m_pOrigionNode")) m_origionRect = origin->boundingBox();
+    if (CCNode* avatar = member("m_pAvatarNodeRoot")) m_avatarRect = avatar->boundingBox();
+}
+
+void CardInfoDialog::setMode(int mode) {
+    m_nMode = mode;
+    if (CCBAnimationManager* animations = getCCBOwner()->getAnimationManager())
+        animations->runAnimationsForSequenceNamed(timelineOfMode(mode));
+    if (CCFiniteTimeAction* open = genOpenDialogAction()) getRootNode()->runAction(open);
+}
+
+void CardInfoDialog::setCallbacks(CCObject* leftTarget, SEL_MenuHandler leftSelector, CCObject* rightTarget,
+                                  SEL_MenuHandler rightSelector) {
+    m_left = {leftTarget, leftSelector};
+    m_right = {rightTarget, rightSelector};
+}
+
+void CardInfoDialog::setButtonsCardId(int cardId) {
+    if (CCMenuItem* left = getLeftButton()) left->setUserObject(CCInteger::create(cardId));
+    if (CCMenuItem* right = getRightButton()) right->setUserObject(CCInteger::create(cardId));
+}
+
+void CardInfoDialog::setTitle(int kind) {
+    CCSprite* title = dynamic_cast<CCSprite*>(member("m_pTitleSprite"));
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(titleOfKind(kind));
+    if (title && frame) title->setDisplayFrame(frame);
+}
+
+CardBlockMembers CardInfoDialog::blockMembers() {
+    CardBlockMembers block;
+    block.avatarNode = member("m_pAvatarNode");
+    block.expProgress = dynamic_cast<CCProgress*>(member("m_pExpProgress"));
+    block.level = dynamic_cast<CCLabelTTF*>(member("m_pLevel"));
+    block.attackIcon = dynamic_cast<CCSprite*>(member("m_pAttackIcon"));
+    block.defenseIcon = dynamic_cast<CCSprite*>(member("m_pDefenseIcon"));
+    block.attackValue = dynamic_cast<CCLabelTTF*>(member("m_pAttackValue"));
+    block.defenseValue = dynamic_cast<CCLabelTTF*>(member("m_pDefenseValue"));
+    block.starNode = member("m_pStarNode");
+    block.faction = dynamic_cast<CCSprite*>(member("m_pFaction"));
+    block.recarnateLevel = dynamic_cast<CCSprite*>(member("m_pRecarnateLevel"));
+    block.name = dynamic_cast<CCLabelTTF*>(member("m_pName"));
+    block.desc = dynamic_cast<CCLabelTTF*>(member("m_pDesc"));
+    return block;
+}
+
+void CardInfoDialog::showCardCfgAttributes(const CardCfg* cfg) {
+    CardBlockView::showCardCfg(blockMembers(), cfg, m_pImageLoader);
+}
+
+void CardInfoDialog::setCardCfg(const CardCfg* cfg) {
+    if (!cfg) return;
+    showCardCfgAttributes(cfg);
+    showSkills(cfg);
+    setTitle(cfg->card_type);
+}
+
+void CardInfoDialog::setCardInfo(const CardInfo* card) {
+    if (!card || !card->cfg) return;
+    m_pCardInfo = card;
+    setCardCfg(card->cfg);
+    showCardState();
+}
+
+void CardInfoDialog::showCardState() { CardBlockView::showCardState(blockMembers(), m_pCardInfo); }
+
+void CardInfoDialog::showSkills(const CardCfg* cfg) {
+    const SlotInfo* slot = m_pCardInfo ? SlotInfoList::findSlotByCard(m_pCardInfo) : nullptr;
+    CardSkillRows::show(member("m_pSkillRoot"), m_pCardInfo, cfg, slot);
+}
+
+bool CardInfoDialog::inRect(const CCRect& rect, CCTouch* touch) {
+    return rect.containsPoint(getRootNode()->convertTouchToNodeSpace(touch));
+}
+
+bool CardInfoDialog::ccTouchBegan(CCTouch* touch, CCEvent*) { return inRect(m_origionRect, touch); }
+
+void CardInfoDialog::ccTouchEnded(CCTouch* touch, CCEvent*) {
+    if (inRect(m_avatarRect, touch) && onAvatarTouched()) return;
+    if (inRect(m_origionRect, touch)) onFrameTouched();
+}
+
+bool CardInfoDialog::onAvatarTouched() { return false; }
+
+void CardInfoDialog::onFrameTouched() { close(); }
+
+bool CardInfoDialog::buttonsHidden() {
+    CCMenuItem* left = getLeftButton();
+    CCMenuItem* right = getRightButton();
+    return left && !left->isVisible() && right && !right->isVisible();
+}
+
+void CardInfoDialog::onLeftButton() {
+    if (m_left.installed()) {
+        m_left.call(this);
+        close();
+        return;
+    }
+    if (!m_pCardInfo || !m_pCardInfo->cfg) return;
+    if (m_nMode == kHeroChange || m_nMode == kEquipTakeoff) {
+        CardDialogActions::openStrengthen(this, *m_pCardInfo);
+    } else if (m_nMode == kHeroReincarnate || m_nMode == kEquipCompound) {
+        if (m_pCardInfo->cfg->card_type != kCardTypeKnight &&
+            DataManager::getInstance()->getRoleInfo().level <= kRoleLevelBelowReincarnate) {
+            showErrorTips(kReincarnateRefused);
+            return;
+        }
+        CardDialogActions::openReincarnate(this, *m_pCardInfo);
+    }
+}
+
+void CardInfoDialog::onRightButton() {
+    if (m_right.installed()) {
+        m_right.call(this);
+        close();
+        return;
+    }
+    if (m_pCardInfo && m_pCardInfo->cfg && m_pCardInfo->cfg->card_type == kCardTypeKnight)
+        CardDialogActions::openKnightChooser(this);
+}
+
+void CardInfoDialog::onNotification(NotificationMsg* message) {
+    if (CardDialogActions::closesOn(message->id)) close();
+}
+
+void CardInfoDialog::close() { removeFromParentAndCleanup(true); }
+
+void CardInfoDialog::onCloseBtnClicked(CCObject*) { close(); }
+void CardInfoDialog::onLeftBtnClicked(CCObject*) { onLeftButton(); }
+void CardInfoDialog::onRightBtnClicked(CCObject*) { onRightButton(); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "base_nodes/CCNode.h"
+
+struct SkillInfo;
+namespace engine {
+class CCHtmlTTF;
+class CCLabelTTF;
+}  // namespace engine
+
+// One talent or strengthen line: its name and its description, coloured by whether it is unlocked.
+class CardItemInfoCell : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const char* layoutFile() { return "ui_ccb/card_info_item_list_cell.ccbi"; }
+    static CardItemInfoCell* create();
+    ~CardItemInfoCell() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void setSkillInfo(const SkillInfo& info);
+
+    engine::CCLabelTTF* getNameLabel() const { return m_pLabelName; }
+    engine::CCHtmlTTF* getDescLabel() const { return m_pLabelDesc; }
+
+private:
+    CardItemInfoCell() = default;
+    bool load();
+
+    engine::CCLabelTTF* m_pLabelName = nullptr;
+    engine::CCHtmlTTF* m_pLabelDesc = nullptr;
+};

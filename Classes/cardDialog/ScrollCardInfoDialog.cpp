@@ -1,0 +1,318 @@
+#include "ScrollCardInfoDialog.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CCBReader/CCBAnimationManager.h"
+#include "CardAvatarInfoNode.h"
+#include "CardComboSkillNode.h"
+#include "CardInfo.h"
+#include "CardItemInfoNode.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SkillTexts.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCDialogStack.h"
+#include "touch_dispatcher/CCTouch.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSheet = "ui_card_info.plist";
+const CCPoint kAvatarPosition(40, 419);
+const int kBookKind = 4;
+
+const char* titleOfKind(int kind) {
+    if (kind == kCardTypeKnight) return "lan_words_knight_card.png";
+    if (kind == kCardTypeSkill) return "lan_words_title_skill.png";
+    return "lan_words_equipment_card.png";
+}
+
+template <class Node>
+bool bindFromOwner(CCBOwner* owner, Node*& member, const char* name) {
+    CCNode* node = dynamic_cast<CCNode*>(owner->getMemberVariable(name));
+    return node && bindCCBMember(member, node, "ScrollCardInfoDialog", name);
+}
+
+}  // namespace
+
+ScrollCardInfoDialog::ScrollCardInfoDialog() { NotificationManager::getInstance()->addObserver(this); }
+
+ScrollCardInfoDialog::~ScrollCardInfoDialog() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pScrollView);
+    CC_SAFE_RELEASE(m_pTitleSprite);
+    CC_SAFE_RELEASE(m_pContainer);
+    CC_SAFE_RELEASE(m_pOrigionNode);
+    CC_SAFE_RELEASE(m_pAvatarClickRect);
+    CC_SAFE_RELEASE(m_pLeftBtn);
+    CC_SAFE_RELEASE(m_pRightBtn);
+}
+
+ScrollCardInfoDialog* ScrollCardInfoDialog::create() {
+    auto* dialog = new ScrollCardInfoDialog();
+    if (!dialog->init()) {
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+const char* ScrollCardInfoDialog::timelineOfMode(int mode) {
+    static const char* const kTimelines[] = {"normal",        "hero_change",        "hero_reincarnate",
+                                             "equip_takeoff", "equip_compound",     "bookpiece",
+                                             "skill",         "sept_lineup_change", "sept_line_takeoff"};
+    return mode >= 0 && mode <= 8 ? kTimelines[mode] : "normal";
+}
+
+bool ScrollCardInfoDialog::bindMembers() {
+    CCBOwner* owner = getCCBOwner();
+    return bindFromOwner(owner, m_pScrollView, "m_pScrollView") &&
+           bindFromOwner(owner, m_pTitleSprite, "m_pTitleSprite") &&
+           bindFromOwner(owner, m_pContainer, "m_pContainer") &&
+           bindFromOwner(owner, m_pOrigionNode, "m_pOrigionNode") &&
+           bindFromOwner(owner, m_pAvatarClickRect, "m_pAvatarClickRect") &&
+           bindFromOwner(owner, m_pLeftBtn, "m_pLeftBtn") && bindFromOwner(owner, m_pRightBtn, "m_pRightBtn");
+}
+
+bool ScrollCardInfoDialog::init() {
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
+    if (!initWithCCBI(layoutFile()) || !getRootNode() || !bindMembers()) return false;
+    m_pAvatarNode = CardAvatarInfoNode::create();
+    if (!m_pAvatarNode) return false;
+    m_pAvatarNode->setPosition(kAvatarPosition);
+    getRootNode()->addChild(m_pAvatarNode);
+    m_pContainer->removeFromParentAndCleanup(false);
+    m_pContainer->setPosition(CCPoint(0, 0));
+    m_pScrollView->setContainer(m_pContainer);
+    m_origionRect = m_pOrigionNode->boundingBox();
+    m_avatarRect = m_pAvatarClickRect->boundingBox();
+    m_scrollRect = m_pScrollView->boundingBox();
+    const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
+    setTouchPriority(priority);
+    m_pScrollView->setTouchPriority(priority);
+    return true;
+}
+
+SEL_MenuHandler ScrollCardInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "onCloseBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onCloseBtnClicked);
+    if (std::strcmp(name, "onLeftBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onLeftBtnClicked);
+    if (std::strcmp(name, "onRightBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onRightBtnClicked);
+    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+ScrollCardInfoDialog* ScrollCardInfoDialog::createWithCard(int mode, const CardInfo* card, CCObject* leftTarget,
+                                                           SEL_MenuHandler leftSelector, CCObject* rightTarget,
+                                                           SEL_MenuHandler rightSelector, int septLineup) {
+    ScrollCardInfoDialog* dialog = create();
+    if (!dialog) return nullptr;
+    dialog->setModeAndCallbacks(mode, leftTarget, leftSelector, rightTarget, rightSelector);
+    dialog->setCardInfo(card, septLineup);
+    return dialog;
+}
+
+ScrollCardInfoDialog* ScrollCardInfoDialog::createWithCardCfg(int mode, const CardCfg* cfg, CCObject* leftTarget,
+                                                              SEL_MenuHandler leftSelector, CCObject* rightTarget,
+                                                              SEL_MenuHandler rightSelector) {
+    ScrollCardInfoDialog* dialog = create();
+    if (!dialog) return nullptr;
+    dialog->setModeAndCallbacks(mode, leftTarget, leftSelector, rightTarget, rightSelector);
+    dialog->setCardCfg(cfg);
+    return dialog;
+}
+
+void ScrollCardInfoDialog::setModeAndCallbacks(int mode, CCObject* leftTarget, SEL_MenuHandler leftSelector,
+                                               CCObject* rightTarget, SEL_MenuHandler rightSelector) {
+    if (!getParent()) show();
+    setMode(mode);
+    m_left = {leftTarget, leftSelector};
+    m_right = {rightTarget, rightSelector};
+}
+
+void ScrollCardInfoDialog::setMode(int mode) {
+    m_nMode = mode;
+    if (CCBAnimationManager* animations = getCCBOwner()->getAnimationManager())
+        animations->runAnimationsForSequenceNamed(timelineOfMode(mode));
+}
+
+void ScrollCardInfoDialog::setAvatarCallback(CCObject* target, SEL_CardCfgHandler selector) {
+    m_avatar = {target, selector};
+}
+
+void ScrollCardInfoDialog::setButtonsCardId(int cardId) {
+    m_pLeftBtn->setUserObject(CCInteger::create(cardId));
+    m_pRightBtn->setUserObject(CCInteger::create(cardId));
+}
+
+void ScrollCardInfoDialog::hideButtons() {
+    m_pLeftBtn->setVisible(false);
+    m_pRightBtn->setVisible(false);
+}
+
+void ScrollCardInfoDialog::setTitle(int kind) {
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(titleOfKind(kind)))
+        m_pTitleSprite->setDisplayFrame(frame);
+}
+
+void ScrollCardInfoDialog::addComboSection(CardComboSkillNode* node) {
+    if (m_pComboNode && m_pComboNode->getParent()) m_pComboNode->removeFromParentAndCleanup(true);
+    m_pComboNode = nullptr;
+    if (!node || !node->hasContent()) return;
+    m_pComboNode = node;
+    m_pContainer->addChild(node);
+    m_fTotalHeight += node->getContentSize().height;
+}
+
+CardItemInfoNode* ScrollCardInfoDialog::addListSection(CardItemInfoNode* previous, const std::vector<SkillInfo>& lines,
+                                                       const char* title) {
+    if (previous && previous->getParent()) previous->removeFromParentAndCleanup(true);
+    if (lines.empty()) return nullptr;
+    CardItemInfoNode* node = CardItemInfoNode::create();
+    if (!node) return nullptr;
+    node->setSkillInfos(lines);
+    node->setTitleFrame(title);
+    m_pContainer->addChild(node);
+    m_fTotalHeight += node->getContentSize().height + kSectionGap;
+    return node;
+}
+
+void ScrollCardInfoDialog::setCardInfo(const CardInfo* card, int septLineup) {
+    if (!card || !card->cfg) return;
+    m_fTotalHeight = 0;
+    setTitle(card->cfg->card_type);
+    m_pCardInfo = card;
+    m_pAvatarNode->setCardInfo(card);
+    CardComboSkillNode* combos = CardComboSkillNode::create();
+    if (combos) combos->setCardInfo(card, septLineup);
+    addComboSection(combos);
+    const bool knight = card->cfg->card_type == kCardTypeKnight;
+    m_pTalentNode = addListSection(m_pTalentNode, getTalentSkillInfos(card),
+                                   knight ? "common_skill_title_5.png" : "common_skill_title_3.png");
+    m_pStrengthenNode = addListSection(m_pStrengthenNode, getStrengthenSkillInfos(card), "common_skill_title_4.png");
+    layoutSections();
+}
+
+void ScrollCardInfoDialog::setCardCfg(const CardCfg* cfg) {
+    if (!cfg) return;
+    m_fTotalHeight = 0;
+    m_pCardCfg = cfg;
+    setTitle(cfg->card_type);
+    m_pAvatarNode->setCardCfg(cfg);
+    CardComboSkillNode* combos = CardComboSkillNode::create();
+    if (combos) combos->setCardCfg(cfg);
+    addComboSection(combos);
+    const bool knight = cfg->card_type == kCardTypeKnight;
+    m_pTalentNode = addListSection(m_pTalentNode, getTalentSkillInfos(cfg),
+                                   knight ? "common_skill_title_5.png" : "common_skill_title_3.png");
+    m_pStrengthenNode = addListSection(m_pStrengthenNode, getStrengthenSkillInfos(cfg), "common_skill_title_4.png");
+    layoutSections();
+}
+
+void ScrollCardInfoDialog::layoutSections() {
+    const CCSize view = m_pScrollView->getViewSize();
+    m_pContainer->setContentSize(CCSize(view.width, m_fTotalHeight));
+    m_pContainer->setPosition(CCPoint(0, view.height - m_fTotalHeight));
+    float y = m_fTotalHeight;
+    if (m_pComboNode) {
+        y -= m_pComboNode->getContentSize().height;
+        m_pComboNode->setPosition(CCPoint(0, y));
+    }
+    if (m_pTalentNode) {
+        y -= m_pTalentNode->getContentSize().height + (m_pComboNode ? kSectionGap : kTopGapWithoutCombos);
+        m_pTalentNode->setPosition(CCPoint(0, y));
+    }
+    if (m_pStrengthenNode)
+        m_pStrengthenNode->setPosition(CCPoint(0, y - m_pStrengthenNode->getContentSize().height - kSectionGap));
+}
+
+bool ScrollCardInfoDialog::inRect(const CCRect& rect, CCTouch* touch) {
+    return rect.containsPoint(getRootNode()->convertTouchToNodeSpace(touch));
+}
+
+bool ScrollCardInfoDialog::ccTouchBegan(CCTouch* touch, CCEvent*) {
+    m_bTouchBeganInScroll = inRect(m_scrollRect, touch);
+    return inRect(m_origionRect, touch);
+}
+
+void ScrollCardInfoDialog::ccTouchEnded(CCTouch* touch, CCEvent*) {
+    if (inRect(m_avatarRect, touch) && onAvatarTouched()) return;
+    if (inRect(m_scrollRect, touch)) return;
+    if (!inRect(m_origionRect, touch)) return;
+    if (m_bTouchBeganInScroll) {
+        m_bTouchBeganInScroll = false;
+        return;
+    }
+    closeIfNoButtons();
+}
+
+void ScrollCardInfoDialog::closeIfNoButtons() {
+    if (m_pLeftBtn && m_pRightBtn && !m_pLeftBtn->isVisible() && !m_pRightBtn->isVisible())
+        removeFromParentAndCleanup(true);
+}
+
+bool ScrollCardInfoDialog::onAvatarTouched() {
+    if (!m_avatar.installed()) return false;
+    m_avatar.call(this, m_pCardCfg);
+    return true;
+}
+
+void ScrollCardInfoDialog::onLeftButton() {
+    if (m_left.installed()) {
+        m_left.call(this);
+        close();
+        return;
+    }
+    if (!m_pCardInfo || !m_pCardInfo->cfg) return;
+    const int kind = m_pCardInfo->cfg->card_type;
+    if (m_nMode == 1 || m_nMode == 3) {
+        CardDialogActions::openStrengthen(this, *m_pCardInfo);
+    } else if (m_nMode == 2 || m_nMode == 4) {
+        if (kind == kBookKind) {
+            showMessageTips(QorvLanguage::getInstance()->getText(100017).c_str());
+            return;
+        }
+        if (kind != kCardTypeKnight &&
+            DataManager::getInstance()->getRoleInfo().level < CardDialogActions::kReincarnateLevel) {
+            const std::string tip =
+                std::to_string(CardDialogActions::kReincarnateLevel) + QorvLanguage::getInstance()->getText(100009);
+            showMessageTips(tip.c_str());
+            return;
+        }
+        CardDialogActions::openReincarnate(this, *m_pCardInfo);
+    }
+}
+
+void ScrollCardInfoDialog::onRightButton() {
+    if (m_right.installed()) {
+        m_right.call(this);
+        close();
+        return;
+    }
+    if (m_pCardInfo && m_pCardInfo->cfg && m_pCardInfo->cfg->card_type == kCardTypeKnight)
+        CardDialogActions::openKnightChooser(this);
+}
+
+void ScrollCardInfoDialog::onNotification(NotificationMsg* message) {
+    if (CardDialogActions::closesOn(message->id)) close();
+}
+
+void ScrollCardInfoDialog::close() { removeFromParentAndCleanup(true); }
+
+void ScrollCardInfoDialog::onCloseBtnClicked(CCObject*) { removeFromParentAndCleanup(true); }
+void ScrollCardInfoDialog::onLeftBtnClicked(CCObject*) { onLeftButton(); }
+void ScrollCardInfoDialog::onRightBtnClicked(CCObject*) { onRightButton(); }

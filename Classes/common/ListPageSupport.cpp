@@ -1,0 +1,45 @@
+#include "ListPageSupport.h"
+
+#include "GUI/CCScrollView/CCTableView.h"
+#include "SceneManager.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewMenu.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+CCScene* ListPageSupport::wrapInScene(CCNode* page, const char* pageClass) {
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(pageClass);
+    if (scene) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+CCTableView* ListPageSupport::createTable(CCTableViewDataSource* source, CCNode* holder, bool atHolderPlace) {
+    CCTableView* table = CCTableView::create(source, CCSize(0, 0));
+    table->setDirection(kCCScrollViewDirectionVertical);
+    table->setVerticalFillOrder(kCCTableViewFillTopDown);
+    table->ignoreAnchorPointForPosition(false);
+    table->setAnchorPoint(atHolderPlace ? holder->getAnchorPoint() : CCPoint(0, 0));
+    table->setPosition(atHolderPlace ? holder->getPosition() : CCPoint(0, 0));
+    table->setViewSize(holder->getContentSize());
+    return table;
+}
+
+CCRect ListPageSupport::visibleRect(CCTableView* table) {
+    const CCPoint origin = table->convertToWorldSpace(CCPoint(0, 0));
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    for (CCNode* node = table; node; node = node->getParent()) {
+        scaleX *= node->getScaleX();
+        scaleY *= node->getScaleY();
+    }
+    const CCSize view = table->getViewSize();
+    return CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY);
+}
+
+bool ListPageSupport::bindRowMenu(CCNode* node, CCTableView* table) {
+    CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
+    if (menu && table) menu->setTouchRect(visibleRect(table));
+    return menu != nullptr;
+}

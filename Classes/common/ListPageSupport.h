@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cocoa/CCGeometry.h"
+
+namespace engine {
+class CCNode;
+class CCScene;
+namespace extension {
+class CCTableView;
+class CCTableViewDataSource;
+}  // namespace extension
+}  // namespace engine
+
+// What the list pages share: the two-phase create and the scene wrapper of a page, the vertical
+// table that fills a holder node of the page's layout, and the row menus ("pTmpMenu") that take
+// touches only inside the table's visible area.
+class ListPageSupport {
+public:
+    // A page made and initialised, autoreleased; null when init fails.
+    template <class Page>
+    static Page* create() {
+        Page* page = new Page();
+        if (!page->init()) {
+            page->release();
+            return nullptr;
+        }
+        page->autorelease();
+        return page;
+    }
+    // The page in a scene named after its class, at the main layer's z-order and tag.
+    template <class Page>
+    static engine::CCScene* scene(const char* pageClass) {
+        return wrapInScene(Page::create(), pageClass);
+    }
+    static engine::CCScene* wrapInScene(engine::CCNode* page, const char* pageClass);
+
+    // A vertical, top-down table of the holder's content size; anchor point (0, 0) at (0, 0) unless
+    // the holder's anchor and position are taken.
+    static engine::extension::CCTableView* createTable(engine::extension::CCTableViewDataSource* source,
+                                                       engine::CCNode* holder, bool atHolderPlace);
+    // The table's visible area in world coordinates, scaled as the table and its ancestors are.
+    static engine::CCRect visibleRect(engine::extension::CCTableView* table);
+    // A row menu bound while the table exists gets the visible area as its touch rectangle; true
+    // when the node is a row menu.
+    static bool bindRowMenu(engine::CCNode* node, engine::extension::CCTableView* table);
+};

@@ -1,0 +1,273 @@
+#include "PackagePage.h"
+
+#include <string>
+
+#include "BagListTableViewCell.h"
+#include "CardInfo.h"
+#include "CardInfoOpeners.h"
+#include "CardListRows.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "EquipmentInfo.h"
+#include "KnightInfo.h"
+#include "ListPageSupport.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/CCTableViewMenuLoader.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const int kExchanged = 1200;
+const int kStrengthenShown = 1135;
+const int kOpenStrengthen = 1107;
+const int kOpenReincarnate = 1185;
+const int kOpenLoot = 1104;
+const int kOpenShop = 1109;
+const int kShopCategory = 101;
+const int kRequestTimeout = 15;
+const int kLootLevel = 5;
+const int kEquipmentReincarnateLevel = 20;
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+void post(int id, CCObject* data = nullptr, CCObject* first = nullptr, CCObject* second = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, data, first, second);
+}
+
+int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
+
+}  // namespace
+
+PackagePage::PackagePage() = default;
+
+PackagePage::~PackagePage() {
+    for (CCObject* member :
+         std::initializer_list<CCObject*>{m_pCardListNode, m_pLabelDesc, m_pArrowForwardBtn, m_pCardList})
+        CC_SAFE_RELEASE(member);
+    for (CCMenuItem* tab : m_pTabBtn) CC_SAFE_RELEASE(tab);
+    m_imageLoader.cancelAll();
+}
+
+PackagePage* PackagePage::create() { return ListPageSupport::create<PackagePage>(); }
+
+CCScene* PackagePage::scene() { return ListPageSupport::scene<PackagePage>("PackagePage"); }
+
+bool PackagePage::init() {
+    if (!CCLayer::init()) return false;
+    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
+    if (!m_pRootNode || !m_pCardListNode) return false;
+    if (m_pLabelDesc) m_pLabelDesc->setVisible(false);
+    if (m_pArrowForwardBtn) m_pArrowForwardBtn->setVisible(false);
+    addChild(m_pRootNode, 10);
+    m_pTableView = ListPageSupport::createTable(this, m_pCardListNode, true);
+    // The rows' size is the row layout's: it is read once before the table lays its rows out.
+    loadRow();
+    loadCardList(m_nCurrentTab);
+    m_pRootNode->addChild(m_pTableView);
+    if (m_pTabBtn[m_nCurrentTab]) m_pTabBtn[m_nCurrentTab]->selected();
+    m_pTableView->reloadData();
+    return true;
+}
+
+void PackagePage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    runEntryAction();
+}
+
+void PackagePage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void PackagePage::runEntryAction() {
+    if (m_pTableView && m_pCardList && m_pCardList->count() > 0)
+        m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
+}
+
+bool PackagePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "PackagePage";
+    static const char* const kTabs[kTabCount] = {"m_pTabItemKnight", "m_pTabItemWeapon", "m_pTabItemArmor",
+                                                 "m_pTabItemHorse", "m_pTabItemBook"};
+    for (int i = 0; i < kTabCount; ++i)
+        if (member == kTabs[i]) return bindCCBMember(m_pTabBtn[i], node, owner, name);
+    if (member == "m_pCardListNode") return bindCCBMember(m_pCardListNode, node, owner, name);
+    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
+    if (member == "m_pArrowForwardBtn") return bindCCBMember(m_pArrowForwardBtn, node, owner, name);
+    if (member == "pTmpMenu") return ListPageSupport::bindRowMenu(node, m_pTableView);
+    return false;
+}
+
+SEL_MenuHandler PackagePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onTabItemClick") return menu_selector(PackagePage::onTabItemClick);
+    if (selector == "onCellAvatarClick") return menu_selector(PackagePage::onCellAvatarClick);
+    if (selector == "onStrengthenButtonClick") return menu_selector(PackagePage::onStrengthenButtonClick);
+    if (selector == "onCellExchangeClick") return menu_selector(PackagePage::onCellExchangeClick);
+    if (selector == "onClickArrowForwardBtn") return menu_selector(PackagePage::onClickArrowForwardBtn);
+    if (selector == "onClickReincarnateBtn" || selector == "onClickReincarnateEquipBtn")
+        return menu_selector(PackagePage::onClickReincarnateBtn);
+    if (selector == "onCellReincarnateGodClick") return menu_selector(PackagePage::onCellReincarnateGodClick);
+    return nullptr;
+}
+
+void PackagePage::loadCardList(int tab) {
+    CC_SAFE_RELEASE_NULL(m_pCardList);
+    DataManager* cards = DataManager::getInstance();
+    m_pCardList = tab == kTabMenuIndexKnight ? cards->getKnightArrayInLineupOrder(kOrderDescending, nullptr)
+                                             : cards->getEquipmentArray(kOrderDescending, nullptr, tab);
+    m_pCardList->retain();
+}
+
+std::string PackagePage::emptyTabText(int tab) {
+    return tab >= kTabMenuIndexWeapon && tab <= kTabMenuIndexBook ? text(static_cast<unsigned>(100000 + tab - 1)) : "";
+}
+
+CCSize PackagePage::cellSizeForTable(CCTableView*) { return m_cellSize; }
+
+unsigned int PackagePage::numberOfCellsInTableView(CCTableView*) { return m_pCardList ? m_pCardList->count() : 0; }
+
+bool PackagePage::isInLineup(const CardInfo& card) const {
+    DataManager* cards = DataManager::getInstance();
+    return card.cfg && card.cfg->card_type == kCardTypeKnight ? cards->findEquippedKnightById(card.id) != nullptr
+                                                              : cards->findEquippedEquipmentById(card.id) != nullptr;
+}
+
+BagListTableViewCell* PackagePage::loadRow() {
+    auto* row = dynamic_cast<BagListTableViewCell*>(
+        createNodeFromCCBI(rowFile(), this, nullptr, "BagListTableViewCell", BagListTableViewCellLoader::loader(),
+                           "CCTableViewMenu", CCTableViewMenuLoader::loader()));
+    if (!row || !row->allBound()) return nullptr;
+    m_cellSize = row->getContentSize();
+    row->setAnchorPoint(CCPoint(0, 0));
+    row->setPosition(CCPoint(0, 0));
+    row->setImageLoader(&m_imageLoader);
+    return row;
+}
+
+CCTableViewCell* PackagePage::tableCellAtIndex(CCTableView* table, unsigned int index) {
+    auto* row = dynamic_cast<BagListTableViewCell*>(table->dequeueCell());
+    if (!row) row = loadRow();
+    if (!row) return nullptr;
+    if (m_pCardList && index < m_pCardList->count())
+        if (const CardInfo* card = dynamic_cast<CardInfo*>(m_pCardList->objectAtIndex(index)))
+            row->setCard(*card, isInLineup(*card));
+    return row;
+}
+
+const CardInfo* PackagePage::cardOfSender(CCObject* sender) const {
+    CCNode* node = dynamic_cast<CCNode*>(sender);
+    CCInteger* id = node ? dynamic_cast<CCInteger*>(node->getUserObject()) : nullptr;
+    if (!id || id->getValue() < 0) return nullptr;
+    const uint32_t cardId = static_cast<uint32_t>(id->getValue());
+    DataManager* cards = DataManager::getInstance();
+    return m_nCurrentTab == kTabMenuIndexKnight ? static_cast<const CardInfo*>(cards->findKnightById(cardId))
+                                                : static_cast<const CardInfo*>(cards->findEquipmentById(cardId));
+}
+
+void PackagePage::onTabItemClick(CCObject* sender) {
+    CCNode* tab = dynamic_cast<CCNode*>(sender);
+    if (!tab || tab->getTag() < 1 || tab->getTag() > kTabCount) return;
+    m_nCurrentTab = tab->getTag() - 1;
+    loadCardList(m_nCurrentTab);
+    const bool empty = m_pCardList->count() == 0;
+    if (m_pLabelDesc) {
+        m_pLabelDesc->setVisible(empty);
+        m_pLabelDesc->setString(emptyTabText(m_nCurrentTab).c_str());
+    }
+    if (m_pArrowForwardBtn) m_pArrowForwardBtn->setVisible(empty);
+    m_pTableView->reloadData();
+    runEntryAction();
+}
+
+void PackagePage::onCellAvatarClick(CCObject* sender) {
+    if (const CardInfo* card = cardOfSender(sender)) showCardInfoDialog(card, 0);
+}
+
+void PackagePage::onStrengthenButtonClick(CCObject* sender) {
+    if (const CardInfo* card = cardOfSender(sender))
+        post(kOpenStrengthen, this, CCInteger::create(m_nCurrentTab), CCInteger::create(static_cast<int>(card->id)));
+}
+
+void PackagePage::onCellExchangeClick(CCObject* sender) {
+    const CardInfo* card = cardOfSender(sender);
+    if (card && m_nCurrentTab != kTabMenuIndexKnight &&
+        !DataManager::getInstance()->findUnequippedEquipmentById(card->id))
+        card = nullptr;
+    if (!card) return;
+    m_nPendingExchangeCard = static_cast<int>(card->id);
+    ConfirmDialog::showOkCancel(CardListRows::exchangeMessage(*card).c_str(), this,
+                                menu_selector(PackagePage::onExchangeConfirmed), nullptr);
+}
+
+void PackagePage::onExchangeConfirmed(CCObject*) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    SenderWrapper::getInstance()->sendExchangeFragment(static_cast<uint32_t>(m_nCurrentTab),
+                                                       static_cast<uint32_t>(m_nPendingExchangeCard));
+}
+
+void PackagePage::onClickArrowForwardBtn(CCObject*) {
+    if (m_nCurrentTab != kTabMenuIndexBook) {
+        post(kOpenShop, nullptr, CCInteger::create(kShopCategory));
+        return;
+    }
+    if (roleLevel() < kLootLevel)
+        showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
+    else
+        post(kOpenLoot);
+}
+
+void PackagePage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
+
+void PackagePage::onCellReincarnateGodClick(CCObject* sender) { reincarnate(sender, true); }
+
+void PackagePage::reincarnate(CCObject* sender, bool god) {
+    const CardInfo* card = cardOfSender(sender);
+    if (!card || !card->cfg) return;
+    if (card->cfg->card_type != kCardTypeKnight && roleLevel() < kEquipmentReincarnateLevel) {
+        showMessageTips((std::to_string(kEquipmentReincarnateLevel) + text(99929)).c_str());
+        return;
+    }
+    post(kOpenReincarnate, this, CCString::createWithFormat("%d:%d", card->cfg->card_type, static_cast<int>(card->id)),
+         god ? CCString::create("god") : nullptr);
+}
+
+void PackagePage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kStrengthenShown:
+        case LoadingPage::kRefreshShown:
+            loadCardList(m_nCurrentTab);
+            m_pTableView->reloadData();
+            break;
+        case kExchanged: {
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+            if (!ret || ret->getValue() != 0) return;
+            loadCardList(m_nCurrentTab);
+            CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
+            break;
+        }
+        default:
+            break;
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "cocoa/CCGeometry.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+
+class BagListTableViewCell;
+class CardInfo;
+namespace engine {
+class CCArray;
+class CCLabelTTF;
+class CCMenuItem;
+class CCScene;
+}  // namespace engine
+
+// The bag: every card of the player in five tabs (knights, weapons, armour, horses, books), one row
+// a card, leading to its information, strengthening, exchange for fragments and reincarnation.
+class PackagePage : public engine::CCLayer,
+                    public engine::extension::CCTableViewDataSource,
+                    public engine::extension::CCBMemberVariableAssigner,
+                    public engine::extension::CCBSelectorResolver,
+                    public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/baglistpage.ccbi"; }
+    static const char* rowFile() { return "ui_ccb/cardlistcell.ccbi"; }
+    enum Tab { kTabMenuIndexKnight, kTabMenuIndexWeapon, kTabMenuIndexArmor, kTabMenuIndexHorse, kTabMenuIndexBook };
+    static constexpr int kTabCount = 5;
+
+    static PackagePage* create();
+    static engine::CCScene* scene();
+    ~PackagePage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    virtual void loadCardList(int tab);
+
+    // The text of an empty tab: 100000 to 100003 for the equipment tabs, nothing for knights.
+    static std::string emptyTabText(int tab);
+    int getCurrentTab() const { return m_nCurrentTab; }
+    engine::CCArray* getCardList() const { return m_pCardList; }
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    engine::CCMenuItem* getTabButton(int tab) const { return m_pTabBtn[tab]; }
+    engine::CCLabelTTF* getLabelDesc() const { return m_pLabelDesc; }
+    engine::CCMenuItem* getArrowForwardButton() const { return m_pArrowForwardBtn; }
+
+protected:
+    friend class ListPageSupport;
+    PackagePage();
+    const CardInfo* cardOfSender(engine::CCObject* sender) const;
+    bool isInLineup(const CardInfo& card) const;
+
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCNode* m_pCardListNode = nullptr;
+    engine::CCMenuItem* m_pTabBtn[kTabCount] = {};
+    int m_nCurrentTab = kTabMenuIndexKnight;
+    int m_nPendingExchangeCard = -1;
+    engine::CCArray* m_pCardList = nullptr;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    engine::CCSize m_cellSize;
+    CCAsynImageLoader m_imageLoader;
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    engine::CCMenuItem* m_pArrowForwardBtn = nullptr;
+
+private:
+    void onTabItemClick(engine::CCObject* sender);
+    void onCellAvatarClick(engine::CCObject* sender);
+    void onStrengthenButtonClick(engine::CCObject* sender);
+    void onCellExchangeClick(engine::CCObject* sender);
+    void onExchangeConfirmed(engine::CCObject* sender);
+    void onClickArrowForwardBtn(engine::CCObject* sender);
+    void onClickReincarnateBtn(engine::CCObject* sender);
+    void onCellReincarnateGodClick(engine::CCObject* sender);
+    void reincarnate(engine::CCObject* sender, bool god);
+    void runEntryAction();
+    BagListTableViewCell* loadRow();
+};

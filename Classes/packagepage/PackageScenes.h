@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneManager;
+
+// The bag in the scene manager's registry.
+void registerPackageScenes(SceneManager& scenes);

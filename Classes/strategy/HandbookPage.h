@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+struct HandbookCfg;
+namespace engine {
+class CCMenu;
+class CCMenuItem;
+class CCScene;
+}  // namespace engine
+
+enum { kccHandbookTabMenu_hero, kccHandbookTabMenu_equip, kccHandbookTabMenu_skill };
+
+// The handbook: every knight, equipment and skill of the game, four to a row, by a main tab and a
+// filter; entries the player has not collected are masked.
+class HandbookPage : public engine::CCLayer,
+                     public engine::extension::CCBMemberVariableAssigner,
+                     public engine::extension::CCBSelectorResolver,
+                     public ObserverProtocol,
+                     public CCTableViewExtDelegate {
+public:
+    static const char* layoutFile() { return "ui_ccb/handbookpage.ccbi"; }
+    static const char* rowFile() { return "ui_ccb/handbookitem.ccbi"; }
+    static constexpr int kTabs = 3;
+    static constexpr int kFilters = 5;
+
+    static HandbookPage* create();
+    static engine::CCScene* scene();
+    ~HandbookPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    // The entries of a tab and filter, in id order.
+    static std::vector<HandbookCfg*> buildList(int tab, int filter);
+    int getTab() const { return m_nTab; }
+    int getFilter() const { return m_nFilter; }
+    CCTableViewExt* getTableView() const { return m_pTableViewExt; }
+    engine::CCMenuItem* getTabButton(int tab) const { return m_pTabBtn[tab]; }
+    engine::CCMenu* getFilterMenu(int tab) const;
+
+private:
+    friend class ListPageSupport;
+    HandbookPage() = default;
+    void updateTabs();
+    void reloadList();
+    void onClickTabMenu(engine::CCObject* sender);
+    void onClickFilterTab(engine::CCObject* sender);
+    void onClickBackBtn(engine::CCObject* sender);
+
+    engine::CCMenuItem* m_pTabBtn[kTabs] = {};
+    engine::CCMenuItem* m_pHeroTabBtn[kFilters] = {};
+    engine::CCMenuItem* m_pEquipTabBtn[kFilters] = {};
+    engine::CCMenuItem* m_pSkillTabBtn[3] = {};
+    engine::CCMenu* m_pHeroMenu = nullptr;
+    engine::CCMenu* m_pEquipMenu = nullptr;
+    engine::CCMenu* m_pSkillMenu = nullptr;
+    CCTableViewExt* m_pTableViewExt = nullptr;
+    CCAsynImageLoader m_imageLoader;
+    int m_nTab = 0;
+    int m_nFilter = 0;
+    std::vector<HandbookCfg*> m_entries;
+};

@@ -1,0 +1,74 @@
+#include "StrategyListPage.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "NotificationManager.h"
+#include "StrategyConfigTable.h"
+#include "StrategyPageCell.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCTableViewExt.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSheet = "ui_strategy.plist";
+const int kOpenStrategyPage = 1143;
+
+}  // namespace
+
+StrategyListPage::~StrategyListPage() {
+    m_imageLoader.cancelAll();
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kSheet);
+}
+
+bool StrategyListPage::init() {
+    if (!CCLayer::init()) return false;
+    m_pRootNode = createNodeFromCCBI(m_look.layout, this);
+    m_pTableView = m_pRootNode ? dynamic_cast<CCTableViewExt*>(m_pRootNode->getChildByTag(kTableTag)) : nullptr;
+    if (!m_pTableView) return false;
+    m_pTableView->m_pExtDelegate = this;
+    m_pTableView->setDelegate(this);
+    m_pTableView->m_tCellSize = m_look.cellSize;
+    addChild(m_pRootNode, 10);
+    return true;
+}
+
+void StrategyListPage::onEnter() {
+    CCLayer::onEnter();
+    m_pTableView->m_uRowCount =
+        static_cast<unsigned>(StrategyConfigTable::getInstance()->getStrategyCfgsByGroup(m_look.group).size());
+    m_pTableView->reloadData();
+    CCSprite* title = dynamic_cast<CCSprite*>(m_pRootNode->getChildByTag(kTitleTag));
+    if (title && m_look.titlePicture) {
+        char picture[64];
+        std::snprintf(picture, sizeof picture, "mainresource/strategy/title/%d.png", m_look.titlePicture);
+        m_imageLoader.loadImage(picture, title, true, nullptr, nullptr);
+    }
+}
+
+CCTableViewItem* StrategyListPage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    return StrategyPageCell::createWithCCBI(m_look.rowLayout, m_look.group, m_look.withText, &m_imageLoader);
+}
+
+void StrategyListPage::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
+    StrategyPageCell* row = dynamic_cast<StrategyPageCell*>(cell);
+    const StrategyCfg* cfg = row ? row->getStrategyCfg() : nullptr;
+    if (!cfg) return;
+    if (const int notification = notificationOf(*cfg))
+        NotificationManager::getInstance()->postNotification(notification);
+}
+
+SEL_MenuHandler StrategyListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickBackBtn") == 0)
+        return menu_selector(StrategyListPage::onClickBackBtn);
+    return nullptr;
+}
+
+void StrategyListPage::onClickBackBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenStrategyPage);
+}

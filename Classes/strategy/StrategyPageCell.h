@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "tools/CCTableViewItem.h"
+
+class CCAsynImageLoader;
+struct StrategyCfg;
+namespace engine {
+class CCLabelTTF;
+class CCSprite;
+}  // namespace engine
+
+// A row of a strategy guide page: the topic's picture and, on the index page, its text. The row's
+// user data is its strategy row.
+class StrategyPageCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+public:
+    // The index page's rows carry a text; the other pages' rows only the picture.
+    static StrategyPageCell* createWithCCBI(const char* file, int group, bool withText, CCAsynImageLoader* loader);
+    ~StrategyPageCell() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+
+    const StrategyCfg* getStrategyCfg() { return static_cast<const StrategyCfg*>(getUserData()); }
+    engine::CCLabelTTF* getDescLabel() const { return m_pLabelDesc; }
+
+private:
+    StrategyPageCell() = default;
+
+    engine::CCSprite* m_pSpriteTitle = nullptr;
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+    int m_nGroup = 0;
+};

@@ -1,0 +1,10 @@
+#include "StrengthenScenes.h"
+
+#include "SceneManager.h"
+#include "StrengthenAnimPage.h"
+#include "StrengthenPage.h"
+
+void registerStrengthenScenes(SceneManager& scenes) {
+    scenes.registerScene("strengthenpage", StrengthenPage::scene);
+    scenes.registerScene("strengthenanimpage", StrengthenAnimPage::scene);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneManager;
+
+// The strengthen page and its animation page in the scene manager's registry.
+void registerStrengthenScenes(SceneManager& scenes);

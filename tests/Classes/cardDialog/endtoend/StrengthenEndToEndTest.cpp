@@ -1,0 +1,182 @@
+// A knight strengthened as a player strengthens it: from the home page to the line-up, the knight's
+// information dialog with its strengthen button, the strengthen page with Arthur as its target, a
+// bag knight chosen as material after the high-star question, the world's answer played by the
+// animation page, and a tap back to the strengthen page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CardAvatarInfoNode.h"
+#include "CardComboSkillNode.h"
+#include "DataManager.h"
+#include "KnightInfo.h"
+#include "LineUpListTableViewCell.h"
+#include "LineUpPage.h"
+#include "SceneManager.h"
+#include "ScrollCardInfoDialog.h"
+#include "SimpleAudioEngine.h"
+#include "StrengthenAnimPage.h"
+#include "StrengthenPage.h"
+#include "StrengthenTableViewCell.h"
+#include "UIKit/UIAlertView.h"
+#include "brel.pb.h"
+#include "devserver/World.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+
+namespace {
+
+using testsupport::UIDriver;
+
+class StrengthenEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        SceneManager::getInstance()->relogin(false);
+        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        if (UIAlertView* notice = driver.visibleAlert()) {
+            ASSERT_FALSE(notice->buttonTitles().empty());
+            ASSERT_TRUE(driver.answerAlert(notice->buttonTitles().front())) << driver.lastError();
+        }
+    }
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+
+    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
+    bool sent(uint32_t command) {
+        for (const devserver::Frame& frame : world.server().game().received())
+            if (frame.command == command) return true;
+        return false;
+    }
+    void shot(const char* name) {
+        const std::string path = home.file(std::string("shots/") + name);
+        EXPECT_TRUE(driver.saveFrame(path)) << driver.lastError();
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    template <typename Node>
+    Node* onStage() {
+        engine::CCScene* running = driver.runningScene();
+        engine::CCArray* children = running ? running->getChildren() : nullptr;
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (auto* found = dynamic_cast<Node*>(children->objectAtIndex(i))) return found;
+            auto* layer = dynamic_cast<engine::CCNode*>(children->objectAtIndex(i));
+            if (layer && layer->getTag() == SceneManager::kMainLayerTag)
+                if (auto* page = dynamic_cast<Node*>(layer)) return page;
+        }
+        return nullptr;
+    }
+    bool awaitScene(const std::string& name) {
+        return driver.stepUntil([&] { return scene() == name; }, "the scene " + name);
+    }
+    bool shows(engine::CCNode* label, const std::string& text) {
+        return driver.stepUntil([&] { return UIDriver::labelText(label) == text; }, "the text " + text);
+    }
+
+    testsupport::DevServerFixture world;
+    TempDirectory home;
+    UIDriver driver;
+};
+
+TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformationDialog) {
+    engine::CCNode* lineupButton = driver.findByMember("m_pLineupBtn");
+    ASSERT_TRUE(lineupButton && driver.tap(lineupButton)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("lineuppage")) << driver.lastError();
+    LineUpPage* lineup = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (lineup = onStage<LineUpPage>()) != nullptr; }, "the line-up"));
+    auto* row = dynamic_cast<LineUpListTableViewCell*>(lineup->getTableView()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    int stillFrames = 0;
+    ASSERT_TRUE(driver.stepUntil([&] { return (stillFrames = row->getPositionX() == 0.0f ? stillFrames + 1 : 0) > 5; },
+                                 "the row in place"));
+
+    // Arthur's place opens his information with the strengthen and change buttons (level 12 of 20).
+    ASSERT_TRUE(driver.tap(row->getPlaceButton(0))) << driver.lastError();
+    ScrollCardInfoDialog* dialog = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (dialog = onStage<ScrollCardInfoDialog>()) != nullptr; }, "the dialog"));
+    EXPECT_EQ(dialog->getMode(), 1);
+    const KnightInfo* arthur = DataManager::getInstance()->findKnightById(1);
+    ASSERT_NE(arthur, nullptr);
+    const CardBlockMembers& block = dialog->getAvatarNode()->members();
+    EXPECT_EQ(UIDriver::labelText(block.name), "Arthur");
+    EXPECT_EQ(UIDriver::labelText(block.level), "12");
+    EXPECT_EQ(UIDriver::labelText(block.attackValue), arthur->getAttackRangeText());
+    EXPECT_EQ(UIDriver::labelText(block.defenseValue), arthur->getDefendRangeText());
+    // His row names the Round Table: the combo section is there and leads the column.
+    ASSERT_NE(dialog->getComboNode(), nullptr);
+    EXPECT_NE(driver.findByText("Round Table"), nullptr);
+    EXPECT_TRUE(dialog->getLeftButton()->isVisible());
+    EXPECT_TRUE(dialog->getRightButton()->isVisible());
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog opened"));
+    shot("scroll_card_info_page.png");
+
+    ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
+    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strengthenpage"));
+    StrengthenPage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page"));
+    ASSERT_NE(page->getTarget(), nullptr);
+    EXPECT_EQ(page->getTarget()->id, 1u);
+    EXPECT_EQ(UIDriver::labelText(page->infoLabel(4, 1)), "25");  // 10 + 5 x 11 - 40
+    EXPECT_EQ(UIDriver::labelText(page->infoLabel(4, 2)), "0~0");
+    EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 1)), "9200");
+    EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 2)), "0");
+    // The bag's knights, weakest first: Percival (4 stars), then Tristan (5 stars).
+    ASSERT_EQ(page->getMaterialList()->count(), 2u);
+    auto* materials = dynamic_cast<StrengthenTableViewCell*>(page->getTableView()->cellAtIndex(0));
+    ASSERT_NE(materials, nullptr);
+    EXPECT_FALSE(materials->getMaterialButton(2)->isVisible());
+    engine::CCMenuItem* percival = materials->getMaterialButton(0);
+    EXPECT_NE(driver.findByText("Percival"), nullptr);
+
+    // A four-star knight asks first; the answer takes him: 35 experience, 100 money.
+    ASSERT_TRUE(driver.tap(percival)) << driver.lastError();
+    engine::CCNode* ok = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (ok = driver.findByMember("m_pLeftBtn")) != nullptr; }, "the question"));
+    ASSERT_TRUE(driver.stepUntil([&] { return ok->isVisible(); }, "the question's OK"));
+    ASSERT_TRUE(driver.tap(ok)) << driver.lastError();
+    ASSERT_TRUE(shows(page->infoLabel(4, 2), "21~24")) << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 2)), "100");
+    EXPECT_EQ(page->getSelectedIds(), std::vector<int>{4});
+    EXPECT_TRUE(StrengthenTableViewCell::selectionMarkOf(percival)->isVisible());
+    shot("strengthenpage.png");
+
+    engine::CCNode* menu = page->getRootNode()->getChildByTag(20);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(driver.tap(menu->getChildByTag(25))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strengthenanimpage")) << driver.lastError();
+    EXPECT_TRUE(sent(brel::ID_C2S_StrengthenCard));
+    // The world raised Arthur a level and took Percival from the bag.
+    EXPECT_EQ(world.world().state<brel::S2C_GetCard>().equipped_knight(0).level(), 13u);
+    EXPECT_EQ(DataManager::getInstance()->findUnequippedKnightById(4), nullptr);
+    EXPECT_EQ(DataManager::getInstance()->findKnightById(1)->level, 13);
+
+    // The animation runs the bar from 40 of 65 to the top, turns the level to 13 and plays the
+    // knight's level-up; then a tap goes back to the strengthen page, which shows the new level.
+    StrengthenAnimPage* animation = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (animation = onStage<StrengthenAnimPage>()) != nullptr; }, "the animation"));
+    ASSERT_TRUE(driver.stepUntil([&] { return animation->isResultShown(); }, "the result", 1200)) << driver.lastError();
+    EXPECT_EQ(animation->getResultTimeline(), "success-hero-levelup");
+    EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "13");
+    shot("strengthenanimpage.png");
+    driver.tapAt(engine::CCPoint(320, 480));
+    ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page again"));
+    EXPECT_EQ(page->getTarget()->level, 13);
+    EXPECT_EQ(page->getMaterialList()->count(), 1u);
+}
+
+}  // namespace

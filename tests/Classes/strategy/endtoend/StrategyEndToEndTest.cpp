@@ -1,0 +1,211 @@
+// The strategy guide reached as a player reaches it: the home page's guide button, the index with
+// its topics, the introduction picture and back, the handbook with its tabs, filters, masks and the
+// forms of an entry, the strengthening topics with their back button, and a topic leading to its
+// list page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HandBookDataManager.h"
+#include "HandbookCell.h"
+#include "HandbookConfigTable.h"
+#include "HandbookPage.h"
+#include "CoreTableRecords.h"
+#include "SceneManager.h"
+#include "StrategyConfigTable.h"
+#include "ScrollCardInfoDialog.h"
+#include "SimpleAudioEngine.h"
+#include "StrategyHomePage.h"
+#include "StrategyPage.h"
+#include "StrategyPageCell.h"
+#include "StrategyStrengthenPage.h"
+#include "UIKit/UIAlertView.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "devserver/World.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+#include "tools/CCTableViewExt.h"
+
+namespace {
+
+using testsupport::UIDriver;
+
+class StrategyEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        SceneManager::getInstance()->relogin(false);
+        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        if (UIAlertView* notice = driver.visibleAlert()) {
+            ASSERT_FALSE(notice->buttonTitles().empty());
+            ASSERT_TRUE(driver.answerAlert(notice->buttonTitles().front())) << driver.lastError();
+        }
+    }
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+
+    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
+    bool awaitScene(const std::string& name) {
+        return driver.stepUntil([&] { return scene() == name; }, "the scene " + name);
+    }
+    void shot(const char* name) {
+        const std::string path = home.file(std::string("shots/") + name);
+        EXPECT_TRUE(driver.saveFrame(path)) << driver.lastError();
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    bool sent(uint32_t command) {
+        for (const devserver::Frame& frame : world.server().game().received())
+            if (frame.command == command) return true;
+        return false;
+    }
+    template <typename Node>
+    Node* onStage() {
+        engine::CCScene* running = driver.runningScene();
+        engine::CCArray* children = running ? running->getChildren() : nullptr;
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (auto* found = dynamic_cast<Node*>(children->objectAtIndex(i))) return found;
+        return nullptr;
+    }
+    template <typename Page>
+    Page* page() {
+        engine::CCScene* running = driver.runningScene();
+        return running ? dynamic_cast<Page*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    }
+    // The row of a guide page's list, once the page stands.
+    template <typename Page>
+    StrategyPageCell* row(unsigned index) {
+        StrategyPageCell* cell = nullptr;
+        driver.stepUntil(
+            [&] {
+                Page* shown = page<Page>();
+                cell = shown ? dynamic_cast<StrategyPageCell*>(shown->getTableView()->cellAtIndex(index)) : nullptr;
+                return cell != nullptr;
+            },
+            "a row of the guide");
+        return cell;
+    }
+
+    testsupport::DevServerFixture world;
+    TempDirectory home;
+    UIDriver driver;
+};
+
+TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopics) {
+    // The home page's guide button at its place in the home page's layout.
+    driver.tapAt(engine::CCPoint(50, 790));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strategypage"));
+    StrategyPageCell* introduction = row<StrategyPage>(0);
+    ASSERT_NE(introduction, nullptr) << driver.lastError();
+    EXPECT_EQ(page<StrategyPage>()->getTableView()->m_uRowCount, 3u);
+    EXPECT_EQ(UIDriver::labelText(introduction->getDescLabel()), "What the demo realm is about.");
+    EXPECT_NE(driver.findByText("Every knight, equipment and skill to collect."), nullptr);
+    shot("strategypage.png");
+
+    ASSERT_TRUE(driver.tap(introduction)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategyHomepageIntroduce")) << driver.lastError();
+    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strategyHomepageIntroduce"));
+    ASSERT_TRUE(driver.stepUntil([&] { return page<StrategyHomePage>() != nullptr; }, "the introduction"));
+    shot("strategyHomepageIntroduce.png");
+    driver.tapAt(engine::CCPoint(320, 480));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+
+    // The handbook: the knights of every faction in id order, four to a row; Gawain is not collected.
+    ASSERT_TRUE(driver.tap(row<StrategyPage>(2))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("handbookpage")) << driver.lastError();
+    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("handbookpage"));
+    HandbookPage* handbook = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (handbook = page<HandbookPage>()) != nullptr; }, "the handbook"));
+    EXPECT_TRUE(sent(brel::ID_C2S_GetHandbook));
+    EXPECT_EQ(handbook->getTableView()->m_uRowCount, 2u);
+    HandbookCell* knights = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            knights = dynamic_cast<HandbookCell*>(handbook->getTableView()->cellAtIndex(0));
+            return knights && HandBookDataManager::getInstance()->isCollected(1);
+        },
+        "the collected knights"))
+        << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(knights->getName(0)), "Arthur");
+    EXPECT_EQ(UIDriver::labelText(knights->getName(2)), "Gawain");
+    ASSERT_TRUE(driver.stepUntil([&] { return !knights->getMask(0)->isVisible(); }, "Arthur unmasked"));
+    EXPECT_TRUE(knights->getMask(2)->isVisible());
+    auto* lastRow = dynamic_cast<HandbookCell*>(handbook->getTableView()->cellAtIndex(1));
+    ASSERT_NE(lastRow, nullptr);
+    EXPECT_EQ(UIDriver::labelText(lastRow->getName(1)), "Galahad");
+    EXPECT_FALSE(lastRow->getHead(2)->isVisible());
+    shot("handbookpage.png");
+
+    // The wu filter shows Gawain alone; the equipment tab starts on its whole list again.
+    ASSERT_TRUE(driver.tap(handbook->getFilterMenu(0)->getChildByTag(3))) << driver.lastError();
+    EXPECT_EQ(handbook->getFilter(), 2);
+    EXPECT_EQ(handbook->getTableView()->m_uRowCount, 1u);
+    ASSERT_TRUE(driver.tap(handbook->getTabButton(1))) << driver.lastError();
+    EXPECT_EQ(handbook->getFilter(), 0);
+    // Every tab and filter lists its subtypes in id order; other tabs and filters take the last ones.
+    struct Listing {
+        int tab, filter;
+        std::vector<int> ids;
+    };
+    const Listing listings[] = {
+        {0, 0, {1, 2, 3, 4, 5, 6}}, {0, 1, {1, 4}},   {0, 2, {3}},  {0, 3, {2, 5}}, {0, 4, {6}}, {0, 9, {6}},
+        {1, 0, {11, 12, 13}},       {1, 1, {11, 13}}, {2, 0, {21}}, {2, 4, {}},     {7, 0, {21}}};
+    for (const Listing& listing : listings) {
+        std::vector<int> ids;
+        for (const HandbookCfg* entry : HandbookPage::buildList(listing.tab, listing.filter)) ids.push_back(entry->id);
+        EXPECT_EQ(ids, listing.ids) << listing.tab << "/" << listing.filter;
+    }
+    ASSERT_TRUE(driver.tap(handbook->getTabButton(0))) << driver.lastError();
+    knights = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return (knights = dynamic_cast<HandbookCell*>(handbook->getTableView()->cellAtIndex(0))) != nullptr; },
+        "the knights again"));
+
+    // Arthur's information; a tap on his picture shows his second form, the next closes the dialog.
+    ASSERT_TRUE(driver.tap(knights->getHead(0))) << driver.lastError();
+    ScrollCardInfoDialog* dialog = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (dialog = onStage<ScrollCardInfoDialog>()) != nullptr; }, "the dialog"));
+    EXPECT_EQ(dialog->getCardCfg()->id, 1001);
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog opened"));
+    driver.tapAt(engine::CCPoint(165, 659));
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getCardCfg()->id == 1007; }, "the second form"));
+    shot("handbook_second_form.png");
+    driver.tapAt(engine::CCPoint(165, 659));
+    ASSERT_TRUE(driver.stepUntil([&] { return onStage<ScrollCardInfoDialog>() == nullptr; }, "the dialog closed"));
+
+    ASSERT_TRUE(driver.tap(handbook->getTabButton(0)->getParent()->getChildByTag(9))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    StrategyPageCell* strengthen = row<StrategyPage>(1);
+    ASSERT_NE(strengthen, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tap(strengthen)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+    StrategyPageCell* refine = row<StrategyStrengthenPage>(3);
+    ASSERT_NE(refine, nullptr) << driver.lastError();
+    EXPECT_EQ(page<StrategyStrengthenPage>()->getTableView()->m_uRowCount, 4u);
+    EXPECT_EQ(refine->getStrategyCfg()->faction, 29);
+    shot("strategystrengthenpage.png");
+
+    // The back button returns to the index; the refine-stone topic opens its list page.
+    driver.tapAt(engine::CCPoint(570, 880));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(row<StrategyPage>(1))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(row<StrategyStrengthenPage>(3))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategyrefinestonepage")) << driver.lastError();
+}
+
+}  // namespace
