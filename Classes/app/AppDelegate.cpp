@@ -42,6 +42,10 @@
 #include "RechargeDialog.h"
 #include "RechargePlatform.h"
 #include "ShopPage.h"
+// Plunder and loot.
+#include "CompoundBookAnimation.h"
+#include "LootScene.h"
+#include "Plunder.h"
 
 using namespace engine;
 
@@ -91,6 +95,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_main_page", SeptMainPage::scene);
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
+    // Plunder and loot.
+    scenes->registerScene("plunderpage", Plunder::scene);
+    scenes->registerScene("lootpage", LootScene::scene);
+    scenes->registerScene("compound_book_animation", CompoundBookAnimation::scene);
     installBattles(*scenes);
     scenes->runFirstScene();
     return true;

@@ -20,6 +20,7 @@ public:
 
     void buildTaskBattle(const brel::S2C_ExecuteTask& reply, bool taskFlag);
     void buildLootBattle(const brel::S2C_Loot& reply);
+    void buildChallengeBattle(const brel::S2C_Challenge& reply);
     void buildArenaBattle(const brel::S2C_Arena& reply);
     void buildSeptTaskBattle(const brel::S2C_ExecuteSeptTask& reply);
     void buildSeptWarBattle(const brel::S2C_SeptBattleChallenge& reply);
@@ -38,6 +39,7 @@ public:
 
     void playGuide(const brel::S2C_Guide& message) override { buildGuideBattle(message); }
     void playLoot(const brel::S2C_Loot& message) override { buildLootBattle(message); }
+    void playChallenge(const brel::S2C_Challenge& message) override { buildChallengeBattle(message); }
     void playArena(const brel::S2C_Arena& message) override { buildArenaBattle(message); }
     void playExecuteTask(const brel::S2C_ExecuteTask& message, bool bossAtFirstDifficulty) override {
         buildTaskBattle(message, bossAtFirstDifficulty);

@@ -16,6 +16,7 @@ void addWorldRules(World& world) {
     addDungeonRules(world);
     addClanRules(world);
     addBattleRules(world);
+    addLootRules(world);
 }
 
 }  // namespace devserver
