@@ -14,8 +14,8 @@ class CCNode;
 // to buy (item 110).
 class CompoundStartBookDialog : public CCDialog, public ObserverProtocol {
 public:
-    static const int kBoughtItem = 110;
-    static const int kCompoundSeconds = 3600;
+    static constexpr int kBoughtItem = 110;
+    static constexpr int kCompoundSeconds = 3600;
 
     // Null when the layout cannot be read.
     static CompoundStartBookDialog* createWithCCBI(const char* file);

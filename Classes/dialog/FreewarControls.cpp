@@ -23,8 +23,6 @@ const char* const kDialogLayout = "ui_ccb/freewar_dialog.ccbi";
 
 }  // namespace
 
-const int FreewarControls::kShieldItemIds[3] = {110, 111, 112};
-
 void FreewarControls::bind(CCMenuItem* offerButton, CCMenuItem* stateButton, CCTimerLabelTTF* timer, CCObject* target,
                            SEL_CallFuncN onTimerEnd) {
     m_pOfferButton = offerButton;

@@ -14,10 +14,10 @@ class CCMenuItem;
 // between "no shield" and "shield running" and call the page back when the count-down ends.
 class FreewarControls {
 public:
-    static const int kDurations = 1189;
-    static const int kItemUsed = 1213;
-    static const int kShieldRunningText = 43067;
-    static const int kShieldItemIds[3];
+    static constexpr int kDurations = 1189;
+    static constexpr int kItemUsed = 1213;
+    static constexpr int kShieldRunningText = 43067;
+    static constexpr int kShieldItemIds[3] = {110, 111, 112};
 
     void bind(engine::CCMenuItem* offerButton, engine::CCMenuItem* stateButton, CCTimerLabelTTF* timer,
               engine::CCObject* target, engine::SEL_CallFuncN onTimerEnd);

@@ -14,9 +14,9 @@ class CCNode;
 // still be used today.
 class FreewarDialog : public CCDialog {
 public:
-    static const int kIconTag = 1001;
-    static const int kNoUsesText = 99940;
-    static const int kDescText = 43148;
+    static constexpr int kIconTag = 1001;
+    static constexpr int kNoUsesText = 99940;
+    static constexpr int kDescText = 43148;
 
     // Null when the layout cannot be read.
     static FreewarDialog* createWithCCBI(const char* file);

@@ -63,7 +63,7 @@ CompoundBookAnimation::~CompoundBookAnimation() {
 
 float CompoundBookAnimation::twinkleDelay(int draw) { return float((draw + 1) % 1000) / 1000.0f; }
 
-float CompoundBookAnimation::twinkleFade(int draw) { return float((draw + 1) % 1000) / 1000.0f + 1.0f; }
+float CompoundBookAnimation::twinkleFade(int draw) { return float((draw + 1) % 1000 + 1000) / 1000.0f; }
 
 bool CompoundBookAnimation::init() {
     if (!CCLayer::init()) return false;

@@ -18,12 +18,12 @@ class CCLabelTTF;
 // preview. Its return item brings the book list back (1295).
 class LootPlayerDetailLayer : public engine::CCLayer, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
-    static const int kBackToBooks = 1295;
-    static const int kReturnTag = 10;
-    static const int kReturnItemTag = 100;
-    static const int kTableTag = 1;
-    static const int kLevelRangeTag = 80;
-    static const int kUserInfoTag = 1000;
+    static constexpr int kBackToBooks = 1295;
+    static constexpr int kReturnTag = 10;
+    static constexpr int kReturnItemTag = 100;
+    static constexpr int kTableTag = 1;
+    static constexpr int kLevelRangeTag = 80;
+    static constexpr int kUserInfoTag = 1000;
 
     static LootPlayerDetailLayer* create();
     ~LootPlayerDetailLayer() override;

@@ -16,8 +16,8 @@ class LootPlayerTableViewCell : public CCTableViewItem, public engine::extension
 public:
     static const char* playerFile() { return "ui_ccb/lootplayeritem.ccbi"; }
     static const char* refreshFile() { return "ui_ccb/common_refresh_item.ccbi"; }
-    static const int kAvatarTag = 1;
-    static const int kLootBattle = 203;
+    static constexpr int kAvatarTag = 1;
+    static constexpr int kLootBattle = 203;
 
     // Null when the layout cannot be read.
     static LootPlayerTableViewCell* createWithCCBI(const char* file);

@@ -28,7 +28,7 @@ class LootbookDetailLayer : public engine::CCLayer,
                             public engine::extension::CCBSelectorResolver,
                             public ObserverProtocol {
 public:
-    static const int kPieceChosen = 1167;
+    static constexpr int kPieceChosen = 1167;
 
     static LootbookDetailLayer* create();
     ~LootbookDetailLayer() override;

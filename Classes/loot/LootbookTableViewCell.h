@@ -28,9 +28,9 @@ class LootbookTableViewCell : public engine::extension::CCTableViewCell,
                               public engine::extension::CCBSelectorResolver,
                               public ObserverProtocol {
 public:
-    static const int kSlotCount = 6;
-    static const int kPieceIconTag = 100;
-    static const int kQuickFinishGold = 20;
+    static constexpr int kSlotCount = 6;
+    static constexpr int kPieceIconTag = 100;
+    static constexpr int kQuickFinishGold = 20;
 
     static LootbookTableViewCell* create();
     ~LootbookTableViewCell() override;

@@ -30,11 +30,11 @@ class Plunder : public engine::CCLayer,
                 public engine::extension::CCBMemberVariableAssigner,
                 public engine::extension::CCBSelectorResolver {
 public:
-    static const int kChallengeTab = 1;
-    static const int kEnemyTab = 2;
-    static const int kRefreshRowTag = 10000;
-    static const int kTableTag = 101;
-    static const int kEmptySearchText = 23001;
+    static constexpr int kChallengeTab = 1;
+    static constexpr int kEnemyTab = 2;
+    static constexpr int kRefreshRowTag = 10000;
+    static constexpr int kTableTag = 101;
+    static constexpr int kEmptySearchText = 23001;
 
     static engine::CCScene* scene();
     static Plunder* create();

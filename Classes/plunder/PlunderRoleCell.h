@@ -18,8 +18,8 @@ class PlunderRoleCell : public engine::CCLayer,
                         public engine::extension::CCBMemberVariableAssigner,
                         public engine::extension::CCBSelectorResolver {
 public:
-    static const int kAvatarTag = 1;
-    static const int kBonusText = 10092;
+    static constexpr int kAvatarTag = 1;
+    static constexpr int kBonusText = 10092;
 
     static PlunderRoleCell* create();
     ~PlunderRoleCell() override;

@@ -18,8 +18,8 @@ class PreviewResult : public CCDialog {
 public:
     enum Mode { kNoMode = 0, kPlunderMode = 1, kLootMode = 2 };
     static const char* layoutFile() { return "ui_ccb/previewresult.ccbi"; }
-    static const int kPlunderText = 12002;
-    static const int kShieldConfirmText = 43145;
+    static constexpr int kPlunderText = 12002;
+    static constexpr int kShieldConfirmText = 43145;
 
     // Null when the layout cannot be read.
     static PreviewResult* createWithCCBI(const char* file);

@@ -39,15 +39,11 @@ const int kFlamePageThree = 4813;
 
 class LootSceneEndToEndTest : public testsupport::HomePageRoadTest {
 protected:
-    CCMenuItem* lootButton() {
+    // The home page's big loot button.
+    CCNode* lootButton() {
         HomePage* page = mainLayer<HomePage>();
-        CCObject* object = nullptr;
-        CCARRAY_FOREACH(page ? page->getFunctionButtons() : nullptr, object) {
-            CCNode* menu = static_cast<CCNode*>(object);
-            if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(menu->getChildByTag(HomePage::kLootButtonTag)))
-                return item;
-        }
-        return nullptr;
+        CCNode* menu = page ? page->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag) : nullptr;
+        return menu ? menu->getChildByTag(HomePage::kLootButtonTag) : nullptr;
     }
     LootScene* openLoot() {
         if (!driver.tap(lootButton())) return nullptr;

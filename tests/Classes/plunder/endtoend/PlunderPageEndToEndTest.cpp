@@ -12,6 +12,7 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "testsupport/HomePageRoadTest.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
