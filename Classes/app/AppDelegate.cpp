@@ -53,6 +53,10 @@
 #include "ShopPage.h"
 #include "VipMainPage.h"
 #include "VipShopPage.h"
+// Plunder and loot.
+#include "CompoundBookAnimation.h"
+#include "LootScene.h"
+#include "Plunder.h"
 
 using namespace engine;
 
@@ -109,6 +113,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_main_page", SeptMainPage::scene);
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
+    // Plunder and loot.
+    scenes->registerScene("plunderpage", Plunder::scene);
+    scenes->registerScene("lootpage", LootScene::scene);
+    scenes->registerScene("compound_book_animation", CompoundBookAnimation::scene);
     installBattles(*scenes);
     UserInfo::setStatisticOpener([] {
         if (Statistic* dialog = Statistic::createWithCCBI(Statistic::layoutFile())) dialog->show();

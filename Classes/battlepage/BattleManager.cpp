@@ -64,6 +64,29 @@ BattleDataModel::TextPair money(int base, int plus, int percent) {
 }
 
 // The sides of a battle against a monster.
+// A battle against another player (plunder or loot): the sides, the stakes won or lost, the
+// opponent of the next attempt and the result kind by the outcome.
+template <typename Reply>
+void playerBattle(const Reply& reply, int winKind, int loseKind) {
+    if (reply.has_is_winning()) model()->setIsWin(reply.is_winning());
+    if (reply.has_own_role()) model()->setOwnRole(reply.own_role());
+    if (reply.has_opponent_role()) model()->setOpponentRole(reply.opponent_role());
+    model()->setOwnHeroes(reply.own_knight());
+    model()->setOpponentHeroes(reply.opponent_knight());
+    if (reply.has_preview()) {
+        PreviewRoleInfo next;
+        next.initWithMessage(reply.preview());
+        model()->setPreviewRole(next);
+    }
+    if (model()->isWin()) {
+        setTexts(text(int(reply.win_exp()), 0, int(reply.win_exp_bonus())),
+                 money(int(reply.win_money()), 0, int(reply.win_money_bonus())));
+    } else {
+        setTexts(text(int(reply.lose_exp()), 0, 0), money(-int(reply.lose_money()), 0, 0));
+    }
+    model()->setResultKind(model()->isWin() ? winKind : loseKind);
+}
+
 template <typename Reply>
 void monsterSides(const Reply& reply) {
     model()->setOwnRole(reply.own());
@@ -185,19 +208,16 @@ void BattleManager::buildLootBattle(const brel::S2C_Loot& reply) {
     const std::string awardName = model()->getAwardName();
     begin(int(reply.ret()));
     if (reply.has_item_id()) model()->setAward(0, 0, reply.item_id(), reply.item_id() != 0);
-    if (reply.has_is_winning()) model()->setIsWin(reply.is_winning());
-    if (reply.has_own_role()) model()->setOwnRole(reply.own_role());
-    if (reply.has_opponent_role()) model()->setOpponentRole(reply.opponent_role());
-    model()->setOwnHeroes(reply.own_knight());
-    model()->setOpponentHeroes(reply.opponent_knight());
-    if (model()->isWin()) {
-        setTexts(text(int(reply.win_exp()), 0, int(reply.win_exp_bonus())),
-                 money(int(reply.win_money()), 0, int(reply.win_money_bonus())));
-    } else {
-        setTexts(text(int(reply.lose_exp()), 0, 0), money(-int(reply.lose_money()), 0, 0));
-    }
-    model()->setResultKind(model()->isWin() ? 203 : 104);
+    playerBattle(reply, 203, 104);
     model()->setAwardName(awardName);
+    startBattle();
+}
+
+void BattleManager::buildChallengeBattle(const brel::S2C_Challenge& reply) {
+    begin(int(reply.ret()));
+    if (reply.has_card()) model()->setAward(reply.card().id(), reply.card().type(), 0, 0);
+    if (reply.has_item_id() && reply.item_id() != 0) model()->setAward(0, 0, reply.item_id(), 1);
+    playerBattle(reply, 201, 102);
     startBattle();
 }
 

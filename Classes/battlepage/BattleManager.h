@@ -22,6 +22,7 @@ public:
     void buildDungeonBattle(const brel::S2C_ExecuteDungeon& reply);
     void buildEliteDungeonBattle(const brel::S2C_ExecuteDungeonEx& reply);
     void buildLootBattle(const brel::S2C_Loot& reply);
+    void buildChallengeBattle(const brel::S2C_Challenge& reply);
     void buildArenaBattle(const brel::S2C_Arena& reply);
     void buildSeptTaskBattle(const brel::S2C_ExecuteSeptTask& reply);
     void buildSeptWarBattle(const brel::S2C_SeptBattleChallenge& reply);
@@ -42,6 +43,7 @@ public:
     void playLoot(const brel::S2C_Loot& message) override { buildLootBattle(message); }
     void playExecuteDungeon(const brel::S2C_ExecuteDungeon& message) override { buildDungeonBattle(message); }
     void playExecuteDungeonEx(const brel::S2C_ExecuteDungeonEx& message) override { buildEliteDungeonBattle(message); }
+    void playChallenge(const brel::S2C_Challenge& message) override { buildChallengeBattle(message); }
     void playArena(const brel::S2C_Arena& message) override { buildArenaBattle(message); }
     void playExecuteTask(const brel::S2C_ExecuteTask& message, bool bossAtFirstDifficulty) override {
         buildTaskBattle(message, bossAtFirstDifficulty);

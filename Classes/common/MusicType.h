@@ -10,6 +10,7 @@ enum enmMusicType {
     kMusicFightBackground = 5,
     kMusicLevelUp = 11,
     kMusicSelectHero = 19,
+    kMusicCompound = 14,
     kMusicOpenAnimation = 20,
     kMusicLast = 34,
 };

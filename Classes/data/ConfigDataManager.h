@@ -67,6 +67,7 @@ public:
 
     // Whole tables, for the pages that walk them (ascending id; the dictionaries in file order).
     const RowMap<unsigned, RoleCfg>::Index& getRoleCfgs() const { return roles_.rows(); }
+    const RowMap<unsigned, EquipmentCfg>::Index& getEquipmentCfgs() const { return equipment_.rows(); }
     const RowMap<unsigned, TaskCfg>::Index& getTaskCfgs() const { return tasks_.rows(); }
     const RowMap<unsigned, MapCfg>::Index& getMapCfgs() const { return maps_.rows(); }
     const RowMap<unsigned, ChapterCfg>::Index& getChapterCfgs() const { return chapters_.rows(); }

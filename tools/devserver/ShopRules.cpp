@@ -97,6 +97,8 @@ out_base::Item* findHeld(brel::S2C_GetItem& items, uint32_t itemInfoId) {
     return nullptr;
 }
 
+}  // namespace
+
 // Adds to the held stack of the item, or a new item; answers with the changed item.
 uint32_t giveItem(World& world, uint32_t itemInfoId, uint32_t count, Replies& replies) {
     brel::S2C_GetItem& items = world.state<brel::S2C_GetItem>();
@@ -118,6 +120,8 @@ uint32_t giveItem(World& world, uint32_t itemInfoId, uint32_t count, Replies& re
     world.reply(added, replies);
     return id;
 }
+
+namespace {
 
 void purchaseItem(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_PurchaseItem&>(message);

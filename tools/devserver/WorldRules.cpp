@@ -18,6 +18,7 @@ void addWorldRules(World& world) {
     addBattleRules(world);
     addArenaRules(world);
     addBloodBattleRules(world);
+    addLootRules(world);
 }
 
 }  // namespace devserver

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace devserver {
 
 class World;
+struct Frame;
 
 // The requests whose answer the world computes or whose answer changes the world. Each feature
 // adds its rules in a file of its own; addWorldRules adds them all.
@@ -21,6 +25,9 @@ void addPlunderRules(World& world);
 void addWorldBossRules(World& world);
 // Shop, VIP and recharge: buying and using items.
 void addShopRules(World& world);
+// Gives the player items of the configuration: a held stack grows, else a new one is added (with
+// the reply that tells the client); answers the stack's id.
+uint32_t giveItem(World& world, uint32_t itemInfoId, uint32_t count, std::vector<Frame>& replies);
 // Mail, friends and chat.
 void addSocialRules(World& world);
 // Cards and line-up: equipping and taking off cards.
@@ -35,5 +42,8 @@ void addBattleRules(World& world);
 void addArenaRules(World& world);
 // The blood battle: buffs, monster fights and brave tokens of both variants.
 void addBloodBattleRules(World& world);
+// Plunder and loot: raids and loots fought out by the battle resolver, the holders of a piece and
+// the book compounds.
+void addLootRules(World& world);
 
 }  // namespace devserver

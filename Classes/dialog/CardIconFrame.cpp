@@ -1,0 +1,40 @@
+#include "CardIconFrame.h"
+
+#include "CardAttributeUnit.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+
+using namespace engine;
+
+namespace {
+
+const int kStarFrameTag = 1000;
+
+}  // namespace
+
+CCSprite* cardIconSprite(CCNode* frame, int tag) {
+    if (!frame) return nullptr;
+    if (CCSprite* icon = dynamic_cast<CCSprite*>(frame->getChildByTag(tag))) return icon;
+    CCSprite* icon = CCSprite::create();
+    const CCSize size = frame->getContentSize();
+    icon->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+    frame->addChild(icon, -1, tag);
+    return icon;
+}
+
+void showCardIcon(CCSprite* icon, int star, const std::string& picture, CCAsynImageLoader* loader) {
+    if (!icon) return;
+    CCSprite* background = dynamic_cast<CCSprite*>(icon->getChildByTag(kStarFrameTag));
+    if (!background) {
+        background = CCSprite::create();
+        icon->addChild(background, -1, kStarFrameTag);
+    }
+    const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(star);
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
+        background->setDisplayFrame(frame);
+    const CCSize size = background->getContentSize();
+    background->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+    if (loader) loader->loadImage(picture, icon, nullptr, nullptr);
+}

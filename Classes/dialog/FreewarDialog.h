@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCDialog.h"
+
+class GameItemCfg;
+class ItemInfo;
+namespace engine {
+class CCNode;
+}
+
+// The dialog that uses a held war-free shield item: its icon, name, the shield's length, the
+// description, the price and the count held; the use button sends C2S_UseItem while the item may
+// still be used today.
+class FreewarDialog : public CCDialog {
+public:
+    static constexpr int kIconTag = 1001;
+    static constexpr int kNoUsesText = 99940;
+    static constexpr int kDescText = 43148;
+
+    // Null when the layout cannot be read.
+    static FreewarDialog* createWithCCBI(const char* file);
+    // Adds the dialog to the running scene (z-order 100, tag -1) and fills it from the item.
+    void showWithItem(const ItemInfo* item);
+
+    // The item's icon in the frame: sprite tag 1001 holding the star background.
+    static void setItemIcon(engine::CCNode* frame, const GameItemCfg* item, CCAsynImageLoader* loader);
+    // "%02d:%02d:%02d" of hours, minutes and seconds.
+    static std::string clockText(int seconds);
+    // Text 43148 with "#1#" replaced by the whole hours.
+    static std::string hoursText(int hours);
+    // Sends C2S_UseItem for the held item while it may still be used today, else tip 99940;
+    // true when sent.
+    static bool useShieldItem(const ItemInfo* item);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void onClickUseBtn(engine::CCObject* sender);
+    void onClickCloseBtn(engine::CCObject* sender);
+
+private:
+    FreewarDialog() = default;
+    engine::CCNode* member(const char* name);
+    void setLabel(const char* name, const std::string& text);
+
+    const ItemInfo* m_pItem = nullptr;
+    CCAsynImageLoader m_imageLoader;
+};

@@ -1,0 +1,170 @@
+#include "LootPlayerDetailLayer.h"
+
+#include "ComPurchaseDialog.h"
+#include "DataManager.h"
+#include "GameServices.h"
+#include "IGuideSteps.h"
+#include "LoadingPage.h"
+#include "LootDataManager.h"
+#include "LootPlayerTableViewCell.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "PreviewResult.h"
+#include "RoleInfo.h"
+#include "SceneManager.h"
+#include "UserInfo.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/lootplayerdetaillayer.ccbi";
+const CCSize kCellSize(622, 142 + 14);
+const unsigned kInitialRows = 10;
+const int kLoadingSeconds = 15;
+const int kLootGuideStep = 55;
+const int kEntryDone = 1157;
+const int kLootRoles = 1168;
+const int kNoPoster1 = 1169;
+const int kNoPoster2 = 1300;
+const int kFightAgain = 1180;
+const int kPhysicalTooLow = 1190;
+const int kPhysicalShortage = 2;
+const int kDialogZOrder = 100;
+const int kDialogTag = -1;
+const float kSlideTime = 0.12f;
+const float kSlideDelay = 0.05f;
+
+struct LevelRange {
+    int upTo, low, high;
+};
+const LevelRange kLevelRanges[] = {{10, 1, 10}, {20, 11, 20}, {70, 21, 70}};
+
+}  // namespace
+
+LootPlayerDetailLayer* LootPlayerDetailLayer::create() {
+    LootPlayerDetailLayer* layer = new LootPlayerDetailLayer();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+LootPlayerDetailLayer::~LootPlayerDetailLayer() { CC_SAFE_RELEASE(m_pRootNode); }
+
+std::string LootPlayerDetailLayer::getLevelRangeText(int level) {
+    int low = 71, high = 500;
+    for (const LevelRange& range : kLevelRanges) {
+        if (level > range.upTo) continue;
+        low = range.low;
+        high = range.high;
+        break;
+    }
+    return "LV" + std::to_string(low) + "-LV" + std::to_string(high);
+}
+
+bool LootPlayerDetailLayer::init() { return CCLayer::init() && loadPage(); }
+
+bool LootPlayerDetailLayer::loadPage() {
+    m_pRootNode = createNodeFromCCBI(kLayout, this);
+    CCNode* back = m_pRootNode ? m_pRootNode->getChildByTag(kReturnTag) : nullptr;
+    CCMenuItem* item = back ? dynamic_cast<CCMenuItem*>(back->getChildByTag(kReturnItemTag)) : nullptr;
+    m_pLevelRange = m_pRootNode ? dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kLevelRangeTag)) : nullptr;
+    m_pUserInfo = m_pRootNode ? dynamic_cast<UserInfo*>(m_pRootNode->getChildByTag(kUserInfoTag)) : nullptr;
+    if (!item || !getTableView() || !m_pLevelRange || !m_pUserInfo) {
+        CCLog("LootPlayerDetailLayer: %s cannot be read or lacks the return item, list, range or info bar", kLayout);
+        return false;
+    }
+    m_pRootNode->retain();
+    item->setTarget(this, menu_selector(LootPlayerDetailLayer::onReturn));
+    addChild(m_pRootNode, -1);
+    CCTableViewExt* table = getTableView();
+    table->m_pExtDelegate = this;
+    table->m_tCellSize = kCellSize;
+    table->m_uRowCount = kInitialRows;
+    m_pUserInfo->setIgnoreUpdates(true);
+    return true;
+}
+
+CCTableViewExt* LootPlayerDetailLayer::getTableView() const {
+    return m_pRootNode ? dynamic_cast<CCTableViewExt*>(m_pRootNode->getChildByTag(kTableTag)) : nullptr;
+}
+
+void LootPlayerDetailLayer::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    CCInteger* piece = dynamic_cast<CCInteger*>(getUserObject());
+    LootDataManager* loots = LootDataManager::getInstance();
+    if (piece) loots->setLootItemId(uint32_t(piece->getValue()));
+    IGuideSteps* guide = GameServices::guide();
+    if (guide && guide->getCurrentGuideId() == kLootGuideStep) {
+        // The guide feeds its own scripted list.
+    } else if (!m_bListRequested) {
+        m_bListRequested = true;
+        loots->requestLootRoles();
+        LoadingPage::getInstance()->show(kLoadingSeconds);
+    }
+    std::string range = m_pLevelRange->getString();
+    const size_t placeholder = range.find("#1#");
+    if (placeholder == std::string::npos) return;
+    range.replace(placeholder, 3, getLevelRangeText(DataManager::getInstance()->getRoleInfo().level));
+    m_pLevelRange->setString(range.c_str());
+}
+
+void LootPlayerDetailLayer::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    m_pUserInfo->refresh();
+    NotificationManager::getInstance()->postNotification(kEntryDone);
+}
+
+void LootPlayerDetailLayer::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+    LoadingPage::getInstance()->hide();
+}
+
+void LootPlayerDetailLayer::onReturn(CCObject*) { NotificationManager::getInstance()->postNotification(kBackToBooks); }
+
+void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kLootRoles: {
+            CCTableViewExt* table = getTableView();
+            table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoles().size()) + 1;
+            table->reloadData();
+            LoadingPage::getInstance()->hide();
+            if (table->getContainer() && table->getContainer()->getChildrenCount() > 0)
+                table->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromRight));
+            break;
+        }
+        case kNoPoster1:
+        case kNoPoster2:
+            NotificationManager::getInstance()->postNotification(kBackToBooks);
+            break;
+        case kFightAgain:
+            PreviewResult::showForPreviewRole();
+            break;
+        case kPhysicalTooLow:
+            if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kPhysicalShortage))
+                SceneManager::getInstance()->addChild(shortage, kDialogZOrder, kDialogTag);
+            break;
+        default:
+            break;
+    }
+}
+
+CCTableViewItem* LootPlayerDetailLayer::createTableViewItem(CCTableViewExt* table, unsigned int index) {
+    const bool refreshRow = index + 1 >= table->m_uRowCount;
+    LootPlayerTableViewCell* row = LootPlayerTableViewCell::createWithCCBI(
+        refreshRow ? LootPlayerTableViewCell::refreshFile() : LootPlayerTableViewCell::playerFile());
+    if (row) row->setImageLoader(&m_imageLoader);
+    return row;
+}

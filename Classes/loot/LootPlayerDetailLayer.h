@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCTableViewExt;
+class UserInfo;
+namespace engine {
+class CCLabelTTF;
+}
+
+// The loot scene's second screen: the players who hold the chosen piece (the layer's user data,
+// an integer item id), ten at a time with a refresh row at the end, each opening the attack
+// preview. Its return item brings the book list back (1295).
+class LootPlayerDetailLayer : public engine::CCLayer, public ObserverProtocol, public CCTableViewExtDelegate {
+public:
+    static constexpr int kBackToBooks = 1295;
+    static constexpr int kReturnTag = 10;
+    static constexpr int kReturnItemTag = 100;
+    static constexpr int kTableTag = 1;
+    static constexpr int kLevelRangeTag = 80;
+    static constexpr int kUserInfoTag = 1000;
+
+    static LootPlayerDetailLayer* create();
+    ~LootPlayerDetailLayer() override;
+
+    // "LV%d-LV%d" of the level range of the holders listed for a player of this level.
+    static std::string getLevelRangeText(int level);
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+
+    void setListRequested(bool requested) { m_bListRequested = requested; }
+    bool isListRequested() const { return m_bListRequested; }
+    void onReturn(engine::CCObject* sender);
+
+    CCTableViewExt* getTableView() const;
+
+private:
+    LootPlayerDetailLayer() = default;
+    bool loadPage();
+
+    engine::CCNode* m_pRootNode = nullptr;
+    CCAsynImageLoader m_imageLoader;
+    engine::CCLabelTTF* m_pLevelRange = nullptr;
+    UserInfo* m_pUserInfo = nullptr;
+    bool m_bListRequested = false;
+};

@@ -1,0 +1,132 @@
+#include "LootPlayerTableViewCell.h"
+
+#include "BattleDataModel.h"
+#include "CardIconFrame.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "LootDataManager.h"
+#include "NotificationManager.h"
+#include "PreviewResult.h"
+#include "RoleInfo.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCTableViewExt.h"
+
+#include <cstring>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* const kOwner = "LootPlayerTableViewCell";
+const int kGuideMayAdvance = 1309;
+
+}  // namespace
+
+LootPlayerTableViewCell* LootPlayerTableViewCell::createWithCCBI(const char* file) {
+    LootPlayerTableViewCell* cell = new LootPlayerTableViewCell();
+    if (!cell->initWithCCBI(file)) {
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+LootPlayerTableViewCell::~LootPlayerTableViewCell() { releaseMembers(); }
+
+void LootPlayerTableViewCell::releaseMembers() {
+    CC_SAFE_RELEASE_NULL(m_pLabelName);
+    CC_SAFE_RELEASE_NULL(m_pLabelLevel);
+    CC_SAFE_RELEASE_NULL(m_pLabelAttack);
+    CC_SAFE_RELEASE_NULL(m_pLabelDefence);
+    CC_SAFE_RELEASE_NULL(m_pLabelProbabilityLow);
+    CC_SAFE_RELEASE_NULL(m_pLabelProbabilityNormal);
+    CC_SAFE_RELEASE_NULL(m_pLabelProbabilityHigh);
+    CC_SAFE_RELEASE_NULL(m_pSpriteHead);
+}
+
+int LootPlayerTableViewCell::chanceMark(float chance) {
+    if (chance <= 0.3f) return 0;
+    if (chance < 0.7f) return 1;
+    return 2;
+}
+
+CCLabelTTF* LootPlayerTableViewCell::chanceLabel(int mark) const {
+    CCLabelTTF* const labels[] = {m_pLabelProbabilityLow, m_pLabelProbabilityNormal, m_pLabelProbabilityHigh};
+    return mark >= 0 && mark < 3 ? labels[mark] : nullptr;
+}
+
+bool LootPlayerTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, memberName);
+    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, kOwner, memberName);
+    if (name == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, kOwner, memberName);
+    if (name == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, kOwner, memberName);
+    if (name == "m_pLabelProbabilityLow") return bindCCBMember(m_pLabelProbabilityLow, node, kOwner, memberName);
+    if (name == "m_pLabelProbabilityNormal") return bindCCBMember(m_pLabelProbabilityNormal, node, kOwner, memberName);
+    if (name == "m_pLabelProbabilityHigh") return bindCCBMember(m_pLabelProbabilityHigh, node, kOwner, memberName);
+    if (name == "m_pSpriteHead") return bindCCBMember(m_pSpriteHead, node, kOwner, memberName);
+    return false;
+}
+
+SEL_MenuHandler LootPlayerTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "onClickLootBtn") == 0) return menu_selector(LootPlayerTableViewCell::onClickLootBtn);
+    if (std::strcmp(name, "onClickRefreshBtn") == 0) return menu_selector(LootPlayerTableViewCell::onClickRefreshBtn);
+    return nullptr;
+}
+
+void LootPlayerTableViewCell::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    releaseMembers();
+    const bool refreshRow = index + 1 >= table->m_uRowCount;
+    loadCCBI(refreshRow ? refreshFile() : playerFile());
+    if (!refreshRow) return refresh();
+    if (CCMenuItem* button = dynamic_cast<CCMenuItem*>(getCCBOwner()->getMemberVariable("m_pBtnRefresh")))
+        button->setTarget(this, menu_selector(LootPlayerTableViewCell::onClickRefreshBtn));
+}
+
+void LootPlayerTableViewCell::refresh() {
+    const std::vector<PreviewRoleInfo>& roles = LootDataManager::getInstance()->getLootRoles();
+    const std::vector<PreviewKnightInfo>& knights = LootDataManager::getInstance()->getLootKnights();
+    const size_t index = size_t(getRowIndex());
+    if (index >= roles.size() || !m_pLabelName) return;
+    const PreviewRoleInfo& role = roles[index];
+    m_pLabelName->setString(role.getName().c_str());
+    m_pLabelLevel->setString(("LV " + std::to_string(role.getLevel())).c_str());
+    m_pLabelAttack->setString(
+        (std::to_string(role.getMinAttack()) + "-" + std::to_string(role.getMaxAttack())).c_str());
+    m_chance = LootDataManager::getLootChance(DataManager::getInstance()->getRoleInfo().level, role.getLevel());
+    for (int mark = 0; mark < 3; ++mark) chanceLabel(mark)->setVisible(mark == chanceMark(m_chance));
+    CCSprite* avatar = cardIconSprite(m_pSpriteHead, kAvatarTag);
+    const int knight = index < knights.size() ? knights[index].getKnightInfoId() : 0;
+    if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(knight)))
+        showCardIcon(avatar, hero->star, hero->icon_path, m_pImageLoader);
+}
+
+void LootPlayerTableViewCell::onClickLootBtn(CCObject*) {
+    const std::vector<PreviewRoleInfo>& roles = LootDataManager::getInstance()->getLootRoles();
+    const std::vector<PreviewKnightInfo>& knights = LootDataManager::getInstance()->getLootKnights();
+    const size_t index = size_t(getRowIndex());
+    if (index >= roles.size()) return;
+    BattleDataModel* battle = BattleDataModel::getInstance();
+    battle->setPreviewRole(roles[index]);
+    if (index < knights.size()) battle->setPreviewKnight(knights[index]);
+    battle->setResultKind(kLootBattle);
+    if (PreviewResult* preview = PreviewResult::createWithCCBI(PreviewResult::layoutFile())) {
+        preview->setup();
+        preview->setRole(roles[index]);
+        preview->show();
+    }
+    NotificationManager::getInstance()->postNotification(kGuideMayAdvance);
+}
+
+void LootPlayerTableViewCell::onClickRefreshBtn(CCObject*) { LootDataManager::getInstance()->requestLootRoles(); }

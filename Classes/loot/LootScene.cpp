@@ -1,0 +1,102 @@
+#include "LootScene.h"
+
+#include "LootPlayerDetailLayer.h"
+#include "LootbookDetailLayer.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneName = "LootScene";
+const int kPageTag = 1;
+const int kPageZOrder = 10;
+const int kLayerZOrder = -1;
+const int kBackHome = 1105;
+const int kEntryDone = 1157;
+
+}  // namespace
+
+CCScene* LootScene::scene() {
+    LootScene* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, kPageZOrder, kPageTag);
+    return scene;
+}
+
+LootScene* LootScene::create() {
+    LootScene* page = new LootScene();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+LootScene::~LootScene() {
+    CC_SAFE_RELEASE(m_pBookList);
+    CC_SAFE_RELEASE(m_pPlayerList);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_plunder.plist");
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_lineup.plist");
+}
+
+bool LootScene::init() {
+    if (!CCLayer::init()) return false;
+    m_pBookList = LootbookDetailLayer::create();
+    m_pPlayerList = LootPlayerDetailLayer::create();
+    if (!m_pBookList || !m_pPlayerList) return false;
+    m_pBookList->retain();
+    m_pPlayerList->retain();
+    addChild(m_pBookList, kLayerZOrder);
+    return true;
+}
+
+void LootScene::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void LootScene::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    NotificationManager::getInstance()->postNotification(kEntryDone);
+}
+
+void LootScene::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void LootScene::showBooks() {
+    if (m_pPlayerList->getParent()) m_pPlayerList->removeFromParentAndCleanup(true);
+    if (!m_pBookList->getParent()) addChild(m_pBookList, kLayerZOrder);
+}
+
+void LootScene::showPlayers(CCObject* piece) {
+    if (m_pBookList->getParent()) m_pBookList->removeFromParentAndCleanup(true);
+    m_pPlayerList->setUserObject(piece);
+    m_pPlayerList->setListRequested(false);
+    if (!m_pPlayerList->getParent()) addChild(m_pPlayerList, kLayerZOrder);
+}
+
+void LootScene::onNotification(NotificationMsg* message) {
+    if (message->id == kPieceChosen) showPlayers(message->first);
+    if (message->id == kBackToBooks) showBooks();
+}
+
+SEL_MenuHandler LootScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "onReturnClick") == 0) return menu_selector(LootScene::onReturnClick);
+    if (std::strcmp(name, "onBackHomeClick") == 0) return menu_selector(LootScene::onBackHomeClick);
+    return nullptr;
+}
+
+void LootScene::onReturnClick(CCObject*) { showBooks(); }
+
+void LootScene::onBackHomeClick(CCObject*) { NotificationManager::getInstance()->postNotification(kBackHome); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class LootPlayerDetailLayer;
+class LootbookDetailLayer;
+namespace engine {
+class CCScene;
+}
+
+// The loot mode's shell: it shows the book list or, once a piece was chosen (1167), the players
+// who hold it, and brings the book list back on 1295 or its return selector. Exactly one of the two
+// layers is its child at a time, always at z-order -1; both live as long as the scene.
+class LootScene : public engine::CCLayer, public ObserverProtocol, public engine::extension::CCBSelectorResolver {
+public:
+    static constexpr int kPieceChosen = 1167;
+    static constexpr int kBackToBooks = 1295;
+
+    static engine::CCScene* scene();
+    static LootScene* create();
+    ~LootScene() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    void onReturnClick(engine::CCObject* sender);
+    void onBackHomeClick(engine::CCObject* sender);
+
+    LootbookDetailLayer* getBookList() const { return m_pBookList; }
+    LootPlayerDetailLayer* getPlayerList() const { return m_pPlayerList; }
+
+private:
+    LootScene() = default;
+    void showBooks();
+    void showPlayers(engine::CCObject* piece);
+
+    LootbookDetailLayer* m_pBookList = nullptr;
+    LootPlayerDetailLayer* m_pPlayerList = nullptr;
+};

@@ -1,0 +1,253 @@
+#include "LootbookDetailLayer.h"
+
+#include "BattleDataModel.h"
+#include "CompoundStartBookDialog.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "GameServices.h"
+#include "IGuideSteps.h"
+#include "LootDataManager.h"
+#include "LootbookTableViewCell.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "PreviewResult.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCTableViewActionShake.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/CCTableViewMenu.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <cstring>
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/lootbookdetaillayer.ccbi";
+const char* const kRowLayout = "ui_ccb/lootbookitem.ccbi";
+const char* const kOwner = "LootbookDetailLayer";
+const int kBookType = 4;
+const float kRowGap = 10.0f;
+const int kBackHome = 1105;
+const int kGuideMayAdvance = 1309;
+const int kSynthesisStarted = 1171;
+const int kSynthesisEnded = 1172;
+const int kFightAgain = 1180;
+const int kNoCompoundDialogGuideStep = 60;
+const unsigned kLootPieceText = 97100;
+const char* const kCompoundDialogLayout = "ui_ccb/compound_book_dialog.ccbi";
+
+void post(int id, CCObject* first = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first);
+}
+
+// The table's rectangle on screen: its origin in world space, its view size scaled by every
+// ancestor's scale.
+CCRect worldRect(CCTableView* table) {
+    const CCPoint origin = table->getParent()->convertToWorldSpace(table->getPosition());
+    float scaleX = 1.0f, scaleY = 1.0f;
+    for (CCNode* node = table; node; node = node->getParent()) {
+        scaleX *= node->getScaleX();
+        scaleY *= node->getScaleY();
+    }
+    const CCSize size = table->getViewSize();
+    return CCRect(origin.x, origin.y, size.width * scaleX, size.height * scaleY);
+}
+
+}  // namespace
+
+LootbookDetailLayer* LootbookDetailLayer::create() {
+    LootbookDetailLayer* layer = new LootbookDetailLayer();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+LootbookDetailLayer::LootbookDetailLayer() { NotificationManager::getInstance()->addObserver(this); }
+
+LootbookDetailLayer::~LootbookDetailLayer() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pTableViewFrame);
+    CC_SAFE_RELEASE(m_pLabelTimer);
+    CC_SAFE_RELEASE(m_pFreeWarBtn);
+    CC_SAFE_RELEASE(m_pFreeWarStateBtn);
+    CC_SAFE_RELEASE(m_pTemplateRow);
+}
+
+std::vector<unsigned> LootbookDetailLayer::collectBooks() {
+    std::vector<unsigned> books;
+    for (const auto& entry : ConfigDataManager::getInstance()->getEquipmentCfgs()) {
+        const EquipmentCfg* row = entry.second;
+        if (row->card_type == kBookType && row->id == row->advance_code) books.push_back(unsigned(row->id));
+    }
+    return books;
+}
+
+bool LootbookDetailLayer::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(kLayout, this);
+    if (!root || !m_pTableViewFrame || !m_pLabelTimer || !m_pFreeWarBtn || !m_pFreeWarStateBtn) {
+        CCLog("LootbookDetailLayer: %s cannot be read or lacks a member", kLayout);
+        return false;
+    }
+    addChild(root);
+    m_shield.bind(m_pFreeWarBtn, m_pFreeWarStateBtn, m_pLabelTimer, this,
+                  callfuncN_selector(LootbookDetailLayer::onShieldTimerEnd));
+    createTableView();
+    m_books = collectBooks();
+    m_pTableView->reloadData();
+    m_pTableView->runAction(CCTableViewActionShake::create(1));
+    return true;
+}
+
+void LootbookDetailLayer::createTableView() {
+    m_pTableView = CCTableView::create(this, m_pTableViewFrame->getContentSize());
+    m_pTableView->setDelegate(this);
+    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTableViewFrame->addChild(m_pTableView, 1);
+    m_pTemplateRow = loadBookCell();
+    CC_SAFE_RETAIN(m_pTemplateRow);
+    if (m_pTemplateRow) {
+        m_cellSize = m_pTemplateRow->getContentSize();
+        m_cellSize.height += kRowGap;
+    }
+}
+
+LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
+    CCNode* node =
+        createNodeFromCCBI(kRowLayout, this, nullptr, "LootbookTableViewCell", LootbookTableViewCellLoader::loader());
+    LootbookTableViewCell* row = dynamic_cast<LootbookTableViewCell*>(node);
+    if (!row) CCLog("LootbookDetailLayer: %s cannot be read", kRowLayout);
+    return row;
+}
+
+bool LootbookDetailLayer::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "pTmpMenu") {
+        // Touches on a row's buttons outside the visible table are ignored.
+        CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
+        if (menu && m_pTableView) menu->setTouchRect(worldRect(m_pTableView));
+        return menu != nullptr;
+    }
+    if (name == "m_pTableViewFrame") return bindCCBMember(m_pTableViewFrame, node, kOwner, memberName);
+    if (name == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, memberName);
+    if (name == "m_pFreeWarBtn") return bindCCBMember(m_pFreeWarBtn, node, kOwner, memberName);
+    if (name == "m_pFreeWarStateBtn") return bindCCBMember(m_pFreeWarStateBtn, node, kOwner, memberName);
+    return false;
+}
+
+SEL_MenuHandler LootbookDetailLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "onBookClick") == 0) return menu_selector(LootbookDetailLayer::onBookClick);
+    if (std::strcmp(name, "onFreeWarClick") == 0) return menu_selector(LootbookDetailLayer::onFreeWarClick);
+    if (std::strcmp(name, "onClickFreewarStateBtn") == 0)
+        return menu_selector(LootbookDetailLayer::onClickFreewarStateBtn);
+    if (std::strcmp(name, "onBackHomeClick") == 0) return menu_selector(LootbookDetailLayer::onBackHomeClick);
+    return nullptr;
+}
+
+void LootbookDetailLayer::onEnter() {
+    CCLayer::onEnter();
+    SenderWrapper::getInstance()->sendGetSynthesis();
+    SenderWrapper::getInstance()->sendGetRemainingDuration();
+}
+
+void LootbookDetailLayer::onExit() { CCLayer::onExit(); }
+
+CCSize LootbookDetailLayer::cellSizeForTable(CCTableView*) { return m_cellSize; }
+
+unsigned int LootbookDetailLayer::numberOfCellsInTableView(CCTableView*) { return unsigned(m_books.size()); }
+
+CCTableViewCell* LootbookDetailLayer::tableCellAtIndex(CCTableView* table, unsigned int index) {
+    LootbookTableViewCell* row = dynamic_cast<LootbookTableViewCell*>(table->dequeueCell());
+    if (!row) {
+        if (m_pTemplateRow) {
+            row = m_pTemplateRow;
+            row->autorelease();
+            m_pTemplateRow = nullptr;
+        } else {
+            row = loadBookCell();
+        }
+        if (!row) return nullptr;
+        row->setImageLoader(&m_imageLoader);
+        row->setAnchorPoint(CCPoint(0, 0));
+        row->setPosition(CCPoint(0, 0));
+    }
+    const unsigned book = index < m_books.size() ? m_books[index] : 0;
+    if (const EquipmentCfg* config = ConfigDataManager::getInstance()->getEquipmentCfg(book)) row->setBook(config);
+    return row;
+}
+
+LootbookTableViewCell* LootbookDetailLayer::rowAt(unsigned index) const {
+    return dynamic_cast<LootbookTableViewCell*>(m_pTableView->cellAtIndex(index));
+}
+
+void LootbookDetailLayer::onBookClick(CCObject* sender) {
+    CCNode* slot = dynamic_cast<CCNode*>(sender);
+    CCInteger* piece = slot ? dynamic_cast<CCInteger*>(slot->getUserObject()) : nullptr;
+    if (!piece) return;
+    m_pieceId = piece->getValue();
+    const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId);
+    const std::string name = config ? config->name : std::to_string(m_pieceId);
+    const std::string question = QorvLanguage::getInstance()->getTextWithStrings(
+        kLootPieceText, {name.c_str(), config ? config->comment.c_str() : ""});
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, question.c_str(), this,
+                        menu_selector(LootbookDetailLayer::onPieceChosen), nullptr);
+    post(kGuideMayAdvance);
+}
+
+void LootbookDetailLayer::onPieceChosen(CCObject*) {
+    post(kGuideMayAdvance);
+    post(kPieceChosen, CCInteger::create(m_pieceId));
+    if (const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId))
+        BattleDataModel::getInstance()->setAwardName(config->name);
+    LootDataManager::getInstance()->setLootItemId(uint32_t(m_pieceId));
+}
+
+void LootbookDetailLayer::onFreeWarClick(CCObject*) { FreewarControls::offerShield(); }
+
+void LootbookDetailLayer::onClickFreewarStateBtn(CCObject*) { FreewarControls::showShieldRunningTip(); }
+
+void LootbookDetailLayer::onBackHomeClick(CCObject*) { post(kBackHome); }
+
+void LootbookDetailLayer::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
+
+void LootbookDetailLayer::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kSynthesisStarted: {
+            IGuideSteps* guide = GameServices::guide();
+            if (guide && guide->getCurrentGuideId() == kNoCompoundDialogGuideStep) break;
+            if (CompoundStartBookDialog* dialog = CompoundStartBookDialog::createWithCCBI(kCompoundDialogLayout))
+                dialog->showWithItem(FreewarControls::findFreewarItem());
+            break;
+        }
+        case kSynthesisEnded:
+            CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
+            break;
+        case kFightAgain:
+            if (getParent()) PreviewResult::showForPreviewRole();
+            break;
+        case FreewarControls::kDurations:
+            m_shield.showSeconds(FreewarControls::peaceSecondsOf(message), true);
+            break;
+        case FreewarControls::kItemUsed:
+            m_shield.showItemUsed(message);
+            break;
+        default:
+            break;
+    }
+}

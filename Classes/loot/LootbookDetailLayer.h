@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "FreewarControls.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+
+class CCTableViewMenu;
+class CCTimerLabelTTF;
+class LootbookTableViewCell;
+namespace engine {
+class CCMenuItem;
+}
+
+// The loot scene's book list: every loot book with its pieces and compound state, and the
+// war-free shield controls. A piece slot opens the piece's information; choosing to loot it
+// posts 1167 and the scene shows the players who hold it. The layer observes from construction
+// to destruction, so it hears notifications also while the player list is shown.
+class LootbookDetailLayer : public engine::CCLayer,
+                            public engine::extension::CCTableViewDataSource,
+                            public engine::extension::CCTableViewDelegate,
+                            public engine::extension::CCBMemberVariableAssigner,
+                            public engine::extension::CCBSelectorResolver,
+                            public ObserverProtocol {
+public:
+    static constexpr int kPieceChosen = 1167;
+
+    static LootbookDetailLayer* create();
+    ~LootbookDetailLayer() override;
+
+    // The loot books: equipment of type 4 that is its own compound code, in ascending id order.
+    static std::vector<unsigned> collectBooks();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
+    void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
+    void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+
+    void onBookClick(engine::CCObject* sender);
+    void onPieceChosen(engine::CCObject* sender);
+    void onFreeWarClick(engine::CCObject* sender);
+    void onClickFreewarStateBtn(engine::CCObject* sender);
+    void onBackHomeClick(engine::CCObject* sender);
+    void onShieldTimerEnd(engine::CCNode* sender);
+
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    const std::vector<unsigned>& getBooks() const { return m_books; }
+    LootbookTableViewCell* rowAt(unsigned index) const;
+
+private:
+    LootbookDetailLayer();
+    void createTableView();
+    LootbookTableViewCell* loadBookCell();
+
+    engine::CCNode* m_pTableViewFrame = nullptr;
+    CCTimerLabelTTF* m_pLabelTimer = nullptr;
+    engine::CCMenuItem* m_pFreeWarBtn = nullptr;
+    engine::CCMenuItem* m_pFreeWarStateBtn = nullptr;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    engine::CCSize m_cellSize;
+    LootbookTableViewCell* m_pTemplateRow = nullptr;
+    std::vector<unsigned> m_books;
+    int m_pieceId = 0;
+    CCAsynImageLoader m_imageLoader;
+    FreewarControls m_shield;
+};

@@ -1,0 +1,353 @@
+#include "Plunder.h"
+
+#include "DataManager.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GameServices.h"
+#include "IGuideSteps.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationMsg.h"
+#include "NotificationManager.h"
+#include "PlunderData.h"
+#include "PlunderRoleCell.h"
+#include "PreviewResult.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "SenderWrapper.h"
+#include "UserInfo.h"
+#include "UserInfoLoader.h"
+#include "actions/CCCallFunc.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCLabelTTFLoaderExt.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTimerLabelTTF.h"
+#include "com/ZintTableView.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kSceneName = "Plunder";
+const char* const kLayout = "ui_ccb/plunder.ccbi";
+const char* const kOwner = "Plunder";
+const char* const kSheet = "ui_plunder.plist";
+const char* const kSearchBackground = "plunder_inputText_bg.png";
+const char* const kRefreshFrame = "common_refresh_cell.png";
+const int kPageTag = 1;
+const int kPageZOrder = 10;
+const int kTabMenuTag = 1;
+const int kFirstTabTag = 1;
+const int kListFrameTag = 4;
+const int kSearchHolderTag = 5;
+const int kSearchPromptTag = 6;
+const int kRowSizeTag = 8;
+const int kSearchFontSize = 24;
+const int kSearchMaxLength = 16;
+const int kLoadingSeconds = 15;
+const int kShieldLevel = 5;
+const int kChallengeGuideStep = 47;
+const float kChallengeDelay = 1.5f;
+const float kLoadingDelay = 0.15f;
+const float kSlideTime = 0.12f;
+const float kSlideDelay = 0.05f;
+
+const int kFightAgain = 1180;
+const int kChallengeList = 1229;
+const int kEnemyList = 1230;
+const int kSearchResult = 1232;
+
+struct LevelRange {
+    int upTo, low, high;
+};
+const LevelRange kLevelRanges[] = {{10, 3, 10}, {20, 11, 20}, {50, 21, 50}, {100, 51, 100}};
+
+int ownLevel() { return DataManager::getInstance()->getRoleInfo().level; }
+
+void showLoading() { LoadingPage::getInstance()->show(kLoadingSeconds); }
+
+void runLater(CCNode* node, float seconds, SEL_CallFunc call) {
+    node->runAction(CCSequence::create(CCDelayTime::create(seconds), CCCallFunc::create(node, call), nullptr));
+}
+
+}  // namespace
+
+CCScene* Plunder::scene() {
+    Plunder* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, kPageZOrder, kPageTag);
+    return scene;
+}
+
+Plunder* Plunder::create() {
+    Plunder* page = new Plunder();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+Plunder::~Plunder() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pFreewarBtn);
+    CC_SAFE_RELEASE(m_pFreewarStateBtn);
+    CC_SAFE_RELEASE(m_pLabelTimer);
+    CC_SAFE_RELEASE(m_pLabelLevelRange);
+    CC_SAFE_RELEASE(m_pUserInfo);
+    CC_SAFE_RELEASE(m_pRows);
+    CC_SAFE_RELEASE(m_pRefreshRow);
+    PlunderData::getInstance()->reset();
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+std::string Plunder::getLevelRangeText(int level) {
+    int low = 101, high = 500;
+    for (const LevelRange& range : kLevelRanges) {
+        if (level > range.upTo) continue;
+        low = range.low;
+        high = range.high;
+        break;
+    }
+    return "LV" + std::to_string(low) + "-LV" + std::to_string(high);
+}
+
+bool Plunder::allBound() const {
+    return m_pFreewarBtn && m_pFreewarStateBtn && m_pLabelTimer && m_pLabelLevelRange && m_pUserInfo;
+}
+
+bool Plunder::init() {
+    if (!CCLayer::init()) return false;
+    m_pRows = CCArray::create();
+    m_pRows->retain();
+    m_pRootNode = createNodeFromCCBI(kLayout, this, nullptr, "UserInfo", UserInfoLoader::loader());
+    CCNode* tabs = m_pRootNode ? m_pRootNode->getChildByTag(kTabMenuTag) : nullptr;
+    if (!m_pRootNode || !allBound() || !tabs ||
+        !dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kSearchPromptTag))) {
+        CCLog("Plunder: %s cannot be read or lacks a member, the tabs or the search prompt", kLayout);
+        return false;
+    }
+    NotificationManager::getInstance()->addObserver(this);
+    if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(tabs->getChildByTag(kFirstTabTag))) first->selected();
+    m_nCurrentTab = kChallengeTab;
+    createEditBox();
+    addChild(m_pRootNode);
+    m_pUserInfo->setIgnoreUpdates(true);
+    m_shield.bind(m_pFreewarBtn, m_pFreewarStateBtn, m_pLabelTimer, this,
+                  callfuncN_selector(Plunder::onShieldTimerEnd));
+    return true;
+}
+
+void Plunder::createEditBox() {
+    CCNode* holder = m_pRootNode->getChildByTag(kSearchHolderTag);
+    CCLabelTTF* prompt = dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kSearchPromptTag));
+    CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName(kSearchBackground);
+    if (background) background->setOpacity(0);
+    m_pEditBox = CCEditBox::create(holder ? holder->getContentSize() : CCSizeZero, background);
+    m_pEditBox->setFont(CCLabelTTFLoaderExt::getDefaultFontName(), kSearchFontSize);
+    m_pEditBox->setFontColor(prompt->getColor());
+    m_pEditBox->setPlaceholderFontColor(prompt->getColor());
+    m_pEditBox->setPlaceHolder(prompt->getString());
+    m_pEditBox->setMaxLength(kSearchMaxLength);
+    m_pEditBox->setAnchorPoint(CCPoint(0, 0));
+    m_pEditBox->setReturnType(kKeyboardReturnTypeDone);
+    m_pEditBox->setDelegate(this);
+    if (holder) holder->addChild(m_pEditBox);
+    prompt->removeFromParentAndCleanup(true);
+}
+
+bool Plunder::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pFreewarBtn") return bindCCBMember(m_pFreewarBtn, node, kOwner, memberName);
+    if (name == "m_pFreewarStateBtn") return bindCCBMember(m_pFreewarStateBtn, node, kOwner, memberName);
+    if (name == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, memberName);
+    if (name == "m_pLabelLevelRange") return bindCCBMember(m_pLabelLevelRange, node, kOwner, memberName);
+    if (name == "m_pUserInfo") return bindCCBMember(m_pUserInfo, node, kOwner, memberName);
+    return false;
+}
+
+SEL_MenuHandler Plunder::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "onClick") == 0) return menu_selector(Plunder::onClick);
+    if (std::strcmp(name, "onClickSearchBtn") == 0) return menu_selector(Plunder::onClickSearchBtn);
+    if (std::strcmp(name, "onClickFreewarBtn") == 0) return menu_selector(Plunder::onClickFreewarBtn);
+    if (std::strcmp(name, "onClickFreewarStateBtn") == 0) return menu_selector(Plunder::onClickFreewarStateBtn);
+    return nullptr;
+}
+
+bool Plunder::offerAllowed() const { return ownLevel() >= kShieldLevel; }
+
+void Plunder::onEnter() {
+    CCLayer::onEnter();
+    m_pFreewarBtn->setVisible(offerAllowed());
+    std::string range = m_pLabelLevelRange->getString();
+    const size_t placeholder = range.find("#1#");
+    // Only the first entry of the page asks the server; later ones come back from a pushed scene.
+    if (placeholder == std::string::npos) return;
+    range.replace(placeholder, 3, getLevelRangeText(ownLevel()));
+    m_pLabelLevelRange->setString(range.c_str());
+    SenderWrapper::getInstance()->sendGetRemainingDuration();
+    IGuideSteps* guide = GameServices::guide();
+    if (guide && guide->getCurrentGuideId() == kChallengeGuideStep) return;  // the guide plays its own list
+    runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
+    runLater(this, kLoadingDelay, callfunc_selector(Plunder::showLoadingLater));
+}
+
+void Plunder::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    m_pUserInfo->refresh();
+}
+
+void Plunder::onExit() {
+    CCLayer::onExit();
+    LoadingPage::getInstance()->hide();
+}
+
+void Plunder::requestChallengeList() { PlunderData::getInstance()->requestChallengeList(); }
+
+void Plunder::showLoadingLater() { showLoading(); }
+
+void Plunder::requestList(int tab) {
+    if (tab == kChallengeTab)
+        runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
+    else
+        PlunderData::getInstance()->requestEnemyList();
+    showLoading();
+}
+
+void Plunder::onClick(CCObject* sender) {
+    CCNode* tab = dynamic_cast<CCNode*>(sender);
+    if (!tab) return;
+    m_nCurrentTab = tab->getTag();
+    requestList(m_nCurrentTab);
+}
+
+void Plunder::onRefreshCellClick(CCObject* sender) {
+    if (CCNode* item = dynamic_cast<CCNode*>(sender)) requestList(item->getTag());
+}
+
+void Plunder::onClickSearchBtn(CCObject*) {
+    const char* text = m_pEditBox->getText();
+    if (!text || !*text) {
+        showMessageTips(QorvLanguage::getInstance()->getText(kEmptySearchText).c_str());
+        return;
+    }
+    SenderWrapper::getInstance()->sendSearchChallengeRole(text);
+    showLoading();
+}
+
+void Plunder::onClickFreewarBtn(CCObject*) { FreewarControls::offerShield(); }
+
+void Plunder::onClickFreewarStateBtn(CCObject*) { FreewarControls::showShieldRunningTip(); }
+
+// The offer comes back whatever the player's level once a shield has run out.
+void Plunder::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
+
+void Plunder::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kFightAgain:
+            PreviewResult::showForPreviewRole();
+            break;
+        case FreewarControls::kDurations:
+            m_shield.showSeconds(FreewarControls::peaceSecondsOf(message), offerAllowed());
+            break;
+        case FreewarControls::kItemUsed:
+            m_shield.showItemUsed(message);
+            break;
+        case kChallengeList:
+            refreshRoleList(kChallengeTab);
+            LoadingPage::getInstance()->hide();
+            break;
+        case kEnemyList:
+            refreshRoleList(kEnemyTab);
+            LoadingPage::getInstance()->hide();
+            break;
+        case kSearchResult:
+            refreshRoleList(kChallengeTab);
+            if (m_nCurrentTab != kChallengeTab) {
+                CCNode* tabs = m_pRootNode->getChildByTag(kTabMenuTag);
+                if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(tabs->getChildByTag(kFirstTabTag))) first->selected();
+            }
+            LoadingPage::getInstance()->hide();
+            break;
+        default:
+            break;
+    }
+}
+
+void Plunder::refreshRoleList(int tab) {
+    if (m_pRows->count() > 0 && m_pRows->lastObject() == m_pRefreshRow) m_pRows->removeLastObject();
+    const std::vector<PreviewRoleInfo>& roles = *PlunderData::getInstance()->getRoleList();
+    const std::vector<PreviewKnightInfo>& knights = *PlunderData::getInstance()->getKnightList();
+    for (size_t i = 0; i < roles.size(); ++i) {
+        PlunderRoleCell* row =
+            i < m_pRows->count() ? dynamic_cast<PlunderRoleCell*>(m_pRows->objectAtIndex(i)) : nullptr;
+        if (!row) {
+            row = PlunderRoleCell::create();
+            if (!row) return;
+            m_pRows->addObject(row);
+        }
+        row->setAnchorPoint(CCPoint(0, 0));
+        row->setRole(roles[i], i < knights.size() ? knights[i].getKnightInfoId() : 0);
+    }
+    while (m_pRows->count() > roles.size()) m_pRows->removeLastObject();
+    if (m_pRefreshRow) {
+        m_pRefreshItem->setTag(tab);
+        m_pRows->addObject(m_pRefreshRow);
+    } else {
+        addRefreshCell(tab);
+    }
+    showRoleTable();
+}
+
+void Plunder::addRefreshCell(int tab) {
+    m_pRefreshRow = CCSprite::create();
+    m_pRefreshRow->retain();
+    m_pRefreshRow->setTag(kRefreshRowTag);
+    m_pRefreshItem = CCMenuItemImage::create();
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kRefreshFrame)) {
+        m_pRefreshItem->setNormalSpriteFrame(frame);
+        m_pRefreshItem->setSelectedSpriteFrame(frame);
+    }
+    m_pRefreshItem->setAnchorPoint(CCPoint(0, 0));
+    m_pRefreshItem->setTag(tab);
+    m_pRefreshItem->setTarget(this, menu_selector(Plunder::onRefreshCellClick));
+    CCMenu* menu = CCMenu::create();
+    menu->setPosition(CCPointZero);
+    menu->addChild(m_pRefreshItem);
+    m_pRefreshRow->addChild(menu);
+    m_pRows->addObject(m_pRefreshRow);
+}
+
+void Plunder::showRoleTable() {
+    if (CCNode* old = m_pRootNode->getChildByTag(kTableTag)) old->removeFromParentAndCleanup(true);
+    CCNode* frame = m_pRootNode->getChildByTag(kListFrameTag);
+    CCNode* rowSize = m_pRootNode->getChildByTag(kRowSizeTag);
+    if (!frame || !rowSize) return;
+    ZintTableView* table = ZintTableView::create(kCCScrollViewDirectionVertical, frame->getContentSize(),
+                                                 rowSize->getContentSize(), m_pRows, kCCTableViewFillTopDown);
+    if (!table) return;
+    table->setAnchorPoint(CCPoint(0, 0));
+    table->setPosition(frame->getPosition());
+    m_pRootNode->addChild(table, 1, kTableTag);
+    table->getTableView()->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromRight));
+}

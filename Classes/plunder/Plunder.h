@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "FreewarControls.h"
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class CCTimerLabelTTF;
+class UserInfo;
+class ZintTableView;
+namespace engine {
+class CCArray;
+class CCLabelTTF;
+class CCMenuItem;
+class CCMenuItemImage;
+class CCScene;
+}  // namespace engine
+
+// The plunder screen: the players the server proposes (tab 1) or the player's enemies (tab 2),
+// a search by name, the player's war-free shield controls and the info bar. A row opens the
+// attack preview; when a battle's result dialog closes (1180) the preview opens again for the
+// opponent the battle reply named.
+class Plunder : public engine::CCLayer,
+                public engine::extension::CCEditBoxDelegate,
+                public ObserverProtocol,
+                public engine::extension::CCBMemberVariableAssigner,
+                public engine::extension::CCBSelectorResolver {
+public:
+    static constexpr int kChallengeTab = 1;
+    static constexpr int kEnemyTab = 2;
+    static constexpr int kRefreshRowTag = 10000;
+    static constexpr int kTableTag = 101;
+    static constexpr int kEmptySearchText = 23001;
+
+    static engine::CCScene* scene();
+    static Plunder* create();
+    ~Plunder() override;
+
+    // "LV%d-LV%d" of the level range of the proposed targets for a player of this level.
+    static std::string getLevelRangeText(int level);
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    void editBoxReturn(engine::extension::CCEditBox*) override {}
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+
+    void onClick(engine::CCObject* sender);
+    void onClickSearchBtn(engine::CCObject* sender);
+    void onClickFreewarBtn(engine::CCObject* sender);
+    void onClickFreewarStateBtn(engine::CCObject* sender);
+    void onRefreshCellClick(engine::CCObject* sender);
+    void onShieldTimerEnd(engine::CCNode* sender);
+
+    int getCurrentTab() const { return m_nCurrentTab; }
+    engine::CCArray* getRows() const { return m_pRows; }
+    engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
+    engine::CCNode* getRootNode() const { return m_pRootNode; }
+    engine::CCMenuItemImage* getRefreshItem() const { return m_pRefreshItem; }
+
+private:
+    Plunder() = default;
+    bool allBound() const;
+    void createEditBox();
+    void requestList(int tab);
+    void requestChallengeList();
+    void showLoadingLater();
+    void refreshRoleList(int tab);
+    void addRefreshCell(int tab);
+    void showRoleTable();
+    bool offerAllowed() const;
+
+    engine::CCMenuItem* m_pFreewarBtn = nullptr;
+    engine::CCMenuItem* m_pFreewarStateBtn = nullptr;
+    CCTimerLabelTTF* m_pLabelTimer = nullptr;
+    engine::CCLabelTTF* m_pLabelLevelRange = nullptr;
+    UserInfo* m_pUserInfo = nullptr;
+    engine::extension::CCEditBox* m_pEditBox = nullptr;
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCArray* m_pRows = nullptr;
+    engine::CCNode* m_pRefreshRow = nullptr;
+    engine::CCMenuItemImage* m_pRefreshItem = nullptr;
+    FreewarControls m_shield;
+    int m_nCurrentTab = kChallengeTab;
+};

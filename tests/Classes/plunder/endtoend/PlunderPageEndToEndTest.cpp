@@ -1,0 +1,182 @@
+// The plunder page reached as a player reaches it: from the main menu's battle button, against
+// the demo world. The proposed targets list with their stakes, a raid is previewed, fought and
+// offered again, the enemy tab and the search ask their lists, and the shield dialog uses a seal.
+#include "BattleAnimationPage.h"
+#include "BattleResultDialog.h"
+#include "FreewarDialog.h"
+#include "Plunder.h"
+#include "PlunderRoleCell.h"
+#include "PreviewResult.h"
+#include "UIKit/UIResponder.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "testsupport/HomePageRoadTest.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCDialog.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+const int kBattleFrames = 3000;
+
+class PlunderPageEndToEndTest : public testsupport::HomePageRoadTest {
+protected:
+    Plunder* openPlunder() {
+        if (!driver.tap(driver.findByMember("m_pBattleBtn"))) return nullptr;
+        if (!driver.stepUntil([&] { return mainLayer<Plunder>() != nullptr; }, "the plunder page")) return nullptr;
+        return mainLayer<Plunder>();
+    }
+    // Steps until the list holds this many rows (the refresh row included), their slide-in over.
+    bool awaitRows(Plunder* page, unsigned rows) {
+        return driver.stepUntil([&] { return page->getRows()->count() == rows; }, std::to_string(rows) + " rows") &&
+               driver.step(20);
+    }
+    PlunderRoleCell* row(Plunder* page, unsigned index) {
+        return dynamic_cast<PlunderRoleCell*>(page->getRows()->objectAtIndex(index));
+    }
+    CCNode* member(CCDialog* dialog, const char* name) {
+        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
+    }
+    std::string text(CCDialog* dialog, const char* name) { return UIDriver::labelText(member(dialog, name)); }
+    PreviewResult* awaitPreview() {
+        driver.stepUntil([&] { return shown<PreviewResult>() != nullptr; }, "the preview");
+        return shown<PreviewResult>();
+    }
+    CCMenuItem* tab(Plunder* page, int tag) {
+        CCNode* menu = page->getRootNode()->getChildByTag(1);
+        return menu ? dynamic_cast<CCMenuItem*>(menu->getChildByTag(tag)) : nullptr;
+    }
+    CCNode* searchButton() { return driver.findByTagPath({1, 100, 9, 1}); }
+    CCNode* useButton(CCDialog* dialog) {
+        CCNode* menu = dialog->getRootNode()->getChildByTag(9);
+        return menu ? menu->getChildByTag(1) : nullptr;
+    }
+};
+
+TEST_F(PlunderPageEndToEndTest, ARaidIsPreviewedFoughtAndOfferedAgain) {
+    Plunder* page = openPlunder();
+    ASSERT_TRUE(page) << driver.lastError();
+    EXPECT_EQ("plunderpage", scene());
+    EXPECT_EQ("Targets LV11-LV20", label("m_pLabelLevelRange"));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetRemainingDuration)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetChallengeRole)) << driver.lastError();
+    const brel::C2S_GetChallengeRole asked = received<brel::C2S_GetChallengeRole>(brel::ID_C2S_GetChallengeRole)[0];
+    EXPECT_EQ(0u, asked.begin_index());
+    EXPECT_EQ(10u, asked.end_index());
+    ASSERT_TRUE(awaitRows(page, 4)) << driver.lastError();
+    EXPECT_EQ(Plunder::kRefreshRowTag, static_cast<CCNode*>(page->getRows()->lastObject())->getTag());
+
+    PlunderRoleCell* hale = row(page, 0);
+    ASSERT_TRUE(hale);
+    EXPECT_EQ("Hale", UIDriver::labelText(hale->getNameLabel()));
+    EXPECT_EQ(10011, hale->getPlunderButton()->getTag());
+    // Level 12 with no shield running: the offer shows, the running mark does not.
+    EXPECT_TRUE(driver.findByMember("m_pFreewarBtn")->isVisible());
+    EXPECT_FALSE(driver.findByMember("m_pFreewarStateBtn")->isVisible());
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/plunderpage.png"))) << driver.lastError();
+    EXPECT_TRUE(std::filesystem::exists(home.file("shots/plunderpage.png")));
+
+    ASSERT_TRUE(driver.tap(hale->getPlunderButton())) << driver.lastError();
+    PreviewResult* preview = awaitPreview();
+    ASSERT_TRUE(preview) << driver.lastError();
+    EXPECT_EQ("Aldric", text(preview, "m_pLabelAttacker"));
+    EXPECT_EQ("Hale", text(preview, "m_pLabelDefence"));
+    EXPECT_EQ("+25", text(preview, "m_pLabelWinExp"));
+    EXPECT_EQ("+500", text(preview, "m_pLabelWinMoney"));
+    EXPECT_EQ("+3", text(preview, "m_pLabelLoseExp"));
+    EXPECT_EQ("-60", text(preview, "m_pLabelLoseMoney"));
+    EXPECT_EQ("Win to take a share of their money and experience.", text(preview, "m_pLabelDesc"));
+    EXPECT_TRUE(member(preview, "m_pPlunderBtn")->isVisible());
+    EXPECT_FALSE(member(preview, "m_pLootBtn")->isVisible());
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/plunder_preview.png"))) << driver.lastError();
+
+    ASSERT_TRUE(driver.tap(member(preview, "m_pPlunderBtn"))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_Challenge)) << driver.lastError();
+    EXPECT_EQ(10011u, received<brel::C2S_Challenge>(brel::ID_C2S_Challenge)[0].role_id());
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the battle", 900)) << driver.lastError();
+    BattleAnimationPage* battle = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            battle = mainLayer<BattleAnimationPage>();
+            return battle && battle->getClickToContinue()->isVisible();
+        },
+        "the outcome", kBattleFrames))
+        << driver.lastError();
+    EXPECT_EQ("Hale", label("m_pOpponentName"));
+    driver.tapAt(CCPoint(320, 480));
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "plunderpage" && shown<BattleResultDialog>(); },
+                                 "the result dialog on the plunder page"))
+        << driver.lastError();
+    BattleResultDialog* result = shown<BattleResultDialog>();
+    CCNode* again = dynamic_cast<CCNode*>(result->getInnerDialog()->getCCBOwner()->getMemberVariable("onAgain"));
+    ASSERT_TRUE(again && again->isVisible());
+    ASSERT_TRUE(driver.tap(again)) << driver.lastError();
+    // The preview opens again for the opponent the battle reply named.
+    preview = awaitPreview();
+    ASSERT_TRUE(preview) << driver.lastError();
+    EXPECT_EQ("Hale", text(preview, "m_pLabelDefence"));
+    ASSERT_TRUE(driver.tap(member(preview, "m_pPlunderBtn"))) << driver.lastError();
+    EXPECT_TRUE(awaitRequest(brel::ID_C2S_Challenge, 2)) << driver.lastError();
+}
+
+TEST_F(PlunderPageEndToEndTest, TheTabsTheSearchAndTheShieldAskTheServer) {
+    Plunder* page = openPlunder();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 4)) << driver.lastError();
+
+    ASSERT_TRUE(driver.tap(tab(page, Plunder::kEnemyTab))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetEnemyRole)) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 3)) << driver.lastError();
+    EXPECT_EQ("Brennan", UIDriver::labelText(row(page, 0)->getNameLabel()));
+    EXPECT_EQ(Plunder::kEnemyTab, page->getCurrentTab());
+
+    // An empty search asks nothing.
+    ASSERT_TRUE(driver.tap(searchButton()));
+    EXPECT_TRUE(tipShown("Type a player's name first.")) << driver.lastError();
+    EXPECT_EQ(0u, requests(brel::ID_C2S_SearchChallengeRole));
+    ASSERT_TRUE(driver.tap(page->getEditBox())) << driver.lastError();
+    for (char key : std::string("Jory")) driver.type(std::string(1, key));
+    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+    ASSERT_TRUE(driver.step(2));
+    ASSERT_TRUE(driver.tap(searchButton()));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_SearchChallengeRole)) << driver.lastError();
+    EXPECT_EQ("Jory", received<brel::C2S_SearchChallengeRole>(brel::ID_C2S_SearchChallengeRole)[0].name());
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return page->getRows()->count() == 2 && UIDriver::labelText(row(page, 0)->getNameLabel()) == "Jory"; },
+        "the one player found"))
+        << driver.lastError();
+    // The refresh row then asks the proposed list, whatever tab was current.
+    EXPECT_EQ(Plunder::kChallengeTab, page->getRefreshItem()->getTag());
+
+    // The shield offer opens the dialog of the held seal; using it starts the count-down.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pFreewarBtn"))) << driver.lastError();
+    FreewarDialog* dialog = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (dialog = shown<FreewarDialog>()) != nullptr; }, "the shield dialog"))
+        << driver.lastError();
+    EXPECT_EQ("Peace Seal", text(dialog, "m_pLabelItemName"));
+    EXPECT_EQ("01:30:00", text(dialog, "m_pLabelFreewarTime"));
+    EXPECT_EQ("Protects you from plunder and loot for 1 hours.", text(dialog, "m_pLabelDesc"));
+    EXPECT_EQ("2", text(dialog, "m_pLabelItemNum"));
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/freewar_dialog.png"))) << driver.lastError();
+    ASSERT_TRUE(driver.tap(useButton(dialog))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_UseItem)) << driver.lastError();
+    EXPECT_EQ(45u, received<brel::C2S_UseItem>(brel::ID_C2S_UseItem)[0].item_id());
+    CCTimerLabelTTF* timer = dynamic_cast<CCTimerLabelTTF*>(driver.findByMember("m_pLabelTimer"));
+    ASSERT_TRUE(driver.stepUntil([&] { return timer->isVisible(); }, "the shield count-down")) << driver.lastError();
+    EXPECT_GT(timer->getRemaining(), 5390);
+    EXPECT_FALSE(driver.findByMember("m_pFreewarBtn")->isVisible());
+    EXPECT_TRUE(driver.findByMember("m_pFreewarStateBtn")->isVisible());
+}
+
+}  // namespace
