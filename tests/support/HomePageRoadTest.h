@@ -1,18 +1,9 @@
 #pragma once
 
-// The fixture of the tests that reach a page as a player does: the demo world started, the client
-// on the manual clock at the home page (the start-up notice answered), and the helpers that read
-// what the game server received.
-#include <gtest/gtest.h>
-
-#include "SceneManager.h"
-#include "SimpleAudioEngine.h"
-#include "UIKit/UIAlertView.h"
+// The home-page fixture with the helpers that read what the game server received by command id.
 #include "devserver/World.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 
 #include <cstdint>
@@ -21,34 +12,9 @@
 
 namespace testsupport {
 
-class HomePageRoadTest : public ::testing::Test {
+// The home-page fixture with the lookups of the tests that read requests by command id.
+class HomePageRoadTest : public HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(enterHomePage(driver, world.frameKey())) << driver.lastError();
-        ASSERT_TRUE(driver.stepUntil(
-            [&] {
-                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                    driver.answerAlert(alert->buttonTitles().front());
-                return driver.visibleAlert() == nullptr;
-            },
-            "the start-up notice answered"));
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
-    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
-    // The running scene's main layer, when it is of this class.
-    template <class Page>
-    Page* mainLayer() {
-        engine::CCScene* running = driver.runningScene();
-        return running ? dynamic_cast<Page*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
-    }
     // The first child of the running scene's main layer (or of the scene) of this class.
     template <class Node>
     Node* shown() {
@@ -79,14 +45,7 @@ protected:
     bool awaitRequest(uint32_t command, size_t count = 1) {
         return driver.stepUntil([&] { return requests(command) >= count; }, "request " + std::to_string(command));
     }
-    bool tipShown(const std::string& text) {
-        return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the tip \"" + text + "\"");
-    }
     std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
-
-    DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 }  // namespace testsupport
