@@ -30,6 +30,7 @@
 #include "SenderWrapper.h"
 #include "TaskModel.h"
 #include "TaskScenes.h"
+#include "SeptBattleMainPage.h"
 #include "SeptListPage.h"
 #include "SeptMainPage.h"
 #include "SeptMemberPage.h"
@@ -91,6 +92,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_main_page", SeptMainPage::scene);
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
+    scenes->registerScene("sept_battle_main_page", SeptBattleMainPage::scene);
     installBattles(*scenes);
     scenes->runFirstScene();
     return true;
