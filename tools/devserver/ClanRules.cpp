@@ -44,6 +44,8 @@ const uint32_t kMoneyPerLevel = 300;
 const uint32_t kAttackCooldown = 60;
 const uint32_t kBuffAttack = 1;
 const uint32_t kBuffDefence = 2;
+const uint32_t kBossCallsADay = 3;
+const uint32_t kBossMinutes = 30;
 
 out_base::Sept& playerSept(World& world) { return *world.state<brel::S2C_Sept>().mutable_sm(); }
 
@@ -266,6 +268,39 @@ const TableRow* tableRow(const std::string& table, uint32_t id) {
     return found == loaded->second.end() ? nullptr : &found->second;
 }
 
+// The clan boss of the boss technology's level wakes for half an hour: the day's first call is
+// free, a later one costs the boss's gold, three a day.
+void openSeptBossBattle(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_OpenSeptBossBattle&>(message);
+    brel::S2C_GetSeptTechnologyList& technologies = world.state<brel::S2C_GetSeptTechnologyList>();
+    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
+    const out_base::SeptTechnology* technology = findTechnology(world, request.tech_id());
+    const uint32_t level = technology ? technology->info_id() % kRowsPerTechnology : 0;
+    const TableRow* row = tableRow("sept_tech_boss.xml", level);
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const uint32_t price = technologies.call_num() > 0 && row ? number(*row, "call_need_gold") : 0;
+    brel::S2C_OpenSeptBossBattle answer;
+    answer.set_tech_id(request.tech_id());
+    answer.set_ret(!inSept(world) || !row || boss.battle_flag() == 1       ? brel::RET_ACTIVITY_CONDITION_ERROR
+                   : technologies.call_num() >= kBossCallsADay             ? brel::RET_NUMBER_PASS_LIMIT
+                   : role.presented_gold() + role.purchased_gold() < price ? brel::RET_GOLD_IS_NOT_ENOUGH
+                                                                           : brel::RET_OK);
+    if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
+    const uint32_t presented = std::min(role.presented_gold(), price);
+    role.set_presented_gold(role.presented_gold() - presented);
+    role.set_purchased_gold(role.purchased_gold() - (price - presented));
+    technologies.set_call_num(technologies.call_num() + 1);
+    boss.set_info_id(level);
+    boss.set_battle_flag(1);
+    boss.set_boss_hp(number(*row, "blood"));
+    boss.set_battle_cd(0);
+    boss.set_remain_time(kBossMinutes * 60);
+    answer.set_call_num(technologies.call_num());
+    answer.set_name(role.name());
+    world.reply(answer, replies);
+    if (price > 0) world.reply("S2C_GetRole", replies);
+}
+
 brel::S2C_GetSeptPointBattleInfo& pointBattle(World& world) { return world.state<brel::S2C_GetSeptPointBattleInfo>(); }
 
 bool battleRuns(World& world) { return inSept(world) && pointBattle(world).battle_flag() == 1; }
@@ -479,6 +514,7 @@ void addClanRules(World& world) {
     world.addRule("C2S_Disband", disband);
     world.addRule("C2S_UpgradeSeptTechnology", upgradeTechnology);
     world.addRule("C2S_ReceiveSeptTechnologyMoney", receiveTechnologyMoney);
+    world.addRule("C2S_OpenSeptBossBattle", openSeptBossBattle);
     world.addRule("C2S_GetSeptPointInfo", getSeptPointInfo);
     world.addRule("C2S_SetSeptPointBattleBuff", setSeptPointBattleBuff);
     world.addRule("C2S_GetSeptPointBattleStatic", getSeptPointBattleStatic);

@@ -1,5 +1,6 @@
 // The demo world's clan war rules: taking and attacking a city's slot within the battle, the
-// cool-down and the city's capacity; the buffs for gold; the sign-up by the clan's officers.
+// cool-down and the city's capacity; the buffs for gold; the sign-up by the clan's officers; the
+// clan boss's summons.
 #include "brel.pb.h"
 #include "CommandTable.h"
 #include "devserver/World.h"
@@ -142,6 +143,34 @@ TEST_F(ClanRulesTest, OnlyTheOfficersSignTheClanUpBeforeTheBattle) {
         EXPECT_EQ(replyOf<brel::S2C_JoinSeptPointBattle>(answer(brel::C2S_JoinSeptPointBattle())).ret(), c.ret)
             << "position " << c.position;
         EXPECT_EQ(battle().is_join(), c.joined) << "position " << c.position;
+    }
+}
+
+TEST_F(ClanRulesTest, TheDaysFirstSummonsIsFreeLaterOnesCostTheBossesGold) {
+    const struct {
+        uint32_t calls, bossUp, ret, gold, callsAfter;
+    } cases[] = {{0, 0, brel::RET_OK, 350, 1},
+                 {1, 0, brel::RET_OK, 300, 2},
+                 {1, 1, brel::RET_ACTIVITY_CONDITION_ERROR, 350, 1},
+                 {3, 0, brel::RET_NUMBER_PASS_LIMIT, 350, 3}};
+    for (const auto& c : cases) {
+        world.state<brel::S2C_GetRole>().mutable_role()->set_purchased_gold(100);
+        world.state<brel::S2C_GetRole>().mutable_role()->set_presented_gold(250);
+        world.state<brel::S2C_GetSeptTechnologyList>().set_call_num(c.calls);
+        auto& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
+        boss.set_battle_flag(c.bossUp);
+        brel::C2S_OpenSeptBossBattle request;
+        request.set_tech_id(1);
+        const brel::S2C_OpenSeptBossBattle opened = replyOf<brel::S2C_OpenSeptBossBattle>(answer(request));
+        const out_base::Role& role = world.state<brel::S2C_GetRole>().role();
+        EXPECT_EQ(opened.ret(), c.ret) << c.calls << " calls";
+        EXPECT_EQ(role.presented_gold() + role.purchased_gold(), c.gold) << c.calls << " calls";
+        EXPECT_EQ(world.state<brel::S2C_GetSeptTechnologyList>().call_num(), c.callsAfter) << c.calls << " calls";
+        if (c.ret == brel::RET_OK) {
+            EXPECT_EQ(boss.battle_flag(), 1u);
+            EXPECT_EQ(boss.boss_hp(), 10000u);
+            EXPECT_EQ(boss.remain_time(), 1800u);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The clan war reached as a player reaches it: from the clan main page's battle hall the master
 // enters the running point battle, takes an empty slot of a city, buys a buff and reads the ranking;
-// before a battle the master signs the clan up and collects the last battle's award.
+// before a battle the master summons the clan boss, signs the clan up and collects the last
+// battle's award.
 #include "SeptEndToEndFixture.h"
 
 #include "SeptBattleDataManager.h"
@@ -151,12 +152,20 @@ TEST_F(SeptBattleEndToEndTest, TheMasterTakesASlotBuysABuffAndReadsTheRanking) {
     ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
 }
 
-TEST_F(SeptBattleEndToEndTest, BeforeTheBattleTheMasterSignsUpAndCollectsTheAward) {
+TEST_F(SeptBattleEndToEndTest, BeforeTheBattleTheMasterSummonsTheBossSignsUpAndCollectsTheAward) {
     enterHome(false);
     setBattle(false);
     ASSERT_TRUE(enterBattleHall()) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelTimeTitle") == "Opens in"; }, "the opening"));
     EXPECT_EQ(label("m_pLabelState1"), "Waiting for the opening");
+
+    // Summoning the sleeping boss: it wakes, and the hall shows it up.
+    EXPECT_EQ(label("m_pLabelBossState"), "The clan boss sleeps");
+    ASSERT_TRUE(press("m_pCallBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenSeptBossBattle)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptBossBattleInfo, 2)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelBossState") == "The clan boss is awake"; }, "the boss"));
+    EXPECT_TRUE(driver.findByMember("m_pEffect")->isVisible());
     // Days, hours, minutes and seconds with the language's unit words.
     const std::regex opening("0d0[12]h[0-5][0-9]m[0-5][0-9]s");
     ASSERT_TRUE(driver.stepUntil([&] { return std::regex_match(label("m_pTimerLabelTTF"), opening); }, "the count"))
