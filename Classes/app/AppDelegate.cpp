@@ -37,6 +37,7 @@
 #include "StrengthenScenes.h"
 #include "TaskModel.h"
 #include "TaskScenes.h"
+#include "SeptBattleMainPage.h"
 #include "SeptListPage.h"
 #include "SeptMainPage.h"
 #include "SeptMemberPage.h"
@@ -117,6 +118,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("plunderpage", Plunder::scene);
     scenes->registerScene("lootpage", LootScene::scene);
     scenes->registerScene("compound_book_animation", CompoundBookAnimation::scene);
+    scenes->registerScene("sept_battle_main_page", SeptBattleMainPage::scene);
     installBattles(*scenes);
     UserInfo::setStatisticOpener([] {
         if (Statistic* dialog = Statistic::createWithCCBI(Statistic::layoutFile())) dialog->show();

@@ -1,11 +1,22 @@
 // The clan: founding one and applying to one, the clan list in windows, the notice, donations,
-// the level-up, the grant, expelling a member, leaving and disbanding, and the technologies.
+// the level-up, the grant, expelling a member, leaving and disbanding, the technologies, and the
+// point battle: the cities' slots, taking and attacking them, the buffs, the ranking, the sign-up
+// and the award.
+#include "devserver/BattleResolver.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
 
+#include <tinyxml2.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -27,6 +38,14 @@ const uint32_t kRowsPerTechnology = 100;
 const uint32_t kHonourPerLevel = 100;
 const uint32_t kIncomeTechnology = 4;
 const uint32_t kMoneyPerLevel = 300;
+
+// The point battle: an empty slot taken earns the city's points, a clan driven out its defeat
+// points; an attack cools down for a minute. The clan's points are the world's ranking's.
+const uint32_t kAttackCooldown = 60;
+const uint32_t kBuffAttack = 1;
+const uint32_t kBuffDefence = 2;
+const uint32_t kBossCallsADay = 3;
+const uint32_t kBossMinutes = 30;
 
 out_base::Sept& playerSept(World& world) { return *world.state<brel::S2C_Sept>().mutable_sm(); }
 
@@ -68,8 +87,7 @@ void createSept(World& world, const Message& message, Replies& replies) {
         sept.set_master(world.state<brel::S2C_GetRole>().role().name());
         *world.state<brel::S2C_GetSeptMemberList>().add_sm() = playerAsMember(world, 1);
     }
-    world.reply(answer, replies);
-    if (answer.ret() == brel::RET_OK) world.reply("S2C_Sept", replies);
+    world.replyWithState(answer, answer.ret() == brel::RET_OK, "S2C_Sept", replies);
 }
 
 void requestAddSept(World& world, const Message& message, Replies& replies) {
@@ -142,12 +160,16 @@ void donateGoldBlock(World& world, const Message& message, Replies& replies) {
     world.reply("S2C_Sept", replies);
 }
 
+// The clan record with its new level comes ahead of the answer, so the client's notice of the
+// level-up names the new level.
 void upLevel(World& world, const Message&, Replies& replies) {
     brel::S2C_UpLevel answer;
     answer.set_ret(inSept(world) ? brel::RET_OK : brel::RET_NOT_FIND_SEPT);
-    if (answer.ret() == brel::RET_OK) playerSept(world).set_level(playerSept(world).level() + 1);
+    if (answer.ret() == brel::RET_OK) {
+        playerSept(world).set_level(playerSept(world).level() + 1);
+        world.reply("S2C_Sept", replies);
+    }
     world.reply(answer, replies);
-    if (answer.ret() == brel::RET_OK) world.reply("S2C_Sept", replies);
 }
 
 void grantContribute(World& world, const Message&, Replies& replies) {
@@ -217,6 +239,266 @@ void receiveTechnologyMoney(World& world, const Message& message, Replies& repli
     world.reply(answer, replies);
 }
 
+// The rows of a demo table, by id: every attribute as its text.
+using TableRow = std::map<std::string, std::string>;
+
+uint32_t number(const TableRow& row, const std::string& key) {
+    auto found = row.find(key);
+    return found == row.end() ? 0 : uint32_t(std::strtoul(found->second.c_str(), nullptr, 10));
+}
+
+const TableRow* tableRow(const std::string& table, uint32_t id) {
+    static std::map<std::string, std::map<uint32_t, TableRow>> tables;
+    auto loaded = tables.find(table);
+    if (loaded == tables.end()) {
+        loaded = tables.emplace(table, std::map<uint32_t, TableRow>()).first;
+        tinyxml2::XMLDocument document;
+        const std::string file = std::string(DEVSERVER_TABLES_DIR) + "/" + table;
+        if (document.LoadFile(file.c_str()) == tinyxml2::XML_SUCCESS && document.RootElement()) {
+            for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+                 row = row->NextSiblingElement("row")) {
+                TableRow values;
+                for (const tinyxml2::XMLAttribute* a = row->FirstAttribute(); a; a = a->Next())
+                    values[a->Name()] = a->Value();
+                loaded->second[number(values, "id")] = values;
+            }
+        }
+    }
+    auto found = loaded->second.find(id);
+    return found == loaded->second.end() ? nullptr : &found->second;
+}
+
+// The clan boss of the boss technology's level wakes for half an hour: the day's first call is
+// free, a later one costs the boss's gold, three a day.
+void openSeptBossBattle(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_OpenSeptBossBattle&>(message);
+    brel::S2C_GetSeptTechnologyList& technologies = world.state<brel::S2C_GetSeptTechnologyList>();
+    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
+    const out_base::SeptTechnology* technology = findTechnology(world, request.tech_id());
+    const uint32_t level = technology ? technology->info_id() % kRowsPerTechnology : 0;
+    const TableRow* row = tableRow("sept_tech_boss.xml", level);
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const uint32_t price = technologies.call_num() > 0 && row ? number(*row, "call_need_gold") : 0;
+    brel::S2C_OpenSeptBossBattle answer;
+    answer.set_tech_id(request.tech_id());
+    answer.set_ret(!inSept(world) || !row || boss.battle_flag() == 1       ? brel::RET_ACTIVITY_CONDITION_ERROR
+                   : technologies.call_num() >= kBossCallsADay             ? brel::RET_NUMBER_PASS_LIMIT
+                   : role.presented_gold() + role.purchased_gold() < price ? brel::RET_GOLD_IS_NOT_ENOUGH
+                                                                           : brel::RET_OK);
+    if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
+    const uint32_t presented = std::min(role.presented_gold(), price);
+    role.set_presented_gold(role.presented_gold() - presented);
+    role.set_purchased_gold(role.purchased_gold() - (price - presented));
+    technologies.set_call_num(technologies.call_num() + 1);
+    boss.set_info_id(level);
+    boss.set_battle_flag(1);
+    boss.set_boss_hp(number(*row, "blood"));
+    boss.set_battle_cd(0);
+    boss.set_remain_time(kBossMinutes * 60);
+    answer.set_call_num(technologies.call_num());
+    answer.set_name(role.name());
+    world.reply(answer, replies);
+    if (price > 0) world.reply("S2C_GetRole", replies);
+}
+
+brel::S2C_GetSeptPointBattleInfo& pointBattle(World& world) { return world.state<brel::S2C_GetSeptPointBattleInfo>(); }
+
+bool battleRuns(World& world) { return inSept(world) && pointBattle(world).battle_flag() == 1; }
+
+out_base::SeptPointInfo& city(World& world, uint32_t index) {
+    for (auto& point : *pointBattle(world).mutable_sept_point_list())
+        if (point.index() == index) return point;
+    out_base::SeptPointInfo* point = pointBattle(world).add_sept_point_list();
+    point->set_index(index);
+    point->set_sept_num(0);
+    return *point;
+}
+
+// The world's ranking row of a clan; the player's clan gets one when it has none.
+out_base::SeptPointBattleSortInfo& rankRow(World& world, uint32_t septId) {
+    auto* rows = world.state<brel::S2C_GetSeptPointBattleStatic>().mutable_sort_info();
+    for (auto& row : *rows)
+        if (row.sept_id() == septId) return row;
+    out_base::SeptPointBattleSortInfo* row = rows->Add();
+    const out_base::Sept& sept = playerSept(world);
+    row->set_sept_id(septId);
+    row->set_name(sept.name());
+    row->set_level(sept.level());
+    row->set_rank(uint32_t(rows->size()));
+    row->set_score(0);
+    return *row;
+}
+
+// The own clan first at its city, then the world's other clans, as many as the city holds.
+void getSeptPointInfo(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_GetSeptPointInfo&>(message);
+    brel::S2C_GetSeptPointInfo answer;
+    answer.set_ret(battleRuns(world) ? brel::RET_OK : brel::RET_SEPT_BATTLE_STATE);
+    if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
+    const out_base::Sept& own = playerSept(world);
+    uint32_t left = city(world, request.index()).sept_num();
+    auto add = [&](uint32_t id, const std::string& name, const std::string& master, uint32_t level,
+                   const out_base::PreviewKnight& pk) {
+        out_base::SeptPointPreview* preview = answer.add_preview_list();
+        fillRequired(*preview);
+        preview->set_sept_id(id);
+        preview->set_name(name);
+        preview->set_master(master);
+        preview->set_level(level);
+        *preview->mutable_pk() = pk;
+        preview->set_min_attack(100 * level);
+        preview->set_max_attack(150 * level);
+        --left;
+    };
+    if (left > 0 && pointBattle(world).point_index() == request.index()) {
+        out_base::PreviewKnight pk;
+        fillRequired(pk);
+        add(own.id(), own.name(), own.master(), own.level(), pk);
+    }
+    for (const auto& sept : world.state<brel::S2C_GetSeptList>().sept())
+        if (left > 0 && sept.id() != own.id()) add(sept.id(), sept.name(), sept.master(), sept.level(), sept.pk());
+    world.reply(answer, replies);
+}
+
+// The player leaves the held city for the attacked one, whose points go to the clan.
+void movePlayer(World& world, uint32_t index, uint32_t score) {
+    brel::S2C_GetSeptPointBattleInfo& battle = pointBattle(world);
+    if (battle.point_index() != 0 && battle.point_index() != index) {
+        out_base::SeptPointInfo& held = city(world, battle.point_index());
+        held.set_sept_num(held.sept_num() > 0 ? held.sept_num() - 1 : 0);
+    }
+    battle.set_point_index(index);
+    battle.set_score(battle.score() + score);
+    out_base::SeptPointBattleSortInfo& row = rankRow(world, playerSept(world).id());
+    row.set_score(row.score() + score);
+}
+
+// What every player of the battle hears of a slot taken: the cities as they stand, the clan's
+// points and the feed's sentence (1 a slot taken, 2 a clan driven out).
+void pushBattleUpdate(World& world, uint32_t score, uint32_t sentence, const std::vector<std::string>& words,
+                      Replies& replies) {
+    const out_base::Sept& own = playerSept(world);
+    brel::S2C_UpdateSeptPointBattleInfo update;
+    update.set_battle_flag(pointBattle(world).battle_flag());
+    out_base::SeptPointBattleSimpleInfo* gained = update.mutable_simple_info();
+    gained->set_sept_id(own.id());
+    gained->set_name(own.name());
+    gained->set_level(own.level());
+    gained->set_score(score);
+    *update.mutable_sept_point_list() = pointBattle(world).sept_point_list();
+    out_base::SeptPointBattleMsg* feed = update.add_msg();
+    feed->set_type(sentence);
+    for (const std::string& word : words) feed->add_info(word);
+    world.reply(update, replies);
+}
+
+// An empty slot is taken at once; a clan's slot is fought for, the player's line-up against the
+// line-up mirrored for the clan defending it.
+void killSeptPoint(const BattleResolver& resolver, World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_KillSeptPoint&>(message);
+    brel::S2C_KillSeptPoint answer;
+    answer.set_empty(request.sept_id() == 0 ? 1 : 0);
+    const TableRow* row = tableRow("sept_war_base.xml", request.index());
+    out_base::SeptPointInfo* target = row ? &city(world, request.index()) : nullptr;
+    const bool moving = pointBattle(world).point_index() != request.index();
+    answer.set_ret(!battleRuns(world) || !row                    ? brel::RET_SEPT_BATTLE_STATE
+                   : pointBattle(world).battle_cd() != 0         ? brel::RET_BATTLE_CD
+                   : request.sept_id() == playerSept(world).id() ? brel::RET_CLIENT_REQUEST_ERROR
+                   : answer.empty() && moving && target->sept_num() >= number(*row, "base_number")
+                       ? brel::RET_SEPT_SIZE_IS_MAX
+                       : brel::RET_OK);
+    if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
+    pointBattle(world).set_battle_cd(kAttackCooldown);
+    answer.set_battle_cd(kAttackCooldown);
+    answer.set_point_index(request.index());
+    if (answer.empty()) {
+        if (moving) target->set_sept_num(target->sept_num() + 1);
+        answer.set_score(number(*row, "accumulative_integral"));
+        movePlayer(world, request.index(), answer.score());
+        world.reply(answer, replies);
+        return pushBattleUpdate(world, answer.score(), 1, {playerSept(world).name(), row->at("base_name")}, replies);
+    }
+    BattleSide player = resolver.playerSide(world);
+    BattleSide defender = player;
+    defender.id = request.sept_id();
+    defender.name = "Clan " + std::to_string(request.sept_id());
+    for (const auto& sept : world.state<brel::S2C_GetSeptList>().sept())
+        if (sept.id() == request.sept_id()) defender.name = sept.master();
+    answer.set_is_win(BattleResolver::playerWins(player, defender));
+    BattleResolver::fillRole(player, *answer.mutable_own());
+    BattleResolver::fillRole(defender, *answer.mutable_opponent());
+    BattleResolver::fillKnights(player, *answer.mutable_own_knight());
+    BattleResolver::fillKnights(defender, *answer.mutable_opponent_knight());
+    if (!answer.is_win()) {
+        pointBattle(world).set_point_index(0);
+        return world.reply(answer, replies);
+    }
+    answer.set_score(number(*row, "defeat_integral"));
+    movePlayer(world, request.index(), answer.score());
+    world.reply(answer, replies);
+    pushBattleUpdate(world, answer.score(), 2, {playerSept(world).name(), defender.name, row->at("base_name")},
+                     replies);
+}
+
+// A buff of the table for its gold, presented gold first; its value adds to the player's.
+void setSeptPointBattleBuff(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_SetSeptPointBattleBuff&>(message);
+    const TableRow* row = tableRow("sept_war_buff.xml", request.buff_id());
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const uint32_t price = row ? number(*row, "cost_gold") : 0;
+    brel::S2C_SetSeptPointBattleBuff answer;
+    answer.set_ret(!battleRuns(world) || !row                              ? brel::RET_SEPT_BATTLE_STATE
+                   : role.presented_gold() + role.purchased_gold() < price ? brel::RET_GOLD_IS_NOT_ENOUGH
+                                                                           : brel::RET_OK);
+    if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
+    const uint32_t presented = std::min(role.presented_gold(), price);
+    role.set_presented_gold(role.presented_gold() - presented);
+    role.set_purchased_gold(role.purchased_gold() - (price - presented));
+    brel::S2C_GetSeptPointBattleInfo& battle = pointBattle(world);
+    if (number(*row, "type") != kBuffDefence) battle.set_att_buff(battle.att_buff() + number(*row, "value"));
+    if (number(*row, "type") != kBuffAttack) battle.set_def_buff(battle.def_buff() + number(*row, "value"));
+    answer.set_att_buff(battle.att_buff());
+    answer.set_def_buff(battle.def_buff());
+    world.reply(answer, replies);
+    world.reply("S2C_GetRole", replies);
+}
+
+// The world's ranking as it stands; the client sorts the current one itself.
+void getSeptPointBattleStatic(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_GetSeptPointBattleStatic&>(message);
+    brel::S2C_GetSeptPointBattleStatic answer = world.state<brel::S2C_GetSeptPointBattleStatic>();
+    answer.set_ret(inSept(world) ? brel::RET_OK : brel::RET_NOT_FIND_SEPT);
+    answer.set_all_flag(request.all_flag());
+    world.reply(answer, replies);
+}
+
+void joinSeptPointBattle(World& world, const Message&, Replies& replies) {
+    brel::S2C_GetSeptPointBattleInfo& battle = pointBattle(world);
+    const uint32_t position = playerSept(world).position();
+    brel::S2C_JoinSeptPointBattle answer;
+    answer.set_ret(!inSept(world) || battle.battle_flag() != 0 ? brel::RET_SEPT_BATTLE_STATE
+                   : position != 1 && position != 2            ? brel::RET_RIGHT_NO_ENOUGH
+                                                               : brel::RET_OK);
+    if (answer.ret() == brel::RET_OK) battle.set_is_join(1);
+    world.reply(answer, replies);
+}
+
+// The last battle's award: its money to the role, once.
+void recvSeptPointAward(World& world, const Message&, Replies& replies) {
+    brel::S2C_GetSeptPointBattleInfo& battle = pointBattle(world);
+    brel::S2C_RecvSeptPointAward answer = world.state<brel::S2C_RecvSeptPointAward>();
+    answer.set_ret(!inSept(world) || battle.battle_flag() != 0 ? brel::RET_SEPT_BATTLE_STATE
+                   : battle.is_award() == 0                    ? brel::RET_AWARD_ALREADY_REWARDED
+                                                               : brel::RET_OK);
+    if (answer.ret() == brel::RET_OK) {
+        battle.set_is_award(0);
+        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+        role.set_unsafe_money(role.unsafe_money() + answer.rank_money());
+    }
+    world.reply(answer, replies);
+    if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
+}
+
 }  // namespace
 
 void addClanRules(World& world) {
@@ -232,6 +514,21 @@ void addClanRules(World& world) {
     world.addRule("C2S_Disband", disband);
     world.addRule("C2S_UpgradeSeptTechnology", upgradeTechnology);
     world.addRule("C2S_ReceiveSeptTechnologyMoney", receiveTechnologyMoney);
+    world.addRule("C2S_OpenSeptBossBattle", openSeptBossBattle);
+    world.addRule("C2S_GetSeptPointInfo", getSeptPointInfo);
+    world.addRule("C2S_SetSeptPointBattleBuff", setSeptPointBattleBuff);
+    world.addRule("C2S_GetSeptPointBattleStatic", getSeptPointBattleStatic);
+    world.addRule("C2S_JoinSeptPointBattle", joinSeptPointBattle);
+    world.addRule("C2S_RecvSeptPointAward", recvSeptPointAward);
+    auto resolver = std::make_shared<BattleResolver>();
+    std::string error;
+    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+        std::printf("devserver: no clan war fights: %s\n", error.c_str());
+        return;
+    }
+    world.addRule("C2S_KillSeptPoint", [resolver](World& w, const Message& message, Replies& replies) {
+        killSeptPoint(*resolver, w, message, replies);
+    });
 }
 
 }  // namespace devserver

@@ -42,9 +42,8 @@ void select(World& world, const Message& message, Replies& replies) {
     brel::S2C_Select answer;
     answer.set_ret(playerHasRole(world, request.role_id()) ? brel::RET_OK : brel::RET_ERROR);
     answer.set_role_id(request.role_id());
-    world.reply(answer, replies);
     // The server sends the player's clan record once the role is in.
-    if (answer.ret() == brel::RET_OK) world.reply("S2C_Sept", replies);
+    world.replyWithState(answer, answer.ret() == brel::RET_OK, "S2C_Sept", replies);
 }
 
 // The demo player has one role: creating it names the role the world holds.

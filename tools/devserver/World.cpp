@@ -251,6 +251,11 @@ void World::reply(const std::string& name, Replies& replies) {
     if (const Message* found = message(name)) reply(*found, replies);
 }
 
+void World::replyWithState(const Message& answer, bool succeeded, const std::string& state, Replies& replies) {
+    reply(answer, replies);
+    if (succeeded) reply(state, replies);
+}
+
 World::Replies World::answer(const Frame& request) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     Replies replies;

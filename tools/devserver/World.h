@@ -73,6 +73,8 @@ public:
     }
     void reply(const Message& message, Replies& replies) const;
     void reply(const std::string& name, Replies& replies);
+    // The answer to a change, then, when the change succeeded, the state message it touched.
+    void replyWithState(const Message& answer, bool succeeded, const std::string& state, Replies& replies);
 
     // Accounts and the login tokens handed out for them.
     WorldAccount* findAccount(const std::string& uuid);

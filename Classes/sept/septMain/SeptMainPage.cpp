@@ -5,6 +5,7 @@
 #include "NotificationMsg.h"
 #include "OperateSeptDialog.h"
 #include "SceneManager.h"
+#include "SeptBossBattleDialog.h"
 #include "SeptChangeNotifyDialog.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
@@ -127,6 +128,7 @@ SEL_MenuHandler SeptMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, c
     if (selector == "onClickEventBtn") return menu_selector(SeptMainPage::onClickEventBtn);
     if (selector == "onClickDevelopBtn") return menu_selector(SeptMainPage::onClickDevelopBtn);
     if (selector == "onClickTechBtn") return menu_selector(SeptMainPage::onClickTechBtn);
+    if (selector == "onClickBattleBtn") return menu_selector(SeptMainPage::onClickBattleBtn);
     if (selector == "onClickChangeNotifyBtn") return menu_selector(SeptMainPage::onClickChangeNotifyBtn);
     if (selector == "onClickOperationBtn") return menu_selector(SeptMainPage::onClickOperationBtn);
     return nullptr;
@@ -179,6 +181,11 @@ void SeptMainPage::onClickShopBtn(CCObject*) { post(kOpenShopPage); }
 void SeptMainPage::onClickEventBtn(CCObject*) { post(kOpenEventPage); }
 void SeptMainPage::onClickDevelopBtn(CCObject*) { post(kOpenDevelopPage); }
 void SeptMainPage::onClickTechBtn(CCObject*) { post(kOpenTechnologyPage); }
+
+void SeptMainPage::onClickBattleBtn(CCObject*) {
+    if (SeptBossBattleDialog* dialog = SeptBossBattleDialog::createWithCCBI(SeptBossBattleDialog::layoutFile()))
+        dialog->show();
+}
 
 void SeptMainPage::onClickChangeNotifyBtn(CCObject*) {
     SeptChangeNotifyDialog* dialog = SeptChangeNotifyDialog::createWithCCBI(SeptChangeNotifyDialog::layoutFile());

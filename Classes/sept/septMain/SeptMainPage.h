@@ -15,7 +15,7 @@ class CCSprite;
 
 // The home screen of the player's clan: its name and level, master and vice master, contribute,
 // members against the level's cap, honour, rank and notice, and the ways to the clan's other
-// pages, the notice editor and the clan operations.
+// pages, the battle hall, the notice editor and the clan operations.
 class SeptMainPage : public engine::CCLayer,
                      public ObserverProtocol,
                      public engine::extension::CCBSelectorResolver,
@@ -51,6 +51,7 @@ private:
     void onClickEventBtn(engine::CCObject* sender);
     void onClickDevelopBtn(engine::CCObject* sender);
     void onClickTechBtn(engine::CCObject* sender);
+    void onClickBattleBtn(engine::CCObject* sender);
     void onClickChangeNotifyBtn(engine::CCObject* sender);
     void onClickOperationBtn(engine::CCObject* sender);
 

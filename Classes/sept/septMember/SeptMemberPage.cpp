@@ -1,11 +1,14 @@
 #include "SeptMemberPage.h"
 
+#include "ChatDialogManager.h"
 #include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
+#include "QorvLanguage.h"
 #include "SceneManager.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
+#include "SeptMarkers.h"
 #include "SeptMemberItem.h"
 #include "brel.pb.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -28,6 +31,7 @@ const int kMembers = 1269;
 const int kOpenHomePage = 1105;
 const int kOpenSeptMainPage = 1380;
 const int kRequestTimeout = 15;
+const unsigned kRecruitText = 40027;
 const CCSize kCellSize(622, 155);
 
 void hideLoading() {
@@ -96,8 +100,10 @@ bool SeptMemberPage::onAssignCCBMemberVariable(CCObject* target, const char* nam
 }
 
 SEL_MenuHandler SeptMemberPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBackBtn")
-        return menu_selector(SeptMemberPage::onClickBackBtn);
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickBackBtn") return menu_selector(SeptMemberPage::onClickBackBtn);
+    if (selector == "onClickRecruitBtn") return menu_selector(SeptMemberPage::onClickRecruitBtn);
     return nullptr;
 }
 
@@ -144,3 +150,11 @@ void SeptMemberPage::onNotification(NotificationMsg* message) {
 }
 
 void SeptMemberPage::onClickBackBtn(CCObject*) { post(kOpenSeptMainPage); }
+
+// The recruiting sentence naming the clan, in the chat's input box for the player to send.
+void SeptMemberPage::onClickRecruitBtn(CCObject*) {
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    std::string text = QorvLanguage::getInstance()->getText(kRecruitText);
+    if (sept) replaceSeptMarker(text, 1, sept->getName());
+    ChatDialogManager::getInstance()->showChatDialogWithText(text.c_str());
+}

@@ -46,6 +46,7 @@ private:
     void showMemberCount();
     void refreshList();
     void onClickBackBtn(engine::CCObject* sender);
+    void onClickRecruitBtn(engine::CCObject* sender);
 
     CCTableViewExt* m_pTableViewExt = nullptr;
     engine::CCLabelTTF* m_pLabelMemberNum = nullptr;

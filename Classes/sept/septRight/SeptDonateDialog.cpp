@@ -1,5 +1,6 @@
 #include "SeptDonateDialog.h"
 
+#include "BuyItemPage.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -30,6 +31,8 @@ const unsigned kDonatedText = 40031;
 const unsigned kBlockUsedUpText = 99940;
 const int kItemStars = 3;
 const int kRequestTimeout = 15;
+const int kShopPrice = 1;
+const int kNoTips = -1;
 
 GameItemCfg* itemRow(int id) { return ConfigDataManager::getInstance()->getGameItemCfg(id); }
 
@@ -94,6 +97,7 @@ SEL_MenuHandler SeptDonateDialog::onResolveCCBCCMenuItemSelector(CCObject* targe
     if (selector == "onClickUseGoldBtn") return menu_selector(SeptDonateDialog::onClickUseGoldBtn);
     if (selector == "onClickUseGoldBlockBtn") return menu_selector(SeptDonateDialog::onClickUseGoldBlockBtn);
     if (selector == "onClickGetGoldBtn") return menu_selector(SeptDonateDialog::onClickGetGoldBtn);
+    if (selector == "onClickBuyGoldBlockBtn") return menu_selector(SeptDonateDialog::onClickBuyGoldBlockBtn);
     if (selector == "onClickCloseBtn") return menu_selector(SeptDonateDialog::onClickCloseBtn);
     return nullptr;
 }
@@ -154,6 +158,11 @@ void SeptDonateDialog::onClickUseGoldBlockBtn(CCObject*) {
         return;
     }
     donate(kGoldBlockItem);
+}
+
+// The shop's buy dialog for the gold block, over this dialog.
+void SeptDonateDialog::onClickBuyGoldBlockBtn(CCObject*) {
+    if (const GameItemCfg* block = itemRow(kGoldBlockItem)) BuyItemPage::showWithItem(block, kShopPrice, kNoTips);
 }
 
 void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {

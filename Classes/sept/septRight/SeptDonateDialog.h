@@ -43,6 +43,7 @@ private:
     void onClickUseGoldBtn(engine::CCObject* sender);
     void onClickUseGoldBlockBtn(engine::CCObject* sender);
     void onClickGetGoldBtn(engine::CCObject* sender);
+    void onClickBuyGoldBlockBtn(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelName1 = nullptr;
     engine::CCLabelTTF* m_pLabelDesc1 = nullptr;

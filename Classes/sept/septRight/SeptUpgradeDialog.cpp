@@ -7,31 +7,27 @@
 #include "SenderWrapper.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
-#include "SeptMarkers.h"
-#include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
+#include "platform/CCLog.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
 
 namespace {
 
-const char* const kLabelNames[] = {"m_pLabelCurrentLevel",   "m_pLabelNextLevel",   "m_pLabelCurrentSize",
-                                   "m_pLabelNextSize",       "m_pLabelCurrentTask", "m_pLabelNextTask",
-                                   "m_pLabelNeedContribute", "m_pLabelContribute"};
 const int kLevelledUp = 1408;
-const unsigned kLevelledUpText = 40009;
 const unsigned kTooLittleContributeText = 40074;
 
 }  // namespace
 
+SeptUpgradeDialog::SeptUpgradeDialog()
+    : m_labels("SeptUpgradeDialog",
+               {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
+                "m_pLabelCurrentTask", "m_pLabelNextTask", "m_pLabelNeedContribute", "m_pLabelContribute"}) {}
+
 SeptUpgradeDialog* SeptUpgradeDialog::createWithCCBI(const char* file) {
     SeptUpgradeDialog* dialog = new SeptUpgradeDialog();
-    bool bound = dialog->initWithCCBI(file) && dialog->getRootNode();
-    for (CCLabelTTF* label : dialog->m_labels) bound = bound && label;
-    if (!bound) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_labels.allBound()) {
         CCLog("SeptUpgradeDialog: %s lacks one of its labels", file);
         dialog->release();
         return nullptr;
@@ -40,15 +36,8 @@ SeptUpgradeDialog* SeptUpgradeDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-SeptUpgradeDialog::~SeptUpgradeDialog() {
-    for (CCLabelTTF* label : m_labels) CC_SAFE_RELEASE(label);
-}
-
 bool SeptUpgradeDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    for (int i = 0; i < kLabels; ++i)
-        if (std::strcmp(name, kLabelNames[i]) == 0) return bindCCBMember(m_labels[i], node, "SeptUpgradeDialog", name);
-    return false;
+    return target == this && name && m_labels.bind(name, node);
 }
 
 SEL_MenuHandler SeptUpgradeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -75,7 +64,7 @@ bool SeptUpgradeDialog::initDialog() {
     SeptConfig* config = SeptConfig::getInstance();
     const SeptLevelCfg* now = config->getSeptLevelCfg(sept->getLevel());
     const SeptLevelCfg* next = config->getSeptLevelCfg(sept->getLevel() + 1);
-    auto show = [this](Label label, int value) { m_labels[label]->setString(std::to_string(value).c_str()); };
+    auto show = [this](Label label, int value) { m_labels.show(label, value); };
     show(kCurrentLevel, sept->getLevel());
     show(kNextLevel, sept->getLevel() + 1);
     show(kContribute, sept->getContribute());
@@ -105,9 +94,6 @@ void SeptUpgradeDialog::onClickLevelupBtn(CCObject*) {
 
 void SeptUpgradeDialog::onNotification(NotificationMsg* message) {
     if (message->id != kLevelledUp) return;
-    std::string text = QorvLanguage::getInstance()->getText(kLevelledUpText);
-    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
-    replaceSeptMarker(text, 1, std::to_string(sept ? sept->getLevel() : 0));
-    showMessageTips(text.c_str());
+    showSeptLevelledUpTip();
     removeFromParentAndCleanup(true);
 }

@@ -2,10 +2,7 @@
 
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
-
-namespace engine {
-class CCLabelTTF;
-}
+#include "SeptLevelLabels.h"
 
 // What the clan's next level brings (member cap, clan tasks) and costs in contribute; sends the
 // level-up when the contribute suffices and closes once the server has levelled the clan up.
@@ -15,7 +12,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its eight labels.
     static SeptUpgradeDialog* createWithCCBI(const char* file);
-    ~SeptUpgradeDialog() override;
 
     // Fills the labels from the clan record and the level rows; true.
     virtual bool initDialog();
@@ -38,8 +34,8 @@ private:
         kLabels
     };
 
-    SeptUpgradeDialog() = default;
+    SeptUpgradeDialog();
     void onClickLevelupBtn(engine::CCObject* sender);
 
-    engine::CCLabelTTF* m_labels[kLabels] = {};
+    SeptLevelLabels m_labels;
 };

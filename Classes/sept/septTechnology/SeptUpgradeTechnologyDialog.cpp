@@ -7,24 +7,17 @@
 #include "SenderWrapper.h"
 #include "SeptBossConfig.h"
 #include "SeptDataManager.h"
-#include "SeptMarkers.h"
 #include "SeptTechnologyConfig.h"
 #include "SeptTechnologyDataManager.h"
-#include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
+#include "platform/CCLog.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
 
 namespace {
 
-const char* const kLabelNames[] = {"m_pLabelCurrentLevel", "m_pLabelNextLevel",      "m_pLabelCurrentSize",
-                                   "m_pLabelNextSize",     "m_pLabelNeedContribute", "m_pLabelContribute",
-                                   "m_pLabelBufffTitle"};
 const int kLevelledUp = 1408;
-const unsigned kLevelledUpText = 40009;
 const unsigned kTooLittleHonourText = 41048;
 const int kBossTechnology = 1;
 const int kIncomeTechnology = 4;
@@ -36,11 +29,14 @@ int clanHonour() {
 
 }  // namespace
 
+SeptUpgradeTechnologyDialog::SeptUpgradeTechnologyDialog()
+    : m_labels("SeptUpgradeTechnologyDialog",
+               {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
+                "m_pLabelNeedContribute", "m_pLabelContribute", "m_pLabelBufffTitle"}) {}
+
 SeptUpgradeTechnologyDialog* SeptUpgradeTechnologyDialog::createWithCCBI(const char* file) {
     SeptUpgradeTechnologyDialog* dialog = new SeptUpgradeTechnologyDialog();
-    bool bound = dialog->initWithCCBI(file) && dialog->getRootNode();
-    for (CCLabelTTF* label : dialog->m_labels) bound = bound && label;
-    if (!bound) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_labels.allBound()) {
         CCLog("SeptUpgradeTechnologyDialog: %s lacks one of its labels", file);
         dialog->release();
         return nullptr;
@@ -49,16 +45,8 @@ SeptUpgradeTechnologyDialog* SeptUpgradeTechnologyDialog::createWithCCBI(const c
     return dialog;
 }
 
-SeptUpgradeTechnologyDialog::~SeptUpgradeTechnologyDialog() {
-    for (CCLabelTTF* label : m_labels) CC_SAFE_RELEASE(label);
-}
-
 bool SeptUpgradeTechnologyDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    for (int i = 0; i < kLabels; ++i)
-        if (std::strcmp(name, kLabelNames[i]) == 0)
-            return bindCCBMember(m_labels[i], node, "SeptUpgradeTechnologyDialog", name);
-    return false;
+    return target == this && name && m_labels.bind(name, node);
 }
 
 SEL_MenuHandler SeptUpgradeTechnologyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -85,7 +73,7 @@ void SeptUpgradeTechnologyDialog::setTechnology(const SeptTechnologyInfo* techno
     m_nTechId = technology->getTechId();
     const SeptTechnologyCfg* next =
         SeptTechnologyConfig::getInstance()->getSeptTechnologyCfgByLevel(now->tech_id, now->tech_level + 1);
-    auto show = [this](Label label, const std::string& text) { m_labels[label]->setString(text.c_str()); };
+    auto show = [this](Label label, const std::string& text) { m_labels.show(label, text); };
     show(kCurrentLevel, std::to_string(now->tech_level));
     show(kNextLevel, std::to_string(now->tech_level + 1));
     show(kHonour, std::to_string(clanHonour()));
@@ -100,16 +88,14 @@ void SeptUpgradeTechnologyDialog::setTechnology(const SeptTechnologyInfo* techno
 void SeptUpgradeTechnologyDialog::showEffects(int techId, int level, int value, int nextValue) {
     if (techId == kBossTechnology) {
         SeptBossConfig* bosses = SeptBossConfig::getInstance();
-        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level))
-            m_labels[kCurrentSize]->setString(std::to_string(boss->award_size_0_1).c_str());
-        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level + 1))
-            m_labels[kNextSize]->setString(std::to_string(boss->award_size_0_1).c_str());
+        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level)) m_labels.show(kCurrentSize, boss->award_size_0_1);
+        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level + 1)) m_labels.show(kNextSize, boss->award_size_0_1);
     } else if (techId == 2 || techId == 3) {
-        m_labels[kCurrentSize]->setString((std::to_string(value / 10) + "%").c_str());
-        m_labels[kNextSize]->setString((std::to_string(nextValue / 10) + "%").c_str());
+        m_labels.show(kCurrentSize, std::to_string(value / 10) + "%");
+        m_labels.show(kNextSize, std::to_string(nextValue / 10) + "%");
     } else if (techId == kIncomeTechnology) {
-        m_labels[kCurrentSize]->setString(std::to_string(value).c_str());
-        m_labels[kNextSize]->setString(std::to_string(nextValue).c_str());
+        m_labels.show(kCurrentSize, value);
+        m_labels.show(kNextSize, nextValue);
     }
 }
 
@@ -128,9 +114,6 @@ void SeptUpgradeTechnologyDialog::onClickLevelupBtn(CCObject*) {
 
 void SeptUpgradeTechnologyDialog::onNotification(NotificationMsg* message) {
     if (message->id != kLevelledUp) return;
-    std::string text = QorvLanguage::getInstance()->getText(kLevelledUpText);
-    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
-    replaceSeptMarker(text, 1, std::to_string(sept ? sept->getLevel() : 0));
-    showMessageTips(text.c_str());
+    showSeptLevelledUpTip();
     removeFromParentAndCleanup(true);
 }

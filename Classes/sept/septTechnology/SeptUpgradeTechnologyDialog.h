@@ -2,11 +2,9 @@
 
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
+#include "SeptLevelLabels.h"
 
 class SeptTechnologyInfo;
-namespace engine {
-class CCLabelTTF;
-}
 
 // What raising one clan technology a level brings and costs in clan honour; sends the level-up
 // when the honour suffices and closes.
@@ -16,7 +14,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its seven labels.
     static SeptUpgradeTechnologyDialog* createWithCCBI(const char* file);
-    ~SeptUpgradeTechnologyDialog() override;
 
     // The technology is looked up again by its kind when the level-up is pressed.
     void setTechnology(const SeptTechnologyInfo* technology);
@@ -30,10 +27,10 @@ public:
 private:
     enum Label { kCurrentLevel, kNextLevel, kCurrentSize, kNextSize, kNeedHonour, kHonour, kBuffTitle, kLabels };
 
-    SeptUpgradeTechnologyDialog() = default;
+    SeptUpgradeTechnologyDialog();
     void showEffects(int techId, int level, int value, int nextValue);
     void onClickLevelupBtn(engine::CCObject* sender);
 
     int m_nTechId = 0;
-    engine::CCLabelTTF* m_labels[kLabels] = {};
+    SeptLevelLabels m_labels;
 };

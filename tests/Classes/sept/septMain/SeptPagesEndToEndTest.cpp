@@ -1,175 +1,18 @@
 // The clan pages reached as a player reaches them: from the home page's clan button a player
 // without a clan browses the clan list, applies, founds a clan and lands on its main page, opens
-// the members, donates and edits the notice; a master of the demo clan expels a member.
-#include <gtest/gtest.h>
+// the members, donates and edits the notice; a master of the demo clan expels a member and levels
+// the clan up once its contribute suffices.
+#include "SeptEndToEndFixture.h"
 
-#include "GUI/CCEditBox/CCEditBox.h"
-#include "SceneManager.h"
-#include "SeptBaseDialog.h"
 #include "SeptDataManager.h"
 #include "SeptListDataManager.h"
-#include "SimpleAudioEngine.h"
-#include "UIKit/UIAlertView.h"
-#include "UIKit/UIKeyboard.h"
-#include "UIKit/UIResponder.h"
-#include "UIKit/UITextField.h"
 #include "brel.pb.h"
-#include "devserver/World.h"
-#include "label_nodes/CCLabelTTF.h"
-#include "layers_scenes_transitions_nodes/CCScene.h"
-#include "menu_nodes/CCMenu.h"
-#include "menu_nodes/CCMenuItem.h"
-#include "menu_nodes/CCMenuItemImage.h"
-#include "sprite_nodes/CCSprite.h"
-#include "sprite_nodes/CCSpriteFrameCache.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
-#include "testsupport/UIDriver.h"
-#include "tools/CCTableViewExt.h"
-#include "tools/CCTableViewItem.h"
-
-#include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <mutex>
-#include <string>
-#include <vector>
 
 namespace {
 
-using engine::CCMenuItem;
-using engine::CCNode;
-using testsupport::UIDriver;
+using namespace septtest;
 
-const int kSeptIconTag = 3;
-const int kClanLevel = 40;
-
-// Depth first, the first node below the root that matches.
-CCNode* findBelow(CCNode* root, const std::function<bool(CCNode*)>& match) {
-    if (!root) return nullptr;
-    if (match(root)) return root;
-    if (!root->getChildren()) return nullptr;
-    for (unsigned i = 0; i < root->getChildren()->count(); ++i)
-        if (CCNode* found = findBelow(static_cast<CCNode*>(root->getChildren()->objectAtIndex(i)), match)) return found;
-    return nullptr;
-}
-
-engine::extension::CCEditBox* editBoxIn(CCNode* area) {
-    return dynamic_cast<engine::extension::CCEditBox*>(
-        findBelow(area, [](CCNode* node) { return dynamic_cast<engine::extension::CCEditBox*>(node) != nullptr; }));
-}
-
-class SeptPagesEndToEndTest : public ::testing::Test {
-protected:
-    // The demo player at the clan's level; without a clan when clanless; an ordinary member of the
-    // demo clan when demoted.
-    void enterHome(bool clanless, bool demoted = false) {
-        ASSERT_TRUE(world.start()) << world.error();
-        {
-            std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
-            world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(kClanLevel);
-            if (clanless) world.world().state<brel::S2C_Sept>().mutable_sm()->set_id(0);
-            if (demoted) {
-                world.world().state<brel::S2C_Sept>().mutable_sm()->set_position(0);
-                for (auto& member : *world.world().state<brel::S2C_GetSeptMemberList>().mutable_sm())
-                    if (member.name() == "Aldric") member.set_position(0);
-            }
-        }
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(true);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        if (driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the start-up notice")) {
-            ASSERT_TRUE(driver.answerAlert(driver.visibleAlert()->buttonTitles().front())) << driver.lastError();
-        }
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
-    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
-    std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
-    size_t count(uint32_t command) {
-        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
-        size_t n = 0;
-        for (const devserver::Frame& frame : world.server().game().received()) n += frame.command == command;
-        return n;
-    }
-    bool awaitRequest(uint32_t command, size_t times = 1) {
-        return driver.stepUntil([&] { return count(command) >= times; }, "request " + std::to_string(command));
-    }
-    bool awaitScene(const std::string& name) {
-        return driver.stepUntil([&] { return scene() == name; }, "the scene " + name, 1200);
-    }
-    bool awaitText(const std::string& text) {
-        return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the text \"" + text + "\"");
-    }
-    // A button of the page or dialog on top, pressed through the touch injection.
-    bool press(const char* member) {
-        CCNode* node = nullptr;
-        if (!driver.stepUntil([&] { return (node = driver.findByMember(member)) != nullptr; }, member)) return false;
-        return driver.tap(node) && driver.step(2);
-    }
-    bool shoot(const std::string& name) {
-        const std::string shot = home.file("shots/" + name + ".png");
-        return driver.saveFrame(shot) && std::filesystem::exists(shot);
-    }
-    // The home page's clan button in its function strip: the item showing the clan icon.
-    bool pressClanButton() {
-        engine::CCSpriteFrame* icon =
-            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("homepage_icon_btn_sept.png");
-        CCNode* button = nullptr;
-        auto find = [&] {
-            button = findBelow(driver.runningScene(), [&](CCNode* node) {
-                auto* item = dynamic_cast<engine::CCMenuItemImage*>(node);
-                auto* image = item ? dynamic_cast<engine::CCSprite*>(item->getNormalImage()) : nullptr;
-                return image && icon && image->isFrameDisplayed(icon);
-            });
-            return button != nullptr;
-        };
-        return driver.stepUntil(find, "the clan button") && driver.tap(button);
-    }
-    // The clan dialog on top, or null.
-    SeptBaseDialog* topDialog() {
-        std::vector<SeptBaseDialog*> dialogs;
-        findBelow(driver.runningScene(), [&](CCNode* node) {
-            if (auto* dialog = dynamic_cast<SeptBaseDialog*>(node)) dialogs.push_back(dialog);
-            return false;
-        });
-        return dialogs.empty() ? nullptr : dialogs.back();
-    }
-    // The n-th button of the clan dialog on top, in layout order (the first is the close button).
-    CCMenuItem* topDialogButton(int n) {
-        int seen = 0;
-        return dynamic_cast<CCMenuItem*>(
-            findBelow(topDialog(), [&](CCNode* node) { return dynamic_cast<CCMenuItem*>(node) && seen++ == n; }));
-    }
-    bool closeTopDialog() {
-        SeptBaseDialog* top = topDialog();
-        if (!top) return false;
-        top->retain();
-        const bool closed = driver.tap(topDialogButton(0)) && driver.step(2) && !top->getParent();
-        top->release();
-        return closed;
-    }
-    // Types into the clan dialog's box in the area: a tap opens the keyboard, Done ends the editing.
-    bool typeInto(const char* area, const std::string& text) {
-        engine::extension::CCEditBox* box = editBoxIn(driver.findByMember(area));
-        if (!box || !driver.tap(box)) return false;
-        for (int i = 0; i < 80; ++i) UIKeyboard::shared().typeBackspace();
-        driver.type(text);
-        auto* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
-        if (!field) return false;
-        field->pressReturn();
-        return driver.step(4);
-    }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
-};
+class SeptPagesEndToEndTest : public SeptEndToEndFixture {};
 
 TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTheNotice) {
     enterHome(true);
@@ -332,6 +175,52 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_UpgradeSeptTechnology)) << driver.lastError();
     ASSERT_TRUE(awaitText("War Drums   Lv 2 ")) << driver.lastError();
     ASSERT_TRUE(shoot("sept_technology_page")) << driver.lastError();
+}
+
+TEST_F(SeptPagesEndToEndTest, TheMasterLevelsTheClanUpOnceItsContributeSuffices) {
+    enterHome(false);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Iron Oaks Lv2")) << driver.lastError();
+
+    // Level 2 to 3: 25 to 30 members, 4 to 5 tasks, for 1000 of the clan's 900 contribute.
+    ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
+    ASSERT_TRUE(press("m_pLevelupBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pLabelNeedContribute") != nullptr; },
+                                 "the level-up dialog"));
+    const std::vector<std::pair<const char*, const char*>> shown = {
+        {"m_pLabelCurrentLevel", "2"},      {"m_pLabelNextLevel", "3"},   {"m_pLabelCurrentSize", "25"},
+        {"m_pLabelNextSize", "30"},         {"m_pLabelCurrentTask", "4"}, {"m_pLabelNextTask", "5"},
+        {"m_pLabelNeedContribute", "1000"}, {"m_pLabelContribute", "900"}};
+    for (const auto& [member, text] : shown) EXPECT_EQ(label(member), text) << member;
+    ASSERT_TRUE(shoot("sept_levelup_dialog")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(topDialogButton(1))) << driver.lastError();
+    EXPECT_TRUE(awaitText("The clan lacks the contribute for the next level")) << driver.lastError();
+    EXPECT_EQ(count(brel::ID_C2S_UpLevel), 0u);
+    ASSERT_TRUE(closeTopDialog()) << driver.lastError();
+
+    // Two gold blocks bring the contribute to 1000; the level-up goes out and the clan is level 3.
+    ASSERT_TRUE(press("m_pDonateBtn")) << driver.lastError();
+    for (size_t donated = 1; donated <= 2; ++donated) {
+        ASSERT_TRUE(press("m_pUseGoldBlockBtn")) << driver.lastError();
+        ASSERT_TRUE(awaitRequest(brel::ID_C2S_DonateGoldBlock, donated)) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                return SeptDataManager::getInstance()->getSeptDetailInfo()->getContribute() == 900 + 50 * int(donated);
+            },
+            "the contribute after a donation"));
+    }
+    ASSERT_TRUE(closeTopDialog()) << driver.lastError();
+    ASSERT_TRUE(press("m_pLevelupBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelContribute") == "1000"; }, "the new contribute"));
+    ASSERT_TRUE(driver.tap(topDialogButton(1))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_UpLevel)) << driver.lastError();
+    ASSERT_TRUE(awaitText("The clan rose to level 3")) << driver.lastError();
+    EXPECT_EQ(driver.findByMember("m_pLabelNeedContribute"), nullptr);
+    ASSERT_TRUE(closeTopDialog()) << driver.lastError();
+    ASSERT_TRUE(awaitText("Iron Oaks Lv3")) << driver.lastError();
+    EXPECT_EQ(label("m_pLabelMemberNum"), "6/30");
+    ASSERT_TRUE(shoot("sept_main_page_levelled_up")) << driver.lastError();
 }
 
 TEST_F(SeptPagesEndToEndTest, AnOrdinaryMemberMayDonateAndLeaveButNotAdministerOrExpel) {

@@ -1,6 +1,8 @@
-// Who may expel whom: the kick right and an office above the member's.
+// Who may expel whom: the kick right and an office above the member's; the number a typed donation
+// gives.
 #include <gtest/gtest.h>
 
+#include "SeptDonateNumDialog.h"
 #include "SeptGiveContributeDialog.h"
 #include "SeptRightDialog.h"
 
@@ -32,6 +34,17 @@ TEST(SeptRightRulesTest, AmountsReadAsDecimalNumbersAndOtherTextAsZero) {
     EXPECT_EQ(SeptGiveContributeDialog::readNumber(""), 0);
     EXPECT_EQ(SeptGiveContributeDialog::readNumber("abc"), 0);
     EXPECT_EQ(SeptGiveContributeDialog::readNumber(nullptr), 0);
+}
+
+TEST(SeptRightRulesTest, ATypedDonationStaysWithinTheHeldStack) {
+    const struct {
+        const char* typed;
+        int stack, number;
+    } cases[] = {{"80", 50, 50}, {"7", 50, 7},   {"50", 50, 50}, {"1", 1, 1},   {"2", 1, 1},
+                 {"", 50, 0},    {"abc", 50, 0}, {"0", 50, 0},   {"-3", 50, 50}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SeptDonateNumDialog::typedNumber(c.typed, c.stack), c.number)
+            << "\"" << c.typed << "\" of " << c.stack;
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "SeptBattleRankDialog.h"
+
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SenderWrapper.h"
+#include "SeptBattleDataManager.h"
+#include "SeptBattleRankBadge.h"
+#include "SeptBattleRankCell.h"
+#include "SeptDataManager.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kRanking = 1474;
+const int kRequestTimeout = 15;
+const CCSize kCellSize(580, 50);
+const char* kOverallTitle = "sept_battle_rank_title2.png";
+const char* kCurrentTitle = "sept_battle_rank_title.png";
+const char* kSuffixFrame = "sept_battle_rank_th.png";
+
+}  // namespace
+
+SeptBattleRankDialog::SeptBattleRankDialog() { NotificationManager::getInstance()->addObserver(this); }
+
+SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
+    SeptBattleRankDialog* dialog = new SeptBattleRankDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+        CCLog("SeptBattleRankDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptBattleRankDialog::~SeptBattleRankDialog() {
+    NotificationManager::getInstance()->removeObserver(this);
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pTableViewExt, m_pLabelName, m_pLabelLevel,
+                                                             m_pLabelScore, m_pSpriteRank, m_pSpriteTitle}) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool SeptBattleRankDialog::allBound() const {
+    return m_pTableViewExt && m_pLabelName && m_pLabelLevel && m_pLabelScore && m_pSpriteRank && m_pSpriteTitle;
+}
+
+bool SeptBattleRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptBattleRankDialog";
+    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, owner, name);
+    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
+    if (member == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, name);
+    if (member == "m_pLabelScore") return bindCCBMember(m_pLabelScore, node, owner, name);
+    if (member == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, owner, name);
+    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptBattleRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickCloseBtn")
+        return menu_selector(SeptBattleRankDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void SeptBattleRankDialog::onClickCloseBtn(CCObject*) { close(); }
+
+CCTableViewItem* SeptBattleRankDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
+    return SeptBattleRankCell::createWithCCBI(SeptBattleRankCell::layoutFile());
+}
+
+void SeptBattleRankDialog::setAllFlag(int allFlag) {
+    m_bAllFlag = allFlag != 0;
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    m_pTableViewExt->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority - 1);
+    if (CCSpriteFrame* title =
+            CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_bAllFlag ? kOverallTitle : kCurrentTitle))
+        m_pSpriteTitle->setDisplayFrame(title);
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    SenderWrapper::getInstance()->sendGetSeptPointBattleStatic(uint32_t(allFlag));
+    showOwnSeptDefault();
+}
+
+void SeptBattleRankDialog::onNotification(NotificationMsg* message) {
+    if (message->id != kRanking) return;
+    SeptBattleDataManager* battle = SeptBattleDataManager::getInstance();
+    m_pTableViewExt->m_uRowCount = unsigned(battle->getRankCount(m_bAllFlag ? 1 : 0));
+    m_pTableViewExt->reloadData();
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    const SeptBattleRankInfo* own = sept ? battle->getRankInfoBySeptId(unsigned(sept->getId())) : nullptr;
+    if (!own) return showOwnSeptDefault();
+    m_pLabelName->setString(own->getName().c_str());
+    m_pLabelLevel->setString(std::to_string(own->getLevel()).c_str());
+    m_pLabelScore->setString(std::to_string(own->getScore()).c_str());
+    showOwnRank(int(own->getRank()));
+}
+
+void SeptBattleRankDialog::showOwnSeptDefault() {
+    if (const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo()) {
+        m_pLabelName->setString(sept->getName().c_str());
+        m_pLabelLevel->setString(std::to_string(sept->getLevel()).c_str());
+    }
+    m_pLabelScore->setString("0");
+    showOwnRank(0);
+}
+
+void SeptBattleRankDialog::showOwnRank(int rank) {
+    showSeptBattleRankBadge(m_pSpriteRank, m_pRankNumber, rank, kSuffixFrame);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "SeptBaseDialog.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCTableViewExt;
+namespace engine {
+class CCLabelTTF;
+class CCSprite;
+}  // namespace engine
+
+// The point battle's clan ranking with the own clan's row below it: the current ranking while the
+// battle runs, the overall one otherwise.
+class SeptBattleRankDialog : public SeptBaseDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_battle_rank_dialog.ccbi"; }
+
+    // Null when the layout cannot be read or lacks one of its members.
+    static SeptBattleRankDialog* createWithCCBI(const char* file);
+    ~SeptBattleRankDialog() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+
+    // 1 the overall ranking, 0 the current one; asks the server for it.
+    void setAllFlag(int allFlag);
+
+private:
+    SeptBattleRankDialog();
+    bool allBound() const;
+    void showOwnSeptDefault();
+    void showOwnRank(int rank);
+    void onClickCloseBtn(engine::CCObject* sender);
+
+    CCTableViewExt* m_pTableViewExt = nullptr;
+    engine::CCLabelTTF* m_pLabelName = nullptr;
+    engine::CCLabelTTF* m_pLabelLevel = nullptr;
+    engine::CCLabelTTF* m_pLabelScore = nullptr;
+    engine::CCSprite* m_pSpriteRank = nullptr;
+    engine::CCSprite* m_pSpriteTitle = nullptr;
+    engine::CCSprite* m_pRankNumber = nullptr;
+    bool m_bAllFlag = false;
+};

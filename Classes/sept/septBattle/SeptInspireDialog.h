@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "SeptBaseDialog.h"
+
+namespace engine {
+class CCLabelTTF;
+}
+
+// The point battle's three buffs for gold: the player's attack and defence now, and each buff's
+// price and effect; a buff's button buys it, the server judging the gold and the limits.
+class SeptInspireDialog : public SeptBaseDialog, public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_battle_inspire_dialog.ccbi"; }
+    static const int kBuffs = 3;
+
+    // Null when the layout cannot be read or lacks one of its labels.
+    static SeptInspireDialog* createWithCCBI(const char* file);
+    ~SeptInspireDialog() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void onEnter() override;
+    void onExit() override;
+
+    // The prices and effects of the buff rows 1 to 3 (once), then the description.
+    void initBuffList();
+    void refreshDesc();
+
+private:
+    SeptInspireDialog() = default;
+    bool allBound() const;
+    void onClickInspireBtn(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    engine::CCLabelTTF* m_pLabelPriceList[kBuffs] = {};
+    engine::CCLabelTTF* m_pLabelBuffDescList[kBuffs] = {};
+};

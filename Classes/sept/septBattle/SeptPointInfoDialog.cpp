@@ -1,0 +1,105 @@
+#include "SeptPointInfoDialog.h"
+
+#include "ConfirmDialog.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptMarkers.h"
+#include "SeptPointInfoCell.h"
+#include "SeptTexts.h"
+#include "SeptWarPointConfig.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kPointPreviews = 1473;
+const int kEmptyPointTaken = 1476;
+const int kRequestTimeout = 15;
+const CCSize kCellSize(580, 130);
+const unsigned kTakenText = 920569;
+
+}  // namespace
+
+SeptPointInfoDialog::SeptPointInfoDialog() { NotificationManager::getInstance()->addObserver(this); }
+
+SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
+    SeptPointInfoDialog* dialog = new SeptPointInfoDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pTableViewExt || !dialog->m_pSpriteTitle ||
+        !dialog->m_pLabelDesc) {
+        CCLog("SeptPointInfoDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptPointInfoDialog::~SeptPointInfoDialog() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pTableViewExt);
+    CC_SAFE_RELEASE(m_pSpriteTitle);
+    CC_SAFE_RELEASE(m_pLabelDesc);
+}
+
+bool SeptPointInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptPointInfoDialog";
+    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, owner, name);
+    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, owner, name);
+    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptPointInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickCloseBtn")
+        return menu_selector(SeptPointInfoDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void SeptPointInfoDialog::setPointIndex(int city) {
+    m_nPointIndex = city;
+    const std::string title = getSeptBattleCityTitleImage(city);
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(title.c_str()))
+        m_pSpriteTitle->setDisplayFrame(frame);
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    m_pTableViewExt->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority - 1);
+    m_pLabelDesc->setString(getSeptPointBaseText(city).c_str());
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    SenderWrapper::getInstance()->sendGetSeptPointInfo(uint32_t(city));
+}
+
+CCTableViewItem* SeptPointInfoDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
+    SeptPointInfoCell* cell = SeptPointInfoCell::createWithCCBI(SeptPointInfoCell::layoutFile());
+    if (!cell) return nullptr;
+    cell->setImageLoader(&m_imageLoader);
+    cell->setPointIndex(m_nPointIndex);
+    return cell;
+}
+
+void SeptPointInfoDialog::onNotification(NotificationMsg* message) {
+    const SeptWarPointCfg* row = SeptWarPointConfig::getInstance()->getSeptWarPointCfg(m_nPointIndex);
+    if (message->id == kPointPreviews && row) {
+        m_pTableViewExt->m_uRowCount = unsigned(row->base_number);
+        m_pTableViewExt->reloadData();
+    } else if (message->id == kEmptyPointTaken) {
+        auto* score = dynamic_cast<CCInteger*>(message->first);
+        std::string notice = QorvLanguage::getInstance()->getText(kTakenText);
+        replaceSeptMarker(notice, 1, row ? row->base_name : std::to_string(m_nPointIndex));
+        replaceSeptMarker(notice, 2, std::to_string(score ? score->getValue() : 0));
+        ConfirmDialog::show(ConfirmDialog::kModeOk, notice.c_str(), nullptr, nullptr, nullptr);
+    }
+}

@@ -1,0 +1,211 @@
+#include "SeptBossBattleDialog.h"
+
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "LoadingPage.h"
+#include "MonsterConfigTable.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "PresentationHelpers.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptAvatar.h"
+#include "SeptBattleDataManager.h"
+#include "SeptBossBattleDataManager.h"
+#include "SeptBossConfig.h"
+#include "SeptMarkers.h"
+#include "SeptTechnologyDataManager.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kBossInfo = 1427;
+const int kPointBattleInfo = 1471;
+const int kOpenBossBattlePage = 1426;
+const int kOpenPointBattlePage = 1469;
+const int kRequestTimeout = 15;
+const uint32_t kBossTechnology = 1;
+const unsigned kWaitingText = 26036;
+const unsigned kOpensInText = 920417;
+const unsigned kRunningText = 920568;
+const unsigned kEndsInText = 920324;
+const unsigned kCallAgainText = 40065;
+const unsigned kDaysText = 10010;
+const unsigned kHoursText = 10011;
+const unsigned kMinutesText = 10008;
+const unsigned kSecondsText = 10009;
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+// "%d<days>%02d<hours>%02d<minutes>%02d<seconds>": the unit words are the language's own, so a
+// "%" among them is doubled to stay literal.
+std::string openingFormat() {
+    auto literal = [](std::string word) {
+        for (size_t at = word.find('%'); at != std::string::npos; at = word.find('%', at + 2)) word.insert(at, "%");
+        return word;
+    };
+    return "%d" + literal(text(kDaysText)) + "%02d" + literal(text(kHoursText)) + "%02d" + literal(text(kMinutesText)) +
+           "%02d" + literal(text(kSecondsText));
+}
+
+const SeptBossCfg* bossRow() {
+    const SeptBossBattleInfo* boss = SeptBossBattleDataManager::getInstance()->getSeptBossBattleInfo();
+    return SeptBossConfig::getInstance()->getSeptBossCfg(int(boss->getInfoId()));
+}
+
+}  // namespace
+
+SeptBossBattleDialog* SeptBossBattleDialog::createWithCCBI(const char* file) {
+    SeptBossBattleDialog* dialog = new SeptBossBattleDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+        CCLog("SeptBossBattleDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SeptBossBattleDialog::~SeptBossBattleDialog() {
+    for (CCObject* member : std::initializer_list<CCObject*>{
+             m_pLabelDesc, m_pLabelBossName, m_pLabelOpenTime, m_pLabelFightDesc, m_pLabelBossState, m_pSpriteAvatar,
+             m_pEffect, m_pLabelState1, m_pTimerLabelTTF, m_pEffect1, m_pLabelTimeTitle}) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool SeptBossBattleDialog::allBound() const {
+    return m_pLabelDesc && m_pLabelBossName && m_pLabelOpenTime && m_pLabelFightDesc && m_pLabelBossState &&
+           m_pSpriteAvatar && m_pEffect && m_pLabelState1 && m_pTimerLabelTTF && m_pEffect1 && m_pLabelTimeTitle;
+}
+
+bool SeptBossBattleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptBossBattleDialog";
+    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
+    if (member == "m_pLabelBossName") return bindCCBMember(m_pLabelBossName, node, owner, name);
+    if (member == "m_pLabelOpenTime") return bindCCBMember(m_pLabelOpenTime, node, owner, name);
+    if (member == "m_pLabelFightDesc") return bindCCBMember(m_pLabelFightDesc, node, owner, name);
+    if (member == "m_pLabelBossState") return bindCCBMember(m_pLabelBossState, node, owner, name);
+    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
+    if (member == "m_pEffect") return bindCCBMember(m_pEffect, node, owner, name);
+    if (member == "m_pLabelState1") return bindCCBMember(m_pLabelState1, node, owner, name);
+    if (member == "m_pTimerLabelTTF") return bindCCBMember(m_pTimerLabelTTF, node, owner, name);
+    if (member == "m_pEffect1") return bindCCBMember(m_pEffect1, node, owner, name);
+    if (member == "m_pLabelTimeTitle") return bindCCBMember(m_pLabelTimeTitle, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptBossBattleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickCloseBtn") return menu_selector(SeptBossBattleDialog::onClickCloseBtn);
+    if (selector == "onClickEnterBtn") return menu_selector(SeptBossBattleDialog::onClickEnterBtn);
+    if (selector == "onClickCallBtn") return menu_selector(SeptBossBattleDialog::onClickCallBtn);
+    if (selector == "onClickEnterSeptBattleBtn") return menu_selector(SeptBossBattleDialog::onClickEnterSeptBattleBtn);
+    return nullptr;
+}
+
+void SeptBossBattleDialog::onEnter() {
+    CCDialog::onEnter();
+    m_pEffect->setVisible(false);
+    m_pEffect1->setVisible(false);
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void SeptBossBattleDialog::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    showLoading();
+    SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+    m_pTimerLabelTTF->setString("");
+}
+
+void SeptBossBattleDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void SeptBossBattleDialog::onNotification(NotificationMsg* message) {
+    if (message->id == kBossInfo) {
+        showBossInfo();
+        showLoading();
+        SenderWrapper::getInstance()->sendGetSeptPointBattleInfo();
+        m_pLabelState1->setString(text(kWaitingText).c_str());
+        m_pTimerLabelTTF->setString("");
+    } else if (message->id == kPointBattleInfo) {
+        showPointBattleInfo();
+    }
+}
+
+// A boss without a row (none summoned yet) leaves the layout's texts and an empty avatar.
+void SeptBossBattleDialog::showBossInfo() {
+    const SeptBossBattleInfo* boss = SeptBossBattleDataManager::getInstance()->getSeptBossBattleInfo();
+    if (const SeptBossCfg* row = bossRow()) {
+        const qorv::MonsterCfg* monster = qorv::MonsterConfigTable::getInstance()->getMonsterCfg(row->monster_id);
+        showAvatar(monster && !monster->knight_info_ids.empty() ? int(monster->knight_info_ids.front()) : 0);
+        m_pLabelDesc->setString(row->boss_desc.c_str());
+        m_pLabelOpenTime->setString(row->boss_open_time.c_str());
+        m_pLabelFightDesc->setString(row->fight_desc.c_str());
+        m_pLabelBossName->setString(row->boss_name.c_str());
+    }
+    m_pLabelBossState->setString(septBossStateText(int(boss->getBattleFlag())).c_str());
+    m_pEffect->setVisible(boss->getBattleFlag() == 1);
+}
+
+void SeptBossBattleDialog::showAvatar(int heroId) { showSeptHeroAvatar(m_pSpriteAvatar, &m_imageLoader, heroId); }
+
+void SeptBossBattleDialog::showPointBattleInfo() {
+    const SeptBattleInfo* battle = SeptBattleDataManager::getInstance()->getSeptBattleInfo();
+    if (battle->getBattleFlag() == 1) {
+        m_pTimerLabelTTF->setFormat(CCTimerLabelTTF::kHoursMinutesSeconds, "");
+        m_pTimerLabelTTF->setCountdown(battle->getRemainTime());
+        m_pEffect1->setVisible(true);
+        m_pLabelState1->setString(text(kRunningText).c_str());
+        m_pLabelTimeTitle->setString(text(kEndsInText).c_str());
+        return;
+    }
+    m_pTimerLabelTTF->setFormat(CCTimerLabelTTF::kDaysClock, openingFormat().c_str());
+    m_pTimerLabelTTF->setCountdown(int(battle->getOpenRemainTime()));
+    m_pEffect1->setVisible(false);
+    m_pLabelState1->setString(text(kWaitingText).c_str());
+    m_pLabelTimeTitle->setString(text(kOpensInText).c_str());
+}
+
+void SeptBossBattleDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+
+void SeptBossBattleDialog::onClickEnterBtn(CCObject*) {
+    removeFromParentAndCleanup(true);
+    NotificationManager::getInstance()->postNotification(kOpenBossBattlePage);
+}
+
+void SeptBossBattleDialog::onClickCallBtn(CCObject*) {
+    if (SeptTechnologyDataManager::getInstance()->getCallNum() == 0) return onConfirmCall(nullptr);
+    std::string message = text(kCallAgainText);
+    const SeptBossCfg* row = bossRow();
+    replaceSeptMarker(message, 1, std::to_string(row ? row->call_need_gold : 0));
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, message.c_str(), this,
+                        menu_selector(SeptBossBattleDialog::onConfirmCall), nullptr);
+}
+
+void SeptBossBattleDialog::onConfirmCall(CCObject*) {
+    showLoading();
+    SenderWrapper::getInstance()->sendOpenSeptBossBattle(kBossTechnology);
+}
+
+void SeptBossBattleDialog::onClickEnterSeptBattleBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenPointBattlePage);
+}

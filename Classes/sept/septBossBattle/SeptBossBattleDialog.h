@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "ObserverProtocol.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCDialog.h"
+
+class CCTimerLabelTTF;
+namespace engine {
+class CCLabelTTF;
+class CCSprite;
+}  // namespace engine
+
+// The clan's battle hall: the clan boss with its state, its summons and the way to its battle page
+// above; the clan point battle, running or counting down to its opening, and the way to it below.
+class SeptBossBattleDialog : public CCDialog,
+                             public engine::extension::CCBMemberVariableAssigner,
+                             public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_boss_battle_info_dialog.ccbi"; }
+
+    // Null when the layout cannot be read or lacks one of its members.
+    static SeptBossBattleDialog* createWithCCBI(const char* file);
+    ~SeptBossBattleDialog() override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    virtual bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void onNotification(NotificationMsg* message) override;
+
+    void showBossInfo();
+    void showPointBattleInfo();
+
+private:
+    SeptBossBattleDialog() = default;
+    bool allBound() const;
+    void showAvatar(int heroId);
+    void onClickCloseBtn(engine::CCObject* sender);
+    void onClickEnterBtn(engine::CCObject* sender);
+    void onClickCallBtn(engine::CCObject* sender);
+    void onClickEnterSeptBattleBtn(engine::CCObject* sender);
+    void onConfirmCall(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    engine::CCLabelTTF* m_pLabelBossName = nullptr;
+    engine::CCLabelTTF* m_pLabelOpenTime = nullptr;
+    engine::CCLabelTTF* m_pLabelFightDesc = nullptr;
+    engine::CCLabelTTF* m_pLabelBossState = nullptr;
+    engine::CCSprite* m_pSpriteAvatar = nullptr;
+    engine::CCSprite* m_pEffect = nullptr;
+    engine::CCLabelTTF* m_pLabelState1 = nullptr;
+    CCTimerLabelTTF* m_pTimerLabelTTF = nullptr;
+    engine::CCSprite* m_pEffect1 = nullptr;
+    engine::CCLabelTTF* m_pLabelTimeTitle = nullptr;
+    CCAsynImageLoader m_imageLoader;
+};
