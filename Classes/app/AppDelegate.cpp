@@ -42,6 +42,10 @@
 #include "RechargeDialog.h"
 #include "RechargePlatform.h"
 #include "ShopPage.h"
+// The beauties.
+#include "BeautyPage.h"
+#include "BeautyRankPage.h"
+#include "HappyRotaryTablePage.h"
 
 using namespace engine;
 
@@ -91,6 +95,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_main_page", SeptMainPage::scene);
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
     scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
+    // The beauties.
+    scenes->registerScene("beauty_page", BeautyPage::scene);
+    scenes->registerScene("beauty_rank_page", BeautyRankPage::scene);
+    scenes->registerScene("happy_rotate_page", HappyRotaryTablePage::scene);
     installBattles(*scenes);
     scenes->runFirstScene();
     return true;

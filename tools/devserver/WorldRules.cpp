@@ -16,6 +16,8 @@ void addWorldRules(World& world) {
     addDungeonRules(world);
     addClanRules(world);
     addBattleRules(world);
+    addBeautyRules(world);
+    addTurnTableRules(world);
 }
 
 }  // namespace devserver

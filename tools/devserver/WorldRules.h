@@ -31,5 +31,9 @@ void addDungeonRules(World& world);
 void addClanRules(World& world);
 // The battles: executing tasks, fought out by the battle resolver.
 void addBattleRules(World& world);
+// The beauties: playing, levelling up, love and opening.
+void addBeautyRules(World& world);
+// The rotary table: its lists by table type, their refresh and the draws.
+void addTurnTableRules(World& world);
 
 }  // namespace devserver
