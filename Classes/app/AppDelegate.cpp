@@ -45,6 +45,8 @@
 // The beauties.
 #include "BeautyPage.h"
 #include "BeautyRankPage.h"
+#include "ActivityDrawCardPage.h"
+#include "ActivityPickCardContent.h"
 #include "HappyRotaryTablePage.h"
 
 using namespace engine;
@@ -99,6 +101,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("beauty_page", BeautyPage::scene);
     scenes->registerScene("beauty_rank_page", BeautyRankPage::scene);
     scenes->registerScene("happy_rotate_page", HappyRotaryTablePage::scene);
+    scenes->registerScene("activity_pick_card_page", ActivityDrawCardPage::scene);
+    scenes->registerScene("activity_pick_card_content", ActivityPickCardContent::scene);
     installBattles(*scenes);
     scenes->runFirstScene();
     return true;

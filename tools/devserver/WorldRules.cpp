@@ -18,6 +18,7 @@ void addWorldRules(World& world) {
     addBattleRules(world);
     addBeautyRules(world);
     addTurnTableRules(world);
+    addDrawCardRules(world);
 }
 
 }  // namespace devserver

@@ -35,5 +35,7 @@ void addBattleRules(World& world);
 void addBeautyRules(World& world);
 // The rotary table: its lists by table type, their refresh and the draws.
 void addTurnTableRules(World& world);
+// The card draw: a draw's price and its knights.
+void addDrawCardRules(World& world);
 
 }  // namespace devserver
