@@ -156,57 +156,56 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     EXPECT_GE(count(brel::ID_C2S_GetBeautyList), 1u);
     BeautyInfoPage* info = page->getInfoPage();
 
-    // Lady Rose, level 5 of star 0: 6 flowers to level up, 1 candle to love, 10 plays left.
-    BeautyCell* rose = cell(page, 0);
-    ASSERT_TRUE(rose);
+    // Lady Rose, level 5 of star 0: 6 flowers to level up, 1 candle to love, 10 plays left. The
+    // list may be rebuilt by a later beauty list, so the cells are looked up at each use.
+    ASSERT_TRUE(cell(page, 0));
     ASSERT_TRUE(driver.step(5));
     EXPECT_EQ((std::vector<std::string>{"5", "20", "15", "1.40%"}),
               (std::vector<std::string>{
                   UIDriver::labelText(info->getLevelLabel()), UIDriver::labelText(info->getAttackLabel()),
                   UIDriver::labelText(info->getDefenceLabel()), UIDriver::labelText(info->getBuffValueLabel())}));
-    EXPECT_EQ("20/6", UIDriver::labelText(rose->getFlowerLabel()));
-    EXPECT_EQ("2/1", UIDriver::labelText(rose->getCandleLabel()));
-    EXPECT_EQ("10", badge(rose->getPlaysBadge()));
-    EXPECT_EQ("hidden", badge(rose->getLoveBadge()));
-    EXPECT_FALSE(rose->getLockNode()->isVisible());
+    EXPECT_EQ("20/6", UIDriver::labelText(cell(page, 0)->getFlowerLabel()));
+    EXPECT_EQ("2/1", UIDriver::labelText(cell(page, 0)->getCandleLabel()));
+    EXPECT_EQ("10", badge(cell(page, 0)->getPlaysBadge()));
+    EXPECT_EQ("hidden", badge(cell(page, 0)->getLoveBadge()));
+    EXPECT_FALSE(cell(page, 0)->getLockNode()->isVisible());
 
     // Playing: the world counts the play, she says a line.
-    ASSERT_TRUE(driver.tap(buttonUnder(rose->getOpenNode(), 0)));
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 0)->getOpenNode(), 0)));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_PlayBeauty)) << driver.lastError();
     EXPECT_EQ(1u, last<brel::C2S_PlayBeauty>(brel::ID_C2S_PlayBeauty).id());
-    ASSERT_TRUE(driver.stepUntil([&] { return badge(rose->getPlaysBadge()) == "9"; }, "9 plays left"))
-        << badge(rose->getPlaysBadge()) << " plays left, " << BeautyDataManager::getInstance()->getPlayNum() << " made";
+    ASSERT_TRUE(driver.stepUntil([&] { return badge(cell(page, 0)->getPlaysBadge()) == "9"; }, "9 plays left"))
+        << badge(cell(page, 0)->getPlaysBadge()) << " plays left, " << BeautyDataManager::getInstance()->getPlayNum()
+        << " made";
     EXPECT_TRUE(info->getBubble()->isVisible());
     EXPECT_FALSE(UIDriver::labelText(info->getChatLabel()).empty());
 
     // Levelling up spends the first stack of flowers.
-    ASSERT_TRUE(driver.tap(rose->getLevelupButton()));
+    ASSERT_TRUE(driver.tap(cell(page, 0)->getLevelupButton()));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_LevelupBeauty)) << driver.lastError();
     const auto levelup = last<brel::C2S_LevelupBeauty>(brel::ID_C2S_LevelupBeauty);
     EXPECT_EQ((std::vector<uint32_t>{1, 41}), (std::vector<uint32_t>{levelup.id(), levelup.itemid()}));
     ASSERT_TRUE(awaitLabel(info->getLevelLabel(), "6")) << driver.lastError();
     EXPECT_TRUE(tipShown("Experience bonus now 1.50%")) << driver.lastError();
-    EXPECT_TRUE(awaitLabel(rose->getFlowerLabel(), "14/7")) << driver.lastError();
+    EXPECT_TRUE(awaitLabel(cell(page, 0)->getFlowerLabel(), "14/7")) << driver.lastError();
     ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "beauty_page.png"));
 
     // The left arrow stays on the first page; the right one turns to the locked Lady Iris.
     ASSERT_TRUE(turn(page, page->getLeftButton(), 1)) << driver.lastError();
     ASSERT_TRUE(turn(page, page->getRightButton(), 2)) << driver.lastError();
-    BeautyCell* iris = cell(page, 1);
-    ASSERT_TRUE(iris);
-    EXPECT_TRUE(iris->getLockNode()->isVisible());
-    EXPECT_EQ("Opens at level 10", UIDriver::labelText(iris->getConditionLabel1()));
-    EXPECT_EQ("Open her at any time", UIDriver::labelText(iris->getConditionLabel2()));
+    ASSERT_TRUE(cell(page, 1));
+    EXPECT_TRUE(cell(page, 1)->getLockNode()->isVisible());
+    EXPECT_EQ("Opens at level 10", UIDriver::labelText(cell(page, 1)->getConditionLabel1()));
+    EXPECT_EQ("Open her at any time", UIDriver::labelText(cell(page, 1)->getConditionLabel2()));
     EXPECT_EQ("0", UIDriver::labelText(info->getLevelLabel()));
     EXPECT_EQ("40", UIDriver::labelText(info->getAttackLabel()));
     EXPECT_FALSE(info->getStarList()->isVisible());
 
     // Lady Lily is at her top level and not yet loved: the candle wins her a star.
     ASSERT_TRUE(turn(page, page->getRightButton(), 3)) << driver.lastError();
-    BeautyCell* lily = cell(page, 2);
-    ASSERT_TRUE(lily);
-    EXPECT_EQ("1", badge(lily->getLoveBadge()));
-    ASSERT_TRUE(driver.tap(buttonUnder(lily->getOpenNode(), 2)));
+    ASSERT_TRUE(cell(page, 2));
+    EXPECT_EQ("1", badge(cell(page, 2)->getLoveBadge()));
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 2)->getOpenNode(), 2)));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_LoveBeauty)) << driver.lastError();
     const auto love = last<brel::C2S_LoveBeauty>(brel::ID_C2S_LoveBeauty);
     EXPECT_EQ((std::vector<uint32_t>{2, 42, 0}),
@@ -214,13 +213,12 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     EXPECT_TRUE(tipShown("She loves you! Attack 90, defence 65.")) << driver.lastError();
     EXPECT_EQ("90", UIDriver::labelText(info->getAttackLabel()));
     EXPECT_TRUE(info->getStarList()->getChildByTag(1)->isVisible());
-    EXPECT_EQ("hidden", badge(lily->getLoveBadge()));
+    EXPECT_EQ("hidden", badge(cell(page, 2)->getLoveBadge()));
 
     // Lady Jade's condition is not met: the world refuses, the page offers the other way.
     ASSERT_TRUE(turn(page, page->getRightButton(), 4)) << driver.lastError();
-    BeautyCell* jade = cell(page, 3);
-    ASSERT_TRUE(jade);
-    ASSERT_TRUE(driver.tap(buttonUnder(jade->getLockNode(), 0)));
+    ASSERT_TRUE(cell(page, 3));
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 3)->getLockNode(), 0)));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty)) << driver.lastError();
     EXPECT_EQ(1u, last<brel::C2S_OpenBeauty>(brel::ID_C2S_OpenBeauty).type());
     ASSERT_TRUE(tipShown("She is not ready yet. Open her now for 200 gold?")) << driver.lastError();
@@ -228,7 +226,7 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty, 2)) << driver.lastError();
     const auto open = last<brel::C2S_OpenBeauty>(brel::ID_C2S_OpenBeauty);
     EXPECT_EQ((std::vector<uint32_t>{400, 2}), (std::vector<uint32_t>{open.info_id(), open.type()}));
-    ASSERT_TRUE(driver.stepUntil([&] { return jade->getOpenNode()->isVisible(); }, "Lady Jade open"));
+    ASSERT_TRUE(driver.stepUntil([&] { return cell(page, 3)->getOpenNode()->isVisible(); }, "Lady Jade open"));
     EXPECT_EQ("1", UIDriver::labelText(info->getLevelLabel()));
 
     // The rules open over the page and close again; the ranking wants level 30.

@@ -6,6 +6,7 @@
 #include "ActivityDrawCardListCell.h"
 #include "ActivityDrawCardPage.h"
 #include "ActivityPickCardContent.h"
+#include "DataManager.h"
 #include "DrawCardCfg.h"
 #include "DrawCardInfo.h"
 #include "DrawCardModel.h"
@@ -114,9 +115,16 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pPickCardBtn1")));
     ASSERT_TRUE(driver.stepUntil([&] { return count(brel::ID_C2S_DrawCard) == 1; }, "the draw"));
-    ASSERT_TRUE(driver.stepUntil([&] { return SceneManager::getInstance()->getCurrentSceneName() == "awardscene"; },
-                                 "the award scene"))
+    // The world takes the price and gives a knight, which goes on to the award scene.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+            return role.purchased_gold + role.presented_gold == 300;
+        },
+        "the price paid"))
         << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return DataManager::getInstance()->findKnightById(6) != nullptr; }, "the knight"));
     EXPECT_EQ(0u, offer->getPendingAwardCount());
 }
 
