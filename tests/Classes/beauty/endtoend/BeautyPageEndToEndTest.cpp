@@ -176,7 +176,9 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     EXPECT_EQ(1u, last<brel::C2S_PlayBeauty>(brel::ID_C2S_PlayBeauty).id());
     ASSERT_TRUE(driver.stepUntil([&] { return badge(cell(page, 0)->getPlaysBadge()) == "9"; }, "9 plays left"))
         << badge(cell(page, 0)->getPlaysBadge()) << " plays left, " << BeautyDataManager::getInstance()->getPlayNum()
-        << " made";
+        << " made; left " << BeautyCell::playsLeft() << ", beauties "
+        << BeautyDataManager::getInstance()->getBeautyCount() << ", bought "
+        << BeautyDataManager::getInstance()->getNiceNum();
     EXPECT_TRUE(info->getBubble()->isVisible());
     EXPECT_FALSE(UIDriver::labelText(info->getChatLabel()).empty());
 
