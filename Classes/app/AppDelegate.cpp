@@ -58,6 +58,12 @@
 #include "CompoundBookAnimation.h"
 #include "LootScene.h"
 #include "Plunder.h"
+// The beauties.
+#include "BeautyPage.h"
+#include "BeautyRankPage.h"
+#include "ActivityDrawCardPage.h"
+#include "ActivityPickCardContent.h"
+#include "HappyRotaryTablePage.h"
 
 using namespace engine;
 
@@ -119,6 +125,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("lootpage", LootScene::scene);
     scenes->registerScene("compound_book_animation", CompoundBookAnimation::scene);
     scenes->registerScene("sept_battle_main_page", SeptBattleMainPage::scene);
+    // The beauties.
+    scenes->registerScene("beauty_page", BeautyPage::scene);
+    scenes->registerScene("beauty_rank_page", BeautyRankPage::scene);
+    scenes->registerScene("happy_rotate_page", HappyRotaryTablePage::scene);
+    scenes->registerScene("activity_pick_card_page", ActivityDrawCardPage::scene);
+    scenes->registerScene("activity_pick_card_content", ActivityPickCardContent::scene);
     installBattles(*scenes);
     UserInfo::setStatisticOpener([] {
         if (Statistic* dialog = Statistic::createWithCCBI(Statistic::layoutFile())) dialog->show();

@@ -27,21 +27,32 @@ void HappyTableManager::setTableInfo(const brel::S2C_GetTurnTableInfo& message) 
     awardList(message.type()).assign(message.award_list().begin(), message.award_list().end());
 }
 
-void HappyTableManager::refreshTableInfo(const brel::S2C_RefreshTurnTableInfo& message) {
+void HappyTableManager::refreshAwardList(const brel::S2C_RefreshTurnTableInfo& message) {
     m_refreshTimes = message.refresh_times();
     awardList(message.type()).assign(message.award_list().begin(), message.award_list().end());
 }
 
-void HappyTableManager::setDrawResult(const brel::S2C_DrawTurnTableInfo& message) {
-    m_drawResult = std::make_unique<brel::S2C_DrawTurnTableInfo>(message);
+void HappyTableManager::setDrawInfo(const brel::S2C_DrawTurnTableInfo& message) { m_drawInfo.initWithMessage(message); }
+
+void HappyTableManager::setActivityTime(int64_t start, int64_t end) {
+    m_startTime = start;
+    m_endTime = end;
 }
 
-void HappyTableManager::setActivityWindow(uint64_t start, uint64_t end) {
-    m_windowStart = start;
-    m_windowEnd = end;
-}
+namespace {
+
+// The server clock's 32-bit seconds, widened with their sign.
+int64_t now() { return int64_t(int32_t(ServerTime::getInstance()->getCurrentTime())); }
+
+}  // namespace
 
 bool HappyTableManager::isOpen() const {
-    const uint64_t now = ServerTime::getInstance()->getCurrentTime();
-    return m_windowStart <= now && now <= m_windowEnd;
+    const int64_t time = now();
+    return time >= m_startTime && time <= m_endTime && m_endTime != 0;
+}
+
+int64_t HappyTableManager::getRemainTime() const {
+    const int64_t time = now();
+    if (time < m_startTime || m_endTime < time || m_endTime == 0) return 0;
+    return m_endTime - time;
 }

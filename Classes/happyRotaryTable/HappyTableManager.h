@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "DrawTurnTableInfo.h"
 
 namespace brel {
 class S2C_GetTurnTableInfo;
@@ -18,10 +19,9 @@ public:
     virtual ~HappyTableManager();
 
     void setTableInfo(const brel::S2C_GetTurnTableInfo& message);
-    void refreshTableInfo(const brel::S2C_RefreshTurnTableInfo& message);
-    // Keeps a copy of the whole reply.
-    void setDrawResult(const brel::S2C_DrawTurnTableInfo& message);
-    const brel::S2C_DrawTurnTableInfo* getDrawResult() const { return m_drawResult.get(); }
+    void refreshAwardList(const brel::S2C_RefreshTurnTableInfo& message);
+    void setDrawInfo(const brel::S2C_DrawTurnTableInfo& message);
+    DrawTurnTableInfo& getDrawInfo() { return m_drawInfo; }
     void setScore(uint32_t score) { m_score = score; }
     uint32_t getScore() const { return m_score; }
     void setPoint(uint32_t point) { m_point = point; }
@@ -30,9 +30,11 @@ public:
     // Table type 1 is the first table; any other type the second.
     const std::vector<uint32_t>& getAwardList(uint32_t type) const;
 
-    void setActivityWindow(uint64_t start, uint64_t end);
-    // The server time lies in the window.
+    void setActivityTime(int64_t start, int64_t end);
+    // The server time lies in the window, its end included; never without an end.
     bool isOpen() const;
+    // Seconds to the window's end while open; 0 otherwise.
+    int64_t getRemainTime() const;
 
 private:
     HappyTableManager();
@@ -43,7 +45,7 @@ private:
     uint32_t m_refreshTimes = 0;
     std::vector<uint32_t> m_firstAwards;
     std::vector<uint32_t> m_secondAwards;
-    std::unique_ptr<brel::S2C_DrawTurnTableInfo> m_drawResult;
-    uint64_t m_windowStart = 0;
-    uint64_t m_windowEnd = 0;
+    DrawTurnTableInfo m_drawInfo;
+    int64_t m_startTime = 0;
+    int64_t m_endTime = 0;
 };

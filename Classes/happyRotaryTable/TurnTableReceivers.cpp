@@ -1,5 +1,6 @@
 #include "TurnTableReceivers.h"
 
+#include "ActivityReceivers.h"
 #include "GameHandler.h"
 #include "GameServices.h"
 #include "HappyTableManager.h"
@@ -7,12 +8,12 @@
 #include "MessageDispatcher.h"
 #include "Payloads.h"
 #include "brel.pb.h"
-#include "platform/CCLog.h"
 
 namespace {
 
 const int kTableChanged = 1450;
 const int kTableDrawn = 1451;
+const uint32_t kTableWindowFlag = 999001;
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void recvRefreshTurnTableInfo(const char* body, int length) {
     brel::S2C_RefreshTurnTableInfo message;
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
-    HappyTableManager::getInstance()->refreshTableInfo(message);
+    HappyTableManager::getInstance()->refreshAwardList(message);
     Payloads::post(kTableChanged);
 }
 
@@ -41,9 +42,8 @@ void recvDrawTurnTableInfo(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     brel::S2C_DrawTurnTableInfo message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
-    engine::CCLog("%s", message.DebugString().c_str());
     HappyTableManager* table = HappyTableManager::getInstance();
-    table->setDrawResult(message);
+    table->setDrawInfo(message);
     table->setPoint(message.point());
     table->setScore(message.score());
     Payloads::post(kTableDrawn);
@@ -52,6 +52,9 @@ void recvDrawTurnTableInfo(const char* body, int length) {
 }  // namespace GameHandler
 
 void registerTurnTableReceivers(MessageDispatcher& dispatcher) {
+    GameHandler::setActivityWindowSetter(kTableWindowFlag, [](uint64_t start, uint64_t end) {
+        HappyTableManager::getInstance()->setActivityTime(int64_t(start), int64_t(end));
+    });
     dispatcher.registerReceivers({
         {brel::ID_S2C_GetTurnTableInfo, &GameHandler::recvGetTurnTableInfo},
         {brel::ID_S2C_RefreshTurnTableInfo, &GameHandler::recvRefreshTurnTableInfo},

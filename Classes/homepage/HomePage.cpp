@@ -8,6 +8,7 @@
 #include "DataManager.h"
 #include "GuardGodnessDataManager.h"
 #include "GuideManager.h"
+#include "HappyTableManager.h"
 #include "KnightInfo.h"
 #include "ChatBubble.h"
 #include "LocalSetting.h"
@@ -117,6 +118,7 @@ enum Observed {
     kSevenGiftsListed = 1357,
     kMonthCardListed = 1372,
     kGuardGoddessInfo = 1388,
+    kActivityWindows = 1452,
 };
 
 // Language texts.
@@ -645,6 +647,7 @@ void HomePage::onEnter() {
     updateArrow();
     updateActivityButtons();
     layoutActivityButtons();
+    updateHappyTable(HappyTableManager::getInstance()->isOpen());
 }
 
 void HomePage::onExit() {
@@ -679,6 +682,9 @@ void HomePage::onNotification(NotificationMsg* message) {
         case kSevenGiftsListed:
         case kMonthCardListed:
             updateActivityButtons();
+            break;
+        case kActivityWindows:
+            updateHappyTable(HappyTableManager::getInstance()->isOpen());
             break;
         default:
             break;
@@ -978,6 +984,7 @@ void HomePage::startNewActivityEffects() {
 
 void HomePage::updateHappyTable(bool open) {
     m_pHappyTableNode->setVisible(open);
+    m_pHappyTableBtn->stopAllActions();  // called again on each window change: one spin at a time
     if (open) m_pHappyTableBtn->runAction(spinForever());
 }
 

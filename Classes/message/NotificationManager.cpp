@@ -25,7 +25,9 @@ NotificationManager::~NotificationManager() {
 void NotificationManager::addObserver(ObserverProtocol* observer) {
     if (!observer) return;
     if (m_delivering > 0) {
+        // The last call of a delivery wins: an add undoes a removal made earlier in it.
         m_pendingAdditions.insert(observer);
+        m_pendingRemovals.erase(observer);
         return;
     }
     m_observers.insert(observer);
@@ -37,6 +39,7 @@ void NotificationManager::removeObserver(ObserverProtocol* observer) {
     if (!observer) return;
     if (m_delivering > 0) {
         m_pendingRemovals.insert(observer);
+        m_pendingAdditions.erase(observer);
         return;
     }
     m_observers.erase(observer);

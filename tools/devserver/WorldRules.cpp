@@ -19,6 +19,9 @@ void addWorldRules(World& world) {
     addArenaRules(world);
     addBloodBattleRules(world);
     addLootRules(world);
+    addBeautyRules(world);
+    addTurnTableRules(world);
+    addDrawCardRules(world);
 }
 
 }  // namespace devserver

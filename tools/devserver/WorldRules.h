@@ -45,5 +45,11 @@ void addBloodBattleRules(World& world);
 // Plunder and loot: raids and loots fought out by the battle resolver, the holders of a piece and
 // the book compounds.
 void addLootRules(World& world);
+// The beauties: playing, levelling up, love and opening.
+void addBeautyRules(World& world);
+// The rotary table: its lists by table type, their refresh and the draws.
+void addTurnTableRules(World& world);
+// The card draw: a draw's price and its knights.
+void addDrawCardRules(World& world);
 
 }  // namespace devserver

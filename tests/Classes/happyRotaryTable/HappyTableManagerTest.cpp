@@ -6,6 +6,7 @@
 #include "ConfigDataManager.h"
 #include "DataManager.h"
 #include "SenderWrapper.h"
+#include "ServerTime.h"
 #include "TableXml.h"
 #include "TurnTableAwardText.h"
 #include "TurnTableReceivers.h"
@@ -144,8 +145,8 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
     deliver(brel::ID_S2C_DrawTurnTableInfo, drawn);
     EXPECT_EQ(41u, table->getScore());
     EXPECT_EQ(8u, table->getPoint());
-    ASSERT_NE(nullptr, table->getDrawResult());
-    EXPECT_EQ(2u, table->getDrawResult()->award_list(0).award_index());
+    ASSERT_EQ(1u, table->getDrawInfo().getAwardList().size());
+    EXPECT_EQ(2u, table->getDrawInfo().getAwardList()[0].getAwardIndex());
     drawn.set_ret(12);
     drawn.set_score(99);
     deliver(brel::ID_S2C_DrawTurnTableInfo, drawn);
@@ -158,14 +159,64 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
 
 TEST_F(HappyTableManagerTest, TheWorldsTableAndDrawFillTheStore) {
     SenderWrapper::getInstance()->sendGetTurnTableInfo(1);
-    SenderWrapper::getInstance()->sendDrawTurnTableInfo(1, 1, 0);
-    EXPECT_EQ(2, answerRequests());
+    SenderWrapper::getInstance()->sendDrawTurnTableInfo(1, 1, 43);  // the world's ticket stack
+    EXPECT_EQ(4, answerRequests());                                 // the table; the tickets, the role and the draw
     EXPECT_EQ(size_t(world.state<brel::S2C_GetTurnTableInfo>().award_list_size()), table->getAwardList(1).size());
-    ASSERT_NE(nullptr, table->getDrawResult());
-    std::vector<TurnTableAwardInfo> awards;
-    for (const auto& won : table->getDrawResult()->award_list()) awards.emplace_back(won);
-    EXPECT_EQ("Gold 500  Potion*1  ", formatTurnTableAwards(awards));
+    EXPECT_EQ("Gold 50  ", formatTurnTableAwards(table->getDrawInfo().getAwardList()));
     EXPECT_EQ((std::vector<int>{1450, 1451}), observer.ids());
+}
+
+TEST_F(HappyTableManagerTest, ADrawIsWalkedOnceAwardByAward) {
+    brel::S2C_DrawTurnTableInfo drawn;
+    drawn.set_ret(0);
+    drawn.set_type(1);
+    drawn.set_draw_type(2);
+    drawn.set_item_id(0);
+    drawn.set_reason(7);
+    out_base::TurnTableAward* first = drawn.add_award_list();
+    first->set_award_index(8);
+    first->mutable_knight()->set_id(0);  // present with id 0: no knight at all
+    first->mutable_knight()->set_size(3);
+    out_base::TurnTableAward* second = drawn.add_award_list();
+    second->set_award_index(1);
+    second->mutable_equipment()->set_id(0);  // equipment is copied whatever its id
+    second->mutable_equipment()->set_size(2);
+    table->setDrawInfo(drawn);
+    DrawTurnTableInfo& info = table->getDrawInfo();
+    EXPECT_EQ(7u, info.getReason());
+    const TurnTableAwardInfo* award = info.nextAward();
+    ASSERT_TRUE(award);
+    EXPECT_EQ((std::vector<uint32_t>{8, 0, 0}),
+              (std::vector<uint32_t>{award->getAwardIndex(), award->getKnightId(), award->getKnightSize()}));
+    award = info.nextAward();
+    ASSERT_TRUE(award);
+    EXPECT_EQ(2u, award->getEquipmentSize());
+    EXPECT_EQ(nullptr, info.nextAward());
+    EXPECT_EQ(nullptr, info.nextAward());
+
+    drawn.clear_award_list();
+    table->setDrawInfo(drawn);
+    EXPECT_EQ(nullptr, table->getDrawInfo().nextAward());
+}
+
+TEST_F(HappyTableManagerTest, TheWindowIsOpenUpToItsEndAndNeverWithoutOne) {
+    const int64_t now = int64_t(int32_t(ServerTime::getInstance()->getCurrentTime()));
+    struct Case {
+        int64_t start;
+        int64_t end;
+        bool open;
+        int64_t remain;
+    };
+    const Case cases[] = {
+        {now - 10, now + 60, true, 60}, {now - 10, now, true, 0}, {now + 5, now + 60, false, 0},
+        {now - 10, now - 1, false, 0},  {now - 10, 0, false, 0},  {0, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        table->setActivityTime(c.start, c.end);
+        EXPECT_EQ(c.open, table->isOpen()) << c.start - now << " " << c.end - now;
+        EXPECT_EQ(c.remain, table->getRemainTime()) << c.start - now << " " << c.end - now;
+    }
+    table->setActivityTime(0, 0);
 }
 
 }  // namespace

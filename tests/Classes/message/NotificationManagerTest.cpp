@@ -85,6 +85,25 @@ TEST_F(NotificationManagerTest, ChangesDuringDeliveryWaitForTheNextUpdate) {
     EXPECT_EQ(late.ids, std::vector<int>({1301}));
 }
 
+TEST_F(NotificationManagerTest, TheLastChangeOfADeliveryWins) {
+    // A list row recycled and handed out again within one delivery leaves and rejoins.
+    Recorder reused, dropped, mover;
+    hub.addObserver(&reused);
+    mover.onReceive = [&](NotificationMsg* message) {
+        if (message->id != 1350) return;
+        hub.removeObserver(&reused);
+        hub.addObserver(&reused);
+        hub.addObserver(&dropped);
+        hub.removeObserver(&dropped);
+    };
+    hub.addObserver(&mover);
+    hub.postNotification(1350);
+    hub.update(0);
+    hub.postNotification(1351);
+    EXPECT_EQ(reused.ids.back(), 1351);
+    EXPECT_TRUE(dropped.ids.empty());
+}
+
 TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDelivering) {
     // Observers are asked in address order: an array fixes who comes first.
     Recorder rec[3];

@@ -1,0 +1,412 @@
+#include "BeautyCell.h"
+
+#include <string>
+
+#include "AudioManager.h"
+#include "BeautyConfigTable.h"
+#include "BeautyDataManager.h"
+#include "BeautyTexts.h"
+#include "BuyItemPage.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "GameServices.h"
+#include "IGuideSteps.h"
+#include "LoadingPage.h"
+#include "ItemInfo.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SenderWrapper.h"
+#include "TipsNum.h"
+#include "TipsNumLoader.h"
+#include "actions/CCCallFunc.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "particle_nodes/CCParticleSystemQuad.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCShake.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kBadgeLayout = "ui_ccb/tipsnum.ccbi";
+const int kBadgeZOrder = 1000;
+const CCPoint kPlaysBadgePlace(173, 114);
+const CCPoint kLoveBadgePlace(523, 114);
+const int kRoleChanged = 1122;
+const int kItemsChanged = 1298;
+const int kBeautyPlayed = 1363;
+const int kBeautyOpened = 1364;
+const int kBeautyLoved = 1375;
+const int kBeautyShownAgain = 1376;
+const int kBeautyLevelledUp = 1377;
+const int kBeautyNiceUsed = 1414;
+const int kGuideAction = 1309;
+const int kGuidePlayFlowers = 4;
+const int kGuidePlayCandles = 5;
+const int kGuideLevelup = 7;
+const int kGuideOpen = 69;
+const int kGuideGroup = 14;
+const int kMaxStar = 10;
+const int kMaxLevelError = 10088;
+const int kMaxStarError = 10087;
+const int kLevelTooLowError = 10089;
+const int kRoleLevelTooLowError = 10078;
+const float kPlayShakeTime = 2.0f;
+const float kLevelupEffectTime = 10.0f;
+
+int currentGuideId() {
+    IGuideSteps* guide = GameServices::guide();
+    return guide ? guide->getCurrentGuideId() : -1;
+}
+
+int heldCount(int itemCfgId) { return DataManager::getInstance()->getItemCountByInfoId(itemCfgId); }
+
+void openBuyDialog(int itemCfgId) {
+    if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(itemCfgId))
+        BuyItemPage::showWithItem(item, 1, -1);
+}
+
+std::string countOf(int held, int needed) { return std::to_string(held) + "/" + std::to_string(needed); }
+
+int levelupCost(const BeautyInfo& beauty) {
+    const BeautyCfg* row = beauty.getBeautyCfg();
+    return getBeautyLevelValue(row->init_exp, int(beauty.getLevel()), row->exp_growth, int(beauty.getStar()));
+}
+
+}  // namespace
+
+BeautyCell* BeautyCell::createWithCCBI(const char* file) {
+    BeautyCell* cell = new BeautyCell;
+    if (!cell->initWithCCBI(file) || !cell->allBound()) {
+        CCLog("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+BeautyCell::~BeautyCell() {
+    CC_SAFE_RELEASE(m_pLabelFlower);
+    CC_SAFE_RELEASE(m_pLabelCandle);
+    CC_SAFE_RELEASE(m_pSpriteBeauty);
+    CC_SAFE_RELEASE(m_pSpriteClothes);
+    CC_SAFE_RELEASE(m_pSpriteClothes1);
+    CC_SAFE_RELEASE(m_pOpenNode);
+    CC_SAFE_RELEASE(m_pLockNode);
+    CC_SAFE_RELEASE(m_pLabelCondition1);
+    CC_SAFE_RELEASE(m_pLabelCondition2);
+    CC_SAFE_RELEASE(m_pSpriteTitle);
+    CC_SAFE_RELEASE(m_pLabelPos1);
+    CC_SAFE_RELEASE(m_pLabelPos2);
+    CC_SAFE_RELEASE(m_pBeautyNode);
+    CC_SAFE_RELEASE(m_pParticleSystem);
+    CC_SAFE_RELEASE(m_pLevelupBtn);
+    CC_SAFE_RELEASE(m_pPlaysBadge);
+    CC_SAFE_RELEASE(m_pLoveBadge);
+}
+
+bool BeautyCell::allBound() const {
+    return m_pLabelFlower && m_pLabelCandle && m_pSpriteBeauty && m_pSpriteClothes && m_pSpriteClothes1 &&
+           m_pOpenNode && m_pLockNode && m_pLabelCondition1 && m_pLabelCondition2 && m_pSpriteTitle && m_pLabelPos1 &&
+           m_pLabelPos2 && m_pBeautyNode && m_pParticleSystem && m_pLevelupBtn;
+}
+
+bool BeautyCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    const char* owner = "BeautyCell";
+    if (name == "m_pLabelFlower") return bindCCBMember(m_pLabelFlower, node, owner, memberName);
+    if (name == "m_pLabelCandle") return bindCCBMember(m_pLabelCandle, node, owner, memberName);
+    if (name == "m_pSpriteBeauty") return bindCCBMember(m_pSpriteBeauty, node, owner, memberName);
+    if (name == "m_pSpriteClothes") return bindCCBMember(m_pSpriteClothes, node, owner, memberName);
+    if (name == "m_pSpriteClothes1") return bindCCBMember(m_pSpriteClothes1, node, owner, memberName);
+    if (name == "m_pOpenNode") return bindCCBMember(m_pOpenNode, node, owner, memberName);
+    if (name == "m_pLockNode") return bindCCBMember(m_pLockNode, node, owner, memberName);
+    if (name == "m_pLabelCondition1") return bindCCBMember(m_pLabelCondition1, node, owner, memberName);
+    if (name == "m_pLabelCondition2") return bindCCBMember(m_pLabelCondition2, node, owner, memberName);
+    if (name == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, owner, memberName);
+    if (name == "m_pLabelPos1") return bindCCBMember(m_pLabelPos1, node, owner, memberName);
+    if (name == "m_pLabelPos2") return bindCCBMember(m_pLabelPos2, node, owner, memberName);
+    if (name == "m_pBeautyNode") return bindCCBMember(m_pBeautyNode, node, owner, memberName);
+    if (name == "m_pParticleSystem") return bindCCBMember(m_pParticleSystem, node, owner, memberName);
+    if (name == "m_pLevelupBtn") return bindCCBMember(m_pLevelupBtn, node, owner, memberName);
+    return false;
+}
+
+SEL_MenuHandler BeautyCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickPlayBtn") return menu_selector(BeautyCell::onClickPlayBtn);
+    if (selector == "onClickLevelupBtn") return menu_selector(BeautyCell::onClickLevelupBtn);
+    if (selector == "onClickLoveBtn") return menu_selector(BeautyCell::onClickLoveBtn);
+    if (selector == "onClickOpenBtn") return menu_selector(BeautyCell::onClickOpenBtn);
+    return nullptr;
+}
+
+void BeautyCell::onEnter() {
+    CCTableViewItem::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void BeautyCell::onExit() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CCTableViewItem::onExit();
+}
+
+void BeautyCell::makeBadges() {
+    if (m_pPlaysBadge) return;
+    const CCPoint places[] = {kPlaysBadgePlace, kLoveBadgePlace};
+    TipsNum** badges[] = {&m_pPlaysBadge, &m_pLoveBadge};
+    for (int i = 0; i < 2; ++i) {
+        CCNode* node = createNodeFromCCBI(kBadgeLayout, nullptr, nullptr, "TipsNum", TipsNumLoader::loader());
+        TipsNum* badge = dynamic_cast<TipsNum*>(node);
+        if (!badge) badge = TipsNum::create();
+        badge->setPosition(places[i]);
+        badge->setVisible(true);
+        m_pOpenNode->addChild(badge, kBadgeZOrder);
+        badge->retain();
+        *badges[i] = badge;
+    }
+    m_pLoveBadge->setNumber(10);
+}
+
+void BeautyCell::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    makeBadges();
+    m_pLevelupBtn->setEnabled(true);
+    m_pParticleSystem->setVisible(false);
+    const int nameId = int(index) + 1;
+    if (BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(nameId)) {
+        showOpenBeauty(beauty);
+        return;
+    }
+    m_nameId = nameId;
+    showLockedBeauty(BeautyConfigTable::getInstance()->getBeautyCfgByNameAndStar(nameId, 0));
+}
+
+BeautyInfo* BeautyCell::currentBeauty() const {
+    return m_open ? BeautyDataManager::getInstance()->findBeautyByNameId(m_nameId) : nullptr;
+}
+
+void BeautyCell::showOpenBeauty(BeautyInfo* beauty) {
+    const BeautyCfg* row = beauty->getBeautyCfg();
+    m_open = true;
+    m_nameId = row ? row->name_id : m_nameId;
+    m_pOpenNode->setVisible(true);
+    m_pLockNode->setVisible(false);
+    m_pLevelupBtn->setEnabled(true);
+    const std::string title = "beauty_name_" + std::to_string(m_nameId) + ".png";
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(title.c_str()))
+        m_pSpriteTitle->setDisplayFrame(frame);
+    showPictures(row);
+    refreshItemCounts();
+    refreshBadges();
+}
+
+void BeautyCell::showLockedBeauty(BeautyCfg* row) {
+    m_open = false;
+    m_pOpenNode->setVisible(false);
+    m_pLockNode->setVisible(true);
+    m_pLockedRow = row;
+    if (!row) return;
+    m_nameId = row->name_id;
+    m_pLabelCondition1->setString(getBeautyUnlockLevelText(row->unlock_level).c_str());
+    m_pLabelCondition2->setString(getBeautyOpenConditionText(row->condition_type, row->condition_value,
+                                                             row->condition_type2, row->condition_value2)
+                                      .c_str());
+    const std::string title = "beauty_name_" + std::to_string(m_nameId) + ".png";
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(title.c_str()))
+        m_pSpriteTitle->setDisplayFrame(frame);
+    showPictures(row);
+}
+
+void BeautyCell::showPictures(const BeautyCfg* row) {
+    if (!row) return;
+    m_imageLoader.loadImage(row->hierarchy1, m_pSpriteBeauty, false, nullptr, nullptr);
+    m_pSpriteClothes1->setVisible(false);
+    CCSprite* layers[] = {m_pSpriteClothes, m_pSpriteClothes1};
+    const std::string* paths[] = {&row->hierarchy2, &row->hierarchy3};
+    const CCPoint offsets[] = {CCPoint(float(row->offset_x2), float(row->offset_y2)),
+                               CCPoint(float(row->offset_x3), float(row->offset_y3))};
+    for (int i = 0; i < 2; ++i) {
+        layers[i]->setVisible(!paths[i]->empty());
+        if (paths[i]->empty()) continue;
+        m_imageLoader.loadImage(*paths[i], layers[i], false, nullptr, nullptr);
+        layers[i]->setPosition(offsets[i] + m_pSpriteBeauty->getPosition());
+    }
+}
+
+void BeautyCell::refreshItemCounts() {
+    const BeautyInfo* beauty = currentBeauty();
+    if (!beauty || !beauty->getBeautyCfg()) return;
+    m_pLabelFlower->setString(countOf(heldCount(kFlowerItem), levelupCost(*beauty)).c_str());
+    m_pLabelCandle->setString(countOf(heldCount(kCandleItem), beauty->getBeautyCfg()->candle_cost).c_str());
+}
+
+int BeautyCell::playsLeft() {
+    const RoleCfg* role = DataManager::getInstance()->getRoleInfo().role_cfg;
+    BeautyDataManager* beauties = BeautyDataManager::getInstance();
+    const int allowed = (role ? role->max_play_times : 0) + beauties->getBeautyCount() + beauties->getNiceNum();
+    return allowed - beauties->getPlayNum();
+}
+
+bool BeautyCell::canLove(const BeautyInfo* beauty) {
+    const BeautyCfg* row = beauty ? beauty->getBeautyCfg() : nullptr;
+    return row && beauty->getLoveNum() < 1 && int(beauty->getStar()) < kMaxStar &&
+           int(beauty->getLevel()) >= row->max_level;
+}
+
+void BeautyCell::refreshBadges() {
+    if (!m_pPlaysBadge) return;
+    const int plays = playsLeft();
+    m_pPlaysBadge->setNumber(plays);
+    m_pPlaysBadge->setVisible(plays > 0);
+    const bool love = canLove(currentBeauty());
+    m_pLoveBadge->setNumber(1);
+    m_pLoveBadge->setVisible(love);
+}
+
+void BeautyCell::onNotification(NotificationMsg* message) {
+    CCInteger* nameId = dynamic_cast<CCInteger*>(message->first);
+    const bool mine = nameId && nameId->getValue() == m_nameId;
+    switch (message->id) {
+        case kRoleChanged:
+        case kBeautyNiceUsed:
+            refreshBadges();
+            break;
+        case kItemsChanged:
+            LoadingPage::getInstance()->hide();
+            refreshItemCounts();
+            break;
+        case kBeautyPlayed:
+            LoadingPage::getInstance()->hide();
+            refreshItemCounts();
+            refreshBadges();
+            if (m_open && getParent()) playEffect();
+            break;
+        case kBeautyOpened:
+        case kBeautyLevelledUp:
+            if (!mine) break;
+            if (BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(m_nameId))
+                showOpenBeauty(beauty);
+            if (message->id == kBeautyLevelledUp) levelupEffect();
+            refreshBadges();
+            break;
+        case kBeautyLoved:
+            loveReaction();
+            refreshBadges();
+            break;
+        case kBeautyShownAgain:
+            m_pBeautyNode->setVisible(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void BeautyCell::playEffect() {
+    m_pBeautyNode->runAction(CCShake::create(kPlayShakeTime, 5, 5));
+    AudioManager::getInstance()->playMusic(getRandomBeautyPlaySound());
+}
+
+void BeautyCell::levelupEffect() {
+    AudioManager::getInstance()->playMusic(getRandomBeautyPlaySound());
+    m_pParticleSystem->resetSystem();
+    m_pParticleSystem->setVisible(true);
+    runAction(CCSequence::create(CCDelayTime::create(kLevelupEffectTime),
+                                 CCCallFunc::create(this, callfunc_selector(BeautyCell::endLevelupEffect)), nullptr));
+}
+
+void BeautyCell::endLevelupEffect() {
+    m_pLevelupBtn->setEnabled(true);
+    m_pParticleSystem->setVisible(false);
+}
+
+void BeautyCell::loveReaction() {
+    AudioManager::getInstance()->playMusic(getBeautyLoveSound());
+    m_pBeautyNode->setVisible(false);
+}
+
+void BeautyCell::onClickPlayBtn(CCObject*) {
+    const int guide = currentGuideId();
+    if (guide == kGuidePlayFlowers || guide == kGuidePlayCandles) {
+        const bool flowers = guide == kGuidePlayFlowers;
+        showMessageTips(getBeautyItemRewardText(flowers ? kFlowerItem : kCandleItem, flowers ? 50 : 10).c_str());
+        playEffect();
+        NotificationManager::getInstance()->postNotification(kGuideAction);
+        return;
+    }
+    const BeautyInfo* beauty = currentBeauty();
+    if (!beauty) return;
+    if (playsLeft() > 0) {
+        SenderWrapper::getInstance()->sendPlayBeauty(beauty->getId());
+        return;
+    }
+    CCLog("BeautyCell: no plays left; buying plays is not offered in this build");
+}
+
+void BeautyCell::onClickLevelupBtn(CCObject*) {
+    if (currentGuideId() == kGuideLevelup) {
+        m_pLevelupBtn->setEnabled(false);
+        NotificationManager::getInstance()->postNotification(kGuideAction);
+        levelupEffect();
+        return;
+    }
+    const BeautyInfo* beauty = currentBeauty();
+    if (!beauty || !beauty->getBeautyCfg()) return;
+    if (int(beauty->getLevel()) >= beauty->getBeautyCfg()->max_level) {
+        showErrorTips(kMaxLevelError);
+        return;
+    }
+    DataManager::Item flowers = DataManager::getInstance()->findItemByInfoId(kFlowerItem);
+    if (flowers && flowers->stack_size >= levelupCost(*beauty)) {
+        SenderWrapper::getInstance()->sendLevelupBeauty(beauty->getId(), flowers->id);
+        return;
+    }
+    openBuyDialog(kFlowerItem);
+}
+
+void BeautyCell::onClickLoveBtn(CCObject*) {
+    const BeautyInfo* beauty = currentBeauty();
+    if (!beauty || !beauty->getBeautyCfg()) return;
+    if (int(beauty->getStar()) >= kMaxStar) {
+        showErrorTips(kMaxStarError);
+        return;
+    }
+    if (int(beauty->getLevel()) < beauty->getBeautyCfg()->max_level) {
+        showErrorTips(kLevelTooLowError);
+        return;
+    }
+    DataManager::Item candles = DataManager::getInstance()->findItemByInfoId(kCandleItem);
+    if (!candles || candles->stack_size < beauty->getBeautyCfg()->candle_cost) {
+        openBuyDialog(kCandleItem);
+        return;
+    }
+    if (beauty->getLoveNum() > 0) {
+        CCLog("BeautyCell: a further love needs the extra item's dialog, not offered in this build");
+        return;
+    }
+    SenderWrapper::getInstance()->sendLoveBeauty(beauty->getId(), candles->id, 0);
+}
+
+void BeautyCell::onClickOpenBtn(CCObject*) {
+    if (!m_pLockedRow) return;
+    if (DataManager::getInstance()->getRoleInfo().level < m_pLockedRow->unlock_level) {
+        showErrorTips(kRoleLevelTooLowError);
+        return;
+    }
+    SenderWrapper::getInstance()->sendOpenBeauty(uint32_t(m_pLockedRow->id), 1);
+    const int guide = currentGuideId();
+    if (guide == kGuideOpen) SenderWrapper::getInstance()->sendGuide(guide, kGuideGroup);
+}

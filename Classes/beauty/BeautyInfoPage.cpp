@@ -1,0 +1,277 @@
+#include "BeautyInfoPage.h"
+
+#include <string>
+
+#include "BeautyConfigTable.h"
+#include "BeautyDataManager.h"
+#include "BeautyRankPage.h"
+#include "BeautyRuleDialog.h"
+#include "BeautyTalkConfig.h"
+#include "BeautyTexts.h"
+#include "DataManager.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "actions/CCBlink.h"
+#include "actions/CCCallFuncN.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCFadeIn.h"
+#include "actions/CCFadeOut.h"
+#include "actions/CCHide.h"
+#include "actions/CCMoveBy.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kLayout = "ui_ccb/beauty_info_page.ccbi";
+const char* const kRuleLayout = "ui_ccb/beauty_rule_dialog.ccbi";
+const char* const kRankLayout = "ui_ccb/beauty_rank_dialog.ccbi";
+const int kGuideAction = 1309;
+const int kBackHome = 1105;
+const int kBeautyLoved = 1375;
+const int kBeautyLevelledUp = 1377;
+const int kRankLevel = 30;
+const unsigned kRankLevelText = 99930;
+const float kSlideDistance = 250;
+const float kSlideTime = 0.5f;
+const float kBubbleTime = 2.0f;
+
+std::string number(int value) { return std::to_string(value); }
+
+void blink(CCNode* node) {
+    node->stopAllActions();
+    node->setVisible(true);
+    node->runAction(CCBlink::create(0.5f, 4));
+}
+
+void flash(CCSprite* sprite) {
+    sprite->stopAllActions();
+    sprite->setVisible(true);
+    sprite->runAction(CCSequence::create(CCFadeOut::create(1.0f), CCFadeIn::create(1.0f), CCHide::create(), nullptr));
+}
+
+int nameIdOf(NotificationMsg* message) {
+    CCInteger* nameId = dynamic_cast<CCInteger*>(message->first);
+    return nameId ? nameId->getValue() : 0;
+}
+
+}  // namespace
+
+BeautyInfoPage* BeautyInfoPage::create() {
+    BeautyInfoPage* page = new BeautyInfoPage;
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+BeautyInfoPage::~BeautyInfoPage() {
+    CC_SAFE_RELEASE(m_pInfoPanel);
+    CC_SAFE_RELEASE(m_pAttrPanel);
+    CC_SAFE_RELEASE(m_pLabelAttack);
+    CC_SAFE_RELEASE(m_pLabelDefence);
+    CC_SAFE_RELEASE(m_pLabelLevel);
+    CC_SAFE_RELEASE(m_pLabelBuffValue);
+    CC_SAFE_RELEASE(m_pSpriteBuffType);
+    CC_SAFE_RELEASE(m_pStarList);
+    CC_SAFE_RELEASE(m_pSpriteBubble);
+    CC_SAFE_RELEASE(m_pLabelChat);
+    CC_SAFE_RELEASE(m_pInfoBtn);
+    CC_SAFE_RELEASE(m_pAttrBtn);
+    CC_SAFE_RELEASE(m_pSpriteLighting1);
+    CC_SAFE_RELEASE(m_pSpriteLighting2);
+}
+
+bool BeautyInfoPage::allBound() const {
+    return m_pInfoPanel && m_pAttrPanel && m_pLabelAttack && m_pLabelDefence && m_pLabelLevel && m_pLabelBuffValue &&
+           m_pSpriteBuffType && m_pStarList && m_pSpriteBubble && m_pLabelChat && m_pInfoBtn && m_pAttrBtn &&
+           m_pSpriteLighting1 && m_pSpriteLighting2;
+}
+
+bool BeautyInfoPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(kLayout, this);
+    if (!root || !allBound()) {
+        CCLog("BeautyInfoPage: %s cannot be read or lacks a member", kLayout);
+        return false;
+    }
+    m_pSpriteLighting1->setVisible(false);
+    m_pSpriteLighting2->setVisible(false);
+    addChild(root);
+    return true;
+}
+
+void BeautyInfoPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void BeautyInfoPage::onExit() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CCLayer::onExit();
+}
+
+bool BeautyInfoPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    const char* owner = "BeautyInfoPage";
+    if (name == "m_pInfoPanel") return bindCCBMember(m_pInfoPanel, node, owner, memberName);
+    if (name == "m_pAttrPanel") return bindCCBMember(m_pAttrPanel, node, owner, memberName);
+    if (name == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, owner, memberName);
+    if (name == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, owner, memberName);
+    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, memberName);
+    if (name == "m_pLabelBuffValue") return bindCCBMember(m_pLabelBuffValue, node, owner, memberName);
+    if (name == "m_pSpriteBuffType") return bindCCBMember(m_pSpriteBuffType, node, owner, memberName);
+    if (name == "m_pStarList") return bindCCBMember(m_pStarList, node, owner, memberName);
+    if (name == "m_pSpriteBubble") return bindCCBMember(m_pSpriteBubble, node, owner, memberName);
+    if (name == "m_pLabelChat") return bindCCBMember(m_pLabelChat, node, owner, memberName);
+    if (name == "m_pInfoBtn") return bindCCBMember(m_pInfoBtn, node, owner, memberName);
+    if (name == "m_pAttrBtn") return bindCCBMember(m_pAttrBtn, node, owner, memberName);
+    if (name == "m_pSpriteLighting1") return bindCCBMember(m_pSpriteLighting1, node, owner, memberName);
+    if (name == "m_pSpriteLighting2") return bindCCBMember(m_pSpriteLighting2, node, owner, memberName);
+    return false;
+}
+
+SEL_MenuHandler BeautyInfoPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickInfoBtn") return menu_selector(BeautyInfoPage::onClickInfoBtn);
+    if (selector == "onClickAttrBtn") return menu_selector(BeautyInfoPage::onClickAttrBtn);
+    if (selector == "onClickBackBtn") return menu_selector(BeautyInfoPage::onClickBackBtn);
+    if (selector == "onClickHelpBtn") return menu_selector(BeautyInfoPage::onClickHelpBtn);
+    if (selector == "onClickRankBtn") return menu_selector(BeautyInfoPage::onClickRankBtn);
+    return nullptr;
+}
+
+void BeautyInfoPage::onNotification(NotificationMsg* message) {
+    if (message->id == kBeautyLevelledUp) showLevelupTip(nameIdOf(message));
+    if (message->id == kBeautyLoved) showLoveTip(nameIdOf(message));
+}
+
+bool BeautyInfoPage::isStarShown(int tag, int star) {
+    if (star <= 0 || tag > star) return false;
+    return star <= 5 ? true : tag > star - 5;
+}
+
+const BeautyCfg* BeautyInfoPage::beautyState(int nameId, int& level, int& star) const {
+    if (BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(nameId)) {
+        level = int(beauty->getLevel());
+        star = int(beauty->getStar());
+        return beauty->getBeautyCfg();
+    }
+    level = 0;
+    star = 0;
+    return BeautyConfigTable::getInstance()->getBeautyCfgByNameAndStar(nameId, 0);
+}
+
+void BeautyInfoPage::showBeauty(int nameId) {
+    int level = 0;
+    int star = 0;
+    const BeautyCfg* row = beautyState(nameId, level, star);
+    const bool open = BeautyDataManager::getInstance()->findBeautyByNameId(nameId) != nullptr;
+    m_pStarList->setVisible(open);
+    for (int tag = 1; tag <= kStarCount; ++tag)
+        if (CCNode* child = m_pStarList->getChildByTag(tag)) child->setVisible(isStarShown(tag, star));
+    m_pLabelLevel->setString(number(level).c_str());
+    if (!row) return;
+    m_pLabelAttack->setString(number(row->attack).c_str());
+    m_pLabelDefence->setString(number(row->defense).c_str());
+    m_pLabelBuffValue->setString(getBeautyBuffValueText(row->buff_init, level, row->buff_growth, star).c_str());
+    if (CCSpriteFrame* frame =
+            CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(getBeautyBuffIcon(row->buff_type)))
+        m_pSpriteBuffType->setDisplayFrame(frame);
+}
+
+void BeautyInfoPage::flashStar(int star) {
+    blink(m_pLabelAttack);
+    blink(m_pLabelDefence);
+    blink(m_pLabelBuffValue);
+    if (CCNode* child = m_pStarList->getChildByTag(star)) blink(child);
+}
+
+void BeautyInfoPage::flashLevel() {
+    blink(m_pLabelLevel);
+    blink(m_pLabelBuffValue);
+}
+
+void BeautyInfoPage::showTalk(bool play) {
+    BeautyTalkConfig* talk = BeautyTalkConfig::getInstance();
+    m_pLabelChat->setString((play ? talk->getRandomPlayWord() : talk->getRandomLevelupWord()).c_str());
+    m_pSpriteBubble->stopAllActions();
+    m_pSpriteBubble->setVisible(true);
+    m_pSpriteBubble->runAction(CCSequence::create(CCDelayTime::create(kBubbleTime), CCHide::create(), nullptr));
+}
+
+void BeautyInfoPage::slidePanel(CCObject* sender, CCNode* panel, bool& inPlace) {
+    CCMenuItem* button = dynamic_cast<CCMenuItem*>(sender);
+    if (!button) return;
+    button->setEnabled(false);
+    panel->runAction(CCMoveBy::create(kSlideTime, CCPoint(inPlace ? -kSlideDistance : kSlideDistance, 0)));
+    inPlace = !inPlace;
+    button->runAction(CCSequence::create(CCDelayTime::create(kSlideTime),
+                                         CCCallFuncN::create(this, callfuncN_selector(BeautyInfoPage::enableButton)),
+                                         nullptr));
+}
+
+void BeautyInfoPage::enableButton(CCNode* button) {
+    if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(button)) item->setEnabled(true);
+}
+
+void BeautyInfoPage::onClickInfoBtn(CCObject* sender) { slidePanel(sender, m_pInfoPanel, m_infoInPlace); }
+
+void BeautyInfoPage::onClickAttrBtn(CCObject* sender) { slidePanel(sender, m_pAttrPanel, m_attrInPlace); }
+
+void BeautyInfoPage::onClickBackBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kGuideAction);
+    NotificationManager::getInstance()->postNotification(kBackHome);
+}
+
+void BeautyInfoPage::onClickHelpBtn(CCObject*) {
+    if (BeautyRuleDialog* dialog = BeautyRuleDialog::createWithCCBI(kRuleLayout)) dialog->showDialog();
+}
+
+void BeautyInfoPage::onClickRankBtn(CCObject*) {
+    if (DataManager::getInstance()->getRoleInfo().level < kRankLevel) {
+        showMessageTips((number(kRankLevel) + QorvLanguage::getInstance()->getText(kRankLevelText)).c_str());
+        return;
+    }
+    if (BeautyRankPage* dialog = BeautyRankPage::createWithCCBI(kRankLayout)) {
+        dialog->initTableView();
+        dialog->show();
+    }
+}
+
+void BeautyInfoPage::flashLightings() {
+    if (m_infoInPlace) flash(m_pSpriteLighting1);
+    if (m_attrInPlace) flash(m_pSpriteLighting2);
+}
+
+void BeautyInfoPage::showLevelupTip(int nameId) {
+    flashLightings();
+    const BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(nameId);
+    const BeautyCfg* row = beauty ? beauty->getBeautyCfg() : nullptr;
+    if (!row) return;
+    const std::string value =
+        getBeautyBuffValueText(row->buff_init, int(beauty->getLevel()), row->buff_growth, int(beauty->getStar()));
+    showMessageTips(getBeautyBuffTipText(row->buff_type, value).c_str());
+}
+
+void BeautyInfoPage::showLoveTip(int nameId) {
+    flashLightings();
+    const BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(nameId);
+    const BeautyCfg* row = beauty ? beauty->getBeautyCfg() : nullptr;
+    if (row) showMessageTips(getBeautyLoveTipText(row->attack, row->defense).c_str());
+}

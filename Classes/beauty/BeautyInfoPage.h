@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+struct BeautyCfg;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// The layer over the beauty list that describes the beauty of the current page: stars, level,
+// attack, defence and buff, her chat bubble, two panels that slide aside, and the buttons back
+// home, to the rules and to the ranking. It shows the tips after a level-up (1377) and a love (1375).
+class BeautyInfoPage : public engine::CCLayer,
+                       public engine::extension::CCBSelectorResolver,
+                       public engine::extension::CCBMemberVariableAssigner,
+                       public ObserverProtocol {
+public:
+    static const int kStarCount = 10;
+
+    // Null when the layout cannot be read or lacks a member.
+    static BeautyInfoPage* create();
+    ~BeautyInfoPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+
+    void showBeauty(int nameId);
+    void flashStar(int star);
+    void flashLevel();
+    void showTalk(bool play);
+    // Which of the ten star children show for a star count: stars 6 to 10 take the places of 1 to 5.
+    static bool isStarShown(int tag, int star);
+
+    engine::CCNode* getStarList() const { return m_pStarList; }
+    engine::CCLabelTTF* getLevelLabel() const { return m_pLabelLevel; }
+    engine::CCLabelTTF* getAttackLabel() const { return m_pLabelAttack; }
+    engine::CCLabelTTF* getDefenceLabel() const { return m_pLabelDefence; }
+    engine::CCLabelTTF* getBuffValueLabel() const { return m_pLabelBuffValue; }
+    engine::CCLabelTTF* getChatLabel() const { return m_pLabelChat; }
+    engine::CCSprite* getBubble() const { return m_pSpriteBubble; }
+    engine::CCNode* getInfoPanel() const { return m_pInfoPanel; }
+    bool isInfoPanelInPlace() const { return m_infoInPlace; }
+
+private:
+    BeautyInfoPage() = default;
+    bool allBound() const;
+    // The row, level and star the page shows for the beauty of that name id.
+    const BeautyCfg* beautyState(int nameId, int& level, int& star) const;
+    void slidePanel(engine::CCObject* sender, engine::CCNode* panel, bool& inPlace);
+    void enableButton(engine::CCNode* button);
+    void flashLightings();
+    void showLevelupTip(int nameId);
+    void showLoveTip(int nameId);
+
+    void onClickInfoBtn(engine::CCObject* sender);
+    void onClickAttrBtn(engine::CCObject* sender);
+    void onClickBackBtn(engine::CCObject* sender);
+    void onClickHelpBtn(engine::CCObject* sender);
+    void onClickRankBtn(engine::CCObject* sender);
+
+    engine::CCNode* m_pInfoPanel = nullptr;
+    engine::CCNode* m_pAttrPanel = nullptr;
+    engine::CCLabelTTF* m_pLabelAttack = nullptr;
+    engine::CCLabelTTF* m_pLabelDefence = nullptr;
+    engine::CCLabelTTF* m_pLabelLevel = nullptr;
+    engine::CCLabelTTF* m_pLabelBuffValue = nullptr;
+    engine::CCSprite* m_pSpriteBuffType = nullptr;
+    engine::CCNode* m_pStarList = nullptr;
+    engine::CCSprite* m_pSpriteBubble = nullptr;
+    engine::CCLabelTTF* m_pLabelChat = nullptr;
+    engine::CCMenuItem* m_pInfoBtn = nullptr;
+    engine::CCMenuItem* m_pAttrBtn = nullptr;
+    engine::CCSprite* m_pSpriteLighting1 = nullptr;
+    engine::CCSprite* m_pSpriteLighting2 = nullptr;
+    bool m_infoInPlace = true;
+    bool m_attrInPlace = true;
+};

@@ -1,0 +1,291 @@
+#include "BeautyPage.h"
+
+#include <string>
+
+#include "BeautyCell.h"
+#include "BeautyConfigTable.h"
+#include "BeautyDataManager.h"
+#include "BeautyInfoPage.h"
+#include "BeautyTableView.h"
+#include "BeautyTableViewLoader.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "GameServices.h"
+#include "GuideManager.h"
+#include "IGuideSteps.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "actions/CCCallFunc.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCRepeatForever.h"
+#include "actions/CCScaleTo.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCShake.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneName = "BeautyPage";
+const char* const kLayout = "ui_ccb/beauty_page.ccbi";
+const char* const kCellLayout = "ui_ccb/beauty_cell.ccbi";
+const char* const kSheet = "ui_beauty.plist";
+const char* const kBackground = "mainresource/beauty/beauty_bg1.png";
+const char* const kLoveBackground = "mainresource/beauty/beauty_bg2.png";
+const CCSize kCellSize(640, 960);
+const int kPageZOrder = 10;
+const int kPageTag = 1;
+const int kPurchased = 1212;
+const int kBeautiesChanged = 1361;
+const int kBeautyPlayed = 1363;
+const int kBeautyOpened = 1364;
+const int kBeautyNotYetOpen = 1365;
+const int kBeautyLoved = 1375;
+const int kBeautyShownAgain = 1376;
+const int kBeautyLevelledUp = 1377;
+const int kStartWeakGuide = 1378;
+const int kGuideSampleStep1 = 3;
+const int kGuideSampleStep2 = 9;
+const int kGuideGroup = 14;
+const int kGuideLevel = 10;
+const int kListLevel = 10;
+const int kOtherWayOpen = 2;
+const unsigned kOpenOfferText = 45047;
+const unsigned kPurchasedText = 26001;
+const float kTurnTime = 0.25f;
+const float kTurnLock = 0.5f;
+const float kLoveShakeTime = 2.0f;
+
+int currentGuideId() {
+    IGuideSteps* guide = GameServices::guide();
+    return guide ? guide->getCurrentGuideId() : -1;
+}
+
+int integerOf(CCObject* object) {
+    CCInteger* number = dynamic_cast<CCInteger*>(object);
+    return number ? number->getValue() : 0;
+}
+
+CCAction* pulse() {
+    return CCRepeatForever::create(CCSequence::create(CCScaleTo::create(1.0f, 1.1f), CCScaleTo::create(1.0f, 1.0f),
+                                                      CCScaleTo::create(1.0f, 0.9f), CCScaleTo::create(1.0f, 1.0f),
+                                                      nullptr));
+}
+
+}  // namespace
+
+CCScene* BeautyPage::scene() {
+    BeautyPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, kPageZOrder, kPageTag);
+    return scene;
+}
+
+BeautyPage* BeautyPage::create() {
+    BeautyPage* page = new BeautyPage;
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+BeautyPage::~BeautyPage() {
+    CC_SAFE_RELEASE(m_pTableView);
+    CC_SAFE_RELEASE(m_SpriteBG);
+    CC_SAFE_RELEASE(m_pLeftBtn);
+    CC_SAFE_RELEASE(m_pRightBtn);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool BeautyPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "BeautyTableView", BeautyTableViewLoader::loader());
+    if (!root || !m_pTableView || !m_SpriteBG || !m_pLeftBtn || !m_pRightBtn) {
+        CCLog("BeautyPage: %s cannot be read or lacks a member", kLayout);
+        return false;
+    }
+    addChild(root);
+    m_pTableView->m_pExtDelegate = this;
+    m_pTableView->m_tCellSize = kCellSize;
+    m_imageLoader.loadImage(kBackground, m_SpriteBG, false, nullptr, nullptr);
+    m_pInfoPage = BeautyInfoPage::create();
+    if (!m_pInfoPage) return false;
+    root->addChild(m_pInfoPage);
+    return true;
+}
+
+bool BeautyPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pTableView") return bindCCBMember(m_pTableView, node, "BeautyPage", memberName);
+    if (name == "m_SpriteBG") return bindCCBMember(m_SpriteBG, node, "BeautyPage", memberName);
+    if (name == "m_pLeftBtn") return bindCCBMember(m_pLeftBtn, node, "BeautyPage", memberName);
+    if (name == "m_pRightBtn") return bindCCBMember(m_pRightBtn, node, "BeautyPage", memberName);
+    return false;
+}
+
+SEL_MenuHandler BeautyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickLeftBtn") return menu_selector(BeautyPage::onClickLeftBtn);
+    if (selector == "onClickRightBtn") return menu_selector(BeautyPage::onClickRightBtn);
+    return nullptr;
+}
+
+void BeautyPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    const int guide = currentGuideId();
+    if (guide == kGuideSampleStep1 || guide == kGuideSampleStep2) {
+        BeautyDataManager::getInstance()->addGuideBeauty();
+        showBeauties();
+    } else {
+        SenderWrapper::getInstance()->sendGetBeautyList();
+    }
+    m_pLeftBtn->runAction(pulse());
+    m_pRightBtn->runAction(pulse());
+}
+
+void BeautyPage::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
+        NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr, CCInteger::create(kGuideGroup),
+                                                             nullptr, 1);
+}
+
+void BeautyPage::onExit() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CCLayer::onExit();
+}
+
+CCTableViewItem* BeautyPage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    return BeautyCell::createWithCCBI(kCellLayout);
+}
+
+void BeautyPage::showBeauties() {
+    m_pTableView->m_uRowCount = kBeautyCount;
+    m_pTableView->reloadData();
+    m_pInfoPage->showBeauty(1);
+}
+
+void BeautyPage::onNotification(NotificationMsg* message) {
+    const int nameId = integerOf(message->first);
+    switch (message->id) {
+        case kBeautiesChanged:
+            if (DataManager::getInstance()->getRoleInfo().level >= kListLevel) showBeauties();
+            break;
+        case kBeautyPlayed:
+            m_pInfoPage->showTalk(true);
+            break;
+        case kBeautyOpened:
+            m_pInfoPage->showBeauty(nameId);
+            break;
+        case kBeautyNotYetOpen:
+            offerOpen(nameId);
+            break;
+        case BeautyTableView::kPageChanged:
+            m_currentPage = nameId;
+            m_pInfoPage->showBeauty(nameId);
+            break;
+        case kBeautyLoved:
+            m_pInfoPage->showBeauty(nameId);
+            m_imageLoader.loadImage(kLoveBackground, m_SpriteBG, false, nullptr, nullptr);
+            loveEffect();
+            if (const BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(nameId))
+                m_pInfoPage->flashStar(int(beauty->getStar()));
+            break;
+        case kBeautyLevelledUp:
+            m_pInfoPage->showBeauty(nameId);
+            m_pInfoPage->flashLevel();
+            m_pInfoPage->showTalk(false);
+            break;
+        case kPurchased:
+            onPurchaseResult(message);
+            break;
+        default:
+            break;
+    }
+}
+
+void BeautyPage::onPurchaseResult(NotificationMsg* message) {
+    LoadingPage::getInstance()->hide();
+    if (!dynamic_cast<CCInteger*>(message->first) || integerOf(message->first) != 0) return;
+    const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(integerOf(message->second));
+    if (item)
+        showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kPurchasedText, {item->name.c_str()}).c_str());
+}
+
+// The beauty of name id 2 opens through the first charge, whose dialog this build does not have
+// yet; it gets the same offer as the others.
+void BeautyPage::offerOpen(int rowId) {
+    m_pendingOpenRow = rowId;
+    const BeautyCfg* row = BeautyConfigTable::getInstance()->getBeautyCfg(rowId);
+    if (!row) return;
+    const std::string text =
+        QorvLanguage::getInstance()->getTextWithStrings(kOpenOfferText, {row->condition_value2.c_str()});
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, text.c_str(), this, menu_selector(BeautyPage::confirmOpen),
+                        nullptr);
+}
+
+void BeautyPage::confirmOpen(CCObject*) {
+    SenderWrapper::getInstance()->sendOpenBeauty(uint32_t(m_pendingOpenRow), kOtherWayOpen);
+}
+
+void BeautyPage::loveEffect() {
+    m_SpriteBG->runAction(CCSequence::create(CCShake::create(kLoveShakeTime, 10, 20),
+                                             CCCallFunc::create(this, callfunc_selector(BeautyPage::endLoveEffect)),
+                                             nullptr));
+}
+
+void BeautyPage::endLoveEffect() {
+    m_imageLoader.loadImage(kBackground, m_SpriteBG, false, nullptr, nullptr);
+    NotificationManager::getInstance()->postNotification(kBeautyShownAgain);
+}
+
+void BeautyPage::onClickLeftBtn(CCObject*) {
+    if (m_currentPage > 1) {
+        --m_currentPage;
+        m_pInfoPage->showBeauty(m_currentPage);
+    }
+    turnPage(-1);
+}
+
+void BeautyPage::onClickRightBtn(CCObject*) {
+    if (m_currentPage < kBeautyCount) {
+        ++m_currentPage;
+        m_pInfoPage->showBeauty(m_currentPage);
+    }
+    turnPage(1);
+}
+
+void BeautyPage::turnPage(int delta) {
+    m_pTableView->setPage(m_currentPage - 1);
+    CCTableViewExt::scrollByCells(m_pTableView, delta, true, kTurnTime);
+    m_pLeftBtn->setEnabled(false);
+    m_pRightBtn->setEnabled(false);
+    runAction(CCSequence::create(CCDelayTime::create(kTurnLock),
+                                 CCCallFunc::create(this, callfunc_selector(BeautyPage::endPageTurn)), nullptr));
+}
+
+void BeautyPage::endPageTurn() {
+    m_pLeftBtn->setEnabled(true);
+    m_pRightBtn->setEnabled(true);
+    m_pTableView->scrollToPage();
+}

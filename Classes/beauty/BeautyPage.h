@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class BeautyInfoPage;
+class BeautyTableView;
+namespace engine {
+class CCMenuItem;
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The beauty collection: eight beauties (name ids 1 to 8) one per screen in a paged list, the
+// information page over it showing the beauty of the current page, arrows and swipes to turn the
+// page, and the reactions to opening, playing with, levelling up and loving a beauty.
+class BeautyPage : public engine::CCLayer,
+                   public engine::extension::CCBSelectorResolver,
+                   public engine::extension::CCBMemberVariableAssigner,
+                   public ObserverProtocol,
+                   public CCTableViewExtDelegate {
+public:
+    static const int kBeautyCount = 8;
+
+    static engine::CCScene* scene();
+    static BeautyPage* create();
+    ~BeautyPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+
+    int getCurrentPage() const { return m_currentPage; }
+    BeautyTableView* getTableView() const { return m_pTableView; }
+    BeautyInfoPage* getInfoPage() const { return m_pInfoPage; }
+    engine::CCMenuItem* getLeftButton() const { return m_pLeftBtn; }
+    engine::CCMenuItem* getRightButton() const { return m_pRightBtn; }
+
+private:
+    BeautyPage() = default;
+    void showBeauties();
+    void turnPage(int delta);
+    void endPageTurn();
+    void offerOpen(int rowId);
+    void confirmOpen(engine::CCObject* sender);
+    void loveEffect();
+    void endLoveEffect();
+    void onPurchaseResult(NotificationMsg* message);
+
+    void onClickLeftBtn(engine::CCObject* sender);
+    void onClickRightBtn(engine::CCObject* sender);
+
+    BeautyTableView* m_pTableView = nullptr;
+    engine::CCSprite* m_SpriteBG = nullptr;
+    engine::CCMenuItem* m_pLeftBtn = nullptr;
+    engine::CCMenuItem* m_pRightBtn = nullptr;
+    BeautyInfoPage* m_pInfoPage = nullptr;
+    int m_currentPage = 1;
+    int m_pendingOpenRow = 0;
+    CCAsynImageLoader m_imageLoader;
+};

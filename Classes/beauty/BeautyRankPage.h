@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCDialog.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+namespace engine {
+class CCScene;
+}
+
+// The ranking of players by their beauty collection. Entering asks the server for it; the list
+// fills when the ranking arrives (1367).
+class BeautyRankPage : public CCDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+public:
+    static const int kRankingChanged = 1367;
+
+    static BeautyRankPage* createWithCCBI(const char* file);
+    // The scene "beauty_rank_page": the same layout as the dialog, so that its list can fill.
+    static BeautyRankPage* create();
+    static engine::CCScene* scene();
+    ~BeautyRankPage() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void onLoaded() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+
+    void initTableView();
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    void onNotification(NotificationMsg* message) override;
+    // Adds the dialog to the running scene's main layer.
+    bool show() override;
+
+    CCTableViewExt* getTableView() const { return m_pTableViewExt; }
+
+private:
+    BeautyRankPage() = default;
+    void onClickCloseBtn(engine::CCObject* sender);
+
+    CCTableViewExt* m_pTableViewExt = nullptr;
+    CCAsynImageLoader m_imageLoader;
+};

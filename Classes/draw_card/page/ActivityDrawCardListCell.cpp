@@ -1,0 +1,126 @@
+#include "ActivityDrawCardListCell.h"
+
+#include <string>
+
+#include "DrawCardCfg.h"
+#include "DrawCardInfo.h"
+#include "QorvLanguage.h"
+#include "ServerTime.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCHtmlTTF.h"
+#include "tools/CCTimerLabelTTF.h"
+
+using namespace engine;
+
+namespace {
+
+const unsigned kUnlimitedText = 26030;
+const unsigned kUnavailableText = 26036;
+const unsigned kSingleLimit = 6;
+const unsigned kTenLimit = 3;
+const int kIconTag = 1;
+const int kPriceTag = 2;
+
+template <class Node>
+bool bindMember(Node*& member, CCNode* node) {
+    member = dynamic_cast<Node*>(node);
+    return member != nullptr;
+}
+
+}  // namespace
+
+ActivityDrawCardListCell* ActivityDrawCardListCell::create() {
+    ActivityDrawCardListCell* cell = new ActivityDrawCardListCell;
+    if (!cell->init()) {
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+bool ActivityDrawCardListCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pAvatar") return bindMember(m_pAvatar, node);
+    if (name == "m_pMark") return bindMember(m_pMark, node);
+    if (name == "m_pTitle") return bindMember(m_pTitle, node);
+    if (name == "m_pDesc") return bindMember(m_pDesc, node);
+    if (name == "m_pContinuousTitle") return bindMember(m_pContinuousTitle, node);
+    if (name == "m_pSingleTitle") return bindMember(m_pSingleTitle, node);
+    if (name == "m_pContinuousLeftCount") return bindMember(m_pContinuousLeftCount, node);
+    if (name == "m_pSingleLeftCount") return bindMember(m_pSingleLeftCount, node);
+    if (name == "m_pLeftTimeTitle") return bindMember(m_pLeftTimeTitle, node);
+    if (name == "m_pLeftTimeLabel") return bindMember(m_pLeftTimeLabel, node);
+    if (name == "m_pPriceNode") return bindMember(m_pPriceNode, node);
+    return false;
+}
+
+bool ActivityDrawCardListCell::leftCountText(int count, const DrawCardInfo& info, unsigned limitType,
+                                             std::string& text) {
+    if (count == -2) text = QorvLanguage::getInstance()->getText(kUnavailableText);
+    if (count == -1) text = QorvLanguage::getInstance()->getText(kUnlimitedText);
+    if (count < 0) return count >= -2;
+    const DrawCardCfg& cfg = *info.cfg;
+    text = std::to_string(count);
+    for (size_t i = 0; i < cfg.limitTypes.size() && i < cfg.limitValues.size(); ++i) {
+        if (cfg.limitTypes[i] != limitType) continue;
+        text += "/" + std::to_string(cfg.limitValues[i]);
+        break;
+    }
+    return true;
+}
+
+void ActivityDrawCardListCell::setInfo(DrawCardInfo* info) {
+    if (!info || !info->cfg) return;
+    const DrawCardCfg& cfg = *info->cfg;
+    if (m_pImageLoader && m_pAvatar) m_pImageLoader->loadImage(cfg.icon1Path, m_pAvatar, false, nullptr, nullptr);
+    if (m_pTitle) m_pTitle->setString(cfg.title1.c_str());
+    if (m_pMark) {
+        CCSpriteFrame* frame =
+            cfg.markImage.empty()
+                ? nullptr
+                : CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(cfg.markImage.c_str());
+        if (frame) m_pMark->setDisplayFrame(frame);
+        m_pMark->setVisible(!cfg.markImage.empty());
+    }
+    if (m_pDesc) m_pDesc->setString(cfg.title2.c_str());
+    std::string text;
+    if (m_pSingleLeftCount && leftCountText(info->singleLeftCount, *info, kSingleLimit, text))
+        m_pSingleLeftCount->setString(text.c_str());
+    if (m_pContinuousLeftCount && leftCountText(info->continuousLeftCount, *info, kTenLimit, text))
+        m_pContinuousLeftCount->setString(text.c_str());
+    if (m_pLeftTimeLabel) {
+        const uint64_t now = ServerTime::getInstance()->getCurrentTime();
+        if (info->startTime == 0) {
+            m_pLeftTimeLabel->setCountdown(0);
+            m_pLeftTimeLabel->setString(QorvLanguage::getInstance()->getText(kUnlimitedText).c_str());
+        } else if (now < info->endTime) {
+            m_pLeftTimeLabel->setCountdown(int(info->endTime - now));
+        } else {
+            m_pLeftTimeLabel->setCountdown(0);
+            m_pLeftTimeLabel->setString("");
+        }
+    }
+    if (!m_pPriceNode) return;
+    m_pPriceNode->setVisible(true);
+    if (info->singleLeftCount >= -1)
+        showPrice(cfg.priceType1, cfg.price1);
+    else if (info->continuousLeftCount >= -1)
+        showPrice(cfg.priceType2, cfg.price2);
+    else
+        m_pPriceNode->setVisible(false);
+}
+
+void ActivityDrawCardListCell::showPrice(unsigned currency, unsigned price) {
+    const char* frameName = currency == 2 ? "icon_money.png" : currency == 1 ? "icon_gold.png" : nullptr;
+    CCSprite* icon = dynamic_cast<CCSprite*>(m_pPriceNode->getChildByTag(kIconTag));
+    CCSpriteFrame* frame =
+        frameName ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName) : nullptr;
+    if (icon && frame) icon->setDisplayFrame(frame);
+    if (CCLabelTTF* amount = dynamic_cast<CCLabelTTF*>(m_pPriceNode->getChildByTag(kPriceTag)))
+        amount->setString(std::to_string(price).c_str());
+}

@@ -1,0 +1,175 @@
+#include "ActivityDrawCardPage.h"
+
+#include <string>
+
+#include "ActivityCountdown.h"
+#include "ActivityDrawCardListCell.h"
+#include "DrawCardInfo.h"
+#include "DrawCardModel.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "RechargeDialog.h"
+#include "RechargeGiftFlag.h"
+#include "SceneManager.h"
+#include "cocoa/CCFloat.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewMenu.h"
+#include "tools/CCTimerLabelTTF.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kSceneName = "ActivityDrawCardPage";
+const char* const kLayout = "ui_ccb/activity_pick_card.ccbi";
+const char* const kCellLayout = "ui_ccb/activity_pickcard_listcell.ccbi";
+const char* const kSheet = "ui_draw_card.plist";
+const int kPageZOrder = 10;
+const int kPageTag = 1;
+const int kStatusesApplied = 1324;
+const int kOpenOffer = 1121;
+const float kSlideTime = 0.12f;
+const float kSlideDelay = 0.05f;
+
+// The node's box scaled by it and all its ancestors.
+CCPoint worldScale(CCNode* node) {
+    CCPoint scale(1, 1);
+    for (CCNode* n = node; n; n = n->getParent()) scale = CCPoint(scale.x * n->getScaleX(), scale.y * n->getScaleY());
+    return scale;
+}
+
+}  // namespace
+
+CCScene* ActivityDrawCardPage::scene() {
+    ActivityDrawCardPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, kPageZOrder, kPageTag);
+    return scene;
+}
+
+ActivityDrawCardPage* ActivityDrawCardPage::create() {
+    ActivityDrawCardPage* page = new ActivityDrawCardPage;
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+ActivityDrawCardPage::~ActivityDrawCardPage() {
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool ActivityDrawCardPage::init() {
+    if (!CCLayer::init()) return false;
+    m_pRootNode = createNodeFromCCBI(kLayout, this);
+    if (!m_pRootNode || !m_pContentNode) {
+        CCLog("ActivityDrawCardPage: %s cannot be read or lacks m_pContentNode", kLayout);
+        return false;
+    }
+    addChild(m_pRootNode, kPageZOrder);
+    m_cellSize = CCSize(640, 230.4f);
+    m_pTableView = CCTableView::create(this, CCSize());
+    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTableView->ignoreAnchorPointForPosition(false);
+    m_pTableView->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    const CCSize area = m_pContentNode->getContentSize();
+    m_pTableView->setPosition(CCPoint(area.width / 2, area.height / 2));
+    m_pTableView->setViewSize(area);
+    m_pTableView->setDelegate(this);
+    m_pContentNode->addChild(m_pTableView);
+    m_pTableView->reloadData();
+    if (!DrawCardModel::getInstance()->isLoaded()) DrawCardModel::getInstance()->requestStatus();
+    showRechargeGiftFlag(m_pFlagRechargeGift);
+    return true;
+}
+
+void ActivityDrawCardPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    m_pTableView->reloadData();
+    if (CCFloat* offset = dynamic_cast<CCFloat*>(SceneManager::getInstance()->getSceneParam2()))
+        m_pTableView->setContentOffsetInDuration(CCPoint(0, offset->getValue()), 0);
+    else if (DrawCardModel::getInstance()->getInfoCount() > 0)
+        m_pTableView->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, 1));
+}
+
+void ActivityDrawCardPage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void ActivityDrawCardPage::onNotification(NotificationMsg* message) {
+    if (message->id == kStatusesApplied) m_pTableView->reloadData();
+}
+
+CCSize ActivityDrawCardPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
+
+unsigned int ActivityDrawCardPage::numberOfCellsInTableView(CCTableView*) {
+    return DrawCardModel::getInstance()->getInfoCount();
+}
+
+CCTableViewCell* ActivityDrawCardPage::tableCellAtIndex(CCTableView* table, unsigned int idx) {
+    ActivityDrawCardListCell* cell = dynamic_cast<ActivityDrawCardListCell*>(table->dequeueCell());
+    if (!cell) {
+        cell = dynamic_cast<ActivityDrawCardListCell*>(createNodeFromCCBI(
+            kCellLayout, this, nullptr, "ActivityDrawCardListCell", ActivityDrawCardListCellLoader::loader()));
+        if (!cell) return nullptr;
+        cell->setAnchorPoint(CCPoint());
+        cell->setPosition(CCPoint());
+        cell->setImageLoader(&m_imageLoader);
+        setActivityCountdownFormat(cell->getLeftTimeLabel());
+    }
+    if (DrawCardInfo* info = DrawCardModel::getInstance()->getInfoAt(idx)) {
+        cell->setIndex(idx);
+        cell->setInfo(info);
+    }
+    return cell;
+}
+
+void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell* touched) {
+    ActivityDrawCardListCell* cell = dynamic_cast<ActivityDrawCardListCell*>(touched);
+    DrawCardInfo* info = cell ? DrawCardModel::getInstance()->getInfoAt(cell->getIndex()) : nullptr;
+    if (!info) return;
+    NotificationManager::getInstance()->postNotification(kOpenOffer, nullptr, info,
+                                                         CCFloat::create(table->getContentOffset().y));
+}
+
+bool ActivityDrawCardPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pContentNode") return (m_pContentNode = node) != nullptr;
+    if (name == "m_pTitleSprite") return (m_pTitleSprite = dynamic_cast<CCSprite*>(node)) != nullptr;
+    if (name == "m_pFlagRechargeGift") return (m_pFlagRechargeGift = dynamic_cast<CCSprite*>(node)) != nullptr;
+    if (name == "pTmpMenu") {
+        limitMenuToTable(node);
+        return true;
+    }
+    return false;
+}
+
+void ActivityDrawCardPage::limitMenuToTable(CCNode* node) {
+    CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
+    if (!menu || !m_pTableView) return;
+    const CCPoint origin = m_pTableView->convertToWorldSpace(CCPoint());
+    const CCPoint scale = worldScale(m_pTableView);
+    const CCSize view = m_pTableView->getViewSize();
+    menu->setTouchRect(CCRect(origin.x, origin.y, view.width * scale.x, view.height * scale.y));
+}
+
+SEL_MenuHandler ActivityDrawCardPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onChargeClick")
+        return menu_selector(ActivityDrawCardPage::onChargeClick);
+    return nullptr;
+}
+
+void ActivityDrawCardPage::onChargeClick(CCObject*) { RechargeDialog::showDialog(); }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+
+namespace engine {
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The card-draw offers, one row each; a row opens its offer's page (1121) with the list's scroll
+// position, which comes back when the player returns. A recharge button and the recharge-gift
+// flag, which wiggles until the first-recharge award is taken.
+class ActivityDrawCardPage : public engine::CCLayer,
+                             public engine::extension::CCTableViewDataSource,
+                             public engine::extension::CCTableViewDelegate,
+                             public engine::extension::CCBMemberVariableAssigner,
+                             public engine::extension::CCBSelectorResolver,
+                             public ObserverProtocol {
+public:
+    static engine::CCScene* scene();
+    static ActivityDrawCardPage* create();
+    ~ActivityDrawCardPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int idx) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
+    void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
+    void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    engine::CCSprite* getRechargeGiftFlag() const { return m_pFlagRechargeGift; }
+
+private:
+    ActivityDrawCardPage() = default;
+    void limitMenuToTable(engine::CCNode* menu);
+    void onChargeClick(engine::CCObject* sender);
+
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCNode* m_pContentNode = nullptr;
+    engine::CCSprite* m_pTitleSprite = nullptr;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    engine::CCSprite* m_pFlagRechargeGift = nullptr;
+    engine::CCSize m_cellSize;
+    CCAsynImageLoader m_imageLoader;
+};

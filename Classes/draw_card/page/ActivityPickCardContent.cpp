@@ -1,0 +1,300 @@
+#include "ActivityPickCardContent.h"
+
+#include <string>
+
+#include "ComPurchaseDialog.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "DrawCardCfg.h"
+#include "DrawCardInfo.h"
+#include "DrawCardModel.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "MiddleCardUnit.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RechargeDialog.h"
+#include "RechargeGiftFlag.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "CCBReader/CCBAnimationManager.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCFloat.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCRevolvingDoorNode.h"
+#include "tools/CCSceneBase.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kSceneName = "ActivityPickCardContent";
+const char* const kLayout = "ui_ccb/activity_pickcard_detail_page.ccbi";
+const char* const kCardLayout = "ui_ccb/middle_card_unit.ccbi";
+const int kPageZOrder = 10;
+const int kPageTag = 1;
+const int kCardDrawn = 1323;
+const int kStatusesApplied = 1324;
+const int kBackToList = 1120;
+const int kBagFull = 10001;
+const int kGoldShortage = 4;
+const unsigned kLeftText = 26035;
+const unsigned kUnlimitedText = 26030;
+const unsigned kMoneyShortText = 14002;
+const float kTurnSpeed = 0.01f;
+const unsigned kTurningFrom = 4;
+
+template <class Node>
+bool bindMember(Node*& member, CCNode* node) {
+    member = dynamic_cast<Node*>(node);
+    return member != nullptr;
+}
+
+std::string words(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+int integerAt(CCDictionary* entry, const char* key) {
+    CCInteger* value = dynamic_cast<CCInteger*>(entry->objectForKey(key));
+    return value ? value->getValue() : 0;
+}
+
+}  // namespace
+
+CCScene* ActivityPickCardContent::scene() {
+    ActivityPickCardContent* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, kPageZOrder, kPageTag);
+    return scene;
+}
+
+ActivityPickCardContent* ActivityPickCardContent::create() {
+    ActivityPickCardContent* page = new ActivityPickCardContent;
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+ActivityPickCardContent::~ActivityPickCardContent() {
+    CC_SAFE_RELEASE(m_pPendingAwards);
+    CC_SAFE_RELEASE(m_pButtonAnimation);
+}
+
+bool ActivityPickCardContent::allBound() const {
+    return m_pTitle && m_pDesc && m_pCardList && m_pPriceNode1 && m_pPriceNode2 && m_pPickCardBtn1 && m_pPickCardBtn2;
+}
+
+bool ActivityPickCardContent::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(kLayout, this);
+    if (!root || !allBound()) {
+        CCLog("ActivityPickCardContent: %s cannot be read or lacks a member", kLayout);
+        return false;
+    }
+    m_pCardList->setTouchEnabled(false);
+    m_pCardList->setSpeed(kTurnSpeed);
+    if (CCNode* buttons = root->getChildByTag(1))
+        if (auto* animation = dynamic_cast<CCBAnimationManager*>(buttons->getUserObject())) {
+            animation->retain();
+            m_pButtonAnimation = animation;
+        }
+    addChild(root);
+    if (DrawCardInfo* info = dynamic_cast<DrawCardInfo*>(SceneManager::getInstance()->getSceneParam1())) setInfo(info);
+    if (CCFloat* offset = dynamic_cast<CCFloat*>(SceneManager::getInstance()->getSceneParam2()))
+        m_listOffset = offset->getValue();
+    showRechargeGiftFlag(m_pFlagRechargeGift);
+    return true;
+}
+
+void ActivityPickCardContent::onEnter() {
+    CCNode::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    showNextAward();
+}
+
+void ActivityPickCardContent::onExit() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CCNode::onExit();
+}
+
+bool ActivityPickCardContent::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pTitle") return bindMember(m_pTitle, node);
+    if (name == "m_pDesc") return bindMember(m_pDesc, node);
+    if (name == "m_pCardList") return bindMember(m_pCardList, node);
+    if (name == "m_pPriceNode1") return bindMember(m_pPriceNode1, node);
+    if (name == "m_pPriceNode2") return bindMember(m_pPriceNode2, node);
+    if (name == "m_pPickCardBtn1") return bindMember(m_pPickCardBtn1, node);
+    if (name == "m_pPickCardBtn2") return bindMember(m_pPickCardBtn2, node);
+    if (name == "m_pFlagRechargeGift") return bindMember(m_pFlagRechargeGift, node);
+    return false;
+}
+
+SEL_MenuHandler ActivityPickCardContent::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onRechargeClicked") return menu_selector(ActivityPickCardContent::onRechargeClicked);
+    if (selector == "onBackClicked") return menu_selector(ActivityPickCardContent::onBackClicked);
+    if (selector == "onPickCard1Clicked") return menu_selector(ActivityPickCardContent::onPickCard1Clicked);
+    if (selector == "onPickCard2Clicked") return menu_selector(ActivityPickCardContent::onPickCard2Clicked);
+    return nullptr;
+}
+
+void ActivityPickCardContent::onNotification(NotificationMsg* message) {
+    if (message->id == kCardDrawn) {
+        LoadingPage::getInstance()->hide();
+        onDrawResult(message->first, message->second);
+    } else if (message->id == kStatusesApplied) {
+        m_pInfo = DrawCardModel::getInstance()->findInfoById(m_drawInfoId);
+        setInfo(m_pInfo);
+    }
+}
+
+std::string ActivityPickCardContent::leftCountText(int count) {
+    if (count == -2) return words(kLeftText) + "0";
+    if (count == -1) return words(kLeftText) + words(kUnlimitedText);
+    return words(kLeftText) + std::to_string(count);
+}
+
+void ActivityPickCardContent::setInfo(DrawCardInfo* info) {
+    if (!info || !info->cfg) return;
+    const DrawCardCfg& cfg = *info->cfg;
+    m_pInfo = info;
+    m_drawInfoId = int(cfg.drawInfoId);
+    m_pTitle->setString(cfg.title1.c_str());
+    m_pPickCardBtn1->setUserObject(CCInteger::create(m_drawInfoId));
+    m_pPickCardBtn2->setUserObject(CCInteger::create(m_drawInfoId));
+    m_pDesc->setString(cfg.comment.c_str());
+    static const char* const kTimelines[] = {"one", "ten", "normal"};
+    if (m_pButtonAnimation && cfg.drawMethod >= 1 && cfg.drawMethod <= 3)
+        m_pButtonAnimation->runAnimationsForSequenceNamed(kTimelines[cfg.drawMethod - 1]);
+    showPrice(m_pPriceNode1, cfg.priceType1, cfg.price1, info->singleLeftCount);
+    showPrice(m_pPriceNode2, cfg.priceType2, cfg.price2, info->continuousLeftCount);
+    showPreview();
+}
+
+void ActivityPickCardContent::showPrice(CCNode* node, unsigned currency, unsigned price, int leftCount) {
+    const char* frameName = currency == 2 ? "icon_money.png" : currency == 1 ? "icon_gold.png" : nullptr;
+    CCSpriteFrame* frame =
+        frameName ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName) : nullptr;
+    if (CCSprite* icon = dynamic_cast<CCSprite*>(node->getChildByTag(1)); icon && frame) icon->setDisplayFrame(frame);
+    if (CCLabelTTF* amount = dynamic_cast<CCLabelTTF*>(node->getChildByTag(2)))
+        amount->setString(std::to_string(price).c_str());
+    if (CCLabelTTF* left = dynamic_cast<CCLabelTTF*>(node->getChildByTag(3)))
+        left->setString(leftCountText(leftCount).c_str());
+}
+
+void ActivityPickCardContent::showPreview() {
+    CCArray* cards = CCArray::create();
+    ConfigDataManager* config = ConfigDataManager::getInstance();
+    for (const DrawCardInfo::ShowCard& shown : m_pInfo->showCards) {
+        const CardCfg* row = shown.cardType != 0
+                                 ? static_cast<const CardCfg*>(config->getEquipmentCfg(unsigned(shown.cfgId)))
+                                 : static_cast<const CardCfg*>(config->getHeroCfg(unsigned(shown.cfgId)));
+        if (!row) continue;
+        CCNode* node = createNodeFromCCBI(kCardLayout, this, nullptr, "MiddleCardUnit", MiddleCardUnitLoader::loader());
+        if (MiddleCardUnit* unit = dynamic_cast<MiddleCardUnit*>(node)) {
+            unit->setCard(row, &m_imageLoader);
+            cards->addObject(unit);
+        }
+    }
+    m_pCardList->setItems(cards);
+    if (m_pInfo->showCards.size() < kTurningFrom) {
+        m_pCardList->centreEvenItems();
+        return;
+    }
+    m_pCardList->setSpeed(kTurnSpeed);
+    m_pCardList->startRolling();
+}
+
+unsigned ActivityPickCardContent::getPendingAwardCount() const {
+    return m_pPendingAwards ? m_pPendingAwards->count() : 0;
+}
+
+// The checks in the order the player meets them: draws left, room for the cards, the price.
+void ActivityPickCardContent::pickCard(int drawType) {
+    m_pInfo = DrawCardModel::getInstance()->findInfoById(m_drawInfoId);
+    if (!m_pInfo || !m_pInfo->cfg) return;
+    const bool single = drawType == 1;
+    const int left = single ? m_pInfo->singleLeftCount : m_pInfo->continuousLeftCount;
+    if (left == 0 || left == -2) {
+        const unsigned text = left == 0 ? (single ? 26032 : 26034) : (single ? 26031 : 26033);
+        showMessageTips(words(text).c_str());
+        return;
+    }
+    DataManager* store = DataManager::getInstance();
+    const bool room =
+        single ? !store->isCardBagFull() : int(store->getCardCount()) + 10 <= store->getRoleInfo().max_card_size;
+    if (!room) {
+        showErrorTips(kBagFull);
+        return;
+    }
+    const DrawCardCfg& cfg = *m_pInfo->cfg;
+    const unsigned currency = single ? cfg.priceType1 : cfg.priceType2;
+    const int price = int(single ? cfg.price1 : cfg.price2);
+    const RoleInfo& role = store->getRoleInfo();
+    if (currency == 2 && role.unsafe_money + role.safe_money < price) {
+        showMessageTips(words(kMoneyShortText).c_str());
+        return;
+    }
+    if (currency == 1 && role.purchased_gold + role.presented_gold < price) {
+        if (ComPurchaseDialog* dialog = ComPurchaseDialog::create(kGoldShortage)) dialog->show();
+        return;
+    }
+    LoadingPage::getInstance()->show(15);
+    SenderWrapper::getInstance()->sendDrawCard(uint32_t(m_drawInfoId), uint32_t(drawType));
+}
+
+void ActivityPickCardContent::onDrawResult(CCObject* code, CCObject* result) {
+    CCInteger* ret = dynamic_cast<CCInteger*>(code);
+    CCDictionary* draw = dynamic_cast<CCDictionary*>(result);
+    if (!ret || ret->getValue() != 0 || !draw) return;
+    CC_SAFE_RELEASE_NULL(m_pPendingAwards);
+    m_pPendingAwards = dynamic_cast<CCArray*>(draw->objectForKey("awards"));
+    CC_SAFE_RETAIN(m_pPendingAwards);
+    showNextAward();
+}
+
+// Cards one at a time in the award scene, which comes back here when it closes; items have no
+// picture and are passed over.
+void ActivityPickCardContent::showNextAward() {
+    while (m_pPendingAwards && m_pPendingAwards->count() > 0) {
+        CCDictionary* entry = dynamic_cast<CCDictionary*>(m_pPendingAwards->objectAtIndex(0));
+        if (entry) entry->retain();
+        m_pPendingAwards->removeObjectAtIndex(0);
+        if (!entry) return;
+        const int itemId = integerAt(entry, "item_id");
+        const int cardType = integerAt(entry, "card_type");
+        const int cardId = integerAt(entry, "card_id");
+        entry->release();
+        if (itemId != 0) continue;
+        GameServices::ui().showAwardScene(cardType, cardId, 0);
+        return;
+    }
+    CC_SAFE_RELEASE_NULL(m_pPendingAwards);
+}
+
+void ActivityPickCardContent::onRechargeClicked(CCObject*) { RechargeDialog::showDialog(); }
+
+void ActivityPickCardContent::onBackClicked(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kBackToList, nullptr, nullptr, CCFloat::create(m_listOffset));
+}
+
+void ActivityPickCardContent::onPickCard1Clicked(CCObject*) { pickCard(1); }
+
+void ActivityPickCardContent::onPickCard2Clicked(CCObject*) { pickCard(2); }

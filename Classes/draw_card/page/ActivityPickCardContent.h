@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+
+class DrawCardInfo;
+namespace engine {
+class CCArray;
+class CCLabelTTF;
+class CCMenuItem;
+class CCScene;
+class CCSprite;
+namespace extension {
+class CCBAnimationManager;
+class CCRevolvingDoorNode;
+}  // namespace extension
+}  // namespace engine
+
+// One card-draw offer: its title and description, its preview cards (turning from four on), the
+// prices and left counts of the single and the ten draw and their buttons. A successful draw
+// shows each won card in the award scene, one at a time. Back returns to the list where it was.
+class ActivityPickCardContent : public engine::CCLayer,
+                                public engine::extension::CCBMemberVariableAssigner,
+                                public engine::extension::CCBSelectorResolver,
+                                public ObserverProtocol {
+public:
+    static engine::CCScene* scene();
+    static ActivityPickCardContent* create();
+    ~ActivityPickCardContent() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    void setInfo(DrawCardInfo* info);
+    // The left-count text of a draw: "not available" with 0, "unlimited", or the count.
+    static std::string leftCountText(int count);
+
+    int getDrawInfoId() const { return m_drawInfoId; }
+    engine::CCLabelTTF* getTitle() const { return m_pTitle; }
+    engine::CCNode* getPriceNode(int draw) const { return draw == 1 ? m_pPriceNode1 : m_pPriceNode2; }
+    engine::extension::CCRevolvingDoorNode* getCardList() const { return m_pCardList; }
+    unsigned getPendingAwardCount() const;
+
+private:
+    ActivityPickCardContent() = default;
+    bool allBound() const;
+    void showPrice(engine::CCNode* node, unsigned currency, unsigned price, int leftCount);
+    void showPreview();
+    void pickCard(int drawType);
+    void onDrawResult(engine::CCObject* code, engine::CCObject* result);
+    void showNextAward();
+
+    void onRechargeClicked(engine::CCObject* sender);
+    void onBackClicked(engine::CCObject* sender);
+    void onPickCard1Clicked(engine::CCObject* sender);
+    void onPickCard2Clicked(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pTitle = nullptr;
+    engine::CCLabelTTF* m_pDesc = nullptr;
+    engine::extension::CCRevolvingDoorNode* m_pCardList = nullptr;
+    engine::CCNode* m_pPriceNode1 = nullptr;
+    engine::CCNode* m_pPriceNode2 = nullptr;
+    engine::CCMenuItem* m_pPickCardBtn1 = nullptr;
+    engine::CCMenuItem* m_pPickCardBtn2 = nullptr;
+    engine::CCSprite* m_pFlagRechargeGift = nullptr;
+
+    int m_drawInfoId = 0;
+    DrawCardInfo* m_pInfo = nullptr;
+    engine::CCArray* m_pPendingAwards = nullptr;
+    CCAsynImageLoader m_imageLoader;
+    engine::extension::CCBAnimationManager* m_pButtonAnimation = nullptr;
+    float m_listOffset = 0;
+};

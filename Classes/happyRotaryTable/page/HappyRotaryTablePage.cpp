@@ -1,0 +1,447 @@
+#include "HappyRotaryTablePage.h"
+
+#include <string>
+
+#include "ActivityCountdown.h"
+#include "BeautyRuleDialog.h"
+#include "BuyItemPage.h"
+#include "CardAttributeUnit.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "HappyTableConfig.h"
+#include "HappyTableDialog.h"
+#include "HappyTableItemInfoDialog.h"
+#include "HappyTableManager.h"
+#include "ItemInfo.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "TurnTableAwardText.h"
+#include "actions/CCCallFunc.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCSequence.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTimerLabelTTF.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSceneName = "HappyRotaryTablePage";
+const char* const kLayout = "ui_ccb/activity_happy_rotary.ccbi";
+const char* const kItemInfoLayout = "happy_table_item_info_dialog.ccbi";
+const char* const kSummaryLayout = "ui_ccb/happy_table_confirm_dialog.ccbi";
+const char* const kRuleLayout = "happy_table_rule_dialog.ccbi";
+const char* const kSheet = "ui_happy_table.plist";
+const char* const kNormalBackground = "happy_table_normal_bg.png";
+const char* const kHonorBackground = "happy_table_honor_bg.png";
+const int kPageZOrder = 10;
+const int kPageTag = 1;
+const int kIconTag = 1001;
+const int kFrameTag = 1000;
+const int kNormalTable = 1;
+const int kBackHome = 1105;
+const int kOpenScoreShop = 1480;
+const int kPurchased = 1212;
+const int kItemUsed = 1213;
+const int kItemsChanged = 1298;
+const int kTableChanged = 1450;
+const int kTableDrawn = 1451;
+const unsigned kRankText = 43123;
+const unsigned kNormalText = 46001;
+const unsigned kHonorText = 46002;
+const unsigned kPurchasedText = 26001;
+const int kRounds = 32;
+const float kSpinInterval = 0.02f;
+const float kAwardPause = 1.5f;
+
+std::string number(int value) { return std::to_string(value); }
+
+NotificationManager* hub() { return NotificationManager::getInstance(); }
+
+CCPoint middleOf(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return CCPoint(size.width / 2, size.height / 2);
+}
+
+// The child under the tag, or an empty sprite made for it at z-order -1.
+CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& place) {
+    if (CCSprite* existing = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return existing;
+    CCSprite* made = CCSprite::create();
+    made->setPosition(place);
+    parent->addChild(made, -1, tag);
+    return made;
+}
+
+}  // namespace
+
+CCScene* HappyRotaryTablePage::scene() {
+    HappyRotaryTablePage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, kPageZOrder, kPageTag);
+    return scene;
+}
+
+HappyRotaryTablePage* HappyRotaryTablePage::create() {
+    HappyRotaryTablePage* page = new HappyRotaryTablePage;
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+HappyRotaryTablePage::~HappyRotaryTablePage() {
+    CC_SAFE_RELEASE(m_pLabelLeftTime);
+    CC_SAFE_RELEASE(m_pLabelHappyMoney);
+    CC_SAFE_RELEASE(m_pLabelHappyScore);
+    for (int i = 0; i < kCellCount; ++i) {
+        CC_SAFE_RELEASE(m_pBtns[i]);
+        CC_SAFE_RELEASE(m_itemNames[i]);
+    }
+    CC_SAFE_RELEASE(m_pSpriteLight);
+    CC_SAFE_RELEASE(m_pNormalTitle);
+    CC_SAFE_RELEASE(m_pHonorTitle);
+    CC_SAFE_RELEASE(m_pNormalArrowBtn);
+    CC_SAFE_RELEASE(m_pHonorArrowBtn);
+    CC_SAFE_RELEASE(m_pSpriteBG);
+    CC_SAFE_RELEASE(m_pSpritePrompt);
+    CC_SAFE_RELEASE(m_pMenu);
+    CC_SAFE_RELEASE(m_pLabelDesc);
+    CC_SAFE_RELEASE(m_pLabelRemainTime);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool HappyRotaryTablePage::allBound() const {
+    for (int i = 0; i < kCellCount; ++i)
+        if (!m_pBtns[i] || !m_itemNames[i]) return false;
+    return m_pLabelLeftTime && m_pLabelHappyMoney && m_pLabelHappyScore && m_pSpriteLight && m_pNormalTitle &&
+           m_pHonorTitle && m_pNormalArrowBtn && m_pHonorArrowBtn && m_pSpriteBG && m_pSpritePrompt && m_pMenu &&
+           m_pLabelDesc && m_pLabelRemainTime;
+}
+
+bool HappyRotaryTablePage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(kLayout, this);
+    if (!root || !allBound()) {
+        CCLog("HappyRotaryTablePage: %s cannot be read or lacks a member", kLayout);
+        return false;
+    }
+    addChild(root);
+    m_pSpriteLight->removeFromParentAndCleanup(false);
+    setTouchMode(kCCTouchesOneByOne);
+    setTouchEnabled(true);
+    m_savedTouchPriority = getTouchPriority();
+    m_pSpritePrompt->setVisible(false);
+    return true;
+}
+
+void HappyRotaryTablePage::onEnter() {
+    CCLayer::onEnter();
+    hub()->addObserver(this);
+    SenderWrapper::getInstance()->sendGetTurnTableInfo(uint32_t(m_tableType));
+    showTable(m_tableType);
+    refreshTicketCount();
+}
+
+void HappyRotaryTablePage::onExit() {
+    CCLayer::onExit();
+    hub()->removeObserver(this);
+    m_spinning = false;
+    m_lightIndex = 0;
+    m_targetIndex = 0;
+    m_touchLock = false;
+}
+
+bool HappyRotaryTablePage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    const char* owner = "HappyRotaryTablePage";
+    for (int i = 0; i < kCellCount; ++i) {
+        if (name == "m_pCell" + number(i + 1)) return bindCCBMember(m_pBtns[i], node, owner, memberName);
+        if (name == "m_pLabelName" + number(i + 1)) return bindCCBMember(m_itemNames[i], node, owner, memberName);
+    }
+    if (name == "m_pLabelLeftTime") return bindCCBMember(m_pLabelLeftTime, node, owner, memberName);
+    if (name == "m_pLabelHappyMoney") return bindCCBMember(m_pLabelHappyMoney, node, owner, memberName);
+    if (name == "m_pLabelHappyScore") return bindCCBMember(m_pLabelHappyScore, node, owner, memberName);
+    if (name == "m_pSpriteLight") return bindCCBMember(m_pSpriteLight, node, owner, memberName);
+    if (name == "m_pNormalTitle") return bindCCBMember(m_pNormalTitle, node, owner, memberName);
+    if (name == "m_pHonorTitle") return bindCCBMember(m_pHonorTitle, node, owner, memberName);
+    if (name == "m_pNormalArrowBtn") return bindCCBMember(m_pNormalArrowBtn, node, owner, memberName);
+    if (name == "m_pHonorArrowBtn") return bindCCBMember(m_pHonorArrowBtn, node, owner, memberName);
+    if (name == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, owner, memberName);
+    if (name == "m_pSpritePrompt") return bindCCBMember(m_pSpritePrompt, node, owner, memberName);
+    if (name == "m_pMenu") return bindCCBMember(m_pMenu, node, owner, memberName);
+    if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, memberName);
+    if (name == "m_pLabelRemainTime") return bindCCBMember(m_pLabelRemainTime, node, owner, memberName);
+    return false;
+}
+
+SEL_MenuHandler HappyRotaryTablePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickRankBtn") return menu_selector(HappyRotaryTablePage::onClickRankBtn);
+    if (selector == "onClickShopBtn") return menu_selector(HappyRotaryTablePage::onClickShopBtn);
+    if (selector == "onClickNormalBtn") return menu_selector(HappyRotaryTablePage::onClickNormalBtn);
+    if (selector == "onClickHonorBtn") return menu_selector(HappyRotaryTablePage::onClickHonorBtn);
+    if (selector == "onClickBuyBtn") return menu_selector(HappyRotaryTablePage::onClickBuyBtn);
+    if (selector == "onClickRefreshBtn") return menu_selector(HappyRotaryTablePage::onClickRefreshBtn);
+    if (selector == "onClickRotateBtn") return menu_selector(HappyRotaryTablePage::onClickRotateBtn);
+    if (selector == "onClickRotateBtn1") return menu_selector(HappyRotaryTablePage::onClickRotateBtn1);
+    if (selector == "onClickRotateBtn2") return menu_selector(HappyRotaryTablePage::onClickRotateBtn2);
+    if (selector == "onClickCellBtn") return menu_selector(HappyRotaryTablePage::onClickCellBtn);
+    if (selector == "onClickBackBtn") return menu_selector(HappyRotaryTablePage::onClickBackBtn);
+    if (selector == "onClickHelpBtn") return menu_selector(HappyRotaryTablePage::onClickHelpBtn);
+    return nullptr;
+}
+
+CCLabelTTF* HappyRotaryTablePage::getTicketLabel() const { return m_pLabelLeftTime; }
+
+void HappyRotaryTablePage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kPurchased:
+            LoadingPage::getInstance()->hide();
+            onPurchaseResult(message);
+            refreshTicketCount();
+            break;
+        case kItemUsed:
+        case kItemsChanged:
+            refreshTicketCount();
+            break;
+        case kTableChanged:
+            refreshTable();
+            break;
+        case kTableDrawn:
+            startDraw();
+            m_pLabelHappyMoney->setString(number(int(HappyTableManager::getInstance()->getScore())).c_str());
+            m_pLabelHappyScore->setString(number(int(HappyTableManager::getInstance()->getPoint())).c_str());
+            break;
+        default:
+            break;
+    }
+}
+
+unsigned HappyRotaryTablePage::ticketsNeeded(int tableType, int drawType) {
+    static const unsigned kNormal[] = {1, 10, 50};
+    if (drawType < 1 || drawType > 3) return 0;
+    return kNormal[drawType - 1] * (tableType == kNormalTable ? 1 : 10);
+}
+
+int HappyRotaryTablePage::stepsToLand(int targetIndex) { return kRounds + targetIndex; }
+
+void HappyRotaryTablePage::showTable(int type) {
+    const bool normal = type == kNormalTable;
+    m_pNormalTitle->setVisible(normal);
+    m_pHonorArrowBtn->setVisible(normal);
+    m_pHonorTitle->setVisible(!normal);
+    m_pNormalArrowBtn->setVisible(!normal);
+    const char* frameName = normal ? kNormalBackground : kHonorBackground;
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
+        m_pSpriteBG->setDisplayFrame(frame);
+    m_pLabelDesc->setString(QorvLanguage::getInstance()->getText(normal ? kNormalText : kHonorText).c_str());
+}
+
+void HappyRotaryTablePage::refreshTicketCount() {
+    m_pLabelLeftTime->setString(number(DataManager::getInstance()->getItemCountByInfoId(kTicketItem)).c_str());
+}
+
+void HappyRotaryTablePage::refreshTable() {
+    HappyTableManager* table = HappyTableManager::getInstance();
+    m_pLabelHappyMoney->setString(number(int(table->getScore())).c_str());
+    m_pLabelHappyScore->setString(number(int(table->getPoint())).c_str());
+    for (uint32_t awardId : table->getAwardList(uint32_t(m_tableType))) fillCell(awardId);
+    setActivityCountdownFormat(m_pLabelRemainTime);
+    m_pLabelRemainTime->setCountdown(int(table->getRemainTime()));
+}
+
+void HappyRotaryTablePage::fillCell(unsigned awardId) {
+    HappyTableCfg* row = HappyTableConfig::getInstance()->getHappyTableCfg(awardId);
+    if (!row || row->index < 1 || row->index > kCellCount) return;
+    CCMenuItem* cell = m_pBtns[row->index - 1];
+    CCSprite* icon = childSprite(cell, kIconTag, middleOf(cell));
+    CCSprite* frame = childSprite(icon, kFrameTag, CCPoint());
+    const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(row->quality);
+    if (CCSpriteFrame* found = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
+        frame->setDisplayFrame(found);
+    frame->setPosition(middleOf(frame));
+    m_imageLoader.loadImage(row->icon, icon, false, nullptr, nullptr);
+    cell->setUserData(row);
+    m_itemNames[row->index - 1]->setString(row->name.c_str());
+}
+
+// The first stack of tickets must hold the draw's tickets; otherwise the player may buy some.
+void HappyRotaryTablePage::draw(int drawType) {
+    DataManager::Item tickets = DataManager::getInstance()->findItemByInfoId(kTicketItem);
+    if (!tickets || unsigned(tickets->stack_size) < ticketsNeeded(m_tableType, drawType)) {
+        openTicketShop();
+        return;
+    }
+    LoadingPage::getInstance()->show(15);
+    SenderWrapper::getInstance()->sendDrawTurnTableInfo(uint32_t(m_tableType), uint32_t(drawType), tickets->id);
+}
+
+void HappyRotaryTablePage::openTicketShop() {
+    if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(kTicketItem))
+        BuyItemPage::showWithItem(item, 1, -1);
+}
+
+void HappyRotaryTablePage::startDraw() {
+    DrawTurnTableInfo& draw = HappyTableManager::getInstance()->getDrawInfo();
+    m_currentAward = draw.nextAward();
+    if (!m_currentAward) {
+        showErrorTips(int(draw.getReason()));
+        return;
+    }
+    m_targetIndex = int(m_currentAward->getAwardIndex());
+    setSpinning(true);
+    m_touchLock = true;
+    setTouchPriority(m_pMenu->getTouchPriority());
+}
+
+void HappyRotaryTablePage::setSpinning(bool on) {
+    if (m_spinning == on) return;
+    m_spinning = on;
+    m_lightIndex = 0;
+    m_stepCount = 0;
+    if (!on) {
+        unschedule(schedule_selector(HappyRotaryTablePage::spinTick));
+        return;
+    }
+    schedule(schedule_selector(HappyRotaryTablePage::spinTick), kSpinInterval);
+    moveLightTo(0);
+    m_pSpritePrompt->setVisible(true);
+}
+
+void HappyRotaryTablePage::moveLightTo(int index) {
+    m_pSpriteLight->removeFromParentAndCleanup(false);
+    m_pSpriteLight->setPosition(middleOf(m_pBtns[index]));
+    m_pBtns[index]->addChild(m_pSpriteLight);
+}
+
+void HappyRotaryTablePage::spinTick(float) {
+    if (m_lightIndex == m_targetIndex && m_stepCount >= m_lightIndex + kRounds) {
+        land();
+        return;
+    }
+    m_lightIndex %= kCellCount;
+    moveLightTo(m_lightIndex);
+    ++m_lightIndex;
+    ++m_stepCount;
+}
+
+void HappyRotaryTablePage::land() {
+    showMessageTips(formatTurnTableAward(m_currentAward).c_str());
+    setSpinning(false);
+    m_currentAward = HappyTableManager::getInstance()->getDrawInfo().nextAward();
+    if (!m_currentAward) {
+        finishDraw();
+        return;
+    }
+    runAction(CCSequence::create(CCDelayTime::create(kAwardPause),
+                                 CCCallFunc::create(this, callfunc_selector(HappyRotaryTablePage::spinNext)), nullptr));
+}
+
+void HappyRotaryTablePage::spinNext() {
+    m_targetIndex = int(m_currentAward->getAwardIndex());
+    setSpinning(true);
+}
+
+void HappyRotaryTablePage::finishDraw() {
+    m_pSpritePrompt->setVisible(false);
+    m_touchLock = false;
+    const uint32_t reason = HappyTableManager::getInstance()->getDrawInfo().getReason();
+    if (reason == 0) {
+        showDrawSummary();
+        return;
+    }
+    showErrorTips(int(reason));
+    runAction(CCSequence::create(CCDelayTime::create(kAwardPause),
+                                 CCCallFunc::create(this, callfunc_selector(HappyRotaryTablePage::showDrawSummary)),
+                                 nullptr));
+}
+
+void HappyRotaryTablePage::showDrawSummary() {
+    const std::string text = formatTurnTableAwards(HappyTableManager::getInstance()->getDrawInfo().getAwardList());
+    if (HappyTableDialog* dialog = HappyTableDialog::createWithCCBI(kSummaryLayout)) {
+        dialog->setMessage(text);
+        dialog->show();
+    }
+    setTouchPriority(m_savedTouchPriority);
+}
+
+bool HappyRotaryTablePage::ccTouchBegan(CCTouch*, CCEvent*) { return m_touchLock; }
+
+void HappyRotaryTablePage::ccTouchEnded(CCTouch*, CCEvent*) {
+    m_touchLock = false;
+    stopAllActions();
+    setSpinning(false);
+    finishDraw();
+    m_pSpritePrompt->stopAllActions();
+}
+
+void HappyRotaryTablePage::onPurchaseResult(NotificationMsg* message) {
+    CCInteger* result = dynamic_cast<CCInteger*>(message->first);
+    CCInteger* itemId = dynamic_cast<CCInteger*>(message->second);
+    if (!result || result->getValue() != 0 || !itemId) return;
+    if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(itemId->getValue()))
+        showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kPurchasedText, {item->name.c_str()}).c_str());
+}
+
+void HappyRotaryTablePage::onClickRankBtn(CCObject*) {
+    showMessageTips(QorvLanguage::getInstance()->getText(kRankText).c_str());
+}
+
+void HappyRotaryTablePage::onClickShopBtn(CCObject*) { hub()->postNotification(kOpenScoreShop); }
+
+void HappyRotaryTablePage::onClickNormalBtn(CCObject*) {
+    m_tableType = kNormalTable;
+    showTable(m_tableType);
+    SenderWrapper::getInstance()->sendGetTurnTableInfo(uint32_t(m_tableType));
+}
+
+void HappyRotaryTablePage::onClickHonorBtn(CCObject*) {
+    m_tableType = 2;
+    showTable(m_tableType);
+    SenderWrapper::getInstance()->sendGetTurnTableInfo(uint32_t(m_tableType));
+}
+
+void HappyRotaryTablePage::onClickBuyBtn(CCObject*) { openTicketShop(); }
+
+void HappyRotaryTablePage::onClickRefreshBtn(CCObject*) {
+    LoadingPage::getInstance()->show(15);
+    SenderWrapper::getInstance()->sendRefreshTurnTableInfo(uint32_t(m_tableType));
+}
+
+void HappyRotaryTablePage::onClickRotateBtn(CCObject*) { draw(3); }
+void HappyRotaryTablePage::onClickRotateBtn1(CCObject*) { draw(2); }
+void HappyRotaryTablePage::onClickRotateBtn2(CCObject*) { draw(1); }
+
+void HappyRotaryTablePage::onClickCellBtn(CCObject* sender) {
+    CCNode* cell = dynamic_cast<CCNode*>(sender);
+    HappyTableItemInfoDialog* dialog = HappyTableItemInfoDialog::createWithCCBI(kItemInfoLayout);
+    if (!cell || !dialog) return;
+    dialog->setItem(static_cast<const HappyTableCfg*>(cell->getUserData()));
+    dialog->show();
+}
+
+void HappyRotaryTablePage::onClickBackBtn(CCObject*) { hub()->postNotification(kBackHome); }
+
+void HappyRotaryTablePage::onClickHelpBtn(CCObject*) {
+    if (BeautyRuleDialog* dialog = BeautyRuleDialog::createWithCCBI(kRuleLayout)) dialog->CCDialog::show();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BaseTipDialog.h"
+
+struct HappyTableCfg;
+
+// The award of one rotary-table cell: its name, its icon in the frame of its quality and its
+// description.
+class HappyTableItemInfoDialog : public BaseTipDialog {
+public:
+    // Null when the layout cannot be read or lacks a member.
+    static HappyTableItemInfoDialog* createWithCCBI(const char* ccbi);
+    // Nothing for null: the layout's own texts stay.
+    void setItem(const HappyTableCfg* row);
+
+protected:
+    const char* className() const override { return "HappyTableItemInfoDialog"; }
+
+private:
+    friend class BaseTipDialog;
+    HappyTableItemInfoDialog() = default;
+};

@@ -1,0 +1,283 @@
+// The beauty page reached as a player reaches it: from the home page's beauty entry, against the
+// demo world. The player plays with Lady Rose, levels her up, turns the pages with the arrows,
+// wins Lady Lily's love, opens Lady Jade the other way, reads the rules and the ranking.
+#include <gtest/gtest.h>
+
+#include "BeautyCell.h"
+#include "BeautyDataManager.h"
+#include "BeautyInfoPage.h"
+#include "BeautyPage.h"
+#include "BeautyRankItem.h"
+#include "BeautyRankPage.h"
+#include "BeautyRuleDialog.h"
+#include "BeautyTableView.h"
+#include "ConfirmDialog.h"
+#include "HomePage.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "TipsNum.h"
+#include "UIKit/UIAlertView.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "devserver/World.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+class BeautyPageEndToEndTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+    // The home page of the demo player, at the level given.
+    bool enterHome(uint32_t level) {
+        if (!world.start()) return false;
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(level);
+        if (!driver.start(world.clientOptions(home.file("home")))) return false;
+        SceneManager::getInstance()->relogin(false);
+        if (!testsupport::enterHomePage(driver, world.frameKey())) return false;
+        return driver.stepUntil(
+            [&] {
+                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                    driver.answerAlert(alert->buttonTitles().front());
+                return driver.visibleAlert() == nullptr;
+            },
+            "the start-up notice answered");
+    }
+    template <class Page>
+    Page* mainLayer() {
+        CCScene* scene = driver.runningScene();
+        return scene ? dynamic_cast<Page*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    }
+    // The beauty entry among the home page's big buttons.
+    CCMenuItem* beautyEntry() {
+        HomePage* page = mainLayer<HomePage>();
+        CCNode* menu = page ? page->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag) : nullptr;
+        return menu ? dynamic_cast<CCMenuItem*>(menu->getChildByTag(HomePage::kBloodBattleButtonTag)) : nullptr;
+    }
+    BeautyPage* openBeautyPage() {
+        if (!driver.tap(beautyEntry())) return nullptr;
+        if (!driver.stepUntil([&] { return mainLayer<BeautyPage>() != nullptr; }, "the beauty page")) return nullptr;
+        BeautyPage* page = mainLayer<BeautyPage>();
+        if (!driver.stepUntil([&] { return page->getTableView()->m_uRowCount == 8; }, "the eight beauties"))
+            return nullptr;
+        return page;
+    }
+    BeautyCell* cell(BeautyPage* page, unsigned index) {
+        return dynamic_cast<BeautyCell*>(page->getTableView()->cellAtIndex(index));
+    }
+    // The index-th button of the first menu under the node.
+    static CCMenuItem* buttonUnder(CCNode* node, unsigned index) {
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(node->getChildren(), object) {
+            if (auto* menu = dynamic_cast<CCMenu*>(object))
+                return index < menu->getChildrenCount()
+                           ? dynamic_cast<CCMenuItem*>(menu->getChildren()->objectAtIndex(index))
+                           : nullptr;
+        }
+        return nullptr;
+    }
+    size_t count(uint32_t command) {
+        size_t n = 0;
+        for (const devserver::Frame& frame : world.server().game().received()) n += frame.command == command;
+        return n;
+    }
+    template <class Request>
+    Request last(uint32_t command) {
+        Request request;
+        for (const devserver::Frame& frame : world.server().game().received())
+            if (frame.command == command) request.ParseFromString(frame.body);
+        return request;
+    }
+    bool awaitRequest(uint32_t command, size_t n = 1) {
+        return driver.stepUntil([&] { return count(command) >= n; }, "request " + std::to_string(command));
+    }
+    bool awaitLabel(CCNode* label, const std::string& text) {
+        return driver.stepUntil([&] { return UIDriver::labelText(label) == text; }, "the label \"" + text + "\"");
+    }
+    bool tipShown(const std::string& text) {
+        return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the tip \"" + text + "\"");
+    }
+    // Turns the page with an arrow and waits out the arrows' half-second lock.
+    bool turn(BeautyPage* page, CCMenuItem* arrow, int expected) {
+        return driver.tap(arrow) && driver.stepUntil(
+                                        [&] {
+                                            return page->getCurrentPage() == expected && arrow->isEnabled() &&
+                                                   page->getTableView()->getPage() == expected - 1;
+                                        },
+                                        "page " + std::to_string(expected));
+    }
+    // The confirm dialog's OK button: the leftmost of its buttons.
+    CCMenuItem* confirmButton() {
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(driver.runningScene()->getChildren(), object) {
+            if (auto* dialog = dynamic_cast<ConfirmDialog*>(object)) return leftmostItem(dialog);
+        }
+        return nullptr;
+    }
+    static CCMenuItem* leftmostItem(CCNode* node) {
+        CCMenuItem* found = dynamic_cast<CCMenuItem*>(node);
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(node->getChildren(), object) {
+            CCMenuItem* item = leftmostItem(static_cast<CCNode*>(object));
+            if (item && (!found || item->getPositionX() < found->getPositionX())) found = item;
+        }
+        return found;
+    }
+    std::string badge(TipsNum* tips) { return tips->isVisible() ? UIDriver::labelText(tips->getNumLabel()) : "hidden"; }
+
+    testsupport::DevServerFixture world;
+    TempDirectory home;
+    UIDriver driver;
+};
+
+TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
+    ASSERT_TRUE(enterHome(12)) << driver.lastError();
+    BeautyPage* page = openBeautyPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    EXPECT_EQ("beauty_page", SceneManager::getInstance()->getCurrentSceneName());
+    EXPECT_GE(count(brel::ID_C2S_GetBeautyList), 1u);
+    BeautyInfoPage* info = page->getInfoPage();
+
+    // Lady Rose, level 5 of star 0: 6 flowers to level up, 1 candle to love, 10 plays left. The
+    // list may be rebuilt by a later beauty list, so the cells are looked up at each use.
+    ASSERT_TRUE(cell(page, 0));
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ((std::vector<std::string>{"5", "20", "15", "1.40%"}),
+              (std::vector<std::string>{
+                  UIDriver::labelText(info->getLevelLabel()), UIDriver::labelText(info->getAttackLabel()),
+                  UIDriver::labelText(info->getDefenceLabel()), UIDriver::labelText(info->getBuffValueLabel())}));
+    EXPECT_EQ("20/6", UIDriver::labelText(cell(page, 0)->getFlowerLabel()));
+    EXPECT_EQ("2/1", UIDriver::labelText(cell(page, 0)->getCandleLabel()));
+    EXPECT_EQ("10", badge(cell(page, 0)->getPlaysBadge()));
+    EXPECT_EQ("hidden", badge(cell(page, 0)->getLoveBadge()));
+    EXPECT_FALSE(cell(page, 0)->getLockNode()->isVisible());
+
+    // Playing: the world counts the play, she says a line.
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 0)->getOpenNode(), 0)));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_PlayBeauty)) << driver.lastError();
+    EXPECT_EQ(1u, last<brel::C2S_PlayBeauty>(brel::ID_C2S_PlayBeauty).id());
+    ASSERT_TRUE(driver.stepUntil([&] { return badge(cell(page, 0)->getPlaysBadge()) == "9"; }, "9 plays left"))
+        << badge(cell(page, 0)->getPlaysBadge()) << " plays left, " << BeautyDataManager::getInstance()->getPlayNum()
+        << " made; left " << BeautyCell::playsLeft() << ", beauties "
+        << BeautyDataManager::getInstance()->getBeautyCount() << ", bought "
+        << BeautyDataManager::getInstance()->getNiceNum();
+    EXPECT_TRUE(info->getBubble()->isVisible());
+    EXPECT_FALSE(UIDriver::labelText(info->getChatLabel()).empty());
+
+    // Levelling up spends the first stack of flowers.
+    ASSERT_TRUE(driver.tap(cell(page, 0)->getLevelupButton()));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_LevelupBeauty)) << driver.lastError();
+    const auto levelup = last<brel::C2S_LevelupBeauty>(brel::ID_C2S_LevelupBeauty);
+    EXPECT_EQ((std::vector<uint32_t>{1, 41}), (std::vector<uint32_t>{levelup.id(), levelup.itemid()}));
+    ASSERT_TRUE(awaitLabel(info->getLevelLabel(), "6")) << driver.lastError();
+    EXPECT_TRUE(tipShown("Experience bonus now 1.50%")) << driver.lastError();
+    EXPECT_TRUE(awaitLabel(cell(page, 0)->getFlowerLabel(), "14/7")) << driver.lastError();
+    ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "beauty_page.png"));
+
+    // The left arrow stays on the first page; the right one turns to the locked Lady Iris.
+    ASSERT_TRUE(turn(page, page->getLeftButton(), 1)) << driver.lastError();
+    ASSERT_TRUE(turn(page, page->getRightButton(), 2)) << driver.lastError();
+    ASSERT_TRUE(cell(page, 1));
+    EXPECT_TRUE(cell(page, 1)->getLockNode()->isVisible());
+    EXPECT_EQ("Opens at level 10", UIDriver::labelText(cell(page, 1)->getConditionLabel1()));
+    EXPECT_EQ("Open her at any time", UIDriver::labelText(cell(page, 1)->getConditionLabel2()));
+    EXPECT_EQ("0", UIDriver::labelText(info->getLevelLabel()));
+    EXPECT_EQ("40", UIDriver::labelText(info->getAttackLabel()));
+    EXPECT_FALSE(info->getStarList()->isVisible());
+
+    // Lady Lily is at her top level and not yet loved: the candle wins her a star.
+    ASSERT_TRUE(turn(page, page->getRightButton(), 3)) << driver.lastError();
+    ASSERT_TRUE(cell(page, 2));
+    EXPECT_EQ("1", badge(cell(page, 2)->getLoveBadge()));
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 2)->getOpenNode(), 2)));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_LoveBeauty)) << driver.lastError();
+    const auto love = last<brel::C2S_LoveBeauty>(brel::ID_C2S_LoveBeauty);
+    EXPECT_EQ((std::vector<uint32_t>{2, 42, 0}),
+              (std::vector<uint32_t>{love.id(), love.item_id(), love.extra_item_id()}));
+    EXPECT_TRUE(tipShown("She loves you! Attack 90, defence 65.")) << driver.lastError();
+    EXPECT_EQ("90", UIDriver::labelText(info->getAttackLabel()));
+    EXPECT_TRUE(info->getStarList()->getChildByTag(1)->isVisible());
+    EXPECT_EQ("hidden", badge(cell(page, 2)->getLoveBadge()));
+
+    // Lady Jade's condition is not met: the world refuses, the page offers the other way.
+    ASSERT_TRUE(turn(page, page->getRightButton(), 4)) << driver.lastError();
+    ASSERT_TRUE(cell(page, 3));
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 3)->getLockNode(), 0)));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty)) << driver.lastError();
+    EXPECT_EQ(1u, last<brel::C2S_OpenBeauty>(brel::ID_C2S_OpenBeauty).type());
+    ASSERT_TRUE(tipShown("She is not ready yet. Open her now for 200 gold?")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(confirmButton())) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty, 2)) << driver.lastError();
+    const auto open = last<brel::C2S_OpenBeauty>(brel::ID_C2S_OpenBeauty);
+    EXPECT_EQ((std::vector<uint32_t>{400, 2}), (std::vector<uint32_t>{open.info_id(), open.type()}));
+    ASSERT_TRUE(driver.stepUntil([&] { return cell(page, 3)->getOpenNode()->isVisible(); }, "Lady Jade open"));
+    EXPECT_EQ("1", UIDriver::labelText(info->getLevelLabel()));
+
+    // The rules open over the page and close again; the ranking wants level 30.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pHelpBtn")));
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Beauty rules") != nullptr; }, "the rules"));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Beauty rules") == nullptr; }, "the rules closed"));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pRankBtn")));
+    EXPECT_TRUE(tipShown("30 to open the rankings")) << driver.lastError();
+    EXPECT_EQ(0u, count(brel::ID_C2S_BeautyRankSort));
+
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pBackBtn")));
+    EXPECT_TRUE(driver.stepUntil([&] { return mainLayer<HomePage>() != nullptr; }, "the home page"));
+}
+
+TEST_F(BeautyPageEndToEndTest, FromLevelThirtyTheRankingListsThePlayers) {
+    ASSERT_TRUE(enterHome(30)) << driver.lastError();
+    BeautyPage* page = openBeautyPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pRankBtn")));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_BeautyRankSort)) << driver.lastError();
+    BeautyRankPage* ranking = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            ranking =
+                dynamic_cast<BeautyRankPage*>(driver.findByMember("m_pTableViewExt")
+                                                  ? driver.findByMember("m_pTableViewExt")->getParent()->getParent()
+                                                  : nullptr);
+            return ranking && ranking->getTableView()->m_uRowCount == 5;
+        },
+        "the five ranked players"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(5));
+    auto row = [&](unsigned index) {
+        return dynamic_cast<BeautyRankItem*>(ranking->getTableView()->cellAtIndex(index));
+    };
+    ASSERT_TRUE(row(0) && row(1) && row(3));
+    EXPECT_EQ((std::vector<std::string>{"Guinevere", "14", "8", "60"}),
+              (std::vector<std::string>{
+                  UIDriver::labelText(row(0)->getNameLabel()), UIDriver::labelText(row(0)->getLoveLabel()),
+                  UIDriver::labelText(row(0)->getBeautyNumLabel()), UIDriver::labelText(row(0)->getLevelLabel())}));
+    EXPECT_TRUE(row(0)->getRankSprite()->isVisible());
+    EXPECT_TRUE(row(0)->getBackground()->isVisible());
+    EXPECT_FALSE(row(1)->getBackground()->isVisible());
+    EXPECT_FALSE(row(3)->getRankSprite()->isVisible());
+    EXPECT_TRUE(row(3)->getRankHolder()->isVisible());
+    ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "beauty_rank.png"));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pTableViewExt") == nullptr; }, "closed"));
+}
+
+}  // namespace

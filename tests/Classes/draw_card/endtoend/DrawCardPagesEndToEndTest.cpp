@@ -1,0 +1,174 @@
+// The card-draw pages reached as a player reaches them: from the home page's card-draw button,
+// against the demo world. The list shows the demo offer; its page shows the preview and prices,
+// a single draw shows the won knight in the award scene, and back returns to the list.
+#include <gtest/gtest.h>
+
+#include "ActivityDrawCardListCell.h"
+#include "ActivityDrawCardPage.h"
+#include "ActivityPickCardContent.h"
+#include "DataManager.h"
+#include "DrawCardCfg.h"
+#include "DrawCardInfo.h"
+#include "DrawCardModel.h"
+#include "HomePage.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "UIKit/UIAlertView.h"
+#include "brel.pb.h"
+#include "devserver/World.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+#include "tools/CCRevolvingDoorNode.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+class DrawCardPagesEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        SceneManager::getInstance()->relogin(false);
+        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                    driver.answerAlert(alert->buttonTitles().front());
+                return driver.visibleAlert() == nullptr;
+            },
+            "the start-up notice answered"));
+    }
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+    template <class Page>
+    Page* mainLayer() {
+        CCScene* scene = driver.runningScene();
+        return scene ? dynamic_cast<Page*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    }
+    // The home page's card-draw button: the item at (470, 660) of its buttons' menu.
+    static CCMenuItem* itemAt(CCNode* node, const CCPoint& place) {
+        if (auto* item = dynamic_cast<CCMenuItem*>(node); item && item->getPosition().equals(place)) return item;
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(node->getChildren(), object) {
+            if (CCMenuItem* found = itemAt(static_cast<CCNode*>(object), place)) return found;
+        }
+        return nullptr;
+    }
+    size_t count(uint32_t command) {
+        size_t n = 0;
+        for (const devserver::Frame& frame : world.server().game().received()) n += frame.command == command;
+        return n;
+    }
+    std::string text(CCNode* label) { return UIDriver::labelText(label); }
+
+    testsupport::DevServerFixture world;
+    TempDirectory home;
+    UIDriver driver;
+};
+
+TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWonKnight) {
+    HomePage* homePage = mainLayer<HomePage>();
+    ASSERT_TRUE(homePage);
+    ASSERT_TRUE(driver.tap(itemAt(homePage, CCPoint(470, 660)))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list"));
+    EXPECT_EQ("activity_pick_card_page", SceneManager::getInstance()->getCurrentSceneName());
+    ActivityDrawCardPage* list = mainLayer<ActivityDrawCardPage>();
+    ASSERT_TRUE(driver.stepUntil([&] { return list->getTableView()->cellAtIndex(0) != nullptr; }, "the offer"));
+    ASSERT_TRUE(driver.step(20));
+    auto* row = dynamic_cast<ActivityDrawCardListCell*>(list->getTableView()->cellAtIndex(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ((std::vector<std::string>{"Knight draw", "unlimited", "unlimited", "unlimited", "50"}),
+              (std::vector<std::string>{text(row->getTitle()), text(row->getSingleLeftCount()),
+                                        text(row->getContinuousLeftCount()), text(row->getLeftTimeLabel()),
+                                        text(row->getPriceNode()->getChildByTag(2))}));
+    EXPECT_TRUE(row->getMark()->isVisible());
+    ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "activity_pick_card_page.png"));
+
+    ASSERT_TRUE(driver.tap(row)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"));
+    EXPECT_EQ("activity_pick_card_content", SceneManager::getInstance()->getCurrentSceneName());
+    ActivityPickCardContent* offer = mainLayer<ActivityPickCardContent>();
+    EXPECT_EQ(1, offer->getDrawInfoId());
+    EXPECT_EQ("Knight draw", text(offer->getTitle()));
+    EXPECT_EQ((std::vector<std::string>{"50", "Left: unlimited", "450", "Left: unlimited"}),
+              (std::vector<std::string>{
+                  text(offer->getPriceNode(1)->getChildByTag(2)), text(offer->getPriceNode(1)->getChildByTag(3)),
+                  text(offer->getPriceNode(2)->getChildByTag(2)), text(offer->getPriceNode(2)->getChildByTag(3))}));
+    EXPECT_FALSE(offer->getCardList()->isRolling());  // three cards stand still
+    ASSERT_TRUE(driver.step(5));
+    ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "activity_pick_card_content.png"));
+
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pPickCardBtn1")));
+    ASSERT_TRUE(driver.stepUntil([&] { return count(brel::ID_C2S_DrawCard) == 1; }, "the draw"));
+    // The world takes the price and gives a knight, which goes on to the award scene.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+            return role.purchased_gold + role.presented_gold == 300;
+        },
+        "the price paid"))
+        << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return DataManager::getInstance()->findKnightById(6) != nullptr; }, "the knight"));
+    EXPECT_EQ(0u, offer->getPendingAwardCount());
+}
+
+TEST_F(DrawCardPagesEndToEndTest, LeftCountsReadByTheirLimits) {
+    out_base::DrawCardStatus status = world.world().state<brel::S2C_GetDrawCardStatus>().draw_card_status(0);
+    status.set_limit_type1(6);
+    status.set_limit_value1(5);
+    status.set_limit_type2(3);
+    status.set_limit_value2(20);
+    DrawCardInfo* info = DrawCardInfo::create(DrawCardCfg::create(status));
+    ASSERT_TRUE(info);
+    struct Case {
+        int count;
+        unsigned limitType;
+        bool changes;
+        std::string list;
+        std::string page;
+    };
+    const Case cases[] = {
+        {3, 6, true, "3/5", "Left: 3"},       {1, 3, true, "1/20", "Left: 1"},
+        {4, 9, true, "4", "Left: 4"},         {-1, 6, true, "unlimited", "Left: unlimited"},
+        {-2, 6, true, "not open", "Left: 0"}, {-3, 6, false, "as it was", "Left: -3"},
+    };
+    for (const Case& c : cases) {
+        std::string text = "as it was";
+        EXPECT_EQ(c.changes, ActivityDrawCardListCell::leftCountText(c.count, *info, c.limitType, text)) << c.count;
+        EXPECT_EQ(c.list, text) << c.count;
+        EXPECT_EQ(c.page, ActivityPickCardContent::leftCountText(c.count)) << c.count;
+    }
+}
+
+TEST_F(DrawCardPagesEndToEndTest, BackFromTheOfferReturnsToTheList) {
+    HomePage* homePage = mainLayer<HomePage>();
+    ASSERT_TRUE(homePage);
+    ASSERT_TRUE(driver.tap(itemAt(homePage, CCPoint(470, 660)))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list"));
+    ActivityDrawCardPage* list = mainLayer<ActivityDrawCardPage>();
+    ASSERT_TRUE(driver.stepUntil([&] { return list->getTableView()->cellAtIndex(0) != nullptr; }, "the offer"));
+    ASSERT_TRUE(driver.step(20));
+    ASSERT_TRUE(driver.tap(list->getTableView()->cellAtIndex(0)));
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pBackBtn")));
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list again"));
+    EXPECT_EQ("activity_pick_card_page", SceneManager::getInstance()->getCurrentSceneName());
+}
+
+}  // namespace

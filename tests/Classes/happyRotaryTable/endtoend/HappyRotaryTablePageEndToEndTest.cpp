@@ -1,0 +1,192 @@
+// The rotary table reached as a player reaches it: from the home page's rotary entry, shown while
+// the demo world's window is open. The player reads the cells, switches to the honour table and
+// back, spins ten tickets and watches the light land on each awarded cell, and skips a draw.
+#include <gtest/gtest.h>
+
+#include "HappyRotaryTablePage.h"
+#include "HappyTableDialog.h"
+#include "HappyTableItemInfoDialog.h"
+#include "HomePage.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "UIKit/UIAlertView.h"
+#include "brel.pb.h"
+#include "devserver/World.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+TEST(HappyRotaryTableRulesTest, DrawsTakeTheirTicketsAndSpinsFourRoundsBeforeLanding) {
+    struct Case {
+        int table;
+        int draw;
+        unsigned tickets;
+    };
+    const Case cases[] = {{1, 1, 1}, {1, 2, 10}, {1, 3, 50}, {2, 1, 10}, {2, 2, 100}, {2, 3, 500}};
+    for (const Case& c : cases) EXPECT_EQ(c.tickets, HappyRotaryTablePage::ticketsNeeded(c.table, c.draw));
+    EXPECT_EQ(40, HappyRotaryTablePage::stepsToLand(8));
+    EXPECT_EQ(33, HappyRotaryTablePage::stepsToLand(1));
+}
+
+class HappyRotaryTablePageEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.start()) << world.error();
+        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        SceneManager::getInstance()->relogin(false);
+        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                    driver.answerAlert(alert->buttonTitles().front());
+                return driver.visibleAlert() == nullptr;
+            },
+            "the start-up notice answered"));
+    }
+    void TearDown() override {
+        driver.stop();
+        world.stop();
+        audio::SimpleAudioEngine::end();
+    }
+    template <class Page>
+    Page* mainLayer() {
+        CCScene* scene = driver.runningScene();
+        return scene ? dynamic_cast<Page*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    }
+    template <class Dialog>
+    Dialog* dialog() {
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(driver.runningScene()->getChildren(), object) {
+            if (auto* found = dynamic_cast<Dialog*>(object)) return found;
+        }
+        return nullptr;
+    }
+    size_t count(uint32_t command) {
+        size_t n = 0;
+        for (const devserver::Frame& frame : world.server().game().received()) n += frame.command == command;
+        return n;
+    }
+    template <class Request>
+    Request last(uint32_t command) {
+        Request request;
+        for (const devserver::Frame& frame : world.server().game().received())
+            if (frame.command == command) request.ParseFromString(frame.body);
+        return request;
+    }
+    bool awaitRequest(uint32_t command, size_t n = 1) {
+        return driver.stepUntil([&] { return count(command) >= n; }, "request " + std::to_string(command));
+    }
+    HappyRotaryTablePage* openPage() {
+        CCNode* entry = driver.findByMember("m_pHappyTableNode");
+        if (!entry || !driver.stepUntil([&] { return entry->isVisible(); }, "the rotary entry")) return nullptr;
+        // The entry's button is the only menu item of the group.
+        CCNode* button = nullptr;
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(entry->getChildren(), object) {
+            CCNode* child = static_cast<CCNode*>(object);
+            if (child->getChildrenCount() > 0 && dynamic_cast<CCMenuItem*>(child->getChildren()->objectAtIndex(0)))
+                button = static_cast<CCNode*>(child->getChildren()->objectAtIndex(0));
+        }
+        if (!driver.tap(button)) return nullptr;
+        if (!driver.stepUntil([&] { return mainLayer<HappyRotaryTablePage>() != nullptr; }, "the rotary page"))
+            return nullptr;
+        return mainLayer<HappyRotaryTablePage>();
+    }
+    std::string text(CCNode* label) { return UIDriver::labelText(label); }
+
+    testsupport::DevServerFixture world;
+    TempDirectory home;
+    UIDriver driver;
+};
+
+TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDrawLandsOnEachCell) {
+    HappyRotaryTablePage* page = openPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    EXPECT_EQ("happy_rotate_page", SceneManager::getInstance()->getCurrentSceneName());
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetTurnTableInfo)) << driver.lastError();
+    EXPECT_EQ(1u, last<brel::C2S_GetTurnTableInfo>(brel::ID_C2S_GetTurnTableInfo).type());
+    ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x500"; }, "the normal cells"));
+    EXPECT_EQ("Candle", text(page->getCellName(7)));
+    EXPECT_EQ((std::vector<std::string>{"15", "120", "30"}),
+              (std::vector<std::string>{text(page->getTicketLabel()), text(page->getScoreLabel()),
+                                        text(page->getPointLabel())}));
+    EXPECT_EQ("The normal table: one ticket a spin.", text(page->getDescLabel()));
+    EXPECT_GT(page->getRemainTimeLabel()->getRemaining(), 0);
+
+    // A cell tells its award.
+    ASSERT_TRUE(driver.tap(page->getCell(2)));
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog<HappyTableItemInfoDialog>() != nullptr; }, "the award's tip"));
+    EXPECT_EQ("Healing Potion", text(dialog<HappyTableItemInfoDialog>()->getNameLabel()));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog<HappyTableItemInfoDialog>() == nullptr; }, "the tip closed"));
+
+    // The honour table and back.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pHonorArrowBtn")));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetTurnTableInfo, 2)) << driver.lastError();
+    EXPECT_EQ(2u, last<brel::C2S_GetTurnTableInfo>(brel::ID_C2S_GetTurnTableInfo).type());
+    ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Honour Gold x500"; }, "the honour cells"));
+    EXPECT_EQ("The honour table: ten tickets a spin, richer awards.", text(page->getDescLabel()));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pNormalArrowBtn")));
+    ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x500"; }, "the normal cells again"));
+
+    // Ten tickets: three awards, the light landing on cells 4, 1 and 6 in turn, then the summary.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pRotateBtn1")));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_DrawTurnTableInfo)) << driver.lastError();
+    const auto drawn = last<brel::C2S_DrawTurnTableInfo>(brel::ID_C2S_DrawTurnTableInfo);
+    EXPECT_EQ((std::vector<uint32_t>{1, 2, 43}),
+              (std::vector<uint32_t>{drawn.type(), drawn.draw_type(), drawn.item_id()}));
+    ASSERT_TRUE(driver.stepUntil([&] { return page->isSpinning(); }, "the light running"));
+    EXPECT_TRUE(page->getPrompt()->isVisible());
+    std::vector<int> landings;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (page->isSpinning()) return false;
+            CCNode* cell = page->getLight()->getParent();
+            for (int i = 0; i < HappyRotaryTablePage::kCellCount; ++i)
+                if (cell == page->getCell(i) && (landings.empty() || landings.back() != i + 1))
+                    landings.push_back(i + 1);
+            return dialog<HappyTableDialog>() != nullptr;
+        },
+        "the summary", 3000))
+        << driver.lastError();
+    EXPECT_EQ((std::vector<int>{4, 1, 6}), landings);
+    EXPECT_EQ("Gold150  ", text(dialog<HappyTableDialog>()->getMessageLabel()));
+    EXPECT_FALSE(page->getPrompt()->isVisible());
+    ASSERT_TRUE(driver.stepUntil([&] { return text(page->getTicketLabel()) == "5"; }, "5 tickets left"));
+    EXPECT_EQ("220", text(page->getScoreLabel()));
+    ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "happy_rotate_page.png"));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog<HappyTableDialog>() == nullptr; }, "the summary closed"));
+
+    // A single spin, skipped with a tap: the summary at once.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pRotateBtn2")));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_DrawTurnTableInfo, 2)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->isSpinning(); }, "the light running again"));
+    driver.tapAt(CCPoint(320, 520));
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog<HappyTableDialog>() != nullptr; }, "the summary at once"));
+    EXPECT_FALSE(page->isSpinning());
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
+
+    // Fifty tickets are more than the four held: the buy dialog, no request.
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog<HappyTableDialog>() == nullptr; }, "closed"));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pRotateBtn")));
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(2u, count(brel::ID_C2S_DrawTurnTableInfo));
+    EXPECT_TRUE(driver.findByText("Wheel Ticket") != nullptr);
+}
+
+}  // namespace

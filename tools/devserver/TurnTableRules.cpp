@@ -1,0 +1,104 @@
+// The rotary table: its two award lists by table type, their refresh, and the draws, which take
+// the tickets from the stack the client names and land on the cells in turn, gold on each.
+#include "devserver/World.h"
+#include "devserver/WorldRules.h"
+
+#include "brel.pb.h"
+
+namespace devserver {
+
+namespace {
+
+using Message = World::Message;
+using Replies = World::Replies;
+
+const uint32_t kTicketItem = 3011;
+const uint32_t kNormalTable = 1;
+const uint32_t kCellCount = 8;
+const uint32_t kGoldPerAward = 50;
+const uint32_t kScorePerTicket = 10;
+
+// The awards of the second table are the first's ids plus 10.
+brel::S2C_GetTurnTableInfo tableOf(World& world, uint32_t type) {
+    brel::S2C_GetTurnTableInfo table = world.state<brel::S2C_GetTurnTableInfo>();
+    table.set_type(type);
+    if (type == kNormalTable) return table;
+    for (int i = 0; i < table.award_list_size(); ++i) table.set_award_list(i, table.award_list(i) + 10);
+    return table;
+}
+
+uint32_t ticketsOf(uint32_t type, uint32_t drawType) {
+    static const uint32_t kTickets[] = {1, 10, 50};
+    if (drawType < 1 || drawType > 3) return 0;
+    return kTickets[drawType - 1] * (type == kNormalTable ? 1 : 10);
+}
+
+uint32_t awardsOf(uint32_t drawType) { return drawType == 1 ? 1 : drawType == 2 ? 3 : 5; }
+
+void getTable(World& world, const Message& message, Replies& replies) {
+    world.reply(tableOf(world, static_cast<const brel::C2S_GetTurnTableInfo&>(message).type()), replies);
+}
+
+void refreshTable(World& world, const Message& message, Replies& replies) {
+    const brel::S2C_GetTurnTableInfo table =
+        tableOf(world, static_cast<const brel::C2S_RefreshTurnTableInfo&>(message).type());
+    brel::S2C_RefreshTurnTableInfo answer;
+    answer.set_ret(brel::RET_OK);
+    answer.set_type(table.type());
+    for (uint32_t id : table.award_list()) answer.add_award_list(id);
+    answer.set_refresh_times(table.refresh_times());
+    world.reply(answer, replies);
+}
+
+// Takes the tickets from the named stack; false when it holds too few.
+bool takeTickets(World& world, uint32_t itemId, uint32_t count, Replies& replies) {
+    for (out_base::Item& item : *world.state<brel::S2C_GetItem>().mutable_item()) {
+        if (item.id() != itemId || item.item_info_id() != kTicketItem || item.stack_size() < count) continue;
+        item.set_stack_size(item.stack_size() - count);
+        brel::S2C_SetItem changed;
+        *changed.mutable_item() = item;
+        world.reply(changed, replies);
+        return true;
+    }
+    return false;
+}
+
+void drawTable(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_DrawTurnTableInfo&>(message);
+    brel::S2C_DrawTurnTableInfo answer;
+    answer.set_type(request.type());
+    answer.set_draw_type(request.draw_type());
+    answer.set_item_id(request.item_id());
+    const uint32_t tickets = ticketsOf(request.type(), request.draw_type());
+    if (tickets == 0 || !takeTickets(world, request.item_id(), tickets, replies)) {
+        answer.set_ret(brel::RET_ERROR);
+        world.reply(answer, replies);
+        return;
+    }
+    brel::S2C_GetTurnTableInfo& table = world.state<brel::S2C_GetTurnTableInfo>();
+    table.set_score(table.score() + tickets * kScorePerTicket);
+    table.set_point(table.point() + tickets);
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const uint32_t count = awardsOf(request.draw_type());
+    for (uint32_t i = 0; i < count; ++i) {
+        out_base::TurnTableAward* award = answer.add_award_list();
+        award->set_award_index((3 + 5 * i) % kCellCount + 1);
+        award->set_gold(kGoldPerAward);
+    }
+    role.set_presented_gold(role.presented_gold() + count * kGoldPerAward);
+    world.reply("S2C_GetRole", replies);
+    answer.set_ret(brel::RET_OK);
+    answer.set_score(table.score());
+    answer.set_point(table.point());
+    world.reply(answer, replies);
+}
+
+}  // namespace
+
+void addTurnTableRules(World& world) {
+    world.addRule("C2S_GetTurnTableInfo", getTable);
+    world.addRule("C2S_RefreshTurnTableInfo", refreshTable);
+    world.addRule("C2S_DrawTurnTableInfo", drawTable);
+}
+
+}  // namespace devserver
