@@ -144,9 +144,12 @@ TEST_F(DrawCardPagesEndToEndTest, LeftCountsReadByTheirLimits) {
         std::string page;
     };
     const Case cases[] = {
-        {3, 6, true, "3/5", "Left: 3"},       {1, 3, true, "1/20", "Left: 1"},
-        {4, 9, true, "4", "Left: 4"},         {-1, 6, true, "unlimited", "Left: unlimited"},
-        {-2, 6, true, "not open", "Left: 0"}, {-3, 6, false, "as it was", "Left: -3"},
+        {3, 6, true, "3/5", "Left: 3"},
+        {1, 3, true, "1/20", "Left: 1"},
+        {4, 9, true, "4", "Left: 4"},
+        {-1, 6, true, "unlimited", "Left: unlimited"},
+        {-2, 6, true, "Not open yet", "Left: 0"},
+        {-3, 6, false, "as it was", "Left: -3"},
     };
     for (const Case& c : cases) {
         std::string text = "as it was";

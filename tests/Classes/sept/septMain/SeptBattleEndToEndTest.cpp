@@ -157,7 +157,7 @@ TEST_F(SeptBattleEndToEndTest, BeforeTheBattleTheMasterSummonsTheBossSignsUpAndC
     setBattle(false);
     ASSERT_TRUE(enterBattleHall()) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelTimeTitle") == "Opens in"; }, "the opening"));
-    EXPECT_EQ(label("m_pLabelState1"), "Waiting for the opening");
+    EXPECT_EQ(label("m_pLabelState1"), "Not open yet");
 
     // Summoning the sleeping boss: it wakes, and the hall shows it up.
     EXPECT_EQ(label("m_pLabelBossState"), "The clan boss sleeps");
