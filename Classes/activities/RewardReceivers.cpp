@@ -1,5 +1,6 @@
 #include "RewardReceivers.h"
 
+#include "AwardModel.h"
 #include "FreePickCardModel.h"
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
@@ -18,6 +19,7 @@ const int kAchievementAwardShown = 1163;
 const int kAchievementAwardReceived = 1164;
 const int kLoginRewarded = 1278;
 const int kLoginDrawn = 1279;
+const int kAwardModuleListed = 1280;
 const int kAwardModuleAwardReceived = 1281;
 const int kSevenGiftsListed = 1357;
 const int kSevenGiftReceived = 1358;
@@ -112,6 +114,13 @@ void recvLoginRewardBranch(const char* body, int length) {
     Payloads::post(kLoginDrawn, engine::CCInteger::create(int(message.ret())), draw);
 }
 
+void recvGetAwardModuleList(const char* body, int length) {
+    brel::S2C_GetAwardModuleList message;
+    if (!parse(body, length, message)) return;
+    AwardModel::getInstance()->initWithMessage(message);
+    Payloads::post(kAwardModuleListed, engine::CCInteger::create(int(message.ret())));
+}
+
 void recvReceiveAwardModuleAward(const char* body, int length) {
     brel::S2C_ReceiveAwardModuleAward message;
     if (!parse(body, length, message)) return;
@@ -145,6 +154,7 @@ void registerRewardReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_ReceiveAchievementAward, &GameHandler::recvReceiveAchievementAward},
         {brel::ID_S2C_LoginReward, &GameHandler::recvLoginReward},
         {brel::ID_S2C_LoginRewardBranch, &GameHandler::recvLoginRewardBranch},
+        {brel::ID_S2C_GetAwardModuleList, &GameHandler::recvGetAwardModuleList},
         {brel::ID_S2C_ReceiveAwardModuleAward, &GameHandler::recvReceiveAwardModuleAward},
         {brel::ID_S2C_GetSevendayGiftList, &GameHandler::recvGetSevendayGiftList},
         {brel::ID_S2C_ReceiveSevendayGift, &GameHandler::recvReceiveSevendayGift},

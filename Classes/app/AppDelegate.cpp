@@ -1,6 +1,10 @@
 #include "AppDelegate.h"
 
 #include "ArenaScenes.h"
+#include "ActivityContentRegistry.h"
+#include "ActivityScenes.h"
+#include "AwardModulePage.h"
+#include "SevenDayAwardDialog.h"
 #include "AudioManager.h"
 #include "BattleScenes.h"
 #include "BloodBattleScenes.h"
@@ -101,6 +105,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);
     scenes->registerScene("leveluppage", LevelUp::scene);
+    // Activities: the hub and the pages it shows.
+    registerActivityScenes(*scenes);
+    registerActivityPages(*ActivityContentRegistry::getInstance());
+    ActivityContentRegistry::getInstance()->registerDialog(6, [] { SevenDayAwardDialog::open(); });
+    scenes->registerScene("achievementpage", AwardModulePage::scene);
     // Shop, VIP and recharge.
     RechargeDialog::setPlatform(RechargePlatform::getInstance());
     scenes->registerScene("salespage", ShopPage::scene);

@@ -62,6 +62,7 @@ public:
     MapCfg* getMapCfg(unsigned id) const { return maps_.find(id); }
     ChapterCfg* getChapterCfg(unsigned id) const { return chapters_.find(id); }
     AwardCfg* getAwardCfg(unsigned id) const { return awards_.find(id); }
+    const RowMap<unsigned, AwardCfg>::Index& getAwardCfgs() const { return awards_.rows(); }
     CardGroupCfg* getCardGroupCfg(unsigned id) const { return cardGroups_.find(id); }
     TreasureBoxCfg* getTreasureBoxCfg(unsigned id) const { return treasureBoxes_.find(id); }
 

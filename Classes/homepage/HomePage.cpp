@@ -6,6 +6,7 @@
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "DoubleExpRuleDialog.h"
 #include "GuardGodnessDataManager.h"
 #include "GuideManager.h"
 #include "HappyTableManager.h"
@@ -77,6 +78,7 @@ const char kTipsLayout[] = "ui_ccb/tipsnum.ccbi";
 const char kBackground[] = "homepage_bg2.png.mine";
 const char kHeadFrame[] = "home_head_cell.png";
 const char kFunctionCellFrame[] = "homepage_icon_btn_strengthen.png";
+const int kDialogZOrder = 100;
 
 // Navigation notifications.
 enum Navigation {
@@ -496,6 +498,7 @@ SEL_MenuHandler HomePage::onResolveCCBCCMenuItemSelector(CCObject* target, const
         {"onClickPickCardBtn", menu_selector(HomePage::onClickPickCardBtn)},
         {"onClickVIPBtn", menu_selector(HomePage::onClickVIPBtn)},
         {"onClickHappyTableBtn", menu_selector(HomePage::onClickHappyTableBtn)},
+        {"onClickDoubleExpBtn", menu_selector(HomePage::onClickDoubleExpBtn)},
         {"onClickLeftArrowBtn", menu_selector(HomePage::onClickLeftArrowBtn)},
         {"onClickRightArrowBtn", menu_selector(HomePage::onClickRightArrowBtn)},
         {"onClickMenuLeftArrowBtn", menu_selector(HomePage::onClickMenuLeftArrowBtn)},
@@ -583,6 +586,11 @@ void HomePage::onClickFamousGeneralBtn(CCObject*) {
 void HomePage::onClickPickCardBtn(CCObject*) { post(kOpenCardDrawPage); }
 void HomePage::onClickVIPBtn(CCObject*) { post(kOpenVipPage); }
 void HomePage::onClickHappyTableBtn(CCObject*) { post(kOpenHappyTablePage); }
+
+void HomePage::onClickDoubleExpBtn(CCObject*) {
+    if (DoubleExpRuleDialog* rules = DoubleExpRuleDialog::createWithCCBI(DoubleExpRuleDialog::layoutFile()))
+        SceneManager::getInstance()->addChild(rules, kDialogZOrder, -1);
+}
 void HomePage::onClickLeftArrowBtn(CCObject* sender) { scrollHeads(sender, -1); }
 void HomePage::onClickRightArrowBtn(CCObject* sender) { scrollHeads(sender, 1); }
 void HomePage::onClickMenuLeftArrowBtn(CCObject* sender) { scrollFunctionStrip(sender, -1); }

@@ -137,6 +137,7 @@ private:
     void onClickPickCardBtn(engine::CCObject* sender);
     void onClickVIPBtn(engine::CCObject* sender);
     void onClickHappyTableBtn(engine::CCObject* sender);
+    void onClickDoubleExpBtn(engine::CCObject* sender);
     void onClickLeftArrowBtn(engine::CCObject* sender);
     void onClickRightArrowBtn(engine::CCObject* sender);
     void onClickMenuLeftArrowBtn(engine::CCObject* sender);

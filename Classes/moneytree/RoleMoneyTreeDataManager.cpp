@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "BuddyDataManager.h"
+#include "BuddyInfo.h"
 #include "DataManager.h"
+#include "SenderWrapper.h"
 #include "WateringClock.h"
 #include "out_base.pb.h"
 
@@ -53,4 +56,11 @@ int RoleMoneyTreeDataManager::getRemainWaterTimes() const {
         if (own && spentToday(WateringClock::of(own->getWateringTime()), now)) ++spent;
     }
     return std::max(0, kWatersPerDay - spent);
+}
+
+int RoleMoneyTreeDataManager::requestMoneyTreeInfo() const {
+    std::vector<uint32_t> roles = {uint32_t(DataManager::getInstance()->getRoleInfo().id)};
+    for (const BuddyDataManager::Entry& buddy : BuddyDataManager::getInstance()->getFriendList())
+        roles.push_back(uint32_t(buddy->getId()));
+    return SenderWrapper::getInstance()->sendGetMoneyTreeInfo(roles);
 }

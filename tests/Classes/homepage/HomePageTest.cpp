@@ -436,7 +436,8 @@ TEST_F(HomePageTest, ActivityTipsOfTheTabs) {
         int level;
         int rechargeCount;
         int welfare, recharge, newZone;
-    } cases[] = {{14, 1, 0, 0, 0}, {15, 1, 1, 0, 0}, {35, 1, 2, 0, 0}, {2, 0, 0, 1, 0}};
+    } cases[] = {{14, 1, 2, 0, 0}, {15, 1, 3, 0, 0}, {35, 1, 4, 0, 0}, {2, 0, 1, 1, 0}};
+    // Tab 4 also lists the demo table's treasure boxes (from level 1) and money tree (from level 7).
     for (const auto& c : cases) {
         setRole(c.level, c.rechargeCount);
         EXPECT_EQ(HomePage::countActivityTips(4), c.welfare) << c.level;

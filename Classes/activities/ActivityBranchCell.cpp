@@ -1,0 +1,154 @@
+#include "ActivityBranchCell.h"
+
+#include "ConfigDataManager.h"
+#include "ExtendTipsDialog.h"
+#include "ItemTipDialog.h"
+#include "TipsConfigTable.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCDraggableSprite.h"
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+const int kItemAward = 5;
+
+std::string memberName(const char* prefix, int index) { return prefix + std::to_string(index); }
+
+int integerOf(CCDictionary* record, const char* key) {
+    CCInteger* value = dynamic_cast<CCInteger*>(record->objectForKey(key));
+    return value ? value->getValue() : -1;
+}
+
+CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
+    CCSprite* sprite = dynamic_cast<CCSprite*>(parent->getChildByTag(tag));
+    if (sprite) return sprite;
+    sprite = CCSprite::create();
+    sprite->setPosition(at);
+    parent->addChild(sprite, -1, tag);
+    return sprite;
+}
+
+CCPoint centreOf(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return CCPoint(size.width * 0.5f, size.height * 0.5f);
+}
+
+}  // namespace
+
+ActivityBranchCell::~ActivityBranchCell() {
+    CC_SAFE_RELEASE(m_pDesc);
+    CC_SAFE_RELEASE(m_pCellsNode);
+    for (CCNode*& slot : m_pCells) CC_SAFE_RELEASE(slot);
+    for (CCSprite*& sign : m_pOperators) CC_SAFE_RELEASE(sign);
+    CC_SAFE_RELEASE(m_pMenu);
+    CC_SAFE_RELEASE(m_pBtn);
+}
+
+bool ActivityBranchCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = ownerName();
+    if (member == "m_pDesc") return bindCCBMember(m_pDesc, node, owner, name);
+    if (member == "m_pCellsNode") return bindCCBMember(m_pCellsNode, node, owner, name);
+    if (member == "m_pMenu") return bindCCBMember(m_pMenu, node, owner, name);
+    if (member == "m_pBtn") return bindCCBMember(m_pBtn, node, owner, name);
+    for (int i = 0; i < kSlotCount; ++i)
+        if (member == memberName("m_pCells", i)) return bindCCBMember(m_pCells[i], node, owner, name);
+    for (int i = 0; i < kSlotCount - 1; ++i)
+        if (member == memberName("m_pOperator", i)) return bindCCBMember(m_pOperators[i], node, owner, name);
+    return false;
+}
+
+bool ActivityBranchCell::hasMembers() const {
+    return m_pDesc && m_pMenu && m_pBtn && m_pCellsNode && m_pCells[0] && m_pCells[1];
+}
+
+void ActivityBranchCell::setUpRow(int branchIndex, const std::string& caption) {
+    m_pMenu->setTouchPriority(0);
+    m_pBtn->setTag(branchIndex);
+    m_pDesc->setString(caption.c_str());
+}
+
+bool ActivityBranchCell::setRewardSlot(CCNode* slot, const ActivityAwardInfo& record, const AwardIconInfo& display,
+                                       const std::string& countText) {
+    if (!slot || !m_pImageLoader) return true;
+    slot->setVisible(true);
+    if (!display.valid) return false;
+    if (CCDraggableSprite* icon = dynamic_cast<CCDraggableSprite*>(slot)) {
+        icon->setActionDelegate(this);
+        CCDictionary* data = CCDictionary::create();
+        data->setObject(CCInteger::create(int(record.type)), "type");
+        data->setObject(CCInteger::create(int(record.value)), "value");
+        data->setObject(CCInteger::create(int(record.size)), "size");
+        icon->setUserObject(data);
+    }
+    CCSprite* icon = childSprite(slot, kIconTag, centreOf(slot));
+    if (!display.icon.empty()) m_pImageLoader->loadImage(display.icon, icon, true, nullptr, nullptr);
+    if (!display.frame.empty()) {
+        CCSprite* frame = childSprite(icon, kIconTag, CCPoint());
+        if (frame->initWithSpriteFrameName(display.frame.c_str())) frame->setPosition(centreOf(frame));
+    }
+    if (CCLabelTTF* text = dynamic_cast<CCLabelTTF*>(slot->getChildByTag(kTextTag)))
+        text->setString(display.text.c_str());
+    if (CCNode* count = slot->getChildByTag(kCountTag)) {
+        count->setVisible(!countText.empty());
+        if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(count->getChildByTag(1))) label->setString(countText.c_str());
+    }
+    return true;
+}
+
+void ActivityBranchCell::showOperator(int index, const char* frame) {
+    CCSprite* sign = getOperator(index);
+    if (!sign) return;
+    sign->initWithSpriteFrameName(frame);
+    sign->setVisible(true);
+}
+
+void ActivityBranchCell::finishSlots(int used) {
+    for (int s = used; s < kSlotCount; ++s) {
+        if (m_pCells[s]) m_pCells[s]->setVisible(false);
+        if (CCSprite* before = getOperator(s - 1)) before->setVisible(false);
+    }
+    const float spacing = m_pCells[1]->getPositionX() - m_pCells[0]->getPositionX();
+    const float middle = m_pCellsNode->getContentSize().width * 0.5f;
+    for (int k = 0; k < used; ++k) {
+        if (!m_pCells[k]) continue;
+        const float x = middle + spacing * (float(k) - float(used - 1) * 0.5f);
+        m_pCells[k]->setPositionX(x);
+        CCSprite* after = getOperator(k);
+        if (after && after->isVisible()) after->setPositionX(x + spacing * 0.5f);
+    }
+}
+
+void ActivityBranchCell::draggableSpriteClicked(CCDraggableSprite* sprite) { onRewardTouched(sprite); }
+
+void ActivityBranchCell::onRewardTouched(CCObject* sender) {
+    CCNode* node = dynamic_cast<CCNode*>(sender);
+    CCDictionary* record = node ? dynamic_cast<CCDictionary*>(node->getUserObject()) : nullptr;
+    if (!record) return;
+    ActivityAwardInfo award;
+    const int type = integerOf(record, "type"), value = integerOf(record, "value"), size = integerOf(record, "size");
+    if (type < 0 || value < 0 || size < 0) return;
+    award.type = uint32_t(type);
+    award.value = uint32_t(value);
+    award.size = uint32_t(size);
+    if (type == kItemAward) {
+        if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(value))
+            ItemTipDialog::show(item);
+        return;
+    }
+    const std::string tips = TipsConfigTable::getInstance()->getTips(type, value);
+    const AwardIconInfo display = AwardIconInfo::of(&award);
+    if (!tips.empty() && display.valid)
+        ExtendTipsDialog::show(display.icon.c_str(), display.text.c_str(), tips.c_str());
+}

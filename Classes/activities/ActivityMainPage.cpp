@@ -1,0 +1,339 @@
+#include "ActivityMainPage.h"
+
+#include "ActivityConfigTable.h"
+#include "ActivityContentRegistry.h"
+#include "ActivityDataManager.h"
+#include "ActivityMenuEntries.h"
+#include "BaseActivityPage.h"
+#include "GuardGodnessDataManager.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "RoleMoneyTreeDataManager.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "SevenGiftDataManager.h"
+#include "TipsNum.h"
+#include "TipsNumLoader.h"
+#include "WorldBossBattleInfo.h"
+#include "WorldBossManager.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCInteger.h"
+#include "com/ZintMenu.h"
+#include "com/ZintTableView.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCLabelTTFLoaderExt.h"
+#include "tools/CCSceneBase.h"
+
+#include <cstdint>
+
+using namespace engine;
+using namespace engine::extension;
+using namespace ActivityMenuEntries;
+
+namespace {
+
+const char kSceneName[] = "ActivityMainPage";
+const char kOwner[] = "ActivityMainPage";
+const char kLayout[] = "ui_ccb/activity.ccbi";
+const char kTipsLayout[] = "ui_ccb/tipsnum.ccbi";
+const char kSheet[] = "ui_activity.plist";
+const char kSelectedFrame[] = "activity_selected_icon.png";
+const char kNamePlateFrame[] = "activity_friend_name_bg.png";
+const CCSize kCellSize(117, 115);
+const int kRootZOrder = 10;
+const int kDialogZOrder = 100;
+const int kLoadingSeconds = 15;
+const float kNameFontSize = 20;
+
+enum Observed {
+    kActivityStatesCounted = 1215,
+    kActivityStatesChanged = 1349,
+    kMoneyTreeWatered = 1353,
+    kSevenGiftsListed = 1357,
+    kActivitiesListed = 1368,
+    kGuardGoddessInfo = 1388,
+    kWorldBossInfo = 1440,
+};
+
+int intPayload(CCObject* payload, int fallback) {
+    CCInteger* value = dynamic_cast<CCInteger*>(payload);
+    return value ? value->getValue() : fallback;
+}
+
+LoadingPage* loading() { return LoadingPage::getInstance(); }
+
+}  // namespace
+
+ActivityMainPage* ActivityMainPage::create() {
+    ActivityMainPage* page = new ActivityMainPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* ActivityMainPage::scene() {
+    ActivityMainPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+ActivityMainPage::~ActivityMainPage() {
+    CC_SAFE_RELEASE(m_pMenuArray);
+    CC_SAFE_RELEASE(m_pTableMenuNode);
+    CC_SAFE_RELEASE(m_pContainer);
+    CC_SAFE_RELEASE(m_pSelectedSprite);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool ActivityMainPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pTableMenuNode") return bindCCBMember(m_pTableMenuNode, node, kOwner, name);
+    if (member == "m_pContainer") return bindCCBMember(m_pContainer, node, kOwner, name);
+    return false;
+}
+
+bool ActivityMainPage::init() {
+    if (!CCLayer::init()) return false;
+    m_pRootNode = createNodeFromCCBI(kLayout, this);
+    if (!m_pRootNode || !m_pTableMenuNode || !m_pContainer) {
+        CCLog("ActivityMainPage: %s cannot be read or lacks m_pTableMenuNode or m_pContainer", kLayout);
+        return false;
+    }
+    addChild(m_pRootNode, kRootZOrder);
+    SceneManager* scenes = SceneManager::getInstance();
+    m_nTab = intPayload(scenes->getSceneParam2(), m_nTab);
+    buildActivityMenus();
+    reloadMenuTable();
+    updateActivityBadges();
+    if (CCInteger* preselected = dynamic_cast<CCInteger*>(scenes->getSceneParam1()))
+        m_nSelectedTag = m_nSelectedType = preselected->getValue();
+    if (LoadingPage* page = loading()) page->show(kLoadingSeconds);
+    return true;
+}
+
+void ActivityMainPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    updateGuardGodnessBadge();
+    updateSevenDayBadge();
+    updateWorldBossBadge();
+    if (m_bRequested) {
+        if (LoadingPage* page = loading()) page->hide();
+        return;
+    }
+    SenderWrapper* sender = SenderWrapper::getInstance();
+    sender->sendGetWorldBossBattleInfo();
+    sender->sendEnterGGBattleUI();
+    requestServerActivities();
+    m_bRequested = true;
+}
+
+void ActivityMainPage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void ActivityMainPage::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    switch (message->id) {
+        case kActivityStatesCounted:
+        case kActivityStatesChanged:
+        case kMoneyTreeWatered:
+            updateActivityBadges();
+            break;
+        case kActivitiesListed:
+            if (LoadingPage* page = loading()) page->hide();
+            buildActivityMenus();
+            if (m_nSelectedTag <= 0) selectFirstActivity();
+            reloadMenuTable();
+            updateActivityBadges();
+            showActivity(m_nSelectedType, false);
+            updateGuardGodnessBadge();
+            updateWorldBossBadge();
+            updateSevenDayBadge();
+            break;
+        case kSevenGiftsListed:
+            updateSevenDayBadge();
+            break;
+        case kGuardGoddessInfo:
+            updateGuardGodnessBadge();
+            break;
+        case kWorldBossInfo:
+            updateWorldBossBadge();
+            break;
+        default:
+            break;
+    }
+}
+
+void ActivityMainPage::buildActivityMenus() {
+    CC_SAFE_RELEASE(m_pMenuArray);
+    m_pMenuArray = CCArray::create();
+    m_pMenuArray->retain();
+    for (const ActivityMenuEntry& entry : ActivityMenuEntries::list(m_nTab))
+        addActivityMenu(entry.picture, entry.tag, entry.type, entry.name, entry.badge);
+}
+
+void ActivityMainPage::addActivityMenu(const std::string& picture, int tag, int type, const std::string& name,
+                                       int badge) {
+    std::string image = picture;
+    if (image.find(".mine") == std::string::npos) image += ".mine";
+    CCMenuItemImage* item = CCMenuItemImage::create(image.c_str(), image.c_str());
+    if (!item) return;
+    item->setTarget(this, menu_selector(ActivityMainPage::onActivityClicked));
+    item->setAnchorPoint(CCPoint(0, 0));
+    item->setTag(tag);
+    item->setUserData(reinterpret_cast<void*>(intptr_t(type)));
+    const CCSize size = item->getContentSize();
+
+    ZintMenu* menu = ZintMenu::create(item, nullptr);
+    menu->setContentSize(size);
+    menu->setAnchorPoint(CCPoint(0, 0));
+    menu->setPosition(CCPoint((kCellSize.width - size.width) * 0.5f, (kCellSize.height - size.height) * 0.5f));
+    m_pMenuArray->addObject(menu);
+
+    if (TipsNum* tips = dynamic_cast<TipsNum*>(
+            createNodeFromCCBI(kTipsLayout, nullptr, nullptr, "TipsNum", TipsNumLoader::loader()))) {
+        tips->setTag(kBadgeTag);
+        tips->setPosition(CCPoint(tips->getPositionX(), size.height));
+        tips->setAnchorPoint(CCPoint(0, 1));
+        if (badge >= 0) {
+            tips->setNumber(badge);
+            tips->setVisible(badge > 0);
+        }
+        item->addChild(tips);
+    }
+
+    CCSprite* plate = CCSprite::createWithSpriteFrameName(kNamePlateFrame);
+    if (!plate) return;
+    const CCSize plateSize = plate->getContentSize();
+    plate->setPosition(CCPoint(size.width * 0.5f, plateSize.height * 0.5f));
+    item->addChild(plate);
+    const std::string text = name.empty() ? ActivityConfigTable::getInstance()->getComment0ByType(type) : name;
+    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), CCLabelTTFLoaderExt::getDefaultFontName(), kNameFontSize);
+    label->setHorizontalAlignment(kCCTextAlignmentCenter);
+    label->setVerticalAlignment(kCCVerticalTextAlignmentCenter);
+    label->setColor(ccColor3B{255, 255, 0});
+    label->setPosition(CCPoint(plateSize.width * 0.5f, plateSize.height * 0.5f));
+    plate->addChild(label);
+}
+
+void ActivityMainPage::reloadMenuTable() {
+    if (m_pTableView) m_pTableView->removeFromParentAndCleanup(true);
+    m_pTableView = ZintTableView::create(kCCScrollViewDirectionHorizontal, m_pTableMenuNode->getContentSize(),
+                                         kCellSize, m_pMenuArray, kCCTableViewFillTopDown);
+    if (!m_pTableView) return;
+    m_pTableView->setPosition(CCPoint(0, 0));
+    m_pTableMenuNode->addChild(m_pTableView, 1);
+}
+
+CCMenuItem* ActivityMainPage::getActivityMenuItem(int tag) const {
+    const unsigned count = m_pMenuArray ? m_pMenuArray->count() : 0;
+    for (unsigned i = 0; i < count; ++i) {
+        CCNode* menu = static_cast<CCNode*>(m_pMenuArray->objectAtIndex(i));
+        if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(menu->getChildByTag(tag))) return item;
+    }
+    return nullptr;
+}
+
+void ActivityMainPage::markSelectedActivity() {
+    CCMenuItem* item = getActivityMenuItem(m_nSelectedTag);
+    if (!item) return;
+    if (!m_pSelectedSprite) {
+        m_pSelectedSprite = CCSprite::createWithSpriteFrameName(kSelectedFrame);
+        if (!m_pSelectedSprite) return;
+        m_pSelectedSprite->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        m_pSelectedSprite->retain();
+    }
+    m_pSelectedSprite->removeFromParentAndCleanup(false);
+    const CCSize size = item->getContentSize();
+    m_pSelectedSprite->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+    item->addChild(m_pSelectedSprite, -1);
+}
+
+void ActivityMainPage::selectFirstActivity() {
+    if (!m_pMenuArray || m_pMenuArray->count() == 0) {
+        m_nSelectedTag = -1;
+        return;
+    }
+    CCNode* menu = static_cast<CCNode*>(m_pMenuArray->objectAtIndex(0));
+    CCNode* item = menu->getChildrenCount() ? static_cast<CCNode*>(menu->getChildren()->objectAtIndex(0)) : nullptr;
+    if (!item) return;
+    m_nSelectedType = int(reinterpret_cast<intptr_t>(item->getUserData()));
+    m_nSelectedTag = item->getTag();
+}
+
+void ActivityMainPage::removeCurrentPage() {
+    if (m_pCurrentPage && m_pCurrentPage->getParent()) m_pCurrentPage->removeFromParentAndCleanup(true);
+    m_pCurrentPage = nullptr;
+}
+
+void ActivityMainPage::onActivityClicked(CCObject* sender) {
+    CCNode* item = dynamic_cast<CCNode*>(sender);
+    if (!item) return;
+    const int type = int(reinterpret_cast<intptr_t>(item->getUserData()));
+    const int tag = item->getTag();
+    if (tag == m_nSelectedTag && type != kSevenDayGift && type != kFirstCharge) return;
+    removeCurrentPage();
+    m_nSelectedTag = tag;
+    m_nSelectedType = type;
+    markSelectedActivity();
+    showActivity(type, true);
+}
+
+void ActivityMainPage::showActivity(int type, bool fromTouch) {
+    removeCurrentPage();
+    markSelectedActivity();
+    const ActivityContentRegistry* registry = ActivityContentRegistry::getInstance();
+    if (registry->hasDialog(type)) {
+        if (type != kSevenDayGift || fromTouch || SevenGiftDataManager::getInstance()->getReceivableCount() > 0)
+            registry->openDialog(type);
+        return;
+    }
+    m_pCurrentPage = registry->createPage(type, m_nSelectedTag);
+    if (m_pCurrentPage) m_pContainer->addChild(m_pCurrentPage);
+}
+
+void ActivityMainPage::setBadge(int tag, int number) {
+    CCMenuItem* item = getActivityMenuItem(tag);
+    TipsNum* tips = item ? dynamic_cast<TipsNum*>(item->getChildByTag(kBadgeTag)) : nullptr;
+    if (!tips) return;
+    tips->setNumber(number);
+    tips->setVisible(number > 0);
+}
+
+void ActivityMainPage::updateActivityBadges() {
+    const ActivityConfigTable* table = ActivityConfigTable::getInstance();
+    const ActivityDataManager* states = ActivityDataManager::getInstance();
+    for (int type : table->getActivityTypes()) {
+        const int number = type == kMoneyTree ? RoleMoneyTreeDataManager::getInstance()->getRemainWaterTimes()
+                                              : states->countClaimableActivities(type, table->getTagByType(type));
+        setBadge(type, number);
+    }
+}
+
+void ActivityMainPage::updateGuardGodnessBadge() {
+    setBadge(kGuardGoddess, GuardGodnessDataManager::getInstance()->getRemainingCount());
+}
+
+void ActivityMainPage::updateSevenDayBadge() {
+    setBadge(kSevenDayGift, SevenGiftDataManager::getInstance()->getReceivableCount());
+}
+
+void ActivityMainPage::updateWorldBossBadge() {
+    WorldBossBattleInfo* info = WorldBossManager::getInstance()->getWorldBossBattleInfo();
+    setBadge(kWorldBoss, info && info->getBattleFlag() == 1 ? 1 : 0);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+class BaseActivityPage;
+class ZintTableView;
+namespace engine {
+class CCArray;
+class CCMenuItem;
+class CCScene;
+class CCSprite;
+}  // namespace engine
+
+// The activity hub: a strip of activity icons at the top, one tab's activities open to the role
+// with a badge each, and below it the content area that shows the page of the icon touched (or
+// the icon opens its dialog over the screen). The scene's first payload preselects an entry by its
+// tag, the second chooses the tab.
+class ActivityMainPage : public engine::CCLayer,
+                         public ObserverProtocol,
+                         public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const int kBadgeTag = 100;
+
+    static ActivityMainPage* create();
+    static engine::CCScene* scene();
+    ~ActivityMainPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+
+    void onActivityClicked(engine::CCObject* sender);
+
+    // The strip's item of an entry tag; null when the strip has none.
+    engine::CCMenuItem* getActivityMenuItem(int tag) const;
+    BaseActivityPage* getCurrentPage() const { return m_pCurrentPage; }
+    int getSelectedTag() const { return m_nSelectedTag; }
+    int getTab() const { return m_nTab; }
+
+private:
+    ActivityMainPage() = default;
+
+    void buildActivityMenus();
+    void addActivityMenu(const std::string& picture, int tag, int type, const std::string& name, int badge);
+    void reloadMenuTable();
+    void markSelectedActivity();
+    void selectFirstActivity();
+    void showActivity(int type, bool fromTouch);
+    void removeCurrentPage();
+    void setBadge(int tag, int number);
+    void updateActivityBadges();
+    void updateGuardGodnessBadge();
+    void updateSevenDayBadge();
+    void updateWorldBossBadge();
+
+    BaseActivityPage* m_pCurrentPage = nullptr;
+    engine::CCArray* m_pMenuArray = nullptr;
+    engine::CCNode* m_pTableMenuNode = nullptr;
+    ZintTableView* m_pTableView = nullptr;
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCLayer* m_pContainer = nullptr;
+    engine::CCSprite* m_pSelectedSprite = nullptr;
+    int m_nSelectedTag = -1;
+    int m_nTab = -1;
+    int m_nSelectedType = -1;
+    bool m_bRequested = false;
+};

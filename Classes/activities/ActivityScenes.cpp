@@ -1,0 +1,32 @@
+#include "ActivityScenes.h"
+
+#include "ActivityContentRegistry.h"
+#include "ActivityMainPage.h"
+#include "ActivityMenuEntries.h"
+#include "ActivityMoneyTreePage.h"
+#include "ActivityTreasureBoxPage.h"
+#include "DynamicActivityPage.h"
+#include "RankingActivityPage.h"
+#include "SceneManager.h"
+
+namespace {
+
+template <typename Page>
+BaseActivityPage* createForActivity(int tag) {
+    Page* page = Page::create();
+    if (page) page->setActivityId(uint32_t(tag));
+    return page;
+}
+
+}  // namespace
+
+void registerActivityScenes(SceneManager& scenes) { scenes.registerScene("activitypage", ActivityMainPage::scene); }
+
+void registerActivityPages(ActivityContentRegistry& pages) {
+    pages.registerPage(ActivityMenuEntries::kDynamicActivity, createForActivity<DynamicActivityPage>);
+    pages.registerPage(ActivityMenuEntries::kRankingActivity, createForActivity<RankingActivityPage>);
+    pages.registerPage(ActivityMenuEntries::kMoneyTree,
+                       [](int) -> BaseActivityPage* { return ActivityMoneyTreePage::create(); });
+    pages.registerPage(ActivityMenuEntries::kTreasureBox,
+                       [](int) -> BaseActivityPage* { return ActivityTreasureBoxPage::create(); });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ActivityMenuEntries.h"
+#include "BaseActivityPage.h"
+
+class CCLabelAtlasExt;
+class CCTimerLabelTTF;
+namespace engine {
+class CCDictionary;
+class CCLabelTTFEx;
+class CCMenuItem;
+class CCParticleSystemQuad;
+}  // namespace engine
+
+// The chained gold treasure boxes in the activity hub: the cost of the next box, the player's
+// gold, the boxes opened of eight, the box's amount and the time left; the gold button opens the
+// next box with its particles and bounce, then the result dialog.
+class ActivityTreasureBoxPage : public BaseActivityPage {
+public:
+    static const int kBoxCount = 8;
+    static const int kBackgroundNumber = ActivityMenuEntries::kTreasureBox;
+
+    static ActivityTreasureBoxPage* create();
+    ~ActivityTreasureBoxPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+
+    void openBox(engine::CCObject* sender);
+
+    int getActivityId() const { return m_nActivityId; }
+    engine::CCMenuItem* getGoldBtn() const { return m_pGoldBtn; }
+    engine::CCLabelTTFEx* getRestCountLabel() const { return m_pLabelRestCount; }
+    engine::CCLabelTTFEx* getNeedGoldLabel() const { return m_pLabelNeedGold; }
+    engine::CCLabelTTFEx* getHaveGoldLabel() const { return m_pLabelHaveGold; }
+
+private:
+    ActivityTreasureBoxPage() = default;
+
+    bool allBound() const;
+    void refresh();
+    void showRewardNumber(const std::string& text);
+    void showLeftTime(uint64_t endTime);
+    void onOpenResult(NotificationMsg* message);
+    void playOpenEffect();
+    void onEffectFinished();
+    void playBoxBounce();
+    void showAwardDialog();
+
+    engine::CCLabelTTFEx* m_pLabelNeedGold = nullptr;
+    engine::CCLabelTTFEx* m_pLabelHaveGold = nullptr;
+    engine::CCLabelTTFEx* m_pLabelRestCount = nullptr;
+    CCLabelAtlasExt* m_pAmountLabel = nullptr;
+    engine::CCParticleSystemQuad* m_pParticleSystem = nullptr;
+    engine::CCSprite* m_pSpriteTreasureBox = nullptr;
+    int m_nActivityId = -1;
+    engine::CCMenuItem* m_pGoldBtn = nullptr;
+    engine::CCDictionary* m_pOpenResult = nullptr;
+    engine::CCNode* m_pSpriteLight = nullptr;
+    CCTimerLabelTTF* m_pLeftTime = nullptr;
+    engine::CCNode* m_pTimerBg = nullptr;
+    int m_nGoldBeforeOpening = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ActivityBranchCell.h"
+#include "CCBReader/CCNodeLoader.h"
+
+class DynamicActivityInfo;
+
+// One branch row of a dynamic activity: its conditions joined by plus signs, an equals sign and
+// its rewards, what the player holds of each condition to keep or give, and the claim (or
+// exchange) button.
+class DynamicActivityCell : public ActivityBranchCell {
+public:
+    static const char* layoutFile() { return "ui_ccb/dynamic_activity_cell.ccbi"; }
+    static DynamicActivityCell* create();
+
+    // branchIndex counts from 1.
+    void setActivityBranch(const DynamicActivityInfo* info, int branchIndex);
+
+protected:
+    const char* ownerName() const override { return "DynamicActivityCell"; }
+
+private:
+    DynamicActivityCell() = default;
+};
+
+// Scene-file class "DynamicActivityCell".
+class DynamicActivityCellLoader : public engine::extension::CCNodeLoader {
+public:
+    CCB_LOADER_FACTORY(DynamicActivityCellLoader)
+
+protected:
+    engine::CCNode* createCCNode(engine::CCNode*, engine::extension::CCBReader*) override {
+        return DynamicActivityCell::create();
+    }
+};

@@ -1,0 +1,106 @@
+#include "DynamicActivityPage.h"
+
+#include "DynamicActivityCell.h"
+#include "DynamicActivityInfo.h"
+#include "DynamicActivityModel.h"
+#include "DynamicActivityTitle.h"
+#include "LoadingPage.h"
+#include "NotificationMsg.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "tools/CCBLoading.h"
+
+using namespace engine;
+
+namespace {
+
+const int kDetailed = 1369, kStated = 1370, kRewarded = 1371;
+const int kLoadingSeconds = 15;
+
+void showLoading() {
+    if (LoadingPage* page = LoadingPage::getInstance()) page->show(kLoadingSeconds);
+}
+
+void hideLoading() {
+    if (LoadingPage* page = LoadingPage::getInstance()) page->hide();
+}
+
+}  // namespace
+
+DynamicActivityPage* DynamicActivityPage::create() {
+    DynamicActivityPage* page = new DynamicActivityPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+void DynamicActivityPage::setActivityId(uint32_t id) {
+    m_nActivityId = id;
+    DynamicActivityModel* model = DynamicActivityModel::getInstance();
+    const DynamicActivityInfo* info = model->getActivityInfo(id);
+    if (!info) return;
+    if (info->needsDetail())
+        model->requestActivityDetail(id);
+    else
+        model->requestActivityState(id);
+    showLoading();
+}
+
+SEL_MenuHandler DynamicActivityPage::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
+    if (name && std::string(name) == "onGainAwardClicked")
+        return menu_selector(DynamicActivityPage::onGainAwardClicked);
+    return nullptr;
+}
+
+void DynamicActivityPage::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+    switch (message->id) {
+        case kDetailed:
+            if (ret && ret->getValue() == 0)
+                DynamicActivityModel::getInstance()->requestActivityState(m_nActivityId);
+            else
+                hideLoading();
+            break;
+        case kStated:
+            hideLoading();
+            showActivityInfo(DynamicActivityModel::getInstance()->getActivityInfo(m_nActivityId));
+            break;
+        case kRewarded:
+            hideLoading();
+            break;
+        default:
+            break;
+    }
+}
+
+void DynamicActivityPage::onGainAwardClicked(CCObject* sender) {
+    CCMenuItem* item = dynamic_cast<CCMenuItem*>(sender);
+    if (!item) return;
+    if (DynamicActivityModel::getInstance()->requestReward(m_nActivityId, uint32_t(item->getTag())) == 1) showLoading();
+}
+
+void DynamicActivityPage::showActivityInfo(const DynamicActivityInfo* info) {
+    if (!info || !m_pScrollView) return;
+    DynamicActivityTitle* title = dynamic_cast<DynamicActivityTitle*>(
+        createNodeFromCCBI(DynamicActivityTitle::layoutFile(), this, nullptr, "DynamicActivityTitle",
+                           DynamicActivityTitleLoader::loader()));
+    if (!title) return;
+    title->setActivityInfo(info);
+    std::vector<CCNode*> rows;
+    const unsigned branches = info->getChildren() ? info->getChildren()->count() : 0;
+    for (unsigned i = 1; i <= branches; ++i) {
+        DynamicActivityCell* row = dynamic_cast<DynamicActivityCell*>(
+            createNodeFromCCBI(DynamicActivityCell::layoutFile(), this, nullptr, "DynamicActivityCell",
+                               DynamicActivityCellLoader::loader()));
+        if (!row) continue;
+        row->setImageLoader(&m_imageLoader);
+        row->setActivityBranch(info, int(i));
+        rows.push_back(row);
+    }
+    showColumn(title, rows);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ActivityColumnPage.h"
+
+class DynamicActivityInfo;
+
+// The hub's page of one dynamic activity: its title block and one row per branch with the
+// branch's conditions, rewards and claim button. It loads the activity's details when they are
+// new, then its branch counters, and rebuilds on every counter reply.
+class DynamicActivityPage : public ActivityColumnPage {
+public:
+    static DynamicActivityPage* create();
+
+    void setActivityId(uint32_t id);
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void onGainAwardClicked(engine::CCObject* sender);
+
+    void showActivityInfo(const DynamicActivityInfo* info);
+
+protected:
+    const char* ownerName() const override { return "DynamicActivityPage"; }
+
+private:
+    DynamicActivityPage() = default;
+};

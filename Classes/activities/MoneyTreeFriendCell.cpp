@@ -1,0 +1,118 @@
+#include "MoneyTreeFriendCell.h"
+
+#include "BuddyDataManager.h"
+#include "BuddyInfo.h"
+#include "CardAttributeUnit.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "RoleInfo.h"
+#include "RoleMoneyTreeDataManager.h"
+#include "RoleMoneyTreeInfo.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kOwner[] = "MoneyTreeFriendCell";
+const int kTreesReported = 1351;
+const int kNoSignCount = 2;
+
+uint32_t playerId() { return uint32_t(DataManager::getInstance()->getRoleInfo().id); }
+
+CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
+    if (CCSprite* found = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return found;
+    CCSprite* sprite = CCSprite::create();
+    sprite->setPosition(at);
+    parent->addChild(sprite, -1, tag);
+    return sprite;
+}
+
+}  // namespace
+
+MoneyTreeFriendCell* MoneyTreeFriendCell::createWithCCBI(const char* file) {
+    MoneyTreeFriendCell* cell = new MoneyTreeFriendCell();
+    if (!cell->initWithCCBI(file) || !cell->m_pAvatarBtn || !cell->m_pLabelName || !cell->m_pSpriteSign) {
+        CCLog("MoneyTreeFriendCell: %s cannot be read or lacks one of its three members", file);
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+MoneyTreeFriendCell::~MoneyTreeFriendCell() {
+    CC_SAFE_RELEASE(m_pAvatarBtn);
+    CC_SAFE_RELEASE(m_pLabelName);
+    CC_SAFE_RELEASE(m_pSpriteSign);
+}
+
+bool MoneyTreeFriendCell::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
+    if (!name) return false;
+    const std::string member = name;
+    if (member == "m_pAvatarBtn") return bindCCBMember(m_pAvatarBtn, node, kOwner, name);
+    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, name);
+    if (member == "m_pSpriteSign") return bindCCBMember(m_pSpriteSign, node, kOwner, name);
+    return false;
+}
+
+void MoneyTreeFriendCell::onEnter() {
+    CCNode::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void MoneyTreeFriendCell::onExit() {
+    CCNode::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool MoneyTreeFriendCell::showsSign(const RoleMoneyTreeInfo& tree, uint32_t player) {
+    return tree.getCurDayWaterCount() != kNoSignCount && tree.canWater(player);
+}
+
+void MoneyTreeFriendCell::refreshSign() {
+    RoleMoneyTreeInfo* tree = RoleMoneyTreeDataManager::getInstance()->findMoneyTreeInfoByRoleId(m_nRoleId);
+    if (tree) m_pSpriteSign->setVisible(showsSign(*tree, playerId()));
+}
+
+void MoneyTreeFriendCell::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    BuddyDataManager::Entry buddy = BuddyDataManager::getInstance()->getBuddyAt(index);
+    setBuddy(buddy.get());
+    if (buddy) refreshSign();
+}
+
+void MoneyTreeFriendCell::setBuddy(const BuddyInfo* buddy) {
+    if (!buddy) return;
+    m_nRoleId = uint32_t(buddy->getId());
+    m_pLabelName->setString(buddy->getName().c_str());
+    showAvatar(buddy->getFirstHeroInfoId());
+}
+
+void MoneyTreeFriendCell::onNotification(NotificationMsg* message) {
+    if (message && message->id == kTreesReported) refreshSign();
+}
+
+void MoneyTreeFriendCell::showAvatar(int heroId) {
+    const CCSize size = m_pAvatarBtn->getContentSize();
+    CCSprite* holder = childSprite(m_pAvatarBtn, kHolderTag, CCPoint(size.width * 0.5f, size.height * 0.5f));
+    const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(heroId));
+    if (!m_pImageLoader || !hero) return;
+    CCSprite* frame = childSprite(holder, kHolderFrameTag, CCPoint());
+    const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(hero->star);
+    if (CCSpriteFrame* found = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
+        frame->setDisplayFrame(found);
+    const CCSize frameSize = frame->getContentSize();
+    frame->setPosition(CCPoint(frameSize.width * 0.5f, frameSize.height * 0.5f));
+    m_pImageLoader->loadImage(hero->icon_path, holder, true, nullptr, nullptr);
+}

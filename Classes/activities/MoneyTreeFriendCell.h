@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "ObserverProtocol.h"
+#include "tools/CCTableViewItem.h"
+
+class BuddyInfo;
+class CCAsynImageLoader;
+class RoleMoneyTreeInfo;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// One friend beside the money tree: the friend's head, name and the sign that the player may
+// water the friend's tree now.
+class MoneyTreeFriendCell : public CCTableViewItem,
+                            public engine::extension::CCBMemberVariableAssigner,
+                            public ObserverProtocol {
+public:
+    static const int kHolderTag = 100, kHolderFrameTag = 200;
+
+    static MoneyTreeFriendCell* createWithCCBI(const char* file);
+    ~MoneyTreeFriendCell() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void onNotification(NotificationMsg* message) override;
+
+    void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
+    void setBuddy(const BuddyInfo* buddy);
+    uint32_t getRoleId() const { return m_nRoleId; }
+    engine::CCSprite* getSign() const { return m_pSpriteSign; }
+
+    // The player may water it now, and its count is not 2.
+    static bool showsSign(const RoleMoneyTreeInfo& tree, uint32_t playerId);
+
+private:
+    MoneyTreeFriendCell() = default;
+    void showAvatar(int heroId);
+    void refreshSign();
+
+    engine::CCMenuItem* m_pAvatarBtn = nullptr;
+    engine::CCLabelTTF* m_pLabelName = nullptr;
+    engine::CCSprite* m_pSpriteSign = nullptr;
+    uint32_t m_nRoleId = 0;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ActivityTitleBlock.h"
+#include "CCBReader/CCNodeLoader.h"
+
+class RankingActivityInfo;
+namespace engine {
+class CCMenu;
+class CCMenuItemImage;
+}  // namespace engine
+
+// The title block of a ranking activity: its title, description and the countdown to the
+// settlement (or the ended state after it), and the button that opens the matching ranking.
+class RankingActivityTitle : public ActivityTitleBlock {
+public:
+    static const int kCaptionTag = 1, kEndedTag = 2;
+    static const int kRankLevel = 30;
+
+    static RankingActivityTitle* create();
+    ~RankingActivityTitle() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void setActivityInfo(const RankingActivityInfo* info);
+    // The block's texts; at 0 seconds the ended state instead of the countdown.
+    void setRankingTexts(const std::string& title, const std::string& description, int seconds);
+    void onRankClicked(engine::CCObject* sender);
+
+    // The ranking page (notification 1405) of a ranking type; 0 for a type without one.
+    static int rankingOfType(uint32_t type);
+
+protected:
+    const char* ownerName() const override { return "RankingActivityTitle"; }
+
+private:
+    RankingActivityTitle() = default;
+
+    engine::CCMenu* m_pRankMenu = nullptr;
+    engine::CCMenuItemImage* m_pRankBtn = nullptr;
+};
+
+// Scene-file class "DynamicActivityTitle" of the ranking page.
+class RankingActivityTitleLoader : public engine::extension::CCNodeLoader {
+public:
+    CCB_LOADER_FACTORY(RankingActivityTitleLoader)
+
+protected:
+    engine::CCNode* createCCNode(engine::CCNode*, engine::extension::CCBReader*) override {
+        return RankingActivityTitle::create();
+    }
+};

@@ -1,0 +1,67 @@
+#include "TreasureBoxAwardDialog.h"
+
+#include "NotificationManager.h"
+#include "SceneManager.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kOwner[] = "TreasureBoxAwardDialog";
+const int kDialogZOrder = 100;
+
+}  // namespace
+
+TreasureBoxAwardDialog* TreasureBoxAwardDialog::createWithCCBI(const char* file) {
+    TreasureBoxAwardDialog* dialog = new TreasureBoxAwardDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->m_pLabelGetGold || !dialog->m_pLabelEarnGold ||
+        !dialog->m_pLabelThrowCount) {
+        CCLog("TreasureBoxAwardDialog: %s cannot be read or lacks one of its three labels", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+TreasureBoxAwardDialog::~TreasureBoxAwardDialog() {
+    CC_SAFE_RELEASE(m_pLabelGetGold);
+    CC_SAFE_RELEASE(m_pLabelEarnGold);
+    CC_SAFE_RELEASE(m_pLabelThrowCount);
+}
+
+bool TreasureBoxAwardDialog::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
+    if (!name) return false;
+    const std::string member = name;
+    if (member == "m_pLabelGetGold") return bindCCBMember(m_pLabelGetGold, node, kOwner, name);
+    if (member == "m_pLabelEarnGold") return bindCCBMember(m_pLabelEarnGold, node, kOwner, name);
+    if (member == "m_pLabelThrowCount") return bindCCBMember(m_pLabelThrowCount, node, kOwner, name);
+    return false;
+}
+
+SEL_MenuHandler TreasureBoxAwardDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
+    if (!name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickConfirmBtn") return menu_selector(TreasureBoxAwardDialog::onClickConfirmBtn);
+    if (selector == "onClickCloseBtn") return menu_selector(TreasureBoxAwardDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void TreasureBoxAwardDialog::showResult(int goldWon, int goldChange, int boxesLeft) {
+    SceneManager::getInstance()->addChild(this, kDialogZOrder, -1);
+    m_pLabelGetGold->setString(std::to_string(goldWon).c_str());
+    m_pLabelEarnGold->setString(std::to_string(goldChange).c_str());
+    m_pLabelThrowCount->setString(std::to_string(boxesLeft).c_str());
+}
+
+void TreasureBoxAwardDialog::onClickConfirmBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenNextBox);
+    removeFromParentAndCleanup(true);
+}
+
+void TreasureBoxAwardDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }

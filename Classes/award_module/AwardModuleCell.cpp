@@ -1,0 +1,87 @@
+#include "AwardModuleCell.h"
+
+#include "AwardInfo.h"
+#include "AwardModulePage.h"
+#include "CoreTableRecords.h"
+#include "LoadingPage.h"
+#include "SenderWrapper.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBOwner.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+const int kLoadingSeconds = 15;
+const int kLoginDayGoal = 1, kShownLoginDays = 7;
+const int kCountedTarget = 100;
+
+}  // namespace
+
+AwardModuleCell* AwardModuleCell::createWithCCBI(const char* file) {
+    AwardModuleCell* cell = new AwardModuleCell();
+    if (!cell->initWithCCBI(file)) {
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+void AwardModuleCell::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    getCCBOwner()->setMenuItemTarget("m_pCellButton", this, menu_selector(AwardModuleCell::onCellButtonClicked));
+    if (m_pPage) setAwardInfo(m_pPage->getAwardInfoAt(index));
+}
+
+std::string AwardModuleCell::progressText(const AwardInfo& info) {
+    char text[64];
+    const int target = info.cfg ? info.cfg->process_value : 0;
+    if (target < kCountedTarget) {
+        const unsigned shown = info.cfg && info.cfg->process_type == kLoginDayGoal ? kShownLoginDays : unsigned(target);
+        std::snprintf(text, sizeof text, "%u/%u", info.complete_num, shown);
+    } else {
+        std::snprintf(text, sizeof text, "%d/1", info.isFinished() ? 1 : 0);
+    }
+    return text;
+}
+
+void AwardModuleCell::setAwardInfo(const AwardInfo* info) {
+    if (!info || !info->cfg) return;
+    CCBOwner* owner = getCCBOwner();
+    owner->setLabelString("m_pName", info->cfg->comment0.c_str());
+    owner->setLabelString("m_pDesc", info->cfg->comment1.c_str());
+    if (CCSprite* frame = dynamic_cast<CCSprite*>(owner->getMemberVariable("m_pAvatarFrame"))) {
+        CCSprite* icon = dynamic_cast<CCSprite*>(frame->getChildByTag(kIconTag));
+        if (!icon) {
+            icon = CCSprite::create();
+            const CCSize size = frame->getContentSize();
+            icon->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+            frame->addChild(icon, -1, kIconTag);
+        }
+        if (m_pImageLoader) m_pImageLoader->loadImage(info->cfg->pic_path, icon, true, nullptr, nullptr);
+    }
+    if (CCNode* progress = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pProgressNode")))
+        if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(progress->getChildByTag(kProgressTag)))
+            label->setString(progressText(*info).c_str());
+    if (CCMenuItem* button = dynamic_cast<CCMenuItem*>(owner->getMemberVariable("m_pCellButton"))) {
+        button->setVisible(!info->get_awarded);
+        button->setEnabled(info->isFinished());
+        button->setUserObject(CCInteger::create(info->cfg->id));
+    }
+}
+
+void AwardModuleCell::onCellButtonClicked(CCObject* sender) {
+    CCMenuItem* item = dynamic_cast<CCMenuItem*>(sender);
+    CCInteger* id = item ? dynamic_cast<CCInteger*>(item->getUserObject()) : nullptr;
+    if (!id || !m_pPage) return;
+    m_pPage->setPendingAwardId(unsigned(id->getValue()));
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+    SenderWrapper::getInstance()->sendReceiveAwardModuleAward(uint32_t(id->getValue()));
+}

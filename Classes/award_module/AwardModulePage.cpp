@@ -1,0 +1,202 @@
+#include "AwardModulePage.h"
+
+#include "AwardInfo.h"
+#include "AwardModel.h"
+#include "AwardModuleCell.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "TaskModel.h"
+#include "TipsNum.h"
+#include "TipsNumLoader.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kSceneName[] = "AwardModulePage";
+const char kOwner[] = "AwardModulePage";
+const char kLayout[] = "ui_ccb/award_module_page.ccbi";
+const char kCellLayout[] = "ui_ccb/award_module_listcell.ccbi";
+const CCSize kCellSize(621, 150);
+const float kSlideTime = 0.12f, kSlideDelay = 0.05f;
+const int kSlideFromRight = 1;
+const int kBackHome = 1105;
+const int kListed = 1280, kReceived = 1281;
+
+const char* const kTabNames[AwardModulePage::kTabCount] = {"m_pTabItem1", "m_pTabItem2", "m_pTabItem3", "m_pTabItem4"};
+const char* const kBadgeNames[AwardModulePage::kTabCount] = {"m_pTipsNum1", "m_pTipsNum2", "m_pTipsNum3",
+                                                             "m_pTipsNum4"};
+
+int integerIn(CCDictionary* dictionary, const char* key) {
+    CCInteger* value = dynamic_cast<CCInteger*>(dictionary->objectForKey(key));
+    return value ? value->getValue() : -1;
+}
+
+}  // namespace
+
+AwardModulePage* AwardModulePage::create() {
+    AwardModulePage* page = new AwardModulePage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* AwardModulePage::scene() {
+    AwardModulePage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+AwardModulePage::~AwardModulePage() {
+    CC_SAFE_RELEASE(m_pAwardArray);
+    CC_SAFE_RELEASE(m_pTableView);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        CC_SAFE_RELEASE(m_pTabBtn[tab]);
+        CC_SAFE_RELEASE(m_pTipsNum[tab]);
+    }
+}
+
+unsigned AwardModulePage::goalTypeOfTab(int tab) {
+    static const unsigned kTypes[kTabCount] = {AwardModel::kAllTypes, 1, 2, 3};
+    return tab >= 0 && tab < kTabCount ? kTypes[tab] : 0;
+}
+
+bool AwardModulePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pList") return bindCCBMember(m_pTableView, node, kOwner, name);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        if (member == kTabNames[tab]) return bindCCBMember(m_pTabBtn[tab], node, kOwner, name);
+        if (member == kBadgeNames[tab]) return bindCCBMember(m_pTipsNum[tab], node, kOwner, name);
+    }
+    return false;
+}
+
+SEL_MenuHandler AwardModulePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onTabItemClick") return menu_selector(AwardModulePage::onTabItemClick);
+    if (selector == "onBackClicked") return menu_selector(AwardModulePage::onBackClicked);
+    return nullptr;
+}
+
+bool AwardModulePage::allBound() const {
+    for (int tab = 0; tab < kTabCount; ++tab)
+        if (!m_pTabBtn[tab] || !m_pTipsNum[tab]) return false;
+    return m_pTableView != nullptr;
+}
+
+bool AwardModulePage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
+    if (!root || !allBound()) {
+        CCLog("AwardModulePage: %s cannot be read or lacks its list, a tab or a badge", kLayout);
+        return false;
+    }
+    addChild(root);
+    m_pTableView->m_pExtDelegate = this;
+    m_pTableView->m_tCellSize = kCellSize;
+    m_pTabBtn[m_nCurrentTab]->selected();
+    onTabItemClick(m_pTabBtn[m_nCurrentTab]);
+    return true;
+}
+
+void AwardModulePage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void AwardModulePage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void AwardModulePage::onBackClicked(CCObject*) { NotificationManager::getInstance()->postNotification(kBackHome); }
+
+void AwardModulePage::onTabItemClick(CCObject* sender) {
+    CCNode* item = dynamic_cast<CCNode*>(sender);
+    if (!item) return;
+    m_nCurrentTab = item->getTag() - 1;
+    loadAwardList(m_nCurrentTab);
+    reloadTable();
+    if (m_pAwardArray && m_pAwardArray->count() > 0)
+        m_pTableView->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, kSlideFromRight));
+}
+
+void AwardModulePage::loadAwardList(int tab) {
+    CC_SAFE_RELEASE_NULL(m_pAwardArray);
+    if (tab >= 0 && tab < kTabCount) {
+        m_pAwardArray = AwardModel::getInstance()->getAwardList(goalTypeOfTab(tab));
+        m_pAwardArray->retain();
+    }
+    for (int t = 0; t < kTabCount; ++t) {
+        const int finished = AwardModel::getInstance()->getFinishedCount(goalTypeOfTab(t));
+        m_pTipsNum[t]->setNumber(finished);
+    }
+}
+
+void AwardModulePage::reloadTable() {
+    m_pTableView->m_uRowCount = m_pAwardArray ? m_pAwardArray->count() : 0;
+    m_pTableView->reloadData();
+}
+
+AwardInfo* AwardModulePage::getAwardInfoAt(unsigned index) const {
+    if (!m_pAwardArray || index >= m_pAwardArray->count()) return nullptr;
+    return dynamic_cast<AwardInfo*>(m_pAwardArray->objectAtIndex(index));
+}
+
+CCTableViewItem* AwardModulePage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    AwardModuleCell* cell = AwardModuleCell::createWithCCBI(kCellLayout);
+    if (cell) cell->setPage(this, &m_imageLoader);
+    return cell;
+}
+
+void AwardModulePage::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    if (message->id == kListed) {
+        loadAwardList(m_nCurrentTab);
+        reloadTable();
+    } else if (message->id == kReceived) {
+        if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+        showReceiveResult(message->first, message->second);
+    }
+}
+
+void AwardModulePage::showReceiveResult(CCObject* first, CCObject* second) {
+    CCInteger* ret = dynamic_cast<CCInteger*>(first);
+    const AwardCfg* cfg = ConfigDataManager::getInstance()->getAwardCfg(m_nPendingAwardId);
+    if (!ret || ret->getValue() != 0 || !cfg) return;
+    std::string text = cfg->comment2;
+    CCDictionary* reward = dynamic_cast<CCDictionary*>(second);
+    CCDictionary* card = reward ? dynamic_cast<CCDictionary*>(reward->objectForKey("card")) : nullptr;
+    if (card && integerIn(card, "id") >= 0 && integerIn(card, "type") >= 0) {
+        CCDictionary* award =
+            TaskModel::createAwardDictionary(uint32_t(integerIn(card, "type")), uint32_t(integerIn(card, "id")), 0);
+        if (TaskModel::AwardData* data = TaskModel::createAwardData(award))
+            text = QorvLanguage::formatText(text.c_str(), {data->name.c_str()});
+    }
+    ConfirmDialog::show(0, text.c_str(), nullptr, nullptr, nullptr);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class AwardInfo;
+class CCTableViewExt;
+class TipsNum;
+namespace engine {
+class CCArray;
+class CCMenuItem;
+class CCScene;
+}  // namespace engine
+
+// The award module: the player's goals under four tabs (all, daily, achievements, other), each
+// tab with the badge of its finished, unclaimed goals, the claim of a finished goal's reward and
+// the text it brings.
+class AwardModulePage : public engine::CCLayer,
+                        public CCTableViewExtDelegate,
+                        public engine::extension::CCBMemberVariableAssigner,
+                        public engine::extension::CCBSelectorResolver,
+                        public ObserverProtocol {
+public:
+    enum TabIndex { kTabMenuIndexAll = 0, kTabMenuIndexDaily, kTabMenuIndexAchievement, kTabMenuIndexOther, kTabCount };
+
+    static AwardModulePage* create();
+    static engine::CCScene* scene();
+    ~AwardModulePage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+
+    void onTabItemClick(engine::CCObject* sender);
+    void onBackClicked(engine::CCObject* sender);
+
+    // Null past the end of the current tab's list.
+    AwardInfo* getAwardInfoAt(unsigned index) const;
+    void setPendingAwardId(unsigned id) { m_nPendingAwardId = id; }
+    int getCurrentTab() const { return m_nCurrentTab; }
+    CCTableViewExt* getTableView() const { return m_pTableView; }
+    TipsNum* getTabBadge(int tab) const { return tab >= 0 && tab < kTabCount ? m_pTipsNum[tab] : nullptr; }
+
+    // The goal type a tab lists (255: all).
+    static unsigned goalTypeOfTab(int tab);
+
+private:
+    AwardModulePage() = default;
+
+    bool allBound() const;
+    void loadAwardList(int tab);
+    void reloadTable();
+    void showReceiveResult(engine::CCObject* first, engine::CCObject* second);
+
+    CCTableViewExt* m_pTableView = nullptr;
+    engine::CCArray* m_pAwardArray = nullptr;
+    int m_nCurrentTab = kTabMenuIndexAll;
+    engine::CCMenuItem* m_pTabBtn[kTabCount] = {};
+    TipsNum* m_pTipsNum[kTabCount] = {};
+    CCAsynImageLoader m_imageLoader;
+    unsigned m_nPendingAwardId = 0;
+};

@@ -1,0 +1,64 @@
+#include "DoubleExpRuleDialog.h"
+
+#include "ActivityCountdown.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SenderWrapper.h"
+#include "cocoa/CCInteger.h"
+#include "platform/CCLog.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kOwner[] = "DoubleExpRuleDialog";
+const int kExtraServerStatus = 1356;
+
+}  // namespace
+
+DoubleExpRuleDialog* DoubleExpRuleDialog::createWithCCBI(const char* file) {
+    DoubleExpRuleDialog* dialog = new DoubleExpRuleDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->m_pLabelTimer) {
+        CCLog("DoubleExpRuleDialog: %s cannot be read or lacks m_pLabelTimer", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+DoubleExpRuleDialog::~DoubleExpRuleDialog() { CC_SAFE_RELEASE(m_pLabelTimer); }
+
+void DoubleExpRuleDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    SenderWrapper::getInstance()->sendGetExtraServerStatus();
+}
+
+void DoubleExpRuleDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+SEL_MenuHandler DoubleExpRuleDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
+    if (name && std::string(name) == "onClickCloseBtn") return menu_selector(DoubleExpRuleDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+bool DoubleExpRuleDialog::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
+    if (name && std::string(name) == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, name);
+    return false;
+}
+
+// The open flag of the status is not shown; only the time left.
+void DoubleExpRuleDialog::onNotification(NotificationMsg* message) {
+    if (!message || message->id != kExtraServerStatus) return;
+    CCInteger* seconds = dynamic_cast<CCInteger*>(message->second);
+    ActivityCountdown::start(m_pLabelTimer, seconds ? seconds->getValue() : 0);
+}
+
+void DoubleExpRuleDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "ObserverProtocol.h"
+#include "tools/CCDialog.h"
+
+class CCTimerLabelTTF;
+
+// The rules of the double-experience event (the layout's own text) and the time it still runs,
+// which the dialog asks the server for each time it opens.
+class DoubleExpRuleDialog : public CCDialog,
+                            public ObserverProtocol,
+                            public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const char* layoutFile() { return "ui_ccb/double_exp_rule.ccbi"; }
+
+    static DoubleExpRuleDialog* createWithCCBI(const char* file);
+    ~DoubleExpRuleDialog() override;
+
+    void onEnter() override;
+    void onExit() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void onNotification(NotificationMsg* message) override;
+
+    void onClickCloseBtn(engine::CCObject* sender);
+    CCTimerLabelTTF* getTimer() const { return m_pLabelTimer; }
+
+private:
+    DoubleExpRuleDialog() = default;
+
+    CCTimerLabelTTF* m_pLabelTimer = nullptr;
+};

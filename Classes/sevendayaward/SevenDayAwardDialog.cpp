@@ -1,0 +1,144 @@
+#include "SevenDayAwardDialog.h"
+
+#include "ConfirmDialog.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "SevenDayGiftConfig.h"
+#include "SevenGiftDataManager.h"
+#include "SevendayAwardCell.h"
+#include "cocoa/CCInteger.h"
+#include "platform/CCLog.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCCustomUtils.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kSheet[] = "ui_sevendayaward.plist";
+const int kListed = 1357, kReceived = 1358;
+const unsigned kNothingToReceiveText = 32044, kNotOpenText = 32048;
+const int kDialogZOrder = 100;
+
+void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(text).c_str()); }
+
+}  // namespace
+
+SevenDayAwardDialog* SevenDayAwardDialog::createWithCCBI(const char* file) {
+    SevenDayAwardDialog* dialog = new SevenDayAwardDialog();
+    if (!dialog->initWithCCBI(file)) {
+        CCLog("SevenDayAwardDialog: %s cannot be read", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+bool SevenDayAwardDialog::open() {
+    SevenDayAwardDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog || !dialog->initCells()) return false;
+    return SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1) != nullptr;
+}
+
+SevenDayAwardDialog::~SevenDayAwardDialog() {
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+CCNode* SevenDayAwardDialog::getDayButton(int day) {
+    const std::string name = "m_pCell" + std::to_string(day);
+    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name.c_str()));
+}
+
+bool SevenDayAwardDialog::initCells() {
+    for (int day = 1; day <= kCellDays; ++day) {
+        CCNode* button = getDayButton(day);
+        SevendayAwardCell* cell = SevendayAwardCell::create();
+        if (button && cell) button->addChild(cell, 0, kCellTag);
+    }
+    return true;
+}
+
+void SevenDayAwardDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    refresh();
+}
+
+void SevenDayAwardDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+SEL_MenuHandler SevenDayAwardDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
+    if (!name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickReceiveBtn") return menu_selector(SevenDayAwardDialog::onClickReceiveBtn);
+    if (selector == "onClickAwardCell") return menu_selector(SevenDayAwardDialog::onClickAwardCell);
+    if (selector == "onClickCloseBtn") return menu_selector(SevenDayAwardDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void SevenDayAwardDialog::onClickReceiveBtn(CCObject*) {
+    const uint32_t id = SevenGiftDataManager::getInstance()->getFirstReceivableId();
+    if (id != 0)
+        SenderWrapper::getInstance()->sendReceiveSevendayGift(id);
+    else
+        tip(kNothingToReceiveText);
+}
+
+void SevenDayAwardDialog::onClickAwardCell(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    if (!button || button->getTag() < 0) return;
+    const SevenGiftInfo* gift = SevenGiftDataManager::getInstance()->findGiftById(uint32_t(button->getTag()));
+    if (!gift) return;
+    switch (gift->getState()) {
+        case SevenGiftInfo::kReceivable:
+            SenderWrapper::getInstance()->sendReceiveSevendayGift(gift->getId());
+            break;
+        case SevenGiftInfo::kNotOpen:
+            tip(kNotOpenText);
+            break;
+        case SevenGiftInfo::kOverdue:
+        case SevenGiftInfo::kReceived:
+            tip(kNothingToReceiveText);
+            break;
+        default:
+            break;
+    }
+}
+
+void SevenDayAwardDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+
+void SevenDayAwardDialog::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    if (message->id == kReceived) {
+        CCInteger* id = dynamic_cast<CCInteger*>(message->first);
+        const SevenGiftInfo* gift =
+            id ? SevenGiftDataManager::getInstance()->findGiftById(uint32_t(id->getValue())) : nullptr;
+        if (gift && gift->getConfig())
+            ConfirmDialog::show(0, gift->getConfig()->speech.c_str(), this, nullptr, nullptr);
+        refresh();
+    } else if (message->id == kListed) {
+        refresh();
+    }
+}
+
+void SevenDayAwardDialog::refresh() {
+    SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();
+    for (int day = 1; day <= kDays; ++day) {
+        const SevenGiftInfo* gift = gifts->getGiftAt(size_t(day - 1));
+        CCNode* button = getDayButton(day);
+        if (!button) continue;
+        if (gift) button->setTag(int(gift->getId()));
+        if (day > kCellDays) continue;
+        if (SevendayAwardCell* cell = dynamic_cast<SevendayAwardCell*>(button->getChildByTag(kCellTag)))
+            cell->setGift(gift, day);
+    }
+}
