@@ -55,6 +55,7 @@
 // Shop, VIP and recharge.
 #include "RechargeDialog.h"
 #include "RechargePlatform.h"
+#include "FirstChargeDialog.h"
 #include "ShopPage.h"
 #include "VipMainPage.h"
 #include "VipShopPage.h"
@@ -109,6 +110,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerActivityScenes(*scenes);
     registerActivityPages(*ActivityContentRegistry::getInstance());
     ActivityContentRegistry::getInstance()->registerDialog(6, [] { SevenDayAwardDialog::open(); });
+    ActivityContentRegistry::getInstance()->registerDialog(501, [] { FirstChargeDialog::open(); });
     scenes->registerScene("achievementpage", AwardModulePage::scene);
     // Shop, VIP and recharge.
     RechargeDialog::setPlatform(RechargePlatform::getInstance());

@@ -11,6 +11,7 @@
 #include "ItemTipDialog.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
+#include "SceneManager.h"
 #include "ShopNodeHelpers.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
@@ -54,6 +55,13 @@ FirstChargeDialog* FirstChargeDialog::createWithCCBI(const char* file) {
         return nullptr;
     }
     dialog->autorelease();
+    return dialog;
+}
+
+FirstChargeDialog* FirstChargeDialog::open() {
+    FirstChargeDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog || !dialog->setupDialog()) return nullptr;
+    SceneManager::getInstance()->addChild(dialog, kZOrder, -1);
     return dialog;
 }
 

@@ -17,9 +17,13 @@ class CCSprite;
 class FirstChargeDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static constexpr int kCellCount = 5;
+    static constexpr int kZOrder = 100;
     static const char* layoutFile() { return "ui_ccb/first_charge_dialog.ccbi"; }
 
     static FirstChargeDialog* createWithCCBI(const char* file);
+    // Made, filled and shown over the running scene, as the activity hub opens it; null when the
+    // layout or its rows cannot be read.
+    static FirstChargeDialog* open();
     ~FirstChargeDialog() override;
 
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;

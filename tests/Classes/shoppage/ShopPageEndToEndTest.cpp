@@ -297,12 +297,7 @@ TEST_F(ShopPageEndToEndTest, TheRechargeRulesOpenFromTheRechargeDialog) {
 // The first-charge offer as the activity hub opens it over the running scene.
 class FirstChargeDialogEndToEndTest : public ShopPageEndToEndTest {
 protected:
-    FirstChargeDialog* open() {
-        FirstChargeDialog* dialog = FirstChargeDialog::createWithCCBI(FirstChargeDialog::layoutFile());
-        if (!dialog || !dialog->setupDialog()) return nullptr;
-        SceneManager::getInstance()->addChild(dialog, 100, -1);
-        return dialog;
-    }
+    FirstChargeDialog* open() { return FirstChargeDialog::open(); }
     // The dialog's buttons in the layout's order: recharge, VIP, close.
     static CCMenuItem* button(FirstChargeDialog* dialog, unsigned index) {
         CCMenu* menu = findUnder<CCMenu>(dialog->getRootNode(), [](CCMenu*) { return true; });
