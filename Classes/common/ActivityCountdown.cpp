@@ -1,23 +1,37 @@
 #include "ActivityCountdown.h"
 
-#include <cstdio>
-
 #include "QorvLanguage.h"
 #include "tools/CCTimerLabelTTF.h"
+
+namespace ActivityCountdown {
 
 namespace {
 
 const unsigned kDayText = 10010, kHourText = 10011, kMinuteText = 10008, kSecondText = 10009;
-const int kDaysHoursMinutesSeconds = 2;
+
+std::string word(unsigned id) {
+    std::string text;
+    for (char c : QorvLanguage::getInstance()->getText(id)) {
+        if (c == '%') text += '%';
+        text += c;
+    }
+    return text;
+}
 
 }  // namespace
 
-void setActivityCountdownFormat(CCTimerLabelTTF* label) {
-    if (!label) return;
-    QorvLanguage* words = QorvLanguage::getInstance();
-    char format[160];
-    std::snprintf(format, sizeof format, "%%d%s%%02d%s%%02d%s%%02d%s", words->getText(kDayText).c_str(),
-                  words->getText(kHourText).c_str(), words->getText(kMinuteText).c_str(),
-                  words->getText(kSecondText).c_str());
-    label->setFormat(kDaysHoursMinutesSeconds, format);
+std::string format() {
+    return "%d" + word(kDayText) + "%02d" + word(kHourText) + "%02d" + word(kMinuteText) + "%02d" + word(kSecondText);
 }
+
+void setFormat(CCTimerLabelTTF* timer) {
+    if (timer) timer->setFormat(CCTimerLabelTTF::kDaysClock, format().c_str());
+}
+
+void start(CCTimerLabelTTF* timer, int seconds) {
+    if (!timer) return;
+    setFormat(timer);
+    timer->setCountdown(seconds);
+}
+
+}  // namespace ActivityCountdown

@@ -1,5 +1,7 @@
 #include "ShopItemTableViewCell.h"
 
+#include "ActivityCountdown.h"
+
 #include <cstring>
 #include <string>
 
@@ -30,7 +32,6 @@ const unsigned kPriceText = 99932;
 const unsigned kSalePriceText = 99933;
 const unsigned kOldPriceText = 99934;
 const unsigned kSaleEndsText = 99939;
-const unsigned kDayText = 10010, kHourText = 10011, kMinuteText = 10008, kSecondText = 10009;
 const int kDiscountMark = 3;
 const int kNoExchangeRow = 10000;
 const char* const kMarks[] = {"shop_item_mark_hot.png", "shop_item_mark_limit.png", "shop_item_mark_discout.png",
@@ -121,13 +122,6 @@ void ShopItemTableViewCell::showPrices(const ItemCfg* item, uint32_t rebated) {
     }
 }
 
-std::string ShopItemTableViewCell::countdownFormat() {
-    char format[128];
-    std::snprintf(format, sizeof format, "%%d%s%%02d%s%%02d%s%%02d%s", text(kDayText).c_str(), text(kHourText).c_str(),
-                  text(kMinuteText).c_str(), text(kSecondText).c_str());
-    return format;
-}
-
 void ShopItemTableViewCell::showCountdown(const ItemCfg* item, uint32_t rebated) {
     if (!m_pTimerNode) return;
     bool mayShow = !item->is_hide_cd;
@@ -142,8 +136,7 @@ void ShopItemTableViewCell::showCountdown(const ItemCfg* item, uint32_t rebated)
     }
     m_pTimerNode->setVisible(item->is_purchase);
     if (auto* timer = dynamic_cast<CCTimerLabelTTF*>(m_pTimerNode->getChildByTag(1))) {
-        timer->setFormat(CCTimerLabelTTF::kDaysClock, countdownFormat().c_str());
-        timer->setCountdown(remain);
+        ActivityCountdown::start(timer, remain);
     }
     if (auto* caption = dynamic_cast<CCLabelTTF*>(m_pTimerNode->getChildByTag(2)))
         caption->setString(text(kSaleEndsText).c_str());

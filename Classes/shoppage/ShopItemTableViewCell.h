@@ -27,8 +27,6 @@ public:
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setItem(const ItemCfg* item);
-    // The countdown format of the shop's timers: days, hours, minutes and seconds in words.
-    static std::string countdownFormat();
     void setCellIndex(int index) { m_nCellIndex = index; }
     int getCellIndex() const { return m_nCellIndex; }
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }

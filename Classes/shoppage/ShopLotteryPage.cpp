@@ -1,5 +1,7 @@
 #include "ShopLotteryPage.h"
 
+#include "ActivityCountdown.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -187,7 +189,7 @@ void ShopLotteryPage::refreshSlot(int k) {
     const uint32_t cooldown = effectiveCooldown(k);
     auto* countdown = dynamic_cast<CCTimerLabelTTF*>(slot->getChildByTag(kCountdownTag));
     if (countdown) {
-        countdown->setFormat(CCTimerLabelTTF::kDaysClock, ShopItemTableViewCell::countdownFormat().c_str());
+        ActivityCountdown::setFormat(countdown);
         countdown->setCountdown(int(cooldown));
         countdown->setVisible(cooldown != 0);
         if (cooldown != 0) {

@@ -127,7 +127,7 @@ CCTableViewCell* ActivityDrawCardPage::tableCellAtIndex(CCTableView* table, unsi
         cell->setAnchorPoint(CCPoint());
         cell->setPosition(CCPoint());
         cell->setImageLoader(&m_imageLoader);
-        setActivityCountdownFormat(cell->getLeftTimeLabel());
+        ActivityCountdown::setFormat(cell->getLeftTimeLabel());
     }
     if (DrawCardInfo* info = DrawCardModel::getInstance()->getInfoAt(idx)) {
         cell->setIndex(idx);

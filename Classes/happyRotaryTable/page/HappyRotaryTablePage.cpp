@@ -266,7 +266,7 @@ void HappyRotaryTablePage::refreshTable() {
     m_pLabelHappyMoney->setString(number(int(table->getScore())).c_str());
     m_pLabelHappyScore->setString(number(int(table->getPoint())).c_str());
     for (uint32_t awardId : table->getAwardList(uint32_t(m_tableType))) fillCell(awardId);
-    setActivityCountdownFormat(m_pLabelRemainTime);
+    ActivityCountdown::setFormat(m_pLabelRemainTime);
     m_pLabelRemainTime->setCountdown(int(table->getRemainTime()));
 }
 

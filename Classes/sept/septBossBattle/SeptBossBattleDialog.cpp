@@ -1,5 +1,7 @@
 #include "SeptBossBattleDialog.h"
 
+#include "ActivityCountdown.h"
+
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
@@ -39,26 +41,11 @@ const unsigned kOpensInText = 920417;
 const unsigned kRunningText = 920568;
 const unsigned kEndsInText = 920324;
 const unsigned kCallAgainText = 40065;
-const unsigned kDaysText = 10010;
-const unsigned kHoursText = 10011;
-const unsigned kMinutesText = 10008;
-const unsigned kSecondsText = 10009;
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
 void showLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-}
-
-// "%d<days>%02d<hours>%02d<minutes>%02d<seconds>": the unit words are the language's own, so a
-// "%" among them is doubled to stay literal.
-std::string openingFormat() {
-    auto literal = [](std::string word) {
-        for (size_t at = word.find('%'); at != std::string::npos; at = word.find('%', at + 2)) word.insert(at, "%");
-        return word;
-    };
-    return "%d" + literal(text(kDaysText)) + "%02d" + literal(text(kHoursText)) + "%02d" + literal(text(kMinutesText)) +
-           "%02d" + literal(text(kSecondsText));
 }
 
 const SeptBossCfg* bossRow() {
@@ -178,7 +165,7 @@ void SeptBossBattleDialog::showPointBattleInfo() {
         m_pLabelTimeTitle->setString(text(kEndsInText).c_str());
         return;
     }
-    m_pTimerLabelTTF->setFormat(CCTimerLabelTTF::kDaysClock, openingFormat().c_str());
+    ActivityCountdown::setFormat(m_pTimerLabelTTF);
     m_pTimerLabelTTF->setCountdown(int(battle->getOpenRemainTime()));
     m_pEffect1->setVisible(false);
     m_pLabelState1->setString(text(kWaitingText).c_str());
