@@ -159,7 +159,7 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
 
 TEST_F(HappyTableManagerTest, TheWorldsTableAndDrawFillTheStore) {
     SenderWrapper::getInstance()->sendGetTurnTableInfo(1);
-    SenderWrapper::getInstance()->sendDrawTurnTableInfo(1, 1, 43);  // the world's ticket stack
+    SenderWrapper::getInstance()->sendDrawTurnTableInfo(1, 1, 48);  // the world's ticket stack
     EXPECT_EQ(4, answerRequests());                                 // the table; the tickets, the role and the draw
     EXPECT_EQ(size_t(world.state<brel::S2C_GetTurnTableInfo>().award_list_size()), table->getAwardList(1).size());
     EXPECT_EQ("Gold 50  ", formatTurnTableAwards(table->getDrawInfo().getAwardList()));

@@ -186,7 +186,7 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     ASSERT_TRUE(driver.tap(cell(page, 0)->getLevelupButton()));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_LevelupBeauty)) << driver.lastError();
     const auto levelup = last<brel::C2S_LevelupBeauty>(brel::ID_C2S_LevelupBeauty);
-    EXPECT_EQ((std::vector<uint32_t>{1, 41}), (std::vector<uint32_t>{levelup.id(), levelup.itemid()}));
+    EXPECT_EQ((std::vector<uint32_t>{1, 46}), (std::vector<uint32_t>{levelup.id(), levelup.itemid()}));
     ASSERT_TRUE(awaitLabel(info->getLevelLabel(), "6")) << driver.lastError();
     EXPECT_TRUE(tipShown("Experience bonus now 1.50%")) << driver.lastError();
     EXPECT_TRUE(awaitLabel(cell(page, 0)->getFlowerLabel(), "14/7")) << driver.lastError();
@@ -210,7 +210,7 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 2)->getOpenNode(), 2)));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_LoveBeauty)) << driver.lastError();
     const auto love = last<brel::C2S_LoveBeauty>(brel::ID_C2S_LoveBeauty);
-    EXPECT_EQ((std::vector<uint32_t>{2, 42, 0}),
+    EXPECT_EQ((std::vector<uint32_t>{2, 47, 0}),
               (std::vector<uint32_t>{love.id(), love.item_id(), love.extra_item_id()}));
     EXPECT_TRUE(tipShown("She loves you! Attack 90, defence 65.")) << driver.lastError();
     EXPECT_EQ("90", UIDriver::labelText(info->getAttackLabel()));

@@ -147,7 +147,7 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pRotateBtn1")));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DrawTurnTableInfo)) << driver.lastError();
     const auto drawn = last<brel::C2S_DrawTurnTableInfo>(brel::ID_C2S_DrawTurnTableInfo);
-    EXPECT_EQ((std::vector<uint32_t>{1, 2, 43}),
+    EXPECT_EQ((std::vector<uint32_t>{1, 2, 48}),
               (std::vector<uint32_t>{drawn.type(), drawn.draw_type(), drawn.item_id()}));
     ASSERT_TRUE(driver.stepUntil([&] { return page->isSpinning(); }, "the light running"));
     EXPECT_TRUE(page->getPrompt()->isVisible());
