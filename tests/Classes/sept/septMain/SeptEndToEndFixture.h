@@ -132,6 +132,12 @@ protected:
         return driver.stepUntil(find, "the clan button") && driver.tap(button);
     }
     // The clan dialog on top, or null.
+    // The first node of this class in the running scene; null when none shows.
+    template <class Node>
+    Node* showing() {
+        return dynamic_cast<Node*>(
+            findBelow(driver.runningScene(), [](CCNode* node) { return dynamic_cast<Node*>(node) != nullptr; }));
+    }
     SeptBaseDialog* topDialog() {
         std::vector<SeptBaseDialog*> dialogs;
         findBelow(driver.runningScene(), [&](CCNode* node) {

@@ -4,7 +4,11 @@
 // the clan up once its contribute suffices.
 #include "SeptEndToEndFixture.h"
 
+#include "OperateSeptDialog.h"
 #include "SeptDataManager.h"
+#include "SeptDonateDialog.h"
+#include "SeptMainPage.h"
+#include "SeptUpgradeDialog.h"
 #include "SeptListDataManager.h"
 #include "brel.pb.h"
 
@@ -71,6 +75,7 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     ASSERT_TRUE(awaitText("Welcome to Oakens!")) << driver.lastError();
     EXPECT_TRUE(static_cast<CCMenuItem*>(driver.findByMember("m_pChangeNotifyBtn"))->isEnabled());
     ASSERT_TRUE(shoot("sept_main_page")) << driver.lastError();
+    EXPECT_NE(showing<SeptMainPage>(), nullptr);
 
     // The members: the founder alone, without an operation button on the own row.
     ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
@@ -85,6 +90,7 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     // Donating a gold block through the operations: the bag and the clan's contribute follow.
     ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
     ASSERT_TRUE(shoot("sept_operations_dialog")) << driver.lastError();
+    EXPECT_NE(showing<OperateSeptDialog>(), nullptr);
     ASSERT_TRUE(press("m_pDonateBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelTipNum2") == "3"; }, "the gold blocks held"));
     EXPECT_EQ(label("m_pLabelTipNum1"), "2");
@@ -99,6 +105,7 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
         EXPECT_EQ(world.world().state<brel::S2C_Sept>().sm().contribute(), 50u);
     }
     ASSERT_TRUE(shoot("sept_donate_dialog")) << driver.lastError();
+    EXPECT_NE(showing<SeptDonateDialog>(), nullptr);
     ASSERT_TRUE(closeTopDialog()) << driver.lastError();
     ASSERT_TRUE(closeTopDialog()) << driver.lastError();
 
@@ -194,6 +201,7 @@ TEST_F(SeptPagesEndToEndTest, TheMasterLevelsTheClanUpOnceItsContributeSuffices)
         {"m_pLabelNeedContribute", "1000"}, {"m_pLabelContribute", "900"}};
     for (const auto& [member, text] : shown) EXPECT_EQ(label(member), text) << member;
     ASSERT_TRUE(shoot("sept_levelup_dialog")) << driver.lastError();
+    EXPECT_NE(showing<SeptUpgradeDialog>(), nullptr);
     ASSERT_TRUE(driver.tap(topDialogButton(1))) << driver.lastError();
     EXPECT_TRUE(awaitText("The clan lacks the contribute for the next level")) << driver.lastError();
     EXPECT_EQ(count(brel::ID_C2S_UpLevel), 0u);
