@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "CCDirector.h"
 #include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
@@ -95,9 +97,13 @@ TEST_F(PresentationHelpersTest, EdgePointsLieOnTheirEdgeAndAgreeWithinASecond) {
     EXPECT_FLOAT_EQ(first.x, second.x);
 }
 
-TEST_F(PresentationHelpersTest, KnightIconOfAMissingRowIsEmpty) {
-    // The demo knights are 1001 and up: none of the ids 128-359 is in the table.
-    EXPECT_EQ(randomKnightIconPath(), "");
+// The pick is one of the knights 128-359: the icon of its row, or empty when the table lacks it.
+TEST_F(PresentationHelpersTest, KnightIconIsThatOfAPickedRowOrEmptyForAMissingOne) {
+    std::set<std::string> icons = {""};
+    for (unsigned id = 128; id <= 359; ++id)
+        if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(id)) icons.insert(hero->icon_path);
+    ASSERT_GT(icons.size(), 1u) << "the demo heroes lie in the range";
+    EXPECT_EQ(icons.count(randomKnightIconPath()), 1u);
 }
 
 TEST_F(PresentationHelpersTest, DamageNumberIsNegativeAndCentred) {
