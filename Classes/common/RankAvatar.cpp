@@ -29,7 +29,9 @@ CCSprite* childSprite(CCNode* holder, int tag) {
 
 namespace RankAvatar {
 
-void show(CCSprite* frame, CCAsynImageLoader* loader, int heroId) {
+void show(CCSprite* frame, CCAsynImageLoader* loader, int heroId) { show(frame, loader, heroId, kFallbackHeroId); }
+
+void show(CCSprite* frame, CCAsynImageLoader* loader, int heroId, int fallbackHeroId) {
     if (!frame) return;
     CCSprite* picture = dynamic_cast<CCSprite*>(frame->getChildByTag(kPictureTag));
     if (!picture) {
@@ -40,7 +42,7 @@ void show(CCSprite* frame, CCAsynImageLoader* loader, int heroId) {
     CCSprite* starFrame = childSprite(picture, kStarFrameTag);
     ConfigDataManager* config = ConfigDataManager::getInstance();
     const HeroCfg* hero = config->getHeroCfg(unsigned(heroId));
-    if (!hero) hero = config->getHeroCfg(unsigned(kFallbackHeroId));
+    if (!hero && fallbackHeroId != kNoFallback) hero = config->getHeroCfg(unsigned(fallbackHeroId));
     if (!hero) return;
     const std::string name = CardAttributeUnit::getSmallCardBgByStar(hero->star);
     if (CCSpriteFrame* star = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str()))

@@ -17,6 +17,9 @@ const int kFallbackHeroId = 99;
 // of the hero's star behind it (tag 200), both made once and reused. A hero without a row shows
 // hero 99; without that row too the avatar is left as it is. Nothing is loaded without a loader.
 void show(engine::CCSprite* frame, CCAsynImageLoader* loader, int heroId);
+// The same with another stand-in hero; with kNoFallback a hero without a row changes nothing.
+const int kNoFallback = -1;
+void show(engine::CCSprite* frame, CCAsynImageLoader* loader, int heroId, int fallbackHeroId);
 
 // "mainresource/arena_rank/<rank>.png" into the badge sprite.
 void showBadge(engine::CCSprite* badge, CCAsynImageLoader* loader, int rank);

@@ -11,6 +11,7 @@
 #include "GuideManager.h"
 #include "HappyTableManager.h"
 #include "KnightInfo.h"
+#include "LineupHeadCell.h"
 #include "ChatBubble.h"
 #include "LocalSetting.h"
 #include "LootDataManager.h"
@@ -846,70 +847,13 @@ void HomePage::buildLineupHeads() {
                                                  kCCTableViewFillTopDown);
     container->addChild(strip, 1, kStripViewTag);
 
-    for (unsigned i = 0; i < m_pHeadCells->count(); ++i) {
-        CCNode* cell = static_cast<CCNode*>(m_pHeadCells->objectAtIndex(i));
-        if (cell->getTag() != 0) continue;
-        CCNode* item = static_cast<CCNode*>(cell->getChildren()->objectAtIndex(0));
-        if (CCSprite* light = dynamic_cast<CCSprite*>(item->getChildByTag(1003)))
-            light->runAction(
-                CCRepeatForever::create(CCSequence::create(CCFadeOut::create(1.0f), CCFadeIn::create(1.0f), nullptr)));
-    }
+    LineupHeadCell::blinkEmptySlots(m_pHeadCells);
     strip->getTableView()->runAction(CCTableViewAction::create(0.3f, 0.1f, 1));
 }
 
 void HomePage::addHeadCell(const char* frameName, int tag, const CCSize& cellSize, KnightInfo* knight, bool lock) {
-    CCMenuItemImage* item = CCMenuItemImage::create();
-    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
-        item->setNormalSpriteFrame(frame);
-    item->setTarget(this, menu_selector(HomePage::onClickHeadCell));
-    item->setAnchorPoint(CCPoint(0, 0));
-    item->setPosition(CCPoint(0, 0));
-    item->setTag(tag);
-    const CCPoint centre = centreOf(item);
-
-    if (knight && knight->cfg) {
-        CCSprite* holder = CCSprite::create();
-        holder->setPosition(centre);
-        if (CCSprite* background = CCSprite::createWithSpriteFrameName(
-                CardAttributeUnit::getSmallCardBgByStar(knight->cfg->star).c_str())) {
-            background->setPosition(centreOf(background));
-            holder->addChild(background, -1, 1001);
-        }
-        if (CCSprite* levelBg = CCSprite::createWithSpriteFrameName("avatar_level_bg.png")) {
-            levelBg->setAnchorPoint(CCPoint(0, 0));
-            levelBg->setPosition(CCPoint(0, 0));
-            char text[24];
-            std::snprintf(text, sizeof text, "LV %d", knight->level);
-            CCLabelTTF* level = CCLabelTTF::create(text, CCLabelTTFLoaderExt::getDefaultFontName(), 20);
-            level->setAnchorPoint(CCPoint(0, 0.5f));
-            level->setPosition(CCPoint(0, levelBg->getContentSize().height / 2));
-            levelBg->addChild(level, 0, 1);
-            holder->addChild(levelBg, 1, 1003);
-        }
-        item->addChild(holder, -1, 1002);
-        m_pImageLoader->loadImage(knight->cfg->icon_path, holder, true, nullptr, nullptr);
-    } else if (lock) {
-        if (CCSprite* locked = CCSprite::createWithSpriteFrameName("home_lock_cell.png")) {
-            locked->setPosition(centre);
-            item->addChild(locked, -1, 1002);
-        }
-    } else {
-        if (CCSprite* empty = CCSprite::createWithSpriteFrameName("home_head_cell_bg_lineup.png")) {
-            empty->setPosition(centre);
-            item->addChild(empty, -1, 1002);
-        }
-        if (CCSprite* light = CCSprite::createWithSpriteFrameName("home_head_cell_light.png")) {
-            light->setPosition(centre);
-            item->addChild(light, -1, 1003);
-        }
-    }
-
-    ZintMenu* menu = ZintMenu::create(item, nullptr);
-    menu->setContentSize(item->getContentSize());
-    menu->setAnchorPoint(CCPoint(0, 0));
-    menu->setPosition(CCPoint(0, (item->getContentSize().height - cellSize.height) / 2));
-    menu->setTag(lock ? -1 : (knight && knight->cfg) ? int(knight->id) : 0);
-    m_pHeadCells->addObject(menu);
+    LineupHeadCell::append(m_pHeadCells, frameName, tag, cellSize, knight, lock, m_pImageLoader, this,
+                           menu_selector(HomePage::onClickHeadCell));
 }
 
 void HomePage::onClickHeadCell(CCObject* sender) {

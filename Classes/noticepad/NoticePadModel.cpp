@@ -106,15 +106,9 @@ std::string NoticePadModel::getFileNameOfUrl(const std::string& url) {
     return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
+// The server names the file: it must stay a plain name inside the folder.
 std::string NoticePadModel::getAdImagePath(const std::string& fileName) {
-    // The server names the file: it must stay a plain name inside the folder.
-    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('\\') != std::string::npos)
-        return std::string();
-    std::string folder = CCFileUtils::sharedFileUtils()->getWritablePath();
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    folder += std::string("/") + kAdFolder;
-    createDirectories(folder.c_str());
-    return folder + "/" + fileName;
+    return writableFolderFile(kAdFolder, fileName);
 }
 
 unsigned NoticePadModel::getNoticeInfoCount() const { return m_pNotices->count(); }

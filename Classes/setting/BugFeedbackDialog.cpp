@@ -1,17 +1,14 @@
 #include "BugFeedbackDialog.h"
 
-#include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GameServices.h"
 #include "IPlatformBridge.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
+#include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
-#include "support/ccUTF8.h"
 #include "tools/CCBOwner.h"
-#include "tools/CCDialogStack.h"
-#include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/TextArea.h"
 
 #include <cstring>
@@ -21,13 +18,10 @@ using namespace engine::extension;
 
 namespace {
 
-const char* const kEditBoxBackground = "scale9sprite_info_bg.png";
 const unsigned kEmptyText = 99908;
 const unsigned kTooLongText = 43102;
 const unsigned kAppStoreContact = 99946;
 const unsigned kPartnerContact = 99947;
-
-int inputPriority() { return CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority - 1; }
 
 std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
@@ -70,30 +64,11 @@ void BugFeedbackDialog::showContactLines() {
 }
 
 void BugFeedbackDialog::createTextArea() {
-    m_pTextArea = TextArea::create();
-    m_pInputNode->addChild(m_pTextArea);
-    m_pTextArea->setTouchPriority(inputPriority());
-    m_pTextArea->setPlaceHolder("");
-    m_pTextArea->setTextStyle(m_pLabelText->getFontName(), int(m_pLabelText->getFontSize()), m_pLabelText->getColor(),
-                              m_pInputNode->getContentSize());
-    m_pLabelText->setVisible(false);
-    m_pTextArea->setTouchEnabled(false);
+    m_pTextArea = TypedTextInput::createTextArea(m_pInputNode, m_pLabelText, "", false);
 }
 
 void BugFeedbackDialog::createEditBox() {
-    CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName(kEditBoxBackground);
-    if (background) background->setOpacity(0);
-    m_pEditBox = CCEditBox::create(m_pEditBoxNode->getContentSize(), background);
-    m_pEditBox->setFont(CCLabelTTFLoaderExt::getDefaultFontName(), int(m_pLabelText->getFontSize()));
-    m_pEditBox->setFontColor(m_pLabelText->getColor());
-    m_pEditBox->setPlaceholderFontColor(m_pLabelText->getColor());
-    m_pEditBox->setPlaceHolder(m_pLabelText->getString());
-    m_pEditBox->setMaxLength(kMaxLength);
-    m_pEditBox->setAnchorPoint(CCPoint(0, 0));
-    m_pEditBox->setReturnType(kKeyboardReturnTypeDone);
-    m_pEditBox->setDelegate(this);
-    m_pEditBoxNode->addChild(m_pEditBox);
-    m_pEditBox->setTouchPriority(inputPriority());
+    m_pEditBox = TypedTextInput::createEditBox(m_pEditBoxNode, m_pLabelText, kMaxLength, this);
 }
 
 SEL_MenuHandler BugFeedbackDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -107,20 +82,15 @@ SEL_MenuHandler BugFeedbackDialog::onResolveCCBCCMenuItemSelector(CCObject* targ
 std::string BugFeedbackDialog::getText() const { return m_pTextArea ? m_pTextArea->getString() : std::string(); }
 
 void BugFeedbackDialog::editBoxEditingDidBegin(CCEditBox* editBox) {
-    editBox->setText(m_pTextArea->getString().c_str());
-    m_pTextArea->setString("");
+    TypedTextInput::beginEditing(editBox, m_pTextArea);
 }
 
-void BugFeedbackDialog::editBoxReturn(CCEditBox* editBox) {
-    m_pTextArea->setString(editBox->getText());
-    editBox->setText("");
-    editBox->setPlaceHolder("");
-}
+void BugFeedbackDialog::editBoxReturn(CCEditBox* editBox) { TypedTextInput::endEditing(editBox, m_pTextArea); }
 
 void BugFeedbackDialog::onClickSendBtn(CCObject*) {
     const std::string text = getText();
     if (text.empty()) return showMessageTips(languageText(kEmptyText).c_str());
-    if (ccUTF8Length(text.c_str()) > kMaxLength) return showMessageTips(languageText(kTooLongText).c_str());
+    if (TypedTextInput::characterCount(text) > kMaxLength) return showMessageTips(languageText(kTooLongText).c_str());
     SenderWrapper::getInstance()->sendSubmitBug(text);
     close();
 }

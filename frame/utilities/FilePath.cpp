@@ -139,3 +139,13 @@ std::string joinWithSeparator(char separator, const char* first, ...) {
     }
     return result;
 }
+
+std::string writableFolderFile(const char* folder, const std::string& fileName) {
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find_first_of("/\\") != std::string::npos)
+        return std::string();
+    std::string directory = engine::CCFileUtils::sharedFileUtils()->getWritablePath();
+    while (!directory.empty() && directory.back() == '/') directory.pop_back();
+    directory += std::string("/") + folder;
+    createDirectories(directory.c_str());
+    return directory + "/" + fileName;
+}

@@ -13,6 +13,9 @@ bool createDirectories(const char* path);
 // opens it would resolve it from the working directory.
 bool isInsideWritablePath(const char* path);
 bool isFileAccessible(const char* path, int mode);
+// The file of that name in the folder (made when missing) of the writable directory; "" for a
+// name that is empty or could step out of the folder ("." or "..", or one with a separator).
+std::string writableFolderFile(const char* folder, const std::string& fileName);
 
 std::string trimPathSeparators(const char* text);
 // Pieces are const char* ended by a null pointer.
