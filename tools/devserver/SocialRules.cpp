@@ -1,7 +1,7 @@
 // Mail, friends, chat and settings: reading and processing mails (a gift mail pays its gold once),
-// leaving messages, chat lines echoed back (a friend answers a private line), the notice pushed
-// after the login, problem reports, the gift code of messages/S2C_UseActiviteCode (good once) and
-// role renaming with a held item.
+// friend suggestions, search, requests and deletions, other players' line-ups, leaving messages, chat lines echoed back
+// (a friend answers a private line), the notice pushed after the login, problem reports, the gift code of
+// messages/S2C_UseActiviteCode (good once) and role renaming with a held item.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -187,6 +187,105 @@ void changeName(World& world, const Message& message, Replies& replies) {
     world.reply("S2C_GetRole", replies);
 }
 
+// ---- Friends ----
+// The players the world suggests as friends are those of messages/S2C_GetSearchFriendList; one
+// who becomes a friend leaves them. A request is accepted at once, a deletion too.
+const int kSuggestionPage = 10;
+
+google::protobuf::RepeatedPtrField<out_base::Friend>& strangers(World& world) {
+    return *world.state<brel::S2C_GetSearchFriendList>().mutable_friend_();
+}
+
+google::protobuf::RepeatedPtrField<out_base::Friend>& friends(World& world) {
+    return *world.state<brel::S2C_GetFriendList>().mutable_friend_();
+}
+
+void suggestFriends(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_GetSearchFriendList&>(message);
+    brel::S2C_GetSearchFriendList answer;
+    answer.set_ret(brel::RET_OK);
+    answer.set_begin_index(request.begin_index());
+    const auto& pool = strangers(world);
+    const int end = std::min<int>(pool.size(), int(request.begin_index()) + kSuggestionPage);
+    for (int i = int(request.begin_index()); i < end; ++i) *answer.add_friend_() = pool.Get(i);
+    answer.set_end_index(uint32_t(std::max(end, int(request.begin_index()))));
+    world.reply(answer, replies);
+}
+
+// Every stranger whose name holds the text.
+void searchFriend(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_SearchFriend&>(message);
+    brel::S2C_SearchFriend answer;
+    answer.set_ret(brel::RET_OK);
+    for (const out_base::Friend& player : strangers(world))
+        if (!request.name().empty() && player.name().find(request.name()) != std::string::npos)
+            *answer.add_friend_() = player;
+    world.reply(answer, replies);
+}
+
+void requestAddFriend(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_RequestAddFriend&>(message);
+    auto& pool = strangers(world);
+    auto found = std::find_if(pool.begin(), pool.end(),
+                              [&](const out_base::Friend& player) { return player.id() == request.id(); });
+    brel::S2C_RequestAddFriend answer;
+    answer.set_id(request.id());
+    answer.set_ret(found == pool.end() ? brel::RET_ERROR : brel::RET_OK);
+    world.reply(answer, replies);
+    if (found == pool.end()) return;
+    brel::S2C_AddFriend added;
+    *added.mutable_friend_() = *found;
+    *friends(world).Add() = *found;
+    pool.erase(found);
+    world.reply(added, replies);
+}
+
+void requestDeleteFriend(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_RequestDeleteFriend&>(message);
+    auto& list = friends(world);
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const out_base::Friend& buddy) { return buddy.id() == request.id(); });
+    brel::S2C_RequestDeleteFriend answer;
+    answer.set_ret(found == list.end() ? brel::RET_ERROR : brel::RET_OK);
+    world.reply(answer, replies);
+    if (found == list.end()) return;
+    list.erase(found);
+    brel::S2C_DeleteFriend gone;
+    gone.set_id(request.id());
+    world.reply(gone, replies);
+}
+
+// Another player's line-up: the world's one line-up of messages/S2C_GetFriendRole under the
+// player's id, name and level (a friend's or a ranked player's, when the world knows them).
+template <class Answer>
+void roleLineUp(World& world, uint32_t id, Replies& replies) {
+    Answer answer;
+    answer.set_ret(brel::RET_OK);
+    out_base::FriendRole& role = *answer.mutable_role();
+    role = world.state<brel::S2C_GetFriendRole>().role();
+    role.set_id(id);
+    for (const out_base::Friend& buddy : friends(world)) {
+        if (buddy.id() != id) continue;
+        role.set_name(buddy.name());
+        role.set_level(buddy.level());
+    }
+    for (const out_base::ArenaRole& ranked : world.state<brel::S2C_GetRanking>().role()) {
+        if (ranked.id() != id) continue;
+        role.set_name(ranked.name());
+        role.set_level(ranked.level());
+    }
+    world.reply(answer, replies);
+}
+
+void getFriendRole(World& world, const Message& message, Replies& replies) {
+    roleLineUp<brel::S2C_GetFriendRole>(world, static_cast<const brel::C2S_GetFriendRole&>(message).id(), replies);
+}
+
+void getArenaRoleLineUp(World& world, const Message& message, Replies& replies) {
+    roleLineUp<brel::S2C_GetArenaRoleLineUp>(world, static_cast<const brel::C2S_GetArenaRoleLineUp&>(message).id(),
+                                             replies);
+}
+
 }  // namespace
 
 void addSocialRules(World& world) {
@@ -198,6 +297,12 @@ void addSocialRules(World& world) {
     world.addRule("C2S_SubmitBug", submitBug);
     world.addRule("C2S_UseActiviteCode", useActiviteCode);
     world.addRule("C2S_ChangeName", changeName);
+    world.addRule("C2S_GetSearchFriendList", suggestFriends);
+    world.addRule("C2S_SearchFriend", searchFriend);
+    world.addRule("C2S_RequestAddFriend", requestAddFriend);
+    world.addRule("C2S_RequestDeleteFriend", requestDeleteFriend);
+    world.addRule("C2S_GetFriendRole", getFriendRole);
+    world.addRule("C2S_GetArenaRoleLineUp", getArenaRoleLineUp);
 }
 
 }  // namespace devserver

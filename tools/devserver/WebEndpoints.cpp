@@ -1,6 +1,7 @@
 #include "devserver/WebEndpoints.h"
 
 #include "devserver/ResourcePackage.h"
+#include "devserver/SolidPng.h"
 #include "devserver/World.h"
 #include "devserver/http_server.h"
 
@@ -17,6 +18,7 @@ namespace {
 using Query = HttpServer::Query;
 
 const char kResourcePath[] = "/app_package/resource/";
+const char kSharePicturesPath[] = "/images/share/";
 
 std::string text(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
@@ -44,6 +46,7 @@ public:
         json("/web/login.php", [this](const Query& query) { return loginToken(query); });
         json("/platform/register", [this](const Query& query) { return registerAccount(query); });
         json("/platform/login", [this](const Query& query) { return accountLogin(query); });
+        installSharePictures();
         return !m_world.switches().resourceUpdate || installPackage(error);
     }
 
@@ -170,6 +173,20 @@ private:
         answer["data"] = accountData(*account);
         answer["data"]["token"] = m_world.issueToken(account->uuid, password);
         return answer;
+    }
+
+    // The share pictures: their list and each picture, one colour with its size.
+    void installSharePictures() {
+        Json::Value list;
+        list["code"] = 0;
+        list["img"] = Json::arrayValue;
+        for (const Json::Value& picture : m_world.settings()["share_pictures"]) {
+            const std::string path = std::string(kSharePicturesPath) + "files/" + picture["name"].asString();
+            const uint32_t colour = uint32_t(std::stoul(picture["colour"].asString().substr(1), nullptr, 16));
+            file(path, solidPng(picture["width"].asUInt(), picture["height"].asUInt(), colour), "image/png");
+            list["img"].append(m_base + path);
+        }
+        json(std::string(kSharePicturesPath) + "getimages.php", [list](const Query&) { return list; });
     }
 
     bool installPackage(std::string& error) {
