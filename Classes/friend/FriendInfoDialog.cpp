@@ -1,0 +1,116 @@
+#include "FriendInfoDialog.h"
+
+#include "BuddyInfo.h"
+#include "ChatDialogManager.h"
+#include "ConfirmDialog.h"
+#include "FriendLineupDialog.h"
+#include "LeaveMessageDialog.h"
+#include "QorvLanguage.h"
+#include "RankAvatar.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBOwner.h"
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+const int kDialogZOrder = 100;
+const int kDialogTag = -1;
+
+std::string range(int low, int high) { return std::to_string(low) + "-" + std::to_string(high); }
+
+}  // namespace
+
+FriendInfoDialog* FriendInfoDialog::createWithCCBI(const char* file) {
+    FriendInfoDialog* dialog = new FriendInfoDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
+        CCLog("FriendInfoDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+FriendInfoDialog* FriendInfoDialog::open(const BuddyInfo* buddy) {
+    FriendInfoDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog || !dialog->initView()) return nullptr;
+    dialog->setBuddyInfo(buddy);
+    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    return dialog;
+}
+
+bool FriendInfoDialog::bindMembers() {
+    CCBOwner* owner = getCCBOwner();
+    m_pLabelName = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelName"));
+    m_pLabelLevel = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelLevel"));
+    m_pLabelAttack = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelAttack"));
+    m_pLabelDefence = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelDefence"));
+    m_pLabelUnion = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelUnion"));
+    m_pHead = dynamic_cast<CCSprite*>(owner->getMemberVariable("m_pHead"));
+    return m_pLabelName && m_pLabelLevel && m_pLabelAttack && m_pLabelDefence && m_pLabelUnion && m_pHead;
+}
+
+std::string FriendInfoDialog::deleteQuestion(const std::string& text, const std::string& name) {
+    static const std::string kMark = "#1#";
+    std::string question = text;
+    const size_t at = question.find(kMark);
+    if (at != std::string::npos) question.replace(at, kMark.size(), name);
+    return question;
+}
+
+void FriendInfoDialog::setBuddyInfo(const BuddyInfo* buddy) {
+    if (!buddy) return;
+    m_friendId = uint32_t(buddy->getId());
+    m_friendName = buddy->getName();
+    m_pLabelLevel->setString(std::to_string(buddy->getLevel()).c_str());
+    m_pLabelName->setString(m_friendName.c_str());
+    m_pLabelAttack->setString(range(buddy->getMinAttack(), buddy->getMaxAttack()).c_str());
+    m_pLabelDefence->setString(range(buddy->getMinDefense(), buddy->getMaxDefense()).c_str());
+    RankAvatar::show(m_pHead, &m_imageLoader, buddy->getFirstHeroInfoId(), RankAvatar::kNoFallback);
+    m_pLabelUnion->setString(buddy->getSeptName().c_str());
+}
+
+SEL_MenuHandler FriendInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name) {
+        if (std::strcmp(name, "onClickWatchLineupBtn") == 0)
+            return menu_selector(FriendInfoDialog::onClickWatchLineupBtn);
+        if (std::strcmp(name, "onClickDeleteFriendBtn") == 0)
+            return menu_selector(FriendInfoDialog::onClickDeleteFriendBtn);
+        if (std::strcmp(name, "onClickPrivateChatBtn") == 0)
+            return menu_selector(FriendInfoDialog::onClickPrivateChatBtn);
+        if (std::strcmp(name, "onClickLeaveMessageBtn") == 0)
+            return menu_selector(FriendInfoDialog::onClickLeaveMessageBtn);
+        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(FriendInfoDialog::onClickCloseBtn);
+    }
+    return nullptr;
+}
+
+void FriendInfoDialog::onClickWatchLineupBtn(CCObject*) { FriendLineupDialog::openForFriend(m_friendId); }
+
+void FriendInfoDialog::onClickDeleteFriendBtn(CCObject*) {
+    const std::string question =
+        deleteQuestion(QorvLanguage::getInstance()->getText(kDeleteQuestionText), m_friendName);
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, question.c_str(), this,
+                        menu_selector(FriendInfoDialog::onConfirmDelete), nullptr);
+}
+
+void FriendInfoDialog::onConfirmDelete(CCObject*) {
+    SenderWrapper::getInstance()->sendRequestDeleteFriend(m_friendId);
+    removeFromParentAndCleanup(true);
+}
+
+void FriendInfoDialog::onClickPrivateChatBtn(CCObject*) {
+    ChatDialogManager::getInstance()->showPrivateChatDialog(CCString::create(m_friendName));
+}
+
+void FriendInfoDialog::onClickLeaveMessageBtn(CCObject*) { LeaveMessageDialog::openOverPage(m_friendId); }
+
+void FriendInfoDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }

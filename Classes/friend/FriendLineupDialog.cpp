@@ -1,0 +1,313 @@
+#include "FriendLineupDialog.h"
+
+#include "BuddyRoleInfo.h"
+#include "BuddySlotInfo.h"
+#include "CardAttributeUnit.h"
+#include "CoreTableRecords.h"
+#include "EquipmentInfo.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "KnightInfo.h"
+#include "LineupHeadCell.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "cocoa/CCArray.h"
+#include "com/ZintTableView.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "misc_nodes/CCProgressTimer.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCTableViewExt.h"
+
+#include <cstring>
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kCellFrame = "home_head_cell.png";
+const int kDialogZOrder = 100;
+const int kDialogTag = -1;
+const int kStarCount = 5;
+const float kLightingScale = 0.96f;
+const CCPoint kLightingOffset(-8, -10);
+
+CCPoint centreOf(const CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return CCPoint(size.width * 0.5f, size.height * 0.5f);
+}
+
+std::string range(int low, int high) { return std::to_string(low) + "-" + std::to_string(high); }
+
+CCSprite* childSprite(CCNode* holder, int tag, int z, const CCPoint& position) {
+    if (CCSprite* child = dynamic_cast<CCSprite*>(holder->getChildByTag(tag))) return child;
+    CCSprite* child = CCSprite::create();
+    child->setPosition(position);
+    holder->addChild(child, z, tag);
+    return child;
+}
+
+void setFrame(CCSprite* sprite, const std::string& name) {
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str()))
+        sprite->setDisplayFrame(frame);
+}
+
+int basePriority() { return CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority; }
+
+}  // namespace
+
+FriendLineupDialog* FriendLineupDialog::createWithCCBI(const char* file) {
+    FriendLineupDialog* dialog = new FriendLineupDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
+        CCLog("FriendLineupDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+FriendLineupDialog* FriendLineupDialog::openForFriend(uint32_t roleId) {
+    FriendLineupDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog || !dialog->initView()) return nullptr;
+    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    SenderWrapper::getInstance()->sendGetFriendRole(roleId);
+    return dialog;
+}
+
+FriendLineupDialog* FriendLineupDialog::openForRankedPlayer(uint32_t roleId) {
+    FriendLineupDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog || !dialog->initView()) return nullptr;
+    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    SenderWrapper::getInstance()->sendGetArenaRoleLineUp(roleId);
+    return dialog;
+}
+
+int FriendLineupDialog::expPercentage(int exp, int levelUpExp) {
+    if (levelUpExp <= 0) return exp > 0 ? 100 : 0;
+    const long long scaled = static_cast<long long>(exp) * 100;
+    const long long percent = (scaled + levelUpExp - 1) / levelUpExp;
+    return int(percent < 0 ? 0 : percent > 100 ? 100 : percent);
+}
+
+FriendLineupDialog::~FriendLineupDialog() {
+    CC_SAFE_RELEASE(m_pRole);
+    CC_SAFE_RELEASE(m_pHeroCells);
+    CC_SAFE_RELEASE(m_pSpriteLighting);
+}
+
+bool FriendLineupDialog::bindMembers() {
+    CCBOwner* owner = getCCBOwner();
+    auto member = [owner](const char* name) { return owner->getMemberVariable(name); };
+    m_pLabelName = dynamic_cast<CCLabelTTF*>(member("m_pLabelName"));
+    m_pLabelHeroName = dynamic_cast<CCLabelTTF*>(member("m_pLabelHeroName"));
+    m_pLabelLevel = dynamic_cast<CCLabelTTF*>(member("m_pLabelLevel"));
+    m_pLabelAttack = dynamic_cast<CCLabelTTF*>(member("m_pLabelAttack"));
+    m_pLabelDefence = dynamic_cast<CCLabelTTF*>(member("m_pLabelDefence"));
+    m_pLabelExp = dynamic_cast<CCLabelTTF*>(member("m_pLabelExp"));
+    m_pSpriteProcess = dynamic_cast<CCSprite*>(member("m_pSpriteProcess"));
+    m_pHeroListNode = dynamic_cast<CCNode*>(member("m_pHeroListNode"));
+    m_pCellNode = dynamic_cast<CCNode*>(member("m_pCellNode"));
+    m_pAvatarHead = dynamic_cast<CCScale9Sprite*>(member("m_pAvatarHead"));
+    m_pSpriteCountry = dynamic_cast<CCSprite*>(member("m_pSpriteCountry"));
+    m_pSpriteStar = dynamic_cast<CCSprite*>(member("m_pSpriteStar"));
+    m_pStarNodeList = dynamic_cast<CCNode*>(member("m_pStarNodeList"));
+    m_pSpriteLighting = dynamic_cast<CCSprite*>(member("m_pSpriteLighting"));
+    m_pSpriteWeapon = dynamic_cast<CCSprite*>(member("m_pSpriteWeapon"));
+    m_pSpriteArmor = dynamic_cast<CCSprite*>(member("m_pSpriteArmor"));
+    m_pSpriteHorse = dynamic_cast<CCSprite*>(member("m_pSpriteHorse"));
+    m_pSpriteBook = dynamic_cast<CCSprite*>(member("m_pSpriteBook"));
+    const bool complete = m_pLabelName && m_pLabelHeroName && m_pLabelLevel && m_pLabelAttack && m_pLabelDefence &&
+                          m_pLabelExp && m_pSpriteProcess && m_pHeroListNode && m_pCellNode && m_pAvatarHead &&
+                          m_pSpriteCountry && m_pSpriteStar && m_pStarNodeList && m_pSpriteLighting &&
+                          m_pSpriteWeapon && m_pSpriteArmor && m_pSpriteHorse && m_pSpriteBook;
+    // The selection frame moves from cell to cell: it is kept while it is between them.
+    if (complete) m_pSpriteLighting->retain();
+    return complete;
+}
+
+bool FriendLineupDialog::initView() {
+    for (CCLabelTTF* label :
+         {m_pLabelName, m_pLabelHeroName, m_pLabelLevel, m_pLabelAttack, m_pLabelExp, m_pLabelDefence})
+        label->setString("");
+    m_pSpriteCountry->setVisible(false);
+    m_pStarNodeList->setVisible(false);
+    m_pSpriteLighting->setScale(kLightingScale);
+    return true;
+}
+
+void FriendLineupDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void FriendLineupDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void FriendLineupDialog::onNotification(NotificationMsg* message) {
+    if (message->id != kFriendRoleArrived && message->id != kRankedRoleArrived) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    if (BuddyRoleInfo* role = dynamic_cast<BuddyRoleInfo*>(message->first)) showRole(role);
+}
+
+SEL_MenuHandler FriendLineupDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name) {
+        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(FriendLineupDialog::onClickCloseBtn);
+        if (std::strcmp(name, "onClickLeftBtn") == 0) return menu_selector(FriendLineupDialog::onClickLeftBtn);
+        if (std::strcmp(name, "onClickRightBtn") == 0) return menu_selector(FriendLineupDialog::onClickRightBtn);
+    }
+    return nullptr;
+}
+
+void FriendLineupDialog::showRole(BuddyRoleInfo* role) {
+    role->retain();
+    CC_SAFE_RELEASE(m_pRole);
+    m_pRole = role;
+    m_pLabelName->setString(role->getName().c_str());
+    createHeroList();
+    if (role->getSlotCount() > 0) showSlot(role->getSlotAt(0));
+    selectHeroCell(0);
+}
+
+void FriendLineupDialog::createHeroList() {
+    m_pSpriteLighting->removeFromParentAndCleanup(true);
+    m_pHeroListNode->removeAllChildrenWithCleanup(true);
+    m_pHeroList = nullptr;
+    CC_SAFE_RELEASE(m_pHeroCells);
+    m_pHeroCells = CCArray::create();
+    m_pHeroCells->retain();
+
+    const CCSize listSize = m_pHeroListNode->getContentSize();
+    const size_t count = m_pRole->getSlotCount();
+    for (size_t i = 0; i < count; ++i)
+        LineupHeadCell::append(m_pHeroCells, kCellFrame, int(i) + 1, listSize, m_pRole->getSlotAt(i)->getKnightInfo(),
+                               false, &m_imageLoader, nullptr, nullptr);
+    LineupHeadCell::append(m_pHeroCells, kCellFrame, int(count) + 1, listSize, nullptr, true, &m_imageLoader, nullptr,
+                           nullptr);
+
+    const CCSize cellSize = m_pCellNode->getContentSize();
+    m_pHeroList =
+        ZintTableView::create(kCCScrollViewDirectionHorizontal, listSize, CCSize(cellSize.width + 2, cellSize.height),
+                              m_pHeroCells, kCCTableViewFillTopDown);
+    m_pHeroList->setTouchPriority(basePriority());
+    m_pHeroList->getTableView()->setDelegate(this);
+    m_pHeroListNode->addChild(m_pHeroList, 1, kHeroListTag);
+    LineupHeadCell::blinkEmptySlots(m_pHeroCells);
+}
+
+void FriendLineupDialog::selectHeroCell(unsigned index) {
+    if (!m_pHeroCells || index >= m_pHeroCells->count()) return;
+    CCNode* cell = static_cast<CCNode*>(m_pHeroCells->objectAtIndex(index));
+    m_pSpriteLighting->removeFromParentAndCleanup(false);
+    m_pSpriteLighting->stopAllActions();
+    m_pSpriteLighting->setAnchorPoint(CCPoint(0, 0));
+    LineupHeadCell::blinkForever(m_pSpriteLighting);
+    m_pSpriteLighting->setPosition(kLightingOffset);
+    cell->addChild(m_pSpriteLighting);
+}
+
+void FriendLineupDialog::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
+    const unsigned index = cell->getIdx();
+    if (!m_pRole || index >= m_pRole->getSlotCount()) return;
+    selectHeroCell(index);
+    showSlot(m_pRole->getSlotAt(index));
+}
+
+void FriendLineupDialog::showSlot(const BuddySlotInfo* slot) {
+    if (KnightInfo* knight = slot->getKnightInfo()) showKnight(knight);
+    showEquipment(m_pSpriteWeapon, slot->getWeaponInfo());
+    showEquipment(m_pSpriteArmor, slot->getArmorInfo());
+    showEquipment(m_pSpriteHorse, slot->getHorseInfo());
+    showEquipment(m_pSpriteBook, slot->getBookInfo());
+}
+
+void FriendLineupDialog::showKnight(KnightInfo* knight) {
+    const HeroCfg* hero = dynamic_cast<const HeroCfg*>(knight->cfg);
+    if (!hero) return;
+    m_pLabelHeroName->setString(hero->name.c_str());
+    m_pLabelAttack->setString(range(knight->getMinAttack(), knight->getMaxAttack()).c_str());
+    m_pLabelDefence->setString(range(knight->getMinDefend(), knight->getMaxDefend()).c_str());
+    m_pLabelLevel->setString(std::to_string(knight->level).c_str());
+    showExperience(knight);
+    showCardPicture(knight);
+
+    m_pSpriteCountry->setVisible(true);
+    setFrame(m_pSpriteCountry, CardAttributeUnit::getFactionBigSpriteName(hero));
+    const int reincarnation = knight->getReincarnateIcon();
+    m_pSpriteStar->setVisible(reincarnation >= 1);
+    if (reincarnation >= 1) setFrame(m_pSpriteStar, CardAttributeUnit::getReincarnateLevelBigSpriteName(reincarnation));
+    m_pStarNodeList->setVisible(true);
+    for (int star = 1; star <= kStarCount; ++star)
+        if (CCNode* mark = m_pStarNodeList->getChildByTag(star)) mark->setVisible(star <= hero->star);
+}
+
+// The bar is made once, in the place of the bar's sprite, with the exp text drawn over it.
+void FriendLineupDialog::showExperience(KnightInfo* knight) {
+    if (!m_pExpBar) {
+        CCNode* parent = m_pSpriteProcess->getParent();
+        const CCPoint place = m_pSpriteProcess->getPosition();
+        m_pSpriteProcess->retain();
+        m_pSpriteProcess->removeFromParentAndCleanup(false);
+        m_pExpBar = CCProgressTimer::create(m_pSpriteProcess);
+        m_pSpriteProcess->release();
+        m_pExpBar->setPosition(place);
+        m_pExpBar->setType(kCCProgressTimerTypeBar);
+        m_pExpBar->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        m_pExpBar->setBarChangeRate(CCPoint(1, 0));
+        m_pExpBar->setMidpoint(CCPoint(0, 0));
+        parent->addChild(m_pExpBar);
+        m_pLabelExp->retain();
+        m_pLabelExp->removeFromParentAndCleanup(false);
+        parent->addChild(m_pLabelExp);
+        m_pLabelExp->release();
+    }
+    const int levelUpExp = knight->getLevelUpExp();
+    m_pExpBar->setPercentage(float(expPercentage(knight->exp, levelUpExp)));
+    m_pLabelExp->setString((std::to_string(knight->exp) + "/" + std::to_string(levelUpExp)).c_str());
+}
+
+void FriendLineupDialog::showCardPicture(KnightInfo* knight) {
+    const CCPoint centre = centreOf(m_pAvatarHead);
+    CCSprite* background = childSprite(m_pAvatarHead, kPictureBackgroundTag, -1, centre);
+    CCSprite* picture = childSprite(m_pAvatarHead, kPictureTag, -1, centre);
+    m_imageLoader.loadImage(CardAttributeUnit::getCardBgByStar(knight->cfg->star), background, true, nullptr, nullptr);
+    m_imageLoader.loadImage(knight->cfg->pic_path, picture, true, nullptr, nullptr);
+}
+
+void FriendLineupDialog::showEquipment(CCSprite* place, EquipmentInfo* equipment) {
+    if (!equipment || !equipment->cfg) {
+        place->removeChildByTag(kPictureTag, true);
+        return;
+    }
+    CCSprite* icon = childSprite(place, kPictureTag, 1, centreOf(place));
+    CCSprite* background = dynamic_cast<CCSprite*>(icon->getChildByTag(kPictureBackgroundTag));
+    if (!background) {
+        background =
+            CCSprite::createWithSpriteFrameName(CardAttributeUnit::getSmallCardBgByStar(equipment->cfg->star).c_str());
+        if (background) {
+            background->setPosition(centreOf(background));
+            icon->addChild(background, -1, kPictureBackgroundTag);
+        }
+    }
+    m_imageLoader.loadImage(equipment->cfg->icon_path, icon, true, nullptr, nullptr);
+}
+
+void FriendLineupDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+
+void FriendLineupDialog::onClickLeftBtn(CCObject*) {
+    if (m_pHeroList) CCTableViewExt::scrollByCells(m_pHeroList->getTableView(), -1, true, 0.25f);
+}
+
+void FriendLineupDialog::onClickRightBtn(CCObject*) {
+    if (m_pHeroList) CCTableViewExt::scrollByCells(m_pHeroList->getTableView(), 1, true, 0.25f);
+}

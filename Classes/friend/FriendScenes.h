@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneManager;
+
+// The friend pages under their scene names.
+void registerFriendScenes(SceneManager& scenes);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableViewCell.h"
+#include "ObserverProtocol.h"
+
+class BuddyInfo;
+class CCAsynImageLoader;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// One friend of the friend page: head icon, level, name, attack and defence ranges, and the
+// leave-message button that opens the friend's information. Once that button is used, touching
+// the row does nothing until a leave-message dialog has closed.
+class FriendTableViewCell : public engine::extension::CCTableViewCell,
+                            public engine::extension::CCBMemberVariableAssigner,
+                            public engine::extension::CCBSelectorResolver,
+                            public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/friendlistcell.ccbi"; }
+    static const int kLeaveMessageClosed = 1302;
+
+    // Null when the layout cannot be read or lacks a member.
+    static FriendTableViewCell* create();
+    ~FriendTableViewCell() override;
+
+    bool init() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+
+    engine::CCSize getLayoutSize() const;
+    void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
+    bool isButtonTouched() const { return m_buttonTouched; }
+    // Nothing for null.
+    void setBuddyInfo(const BuddyInfo* buddy);
+    uint32_t getFriendId() const { return m_friendId; }
+
+private:
+    FriendTableViewCell() = default;
+
+    void onClickLeaveMessageBtn(engine::CCObject* sender);
+
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCSprite* m_pAvatarHead = nullptr;
+    engine::CCLabelTTF* m_pLabelLevel = nullptr;
+    engine::CCLabelTTF* m_pLabelName = nullptr;
+    engine::CCLabelTTF* m_pLabelAttack = nullptr;
+    engine::CCLabelTTF* m_pLabelDefence = nullptr;
+    engine::CCMenuItem* m_pMakeFriendBtn = nullptr;
+    engine::CCMenuItem* m_pLeaveMessageBtn = nullptr;
+    uint32_t m_friendId = 0;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+    bool m_buttonTouched = false;
+};

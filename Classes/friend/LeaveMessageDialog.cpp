@@ -1,0 +1,112 @@
+#include "LeaveMessageDialog.h"
+
+#include "BlackWords.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "MakeFriendDialog.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "TypedTextInput.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+#include "tools/CCBOwner.h"
+#include "tools/TextArea.h"
+
+#include <cstring>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const unsigned kForbiddenWordText = 43078;
+const int kDialogZOrder = 100;
+const int kDialogTag = -1;
+
+}  // namespace
+
+LeaveMessageDialog* LeaveMessageDialog::createWithCCBI(const char* file) {
+    LeaveMessageDialog* dialog = new LeaveMessageDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
+        CCLog("LeaveMessageDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+LeaveMessageDialog* LeaveMessageDialog::make(uint32_t targetId) {
+    LeaveMessageDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog || !dialog->initView()) return nullptr;
+    dialog->setTargetId(targetId);
+    return dialog;
+}
+
+LeaveMessageDialog* LeaveMessageDialog::openOverPage(uint32_t targetId) {
+    LeaveMessageDialog* dialog = make(targetId);
+    if (dialog) SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    return dialog;
+}
+
+LeaveMessageDialog* LeaveMessageDialog::openShown(uint32_t targetId) {
+    LeaveMessageDialog* dialog = make(targetId);
+    if (dialog) dialog->show();
+    return dialog;
+}
+
+bool LeaveMessageDialog::bindMembers() {
+    CCBOwner* owner = getCCBOwner();
+    m_pLabelText = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelText"));
+    m_pInputNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pInputNode"));
+    m_pEditBoxBG = dynamic_cast<CCScale9Sprite*>(owner->getMemberVariable("m_pEditBoxBG"));
+    m_pEditBoxNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pEditBoxNode"));
+    return m_pLabelText && m_pInputNode && m_pEditBoxBG && m_pEditBoxNode;
+}
+
+bool LeaveMessageDialog::initView() {
+    m_pTextArea = TypedTextInput::createTextArea(m_pInputNode, m_pLabelText, "", false);
+    m_pEditBox = TypedTextInput::createEditBox(m_pEditBoxNode, m_pLabelText, kMaxLength, this);
+    return true;
+}
+
+// The checks of a friend request, and no forbidden word.
+unsigned LeaveMessageDialog::refusalOf(const std::string& text) {
+    if (const unsigned refusal = MakeFriendDialog::refusalOf(text)) return refusal;
+    return containsBlackWord(text.c_str()) ? kForbiddenWordText : 0;
+}
+
+SEL_MenuHandler LeaveMessageDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name) {
+        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(LeaveMessageDialog::onClickSendBtn);
+        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(LeaveMessageDialog::onClickCloseBtn);
+    }
+    return nullptr;
+}
+
+void LeaveMessageDialog::editBoxEditingDidBegin(CCEditBox* editBox) {
+    TypedTextInput::beginEditing(editBox, m_pTextArea);
+}
+
+void LeaveMessageDialog::editBoxReturn(CCEditBox* editBox) { TypedTextInput::endEditing(editBox, m_pTextArea); }
+
+void LeaveMessageDialog::onClickSendBtn(CCObject*) {
+    const std::string text = m_pTextArea->getString();
+    if (const unsigned refusal = refusalOf(text))
+        return showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
+    SenderWrapper::getInstance()->sendLeaveMessage(m_targetId, text);
+    m_pEditBox->setText("");
+    closeAndTell();
+}
+
+void LeaveMessageDialog::onClickCloseBtn(CCObject*) { closeAndTell(); }
+
+// The dialog stays alive until the notification is out: the page's rows hear it at once.
+void LeaveMessageDialog::closeAndTell() {
+    retain();
+    removeFromParentAndCleanup(true);
+    NotificationManager::getInstance()->postNotification(kClosed);
+    release();
+}

@@ -1,0 +1,87 @@
+#include "MakeFriendDialog.h"
+
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "MessageTips.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "TypedTextInput.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+#include "tools/CCBOwner.h"
+#include "tools/TextArea.h"
+
+#include <cstring>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const unsigned kEmptyText = 28004;
+const unsigned kTooLongText = 28005;
+const int kDialogZOrder = 100;
+const int kDialogTag = -1;
+
+}  // namespace
+
+MakeFriendDialog* MakeFriendDialog::createWithCCBI(const char* file) {
+    MakeFriendDialog* dialog = new MakeFriendDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
+        CCLog("MakeFriendDialog: %s cannot be read or lacks a member", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+MakeFriendDialog* MakeFriendDialog::open(uint32_t targetId, const std::string& text) {
+    MakeFriendDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog || !dialog->initView()) return nullptr;
+    dialog->setTargetId(targetId);
+    dialog->setText(text);
+    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    return dialog;
+}
+
+bool MakeFriendDialog::bindMembers() {
+    CCBOwner* owner = getCCBOwner();
+    m_pLabelText = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelText"));
+    m_pInputNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pInputNode"));
+    m_pEditBoxBG = dynamic_cast<CCScale9Sprite*>(owner->getMemberVariable("m_pEditBoxBG"));
+    return m_pLabelText && m_pInputNode && m_pEditBoxBG;
+}
+
+bool MakeFriendDialog::initView() {
+    m_pTextArea = TypedTextInput::createTextArea(m_pInputNode, m_pLabelText, m_pLabelText->getString(), true);
+    return true;
+}
+
+void MakeFriendDialog::setText(const std::string& text) {
+    if (m_pTextArea) m_pTextArea->setString(text);
+}
+
+unsigned MakeFriendDialog::refusalOf(const std::string& text) {
+    if (text.empty()) return kEmptyText;
+    if (TypedTextInput::characterCount(text) > kMaxLength) return kTooLongText;
+    return 0;
+}
+
+SEL_MenuHandler MakeFriendDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name) {
+        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(MakeFriendDialog::onClickSendBtn);
+        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(MakeFriendDialog::onClickCloseBtn);
+    }
+    return nullptr;
+}
+
+void MakeFriendDialog::onClickSendBtn(CCObject*) {
+    const std::string text = m_pTextArea->getString();
+    if (const unsigned refusal = refusalOf(text))
+        return showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
+    SenderWrapper::getInstance()->sendRequestAddFriend(m_targetId, text);
+    removeFromParentAndCleanup(true);
+}
+
+void MakeFriendDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }

@@ -1,0 +1,185 @@
+#include "SearchFriendListLayer.h"
+
+#include "BuddyDataManager.h"
+#include "BuddyInfo.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "ListPageSupport.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SearchFriendCell.h"
+#include "SenderWrapper.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCLabelTTFLoaderExt.h"
+#include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* const kOwner = "SearchFriendListLayer";
+const char* const kSheet = "ui_friend.plist";
+const char* const kEditBoxBackground = "friend_inputText_bg.png";
+const char* const kTypingFont = "Helvetica";
+const int kFontSize = 24;
+const CCSize kCellSize(621, 155);
+const unsigned kEmptyNameText = 28001;
+const unsigned kNobodyFoundText = 28002;
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+}  // namespace
+
+CCScene* SearchFriendListLayer::scene() {
+    return ListPageSupport::scene<SearchFriendListLayer>("SearchFriendListLayer");
+}
+
+SearchFriendListLayer* SearchFriendListLayer::create() { return ListPageSupport::create<SearchFriendListLayer>(); }
+
+SearchFriendListLayer::~SearchFriendListLayer() {
+    CC_SAFE_RELEASE(m_pTableViewFrame);
+    CC_SAFE_RELEASE(m_pTabBtn);
+    CC_SAFE_RELEASE(m_pTmpEditBoxBgSprite);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool SearchFriendListLayer::init() {
+    if (!CCLayer::init()) return false;
+    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
+    if (!m_pRootNode || !m_pTableViewFrame || !m_pTabBtn || !m_pTmpEditBoxBgSprite ||
+        !m_pRootNode->getChildByTag(kEditBoxHolderTag) ||
+        !dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kHintLabelTag))) {
+        CCLog("SearchFriendListLayer: %s cannot be read or lacks a member", layoutFile());
+        return false;
+    }
+    addChild(m_pRootNode);
+    m_pTabBtn->selected();
+    createTableView();
+    createEditBox();
+    return true;
+}
+
+void SearchFriendListLayer::createTableView() {
+    m_pTableView = CCTableViewExt::create();
+    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTableView->ignoreAnchorPointForPosition(false);
+    m_pTableView->setAnchorPoint(CCPoint(0, 0));
+    m_pTableView->setPosition(CCPoint(0, 0));
+    m_pTableView->setViewSize(m_pTableViewFrame->getContentSize());
+    m_pTableViewFrame->addChild(m_pTableView, 1);
+    m_pTableView->m_tCellSize = kCellSize;
+    m_pTableView->m_pExtDelegate = this;
+    m_pTableView->m_uRowCount = unsigned(BuddyDataManager::getInstance()->getSearchFriendList().size()) + 1;
+}
+
+void SearchFriendListLayer::createEditBox() {
+    CCNode* holder = m_pRootNode->getChildByTag(kEditBoxHolderTag);
+    CCLabelTTF* hint = static_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kHintLabelTag));
+    CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName(kEditBoxBackground);
+    if (background) background->setOpacity(0);
+    m_pEditBox = CCEditBox::create(holder->getContentSize(), background);
+    m_pEditBox->setFont(CCLabelTTFLoaderExt::getDefaultFontName(), kFontSize);
+    m_pEditBox->setFontColor(hint->getColor());
+    m_pEditBox->setPlaceHolder(hint->getString());
+    m_pEditBox->setPlaceholderFontColor(hint->getColor());
+    m_pEditBox->setPlaceholderFont(kTypingFont, kFontSize);
+    m_pEditBox->setMaxLength(kMaxNameLength);
+    m_pEditBox->setAnchorPoint(CCPoint(0, 0));
+    m_pEditBox->setReturnType(kKeyboardReturnTypeDone);
+    m_pEditBox->setDelegate(this);
+    holder->addChild(m_pEditBox);
+    hint->removeFromParentAndCleanup(true);
+}
+
+void SearchFriendListLayer::editBoxEditingDidBegin(CCEditBox* editBox) { editBox->setFont(kTypingFont, kFontSize); }
+
+void SearchFriendListLayer::editBoxReturn(CCEditBox* editBox) { editBox->setFont(kTypingFont, kFontSize); }
+
+void SearchFriendListLayer::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    BuddyDataManager::getInstance()->requestSearchList();
+}
+
+void SearchFriendListLayer::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+CCTableViewItem* SearchFriendListLayer::createTableViewItem(CCTableViewExt* table, unsigned int index) {
+    const bool player = index + 1 < table->m_uRowCount;
+    SearchFriendCell* cell = SearchFriendCell::createWithCCBI(player ? SearchFriendCell::playerLayoutFile()
+                                                                     : SearchFriendCell::refreshLayoutFile());
+    if (cell) cell->setImageLoader(&m_imageLoader);
+    return cell;
+}
+
+bool SearchFriendListLayer::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target != this || !memberName) return false;
+    const std::string name = memberName;
+    if (name == "m_pTableViewFrame") return bindCCBMember(m_pTableViewFrame, node, kOwner, memberName);
+    if (name == "m_pTabBtn") return bindCCBMember(m_pTabBtn, node, kOwner, memberName);
+    if (name == "m_pTmpEditBoxBgSprite") return bindCCBMember(m_pTmpEditBoxBgSprite, node, kOwner, memberName);
+    return false;
+}
+
+SEL_MenuHandler SearchFriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickBackBtn") return menu_selector(SearchFriendListLayer::onClickBackBtn);
+    if (selector == "onClickSearchBtn") return menu_selector(SearchFriendListLayer::onClickSearchBtn);
+    if (selector == "onClickAddAllFriendBtn") return menu_selector(SearchFriendListLayer::onClickAddAllFriendBtn);
+    return nullptr;
+}
+
+void SearchFriendListLayer::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kLeave); }
+
+void SearchFriendListLayer::onClickSearchBtn(CCObject*) {
+    const std::string name = m_pEditBox->getText();
+    if (name.empty()) return showMessageTips(text(kEmptyNameText).c_str());
+    SenderWrapper::getInstance()->sendSearchFriend(name);
+}
+
+void SearchFriendListLayer::onClickAddAllFriendBtn(CCObject*) {
+    BuddyDataManager* buddies = BuddyDataManager::getInstance();
+    const std::string request = text(SearchFriendCell::kRequestText);
+    // A copy: the answers change the list.
+    const std::vector<BuddyDataManager::Entry> players = buddies->getSearchFriendList();
+    for (const BuddyDataManager::Entry& player : players)
+        if (!buddies->hasFriend(player->getId()))
+            SenderWrapper::getInstance()->sendRequestAddFriend(uint32_t(player->getId()), request);
+}
+
+void SearchFriendListLayer::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kRequestAnswered:
+        case kSuggestionsArrived:
+            refreshTable();
+            break;
+        case kSearchAnswered:
+            if (BuddyDataManager::getInstance()->getSearchFriendList().empty())
+                showMessageTips(text(kNobodyFoundText).c_str());
+            else
+                refreshTable();
+            break;
+        default:
+            break;
+    }
+}
+
+void SearchFriendListLayer::refreshTable() {
+    m_pTableView->m_uRowCount = unsigned(BuddyDataManager::getInstance()->getSearchFriendList().size()) + 1;
+    m_pTableView->reloadData();
+    m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
+}

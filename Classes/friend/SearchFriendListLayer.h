@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCTableViewExt;
+namespace engine {
+class CCMenuItem;
+class CCScene;
+namespace extension {
+class CCScale9Sprite;
+}
+}  // namespace engine
+
+// The friend search: players in pages of ten, suggested by the server when the page opens or
+// found by name, each with a make-friend button, and a last row that asks for the next page of
+// suggestions. The add-all button asks every listed player who is not a friend yet.
+class SearchFriendListLayer : public engine::CCLayer,
+                              public engine::extension::CCBMemberVariableAssigner,
+                              public engine::extension::CCBSelectorResolver,
+                              public engine::extension::CCEditBoxDelegate,
+                              public ObserverProtocol,
+                              public CCTableViewExtDelegate {
+public:
+    static const char* layoutFile() { return "ui_ccb/searchfriendlistpage.ccbi"; }
+    static const int kEditBoxHolderTag = 6;
+    static const int kHintLabelTag = 7;
+    static const int kMaxNameLength = 16;
+    static const int kRequestAnswered = 1216;
+    static const int kSearchAnswered = 1219;
+    static const int kSuggestionsArrived = 1220;
+    static const int kLeave = 1184;
+
+    static engine::CCScene* scene();
+    static SearchFriendListLayer* create();
+    ~SearchFriendListLayer() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNotification(NotificationMsg* message) override;
+    void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+
+    CCTableViewExt* getTableView() const { return m_pTableView; }
+    engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
+
+private:
+    friend class ListPageSupport;
+    SearchFriendListLayer() = default;
+
+    void createTableView();
+    void createEditBox();
+    void refreshTable();
+    void onClickBackBtn(engine::CCObject* sender);
+    void onClickSearchBtn(engine::CCObject* sender);
+    void onClickAddAllFriendBtn(engine::CCObject* sender);
+
+    engine::CCNode* m_pRootNode = nullptr;
+    engine::CCNode* m_pTableViewFrame = nullptr;
+    engine::CCMenuItem* m_pTabBtn = nullptr;
+    engine::extension::CCScale9Sprite* m_pTmpEditBoxBgSprite = nullptr;
+    CCTableViewExt* m_pTableView = nullptr;
+    engine::extension::CCEditBox* m_pEditBox = nullptr;
+    CCAsynImageLoader m_imageLoader;
+};
