@@ -4,6 +4,7 @@
 #include "ArenaRoleInfo.h"
 #include "QorvLanguage.h"
 #include "RankAvatar.h"
+#include "RankedLineup.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
@@ -54,6 +55,14 @@ bool ArenaRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memb
     if (name == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, kOwner, memberName);
     return false;
 }
+
+SEL_MenuHandler ArenaRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickLineupBtn")
+        return menu_selector(ArenaRankItem::onClickLineupBtn);
+    return nullptr;
+}
+
+void ArenaRankItem::onClickLineupBtn(CCObject*) { RankedLineup::open(m_roleId); }
 
 void ArenaRankItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

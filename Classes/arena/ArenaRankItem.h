@@ -22,6 +22,7 @@ public:
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void fill(const ArenaRoleInfo& entry);
@@ -29,6 +30,8 @@ public:
 
 private:
     ArenaRankItem() = default;
+
+    void onClickLineupBtn(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCLabelTTF* m_pLabelRank = nullptr;

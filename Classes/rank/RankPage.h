@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "ObserverProtocol.h"
+#include "TopRankType.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+class CCTableViewExt;
+class ZintTableView;
+namespace engine {
+class CCArray;
+class CCMenuItem;
+class CCScene;
+}  // namespace engine
+
+// The general ranking: five tabs (arena, level, beauty, blood battle, clan), each with its own
+// table. Choosing a tab asks the server for that ranking; each kind's table is rebuilt from its
+// store when its reply has been stored, whether or not it is on screen.
+class RankMainPage : public engine::CCLayer,
+                     public engine::extension::CCBMemberVariableAssigner,
+                     public engine::extension::CCBSelectorResolver,
+                     public ObserverProtocol,
+                     public CCTableViewExtDelegate {
+public:
+    static const char* layoutFile() { return "ui_ccb/rankpage.ccbi"; }
+    static const int kKindCount = 5;
+    static const int kTabLabelTag = 100;
+
+    static engine::CCScene* scene();
+    static RankMainPage* create();
+    // The notification that tells a kind's ranking arrived, 0 for none; and back.
+    static int notificationOf(int kind);
+    static int kindOfNotification(int notification);
+    ~RankMainPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void onNotification(NotificationMsg* message) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+
+    int getCurrentKind() const { return m_currentKind; }
+    CCTableViewExt* getTableView(int kind) const;
+    engine::CCMenuItem* findTabItem(int kind) const;
+    void onTabClicked(engine::CCObject* sender);
+
+private:
+    friend class ListPageSupport;
+    RankMainPage() = default;
+
+    void buildTabBar();
+    void addTab(const char* title, int kind, bool selected);
+    void selectTab(engine::CCMenuItem* item);
+    void unselectOtherTabs(engine::CCMenuItem* item);
+    void sendRankRequest();
+    void showTable(int kind);
+    void reloadKindTable(int kind);
+    void onClickLeftBtn(engine::CCObject* sender);
+    void onClickRightBtn(engine::CCObject* sender);
+
+    CCAsynImageLoader m_imageLoader;
+    CCTableViewExt* m_pTableView[kKindCount] = {};
+    engine::CCArray* m_pTabs = nullptr;
+    engine::CCNode* m_pTableMenuNode = nullptr;
+    ZintTableView* m_pTabStrip = nullptr;
+    int m_currentKind = kccTopRankType_arean;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "TopRankItem.h"
+
+// A row of the clan ranking: the clan's name and level, its members of the level's limit, the value the server shows,
+// the master's name, the clan's hero and its rank.
+class SeptRankItem : public TopRankItem {
+public:
+    static SeptRankItem* createWithCCBI(const char* file);
+    // "<members>/<limit of the level>"; without a row for the level, the members alone.
+    static std::string memberText(int members, int level);
+    ~SeptRankItem() override;
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    void refresh() override;
+
+protected:
+    bool hasMembers() const override;
+
+private:
+    friend class TopRankItem;
+    SeptRankItem() = default;
+
+    engine::CCLabelTTF* m_pLabelDefence = nullptr;
+    engine::CCLabelTTF* m_pLabelAttack = nullptr;
+    engine::CCLabelTTF* m_pLabelMasterName = nullptr;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "platform/CCLog.h"
+#include "tools/CCTableViewItem.h"
+
+class CCAsynImageLoader;
+namespace engine {
+class CCLabelTTF;
+class CCSprite;
+}  // namespace engine
+
+// A row of the general ranking: name, level, the rank label the layout gives, the ranked
+// player's avatar and the rank badge. Each kind of ranking fills it from its own store.
+class TopRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+public:
+    ~TopRankItem() override;
+
+    // Keeps the row's index and fills the row from its entry.
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    // Takes the entry at the row's index; an index its store no longer holds leaves the row as it is.
+    virtual void refresh() {}
+
+    void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
+    // The ranked player's hero in the avatar frame; a hero without a row shows hero 99.
+    void setHeadIcon(int heroId);
+    unsigned getIndex() const { return m_index; }
+
+protected:
+    TopRankItem() = default;
+
+    // A row of the class made from the layout, autoreleased; null when the layout cannot be read
+    // or lacks a member.
+    template <class Row>
+    static Row* createRow(const char* file, const char* rowClass) {
+        Row* row = new Row();
+        if (!row->initWithCCBI(file) || !row->hasMembers()) {
+            engine::CCLog("%s: %s cannot be read or lacks a member", rowClass, file);
+            row->release();
+            return nullptr;
+        }
+        row->autorelease();
+        return row;
+    }
+    virtual bool hasMembers() const;
+    // Name, "LV <level>", avatar and badge.
+    void showEntry(const std::string& name, int level, int heroId, int rank);
+
+    engine::CCLabelTTF* m_pLabelName = nullptr;
+    engine::CCLabelTTF* m_pLabelRank = nullptr;
+    engine::CCLabelTTF* m_pLabelLevel = nullptr;
+    engine::CCSprite* m_pAvatarHead = nullptr;
+    engine::CCSprite* m_pSpriteRank = nullptr;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+
+private:
+    unsigned m_index = 0;
+};
