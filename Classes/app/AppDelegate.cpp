@@ -1,6 +1,10 @@
 #include "AppDelegate.h"
 
 #include "ArenaScenes.h"
+#include "FriendLineupDialog.h"
+#include "FriendScenes.h"
+#include "RankScenes.h"
+#include "RankedLineup.h"
 #include "ActivityContentRegistry.h"
 #include "ActivityScenes.h"
 #include "AwardModulePage.h"
@@ -36,6 +40,8 @@
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SettingPage.h"
+#include "SocialShareModel.h"
+#include "SocialSharePlatform.h"
 #include "SenderWrapper.h"
 #include "StrategyScenes.h"
 #include "StrengthenScenes.h"
@@ -120,6 +126,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Mail, friends, chat, rankings and settings.
     scenes->registerScene("mailpage", MailPage::scene);
     scenes->registerScene("settingpage", SettingPage::scene);
+    registerFriendScenes(*scenes);
+    registerRankScenes(*scenes);
+    SocialShareModel::setPlatform(SocialSharePlatform::getInstance());
+    RankedLineup::setOpener([](uint32_t roleId) { FriendLineupDialog::openForRankedPlayer(roleId); });
     registerLineupScenes(*scenes);
     registerStrengthenScenes(*scenes);
     registerPackageScenes(*scenes);

@@ -12,6 +12,7 @@
 #include "SettingConfigTable.h"
 #include "SettingDataManager.h"
 #include "SettingRows.h"
+#include "SocialShareDialog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBOwner.h"
@@ -140,6 +141,9 @@ bool SettingListCell::act(int setType) {
                 SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1);
             }
             return true;
+        case kShare:
+            SocialShareDialog::open();
+            return false;
         default:
             if (platformOffers([](IPlatformBridge& platform) { return platform.isCommunityEnabled(); }))
                 GameServices::platform()->openCommunity();

@@ -17,7 +17,8 @@ public:
         kNoticePad = 4,
         kStrategyGuide = 5,
         kBugFeedback = 6,
-        kGiftCode = 7
+        kGiftCode = 7,
+        kShare = 9
     };
     static const int kMusicRow = 1003;
 

@@ -1,0 +1,118 @@
+#include "SocialShareDialog.h"
+
+#include "ISharePlatform.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SocialShareModel.h"
+#include "cocoa/CCString.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBOwner.h"
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+const int kRequestTimeout = 15;
+const int kShareTypeB = 1;
+const int kShareTypeA = 2;
+const int kCodeOfTypeA = 3;
+const int kCodeOfTypeB = 2;
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+}  // namespace
+
+SocialShareDialog* SocialShareDialog::createWithCCBI(const char* file) {
+    SocialShareDialog* dialog = new SocialShareDialog();
+    if (!dialog->initWithCCBI(file)) {
+        CCLog("SocialShareDialog: %s cannot be read", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+SocialShareDialog* SocialShareDialog::open() {
+    SocialShareDialog* dialog = createWithCCBI(layoutFile());
+    if (dialog) dialog->initView();
+    return dialog;
+}
+
+void SocialShareDialog::initView() {
+    show();
+    if (SocialShareModel::getInstance()->refresh() == 1)
+        if (LoadingPage* loading = LoadingPage::getInstance())
+            loading->showWithMode(LoadingPage::kModeLogin, kRequestTimeout);
+    updateShareImage();
+}
+
+void SocialShareDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void SocialShareDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void SocialShareDialog::onNotification(NotificationMsg* message) {
+    if (message->id != SocialShareModel::kPicturesReady) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    updateShareImage();
+}
+
+void SocialShareDialog::updateShareImage() {
+    CCSprite* picture = dynamic_cast<CCSprite*>(getCCBOwner()->getMemberVariable("m_pShareImg"));
+    if (!picture) return;
+    CCString* path = SocialShareModel::getInstance()->getLocalImagePath(0);
+    picture->setVisible(path != nullptr);
+    if (path) picture->initWithFile(path->getCString());
+}
+
+SEL_MenuHandler SocialShareDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name) {
+        if (std::strcmp(name, "onClickedCloseBtn") == 0) return menu_selector(SocialShareDialog::onClickedCloseBtn);
+        if (std::strcmp(name, "onClickedShareBtn") == 0) return menu_selector(SocialShareDialog::onClickedShareBtn);
+    }
+    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+std::string SocialShareDialog::sharedPictureList() {
+    SocialShareModel* model = SocialShareModel::getInstance();
+    std::string list;
+    for (unsigned i = 0; i < model->getLocalImageCount(); ++i) {
+        CCString* url = model->getImageUrl(i);
+        if (!url) continue;
+        if (!list.empty()) list += ";";
+        list += url->getCString();
+    }
+    return list;
+}
+
+void SocialShareDialog::onClickedShareBtn(CCObject* sender) {
+    CCMenuItem* item = dynamic_cast<CCMenuItem*>(sender);
+    if (!item) return;
+    const int type = item->getTag();
+    if (type < 1) return showMessageTips("Unknown share type");
+    ISharePlatform* platform = SocialShareModel::platform();
+    if (!platform || !platform->isShareAvailable()) return;
+    ISharePlatform::Params params;
+    params["title"] = text(kTitleText);
+    params["msg"] = text(kMessageText);
+    params["img"] = sharedPictureList();
+    if (type == kShareTypeA)
+        platform->shareTypeA(kCodeOfTypeA, params);
+    else if (type == kShareTypeB)
+        platform->shareTypeB(kCodeOfTypeB, params);
+}
+
+void SocialShareDialog::onClickedCloseBtn(CCObject*) { close(); }
