@@ -1,0 +1,36 @@
+#pragma once
+
+#include "HomePage.h"
+#include "SceneManager.h"
+#include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/UIDriver.h"
+
+namespace testsupport {
+
+// The icon of the home page's function strip with the tag, or null.
+inline engine::CCMenuItem* functionIcon(UIDriver& driver, int tag) {
+    engine::CCScene* scene = driver.runningScene();
+    HomePage* page = scene ? dynamic_cast<HomePage*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    engine::CCObject* object = nullptr;
+    CCARRAY_FOREACH(page ? page->getFunctionButtons() : nullptr, object) {
+        engine::CCNode* menu = static_cast<engine::CCNode*>(object);
+        if (auto* item = dynamic_cast<engine::CCMenuItem*>(menu->getChildByTag(tag))) return item;
+    }
+    return nullptr;
+}
+
+// Taps the icon, first bringing it into sight with the strip's right arrow as a player would.
+inline bool tapFunctionIcon(UIDriver& driver, int tag) {
+    const engine::CCPoint stripRightArrow(615, 290);
+    if (!driver.stepUntil([&] { return functionIcon(driver, tag) != nullptr; }, "the function icon")) return false;
+    for (int page = 0; page < 6; ++page) {
+        if (driver.tap(functionIcon(driver, tag))) return true;
+        driver.tapAt(stripRightArrow);
+        driver.step(20);
+    }
+    return false;
+}
+
+}  // namespace testsupport
