@@ -31,6 +31,7 @@
 #include "LoginWiring.h"
 #include "MainMenu.h"
 #include "PackageScenes.h"
+#include "ReincarnateScenes.h"
 #include "MessageDispatcher.h"
 #include "PlatformUtility.h"
 #include "SDKProtocol.h"
@@ -123,6 +124,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerLineupScenes(*scenes);
     registerStrengthenScenes(*scenes);
     registerPackageScenes(*scenes);
+    registerReincarnateScenes(*scenes);
     registerStrategyScenes(*scenes);
     registerTaskScenes(*scenes);
     registerCopyScenes(*scenes);
