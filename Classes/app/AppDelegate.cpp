@@ -35,6 +35,7 @@
 #include "LoginWiring.h"
 #include "MainMenu.h"
 #include "PackageScenes.h"
+#include "ReincarnateScenes.h"
 #include "MessageDispatcher.h"
 #include "PlatformUtility.h"
 #include "SDKProtocol.h"
@@ -133,6 +134,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerLineupScenes(*scenes);
     registerStrengthenScenes(*scenes);
     registerPackageScenes(*scenes);
+    registerReincarnateScenes(*scenes);
     registerStrategyScenes(*scenes);
     registerTaskScenes(*scenes);
     registerCopyScenes(*scenes);

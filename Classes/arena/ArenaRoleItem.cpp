@@ -5,9 +5,12 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
+#include "ShopRebateModule.h"
+#include "UseItemDialog.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
@@ -24,6 +27,9 @@ namespace {
 const char* const kOwner = "ArenaRoleItem";
 const unsigned kRankText = 17004;
 const unsigned kBetterRankText = 17023;
+const unsigned kNoUsesLeftText = 99940;
+const int kChallengeItem = 3009;
+const int kRequestTimeout = 15;
 
 std::string number(int value) { return std::to_string(value); }
 
@@ -112,10 +118,14 @@ void ArenaRoleItem::showAvatar(int heroId) {
     frame->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
 }
 
-// The challenge item is not offered here: without challenges left the row sends nothing.
+// Without challenges left the row offers the challenge item instead.
 void ArenaRoleItem::onClickChallengeBtn(CCObject*) {
     ArenaDataManager* arena = ArenaDataManager::getInstance();
-    if (arena->getArenaInfo()->getRemainingCount() == 0) return;
+    if (arena->getArenaInfo()->getRemainingCount() == 0) {
+        if (UseItemDialog* dialog = UseItemDialog::createWithCCBI(UseItemDialog::layoutFile()))
+            dialog->showWithItem(kChallengeItem, this, menu_selector(ArenaRoleItem::useChallengeItem));
+        return;
+    }
     const std::vector<ArenaRoleInfo>* opponents = arena->getOpponentList();
     const unsigned index = unsigned(getRowIndex());
     if (index >= opponents->size()) return;
@@ -123,4 +133,15 @@ void ArenaRoleItem::onClickChallengeBtn(CCObject*) {
     if (unsigned(arena->getArenaInfo()->getRank()) < unsigned(opponent.getRank()))
         return showMessageTips(QorvLanguage::getInstance()->getText(kBetterRankText).c_str());
     SenderWrapper::getInstance()->sendArena(unsigned(opponent.getId()));
+}
+
+void ArenaRoleItem::useChallengeItem(CCObject*) {
+    DataManager::Item item = DataManager::getInstance()->findItemByInfoId(kChallengeItem);
+    if (!item) return;
+    if (!ShopRebateModule::getInstance()->canUseItem(item.get())) {
+        showMessageTips(QorvLanguage::getInstance()->getText(kNoUsesLeftText).c_str());
+        return;
+    }
+    SenderWrapper::getInstance()->sendUseItem(item->id);
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }

@@ -32,6 +32,8 @@ private:
     bool allBound() const;
     void showAvatar(int heroId);
     void onClickChallengeBtn(engine::CCObject* sender);
+    // The use-item dialog's confirmation: spends one challenge item.
+    void useChallengeItem(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCLabelTTF* m_pLabelLevel = nullptr;

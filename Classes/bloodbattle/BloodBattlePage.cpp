@@ -13,6 +13,7 @@
 #include "QorvLanguage.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "UseItemDialog.h"
 #include "actions/CCMoveTo.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -189,12 +190,23 @@ void BloodBattlePage::slideInAvatars(const char*, CCObject*) {
     m_pSpriteAvatar2->runAction(CCMoveTo::create(kSlideTime, CCPoint(second.x - kSlideDistance, second.y)));
 }
 
-// Without attempts left the brave token would be offered; the use-item dialog is not in this
-// build, so the button then does nothing.
+// Without attempts left the mode's brave token is offered instead.
 void BloodBattlePage::onClickStartBattleBtn(CCObject*) {
     const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
-    if (!run || run->getCount() == 0) return;
+    if (!run) return;
+    if (run->getCount() == 0) {
+        if (UseItemDialog* dialog = UseItemDialog::createWithCCBI(UseItemDialog::layoutFile()))
+            dialog->showWithItem(braveTokenItem(m_nMode), this, menu_selector(BloodBattlePage::useBraveToken));
+        return;
+    }
     openPage(run->isBuffLevel() ? kBufferPage : kMonsterPage, m_nMode);
+}
+
+void BloodBattlePage::useBraveToken(CCObject*) {
+    DataManager::Item token = DataManager::getInstance()->findItemByInfoId(braveTokenItem(m_nMode));
+    if (!token) return;
+    SenderWrapper::getInstance()->sendUseDeadBattleBraveToken(token->id);
+    showLoading();
 }
 
 void BloodBattlePage::onClickRankBtn(CCObject*) { openRanking(); }

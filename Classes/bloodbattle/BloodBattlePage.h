@@ -52,6 +52,8 @@ private:
     void slideInAvatars(const char* name, engine::CCObject* texture);
 
     void onClickStartBattleBtn(engine::CCObject* sender);
+    // The use-item dialog's confirmation: spends the mode's brave token.
+    void useBraveToken(engine::CCObject* sender);
     void onClickRankBtn(engine::CCObject* sender);
     void onClickHelpBtn(engine::CCObject* sender);
     void onClickTabBtn(engine::CCObject* sender);

@@ -3,7 +3,7 @@
 #include "BattleDataModel.h"
 #include "CompoundStartBookDialog.h"
 #include "ConfigDataManager.h"
-#include "ConfirmDialog.h"
+#include "CardInfoOpeners.h"
 #include "CoreTableRecords.h"
 #include "GameServices.h"
 #include "IGuideSteps.h"
@@ -12,7 +12,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PreviewResult.h"
-#include "QorvLanguage.h"
 #include "SenderWrapper.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -43,7 +42,6 @@ const int kSynthesisStarted = 1171;
 const int kSynthesisEnded = 1172;
 const int kFightAgain = 1180;
 const int kNoCompoundDialogGuideStep = 60;
-const unsigned kLootPieceText = 97100;
 const char* const kCompoundDialogLayout = "ui_ccb/compound_book_dialog.ccbi";
 
 void post(int id, CCObject* first = nullptr) {
@@ -201,12 +199,8 @@ void LootbookDetailLayer::onBookClick(CCObject* sender) {
     CCInteger* piece = slot ? dynamic_cast<CCInteger*>(slot->getUserObject()) : nullptr;
     if (!piece) return;
     m_pieceId = piece->getValue();
-    const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId);
-    const std::string name = config ? config->name : std::to_string(m_pieceId);
-    const std::string question = QorvLanguage::getInstance()->getTextWithStrings(
-        kLootPieceText, {name.c_str(), config ? config->comment.c_str() : ""});
-    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, question.c_str(), this,
-                        menu_selector(LootbookDetailLayer::onPieceChosen), nullptr);
+    if (const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId))
+        showItemInfoDialog(config, this, menu_selector(LootbookDetailLayer::onPieceChosen), nullptr, nullptr);
     post(kGuideMayAdvance);
 }
 

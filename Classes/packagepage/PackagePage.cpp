@@ -71,7 +71,7 @@ CCScene* PackagePage::scene() { return ListPageSupport::scene<PackagePage>("Pack
 
 bool PackagePage::init() {
     if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
+    m_pRootNode = createNodeFromCCBI(pageLayoutFile(), this);
     if (!m_pRootNode || !m_pCardListNode) return false;
     if (m_pLabelDesc) m_pLabelDesc->setVisible(false);
     if (m_pArrowForwardBtn) m_pArrowForwardBtn->setVisible(false);

@@ -61,6 +61,8 @@ public:
 protected:
     friend class ListPageSupport;
     PackagePage();
+    // The page's own layout; a page built on the bag may bring its own.
+    virtual const char* pageLayoutFile() const { return layoutFile(); }
     const CardInfo* cardOfSender(engine::CCObject* sender) const;
     bool isInLineup(const CardInfo& card) const;
 

@@ -17,7 +17,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSheet = "ui_strategy.plist";
-const int kOpenStrategyPage = 1143;
 
 }  // namespace
 
@@ -70,5 +69,5 @@ SEL_MenuHandler StrategyListPage::onResolveCCBCCMenuItemSelector(CCObject* targe
 }
 
 void StrategyListPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenStrategyPage);
+    NotificationManager::getInstance()->postNotification(m_look.backNotification);
 }

@@ -36,6 +36,7 @@ public:
     }
 
     CCTableViewExt* getTableView() const { return m_pTableView; }
+    int getGroup() const { return m_look.group; }
     // The notification a row's destination code posts; 0 for none.
     virtual int notificationOf(const StrategyCfg& row) const = 0;
 
@@ -47,7 +48,11 @@ protected:
         bool withText;
         engine::CCSize cellSize;
         int titlePicture;  // "mainresource/strategy/title/%d.png"; 0 for none
+        int backNotification = kOpenStrategyPage;
     };
+    static constexpr int kOpenStrategyPage = 1143;
+    CCAsynImageLoader* imageLoader() { return &m_imageLoader; }
+    const Look& look() const { return m_look; }
     explicit StrategyListPage(const Look& look) : m_look(look) {}
 
 private:

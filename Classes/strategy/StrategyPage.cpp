@@ -1,13 +1,19 @@
 #include "StrategyPage.h"
 
+#include "BugFeedbackDialog.h"
 #include "ListPageSupport.h"
+#include "SceneManager.h"
 #include "StrategyConfigTable.h"
+#include "StrategyPageCell.h"
 
 namespace {
 
 const int kIntroduction = 1326;
 const int kStrengthenTopics = 1327;
 const int kHandbook = 1325;
+const int kFeedback = 4;
+const char kFeedbackLayout[] = "ui_ccb/setting_feedbug_dialog.ccbi";
+const int kDialogZOrder = 100;
 
 }  // namespace
 
@@ -19,7 +25,6 @@ StrategyPage* StrategyPage::create() { return ListPageSupport::create<StrategyPa
 
 engine::CCScene* StrategyPage::scene() { return ListPageSupport::scene<StrategyPage>("StrategyPage"); }
 
-// 4, the feedback dialog, is not offered by this build: the settings' dialogs are not part of it.
 int StrategyPage::notificationOf(const StrategyCfg& row) const {
     switch (row.faction) {
         case 1:
@@ -31,4 +36,17 @@ int StrategyPage::notificationOf(const StrategyCfg& row) const {
         default:
             return 0;
     }
+}
+
+void StrategyPage::tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) {
+    auto* row = dynamic_cast<StrategyPageCell*>(cell);
+    const StrategyCfg* cfg = row ? row->getStrategyCfg() : nullptr;
+    if (!cfg || cfg->faction != kFeedback) {
+        StrategyListPage::tableCellTouched(table, cell);
+        return;
+    }
+    BugFeedbackDialog* dialog = BugFeedbackDialog::createWithCCBI(kFeedbackLayout);
+    if (!dialog) return;
+    dialog->initView();
+    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1);
 }

@@ -9,6 +9,8 @@ public:
     static StrategyPage* create();
     static engine::CCScene* scene();
     int notificationOf(const StrategyCfg& row) const override;
+    // The feedback row opens the feedback dialog over the page; the others lead by notification.
+    void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
 
 private:
     friend class ListPageSupport;

@@ -14,15 +14,20 @@ using namespace engine;
 StrategyPageCell* StrategyPageCell::createWithCCBI(const char* file, int group, bool withText,
                                                    CCAsynImageLoader* loader) {
     auto* cell = new StrategyPageCell();
-    cell->m_nGroup = group;
-    cell->m_pImageLoader = loader;
-    if (!cell->initWithCCBI(file) || !cell->m_pSpriteTitle || (withText && !cell->m_pLabelDesc)) {
-        CCLog("StrategyPageCell: %s cannot be read or lacks its members", file);
+    if (!cell->initRow(file, group, withText, loader)) {
         cell->release();
         return nullptr;
     }
     cell->autorelease();
     return cell;
+}
+
+bool StrategyPageCell::initRow(const char* file, int group, bool withText, CCAsynImageLoader* loader) {
+    m_nGroup = group;
+    m_pImageLoader = loader;
+    if (initWithCCBI(file) && m_pSpriteTitle && (!withText || m_pLabelDesc)) return true;
+    CCLog("StrategyPageCell: %s cannot be read or lacks its members", file);
+    return false;
 }
 
 StrategyPageCell::~StrategyPageCell() {

@@ -24,9 +24,13 @@ public:
     const StrategyCfg* getStrategyCfg() { return static_cast<const StrategyCfg*>(getUserData()); }
     engine::CCLabelTTF* getDescLabel() const { return m_pLabelDesc; }
 
-private:
+protected:
     StrategyPageCell() = default;
+    // Reads the layout into a new row; false when it cannot be read or lacks a member.
+    bool initRow(const char* file, int group, bool withText, CCAsynImageLoader* loader);
+    int getGroup() const { return m_nGroup; }
 
+private:
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;

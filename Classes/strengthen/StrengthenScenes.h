@@ -2,5 +2,5 @@
 
 class SceneManager;
 
-// The strengthen page and its animation page in the scene manager's registry.
+// The strengthen page, its animation page and its card chooser in the scene manager's registry.
 void registerStrengthenScenes(SceneManager& scenes);

@@ -230,9 +230,52 @@ struct PrimaryVariant {
     using Info = brel::S2C_DeadBattleInfoEx;
 };
 
+// A brave token gives one more attempt at its variant: the first trial's banner (3014) the
+// primary variant, the token (3010) the plain one. One token leaves the stack.
+template <typename Info>
+void addAttempt(World& world, brel::S2C_UseDeadBattleBraveToken& answer, World::Replies& replies) {
+    Info& info = world.state<Info>();
+    info.set_count(info.count() + 1);
+    answer.set_count(info.count());
+    world.reply(info, replies);
+}
+
+void useBraveToken(World& world, const World::Message& message, World::Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_UseDeadBattleBraveToken&>(message);
+    brel::S2C_UseDeadBattleBraveToken answer;
+    answer.set_item_id(request.item_id());
+    answer.set_ret(brel::RET_ERROR);
+    auto* items = world.state<brel::S2C_GetItem>().mutable_item();
+    for (int i = 0; i < items->size(); ++i) {
+        out_base::Item& item = *items->Mutable(i);
+        const uint32_t kind = item.item_info_id();
+        if (item.id() != request.item_id() || item.stack_size() == 0 || (kind != 3014 && kind != 3010)) continue;
+        answer.set_ret(brel::RET_OK);
+        answer.set_item_info_id(kind);
+        if (item.stack_size() > 1) {
+            item.set_stack_size(item.stack_size() - 1);
+            brel::S2C_SetItem changed;
+            *changed.mutable_item() = item;
+            world.reply(changed, replies);
+        } else {
+            items->DeleteSubrange(i, 1);
+            brel::S2C_DelItem removed;
+            removed.add_item_id(request.item_id());
+            world.reply(removed, replies);
+        }
+        if (kind == 3014)
+            addAttempt<brel::S2C_DeadBattleInfoEx>(world, answer, replies);
+        else
+            addAttempt<brel::S2C_DeadBattleInfo>(world, answer, replies);
+        break;
+    }
+    world.reply(answer, replies);
+}
+
 }  // namespace
 
 void addBloodBattleRules(World& world) {
+    world.addRule("C2S_UseDeadBattleBraveToken", useBraveToken);
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
     if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {

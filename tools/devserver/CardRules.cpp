@@ -7,7 +7,10 @@
 #include "brel.pb.h"
 
 #include <google/protobuf/repeated_field.h>
+#include <tinyxml2.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace devserver {
@@ -225,6 +228,152 @@ void exchangeFragment(World& world, const World::Message& message, Replies& repl
     world.reply(answer, replies);
 }
 
+// What the card tables say of a reincarnation: the maximum level, the next form (0 for none) and
+// the items it costs.
+struct Reincarnation {
+    uint32_t maxLevel = 0;
+    uint32_t nextForm = 0;
+    uint32_t items = 0;
+};
+
+bool readReincarnation(const char* table, const char* nextField, const char* itemField, uint32_t infoId,
+                       Reincarnation& found) {
+    tinyxml2::XMLDocument document;
+    const std::string file = std::string(DEVSERVER_TABLES_DIR) + "/" + table;
+    if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return false;
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+         row = row->NextSiblingElement("row")) {
+        if (row->UnsignedAttribute("id") != infoId) continue;
+        found = {row->UnsignedAttribute("max_level"), row->UnsignedAttribute(nextField),
+                 row->UnsignedAttribute(itemField)};
+        return true;
+    }
+    return false;
+}
+
+// Takes `count` of the item stack of that id; false (and nothing taken) when it holds fewer.
+bool takeItems(World& world, uint32_t itemId, uint32_t count, uint32_t& infoId, Replies& replies) {
+    auto* items = world.state<brel::S2C_GetItem>().mutable_item();
+    for (int i = 0; i < items->size(); ++i) {
+        out_base::Item& item = *items->Mutable(i);
+        if (item.id() != itemId) continue;
+        if (item.stack_size() < count) return false;
+        infoId = item.item_info_id();
+        if (item.stack_size() > count) {
+            item.set_stack_size(item.stack_size() - count);
+            brel::S2C_SetItem changed;
+            *changed.mutable_item() = item;
+            world.reply(changed, replies);
+        } else {
+            items->DeleteSubrange(i, 1);
+            brel::S2C_DelItem removed;
+            removed.add_item_id(itemId);
+            world.reply(removed, replies);
+        }
+        return true;
+    }
+    return false;
+}
+
+template <class Card>
+struct CardKind {
+    Cards<Card>* equipped;
+    Cards<Card>* bag;
+    uint32_t (Card::*infoId)() const;
+    void (Card::*setInfoId)(uint32_t);
+    google::protobuf::RepeatedField<uint32_t>* (brel::S2C_DelCard::*removedFromBag)();
+    Card* (brel::S2C_SetCard::*changedIn[2])();
+    const char* table;
+    const char* nextField;
+    const char* itemField;
+};
+
+// The demo world's rule: a card at its maximum level turns into its next form at level 1 (its own
+// form again where the table names none), paid with the given copies from the bag or with the
+// item stack, which gives as many items as the table asks (at least one).
+template <class Card, class Request, class Answer>
+void reincarnateCard(World& world, const CardKind<Card>& kind, const Request& request, Replies& replies) {
+    Answer answer;
+    answer.set_target_card_id(request.target_card_id());
+    answer.set_ret(brel::RET_ERROR);
+    int which = 0;
+    Card* target = findCard(*kind.equipped, *kind.bag, request.target_card_id(), which);
+    Reincarnation row;
+    const bool ready = target &&
+                       readReincarnation(kind.table, kind.nextField, kind.itemField, (target->*kind.infoId)(), row) &&
+                       target->level() >= row.maxLevel;
+    std::vector<Card> copies;
+    bool paid = ready;
+    for (uint32_t id : request.source_card_id()) {
+        Card copy;
+        if (!paid || id == target->id() || !take(*kind.bag, id, copy) ||
+            (copy.*kind.infoId)() != (target->*kind.infoId)()) {
+            if (copy.id() == id) copies.push_back(copy);
+            paid = false;
+            break;
+        }
+        copies.push_back(copy);
+    }
+    uint32_t itemInfo = 0;
+    const bool byItem = request.source_item_id() != 0;
+    if (paid && copies.empty())
+        paid = byItem && takeItems(world, request.source_item_id(), std::max(row.items, 1u), itemInfo, replies);
+    if (!paid) {
+        for (const Card& copy : copies) *kind.bag->Add() = copy;
+        world.reply(answer, replies);
+        return;
+    }
+    brel::S2C_DelCard gone;
+    for (const Card& copy : copies) {
+        (gone.*kind.removedFromBag)()->Add(copy.id());
+        answer.add_source_card_info_id((copy.*kind.infoId)());
+    }
+    target = findCard(*kind.equipped, *kind.bag, request.target_card_id(), which);
+    answer.set_old_target_card_info_id((target->*kind.infoId)());
+    if (row.nextForm != 0) (target->*kind.setInfoId)(row.nextForm);
+    target->set_level(1);
+    target->set_exp(0);
+    brel::S2C_SetCard changed;
+    *(changed.*kind.changedIn[which])() = *target;
+    if (!copies.empty()) world.reply(gone, replies);
+    world.reply(changed, replies);
+    if (byItem && copies.empty()) answer.set_source_item_info_id(itemInfo);
+    answer.set_ret(brel::RET_OK);
+    world.reply(answer, replies);
+}
+
+void reincarnate(World& world, const World::Message& message, Replies& replies) {
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    const CardKind<out_base::Knight> knights{
+        cards.mutable_equipped_knight(),
+        cards.mutable_unequipped_knight(),
+        &out_base::Knight::knight_info_id,
+        &out_base::Knight::set_knight_info_id,
+        &brel::S2C_DelCard::mutable_unequipped_knight_id,
+        {&brel::S2C_SetCard::mutable_equipped_knight, &brel::S2C_SetCard::mutable_unequipped_knight},
+        "knight_info.xml",
+        "reincarnate_knight_info_id",
+        "reincarnate_prop_size"};
+    reincarnateCard<out_base::Knight, brel::C2S_Reincarnate, brel::S2C_Reincarnate>(
+        world, knights, static_cast<const brel::C2S_Reincarnate&>(message), replies);
+}
+
+void compound(World& world, const World::Message& message, Replies& replies) {
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    const CardKind<out_base::Equipment> equipment{
+        cards.mutable_equipped_equipment(),
+        cards.mutable_unequipped_equipment(),
+        &out_base::Equipment::equipment_info_id,
+        &out_base::Equipment::set_equipment_info_id,
+        &brel::S2C_DelCard::mutable_unequipped_equipment_id,
+        {&brel::S2C_SetCard::mutable_equipped_equipment, &brel::S2C_SetCard::mutable_unequipped_equipment},
+        "equipment_info.xml",
+        "compound_equipment_info_id",
+        "compound_prop_size"};
+    reincarnateCard<out_base::Equipment, brel::C2S_Compound, brel::S2C_Compound>(
+        world, equipment, static_cast<const brel::C2S_Compound&>(message), replies);
+}
+
 }  // namespace
 
 void addCardRules(World& world) {
@@ -232,6 +381,8 @@ void addCardRules(World& world) {
     world.addRule("C2S_UnequipCard", unequipCard);
     world.addRule("C2S_StrengthenCard", strengthenCard);
     world.addRule("C2S_ExchangeFragment", exchangeFragment);
+    world.addRule("C2S_Reincarnate", reincarnate);
+    world.addRule("C2S_Compound", compound);
 }
 
 }  // namespace devserver

@@ -12,6 +12,7 @@
 #include "HomePage.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
+#include "UseItemDialog.h"
 #include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
@@ -266,6 +267,35 @@ TEST_F(ArenaPagesEndToEndTest, TheArrowLeadsToTheRankingAndBack) {
 
     ASSERT_TRUE(press("m_pArrow")) << driver.lastError();
     EXPECT_TRUE(awaitScene("arenapage")) << driver.lastError();
+}
+
+TEST_F(ArenaPagesEndToEndTest, WithoutChallengesLeftTheTicketIsOfferedAndUsed) {
+    ASSERT_NO_FATAL_FAILURE(enterArena([](devserver::World& w) {
+        w.state<brel::S2C_GetArena>().mutable_arena()->set_remaining_count(0);
+        out_base::Item* ticket = w.state<brel::S2C_GetItem>().add_item();
+        ticket->set_id(71);
+        ticket->set_stack_size(1);
+        ticket->set_item_info_id(3009);
+    }));
+    ASSERT_TRUE(challenge("Dunstan")) << driver.lastError();
+    UseItemDialog* dialog = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return (dialog = dynamic_cast<UseItemDialog*>(findBelow(
+                        driver.runningScene(), [](CCNode* node) { return dynamic_cast<UseItemDialog*>(node); })));
+        },
+        "the use-item dialog"));
+    EXPECT_EQ(dialog->getItemInfoId(), 3009);
+    EXPECT_EQ(UIDriver::labelText(dialog->getAmountLabel()), "1");
+    EXPECT_EQ(count(brel::ID_C2S_Arena), 0u);
+    ASSERT_TRUE(shoot("arena_use_item")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(dialog->getUseButton())) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_UseItem)) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_UseItem>(brel::ID_C2S_UseItem).front().item_id(), 71u);
+    EXPECT_TRUE(awaitText("You used Challenge Ticket")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([] { return DataManager::getInstance()->getItemCountByInfoId(3009) == 0; },
+                                 "the ticket spent"));
+    EXPECT_EQ(count(brel::ID_C2S_Arena), 0u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "HomePage.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
+#include "UseItemDialog.h"
 #include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
@@ -253,6 +254,38 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     ASSERT_TRUE(driver.stepUntil([&] { return page<BloodBattlePage>() != nullptr; }, "the main page"));
     EXPECT_EQ(page<BloodBattlePage>()->getMode(), 2);
     EXPECT_TRUE(awaitRequest(brel::ID_C2S_EnterDeadBattleUI, 2)) << driver.lastError();
+}
+
+TEST_F(BloodBattlePagesEndToEndTest, WithoutAttemptsLeftTheBraveBannerIsOfferedAndUsed) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_DeadBattleInfoEx>().set_count(0);
+        out_base::Item* banner = world.world().state<brel::S2C_GetItem>().add_item();
+        banner->set_id(72);
+        banner->set_stack_size(1);
+        banner->set_item_info_id(3014);
+    }
+    ASSERT_NO_FATAL_FAILURE(enterBloodBattle(30));
+    ASSERT_TRUE(awaitLabel("m_pLabelTodayRestNum", "0")) << driver.lastError();
+    ASSERT_TRUE(press("m_pStartBtn")) << driver.lastError();
+    UseItemDialog* dialog = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return (dialog = dynamic_cast<UseItemDialog*>(findBelow(
+                        driver.runningScene(), [](CCNode* node) { return dynamic_cast<UseItemDialog*>(node); })));
+        },
+        "the use-item dialog"));
+    EXPECT_EQ(dialog->getItemInfoId(), 3014);
+    EXPECT_EQ(UIDriver::labelText(dialog->getRestLabel()), "Brave banners left today: 3/3");
+    ASSERT_TRUE(shoot("bloodbattle_use_item")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(dialog->getUseButton())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return !received<brel::C2S_UseDeadBattleBraveToken>(brel::ID_C2S_UseDeadBattleBraveToken).empty(); },
+        "the token request"));
+    EXPECT_EQ(received<brel::C2S_UseDeadBattleBraveToken>(brel::ID_C2S_UseDeadBattleBraveToken).front().item_id(), 72u);
+    EXPECT_TRUE(awaitText("You used Brave Banner")) << driver.lastError();
+    EXPECT_TRUE(awaitLabel("m_pLabelTodayRestNum", "1")) << driver.lastError();
+    EXPECT_EQ(scene(), "bloodbattle_mainpage");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CompoundBookAnimation.h"
 #include "CompoundStartBookDialog.h"
 #include "ConfirmDialog.h"
+#include "ItemInfoDialog.h"
 #include "DataManager.h"
 #include "HomePage.h"
 #include "LootDataManager.h"
@@ -113,9 +114,11 @@ TEST_F(LootSceneEndToEndTest, AMissingPieceIsLootedFromAHolder) {
 
     // The missing third page is chosen and looted.
     ASSERT_TRUE(driver.tap(flames->getPieceButton(2))) << driver.lastError();
-    ConfirmDialog* question = await<ConfirmDialog>("the piece's question");
-    ASSERT_TRUE(question) << driver.lastError();
-    ASSERT_TRUE(driver.tap(member(question, "m_pLeftBtn"))) << driver.lastError();
+    ItemInfoDialog* piece = await<ItemInfoDialog>("the piece's information");
+    ASSERT_TRUE(piece) << driver.lastError();
+    EXPECT_NE(nullptr, driver.findByText("Flame Page III"));
+    ASSERT_TRUE(driver.stepUntil([&] { return piece->getLeftButton()->isVisible(); }, "the loot button"));
+    ASSERT_TRUE(driver.tap(piece->getLeftButton())) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return loot->getPlayerList()->getParent() != nullptr; }, "the holders"))
         << driver.lastError();
     EXPECT_EQ(nullptr, loot->getBookList()->getParent());

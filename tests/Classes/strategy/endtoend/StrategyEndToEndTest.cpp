@@ -1,7 +1,8 @@
 // The strategy guide reached as a player reaches it: the home page's guide button, the index with
 // its topics, the introduction picture and back, the handbook with its tabs, filters, masks and the
 // forms of an entry, the strengthening topics with their back button, and a topic leading to its
-// list page.
+// list page; the feedback topic's dialog; each topic list with its rows, a go-to button of each
+// leading to its screen or refusing below its level, and the back button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +22,11 @@
 #include "StrategyPage.h"
 #include "StrategyPageCell.h"
 #include "StrategyStrengthenPage.h"
+#include "StrategyTopicPages.h"
+#include "BaseStrategyListCell.h"
+#include "BugFeedbackDialog.h"
+#include "NotificationManager.h"
+#include "RechargeDialog.h"
 #include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -80,6 +86,16 @@ protected:
             if (auto* found = dynamic_cast<Node*>(children->objectAtIndex(i))) return found;
         return nullptr;
     }
+    // The first node of this class anywhere in the running scene.
+    template <typename Node>
+    static Node* below(engine::CCNode* root) {
+        if (!root) return nullptr;
+        if (auto* found = dynamic_cast<Node*>(root)) return found;
+        engine::CCArray* children = root->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (Node* found = below<Node>(static_cast<engine::CCNode*>(children->objectAtIndex(i)))) return found;
+        return nullptr;
+    }
     template <typename Page>
     Page* page() {
         engine::CCScene* running = driver.runningScene();
@@ -111,7 +127,7 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strategypage"));
     StrategyPageCell* introduction = row<StrategyPage>(0);
     ASSERT_NE(introduction, nullptr) << driver.lastError();
-    EXPECT_EQ(page<StrategyPage>()->getTableView()->m_uRowCount, 3u);
+    EXPECT_EQ(page<StrategyPage>()->getTableView()->m_uRowCount, 4u);
     EXPECT_EQ(UIDriver::labelText(introduction->getDescLabel()), "What the demo realm is about.");
     EXPECT_NE(driver.findByText("Every knight, equipment and skill to collect."), nullptr);
     shot("strategypage.png");
@@ -195,7 +211,7 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
     StrategyPageCell* refine = row<StrategyStrengthenPage>(3);
     ASSERT_NE(refine, nullptr) << driver.lastError();
-    EXPECT_EQ(page<StrategyStrengthenPage>()->getTableView()->m_uRowCount, 4u);
+    EXPECT_EQ(page<StrategyStrengthenPage>()->getTableView()->m_uRowCount, 10u);
     EXPECT_EQ(refine->getStrategyCfg()->faction, 29);
     shot("strategystrengthenpage.png");
 
@@ -206,6 +222,90 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
     ASSERT_TRUE(driver.tap(row<StrategyStrengthenPage>(3))) << driver.lastError();
     ASSERT_TRUE(awaitScene("strategyrefinestonepage")) << driver.lastError();
+}
+
+TEST_F(StrategyEndToEndTest, TheFeedbackTopicOpensItsDialogOverTheIndex) {
+    driver.tapAt(engine::CCPoint(50, 790));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    StrategyPageCell* feedback = row<StrategyPage>(3);
+    ASSERT_NE(feedback, nullptr) << driver.lastError();
+    EXPECT_EQ(feedback->getStrategyCfg()->faction, 4);
+    page<StrategyPage>()->tableCellTouched(page<StrategyPage>()->getTableView(), feedback);
+    ASSERT_TRUE(driver.stepUntil([&] { return below<BugFeedbackDialog>(driver.runningScene()) != nullptr; },
+                                 "the feedback dialog"));
+    EXPECT_EQ(scene(), "strategypage");
+    shot("strategypage_feedback.png");
+}
+
+TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
+    driver.tapAt(engine::CCPoint(50, 790));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(row<StrategyPage>(1))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+
+    // The demo player is at level 12. A row leads to a scene, a dialog or a tip; `tip` empty for none.
+    struct Topic {
+        int notification;
+        const char* scene;
+        int group;
+        unsigned rows, tapped;
+        const char* text;
+        const char* leadsTo;
+        const char* tip;
+    };
+    const Topic topics[] = {
+        {1331, "strategyleveluppage", 3, 2, 1, "Fight the copies of the maps.", "", "20 to open the copies"},
+        {1333, "strategymoneypage", 4, 2, 1, "Sell and buy in the shop.", "salespage", ""},
+        {1336, "strategyequippage", 5, 2, 1, "Compound equipment at its highest level.", "", "20 to open compounding"},
+        {1330, "strategybookpage", 6, 1, 0, "Loot the pages of books.", "lootpage", ""},
+        {1334, "strategyheropage", 7, 2, 0, "Reincarnate your knights.", "reincarnatepage", ""},
+        {1329, "strategyadvantacedanpage", 8, 2, 0, "Climb the arena's ranks.", "", "30 to open the arena"},
+        {1328, "strategybecomestrengthpage", 9, 2, 0, "Meet the famous generals.", "",
+         "25 to meet the famous generals"},
+        {1335, "strategyrmbpage", 10, 2, 0, "Recharge gold.", "", ""},
+        {1332, "strategyphysicalpage", 11, 3, 2, "Coming in a later edition.", "", "Not available in this edition"},
+        {1337, "strategyrefinestonepage", 12, 2, 0, "Back to the home page.", "homepage", ""},
+    };
+    for (const Topic& topic : topics) {
+        SCOPED_TRACE(topic.scene);
+        if (scene() != "strategystrengthenpage") {
+            NotificationManager::getInstance()->postNotification(1327);
+            ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+        }
+        NotificationManager::getInstance()->postNotification(topic.notification);
+        ASSERT_TRUE(awaitScene(topic.scene)) << driver.lastError();
+        EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder(topic.scene));
+        BaseStrategyPage* list = nullptr;
+        ASSERT_TRUE(driver.stepUntil(
+            [&] { return (list = page<BaseStrategyPage>()) != nullptr && list->getGroup() == topic.group; },
+            "the list"));
+        EXPECT_EQ(list->getTableView()->m_uRowCount, topic.rows);
+        BaseStrategyListCell* cell = nullptr;
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                return (cell = dynamic_cast<BaseStrategyListCell*>(list->getTableView()->cellAtIndex(topic.tapped)));
+            },
+            "the row"));
+        EXPECT_EQ(UIDriver::labelText(cell->getDescLabel()), topic.text);
+        shot((std::string(topic.scene) + ".png").c_str());
+        ASSERT_TRUE(driver.tap(cell->getGotoButton())) << driver.lastError();
+        if (*topic.leadsTo) {
+            ASSERT_TRUE(awaitScene(topic.leadsTo)) << driver.lastError();
+        } else if (*topic.tip) {
+            ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(topic.tip) != nullptr; }, topic.tip));
+            EXPECT_EQ(scene(), topic.scene);
+        } else {
+            ASSERT_TRUE(driver.stepUntil([&] { return below<RechargeDialog>(driver.runningScene()) != nullptr; },
+                                         "the recharge dialog"));
+        }
+    }
+    // The reincarnation topic opened the reincarnate page without a card; back from a list leads to
+    // the strengthening topics.
+    NotificationManager::getInstance()->postNotification(1334);
+    ASSERT_TRUE(awaitScene("strategyheropage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page<BaseStrategyPage>() != nullptr; }, "the list"));
+    driver.tapAt(engine::CCPoint(570, 880));
+    ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "ObserverProtocol.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCDialog.h"
+
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// Offers one kind of item for use: its picture, name, description, the number held, its price and
+// the uses left today, with a use and a buy button. The dialog sends nothing itself: a confirmed use
+// calls the opener back (the page beneath, which outlives the dialog) and closes; buying leads to
+// the shop's purchase dialog. While open it follows the player's items.
+class UseItemDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/beauty_use_item_dialog.ccbi"; }
+    static constexpr int kPictureTag = 100;
+    static constexpr int kBuyButtonTag = 3;
+
+    static UseItemDialog* createWithCCBI(const char* file);
+    ~UseItemDialog() override;
+
+    // Fills the dialog for the item configuration and adds it to the running scene.
+    void showWithItem(int itemInfoId, engine::CCObject* target, engine::SEL_MenuHandler selector);
+
+    void onEnter() override;
+    void onExit() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void onNotification(NotificationMsg* message) override;
+
+    // The uses left of a daily limit after `used` uses: never below 0.
+    static int restUses(int maxUse, int used);
+
+    void onClickCloseBtn(engine::CCObject* sender);
+    void onClickUseBtn(engine::CCObject* sender);
+    void onClickBuyBtn(engine::CCObject* sender);
+
+    int getItemInfoId() const { return m_nItemInfoId; }
+    engine::CCMenuItem* getUseButton() const { return m_pUseBtn; }
+    engine::CCLabelTTF* getAmountLabel() const { return m_pLabelItemAmount; }
+    engine::CCLabelTTF* getRestLabel() const { return m_pLabelRestCount; }
+
+private:
+    UseItemDialog() = default;
+    bool allBound() const;
+    void showPicture();
+    void showAmount();
+
+    engine::CCLabelTTF* m_pLabelItemName = nullptr;
+    engine::CCLabelTTF* m_pLabelItemAmount = nullptr;
+    engine::CCSprite* m_pSpriteAvatar = nullptr;
+    engine::CCLabelTTF* m_pItemDesc = nullptr;
+    engine::CCLabelTTF* m_pLabelPrice = nullptr;
+    engine::CCObject* m_pTarget = nullptr;
+    engine::SEL_MenuHandler m_pSelector = nullptr;
+    CCAsynImageLoader m_imageLoader;
+    engine::CCMenuItem* m_pUseBtn = nullptr;
+    engine::CCSprite* m_pPriceIcon = nullptr;
+    int m_nItemInfoId = 0;
+    engine::CCLabelTTF* m_pLabelRestCount = nullptr;
+};

@@ -1,0 +1,136 @@
+#include "ReincarnateChangeCardList.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "CardInfo.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "EquipCardListTableViewCell.h"
+#include "ListPageSupport.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "ReincarnateRules.h"
+#include "SceneManager.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCTabMenuItem.h"
+#include "tools/CCTableViewMenuLoader.h"
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const int kOpenReincarnate = 1185;
+const unsigned kKnightsTitle = 10058;
+const unsigned kEquipmentTitle = 10057;
+const unsigned kEmptyGodText = 27035;
+const unsigned kEmptyText = 27100;
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+void appendListed(CCArray* from, CCArray* to, bool god) {
+    for (unsigned i = 0; i < from->count(); ++i)
+        if (auto* card = dynamic_cast<CardInfo*>(from->objectAtIndex(i)))
+            if (ReincarnateRules::isListed(*card, god)) to->addObject(card);
+}
+
+}  // namespace
+
+ReincarnateChangeCardList* ReincarnateChangeCardList::create() {
+    return ListPageSupport::create<ReincarnateChangeCardList>();
+}
+
+CCScene* ReincarnateChangeCardList::scene() {
+    return ListPageSupport::scene<ReincarnateChangeCardList>("ReincarnateChangeCardList");
+}
+
+bool ReincarnateChangeCardList::init() {
+    SceneManager* scenes = SceneManager::getInstance();
+    if (CCString* caller = dynamic_cast<CCString*>(scenes->getSceneParam1())) {
+        const std::string value = caller->getCString();
+        const size_t colon = value.find(':');
+        m_nCallerType = std::atoi(value.substr(0, colon).c_str());
+        if (colon != std::string::npos) m_nCallerCardId = std::atoi(value.substr(colon + 1).c_str());
+    }
+    CCString* mode = dynamic_cast<CCString*>(scenes->getSceneParam2());
+    m_bGodMode = mode && std::string(mode->getCString()) == "god" && m_nCallerType == kCardTypeKnight;
+    if (!CardListEquipPage::init()) return false;
+    if (CCTabMenuItem* tab = dynamic_cast<CCTabMenuItem*>(m_pTabBtn[0]))
+        tab->setString(text(m_nSlotType == kCardTypeKnight ? kKnightsTitle : kEquipmentTitle).c_str());
+    return true;
+}
+
+void ReincarnateChangeCardList::refreshCardList(int listType) {
+    if (!m_pCardList) {
+        m_pCardList = CCArray::create();
+        m_pCardList->retain();
+    }
+    m_pCardList->removeAllObjects();
+    DataManager* cards = DataManager::getInstance();
+    appendListed(listType == kCardTypeKnight ? cards->getKnightArray(kOrderDescending, nullptr)
+                                             : cards->getEquipmentArray(kOrderDescending, nullptr, -1),
+                 m_pCardList, m_bGodMode);
+    const bool empty = m_pCardList->count() == 0;
+    m_pArrowNode->setVisible(empty);
+    if (!empty) return;
+    m_pArrowMenu->setVisible(false);
+    m_pArrowLabelDesc->setString(text(m_bGodMode ? kEmptyGodText : kEmptyText).c_str());
+}
+
+CCTableViewCell* ReincarnateChangeCardList::tableCellAtIndex(CCTableView* table, unsigned int index) {
+    auto* row = dynamic_cast<EquipCardListTableViewCell*>(table->dequeueCell());
+    if (!row) {
+        row = dynamic_cast<EquipCardListTableViewCell*>(
+            createNodeFromCCBI(rowFile(), this, nullptr, "CCTableViewMenu", CCTableViewMenuLoader::loader(),
+                               "BagListTableViewCell", EquipCardListTableViewCellLoader::loader()));
+        if (!row) return nullptr;
+        m_cellSize = row->getContentSize();
+        row->setAnchorPoint(CCPoint(0, 0));
+        row->setPosition(CCPoint(0, 0));
+        row->setImageLoader(m_pImageLoader);
+        const char* look = m_bGodMode                       ? "button_goto_reincarnate_god.png"
+                           : m_nSlotType != kCardTypeKnight ? "button_goto_reincarnate_equip.png"
+                                                            : nullptr;
+        auto* button = dynamic_cast<CCMenuItemImage*>(row->getCellButton());
+        CCSpriteFrame* frame = look ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(look) : nullptr;
+        if (button && frame) {
+            button->setNormalSpriteFrame(frame);
+            button->setSelectedSpriteFrame(frame);
+        }
+    }
+    if (m_pCardList && index < m_pCardList->count())
+        updateCell(row, dynamic_cast<CardInfo*>(m_pCardList->objectAtIndex(index)));
+    return row;
+}
+
+SEL_MenuHandler ReincarnateChangeCardList::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name) {
+        const std::string selector = name;
+        if (selector == "onBackItemClick") return menu_selector(ReincarnateChangeCardList::onBackItemClick);
+        if (selector == "onCellButtonClick") return menu_selector(ReincarnateChangeCardList::onCellButtonClick);
+    }
+    return CardListEquipPage::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+CCObject* ReincarnateChangeCardList::modeParameter() const { return m_bGodMode ? CCString::create("god") : nullptr; }
+
+void ReincarnateChangeCardList::onBackItemClick(CCObject*) {
+    CCObject* caller = m_nCallerType >= 0 ? CCString::createWithFormat("%d:%d", m_nCallerType,
+                                                                       m_nCallerCardId > 0 ? m_nCallerCardId : 0)
+                                          : nullptr;
+    NotificationManager::getInstance()->postNotification(kOpenReincarnate, nullptr, caller, modeParameter());
+}
+
+void ReincarnateChangeCardList::onCellButtonClick(CCObject* sender) {
+    const int id = getCardIdOfSender(sender);
+    if (id < 0) return;
+    NotificationManager::getInstance()->postNotification(
+        kOpenReincarnate, nullptr, CCString::createWithFormat("%d:%d", m_nSlotType, id), modeParameter());
+}

@@ -1,0 +1,66 @@
+#include "BaseStrategyListCell.h"
+
+#include <string>
+
+#include "DataManager.h"
+#include "DisableFuncConfig.h"
+#include "Foundation/NSBundle.h"
+#include "GameServices.h"
+#include "IPlatformBridge.h"
+#include "StrategyConfigTable.h"
+#include "StrategyDestinations.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "tools/CCBMemberBinding.h"
+
+using namespace engine;
+
+namespace {
+
+const int kBeautySystem = 1;
+
+bool beautiesDisabled() {
+    IPlatformBridge* platform = GameServices::platform();
+    const NSPropertyList* version = NSBundle::mainBundle().objectForInfoDictionaryKey("CFBundleVersion");
+    return DisableFuncConfig::getInstance()->isFunctionDisabled(
+        kBeautySystem, platform ? platform->getPlatformKind() : 1, version ? version->stringValue() : std::string());
+}
+
+}  // namespace
+
+BaseStrategyListCell* BaseStrategyListCell::createWithCCBI(const char* file, int group, CCAsynImageLoader* loader) {
+    auto* cell = new BaseStrategyListCell();
+    if (!cell->initRow(file, group, true, loader) || !cell->m_pGotoBtn) {
+        CCLog("BaseStrategyListCell: %s lacks m_pGotoBtn", file);
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+BaseStrategyListCell::~BaseStrategyListCell() { CC_SAFE_RELEASE(m_pGotoBtn); }
+
+bool BaseStrategyListCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target == this && name && std::string(name) == "m_pGotoBtn")
+        return bindCCBMember(m_pGotoBtn, node, "BaseStrategyListCell", name);
+    return StrategyPageCell::onAssignCCBMemberVariable(target, name, node);
+}
+
+SEL_MenuHandler BaseStrategyListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickGotoBtn")
+        return menu_selector(BaseStrategyListCell::onClickGotoBtn);
+    return nullptr;
+}
+
+void BaseStrategyListCell::updateItem(CCTableViewExt* table, unsigned int index) {
+    StrategyPageCell::updateItem(table, index);
+    m_pGotoBtn->setUserData(getUserData());
+}
+
+void BaseStrategyListCell::onClickGotoBtn(CCObject* sender) {
+    CCNode* button = dynamic_cast<CCNode*>(sender);
+    const auto* row = button ? static_cast<const StrategyCfg*>(button->getUserData()) : nullptr;
+    if (!row) return;
+    StrategyDestination::of(row->faction, DataManager::getInstance()->getRoleInfo().level, beautiesDisabled()).go();
+}

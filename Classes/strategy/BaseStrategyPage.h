@@ -1,0 +1,17 @@
+#pragma once
+
+#include "StrategyListPage.h"
+
+// A topic list of the strategy guide: the rows of one group of the strategy table, each with its
+// go-to button, under the group's title picture; back leads to the strengthening topics.
+class BaseStrategyPage : public StrategyListPage {
+public:
+    static constexpr int kStrengthenTopics = 1327;
+
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    // The rows act through their buttons, not when touched.
+    int notificationOf(const StrategyCfg&) const override { return 0; }
+
+protected:
+    explicit BaseStrategyPage(int group);
+};

@@ -1,0 +1,109 @@
+#include "StrategyDestinations.h"
+
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "RechargeDialog.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+
+namespace {
+
+const unsigned kNotAvailableText = 43123;
+
+StrategyDestination openPage(int notification) {
+    StrategyDestination destination;
+    destination.notification = notification;
+    return destination;
+}
+
+// Opens the notification's page from this level on; below it, the tip.
+StrategyDestination gated(int notification, int roleLevel, int fromLevel, const char* shownLevel, unsigned text) {
+    StrategyDestination destination;
+    if (roleLevel >= fromLevel) {
+        destination.notification = notification;
+    } else {
+        destination.tipLevel = shownLevel;
+        destination.tipText = text;
+    }
+    return destination;
+}
+
+StrategyDestination onEntry(int entry) {
+    StrategyDestination destination = openPage(1119);
+    destination.object = StrategyDestination::kActivityEntry;
+    destination.entry = entry;
+    return destination;
+}
+
+}  // namespace
+
+StrategyDestination StrategyDestination::of(int faction, int roleLevel, bool beautiesDisabled) {
+    StrategyDestination destination;
+    switch (faction) {
+        case 14:
+            return openPage(1101);
+        case 15:
+            return gated(1138, roleLevel, 20, "20", 99903);
+        case 16:
+            return openPage(1103);
+        case 17:
+            return gated(1104, roleLevel, 5, "5", 99902);
+        case 18:
+            return gated(1116, roleLevel, 30, "30", 99904);
+        case 19:
+            return openPage(1109);
+        case 20:
+            return openPage(1119);
+        case 21:
+            return openPage(1108);
+        case 22:
+            destination.tipText = kNotAvailableText;
+            return destination;
+        case 23:
+            return openPage(1107);
+        case 24:
+            return openPage(1185);
+        case 25:
+            return openPage(1106);
+        case 26:
+            destination.recharge = true;
+            return destination;
+        case 27:
+            return gated(1287, roleLevel, 25, "25", 44016);
+        case 28:
+            if (beautiesDisabled) {
+                destination.tipText = kNotAvailableText;
+                return destination;
+            }
+            return gated(1359, roleLevel, 10, "10", 99906);
+        case 30:
+            return onEntry(3);
+        case 31:
+            return onEntry(4);
+        case 32:
+            return openPage(1105);
+        case 34:
+            destination = gated(1185, roleLevel, 20, "20", 99929);
+            if (destination.notification) destination.object = kEquipmentReincarnation;
+            return destination;
+        default:
+            return destination;
+    }
+}
+
+void StrategyDestination::go() const {
+    if (tipText) {
+        showMessageTips((tipLevel + QorvLanguage::getInstance()->getText(tipText)).c_str());
+        return;
+    }
+    if (recharge) {
+        RechargeDialog::showDialog();
+        return;
+    }
+    if (!notification) return;
+    engine::CCObject* first = nullptr;
+    if (object == kActivityEntry) first = engine::CCInteger::create(entry);
+    if (object == kEquipmentReincarnation) first = engine::CCString::createWithFormat("%d:%d", 1, 0);
+    NotificationManager::getInstance()->postNotification(notification, nullptr, first, nullptr);
+}

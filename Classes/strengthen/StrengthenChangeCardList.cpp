@@ -1,0 +1,92 @@
+#include "StrengthenChangeCardList.h"
+
+#include <string>
+
+#include "CardInfo.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "EquipmentInfo.h"
+#include "KnightInfo.h"
+#include "ListPageSupport.h"
+#include "NotificationManager.h"
+#include "SceneManager.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+
+using namespace engine;
+
+namespace {
+
+const int kOpenStrengthen = 1107;
+const int kOpenReincarnate = 1185;
+
+void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
+}
+
+}  // namespace
+
+StrengthenChangeCardList* StrengthenChangeCardList::create() {
+    return ListPageSupport::create<StrengthenChangeCardList>();
+}
+
+CCScene* StrengthenChangeCardList::scene() {
+    return ListPageSupport::scene<StrengthenChangeCardList>("StrengthenChangeCardList");
+}
+
+bool StrengthenChangeCardList::init() {
+    if (!PackagePage::init()) return false;
+    SceneManager* scenes = SceneManager::getInstance();
+    if (CCInteger* type = dynamic_cast<CCInteger*>(scenes->getSceneParam1())) m_nCallerType = type->getValue();
+    if (CCInteger* id = dynamic_cast<CCInteger*>(scenes->getSceneParam2())) m_nCallerCardId = id->getValue();
+    return true;
+}
+
+SEL_MenuHandler StrengthenChangeCardList::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name) {
+        const std::string selector = name;
+        if (selector == "onBackClicked") return menu_selector(StrengthenChangeCardList::onBackClicked);
+        // The bag's row layout carries the choose action on its strengthen button.
+        if (selector == "onCellButtonClick" || selector == "onStrengthenButtonClick")
+            return menu_selector(StrengthenChangeCardList::onCellButtonClick);
+    }
+    return PackagePage::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+void StrengthenChangeCardList::loadCardList(int tab) {
+    CC_SAFE_RELEASE_NULL(m_pCardList);
+    m_pCardList = CCArray::create();
+    m_pCardList->retain();
+    if (tab < kTabMenuIndexKnight || tab > kTabMenuIndexBook) return;
+    DataManager* cards = DataManager::getInstance();
+    CCArray* candidates = tab == kTabMenuIndexKnight ? cards->getKnightArray(kOrderDescending, nullptr)
+                                                     : cards->getEquipmentArray(kOrderDescending, nullptr, tab);
+    for (unsigned i = 0; i < candidates->count(); ++i) {
+        auto* card = dynamic_cast<CardInfo*>(candidates->objectAtIndex(i));
+        if (card && card->cfg && card->level < card->cfg->max_level) m_pCardList->addObject(card);
+    }
+}
+
+void StrengthenChangeCardList::onBackClicked(CCObject*) {
+    if (m_nCallerType >= 0 && m_nCallerCardId > 0)
+        post(kOpenStrengthen, CCInteger::create(m_nCallerType), CCInteger::create(m_nCallerCardId));
+    else
+        post(kOpenStrengthen);
+}
+
+void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
+    CCNode* node = dynamic_cast<CCNode*>(sender);
+    CCInteger* id = node ? dynamic_cast<CCInteger*>(node->getUserObject()) : nullptr;
+    if (!id || id->getValue() < 0) return;
+    DataManager* cards = DataManager::getInstance();
+    const uint32_t cardId = uint32_t(id->getValue());
+    const CardInfo* card = m_nCurrentTab != kTabMenuIndexKnight
+                               ? static_cast<const CardInfo*>(cards->findEquipmentById(cardId))
+                               : static_cast<const CardInfo*>(cards->findKnightById(cardId));
+    if (!card || !card->cfg) return;
+    if (card->level < card->cfg->max_level)
+        post(kOpenStrengthen, CCInteger::create(card->cfg->card_type), CCInteger::create(int(card->id)));
+    else
+        post(kOpenReincarnate, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
+}

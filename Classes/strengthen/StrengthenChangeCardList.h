@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PackagePage.h"
+
+// The chooser of the card to strengthen: the bag's five tabs, each listing the player's cards of
+// that kind below their maximum level. A chosen card opens the strengthen page on it; back
+// returns to the card the strengthen page showed.
+class StrengthenChangeCardList : public PackagePage {
+public:
+    static const char* changeLayoutFile() { return "ui_ccb/changecardlistpage.ccbi"; }
+
+    static StrengthenChangeCardList* create();
+    static engine::CCScene* scene();
+
+    bool init() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void loadCardList(int tab) override;
+
+private:
+    friend class ListPageSupport;
+    StrengthenChangeCardList() = default;
+    const char* pageLayoutFile() const override { return changeLayoutFile(); }
+
+    void onBackClicked(engine::CCObject* sender);
+    void onCellButtonClick(engine::CCObject* sender);
+
+    int m_nCallerType = -1;
+    int m_nCallerCardId = -1;
+};

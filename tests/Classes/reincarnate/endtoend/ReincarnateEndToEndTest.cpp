@@ -1,0 +1,247 @@
+// Reincarnation reached as a player reaches it: the bag's knight tab, the reincarnate button of a
+// Percival at his highest level, the page with his next form and both ways to pay; paid with the
+// three lowest copies, the world turns him into Percival the Reborn. The change button's chooser
+// lists the other Percival at his top, who is then reincarnated with two Rebirth Pills. The
+// strengthen page's chooser lists the cards below their top and leads back with the chosen one.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+
+#include "BagListTableViewCell.h"
+#include "CardInfo.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "KnightInfo.h"
+#include "EquipCardListTableViewCell.h"
+#include "PackagePage.h"
+#include "ReincarnateChangeCardList.h"
+#include "ReincarnatePage.h"
+#include "StrengthenChangeCardList.h"
+#include "StrengthenPage.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/HomePageTest.h"
+#include "testsupport/UIDriver.h"
+
+namespace {
+
+using engine::CCNode;
+using testsupport::UIDriver;
+
+const uint32_t kTopPercival = 6;
+const uint32_t kSecondTopPercival = 9;
+const uint32_t kRebirthPills = 60;
+
+class ReincarnateEndToEndTest : public testsupport::HomePageTest {
+protected:
+    // Two Percivals at level 50 (his top), three more copies below it and two Rebirth Pills.
+    void prepareWorld() override {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        brel::S2C_GetCard& cards = world.world().state<brel::S2C_GetCard>();
+        const std::pair<uint32_t, uint32_t> percivals[] = {
+            {kTopPercival, 50}, {7, 3}, {8, 2}, {kSecondTopPercival, 50}};
+        for (const auto& [id, level] : percivals) {
+            out_base::Knight* knight = cards.add_unequipped_knight();
+            knight->set_id(id);
+            knight->set_level(level);
+            knight->set_knight_info_id(1004);
+        }
+        out_base::Item* pills = world.world().state<brel::S2C_GetItem>().add_item();
+        pills->set_id(kRebirthPills);
+        pills->set_stack_size(2);
+        pills->set_item_info_id(109);
+    }
+
+    bool awaitScene(const std::string& name) {
+        return driver.stepUntil([&] { return scene() == name; }, "the scene " + name);
+    }
+    // Rows slide in as a list enters; a row is tapped once it has stood in place a few frames.
+    bool awaitStill(CCNode* cell) {
+        int stillFrames = 0;
+        return cell &&
+               driver.stepUntil([&] { return (stillFrames = cell->getPositionX() == 0.0f ? stillFrames + 1 : 0) > 5; },
+                                "the row to stand still");
+    }
+    template <class Cell, class List>
+    Cell* rowOfCard(List* list, uint32_t id) {
+        engine::CCArray* cards = list->getCardList();
+        for (unsigned i = 0; cards && i < cards->count(); ++i)
+            if (static_cast<CardInfo*>(cards->objectAtIndex(i))->id == id)
+                return dynamic_cast<Cell*>(list->getTableView()->cellAtIndex(i));
+        return nullptr;
+    }
+    bool confirm() {
+        CCNode* ok = nullptr;
+        return driver.stepUntil([&] { return (ok = driver.findByMember("m_pLeftBtn")) && ok->isVisible(); },
+                                "the question") &&
+               driver.tap(ok);
+    }
+    // The page's buttons: 1 back, 2 change, 3 reincarnate (the one showing m_pBtnText).
+    bool pressPageButton(ReincarnatePage* page, int tag) {
+        CCNode* menu = page->getButtonText()->getParent()->getParent();
+        return driver.tap(menu->getChildByTag(tag));
+    }
+    static std::string nameOn(CCNode* picture) { return UIDriver::labelText(picture->getChildByTag(21)); }
+    static std::string countOf(ReincarnatePage* page, int slot) {
+        return UIDriver::labelText(page->getMaterial(slot)->getChildByTag(3));
+    }
+    // The page shows the result: the before picture cleared, the tabs let go.
+    static bool showsResult(ReincarnatePage* page) {
+        return !page->cardPicture(false)->isVisible() && !page->getTab(0)->isSelected() &&
+               !page->getTab(1)->isSelected();
+    }
+};
+
+TEST_F(ReincarnateEndToEndTest, PercivalIsReincarnatedWithCopiesThenTheOtherWithPills) {
+    CCNode* jianghu = driver.findByMember("m_pJianghuBtn");
+    ASSERT_NE(jianghu, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tap(jianghu->getParent()->getChildByTag(3))) << driver.lastError();
+    PackagePage* bag = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (bag = mainLayer<PackagePage>()) != nullptr; }, "the bag"));
+    auto* percival = rowOfCard<BagListTableViewCell>(bag, kTopPercival);
+    ASSERT_TRUE(awaitStill(percival)) << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(percival->getNameLevelLabel()), "Percival LV 50");
+    ASSERT_TRUE(percival->getReincarnateButton()->isVisible());
+    ASSERT_TRUE(driver.tap(percival->getReincarnateButton())) << driver.lastError();
+
+    ASSERT_TRUE(awaitScene("reincarnatepage")) << driver.lastError();
+    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("reincarnatepage"));
+    ReincarnatePage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = mainLayer<ReincarnatePage>()) != nullptr; }, "the page"));
+    ASSERT_NE(page->getTarget(), nullptr);
+    EXPECT_EQ(page->getTarget()->id, kTopPercival);
+    EXPECT_FALSE(page->isGodMode());
+    EXPECT_EQ(nameOn(page->cardPicture(false)), "Percival");
+    EXPECT_EQ(nameOn(page->cardPicture(true)), "Percival the Reborn");
+    EXPECT_TRUE(page->cardPicture(true)->getChildByTag(1010)->isVisible());
+    EXPECT_EQ(countOf(page, ReincarnatePage::kTabItemIndexItem), "Held: 2/2");
+    // The copies: the three below his top and the other Percival at it.
+    EXPECT_EQ(countOf(page, ReincarnatePage::kTabItemIndexCard), "Held: 4/3");
+    EXPECT_TRUE(page->getTab(ReincarnatePage::kTabItemIndexItem)->isSelected());
+    EXPECT_EQ(UIDriver::labelText(page->getComment()), "Reincarnate a knight at its highest level into its next form.");
+    EXPECT_FALSE(page->getSelectWord(true)->isVisible());
+    shoot("reincarnatepage.png");
+
+    // The copies' tab, the button and the question naming three copies and Percival.
+    ASSERT_TRUE(driver.tap(page->getTab(ReincarnatePage::kTabItemIndexCard))) << driver.lastError();
+    ASSERT_TRUE(driver.step(2));
+    EXPECT_TRUE(page->getTab(ReincarnatePage::kTabItemIndexCard)->isSelected());
+    ASSERT_TRUE(pressPageButton(page, 3)) << driver.lastError();
+    ASSERT_NE(driver.findByText("Spend 3 copies to reincarnate Percival?"), nullptr);
+    ASSERT_TRUE(confirm()) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_Reincarnate>()) << driver.lastError();
+    const brel::C2S_Reincarnate paidWithCopies = received<brel::C2S_Reincarnate>().front();
+    EXPECT_EQ(paidWithCopies.target_card_id(), kTopPercival);
+    // Levels 1, 2 and 3: the bag's first Percival and the two added.
+    EXPECT_EQ(std::vector<uint32_t>(paidWithCopies.source_card_id().begin(), paidWithCopies.source_card_id().end()),
+              (std::vector<uint32_t>{4, 8, 7}));
+    EXPECT_FALSE(paidWithCopies.has_source_item_id());
+    ASSERT_TRUE(driver.stepUntil([&] { return showsResult(page); }, "the reborn Percival")) << driver.lastError();
+    EXPECT_EQ(nameOn(page->cardPicture(true)), "Percival the Reborn");
+    EXPECT_FALSE(page->getTab(ReincarnatePage::kTabItemIndexItem)->isSelected());
+    const CardInfo* reborn = DataManager::getInstance()->findKnightById(kTopPercival);
+    ASSERT_NE(reborn, nullptr);
+    EXPECT_EQ(reborn->info_id, 1013);
+    EXPECT_EQ(reborn->level, 1);
+    for (uint32_t spent : {4u, 7u, 8u}) EXPECT_EQ(DataManager::getInstance()->findKnightById(spent), nullptr) << spent;
+    shoot("reincarnatepage_reborn.png");
+
+    // The chooser lists the other Percival at his top; his row opens the page on him.
+    ASSERT_TRUE(pressPageButton(page, 2)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("changereincarnatecardlistpage")) << driver.lastError();
+    ReincarnateChangeCardList* chooser = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (chooser = mainLayer<ReincarnateChangeCardList>()) != nullptr; }, "the chooser"));
+    ASSERT_EQ(chooser->getCardList()->count(), 1u);
+    EXPECT_EQ(UIDriver::labelText(chooser->getArrowLabel()), "");
+    EXPECT_FALSE(chooser->getArrowNode()->isVisible());
+    auto* second = rowOfCard<EquipCardListTableViewCell>(chooser, kSecondTopPercival);
+    ASSERT_TRUE(awaitStill(second)) << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(second->getNameLevelLabel()), "Percival LV50");
+    shoot("changereincarnatecardlistpage.png");
+    ASSERT_TRUE(driver.tap(second->getCellButton())) << driver.lastError();
+
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return (page = mainLayer<ReincarnatePage>()) && page->getTarget() &&
+                   page->getTarget()->id == kSecondTopPercival;
+        },
+        "the page on the other Percival"))
+        << driver.lastError();
+    // Only the reborn Percival is left as a copy: of another form, he does not count.
+    EXPECT_EQ(countOf(page, ReincarnatePage::kTabItemIndexCard), "Held: 0/3");
+    EXPECT_TRUE(page->getTab(ReincarnatePage::kTabItemIndexItem)->isSelected());
+    ASSERT_TRUE(pressPageButton(page, 3)) << driver.lastError();
+    ASSERT_NE(driver.findByText("Spend 2 Rebirth Pills to reincarnate Percival?"), nullptr);
+    ASSERT_TRUE(confirm()) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_Reincarnate>(2)) << driver.lastError();
+    const brel::C2S_Reincarnate paidWithPills = received<brel::C2S_Reincarnate>().back();
+    EXPECT_EQ(paidWithPills.target_card_id(), kSecondTopPercival);
+    EXPECT_EQ(paidWithPills.source_card_id_size(), 0);
+    EXPECT_EQ(paidWithPills.source_item_id(), kRebirthPills);
+    ASSERT_TRUE(driver.stepUntil([&] { return showsResult(page); }, "the second reborn Percival"))
+        << driver.lastError();
+    EXPECT_EQ(DataManager::getInstance()->getItemCountByInfoId(109), 0);
+    EXPECT_EQ(DataManager::getInstance()->findKnightById(kSecondTopPercival)->info_id, 1013);
+}
+
+TEST_F(ReincarnateEndToEndTest, TheStrengthenChooserListsCardsBelowTheirTop) {
+    CCNode* jianghu = driver.findByMember("m_pJianghuBtn");
+    ASSERT_NE(jianghu, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tap(jianghu->getParent()->getChildByTag(3))) << driver.lastError();
+    PackagePage* bag = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (bag = mainLayer<PackagePage>()) != nullptr; }, "the bag"));
+    auto* arthur = rowOfCard<BagListTableViewCell>(bag, 1);
+    ASSERT_TRUE(awaitStill(arthur)) << driver.lastError();
+    ASSERT_TRUE(driver.tap(arthur->getStrengthenButton())) << driver.lastError();
+    StrengthenPage* strengthen = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (strengthen = mainLayer<StrengthenPage>()) != nullptr; }, "strengthen"));
+    ASSERT_EQ(strengthen->getTarget()->id, 1u);
+
+    CCNode* change = findUnder<CCNode>(strengthen->getRootNode(), [](CCNode* node) {
+        return node->getTag() == 23 && dynamic_cast<engine::CCMenuItem*>(node) != nullptr;
+    });
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(driver.tap(change)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("changestrengthencardlistpage")) << driver.lastError();
+    StrengthenChangeCardList* chooser = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (chooser = mainLayer<StrengthenChangeCardList>()) != nullptr; }, "the chooser"));
+    // The line-up's knights first, then the bag's, strongest first; both Percivals at level 50 are left out.
+    std::vector<uint32_t> listed;
+    for (unsigned i = 0; i < chooser->getCardList()->count(); ++i)
+        listed.push_back(static_cast<CardInfo*>(chooser->getCardList()->objectAtIndex(i))->id);
+    EXPECT_EQ(listed, (std::vector<uint32_t>{3, 2, 1, 5, 7, 8, 4}));
+    shoot("changestrengthencardlistpage.png");
+
+    // Back keeps Arthur; Lancelot's row then opens the strengthen page on him.
+    CCNode* back = findUnder<CCNode>(chooser, [](CCNode* node) {
+        return node->getTag() == 9 && dynamic_cast<engine::CCMenuItem*>(node) != nullptr;
+    });
+    ASSERT_TRUE(driver.tap(back)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return (strengthen = mainLayer<StrengthenPage>()) && strengthen->getTarget(); },
+                                 "strengthen again"));
+    EXPECT_EQ(strengthen->getTarget()->id, 1u);
+    change = findUnder<CCNode>(strengthen->getRootNode(), [](CCNode* node) {
+        return node->getTag() == 23 && dynamic_cast<engine::CCMenuItem*>(node) != nullptr;
+    });
+    ASSERT_TRUE(driver.tap(change)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return (chooser = mainLayer<StrengthenChangeCardList>()) != nullptr; },
+                                 "the chooser again"));
+    auto* lancelot = rowOfCard<BagListTableViewCell>(chooser, 2);
+    ASSERT_TRUE(awaitStill(lancelot)) << driver.lastError();
+    ASSERT_TRUE(driver.tap(lancelot->getStrengthenButton())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return (strengthen = mainLayer<StrengthenPage>()) && strengthen->getTarget() &&
+                   strengthen->getTarget()->id == 2;
+        },
+        "strengthening Lancelot"))
+        << driver.lastError();
+}
+
+}  // namespace
