@@ -49,6 +49,10 @@
 #include "TaskModel.h"
 #include "TaskScenes.h"
 #include "SeptBattleMainPage.h"
+#include "SeptCardListEquipPage.h"
+#include "SeptDevelopPage.h"
+#include "SeptEventPage.h"
+#include "SeptShopPage.h"
 #include "SeptListPage.h"
 #include "SeptMainPage.h"
 #include "SeptMemberPage.h"
@@ -148,6 +152,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("lootpage", LootScene::scene);
     scenes->registerScene("compound_book_animation", CompoundBookAnimation::scene);
     scenes->registerScene("sept_battle_main_page", SeptBattleMainPage::scene);
+    scenes->registerScene("sept_event_page", SeptEventPage::scene);
+    scenes->registerScene("sept_card_list_equip_page", SeptCardListEquipPage::scene);
+    scenes->registerScene("sept_shop_page", SeptShopPage::scene);
+    scenes->registerScene("sept_develop_page", SeptDevelopPage::scene);
     // The beauties.
     scenes->registerScene("beauty_page", BeautyPage::scene);
     scenes->registerScene("beauty_rank_page", BeautyRankPage::scene);

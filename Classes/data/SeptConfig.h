@@ -32,6 +32,8 @@ public:
     int load(const std::string& path);
     SeptLevelCfg* getSeptLevelCfg(int level) const { return levels_.find(level); }
     std::string getSeptText(int id) const;
+    // The name of a clan position (0 the ordinary members); empty when the table has none.
+    std::string getPositionName(int position) const { return getSeptText(position); }
     int getPositionRights(int key) const;
     int getCreateSeptGold() const { return heads_[2]; }
     int getMaxSeptLevel() const { return heads_[4]; }

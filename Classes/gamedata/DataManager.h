@@ -46,6 +46,7 @@ public:
     EquipmentInfo* findEquippedEquipmentById(uint32_t id) const;
     EquipmentInfo* findUnequippedEquipmentById(uint32_t id) const;
     KnightInfo* getEquippedKnightAt(unsigned index) const;
+    size_t getEquippedKnightCount() const { return m_equippedKnights.size(); }
     Item findItemById(uint32_t id) const;
     Item findItemByInfoId(int itemInfoId) const;
 

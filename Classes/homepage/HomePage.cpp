@@ -2,6 +2,7 @@
 
 #include "ActivityConfigTable.h"
 #include "ActivityDataManager.h"
+#include "ActivityStateTip.h"
 #include "CCDirector.h"
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
@@ -351,6 +352,7 @@ bool HomePage::hasAllMembers() const {
 
 bool HomePage::loadLayout() {
     ChatBubble::registerLoader();
+    ActivityStateTip::registerLoader();
     CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader(), "UserInfo",
                                       UserInfoLoader::loader());
     // The tagged children below are used as they stand: a layout without them makes no page.

@@ -1,5 +1,7 @@
 #include "SeptSlotInfo.h"
 
+#include "KnightInfo.h"
+#include "SeptLineupCalculator.h"
 #include "SeptSlotManager.h"
 #include "out_base.pb.h"
 
@@ -17,6 +19,14 @@ EquipmentInfo* SeptSlotInfo::getWeaponInfo() const { return equipmentCopy(weapon
 EquipmentInfo* SeptSlotInfo::getArmorInfo() const { return equipmentCopy(armor_id); }
 EquipmentInfo* SeptSlotInfo::getHorseInfo() const { return equipmentCopy(horse_id); }
 EquipmentInfo* SeptSlotInfo::getBookInfo() const { return equipmentCopy(book_id); }
+
+void SeptSlotInfo::applyFactionBonus() {
+    const KnightInfo* knight = getKnightInfo();
+    const int faction = knight ? knight->getFaction() : 0;
+    if (faction < 1 || faction > SeptLineupCalculator::kFactions) return;
+    faction_rate_attack = SeptLineupCalculator::getInstance()->getAttackRate(faction);
+    faction_rate_defend = SeptLineupCalculator::getInstance()->getDefenceRate(faction);
+}
 
 void SeptSlotInfo::initWithMessage(const out_base::SeptSlot& message) {
     SlotInfo::initWithMessage(message.slot());

@@ -18,6 +18,8 @@ public:
     EquipmentInfo* getArmorInfo() const override;
     EquipmentInfo* getHorseInfo() const override;
     EquipmentInfo* getBookInfo() const override;
+    // The clan line-up's own faction rates, summed from the heroes placed in it.
+    void applyFactionBonus() override;
 
     // The slot's first eight numbers are reserved for the clan's offices, the same number each.
     void initWithMessage(const out_base::SeptSlot& message);

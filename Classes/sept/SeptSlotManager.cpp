@@ -183,6 +183,10 @@ void SeptSlotManager::arrangeSlotList(uint32_t type) {
     if (freeSlot != list.end()) std::rotate(list.begin(), freeSlot, freeSlot + 1);
 }
 
+void SeptSlotManager::recalculateSlots(uint32_t type) {
+    for (SeptSlotInfo* slot : slots(type)) slot->refreshAttributes();
+}
+
 int SeptSlotManager::getAttackMinTotal() const { return sumOf(m_attackSlots, &SlotInfo::min_attack); }
 int SeptSlotManager::getAttackMaxTotal() const { return sumOf(m_attackSlots, &SlotInfo::max_attack); }
 int SeptSlotManager::getDefenceMinTotal() const { return sumOf(m_defenceSlots, &SlotInfo::min_defend); }

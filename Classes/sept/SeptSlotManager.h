@@ -40,6 +40,8 @@ public:
     // The player's own slot first, then the offices' slots by rank, then the taken ordinary slots
     // before the free ones; without an own slot the first free one of the player's office leads.
     void arrangeSlotList(uint32_t type);
+    // Recomputes the attack and defence of every slot of the line-up.
+    void recalculateSlots(uint32_t type);
     int getAttackMinTotal() const;
     int getAttackMaxTotal() const;
     int getDefenceMinTotal() const;

@@ -499,6 +499,200 @@ void recvSeptPointAward(World& world, const Message&, Replies& replies) {
     if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
 }
 
+// The clan line-ups, the event log and the clan shop. A member puts a slot of his own line-up into a
+// free clan slot (the slot's cards are copied into the line-up's cards) and takes it out again; the
+// event log is served in the window asked for; the clan shop's goods cost the buyer's contribution.
+const uint32_t kAttackLineup = 1;
+const uint32_t kContributionPrice = 2;
+const uint32_t kPaidInContribution = 1;
+
+out_base::SeptLineup& lineupOf(World& world, uint32_t type) {
+    brel::S2C_GetSeptSlotList& slots = world.state<brel::S2C_GetSeptSlotList>();
+    return type == kAttackLineup ? *slots.mutable_attack_lineup() : *slots.mutable_defend_lineup();
+}
+
+out_base::SeptSlot* findSeptSlot(World& world, uint32_t number, uint32_t type) {
+    for (out_base::SeptSlot& slot : *lineupOf(world, type).mutable_sept_slot())
+        if (slot.slot().slot() == number) return &slot;
+    return nullptr;
+}
+
+const out_base::Slot* findOwnSlot(World& world, uint32_t number) {
+    for (const out_base::Slot& slot : world.state<brel::S2C_GetSlotList>().slot())
+        if (slot.slot() == number) return &slot;
+    return nullptr;
+}
+
+// Copies of the cards of the player's slot into the line-up's cards.
+void copySlotCards(World& world, const out_base::Slot& own, uint32_t type) {
+    const brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    brel::S2C_GetSeptSlotCardList& copies = world.state<brel::S2C_GetSeptSlotCardList>();
+    for (const out_base::Knight& knight : cards.equipped_knight()) {
+        if (!own.has_knight_id() || knight.id() != own.knight_id()) continue;
+        *(type == kAttackLineup ? copies.add_attack_equipped_knight() : copies.add_defend_equipped_knight()) = knight;
+    }
+    for (const out_base::Equipment& piece : cards.equipped_equipment()) {
+        const uint32_t id = piece.id();
+        if (id != own.weapon_id() && id != own.armor_id() && id != own.horse_id() && id != own.book_id()) continue;
+        *(type == kAttackLineup ? copies.add_attack_equipped_equipment() : copies.add_defend_equipped_equipment()) =
+            piece;
+    }
+}
+
+void equipSeptSlot(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_EquipSeptSlot&>(message);
+    brel::S2C_EquipSeptSlot answer;
+    out_base::SeptSlot* target = findSeptSlot(world, request.slot(), request.type());
+    const out_base::Slot* own = findOwnSlot(world, request.role_slot());
+    const out_base::Role& role = world.state<brel::S2C_GetRole>().role();
+    if (!inSept(world) || !target || !own || (target->role_id() != 0 && target->role_id() != role.id())) {
+        answer.set_ret(brel::RET_ERROR);
+        world.reply(answer, replies);
+        return;
+    }
+    out_base::Slot* placed = target->mutable_slot();
+    const uint32_t number = placed->slot();
+    *placed = *own;
+    placed->set_slot(number);
+    target->set_role_id(role.id());
+    target->set_role_name(role.name());
+    copySlotCards(world, *own, request.type());
+    answer.set_ret(brel::RET_OK);
+    answer.set_slot(request.slot());
+    answer.set_role_slot(request.role_slot());
+    answer.set_type(request.type());
+    world.reply(answer, replies);
+}
+
+// The master and the vice master take anyone's card out; a member only his own.
+void unEquipSeptSlot(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_UnEquipSeptSlot&>(message);
+    brel::S2C_UnEquipSeptSlot answer;
+    out_base::SeptSlot* target = findSeptSlot(world, request.slot(), request.type());
+    const uint32_t position = playerSept(world).position();
+    const bool own = target && target->role_id() == world.state<brel::S2C_GetRole>().role().id();
+    if (!inSept(world) || !target || target->role_id() == 0 || (!own && position != 1 && position != 2)) {
+        answer.set_ret(brel::RET_ERROR);
+        world.reply(answer, replies);
+        return;
+    }
+    const uint32_t number = target->slot().slot();
+    target->Clear();
+    target->set_role_id(0);
+    target->mutable_slot()->set_slot(number);
+    answer.set_ret(brel::RET_OK);
+    answer.set_slot(request.slot());
+    answer.set_type(request.type());
+    world.reply(answer, replies);
+}
+
+// The world's log holds every event; a page is the window [start, end) of it.
+void getSeptEventList(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_GetSeptEventList&>(message);
+    const brel::S2C_GetSeptEventList& log = world.state<brel::S2C_GetSeptEventList>();
+    brel::S2C_GetSeptEventList answer;
+    answer.set_ret(brel::RET_OK);
+    answer.set_start_index(request.start_index());
+    answer.set_end_index(request.end_index());
+    const uint32_t count = uint32_t(log.list_size());
+    for (uint32_t i = request.start_index(); i < request.end_index() && i < count; ++i)
+        *answer.add_list() = log.list(int(i));
+    answer.set_is_end(request.end_index() >= count);
+    world.reply(answer, replies);
+}
+
+// What the clan shop needs of one row of the item tables.
+struct ClanGoods {
+    uint32_t priceType = 0;
+    uint32_t price = 0;
+    uint32_t openLevel = 0;
+    uint32_t maxStack = 0;
+    uint32_t givenItem = 0;
+};
+
+std::map<uint32_t, ClanGoods> readClanGoods(World& world, const char* table, bool sale) {
+    std::map<uint32_t, ClanGoods> goods;
+    tinyxml2::XMLDocument document;
+    const std::string file = world.directory() + "/../bundle/tables/" + table;
+    if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return goods;
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+         row = row->NextSiblingElement("row")) {
+        if (!row->BoolAttribute("is_sept_show")) continue;
+        ClanGoods entry;
+        entry.priceType = row->UnsignedAttribute("price_type_2");
+        entry.price = row->UnsignedAttribute("price_2");
+        entry.openLevel = row->UnsignedAttribute("sept_open_level");
+        entry.maxStack = sale ? 0 : row->UnsignedAttribute("max_stack_size");
+        entry.givenItem = sale ? row->UnsignedAttribute("value_1") : 0;
+        goods[row->UnsignedAttribute("id")] = entry;
+    }
+    return goods;
+}
+
+const ClanGoods* findClanGoods(World& world, bool sale, uint32_t id) {
+    static std::map<bool, std::map<uint32_t, ClanGoods>> tables;
+    auto loaded = tables.find(sale);
+    if (loaded == tables.end())
+        loaded = tables.emplace(sale, readClanGoods(world, sale ? "sale_item_info.xml" : "item_info.xml", sale)).first;
+    auto found = loaded->second.find(id);
+    return found == loaded->second.end() ? nullptr : &found->second;
+}
+
+// Takes the price from the buyer's contribution; the result code of the payment.
+uint32_t payContribution(World& world, const ClanGoods* goods, uint32_t count) {
+    out_base::Sept& sept = playerSept(world);
+    if (!inSept(world) || !goods || goods->priceType != kPaidInContribution || count == 0) return brel::RET_ERROR;
+    if (sept.level() < goods->openLevel) return brel::RET_ERROR;
+    const uint32_t total = goods->price * count;
+    if (sept.my_contribute() < total) return brel::RET_ERROR;
+    sept.set_my_contribute(sept.my_contribute() - total);
+    return brel::RET_OK;
+}
+
+uint32_t heldCount(World& world, uint32_t itemInfoId) {
+    for (const out_base::Item& item : world.state<brel::S2C_GetItem>().item())
+        if (item.item_info_id() == itemInfoId) return item.stack_size();
+    return 0;
+}
+
+void purchaseClanItem(World& world, const brel::C2S_PurchaseItem& request, Replies& replies) {
+    brel::S2C_PurchaseItem answer;
+    answer.set_item_info_id(request.item_info_id());
+    answer.set_size(request.size());
+    const ClanGoods* goods = findClanGoods(world, false, request.item_info_id());
+    const bool fits = goods && heldCount(world, request.item_info_id()) + request.size() <= goods->maxStack;
+    answer.set_ret(fits ? payContribution(world, goods, request.size()) : uint32_t(brel::RET_ERROR));
+    if (answer.ret() == brel::RET_OK) {
+        giveItem(world, request.item_info_id(), request.size(), replies);
+        world.reply("S2C_Sept", replies);
+    }
+    world.reply(answer, replies);
+}
+
+void purchaseClanSaleItem(World& world, const brel::C2S_PurchaseSaleItem& request, Replies& replies) {
+    brel::S2C_PurchaseSaleItem answer;
+    answer.set_sale_item_info_id(request.sale_item_info_id());
+    const ClanGoods* goods = findClanGoods(world, true, request.sale_item_info_id());
+    answer.set_ret(payContribution(world, goods, 1));
+    if (answer.ret() == brel::RET_OK) {
+        if (goods->givenItem != 0) answer.set_item_id(giveItem(world, goods->givenItem, 1, replies));
+        world.reply("S2C_Sept", replies);
+    }
+    world.reply(answer, replies);
+}
+
+// Purchases paid in contribution are the clan shop's; the others stay with the rule before.
+template <class Request>
+World::Rule clanPriceOr(World::Rule other, void (*clanRule)(World&, const Request&, Replies&)) {
+    return [other, clanRule](World& world, const Message& message, Replies& replies) {
+        const auto& request = static_cast<const Request&>(message);
+        if (request.purchase_type() == kContributionPrice)
+            clanRule(world, request, replies);
+        else if (other)
+            other(world, message, replies);
+    };
+}
+
 }  // namespace
 
 void addClanRules(World& world) {
@@ -520,6 +714,11 @@ void addClanRules(World& world) {
     world.addRule("C2S_GetSeptPointBattleStatic", getSeptPointBattleStatic);
     world.addRule("C2S_JoinSeptPointBattle", joinSeptPointBattle);
     world.addRule("C2S_RecvSeptPointAward", recvSeptPointAward);
+    world.addRule("C2S_EquipSeptSlot", equipSeptSlot);
+    world.addRule("C2S_UnEquipSeptSlot", unEquipSeptSlot);
+    world.addRule("C2S_GetSeptEventList", getSeptEventList);
+    world.addRule("C2S_PurchaseItem", clanPriceOr(world.ruleFor("C2S_PurchaseItem"), &purchaseClanItem));
+    world.addRule("C2S_PurchaseSaleItem", clanPriceOr(world.ruleFor("C2S_PurchaseSaleItem"), &purchaseClanSaleItem));
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
     if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {

@@ -228,6 +228,12 @@ void World::addRule(const std::string& request, Rule rule) {
     m_rules[request] = std::move(rule);
 }
 
+World::Rule World::ruleFor(const std::string& request) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    auto found = m_rules.find(request);
+    return found == m_rules.end() ? Rule() : found->second;
+}
+
 World::Message* World::message(const std::string& name) {
     auto found = m_messages.find(name);
     if (found != m_messages.end()) return found->second.get();

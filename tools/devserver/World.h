@@ -61,6 +61,8 @@ public:
     const Json::Value& settings() const { return m_settings; }
 
     void addRule(const std::string& request, Rule rule);
+    // The rule registered for the request; empty when none is.
+    Rule ruleFor(const std::string& request);
     // The frames that answer one request frame, in order; none for a request it cannot read.
     Replies answer(const Frame& request);
 

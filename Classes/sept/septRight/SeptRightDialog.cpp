@@ -1,6 +1,7 @@
 #include "SeptRightDialog.h"
 
 #include "BuddyDataManager.h"
+#include "ChatDialogManager.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
@@ -11,6 +12,7 @@
 #include "SeptDataManager.h"
 #include "SeptMarkers.h"
 #include "SeptMemberInfo.h"
+#include "cocoa/CCString.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -81,6 +83,7 @@ SEL_MenuHandler SeptRightDialog::onResolveCCBCCMenuItemSelector(CCObject* target
     const std::string selector = name;
     if (selector == "onClickCloseBtn") return menu_selector(SeptRightDialog::onClickCloseBtn);
     if (selector == "onClickAddFriendBtn") return menu_selector(SeptRightDialog::onClickAddFriendBtn);
+    if (selector == "onClickChatBtn") return menu_selector(SeptRightDialog::onClickChatBtn);
     if (selector == "onClickKickMemberBtn") return menu_selector(SeptRightDialog::onClickKickMemberBtn);
     return nullptr;
 }
@@ -128,6 +131,14 @@ void SeptRightDialog::onClickAddFriendBtn(CCObject*) {
         return showMessageTips(text(kAlreadyFriendText).c_str());
     SenderWrapper::getInstance()->sendRequestAddFriend(uint32_t(shown->getId()), text(kFriendRequestText));
     showLoading();
+    removeFromParentAndCleanup(true);
+}
+
+// The private conversation with the member, over the chat window; this dialog goes.
+void SeptRightDialog::onClickChatBtn(CCObject*) {
+    const SeptMemberInfo* shown = member();
+    if (!shown) return;
+    ChatDialogManager::getInstance()->showPrivateChatDialog(CCString::create(shown->getName()));
     removeFromParentAndCleanup(true);
 }
 

@@ -41,6 +41,7 @@ private:
     SeptMemberInfo* member() const;
     void refreshButtons();
     void onClickAddFriendBtn(engine::CCObject* sender);
+    void onClickChatBtn(engine::CCObject* sender);
     void onClickKickMemberBtn(engine::CCObject* sender);
 
     int m_nMemberId = 0;

@@ -1,0 +1,142 @@
+#include "ActivityStateTip.h"
+
+#include "DataManager.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptDataManager.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomLoaderRegistry.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kActivityState = 1438;
+const int kOpenClanBoss = 1426;
+const int kOpenActivityPage = 1119;
+const int kOpenPointBattle = 1469;
+const int kWorldBossActivity = 301;
+const int kWorldBossTab = 4;
+const int kWorldBossLevel = 35;
+const unsigned kClanBossText = 40079;
+const unsigned kWorldBossText = 45075;
+const unsigned kPointBattleText = 920428;
+const unsigned kNoClanText = 40075;
+const unsigned kWorldBossLevelText = 45076;
+
+// The integer under the key; absent (false) when the dictionary lacks it.
+bool integerAt(CCDictionary* dictionary, const char* key, int& value) {
+    const CCInteger* found = dictionary ? dynamic_cast<CCInteger*>(dictionary->objectForKey(key)) : nullptr;
+    if (found) value = found->getValue();
+    return found != nullptr;
+}
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+}  // namespace
+
+ActivityStateTip* ActivityStateTip::create() {
+    ActivityStateTip* tip = new ActivityStateTip();
+    if (!tip->init()) {
+        tip->release();
+        return nullptr;
+    }
+    tip->autorelease();
+    return tip;
+}
+
+void ActivityStateTip::registerLoader() {
+    CCCustomLoaderRegistry::sharedRegistry()->addLoader("ActivityStateTip", ActivityStateTipLoader::loader());
+}
+
+ActivityStateTip::~ActivityStateTip() {
+    CC_SAFE_RELEASE(m_pLabelTimer);
+    CC_SAFE_RELEASE(m_pLabelName);
+}
+
+bool ActivityStateTip::init() { return CCNode::init(); }
+
+void ActivityStateTip::onEnter() {
+    CCNode::onEnter();
+    setVisible(false);
+    NotificationManager::getInstance()->addObserver(this);
+    SenderWrapper::getInstance()->sendGetActivityNotify();
+}
+
+void ActivityStateTip::onExit() {
+    CCNode::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool ActivityStateTip::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, "ActivityStateTip", name);
+    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, "ActivityStateTip", name);
+    return false;
+}
+
+SEL_MenuHandler ActivityStateTip::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickBtn") return menu_selector(ActivityStateTip::onClickBtn);
+    return nullptr;
+}
+
+void ActivityStateTip::onNotification(NotificationMsg* message) {
+    if (message->id == kActivityState) updateState(dynamic_cast<CCDictionary*>(message->first));
+}
+
+void ActivityStateTip::updateState(CCDictionary* state) {
+    int type = 0;
+    if (!integerAt(state, "type", type) || type == 0) {
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    m_nType = type;
+    if (type != kClanBoss && type != kWorldBoss && type != kPointBattle) return;
+    int running = 0, remaining = 0;
+    if (!integerAt(state, "state", running) || running == 0 || !integerAt(state, "remainTime", remaining) ||
+        remaining < 1 || !m_pLabelTimer || !m_pLabelName) {
+        setVisible(false);
+        return;
+    }
+    m_pLabelTimer->setFinishCallback(this, callfuncN_selector(ActivityStateTip::onCountdownEnd));
+    m_pLabelTimer->setCountdown(remaining);
+    const unsigned name = type == kClanBoss ? kClanBossText : type == kWorldBoss ? kWorldBossText : kPointBattleText;
+    m_pLabelName->setString(text(name).c_str());
+}
+
+void ActivityStateTip::onCountdownEnd(CCNode*) { setVisible(false); }
+
+void ActivityStateTip::onClickBtn(CCObject*) {
+    NotificationManager* hub = NotificationManager::getInstance();
+    const bool inSept = SeptDataManager::getInstance()->hasSept();
+    switch (m_nType) {
+        case kClanBoss:
+        case kPointBattle:
+            if (inSept)
+                hub->postNotification(m_nType == kClanBoss ? kOpenClanBoss : kOpenPointBattle);
+            else
+                GameServices::ui().showMessageTips(text(kNoClanText));
+            break;
+        case kWorldBoss:
+            if (DataManager::getInstance()->getRoleInfo().level >= kWorldBossLevel)
+                hub->postNotification(kOpenActivityPage, nullptr, CCInteger::create(kWorldBossActivity),
+                                      CCInteger::create(kWorldBossTab));
+            else
+                GameServices::ui().showMessageTips(text(kWorldBossLevelText));
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,114 @@
+#include "SeptChapterItem.h"
+
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "SeptAvatar.h"
+#include "SeptChapterConfig.h"
+#include "SeptChapterInfo.h"
+#include "SeptDataManager.h"
+#include "SeptDetailInfo.h"
+#include "SeptTaskConfig.h"
+#include "SeptTaskDataManager.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kOpenSeptTaskPage = 1381;
+const unsigned kFinishedText = 41007;
+const unsigned kClanLevelText = 41006;
+const unsigned kNoTasksText = 40039;
+
+}  // namespace
+
+SeptChapterItem* SeptChapterItem::createWithCCBI(const char* file) {
+    SeptChapterItem* item = new SeptChapterItem();
+    if (!item->initWithCCBI(file) || !item->allBound()) {
+        CCLog("SeptChapterItem: %s cannot be read or lacks one of its members", file);
+        item->release();
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+SeptChapterItem::~SeptChapterItem() {
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pLabelTitle, m_pLabelDesc, m_pLabelLevel,
+                                                             m_pSpriteFinish, m_pEnterBtn, m_pAvatarHead})
+        CC_SAFE_RELEASE(member);
+}
+
+bool SeptChapterItem::allBound() const {
+    return m_pLabelTitle && m_pLabelDesc && m_pLabelLevel && m_pSpriteFinish && m_pEnterBtn && m_pAvatarHead;
+}
+
+bool SeptChapterItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptChapterItem";
+    if (member == "m_pLabelTitle") return bindCCBMember(m_pLabelTitle, node, owner, name);
+    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
+    if (member == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, name);
+    if (member == "m_pSpriteFinish") return bindCCBMember(m_pSpriteFinish, node, owner, name);
+    if (member == "m_pEnterBtn") return bindCCBMember(m_pEnterBtn, node, owner, name);
+    if (member == "m_pAvatarHead") return bindCCBMember(m_pAvatarHead, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptChapterItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickEnterBtn")
+        return menu_selector(SeptChapterItem::onClickEnterBtn);
+    return nullptr;
+}
+
+void SeptChapterItem::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    setChapter(SeptTaskDataManager::getInstance()->getChapterAt(index));
+}
+
+void SeptChapterItem::setChapter(const SeptChapterInfo* chapter) {
+    const SeptChapterCfg* cfg = chapter ? chapter->getChapterCfg() : nullptr;
+    if (!cfg) return;
+    m_nChapterId = cfg->id;
+    m_pLabelTitle->setString(cfg->name.c_str());
+    m_pLabelLevel->setString(std::to_string(cfg->clear_lv).c_str());
+    m_pLabelDesc->setString(cfg->desc.c_str());
+    m_pSpriteFinish->setVisible(SeptTaskDataManager::getInstance()->isChapterCompleted(cfg->id));
+    showSeptHeroAvatar(m_pAvatarHead, m_pImageLoader,
+                       int(SeptTaskConfig::getInstance()->getChapterBossKnightId(cfg->id)));
+}
+
+unsigned SeptChapterItem::enterRefusal(bool finished, int clanLevel, int clearLevel, bool hasTasks) {
+    if (finished) return kFinishedText;
+    if (clanLevel < clearLevel) return kClanLevelText;
+    if (!hasTasks) return kNoTasksText;
+    return 0;
+}
+
+void SeptChapterItem::onClickEnterBtn(CCObject*) {
+    const SeptChapterCfg* cfg = SeptChapterConfig::getInstance()->getSeptChapterCfg(m_nChapterId);
+    if (!cfg) return;
+    SeptTaskDataManager* tasks = SeptTaskDataManager::getInstance();
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    const unsigned refusal = enterRefusal(m_pSpriteFinish->isVisible(), sept ? sept->getLevel() : 0, cfg->clear_lv,
+                                          tasks->isChapterOpened(cfg->id));
+    QorvLanguage* words = QorvLanguage::getInstance();
+    if (refusal == kClanLevelText) {
+        showMessageTips(words->getTextWithNumbers(refusal, 1, {cfg->clear_lv}).c_str());
+        return;
+    }
+    if (refusal != 0) {
+        showMessageTips(words->getText(refusal).c_str());
+        return;
+    }
+    tasks->selectOpenTaskOfChapter(cfg->id);
+    NotificationManager::getInstance()->postNotification(kOpenSeptTaskPage, nullptr, CCInteger::create(1));
+}

@@ -1,0 +1,95 @@
+#include "SeptCardListEquipCell.h"
+
+#include "CardInfoOpeners.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "KnightInfo.h"
+#include "NotificationManager.h"
+#include "SeptCardAvatar.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kChooseCard = 1465;
+const int kAvatarTag = 1001;
+
+}  // namespace
+
+SeptCardListEquipCell* SeptCardListEquipCell::createWithCCBI(const char* file) {
+    SeptCardListEquipCell* cell = new SeptCardListEquipCell();
+    if (!cell->initWithCCBI(file) || !cell->m_pNameLevelLabel || !cell->m_pStarNode || !cell->m_pAvatarBtn) {
+        CCLog("SeptCardListEquipCell: %s cannot be read or lacks one of its members", file);
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+SeptCardListEquipCell::~SeptCardListEquipCell() {
+    CC_SAFE_RELEASE(m_pNameLevelLabel);
+    CC_SAFE_RELEASE(m_pStarNode);
+    CC_SAFE_RELEASE(m_pAvatarBtn);
+}
+
+bool SeptCardListEquipCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptCardListEquipCell";
+    if (member == "m_pNameLevelLabel") return bindCCBMember(m_pNameLevelLabel, node, owner, name);
+    if (member == "m_pStarNode") return bindCCBMember(m_pStarNode, node, owner, name);
+    if (member == "m_pAvatarBtn") return bindCCBMember(m_pAvatarBtn, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptCardListEquipCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickEquipBtn") return menu_selector(SeptCardListEquipCell::onClickEquipBtn);
+    if (selector == "onClickAvatarBtn") return menu_selector(SeptCardListEquipCell::onClickAvatarBtn);
+    return nullptr;
+}
+
+KnightInfo* SeptCardListEquipCell::knight() const {
+    return m_nKnightId ? DataManager::getInstance()->findEquippedKnightById(m_nKnightId) : nullptr;
+}
+
+void SeptCardListEquipCell::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    if (const KnightInfo* shown = DataManager::getInstance()->getEquippedKnightAt(index)) showKnight(shown);
+}
+
+void SeptCardListEquipCell::showKnight(const KnightInfo* shown) {
+    m_nKnightId = shown->id;
+    const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(shown->info_id));
+    int stars = 1;
+    if (hero) {
+        char text[128];
+        std::snprintf(text, sizeof text, "%s LV%d", hero->name.c_str(), shown->level);
+        m_pNameLevelLabel->setString(text);
+        stars = hero->star;
+    } else {
+        m_pNameLevelLabel->setString("");
+    }
+    for (int tag = 1; tag <= kStars; ++tag)
+        if (CCNode* star = m_pStarNode->getChildByTag(tag)) star->setVisible(tag - 1 < stars);
+    if (hero) showSeptCardAvatar(m_pAvatarBtn, m_pImageLoader, kAvatarTag, shown);
+}
+
+void SeptCardListEquipCell::onClickEquipBtn(CCObject*) {
+    if (!m_nKnightId) return;
+    NotificationManager::getInstance()->postNotification(kChooseCard, nullptr, CCInteger::create(int(m_nKnightId)));
+}
+
+void SeptCardListEquipCell::onClickAvatarBtn(CCObject*) {
+    if (const KnightInfo* shown = knight()) showCardInfoDialog(shown, m_nLineupType);
+}

@@ -1,0 +1,134 @@
+#include "SeptCardListEquipPage.h"
+
+#include "DataManager.h"
+#include "KnightInfo.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "SeptCardListEquipCell.h"
+#include "SlotInfo.h"
+#include "SlotInfoList.h"
+#include "cocoa/CCInteger.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTabMenuItem.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* kSceneName = "SeptCardListEquipPage";
+const int kEquipped = 1464;
+const int kCardChosen = 1465;
+const int kUnequipped = 1466;
+const int kGoBack = 1468;
+const int kRequestTimeout = 15;
+const CCSize kCellSize(621, 150);
+
+int intOf(CCObject* object, int otherwise) {
+    const CCInteger* value = dynamic_cast<CCInteger*>(object);
+    return value ? value->getValue() : otherwise;
+}
+
+}  // namespace
+
+SeptCardListEquipPage* SeptCardListEquipPage::create() {
+    SeptCardListEquipPage* page = new SeptCardListEquipPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* SeptCardListEquipPage::scene() {
+    SeptCardListEquipPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+SeptCardListEquipPage::SeptCardListEquipPage() { NotificationManager::getInstance()->addObserver(this); }
+
+SeptCardListEquipPage::~SeptCardListEquipPage() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pTableViewExt);
+    CC_SAFE_RELEASE(m_pTabBtn);
+}
+
+bool SeptCardListEquipPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !m_pTableViewExt || !m_pTabBtn) {
+        CCLog("SeptCardListEquipPage: %s cannot be read or lacks one of its members", layoutFile());
+        return false;
+    }
+    addChild(root);
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    m_pTabBtn->selected();
+    m_pTableViewExt->m_uRowCount = unsigned(DataManager::getInstance()->getEquippedKnightCount());
+    m_pTableViewExt->reloadData();
+    SceneManager* scenes = SceneManager::getInstance();
+    m_nSlotNumber = intOf(scenes->getSceneParam1(), m_nSlotNumber);
+    m_nLineupType = intOf(scenes->getSceneParam2(), m_nLineupType);
+    return true;
+}
+
+bool SeptCardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, "SeptCardListEquipPage", name);
+    if (member == "m_pTabBtn") return bindCCBMember(m_pTabBtn, node, "SeptCardListEquipPage", name);
+    return false;
+}
+
+SEL_MenuHandler SeptCardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickBackBtn")
+        return menu_selector(SeptCardListEquipPage::onClickBackBtn);
+    return nullptr;
+}
+
+CCTableViewItem* SeptCardListEquipPage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    SeptCardListEquipCell* cell = SeptCardListEquipCell::createWithCCBI(SeptCardListEquipCell::layoutFile());
+    if (!cell) return nullptr;
+    cell->setImageLoader(&m_imageLoader);
+    cell->setLineupType(m_nLineupType);
+    return cell;
+}
+
+void SeptCardListEquipPage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kEquipped:
+        case kUnequipped:
+            NotificationManager::getInstance()->postNotification(kGoBack);
+            break;
+        case kCardChosen:
+            equipCard(message->first);
+            break;
+        default:
+            break;
+    }
+}
+
+void SeptCardListEquipPage::equipCard(CCObject* cardId) {
+    const CCInteger* id = dynamic_cast<CCInteger*>(cardId);
+    if (!id) return;
+    const KnightInfo* knight = DataManager::getInstance()->findEquippedKnightById(id->getValue());
+    if (!knight) return;
+    const SlotInfo* own = SlotInfoList::findSlotByCard(knight);
+    if (!own) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    SenderWrapper::getInstance()->sendEquipSeptSlot(uint32_t(m_nSlotNumber), uint32_t(own->slot),
+                                                    uint32_t(m_nLineupType));
+}
+
+void SeptCardListEquipPage::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kGoBack); }

@@ -1,0 +1,112 @@
+#include "SeptEventItem.h"
+
+#include "ConfirmDialog.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "QorvLanguage.h"
+#include "SeptAvatar.h"
+#include "SeptEventDataManager.h"
+#include "SeptEventInfo.h"
+#include "SeptTexts.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCHtmlTTF.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+const char* kWatchLayout = "ui_ccb/mailDialog.ccbi";
+const unsigned kNoMoreEventsText = 40030;
+const int kRequestTimeout = 15;
+
+}  // namespace
+
+SeptEventItem* SeptEventItem::createWithCCBI(const char* file) {
+    SeptEventItem* item = new SeptEventItem();
+    if (!item->initWithCCBI(file)) {
+        CCLog("SeptEventItem: %s cannot be read", file);
+        item->release();
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+SeptEventItem::~SeptEventItem() { releaseMembers(); }
+
+void SeptEventItem::releaseMembers() {
+    CC_SAFE_RELEASE_NULL(m_pLabelType);
+    CC_SAFE_RELEASE_NULL(m_pLabelTime);
+    CC_SAFE_RELEASE_NULL(m_pLabelDesc);
+    CC_SAFE_RELEASE_NULL(m_pSpriteAvatar);
+    CC_SAFE_RELEASE_NULL(m_pBtnRefresh);
+}
+
+bool SeptEventItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptEventItem";
+    if (member == "m_pLabelType") return bindCCBMember(m_pLabelType, node, owner, name);
+    if (member == "m_pLabelTime") return bindCCBMember(m_pLabelTime, node, owner, name);
+    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
+    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptEventItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickWatchBtn")
+        return menu_selector(SeptEventItem::onClickWatchBtn);
+    return nullptr;
+}
+
+void SeptEventItem::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    // A recycled row may change between the two layouts: the last one's members go first.
+    releaseMembers();
+    if (index + 1 < table->m_uRowCount) {
+        loadCCBI(eventLayout());
+        setEventInfo(SeptEventDataManager::getInstance()->getEventAt(index));
+        return;
+    }
+    loadCCBI(refreshLayout());
+    if (!getCCBOwner()) return;
+    m_pBtnRefresh = dynamic_cast<CCMenuItem*>(getCCBOwner()->getMemberVariable("m_pBtnRefresh"));
+    if (!m_pBtnRefresh) return;
+    m_pBtnRefresh->retain();
+    m_pBtnRefresh->setTarget(this, menu_selector(SeptEventItem::onClickRefreshBtn));
+}
+
+void SeptEventItem::setEventInfo(const SeptEventInfo* event) {
+    if (!event || !m_pLabelType || !m_pLabelTime || !m_pLabelDesc) return;
+    m_pLabelType->setString(getSeptEventTitle(event->getType()).c_str());
+    m_pLabelTime->setString(formatSeptEventTime(event->getTime()).c_str());
+    // The members' names and numbers are text inside the sentence's markup, never markup.
+    std::vector<std::string> words;
+    for (const std::string& word : event->getInfo()) words.push_back(CCHtmlTTF::escapeText(word));
+    m_pLabelDesc->setString(getSeptEventWords(event->getType(), words).c_str());
+    showSeptHeroAvatar(m_pSpriteAvatar, m_pImageLoader, event->getPreviewKnightInfo()->knight_info_id);
+}
+
+void SeptEventItem::onClickWatchBtn(CCObject*) {
+    if (!m_pLabelDesc) return;
+    ConfirmDialog::showWithCCBI(ConfirmDialog::kModeOk, kWatchLayout, m_pLabelDesc->getString(), this, nullptr,
+                                nullptr);
+}
+
+void SeptEventItem::onClickRefreshBtn(CCObject*) {
+    SeptEventDataManager* events = SeptEventDataManager::getInstance();
+    if (events->isEnd()) {
+        showMessageTips(QorvLanguage::getInstance()->getText(kNoMoreEventsText).c_str());
+        return;
+    }
+    events->requestNextPage();
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}

@@ -1,0 +1,79 @@
+#include "SeptEventTableView.h"
+
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SeptEventDataManager.h"
+#include "SeptEventItem.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kEvents = 1271;
+const int kRequestTimeout = 15;
+const CCSize kCellSize(621, 150);
+
+}  // namespace
+
+SeptEventTableView* SeptEventTableView::create() {
+    SeptEventTableView* view = new SeptEventTableView();
+    if (!view->init()) {
+        view->release();
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+SeptEventTableView::SeptEventTableView() { NotificationManager::getInstance()->addObserver(this); }
+
+SeptEventTableView::~SeptEventTableView() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CC_SAFE_RELEASE(m_pTableViewExt);
+}
+
+bool SeptEventTableView::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !m_pTableViewExt) {
+        CCLog("SeptEventTableView: %s cannot be read or lacks its table", layoutFile());
+        return false;
+    }
+    addChild(root);
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    SeptEventDataManager::getInstance()->resetPaging();
+    SeptEventDataManager::getInstance()->requestNextPage();
+    return true;
+}
+
+bool SeptEventTableView::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name || std::string(name) != "m_pTableViewExt") return false;
+    return bindCCBMember(m_pTableViewExt, node, "SeptEventTableView", name);
+}
+
+CCTableViewItem* SeptEventTableView::createTableViewItem(CCTableViewExt* table, unsigned int index) {
+    const bool event = index + 1 < table->m_uRowCount;
+    SeptEventItem* item =
+        SeptEventItem::createWithCCBI(event ? SeptEventItem::eventLayout() : SeptEventItem::refreshLayout());
+    if (item) item->setImageLoader(&m_imageLoader);
+    return item;
+}
+
+void SeptEventTableView::onNotification(NotificationMsg* message) {
+    if (message->id != kEvents) return;
+    reloadEvents();
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+void SeptEventTableView::reloadEvents() {
+    m_pTableViewExt->m_uRowCount = unsigned(SeptEventDataManager::getInstance()->getEventList().size()) + 1;
+    m_pTableViewExt->reloadData();
+}
