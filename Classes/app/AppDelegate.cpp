@@ -42,6 +42,12 @@
 #include "TaskModel.h"
 #include "TaskScenes.h"
 #include "SeptBattleMainPage.h"
+#include "SeptBossBattlePage.h"
+// The world boss and the guard goddess.
+#include "ActivityMenuEntries.h"
+#include "ActivityWorldBoss.h"
+#include "GuardGodnessPage.h"
+#include "WorldBossBattlePage.h"
 #include "SeptListPage.h"
 #include "SeptMainPage.h"
 #include "SeptMemberPage.h"
@@ -136,6 +142,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("lootpage", LootScene::scene);
     scenes->registerScene("compound_book_animation", CompoundBookAnimation::scene);
     scenes->registerScene("sept_battle_main_page", SeptBattleMainPage::scene);
+    scenes->registerScene("sept_boss_battle_page", SeptBossBattlePage::scene);
+    scenes->registerScene("world_boss_battle_page", WorldBossBattlePage::scene);
+    ActivityContentRegistry::getInstance()->registerPage(
+        ActivityMenuEntries::kWorldBoss, [](int) -> BaseActivityPage* { return ActivityWorldBossPage::create(); });
+    ActivityContentRegistry::getInstance()->registerPage(
+        ActivityMenuEntries::kGuardGoddess, [](int) -> BaseActivityPage* { return GuardGodnessPage::create(); });
     // The beauties.
     scenes->registerScene("beauty_page", BeautyPage::scene);
     scenes->registerScene("beauty_rank_page", BeautyRankPage::scene);
