@@ -9,6 +9,7 @@
 #include "ActivityWorldBoss.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
+#include "LoadingPage.h"
 #include "RoleInfo.h"
 #include "ScrollTextArea.h"
 #include "WorldBossBattlePage.h"
@@ -64,7 +65,8 @@ protected:
     std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
     bool press(const char* member) {
         engine::CCNode* node = nullptr;
-        if (!driver.stepUntil([&] { return (node = driver.findByMember(member)) && node->isVisible(); }, member))
+        if (!awaitIdle() ||
+            !driver.stepUntil([&] { return (node = driver.findByMember(member)) && node->isVisible(); }, member))
             return false;
         return driver.tap(node) && driver.step(2);
     }
