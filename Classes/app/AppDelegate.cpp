@@ -53,6 +53,12 @@
 #include "SeptDevelopPage.h"
 #include "SeptEventPage.h"
 #include "SeptShopPage.h"
+#include "SeptBossBattlePage.h"
+// The world boss and the guard goddess.
+#include "ActivityMenuEntries.h"
+#include "ActivityWorldBoss.h"
+#include "GuardGodnessPage.h"
+#include "WorldBossBattlePage.h"
 #include "SeptListPage.h"
 #include "SeptMainPage.h"
 #include "SeptMemberPage.h"
@@ -156,6 +162,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_card_list_equip_page", SeptCardListEquipPage::scene);
     scenes->registerScene("sept_shop_page", SeptShopPage::scene);
     scenes->registerScene("sept_develop_page", SeptDevelopPage::scene);
+    scenes->registerScene("sept_boss_battle_page", SeptBossBattlePage::scene);
+    scenes->registerScene("world_boss_battle_page", WorldBossBattlePage::scene);
+    ActivityContentRegistry::getInstance()->registerPage(
+        ActivityMenuEntries::kWorldBoss, [](int) -> BaseActivityPage* { return ActivityWorldBossPage::create(); });
+    ActivityContentRegistry::getInstance()->registerPage(
+        ActivityMenuEntries::kGuardGoddess, [](int) -> BaseActivityPage* { return GuardGodnessPage::create(); });
     // The beauties.
     scenes->registerScene("beauty_page", BeautyPage::scene);
     scenes->registerScene("beauty_rank_page", BeautyRankPage::scene);

@@ -1,12 +1,164 @@
-// The world boss: the award of the last battle can be claimed once.
+// The world boss: an attack for free outside the cool-down, or for gold during it (5 gold, or 20
+// gold for a doubled blow); each deals the line-up's attack, joins the live ranking and the
+// commentary, and the blow that kills the boss ends the battle. The award of the last battle can be
+// claimed once.
+#include "devserver/BattleResolver.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
 
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
 namespace devserver {
 
 namespace {
+
+using Attributes = std::map<std::string, std::string>;
+
+const uint32_t kFreeKill = 0;
+const uint32_t kDoubleKill = 2;
+const uint32_t kHitMessage = 3;
+
+// The attributes of the row of that id in a demo table; empty when there is none.
+Attributes tableRow(const std::string& table, uint32_t id) {
+    tinyxml2::XMLDocument document;
+    const std::string file = std::string(DEVSERVER_TABLES_DIR) + "/" + table;
+    if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return {};
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+         row = row->NextSiblingElement("row")) {
+        if (row->UnsignedAttribute("id") != id) continue;
+        Attributes values;
+        for (const tinyxml2::XMLAttribute* a = row->FirstAttribute(); a; a = a->Next()) values[a->Name()] = a->Value();
+        return values;
+    }
+    return {};
+}
+
+uint32_t number(const Attributes& row, const std::string& key) {
+    auto found = row.find(key);
+    return found == row.end() ? 0 : uint32_t(std::strtoul(found->second.c_str(), nullptr, 10));
+}
+
+bool spendGold(out_base::Role& role, uint32_t price) {
+    if (role.presented_gold() + role.purchased_gold() < price) return false;
+    const uint32_t presented = std::min(role.presented_gold(), price);
+    role.set_presented_gold(role.presented_gold() - presented);
+    role.set_purchased_gold(role.purchased_gold() - (price - presented));
+    return true;
+}
+
+BattleSide bossSide(const Attributes& monster, uint32_t id) {
+    BattleSide side;
+    side.id = id;
+    side.name = monster.count("name") ? monster.at("name") : "";
+    side.level = number(monster, "monster_level");
+    out_base::BattleKnight hero;
+    hero.set_id(1);
+    hero.set_knight_info_id(number(monster, "knight_info_id_1"));
+    hero.set_attack(number(monster, "attack"));
+    hero.set_defend(number(monster, "defend"));
+    side.knights.push_back(hero);
+    return side;
+}
+
+out_base::WorldBossBattleSortInfo& rankingLine(brel::S2C_GetWorldBossBattleInfo& battle, const BattleSide& player) {
+    for (auto& line : *battle.mutable_sort_info())
+        if (line.id() == player.id) return line;
+    out_base::WorldBossBattleSortInfo& line = *battle.add_sort_info();
+    line.set_id(player.id);
+    line.set_name(player.name);
+    line.set_level(player.level);
+    line.set_rank(0);
+    line.set_damage(0);
+    line.mutable_pk()->set_id(player.knights.empty() ? 0 : player.knights.front().id());
+    line.mutable_pk()->set_knight_info_id(player.knights.empty() ? 0 : player.knights.front().knight_info_id());
+    return line;
+}
+
+// The live ranking becomes the final one; everybody who fought has an award waiting.
+void endBattle(World& world, uint32_t killer, World::Replies& replies) {
+    brel::S2C_GetWorldBossBattleInfo& battle = world.state<brel::S2C_GetWorldBossBattleInfo>();
+    std::vector<out_base::WorldBossBattleSortInfo> lines(battle.sort_info().begin(), battle.sort_info().end());
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.damage() > b.damage(); });
+    brel::S2C_GetWorldBossBattleStatic& ranking = world.state<brel::S2C_GetWorldBossBattleStatic>();
+    ranking.clear_sort_info();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out_base::WorldBossBattleSortInfo& line = *ranking.add_sort_info() = lines[i];
+        line.set_rank(uint32_t(i + 1));
+        line.set_last_killer(line.id() == killer ? 1 : 0);
+    }
+    battle.set_battle_flag(0);
+    battle.set_battle_cd(0);
+    battle.set_remain_time(0);
+    battle.set_is_award(1);
+    brel::S2C_EndWorldBossBattleInfo end;
+    end.set_info_id(battle.info_id());
+    end.set_result(1);
+    end.set_is_award(1);
+    world.reply(end, replies);
+}
+
+void kill(const BattleResolver& resolver, World& world, const World::Message& message, World::Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_KillWorldBossBattle&>(message);
+    brel::S2C_GetWorldBossBattleInfo& battle = world.state<brel::S2C_GetWorldBossBattleInfo>();
+    const Attributes row = tableRow("world_boss_info.xml", battle.info_id());
+    const Attributes monster = tableRow("monster_info.xml", number(row, "monster_id"));
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const uint32_t price = request.kill_type() == kFreeKill     ? 0
+                           : request.kill_type() == kDoubleKill ? number(row, "cd_buff_gold")
+                                                                : number(row, "cd_gold");
+    brel::S2C_KillWorldBossBattle answer;
+    answer.set_info_id(battle.info_id());
+    answer.set_ret(battle.battle_flag() != 1 || monster.empty()                  ? brel::RET_ACTIVITY_CONDITION_ERROR
+                   : request.kill_type() == kFreeKill && battle.battle_cd() != 0 ? brel::RET_BATTLE_CD
+                   : !spendGold(role, price)                                     ? brel::RET_GOLD_IS_NOT_ENOUGH
+                                                                                 : brel::RET_OK);
+    if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
+    const BattleSide player = resolver.playerSide(world);
+    const BattleSide other = bossSide(monster, number(row, "monster_id"));
+    const uint32_t blow = player.attack() * (request.kill_type() == kDoubleKill ? 2 : 1);
+    const uint32_t damage = std::min(blow, battle.boss_hp());
+    battle.set_boss_hp(battle.boss_hp() - damage);
+    battle.set_battle_cd(number(row, "cd_time"));
+    out_base::WorldBossBattleSortInfo& line = rankingLine(battle, player);
+    line.set_damage(line.damage() + damage);
+    line.set_kill_num(line.kill_num() + 1);
+    out_base::WorldBossBattleMsg hit;
+    hit.set_type(kHitMessage);
+    hit.add_info(player.name);
+    hit.add_info(other.name);
+    hit.add_info(std::to_string(damage));
+    *battle.add_msg() = hit;
+    answer.set_is_double(request.kill_type() == kDoubleKill ? 1 : 0);
+    answer.set_is_win(battle.boss_hp() == 0);
+    answer.set_damage(damage);
+    answer.set_battle_cd(battle.battle_cd());
+    answer.set_money(number(row, "award_size_0_1"));
+    answer.set_soul(number(row, "award_size_0_2"));
+    BattleResolver::fillRole(player, *answer.mutable_own());
+    BattleResolver::fillMonster(other, *answer.mutable_opponent());
+    BattleResolver::fillKnights(player, *answer.mutable_own_knight());
+    BattleResolver::fillKnights(other, *answer.mutable_opponent_knight());
+    world.reply(answer, replies);
+    if (price > 0) world.reply("S2C_GetRole", replies);
+    brel::S2C_UpdateWorldBossBattleInfo update;
+    update.set_boss_hp(battle.boss_hp());
+    update.mutable_simple_info()->set_id(line.id());
+    update.mutable_simple_info()->set_name(line.name());
+    *update.mutable_simple_info()->mutable_pk() = line.pk();
+    update.mutable_simple_info()->set_damage(damage);
+    *update.add_msg() = hit;
+    world.reply(update, replies);
+    if (battle.boss_hp() == 0) endBattle(world, player.id, replies);
+}
 
 // The award while the battle info says one is waiting; then the info says none is.
 void claimLastAward(World& world, const World::Message&, World::Replies& replies) {
@@ -23,6 +175,18 @@ void claimLastAward(World& world, const World::Message&, World::Replies& replies
 
 }  // namespace
 
-void addWorldBossRules(World& world) { world.addRule("C2S_GetWorldBossBattleLastAward", claimLastAward); }
+void addWorldBossRules(World& world) {
+    world.addRule("C2S_GetWorldBossBattleLastAward", claimLastAward);
+    auto resolver = std::make_shared<BattleResolver>();
+    std::string error;
+    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+        std::printf("devserver: no world boss fights: %s\n", error.c_str());
+        return;
+    }
+    world.addRule("C2S_KillWorldBossBattle",
+                  [resolver](World& w, const World::Message& message, World::Replies& replies) {
+                      kill(*resolver, w, message, replies);
+                  });
+}
 
 }  // namespace devserver

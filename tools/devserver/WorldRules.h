@@ -21,7 +21,7 @@ void addActivityRules(World& world);
 void addGuideRules(World& world);
 // Plunder: the search for a player to raid.
 void addPlunderRules(World& world);
-// The world boss: the claim of the last battle's award.
+// The world boss: attacks and the claim of the last battle's award.
 void addWorldBossRules(World& world);
 // Shop, VIP and recharge: buying and using items.
 void addShopRules(World& world);

@@ -119,7 +119,7 @@ TEST_F(PresentationHelpersTest, SeptBossStateAndInfoTexts) {
     EXPECT_EQ(septBossStateText(1), "The clan boss is awake");
     EXPECT_EQ(septBossStateText(2), "The clan boss has fallen");
     EXPECT_EQ(septBossStateText(-1), "The clan boss has fallen");
-    EXPECT_EQ(septBossInfoText(12), "12 clan members are fighting");
+    EXPECT_EQ(septBossInfoText(12), "Clear the cool-down for 12 gold?");
 }
 
 template <class Reply>

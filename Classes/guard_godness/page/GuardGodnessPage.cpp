@@ -1,0 +1,481 @@
+#include "GuardGodnessPage.h"
+
+#include "CCBReader/CCBAnimationManager.h"
+#include "CardAttributeUnit.h"
+#include "ComPurchaseDialog.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "EquipmentInfo.h"
+#include "GuardGodnessBattleInfo.h"
+#include "GuardGodnessConfig.h"
+#include "GuardGodnessDataManager.h"
+#include "GuardGodnessRuleDialog.h"
+#include "ItemInfo.h"
+#include "KnightInfo.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "SenderWrapper.h"
+#include "actions/CCCallFunc.h"
+#include "actions/CCMoveTo.h"
+#include "actions/CCSequence.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCHtmlTTF.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <cstdio>
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+const char* kOwner = "GuardGodnessPage";
+const char* kSheet = "ui_guard_godness.plist";
+const char* kBackground = "mainresource/openanimation/background_3.png";
+const char* kBossPicture = "mainresource/guard_godness/4.png";
+const char* kMoneyIcon = "mainresource/icon/beCurrent/2.png";
+const int kRootZOrder = 10;
+const int kInfoStored = 1388;
+const int kRequestTimeout = 15;
+const int kGoldShortage = 4;
+const int kGuardsADay = 5;
+const int kDefaultPrice = 50;
+const int kIconTag = 1001;
+const int kIconBackgroundTag = 1000;
+const int kMoneyStar = 3;
+const int kSmallItemType = 8;
+const float kSmallScale = 0.8f;
+const float kEntranceSeconds = 0.75f;
+const float kEntranceDistance = 350.0f;
+const unsigned kGuardCountText = 45056;
+const unsigned kGuardDayText = 45057;
+const unsigned kDescText = 45058;
+const unsigned kItemAwardText = 45059;
+const unsigned kComesText = 45067;
+const unsigned kDoubleAwardText = 45068;
+const unsigned kChaseKillText = 45069;
+const unsigned kMoneyText = 10052;
+
+enum Phase { kCooldown = 1, kBoss = 2, kMonster = 3, kFree = 4 };
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+// The first occurrence of the marker gives way to the value.
+void replaceFirst(std::string& text, const char* marker, const std::string& value) {
+    const size_t at = text.find(marker);
+    if (at != std::string::npos) text.replace(at, std::strlen(marker), value);
+}
+
+const GuardGodnessCfg* stageRow(int configId) {
+    return GuardGodnessConfig::getInstance()->getGuardGodnessCfg(configId);
+}
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+void hideLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& position) {
+    if (CCSprite* found = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return found;
+    CCSprite* sprite = CCSprite::create();
+    sprite->setPosition(position);
+    parent->addChild(sprite, -1, tag);
+    return sprite;
+}
+
+CCPoint centreOf(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return CCPoint(size.width * 0.5f, size.height * 0.5f);
+}
+
+}  // namespace
+
+std::string getGuardGodnessTimelineName(int phase) {
+    if (phase == kCooldown || phase == kFree) return "free";
+    return phase == kMonster ? "monster" : "boss";
+}
+
+std::string getGuardGodnessDialogFrame(int phase) {
+    if (phase == kCooldown || phase == kFree) return "guard_godness_dialog1.png";
+    return phase == kMonster ? "guard_godness_dialog4.png" : "guard_godness_dialog3.png";
+}
+
+std::string getGuardGodnessPicture(int phase) {
+    if (phase == kCooldown || phase == kFree) return "mainresource/guard_godness/2.png";
+    return phase == kMonster ? "mainresource/guard_godness/1.png" : "mainresource/guard_godness/3.png";
+}
+
+int getGuardGodnessNum(int configId) {
+    const GuardGodnessCfg* row = stageRow(configId);
+    return row ? row->num : 0;
+}
+
+int getGuardGodnessDays(int configId) {
+    const GuardGodnessCfg* row = stageRow(configId);
+    return row ? row->days : 0;
+}
+
+std::string getGuardCountText(int done) {
+    std::string line = text(kGuardCountText);
+    replaceFirst(line, "#1#", std::to_string(kGuardsADay - done));
+    return line;
+}
+
+std::string getGuardDayText(int done, int days) {
+    std::string line = text(kGuardDayText);
+    replaceFirst(line, "#1#", std::to_string(done));
+    replaceFirst(line, "#2#", std::to_string(kGuardsADay));
+    replaceFirst(line, "#3#", std::to_string(days));
+    return line;
+}
+
+std::string getGuardGodnessDescText(const std::string& name) {
+    std::string line = text(kDescText);
+    replaceFirst(line, "#1#", CCHtmlTTF::escapeText(name));
+    return line;
+}
+
+std::string getGuardItemAwardText() { return text(kItemAwardText); }
+
+std::string getMoneyAwardText(int money) { return std::to_string(money) + text(kMoneyText); }
+
+const GameItemCfg* getItemCfgOfItem(int itemId) {
+    DataManager::Item item = DataManager::getInstance()->findItemById(uint32_t(itemId));
+    return item ? item->cfg : nullptr;
+}
+
+const CardCfg* getCardCfgOfCard(int cardId, int cardType) {
+    DataManager* data = DataManager::getInstance();
+    if (cardType == 0) {
+        const KnightInfo* knight = data->findKnightById(uint32_t(cardId));
+        return knight ? knight->cfg : nullptr;
+    }
+    const EquipmentInfo* equipment = data->findEquipmentById(uint32_t(cardId));
+    return equipment ? equipment->cfg : nullptr;
+}
+
+int guardGodnessPrice(int rowPrice, bool hasRow) { return hasRow ? rowPrice : kDefaultPrice; }
+
+GuardGodnessPage::GuardGodnessPage() { NotificationManager::getInstance()->addObserver(this); }
+
+GuardGodnessPage* GuardGodnessPage::create() {
+    GuardGodnessPage* page = new GuardGodnessPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+GuardGodnessPage::~GuardGodnessPage() {
+    for (CCObject* member : std::initializer_list<CCObject*>{
+             m_pSpriteBG,         m_pSpriteBeauty,      m_pSpriteBeautyBubble, m_pSpriteBeautyDialog, m_pSpriteBoss,
+             m_pSpriteBossBubble, m_pSpriteBossDialog,  m_pNextLevelBtn,       m_pGuardBtn,           m_pGuardBossBtn,
+             m_pSpriteAwardCell1, m_pSpriteAwardCell2,  m_pLabelAwardName1,    m_pLabelAwardName2,    m_pSpriteAvatar,
+             m_pLabelDesc,        m_pLabelCoolDownTime, m_pTimeNode,           m_pLabelGuardCount,    m_pLabelGuardDay,
+             m_pSpriteQuestMark,  m_pSpriteGuardFinish, m_pLabelName,          m_pDoubleAwardBtn,     m_pChaseKillBtn,
+             m_pAnimationManager}) {
+        CC_SAFE_RELEASE(member);
+    }
+    NotificationManager::getInstance()->removeObserver(this);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool GuardGodnessPage::allBound() const {
+    return m_pSpriteBG && m_pSpriteBeauty && m_pSpriteBeautyBubble && m_pSpriteBeautyDialog && m_pSpriteBoss &&
+           m_pSpriteBossBubble && m_pSpriteBossDialog && m_pNextLevelBtn && m_pGuardBtn && m_pGuardBossBtn &&
+           m_pSpriteAwardCell1 && m_pSpriteAwardCell2 && m_pLabelAwardName1 && m_pLabelAwardName2 && m_pSpriteAvatar &&
+           m_pLabelDesc && m_pLabelCoolDownTime && m_pTimeNode && m_pLabelGuardCount && m_pLabelGuardDay &&
+           m_pSpriteQuestMark && m_pSpriteGuardFinish && m_pLabelName && m_pDoubleAwardBtn && m_pChaseKillBtn;
+}
+
+bool GuardGodnessPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager);
+    if (!root || !allBound() || !m_pAnimationManager) {
+        CCLog("%s: %s cannot be read or lacks a member", kOwner, layoutFile());
+        return false;
+    }
+    addChild(root, kRootZOrder);
+    m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this,
+                            static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&GuardGodnessPage::onBackgroundLoaded));
+    for (CCSprite* holder : {m_pSpriteAvatar, m_pSpriteAwardCell1, m_pSpriteAwardCell2}) prepareIconHolder(holder);
+    SenderWrapper::getInstance()->sendEnterGGBattleUI();
+    showLoading();
+    m_bossHomePosition = m_pSpriteBoss->getPosition();
+    return true;
+}
+
+void GuardGodnessPage::onBackgroundLoaded(const char*, CCObject*) {
+    if (m_bInfoReceived) hideLoading();
+    m_bBackgroundLoaded = true;
+}
+
+void GuardGodnessPage::onEnter() {
+    CCLayer::onEnter();
+    if (!m_bNeedsRefresh) return;
+    refresh();
+    m_bNeedsRefresh = false;
+}
+
+void GuardGodnessPage::onExit() { CCLayer::onExit(); }
+
+bool GuardGodnessPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, name);
+    if (member == "m_pSpriteBeauty") return bindCCBMember(m_pSpriteBeauty, node, kOwner, name);
+    if (member == "m_pSpriteBeautyBubble") return bindCCBMember(m_pSpriteBeautyBubble, node, kOwner, name);
+    if (member == "m_pSpriteBeautyDialog") return bindCCBMember(m_pSpriteBeautyDialog, node, kOwner, name);
+    if (member == "m_pSpriteBoss") return bindCCBMember(m_pSpriteBoss, node, kOwner, name);
+    if (member == "m_pSpriteBossBubble") return bindCCBMember(m_pSpriteBossBubble, node, kOwner, name);
+    if (member == "m_pSpriteBossDialog") return bindCCBMember(m_pSpriteBossDialog, node, kOwner, name);
+    if (member == "m_pNextLevelBtn") return bindCCBMember(m_pNextLevelBtn, node, kOwner, name);
+    if (member == "m_pGuardBtn") return bindCCBMember(m_pGuardBtn, node, kOwner, name);
+    if (member == "m_pGuardBossBtn") return bindCCBMember(m_pGuardBossBtn, node, kOwner, name);
+    if (member == "m_pSpriteAwardCell1") return bindCCBMember(m_pSpriteAwardCell1, node, kOwner, name);
+    if (member == "m_pSpriteAwardCell2") return bindCCBMember(m_pSpriteAwardCell2, node, kOwner, name);
+    if (member == "m_pLabelAwardName1") return bindCCBMember(m_pLabelAwardName1, node, kOwner, name);
+    if (member == "m_pLabelAwardName2") return bindCCBMember(m_pLabelAwardName2, node, kOwner, name);
+    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, kOwner, name);
+    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kOwner, name);
+    if (member == "m_pLabelCoolDownTime") return bindCCBMember(m_pLabelCoolDownTime, node, kOwner, name);
+    if (member == "m_pTimeNode") return bindCCBMember(m_pTimeNode, node, kOwner, name);
+    if (member == "m_pLabelGuardCount") return bindCCBMember(m_pLabelGuardCount, node, kOwner, name);
+    if (member == "m_pLabelGuardDay") return bindCCBMember(m_pLabelGuardDay, node, kOwner, name);
+    if (member == "m_pSpriteQuestMark") return bindCCBMember(m_pSpriteQuestMark, node, kOwner, name);
+    if (member == "m_pSpriteGuardFinish") return bindCCBMember(m_pSpriteGuardFinish, node, kOwner, name);
+    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, name);
+    if (member == "m_pDoubleAwardBtn") return bindCCBMember(m_pDoubleAwardBtn, node, kOwner, name);
+    if (member == "m_pChaseKillBtn") return bindCCBMember(m_pChaseKillBtn, node, kOwner, name);
+    return false;
+}
+
+SEL_MenuHandler GuardGodnessPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickHelpBtn") return menu_selector(GuardGodnessPage::onClickHelpBtn);
+    if (selector == "onClickNextLevelBtn") return menu_selector(GuardGodnessPage::onClickNextLevelBtn);
+    if (selector == "onClickGuardBtn") return menu_selector(GuardGodnessPage::onClickGuardBtn);
+    if (selector == "onClickGuardBossBtn") return menu_selector(GuardGodnessPage::onClickGuardBossBtn);
+    if (selector == "onClickDoubleAwardBtn") return menu_selector(GuardGodnessPage::onClickDoubleAwardBtn);
+    if (selector == "onClickChaseKillBtn") return menu_selector(GuardGodnessPage::onClickChaseKillBtn);
+    return nullptr;
+}
+
+void GuardGodnessPage::onNotification(NotificationMsg* message) {
+    if (message->id != kInfoStored) return;
+    m_bInfoReceived = true;
+    if (m_bBackgroundLoaded) hideLoading();
+    if (!m_bNeedsRefresh) refresh();
+}
+
+void GuardGodnessPage::refresh() {
+    GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+    if (!info) return;
+    const int phase = info->getState();
+    showPhase(phase, info->getEndFlag(), info->getBossFlag());
+    if (info->getCd() != 0) {
+        m_pLabelCoolDownTime->setCountdown(info->getCd());
+        m_pLabelCoolDownTime->setFinishCallback(this, callfuncN_selector(GuardGodnessPage::onCooldownFinished));
+    }
+    const int num = getGuardGodnessNum(info->getInfoId());
+    const int done = info->getBattleFlag() ? num : num - 1;
+    m_pLabelGuardCount->setString(getGuardCountText(done).c_str());
+    m_pLabelGuardDay->setString(getGuardDayText(done, getGuardGodnessDays(info->getInfoId())).c_str());
+    showAwards();
+    showOpponent();
+}
+
+void GuardGodnessPage::showPhase(int phase, bool end, bool boss) {
+    m_pAnimationManager->runAnimationsForSequenceNamed(getGuardGodnessTimelineName(phase).c_str());
+    m_imageLoader.loadImage(getGuardGodnessPicture(phase), m_pSpriteBeauty, true, nullptr, nullptr);
+    if (CCSpriteFrame* frame =
+            CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(getGuardGodnessDialogFrame(phase).c_str()))
+        m_pSpriteBeautyDialog->setDisplayFrame(frame);
+    m_pDoubleAwardBtn->setVisible(false);
+    m_pChaseKillBtn->setVisible(false);
+    m_pSpriteGuardFinish->setVisible(false);
+    if (phase == kCooldown || phase == kFree) {
+        m_pSpriteBeauty->setPosition(CCPoint(159, 300));
+        m_pSpriteBeautyBubble->setPosition(CCPoint(268, 547));
+        m_pSpriteBeautyBubble->setScaleX(-0.9f);
+        m_pSpriteBeautyBubble->setScaleY(0.8f);
+        if (phase == kCooldown) {
+            m_pNextLevelBtn->setVisible(false);
+            m_pTimeNode->setVisible(true);
+        } else if (end) {
+            m_pSpriteGuardFinish->setVisible(true);
+            m_pLabelGuardCount->setVisible(false);
+            m_pNextLevelBtn->setVisible(false);
+            m_pChaseKillBtn->setVisible(!boss);
+            m_pTimeNode->setVisible(false);
+        } else {
+            m_pLabelGuardCount->setVisible(true);
+            m_pNextLevelBtn->setVisible(true);
+            m_pTimeNode->setVisible(false);
+        }
+    } else if (phase == kMonster) {
+        m_pSpriteBeauty->setPosition(CCPoint(159, 300));
+        m_pSpriteBeautyBubble->setPosition(CCPoint(262, 492));
+        m_pSpriteBeautyBubble->setScaleX(-0.6f);
+        m_pSpriteBeautyBubble->setScaleY(0.6f);
+    } else {
+        m_pSpriteBossBubble->setVisible(false);
+        m_pDoubleAwardBtn->setVisible(true);
+        m_imageLoader.loadImage(kBossPicture, m_pSpriteBoss, true, nullptr, nullptr);
+        m_pSpriteBeauty->setPosition(CCPoint(159, 253));
+        m_pSpriteBeautyBubble->setPosition(CCPoint(247, 408));
+        m_pSpriteBeautyBubble->setScaleX(-0.9f);
+        m_pSpriteBeautyBubble->setScaleY(0.8f);
+        m_pSpriteBoss->setPosition(m_bossHomePosition);
+        playBossEntrance();
+    }
+    m_pSpriteBeautyDialog->setPosition(m_pSpriteBeautyBubble->getPosition());
+}
+
+void GuardGodnessPage::playBossEntrance() {
+    const CCPoint target = m_pSpriteBoss->getPosition() + CCPoint(-kEntranceDistance, 0);
+    m_pSpriteBoss->runAction(
+        CCSequence::create(CCMoveTo::create(kEntranceSeconds, target),
+                           CCCallFunc::create(this, callfunc_selector(GuardGodnessPage::onBossArrived)), nullptr));
+}
+
+void GuardGodnessPage::onBossArrived() { m_pSpriteBossBubble->setVisible(true); }
+
+void GuardGodnessPage::onCooldownFinished(CCNode*) {
+    m_pTimeNode->setVisible(false);
+    m_pGuardBtn->setVisible(true);
+    GuardGodnessDataManager::getInstance()->clearCooldown();
+    refresh();
+}
+
+void GuardGodnessPage::showAwards() {
+    const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+    showIcon(m_pSpriteAwardCell1, kMoneyIcon, kMoneyStar, false);
+    m_pLabelAwardName1->setString(getMoneyAwardText(info->getAwardMoney()).c_str());
+    m_pLabelAwardName2->setString(getGuardItemAwardText().c_str());
+    m_pSpriteQuestMark->setVisible(true);
+    if (info->getItemId() != 0)
+        if (const GameItemCfg* item = getItemCfgOfItem(info->getItemId())) {
+            showIcon(m_pSpriteAwardCell2, item->icon_path, kMoneyStar, item->type == kSmallItemType);
+            char line[160];
+            if (info->getItemSize() != 0)
+                std::snprintf(line, sizeof line, "%s*%d", item->name.c_str(), info->getItemSize());
+            else
+                std::snprintf(line, sizeof line, "%s", item->name.c_str());
+            m_pLabelAwardName2->setString(line);
+            m_pSpriteQuestMark->setVisible(false);
+        }
+    if (info->getCardId() != 0)
+        if (const CardCfg* card = getCardCfgOfCard(info->getCardId(), info->getCardType())) {
+            showIcon(m_pSpriteAwardCell2, card->icon_path, card->star, false);
+            m_pLabelAwardName2->setString(card->name.c_str());
+            m_pSpriteQuestMark->setVisible(false);
+        }
+}
+
+void GuardGodnessPage::showOpponent() {
+    GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+    m_pLabelDesc->setString(getGuardGodnessDescText(info->getName()).c_str());
+    m_pLabelName->setString((info->getName() + text(kComesText)).c_str());
+    const int heroId = info->getKnightInfo()->getKnightInfoId();
+    if (heroId == 0) return;
+    if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(heroId)))
+        showIcon(m_pSpriteAvatar, hero->icon_path, hero->star, false);
+}
+
+void GuardGodnessPage::prepareIconHolder(CCSprite* holder) {
+    CCSprite* icon = childSprite(holder, kIconTag, centreOf(holder));
+    childSprite(icon, kIconBackgroundTag, CCPoint(0, 0));
+}
+
+void GuardGodnessPage::showIcon(CCSprite* holder, const std::string& picture, int star, bool small) {
+    CCSprite* icon = childSprite(holder, kIconTag, centreOf(holder));
+    icon->setScale(1.0f);
+    CCSprite* background = childSprite(icon, kIconBackgroundTag, CCPoint(0, 0));
+    const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(star);
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
+        background->setDisplayFrame(frame);
+    const CCSize own = background->getContentSize();
+    background->setPosition(CCPoint(own.width * 0.5f, own.height * 0.5f));
+    m_imageLoader.loadImage(picture, icon, true, nullptr, nullptr);
+    if (small) icon->setScale(kSmallScale);
+}
+
+void GuardGodnessPage::onClickHelpBtn(CCObject*) {
+    if (GuardGodnessRuleDialog* dialog =
+            GuardGodnessRuleDialog::createWithCCBI(GuardGodnessRuleDialog::guardGodnessLayout()))
+        dialog->showGuardGodnessRules();
+}
+
+void GuardGodnessPage::onClickNextLevelBtn(CCObject*) {
+    const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+    if (!info) return;
+    SenderWrapper::getInstance()->sendGetGGBattleNext(uint32_t(info->getInfoId()));
+    showLoading();
+}
+
+void GuardGodnessPage::guard(uint32_t isDouble) {
+    const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+    if (!info) return;
+    SenderWrapper::getInstance()->sendSetGGBattleMonster(uint32_t(info->getInfoId()), isDouble);
+    showLoading();
+    m_bNeedsRefresh = true;
+}
+
+void GuardGodnessPage::onClickGuardBtn(CCObject*) { guard(0); }
+
+void GuardGodnessPage::onClickGuardBossBtn(CCObject*) { guard(0); }
+
+bool GuardGodnessPage::enoughGold(int price) {
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    if (role.purchased_gold + role.presented_gold >= price) return true;
+    if (ComPurchaseDialog* dialog = ComPurchaseDialog::create(kGoldShortage)) dialog->show();
+    return false;
+}
+
+void GuardGodnessPage::onClickDoubleAwardBtn(CCObject*) {
+    const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+    const GuardGodnessCfg* row = info ? stageRow(info->getInfoId()) : nullptr;
+    const int price = guardGodnessPrice(row ? row->double_award_gold : 0, row != nullptr);
+    if (!enoughGold(price)) return;
+    std::string question = text(kDoubleAwardText);
+    replaceFirst(question, "#1#", std::to_string(price));
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, question.c_str(), this,
+                        menu_selector(GuardGodnessPage::onConfirmDoubleAward), nullptr);
+}
+
+void GuardGodnessPage::onConfirmDoubleAward(CCObject*) { guard(1); }
+
+void GuardGodnessPage::onClickChaseKillBtn(CCObject*) {
+    const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+    const GuardGodnessCfg* row = info ? stageRow(info->getInfoId()) : nullptr;
+    const int price = guardGodnessPrice(row ? row->call_need_gold : 0, row != nullptr);
+    if (!enoughGold(price)) return;
+    std::string question = text(kChaseKillText);
+    replaceFirst(question, "#1#", std::to_string(price));
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, question.c_str(), this,
+                        menu_selector(GuardGodnessPage::onConfirmChaseKill), nullptr);
+}
+
+void GuardGodnessPage::onConfirmChaseKill(CCObject*) {
+    const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+    if (info) SenderWrapper::getInstance()->sendCallGGBattleBoss(uint32_t(info->getInfoId()));
+}

@@ -1,0 +1,48 @@
+#include "GuardGodnessRuleDialog.h"
+
+#include "SceneManager.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+const char* kRulesPicture = "mainresource/guard_godness/guard_godness_rule_content.png";
+const int kDialogZOrder = 10;
+
+}  // namespace
+
+GuardGodnessRuleDialog* GuardGodnessRuleDialog::createWithCCBI(const char* file) {
+    GuardGodnessRuleDialog* dialog = new GuardGodnessRuleDialog();
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pSpriteDesc) {
+        CCLog("GuardGodnessRuleDialog: %s cannot be read or lacks m_pSpriteDesc", file ? file : "(null)");
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+GuardGodnessRuleDialog::~GuardGodnessRuleDialog() { CC_SAFE_RELEASE(m_pSpriteDesc); }
+
+bool GuardGodnessRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name || std::strcmp(name, "m_pSpriteDesc") != 0) return false;
+    return bindCCBMember(m_pSpriteDesc, node, "GuardGodnessRuleDialog", name);
+}
+
+SEL_MenuHandler GuardGodnessRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
+        return menu_selector(GuardGodnessRuleDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void GuardGodnessRuleDialog::showGuardGodnessRules() {
+    m_imageLoader.loadImage(kRulesPicture, m_pSpriteDesc, true, nullptr, nullptr);
+    SceneManager::getInstance()->addChild(this, kDialogZOrder, -1);
+}
+
+void GuardGodnessRuleDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }

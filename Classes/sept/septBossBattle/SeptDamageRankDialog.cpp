@@ -1,0 +1,127 @@
+#include "SeptDamageRankDialog.h"
+
+#include "BossBattleSort.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "SeptBossBattleDataManager.h"
+#include "SeptDamageRankItem.h"
+#include "SeptMarkers.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCDialogStack.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kFinalRanking = 1434;
+const int kRequestTimeout = 15;
+const CCSize kCellSize(560, 150);
+const unsigned kOwnLineText = 40054;
+const unsigned kAwardRuleText = 40056;
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+}  // namespace
+
+bool SeptDamageRankDialog::initDialog(SeptDamageRankDialog* dialog, const char* file) {
+    if (dialog->initWithCCBI(file) && dialog->getRootNode() && dialog->m_pTableViewExt && dialog->m_pLabelDesc1 &&
+        dialog->m_pLabelDesc2 && dialog->m_pLabelDesc3) {
+        dialog->autorelease();
+        return true;
+    }
+    CCLog("SeptDamageRankDialog: %s cannot be read or lacks a member", file);
+    dialog->release();
+    return false;
+}
+
+SeptDamageRankDialog* SeptDamageRankDialog::createWithCCBI(const char* file) {
+    SeptDamageRankDialog* dialog = new SeptDamageRankDialog();
+    return initDialog(dialog, file) ? dialog : nullptr;
+}
+
+SeptDamageRankDialog::~SeptDamageRankDialog() {
+    for (CCObject* member :
+         std::initializer_list<CCObject*>{m_pTableViewExt, m_pLabelDesc1, m_pLabelDesc2, m_pLabelDesc3})
+        CC_SAFE_RELEASE(member);
+}
+
+bool SeptDamageRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptDamageRankDialog";
+    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, owner, name);
+    if (member == "m_pLabelDesc1") return bindCCBMember(m_pLabelDesc1, node, owner, name);
+    if (member == "m_pLabelDesc2") return bindCCBMember(m_pLabelDesc2, node, owner, name);
+    if (member == "m_pLabelDesc3") return bindCCBMember(m_pLabelDesc3, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler SeptDamageRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickCloseBtn")
+        return menu_selector(SeptDamageRankDialog::onClickCloseBtn);
+    return nullptr;
+}
+
+void SeptDamageRankDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+
+bool SeptDamageRankDialog::setupTable() {
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    m_pTableViewExt->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
+    return true;
+}
+
+void SeptDamageRankDialog::onEnter() {
+    CCDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+    requestRanking();
+}
+
+void SeptDamageRankDialog::onExit() {
+    CCDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+void SeptDamageRankDialog::onNotification(NotificationMsg* message) {
+    if (message->id == rankingNotification()) refresh();
+}
+
+CCTableViewItem* SeptDamageRankDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
+    SeptDamageRankItem* item = SeptDamageRankItem::createWithCCBI(SeptDamageRankItem::layoutFile());
+    if (item) item->setImageLoader(&m_imageLoader);
+    return item;
+}
+
+void SeptDamageRankDialog::refresh() {
+    m_pTableViewExt->m_uRowCount = rankingCount();
+    m_pTableViewExt->reloadData();
+    const BossBattleSort* own = findOwnEntry(DataManager::getInstance()->getRoleInfo().id);
+    std::string line = text(kOwnLineText);
+    replaceSeptMarker(line, 1, std::to_string(own ? own->getKillNum() : 0));
+    replaceSeptMarker(line, 2, std::to_string(own ? own->getDamage() : 0));
+    m_pLabelDesc1->setString(line.c_str());
+    showDescriptions();
+}
+
+void SeptDamageRankDialog::requestRanking() { SenderWrapper::getInstance()->sendGetSeptBossBattleStatic(); }
+
+int SeptDamageRankDialog::rankingNotification() const { return kFinalRanking; }
+
+unsigned SeptDamageRankDialog::rankingCount() const {
+    return unsigned(SeptBossBattleDataManager::getInstance()->getFinalRankingCount());
+}
+
+const BossBattleSort* SeptDamageRankDialog::findOwnEntry(uint32_t roleId) const {
+    return SeptBossBattleDataManager::getInstance()->findFinalRanking(roleId);
+}
+
+void SeptDamageRankDialog::showDescriptions() { m_pLabelDesc3->setString(text(kAwardRuleText).c_str()); }

@@ -1,0 +1,103 @@
+#include "SeptDamageRankItem.h"
+
+#include "BossBattleSort.h"
+#include "SeptAvatar.h"
+#include "SeptBattleRankBadge.h"
+#include "SeptBossBattleDataManager.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCDialogStack.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* kKillerFrame = "sept_boss_battle_last_kill_title.png";
+const char* kTopFrames[] = {"sept_boss_battle_rank_top1.png", "sept_boss_battle_rank_top2.png",
+                            "sept_boss_battle_rank_top3.png"};
+const char* kSuffixFrame = "sept_boss_rank_th.png";
+
+}  // namespace
+
+const char* SeptDamageRankItem::placeFrame(uint32_t lastKiller, uint32_t rank) {
+    if (lastKiller == 1) return kKillerFrame;
+    if (rank >= 1 && rank <= 3) return kTopFrames[rank - 1];
+    return "";
+}
+
+bool SeptDamageRankItem::initItem(SeptDamageRankItem* item, const char* file) {
+    if (item->initWithCCBI(file) && item->m_pLabelName && item->m_pSpriteRank && item->m_pSpriteAvatar &&
+        item->m_pLabelDamage && item->m_pLabelAttack && item->m_pLineupBtn && item->m_pMenu) {
+        item->autorelease();
+        return true;
+    }
+    CCLog("SeptDamageRankItem: %s cannot be read or lacks a member", file);
+    item->release();
+    return false;
+}
+
+SeptDamageRankItem* SeptDamageRankItem::createWithCCBI(const char* file) {
+    SeptDamageRankItem* item = new SeptDamageRankItem();
+    return initItem(item, file) ? item : nullptr;
+}
+
+SeptDamageRankItem::~SeptDamageRankItem() {
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pLabelName, m_pSpriteRank, m_pSpriteAvatar,
+                                                             m_pLabelDamage, m_pLabelAttack, m_pLineupBtn, m_pMenu})
+        CC_SAFE_RELEASE(member);
+}
+
+bool SeptDamageRankItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = "SeptDamageRankItem";
+    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
+    if (member == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, owner, name);
+    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
+    if (member == "m_pLabelDamage") return bindCCBMember(m_pLabelDamage, node, owner, name);
+    if (member == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, owner, name);
+    if (member == "m_pLineupBtn") return bindCCBMember(m_pLineupBtn, node, owner, name);
+    if (member == "m_pMenu") return bindCCBMember(m_pMenu, node, owner, name);
+    return false;
+}
+
+const BossBattleSort* SeptDamageRankItem::entryAt(unsigned int index) const {
+    return SeptBossBattleDataManager::getInstance()->getFinalRanking(index);
+}
+
+void SeptDamageRankItem::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    if (const BossBattleSort* entry = entryAt(index)) showEntry(*entry);
+}
+
+void SeptDamageRankItem::showEntry(const BossBattleSort& entry) {
+    m_entryId = entry.getId();
+    m_pMenu->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
+    char line[160];
+    std::snprintf(line, sizeof line, "%s  LV %u", entry.getName().c_str(), entry.getLevel());
+    m_pLabelName->setString(line);
+    std::snprintf(line, sizeof line, "%u-%u", entry.getMinAttack(), entry.getMaxAttack());
+    m_pLabelAttack->setString(line);
+    m_pLabelDamage->setString(std::to_string(entry.getDamage()).c_str());
+    const std::string frameName = placeFrame(entry.getLastKiller(), entry.getRank());
+    if (frameName.empty()) {
+        showSeptBattleRankBadge(m_pSpriteRank, m_pRankNode, int(entry.getRank()), kSuffixFrame);
+    } else {
+        m_pSpriteRank->setVisible(true);
+        if (m_pRankNode) m_pRankNode->setVisible(false);
+        if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
+            m_pSpriteRank->setDisplayFrame(frame);
+    }
+    showAvatar(entry.getPreviewKnight().getKnightInfoId());
+    // The other members' line-up dialog is not in this build, so no line offers its button.
+    m_pLineupBtn->setVisible(false);
+}
+
+void SeptDamageRankItem::showAvatar(int heroId) { showSeptHeroAvatar(m_pSpriteAvatar, m_pImageLoader, heroId); }

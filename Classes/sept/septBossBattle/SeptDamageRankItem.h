@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "tools/CCTableViewItem.h"
+
+#include <cstdint>
+
+class BossBattleSort;
+class CCAsynImageLoader;
+namespace engine {
+class CCLabelTTF;
+class CCMenu;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+
+// One line of a boss's final damage ranking: avatar, name and level, the place (the killer's
+// title, a top-three picture or a number), damage and attack range, and on other members' lines
+// the button to their line-up (hidden while the line-up dialog is not in this build). The row keeps the shown member's
+// id, not the store's record.
+class SeptDamageRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+public:
+    static const char* layoutFile() { return "ui_ccb/sept_damage_rank_item.ccbi"; }
+
+    // Null when the layout cannot be read or lacks one of its members.
+    static SeptDamageRankItem* createWithCCBI(const char* file);
+    ~SeptDamageRankItem() override;
+
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+
+    void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
+    void showEntry(const BossBattleSort& entry);
+    void showAvatar(int heroId);
+    uint32_t getEntryId() const { return m_entryId; }
+
+    // The place picture of a line: the killer's title, a top-three picture, or empty for a number.
+    static const char* placeFrame(uint32_t lastKiller, uint32_t rank);
+
+protected:
+    SeptDamageRankItem() = default;
+    static bool initItem(SeptDamageRankItem* item, const char* file);
+    virtual const BossBattleSort* entryAt(unsigned int index) const;
+
+private:
+    engine::CCLabelTTF* m_pLabelName = nullptr;
+    engine::CCSprite* m_pSpriteRank = nullptr;
+    engine::CCSprite* m_pSpriteAvatar = nullptr;
+    engine::CCLabelTTF* m_pLabelDamage = nullptr;
+    engine::CCLabelTTF* m_pLabelAttack = nullptr;
+    engine::CCMenuItem* m_pLineupBtn = nullptr;
+    engine::CCMenu* m_pMenu = nullptr;
+    uint32_t m_entryId = 0;
+    CCAsynImageLoader* m_pImageLoader = nullptr;
+    engine::CCSprite* m_pRankNode = nullptr;
+};

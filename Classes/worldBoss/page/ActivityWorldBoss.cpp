@@ -1,0 +1,210 @@
+#include "ActivityWorldBoss.h"
+
+#include "GuardGodnessRuleDialog.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "MonsterConfigTable.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "WorldBossConfig.h"
+#include "WorldBossDamageRankDialog.h"
+#include "WorldBossManager.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCLabelTTFEx.h"
+#include "tools/CCTimerLabelTTF.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kOwner = "ActivityWorldBossPage";
+const char* kBackground = "mainresource/sept_boss_battle_bg.png";
+const char* kTitle = "mainresource/activity/world_boss_title_icon.png";
+const int kRootZOrder = 10;
+const int kPictures = 2;
+const int kBattleInfo = 1440;
+const int kAwardReceived = 1446;
+const int kOpenBattlePage = 1439;
+const int kOpenSoulShop = 1449;
+const int kRequestTimeout = 15;
+const uint32_t kBattleSeconds = 1800;
+const unsigned kBattleRunningText = 40066;
+const unsigned kRunningForText = 45070;
+const unsigned kNotOpenText = 45074;
+const unsigned kNoRankingText = 45077;
+const unsigned kNoKillerText = 45078;
+
+WorldBossBattleInfo* info() { return WorldBossManager::getInstance()->getWorldBossBattleInfo(); }
+bool running() { return info()->getBattleFlag() == 1; }
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+void hideLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+// The first "#1#" gives way to the value; a text without it stays as it is.
+std::string withValue(std::string text, const std::string& value) {
+    const size_t at = text.find("#1#");
+    if (at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
+}  // namespace
+
+uint32_t ActivityWorldBossPage::runningMinutes(uint32_t remainTime) {
+    return remainTime > kBattleSeconds ? 0 : (kBattleSeconds - remainTime) / 60;
+}
+
+std::string ActivityWorldBossPage::runningText(uint32_t remainTime) {
+    return withValue(text(kRunningForText), std::to_string(runningMinutes(remainTime)));
+}
+
+ActivityWorldBossPage* ActivityWorldBossPage::create() {
+    ActivityWorldBossPage* page = new ActivityWorldBossPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+ActivityWorldBossPage::~ActivityWorldBossPage() {
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pLabelBossName, m_pLabelBossLevel, m_pLabelRankInfo,
+                                                             m_pLabelLastKillInfo, m_pReceiveBtn, m_pSpriteBG,
+                                                             m_pLeftTime, m_pLeftTime1, m_pSpriteTitle, m_pCDNode}) {
+        CC_SAFE_RELEASE(member);
+    }
+}
+
+bool ActivityWorldBossPage::allBound() const {
+    return m_pLabelBossName && m_pLabelBossLevel && m_pLabelRankInfo && m_pLabelLastKillInfo && m_pReceiveBtn &&
+           m_pSpriteBG && m_pLeftTime && m_pLeftTime1 && m_pSpriteTitle && m_pCDNode;
+}
+
+bool ActivityWorldBossPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !allBound()) {
+        CCLog("%s: %s cannot be read or lacks a member", kOwner, layoutFile());
+        return false;
+    }
+    addChild(root, kRootZOrder);
+    const CCAsynImageLoader::SEL_ImageLoaded loaded =
+        static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&ActivityWorldBossPage::onImageLoaded);
+    m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this, loaded);
+    m_imageLoader.loadImage(kTitle, m_pSpriteTitle, true, this, loaded);
+    return true;
+}
+
+bool ActivityWorldBossPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pLabelBossName") return bindCCBMember(m_pLabelBossName, node, kOwner, name);
+    if (member == "m_pLabelBossLevel") return bindCCBMember(m_pLabelBossLevel, node, kOwner, name);
+    if (member == "m_pLabelRankInfo") return bindCCBMember(m_pLabelRankInfo, node, kOwner, name);
+    if (member == "m_pLabelLastKillInfo") return bindCCBMember(m_pLabelLastKillInfo, node, kOwner, name);
+    if (member == "m_pReceiveBtn") return bindCCBMember(m_pReceiveBtn, node, kOwner, name);
+    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, name);
+    if (member == "m_pLeftTime") return bindCCBMember(m_pLeftTime, node, kOwner, name);
+    if (member == "m_pLeftTime1") return bindCCBMember(m_pLeftTime1, node, kOwner, name);
+    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, kOwner, name);
+    if (member == "m_pCDNode") return bindCCBMember(m_pCDNode, node, kOwner, name);
+    return false;
+}
+
+SEL_MenuHandler ActivityWorldBossPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickRankBtn") return menu_selector(ActivityWorldBossPage::onClickRankBtn);
+    if (selector == "onClickEnterBtn") return menu_selector(ActivityWorldBossPage::onClickEnterBtn);
+    if (selector == "onClickReceiveAwardBtn") return menu_selector(ActivityWorldBossPage::onClickReceiveAwardBtn);
+    if (selector == "onClickHelpBtn") return menu_selector(ActivityWorldBossPage::onClickHelpBtn);
+    if (selector == "onClickShopBtn") return menu_selector(ActivityWorldBossPage::onClickShopBtn);
+    return nullptr;
+}
+
+void ActivityWorldBossPage::onEnterTransitionDidFinish() {
+    BaseActivityPage::onEnterTransitionDidFinish();
+    showLoading();
+    SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
+}
+
+void ActivityWorldBossPage::onImageLoaded(const char*, CCObject*) {
+    if (++m_nImagesLoaded == kPictures && m_bInfoReceived) hideLoading();
+}
+
+void ActivityWorldBossPage::onNotification(NotificationMsg* message) {
+    if (message->id == kBattleInfo) {
+        m_bInfoReceived = true;
+        if (m_nImagesLoaded >= kPictures) hideLoading();
+        refresh();
+    } else if (message->id == kAwardReceived) {
+        m_pReceiveBtn->setVisible(false);
+    }
+}
+
+void ActivityWorldBossPage::refresh() {
+    const WorldBossBattleInfo* boss = info();
+    const WorldBossCfg* row = WorldBossConfig::getInstance()->getWorldBossCfg(int(boss->getInfoId()));
+    if (!row) return;
+    if (const qorv::MonsterCfg* monster =
+            qorv::MonsterConfigTable::getInstance()->getMonsterCfg(unsigned(row->monster_id))) {
+        m_pLabelBossName->setString(monster->name.c_str());
+        m_pLabelBossLevel->setString(("LV " + std::to_string(monster->monster_level)).c_str());
+    }
+    showLastBattle();
+    m_pReceiveBtn->setVisible(boss->isAward());
+    const bool on = boss->getBattleFlag() == 1;
+    m_pCDNode->setVisible(!on);
+    m_pLeftTime->setVisible(on);
+    if (on)
+        m_pLeftTime->setString(runningText(boss->getRemainTime()).c_str());
+    else
+        m_pLeftTime1->setCountdown(int(boss->getOpenRemainTime()));
+}
+
+void ActivityWorldBossPage::showLastBattle() {
+    const WorldBossBattleInfo* boss = info();
+    const std::string three = boss->getPreThreeText(), killer = boss->getPreKiller();
+    m_pLabelRankInfo->setString((three.empty() ? text(kNoRankingText) : three).c_str());
+    m_pLabelLastKillInfo->setString((killer.empty() ? text(kNoKillerText) : killer).c_str());
+}
+
+void ActivityWorldBossPage::onClickRankBtn(CCObject*) {
+    if (running()) return showMessageTips(text(kBattleRunningText).c_str());
+    if (WorldBossDamageRankDialog* dialog =
+            WorldBossDamageRankDialog::createWithCCBI(SeptDamageRankDialog::layoutFile())) {
+        dialog->setupTable();
+        dialog->show();
+    }
+}
+
+void ActivityWorldBossPage::onClickEnterBtn(CCObject*) {
+    if (!running()) return showMessageTips(text(kNotOpenText).c_str());
+    NotificationManager::getInstance()->postNotification(kOpenBattlePage);
+}
+
+void ActivityWorldBossPage::onClickReceiveAwardBtn(CCObject*) {
+    showLoading();
+    SenderWrapper::getInstance()->sendGetWorldBossBattleLastAward();
+}
+
+void ActivityWorldBossPage::onClickHelpBtn(CCObject*) {
+    if (GuardGodnessRuleDialog* dialog =
+            GuardGodnessRuleDialog::createWithCCBI(GuardGodnessRuleDialog::worldBossLayout()))
+        dialog->show();
+}
+
+void ActivityWorldBossPage::onClickShopBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenSoulShop);
+}

@@ -1,0 +1,229 @@
+#include "WorldBossBattlePage.h"
+
+#include "ComPurchaseDialog.h"
+#include "DataManager.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "WorldBossConfig.h"
+#include "WorldBossFriendCell.h"
+#include "WorldBossManager.h"
+#include "WorldBossScrollTextArea.h"
+#include "actions/CCCallFunc.h"
+#include "cocoa/CCInteger.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewExt.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char* kSceneName = "WorldBossBattlePage";
+const char* kSheet = "ui_world_boss.plist";
+const int kBattleInfo = 1440;
+const int kBattleEnded = 1445;
+const int kOpenActivityPage = 1119;
+const int kWorldBossActivity = 301;
+const int kActivityTab = 4;
+const int kRequestTimeout = 15;
+const int kGoldShortage = 4;
+const unsigned kNoBattleText = 40067;
+const CCPoint kRaised(0, 10);
+
+WorldBossBattleInfo* info() { return WorldBossManager::getInstance()->getWorldBossBattleInfo(); }
+bool running() { return info()->getBattleFlag() == 1; }
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+int playerGold() {
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    return role.purchased_gold + role.presented_gold;
+}
+
+}  // namespace
+
+bool WorldBossBattlePage::canPayKill(int killType, int gold) {
+    if (killType == kKillForFive) return gold > 4;
+    if (killType == kKillForTwenty) return gold > 19;
+    return true;
+}
+
+WorldBossBattlePage::WorldBossBattlePage() { NotificationManager::getInstance()->addObserver(this); }
+
+WorldBossBattlePage* WorldBossBattlePage::create() {
+    WorldBossBattlePage* page = new WorldBossBattlePage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* WorldBossBattlePage::scene() {
+    WorldBossBattlePage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+WorldBossBattlePage::~WorldBossBattlePage() {
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pFreeNode, m_pCDNode, m_pSpriteTableView1BG})
+        CC_SAFE_RELEASE(member);
+    NotificationManager::getInstance()->removeObserver(this);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool WorldBossBattlePage::allBound() const {
+    return m_pLabelBossName && m_pSpriteBoss && m_pTableViewExt && m_pLabelMessage && m_pLabelAwardMoney &&
+           m_pLabelAwardContribute && m_pTimerLabelTTF && m_pSpriteProgress && m_pRemainTimerLabel &&
+           m_pTableViewExt1 && m_pSpriteBG && m_pFreeNode && m_pCDNode && m_pSpriteTableView1BG;
+}
+
+bool WorldBossBattlePage::init() {
+    if (!loadPage(layoutFile(),
+                  [](CCTableViewExt* table) -> ScrollTextArea* { return new WorldBossScrollTextArea(table); }))
+        return false;
+    m_pTimerLabelTTF->setFinishCallback(this, callfuncN_selector(WorldBossBattlePage::onCooldownFinished));
+    SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
+    WorldBossManager::getInstance()->setBattleEnded(false);
+    m_listPosition = m_pTableViewExt1->getPosition();
+    m_listBackgroundPosition = m_pSpriteTableView1BG->getPosition();
+    return true;
+}
+
+void WorldBossBattlePage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    WorldBossManager* store = WorldBossManager::getInstance();
+    if (store->isBattleEnded()) {
+        store->setBattleEnded(false);
+        return backToActivity();
+    }
+    if (running()) {
+        scheduleAttackAnimation(true);
+        m_pRemainTimerLabel->setVisible(true);
+    } else {
+        scheduleAttackAnimation(false);
+        m_pTimerLabelTTF->setCountdown(0);
+        m_pRemainTimerLabel->setVisible(false);
+        m_pFreeNode->setVisible(true);
+        m_pCDNode->setVisible(false);
+    }
+    updateCooldownView();
+}
+
+void WorldBossBattlePage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+    scheduleAttackAnimation(false);
+}
+
+bool WorldBossBattlePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pFreeNode") return bindCCBMember(m_pFreeNode, node, kSceneName, name);
+    if (member == "m_pCDNode") return bindCCBMember(m_pCDNode, node, kSceneName, name);
+    if (member == "m_pSpriteTableView1BG") return bindCCBMember(m_pSpriteTableView1BG, node, kSceneName, name);
+    return bindBaseMember(member, node, kSceneName);
+}
+
+SEL_MenuHandler WorldBossBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickKillBtn1") return menu_selector(WorldBossBattlePage::onClickKillBtn1);
+    if (selector == "onClickKillBtn2") return menu_selector(WorldBossBattlePage::onClickKillBtn2);
+    if (selector == "onClickKillBossBtn") return menu_selector(SeptBossBattlePage::onClickKillBossBtn);
+    if (selector == "onClickBackBtn") return menu_selector(SeptBossBattlePage::onClickBackBtn);
+    return nullptr;
+}
+
+CCTableViewItem* WorldBossBattlePage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    WorldBossFriendCell* cell = WorldBossFriendCell::createWithCCBI(BossDamageFriendCell::layoutFile());
+    if (cell) cell->setImageLoader(&m_imageLoader);
+    return cell;
+}
+
+void WorldBossBattlePage::onNotification(NotificationMsg* message) {
+    if (message->id == kBattleInfo) {
+        if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+        refreshBattleInfo();
+    } else if (message->id == kBattleEnded) {
+        backToActivity();
+    }
+}
+
+void WorldBossBattlePage::onClickKillBossBtn(CCObject*) {
+    if (!running()) return showMessageTips(QorvLanguage::getInstance()->getText(kNoBattleText).c_str());
+    showLoading();
+    SenderWrapper::getInstance()->sendKillWorldBossBattle(kKillFree);
+}
+
+void WorldBossBattlePage::onClickKillBtn1(CCObject*) { paidKill(kKillForFive); }
+
+void WorldBossBattlePage::onClickKillBtn2(CCObject*) { paidKill(kKillForTwenty); }
+
+void WorldBossBattlePage::paidKill(int killType) {
+    if (!canPayKill(killType, playerGold())) {
+        if (ComPurchaseDialog* dialog = ComPurchaseDialog::create(kGoldShortage)) dialog->show();
+        return;
+    }
+    showLoading();
+    SenderWrapper::getInstance()->sendKillWorldBossBattle(uint32_t(killType));
+}
+
+void WorldBossBattlePage::onClickBackBtn(CCObject*) { backToActivity(); }
+
+void WorldBossBattlePage::backToActivity() {
+    NotificationManager::getInstance()->postNotification(
+        kOpenActivityPage, nullptr, CCInteger::create(kWorldBossActivity), CCInteger::create(kActivityTab));
+}
+
+void WorldBossBattlePage::onHitBoss(CCNode* sender) {
+    hitBoss(sender, WorldBossManager::getInstance()->getRandomDamage());
+}
+
+// A boss without a row keeps the layout's name, awards, bar and portrait.
+void WorldBossBattlePage::refreshBattleInfo() {
+    WorldBossManager* store = WorldBossManager::getInstance();
+    m_pTableViewExt->m_uRowCount = store->getSortCount();
+    m_pTableViewExt->reloadData();
+    const WorldBossBattleInfo* boss = info();
+    m_pRemainTimerLabel->setCountdown(int(boss->getRemainTime()));
+    if (const WorldBossCfg* row = WorldBossConfig::getInstance()->getWorldBossCfg(int(boss->getInfoId())))
+        showBoss(row->award_size_0_1, row->award_size_0_2, boss->getBossHp(), row->blood, row->monster_id);
+    m_pRemainTimerLabel->setVisible(boss->getBattleFlag() == 1);
+    updateCooldownView();
+}
+
+void WorldBossBattlePage::updateCooldownView() {
+    const WorldBossBattleInfo* boss = info();
+    const bool coolingDown = boss->getBattleFlag() == 1 && boss->getBattleCd() != 0;
+    m_pFreeNode->setVisible(!coolingDown);
+    m_pCDNode->setVisible(coolingDown);
+    const CCPoint lift = coolingDown ? kRaised : CCPoint(0, 0);
+    m_pSpriteTableView1BG->setPosition(m_listBackgroundPosition + lift);
+    m_pTableViewExt1->setPosition(m_listPosition + lift);
+    if (!coolingDown) return;
+    m_pTimerLabelTTF->setFormat(CCTimerLabelTTF::kMinutesSeconds, "");
+    m_pTimerLabelTTF->setCountdown(int(boss->getBattleCd()));
+}
+
+void WorldBossBattlePage::onCooldownFinished(CCNode*) {
+    m_pFreeNode->setVisible(true);
+    m_pCDNode->setVisible(false);
+}

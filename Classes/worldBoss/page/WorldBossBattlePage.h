@@ -1,0 +1,58 @@
+#pragma once
+
+#include "SeptBossBattlePage.h"
+#include "cocoa/CCPoint.h"
+
+namespace engine::extension {
+class CCScale9Sprite;
+}
+
+// The world boss fight: the clan boss page over the world boss store. A free attack while no
+// cool-down runs, two attacks for gold during it; the end of the battle leads back to the activity
+// hub's world boss page, at once or when the page shows again after an attack's battle.
+class WorldBossBattlePage : public SeptBossBattlePage {
+public:
+    static const char* layoutFile() { return "ui_ccb/world_boss_battle_page.ccbi"; }
+    static const int kKillFree = 0;
+    static const int kKillForFive = 1;
+    static const int kKillForTwenty = 2;
+
+    static WorldBossBattlePage* create();
+    // The registry's factory of "world_boss_battle_page"; null when the page cannot be made.
+    static engine::CCScene* scene();
+    ~WorldBossBattlePage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    void onClickKillBossBtn(engine::CCObject* sender) override;
+    void onHitBoss(engine::CCNode* sender) override;
+    void refreshBattleInfo() override;
+    void onClickBackBtn(engine::CCObject* sender) override;
+
+    void updateCooldownView();
+    void onCooldownFinished(engine::CCNode* sender);
+    void onClickKillBtn1(engine::CCObject* sender);
+    void onClickKillBtn2(engine::CCObject* sender);
+
+    // A paid attack goes out only when the gold exceeds its price less one (5 and 20 gold).
+    static bool canPayKill(int killType, int gold);
+
+protected:
+    bool allBound() const override;
+
+private:
+    WorldBossBattlePage();
+    void paidKill(int killType);
+    void backToActivity();
+
+    engine::CCNode* m_pFreeNode = nullptr;
+    engine::CCNode* m_pCDNode = nullptr;
+    engine::extension::CCScale9Sprite* m_pSpriteTableView1BG = nullptr;
+    engine::CCPoint m_listPosition;
+    engine::CCPoint m_listBackgroundPosition;
+};

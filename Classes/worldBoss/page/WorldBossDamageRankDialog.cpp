@@ -1,0 +1,52 @@
+#include "WorldBossDamageRankDialog.h"
+
+#include "QorvLanguage.h"
+#include "SenderWrapper.h"
+#include "WorldBossManager.h"
+#include "label_nodes/CCLabelTTF.h"
+
+namespace {
+
+const int kFinalRanking = 1444;
+const unsigned kTopGroupText = 45072;
+const unsigned kSoulText = 45073;
+
+}  // namespace
+
+WorldBossDamageRankDialog* WorldBossDamageRankDialog::createWithCCBI(const char* file) {
+    WorldBossDamageRankDialog* dialog = new WorldBossDamageRankDialog();
+    return initDialog(dialog, file) ? dialog : nullptr;
+}
+
+CCTableViewItem* WorldBossDamageRankDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
+    WorldBossDamageRankItem* item = WorldBossDamageRankItem::createWithCCBI(SeptDamageRankItem::layoutFile());
+    if (item) item->setImageLoader(&m_imageLoader);
+    return item;
+}
+
+void WorldBossDamageRankDialog::requestRanking() { SenderWrapper::getInstance()->sendGetWorldBossBattleStatic(); }
+
+int WorldBossDamageRankDialog::rankingNotification() const { return kFinalRanking; }
+
+unsigned WorldBossDamageRankDialog::rankingCount() const {
+    return WorldBossManager::getInstance()->getFinalRankingCount();
+}
+
+const BossBattleSort* WorldBossDamageRankDialog::findOwnEntry(uint32_t roleId) const {
+    return WorldBossManager::getInstance()->findFinalRanking(roleId);
+}
+
+void WorldBossDamageRankDialog::showDescriptions() {
+    QorvLanguage* language = QorvLanguage::getInstance();
+    m_pLabelDesc2->setString(language->getText(kTopGroupText).c_str());
+    m_pLabelDesc3->setString(language->getText(kSoulText).c_str());
+}
+
+WorldBossDamageRankItem* WorldBossDamageRankItem::createWithCCBI(const char* file) {
+    WorldBossDamageRankItem* item = new WorldBossDamageRankItem();
+    return initItem(item, file) ? item : nullptr;
+}
+
+const BossBattleSort* WorldBossDamageRankItem::entryAt(unsigned int index) const {
+    return WorldBossManager::getInstance()->getFinalRanking(index);
+}

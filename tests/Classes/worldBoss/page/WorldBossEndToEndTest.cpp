@@ -1,0 +1,191 @@
+// The world boss reached as a player reaches it: from the home page's activity button to the
+// hub's world boss page. Between battles it announces the boss and the last battle, refuses the
+// battle, shows the last ranking, the rules and the award; while a battle runs it leads to the
+// battle page, which shows the boss and the cool-down, refuses a paid attack without the gold and
+// plays a paid one.
+#include "testsupport/HomePageTest.h"
+
+#include "ActivityMainPage.h"
+#include "ActivityWorldBoss.h"
+#include "ComPurchaseDialog.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "RoleInfo.h"
+#include "ScrollTextArea.h"
+#include "WorldBossBattlePage.h"
+#include "WorldBossDamageRankDialog.h"
+#include "WorldBossManager.h"
+#include "brel.pb.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "tools/CCTableViewExt.h"
+
+#include <mutex>
+
+namespace {
+
+using testsupport::UIDriver;
+
+class WorldBossEndToEndTest : public testsupport::HomePageTest {
+protected:
+    void prepareWorld() override {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(40);
+    }
+    void TearDown() override {
+        WorldBossManager::getInstance()->clear();
+        HomePageTest::TearDown();
+    }
+    // The battle on for a minute with the attack cooling down for half a minute.
+    void startBattle(uint32_t presentedGold) {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        auto& battle = world.world().state<brel::S2C_GetWorldBossBattleInfo>();
+        battle.set_battle_flag(1);
+        battle.set_remain_time(1740);
+        battle.set_battle_cd(30);
+        battle.set_is_award(0);
+        auto* line = battle.add_sort_info();
+        line->set_id(10003);
+        line->set_name("Brennan");
+        line->set_level(18);
+        line->set_rank(1);
+        line->set_damage(7000);
+        line->mutable_pk()->set_id(7);
+        line->mutable_pk()->set_knight_info_id(1004);
+        auto* hit = battle.add_msg();
+        hit->set_type(3);
+        for (const char* info : {"Brennan", "Frost Wyrm", "7000"}) hit->add_info(info);
+        auto& role = *world.world().state<brel::S2C_GetRole>().mutable_role();
+        role.set_presented_gold(presentedGold);
+        role.set_purchased_gold(0);
+        // The client learnt the gold at the login.
+        RoleInfo& known = DataManager::getInstance()->getRoleInfo();
+        known.presented_gold = int(presentedGold);
+        known.purchased_gold = 0;
+    }
+    std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
+    bool press(const char* member) {
+        engine::CCNode* node = nullptr;
+        if (!awaitIdle() ||
+            !driver.stepUntil([&] { return (node = driver.findByMember(member)) && node->isVisible(); }, member))
+            return false;
+        return driver.tap(node) && driver.step(2);
+    }
+    bool awaitIdle() {
+        return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page", 1200);
+    }
+    // The hub's battle tab with the world boss selected and its page drawn.
+    ActivityWorldBossPage* openWorldBoss() {
+        if (!driver.stepUntil([&] { return driver.findByMember("m_pWelfareActivityBtn"); }, "the activity button") ||
+            !awaitIdle() || !tapMember("m_pWelfareActivityBtn"))
+            return nullptr;
+        ActivityMainPage* hub = nullptr;
+        if (!driver.stepUntil([&] { return (hub = mainLayer<ActivityMainPage>()) && hub->getSelectedTag() > 0; },
+                              "the hub", 1200) ||
+            !awaitIdle())
+            return nullptr;
+        engine::CCMenuItem* entry = hub->getActivityMenuItem(301);
+        if (!entry || !driver.tap(entry)) return nullptr;
+        ActivityWorldBossPage* page = nullptr;
+        if (!driver.stepUntil([&] { return (page = dynamic_cast<ActivityWorldBossPage*>(hub->getCurrentPage())); },
+                              "the world boss page") ||
+            !awaitRequest<brel::C2S_GetWorldBossBattleInfo>() ||
+            !driver.stepUntil([&] { return label("m_pLabelBossName") == "Frost Wyrm"; }, "the boss") || !awaitIdle())
+            return nullptr;
+        return page;
+    }
+};
+
+TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingRulesAndAward) {
+    ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
+    EXPECT_EQ(label("m_pLabelBossLevel"), "LV 40");
+    EXPECT_EQ(label("m_pLabelRankInfo"), "Brennan,Aldric,Cerys");
+    EXPECT_EQ(label("m_pLabelLastKillInfo"), "Brennan");
+    EXPECT_TRUE(driver.findByMember("m_pCDNode")->isVisible());
+    EXPECT_FALSE(driver.findByMember("m_pLeftTime")->isVisible());
+    EXPECT_TRUE(driver.findByMember("m_pReceiveBtn")->isVisible());
+    shoot("activitypage_world_boss.png");
+
+    // No battle to enter.
+    ASSERT_TRUE(press("m_pEnterBtn")) << driver.lastError();
+    ASSERT_TRUE(tipShown("The world boss has not appeared yet.")) << driver.lastError();
+    EXPECT_FALSE(receivedOne(brel::ID_C2S_KillWorldBossBattle));
+
+    // The last battle's ranking: own line, killer, then the top group; the world boss's texts.
+    ASSERT_TRUE(press("m_pRankBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_GetWorldBossBattleStatic>()) << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return label("m_pLabelDesc1") == "Your kills: 0  Your damage: 42000"; }, "the own line"))
+        << driver.lastError();
+    ASSERT_NE(findInScene<WorldBossDamageRankDialog>(), nullptr);
+    EXPECT_EQ(dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableViewExt"))->m_uRowCount, 5u);
+    EXPECT_EQ(label("m_pLabelDesc2"), "The top ten and the killer get extra awards.");
+    EXPECT_EQ(label("m_pLabelDesc3"), "Soul stones buy goods in the soul shop.");
+    const uint32_t ids[] = {10001, 10003, 10003, 10001, 10004};
+    for (unsigned i = 0; i < 5; ++i)
+        EXPECT_EQ(WorldBossManager::getInstance()->getFinalRanking(i)->getId(), ids[i]) << "row " << i;
+    ASSERT_TRUE(driver.step(4));
+    EXPECT_NE(driver.findByText("Cerys  LV 15"), nullptr);
+    shoot("world_boss_damage_rank_dialog.png");
+    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<WorldBossDamageRankDialog>() == nullptr; }, "closed"));
+
+    ASSERT_TRUE(press("m_pHelpBtn")) << driver.lastError();
+    ASSERT_TRUE(tipShown("World boss rules")) << driver.lastError();
+    shoot("world_boss_rule_dialog.png");
+    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+
+    // The award, once; the button goes at once.
+    ASSERT_TRUE(press("m_pReceiveBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_GetWorldBossBattleLastAward>()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return !driver.findByMember("m_pReceiveBtn")->isVisible(); }, "the award"))
+        << driver.lastError();
+}
+
+TEST_F(WorldBossEndToEndTest, DuringABattleThePaidAttacksWeighTheGoldAndTheirBlowIsPlayed) {
+    startBattle(19);
+    ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
+    EXPECT_TRUE(driver.findByMember("m_pLeftTime")->isVisible());
+    EXPECT_EQ(label("m_pLeftTime"), "The battle has raged for 1 minutes");
+    EXPECT_FALSE(driver.findByMember("m_pCDNode")->isVisible());
+
+    ASSERT_TRUE(press("m_pEnterBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "world_boss_battle_page"; }, "the battle page", 1200))
+        << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_GetWorldBossBattleInfo>(2)) << driver.lastError();
+    WorldBossBattlePage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return (page = mainLayer<WorldBossBattlePage>()) && label("m_pLabelBossName") == "Frost Wyrm"; },
+        "the boss"))
+        << driver.lastError();
+    // Cooling down: the paid attacks show and the commentary line stands 10 points higher.
+    EXPECT_TRUE(driver.findByMember("m_pCDNode")->isVisible());
+    EXPECT_FALSE(driver.findByMember("m_pFreeNode")->isVisible());
+    EXPECT_EQ(driver.findByMember("m_pTableViewExt1")->getPositionY(), 375.0f);
+    EXPECT_EQ(label("m_pLabelAwardMoney"), "1000");
+    EXPECT_EQ(dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableViewExt"))->m_uRowCount, 1u);
+    EXPECT_TRUE(page->isAttackAnimationOn());
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getTextArea()->getLineCount() >= 1; }, "a line", 900));
+    ASSERT_TRUE(driver.step(2));
+    EXPECT_NE(driver.findByText("Brennan strikes Frost Wyrm for 7000 damage."), nullptr);
+    shoot("world_boss_battle_page.png");
+
+    // 19 gold is not enough for the doubled blow: the gold dialog, nothing sent; 5 gold pays the other.
+    ASSERT_TRUE(press("m_pKillBtn2")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ComPurchaseDialog>() != nullptr; }, "the gold dialog"))
+        << driver.lastError();
+    EXPECT_FALSE(receivedOne(brel::ID_C2S_KillWorldBossBattle));
+    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return findInScene<ComPurchaseDialog>() == nullptr; }, "the gold dialog closed"));
+    ASSERT_TRUE(press("m_pKillBtn1")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_KillWorldBossBattle>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_KillWorldBossBattle>().back().kill_type(), 1u);
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the battle", 1200)) << driver.lastError();
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().presented_gold(), 14u);
+    }
+    EXPECT_EQ(WorldBossManager::getInstance()->getSortCount(), 2u);
+}
+
+}  // namespace
