@@ -6,7 +6,6 @@
 #include "MonthCardModel.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "ServerTime.h"
 #include "SevenGiftDataManager.h"
 
 namespace ActivityMenuEntries {
@@ -23,13 +22,6 @@ std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id);
 
 std::string typePicture(int type) {
     return kPictureDir + std::string("activity_") + std::to_string(type) + "_icon.png";
-}
-
-// The player holds a month card, or the month-card period is running.
-bool monthCardShown() {
-    const MonthCardModel* cards = MonthCardModel::getInstance();
-    const uint64_t now = ServerTime::getInstance()->getCurrentTime();
-    return cards->getCardId() != 0 || (cards->getPeriodStart() <= now && now <= cards->getPeriodEnd());
 }
 
 }  // namespace
@@ -52,7 +44,7 @@ std::vector<ActivityMenuEntry> listConfigured(int tab, int level, bool recharged
         if (!recharged)
             entries.push_back({kPictureDir + std::string("activity_rechange_icon.png"), kFirstCharge, kFirstCharge,
                                text(kFirstChargeText), 0});
-        if (monthCardShown())
+        if (MonthCardModel::getInstance()->isActivityOpen())
             entries.push_back({kPictureDir + std::string("activity_icon_month_card.png"), kMonthCard, kMonthCard,
                                text(kMonthCardText), 0});
     }

@@ -1,10 +1,12 @@
 #include "ActivityScenes.h"
 
 #include "ActivityContentRegistry.h"
+#include "ActivityCookWinePage.h"
 #include "ActivityMainPage.h"
 #include "ActivityMenuEntries.h"
 #include "ActivityMoneyTreePage.h"
 #include "ActivityTreasureBoxPage.h"
+#include "MonthCardActivityPage.h"
 #include "DynamicActivityPage.h"
 #include "RankingActivityPage.h"
 #include "SceneManager.h"
@@ -29,4 +31,7 @@ void registerActivityPages(ActivityContentRegistry& pages) {
                        [](int) -> BaseActivityPage* { return ActivityMoneyTreePage::create(); });
     pages.registerPage(ActivityMenuEntries::kTreasureBox,
                        [](int) -> BaseActivityPage* { return ActivityTreasureBoxPage::create(); });
+    pages.registerPage(ActivityMenuEntries::kCookWine,
+                       [](int) -> BaseActivityPage* { return ActivityCookWinePage::create(); });
+    pages.registerPage(ActivityMenuEntries::kMonthCard, createForActivity<MonthCardActivityPage>);
 }

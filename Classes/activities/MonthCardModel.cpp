@@ -1,5 +1,7 @@
 #include "MonthCardModel.h"
 
+#include "ServerTime.h"
+#include "utilities/TextHelpers.h"
 #include "brel.pb.h"
 
 MonthCardModel* MonthCardModel::getInstance() {
@@ -38,4 +40,41 @@ const MonthCardCfg* MonthCardModel::getMonthCardCfg(uint32_t id) const {
         if (offer.id == id) return &offer;
     }
     return nullptr;
+}
+
+bool MonthCardModel::daysSinceStart(uint32_t offerId, int& days) const {
+    if (m_cardId == 0 || offerId != m_cardId) return false;
+    const MonthCardCfg* offer = getMonthCardCfg(offerId);
+    if (!offer || offer->start_time == 0) return false;
+    // Only the low 32 bits of the card's start enter the day count.
+    days = daysBetween(time_t(uint32_t(m_cardStartTime)), time_t(ServerTime::getInstance()->getCurrentTime()));
+    return true;
+}
+
+bool MonthCardModel::hasActiveCard() const {
+    int days = 0;
+    if (!daysSinceStart(m_cardId, days)) return false;
+    return days >= 0 && uint32_t(days) < getMonthCardCfg(m_cardId)->award_count;
+}
+
+bool MonthCardModel::isActivityOpen() const {
+    if (hasActiveCard()) return true;
+    if (m_offers.empty()) return false;
+    const uint64_t now = ServerTime::getInstance()->getCurrentTime();
+    return m_periodStart <= now && now <= m_periodEnd;
+}
+
+bool MonthCardModel::isAwardTakenToday() const { return ServerTime::getInstance()->isSameDay(uint32_t(m_awardTime)); }
+
+uint32_t MonthCardModel::getSecondsToEnd() const {
+    const uint64_t now = ServerTime::getInstance()->getCurrentTime();
+    return m_periodEnd > now ? uint32_t(m_periodEnd - now) : 0;
+}
+
+uint32_t MonthCardModel::getUsedDays(uint32_t offerId) const {
+    int days = 0;
+    if (!daysSinceStart(offerId, days) || days < 0) return 0;
+    const uint32_t count = getMonthCardCfg(offerId)->award_count;
+    if (uint32_t(days) >= count) return count;
+    return uint32_t(days) + (isAwardTakenToday() ? 1 : 0);
 }

@@ -37,9 +37,21 @@ public:
     const std::string& getDescription() const { return m_description; }
     const std::vector<MonthCardCfg>& getOffers() const { return m_offers; }
 
+    // The player's card runs today: its offer is known and started, and fewer days than the
+    // offer's award count have passed since the card started.
+    bool hasActiveCard() const;
+    // A running card, or now lies within the period of the offers.
+    bool isActivityOpen() const;
+    bool isAwardTakenToday() const;
+    uint32_t getSecondsToEnd() const;
+    // The days of the player's card used so far; today counts once its award is taken.
+    uint32_t getUsedDays(uint32_t offerId) const;
+
 private:
     MonthCardModel() = default;
     void addOffer(const MonthCardCfg& offer);
+    // Calendar days since the player's card started; false without a started offer of that id.
+    bool daysSinceStart(uint32_t offerId, int& days) const;
 
     uint32_t m_cardId = 0;
     uint64_t m_cardValue = 0;

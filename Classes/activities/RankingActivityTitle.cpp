@@ -29,6 +29,11 @@ CCLabelTTF* labelUnder(CCNode* parent, int tag) {
     return parent ? dynamic_cast<CCLabelTTF*>(parent->getChildByTag(tag)) : nullptr;
 }
 
+RankingActivityTitle::SpendingRankOpener& spendingRankOpener() {
+    static RankingActivityTitle::SpendingRankOpener opener;
+    return opener;
+}
+
 }  // namespace
 
 RankingActivityTitle* RankingActivityTitle::create() {
@@ -101,9 +106,17 @@ void RankingActivityTitle::setRankingTexts(const std::string& title, const std::
     m_pTimer->setVisible(false);
 }
 
+void RankingActivityTitle::setSpendingRankOpener(SpendingRankOpener opener) {
+    spendingRankOpener() = std::move(opener);
+}
+
 void RankingActivityTitle::onRankClicked(CCObject*) {
     const RankingActivityInfo* info = RankingActivityModel::getInstance()->getActivityInfo(m_nActivityId);
-    if (!info || info->type == kSpendingRanking) return;
+    if (!info) return;
+    if (info->type == kSpendingRanking) {
+        if (spendingRankOpener()) spendingRankOpener()();
+        return;
+    }
     if (DataManager::getInstance()->getRoleInfo().level < kRankLevel) {
         showMessageTips((std::to_string(kRankLevel) + QorvLanguage::getInstance()->getText(kRankLockedText)).c_str());
         return;

@@ -3,6 +3,8 @@
 #include "ActivityTitleBlock.h"
 #include "CCBReader/CCNodeLoader.h"
 
+#include <functional>
+
 class RankingActivityInfo;
 namespace engine {
 class CCMenu;
@@ -16,7 +18,11 @@ public:
     static const int kCaptionTag = 1, kEndedTag = 2;
     static const int kRankLevel = 30;
 
+    using SpendingRankOpener = std::function<void()>;
+
     static RankingActivityTitle* create();
+    // What the spending ranking's button opens; the app sets the spending-rank dialog.
+    static void setSpendingRankOpener(SpendingRankOpener opener);
     ~RankingActivityTitle() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -27,6 +33,8 @@ public:
 
     // The ranking page (notification 1405) of a ranking type; 0 for a type without one.
     static int rankingOfType(uint32_t type);
+
+    engine::CCMenuItemImage* getRankButton() const { return m_pRankBtn; }
 
 protected:
     const char* ownerName() const override { return "RankingActivityTitle"; }

@@ -9,6 +9,9 @@
 #include "ActivityScenes.h"
 #include "AwardModulePage.h"
 #include "SevenDayAwardDialog.h"
+#include "CostRankDialog.h"
+#include "DailyLiveDialog.h"
+#include "RankingActivityTitle.h"
 #include "AudioManager.h"
 #include "BattleScenes.h"
 #include "BloodBattleScenes.h"
@@ -76,6 +79,8 @@
 #include "ShopPage.h"
 #include "VipMainPage.h"
 #include "VipShopPage.h"
+#include "ScoreShopPage.h"
+#include "SoulShopPage.h"
 // Plunder and loot.
 #include "CompoundBookAnimation.h"
 #include "LootScene.h"
@@ -128,12 +133,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerActivityPages(*ActivityContentRegistry::getInstance());
     ActivityContentRegistry::getInstance()->registerDialog(6, [] { SevenDayAwardDialog::open(); });
     ActivityContentRegistry::getInstance()->registerDialog(501, [] { FirstChargeDialog::open(); });
+    RankingActivityTitle::setSpendingRankOpener([] {
+        CostRankDialog* dialog = CostRankDialog::createWithCCBI(CostRankDialog::layoutFile());
+        if (dialog && dialog->setupTableView()) dialog->show();
+    });
     scenes->registerScene("achievementpage", AwardModulePage::scene);
+    HomePage::setDailyLiveOpener([] { DailyLiveDialog::showDialog(); });
     // Shop, VIP and recharge.
     RechargeDialog::setPlatform(RechargePlatform::getInstance());
     scenes->registerScene("salespage", ShopPage::scene);
     scenes->registerScene("vip_main_page", VipMainPage::scene);
     scenes->registerScene("vip_shop_page", VipShopPage::scene);
+    scenes->registerScene("score_shop_page", ScoreShopPage::scene);
+    scenes->registerScene("soul_shop_page", SoulShopPage::scene);
     // Mail, friends, chat, rankings and settings.
     scenes->registerScene("mailpage", MailPage::scene);
     scenes->registerScene("settingpage", SettingPage::scene);

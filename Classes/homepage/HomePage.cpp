@@ -8,6 +8,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "DoubleExpRuleDialog.h"
+#include "OnlineAward.h"
 #include "GuardGodnessDataManager.h"
 #include "GuideManager.h"
 #include "HappyTableManager.h"
@@ -353,6 +354,7 @@ bool HomePage::hasAllMembers() const {
 bool HomePage::loadLayout() {
     ChatBubble::registerLoader();
     ActivityStateTip::registerLoader();
+    OnlineAward::registerLoader();
     CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader(), "UserInfo",
                                       UserInfoLoader::loader());
     // The tagged children below are used as they stand: a layout without them makes no page.
@@ -502,6 +504,7 @@ SEL_MenuHandler HomePage::onResolveCCBCCMenuItemSelector(CCObject* target, const
         {"onClickVIPBtn", menu_selector(HomePage::onClickVIPBtn)},
         {"onClickHappyTableBtn", menu_selector(HomePage::onClickHappyTableBtn)},
         {"onClickDoubleExpBtn", menu_selector(HomePage::onClickDoubleExpBtn)},
+        {"onClickDailyLiveBtn", menu_selector(HomePage::onClickDailyLiveBtn)},
         {"onClickLeftArrowBtn", menu_selector(HomePage::onClickLeftArrowBtn)},
         {"onClickRightArrowBtn", menu_selector(HomePage::onClickRightArrowBtn)},
         {"onClickMenuLeftArrowBtn", menu_selector(HomePage::onClickMenuLeftArrowBtn)},
@@ -593,6 +596,17 @@ void HomePage::onClickHappyTableBtn(CCObject*) { post(kOpenHappyTablePage); }
 void HomePage::onClickDoubleExpBtn(CCObject*) {
     if (DoubleExpRuleDialog* rules = DoubleExpRuleDialog::createWithCCBI(DoubleExpRuleDialog::layoutFile()))
         SceneManager::getInstance()->addChild(rules, kDialogZOrder, -1);
+}
+namespace {
+std::function<void()>& dailyLiveOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
+}  // namespace
+
+void HomePage::setDailyLiveOpener(std::function<void()> opener) { dailyLiveOpener() = std::move(opener); }
+void HomePage::onClickDailyLiveBtn(CCObject*) {
+    if (dailyLiveOpener()) dailyLiveOpener()();
 }
 void HomePage::onClickLeftArrowBtn(CCObject* sender) { scrollHeads(sender, -1); }
 void HomePage::onClickRightArrowBtn(CCObject* sender) { scrollHeads(sender, 1); }

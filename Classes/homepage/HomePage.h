@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
@@ -48,6 +49,8 @@ public:
     static const int kStripViewTag = 2;
 
     static HomePage* create();
+    // What the daily-live button opens; the app sets the daily-activity dialog.
+    static void setDailyLiveOpener(std::function<void()> opener);
     // The registry's factory: the page as the main layer of a new scene.
     static engine::CCScene* scene();
     ~HomePage() override;
@@ -138,6 +141,7 @@ private:
     void onClickVIPBtn(engine::CCObject* sender);
     void onClickHappyTableBtn(engine::CCObject* sender);
     void onClickDoubleExpBtn(engine::CCObject* sender);
+    void onClickDailyLiveBtn(engine::CCObject* sender);
     void onClickLeftArrowBtn(engine::CCObject* sender);
     void onClickRightArrowBtn(engine::CCObject* sender);
     void onClickMenuLeftArrowBtn(engine::CCObject* sender);

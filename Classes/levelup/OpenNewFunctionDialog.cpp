@@ -1,10 +1,7 @@
 #include "OpenNewFunctionDialog.h"
 
-#include "DisableFuncConfig.h"
-#include "Foundation/NSBundle.h"
-#include "GameServices.h"
+#include "FunctionSwitch.h"
 #include "GuideManager.h"
-#include "IPlatformBridge.h"
 #include "MessageTips.h"
 #include "NotificationManager.h"
 #include "OpenFunctionConfig.h"
@@ -32,7 +29,6 @@ const int kArenaPage = 1116;
 const int kClanListPage = 1382;
 const int kBloodBattlePage = 1287;
 const int kActivityTab = 4;
-const int kBeautySystem = 1;
 const int kHiddenWeakGroup = 16;
 const unsigned kUnavailableText = 43123;
 
@@ -45,13 +41,6 @@ std::string imagePath(const char* format, int number) {
     char path[96];
     std::snprintf(path, sizeof path, format, number);
     return path;
-}
-
-bool isBeautyDisabled() {
-    IPlatformBridge* platform = GameServices::platform();
-    const NSPropertyList* version = NSBundle::mainBundle().objectForInfoDictionaryKey("CFBundleVersion");
-    return DisableFuncConfig::getInstance()->isFunctionDisabled(
-        kBeautySystem, platform ? platform->getPlatformKind() : 1, version ? version->stringValue() : std::string());
 }
 
 }  // namespace
@@ -117,7 +106,7 @@ bool OpenNewFunctionDialog::goToFunction(int funcId) {
             post(kActivityPage, 2, kActivityTab);
             return true;
         case 3:
-            if (isBeautyDisabled()) {
+            if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) {
                 showMessageTips(QorvLanguage::getInstance()->getText(kUnavailableText).c_str());
                 return false;
             }

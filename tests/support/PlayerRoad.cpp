@@ -20,8 +20,9 @@ namespace testsupport {
 
 namespace {
 
-// The start-up reads the tables one a frame and waits on the web endpoints: a longer wait.
-const int kStartUpFrames = 3000;
+// The start-up reads the tables one a frame and waits on the web endpoints and the image worker,
+// which a loaded machine starves: a much longer wait, over as soon as the step is done.
+const int kStartUpFrames = 12000;
 // The opening's skip button, top right; it takes taps once its image is in.
 const CCPoint kSkipButton(550, 900);
 const int kFramesBetweenSkipTaps = 15;

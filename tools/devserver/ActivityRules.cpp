@@ -1,13 +1,21 @@
 // Claims of the configurable activities: a tier with claims left is counted and pays its rewards.
 // Claims of the award module: a finished goal not claimed yet is marked claimed and pays its gold,
-// and the goal list follows. A receivable seven-day gift is received. A treasure box opened is
-// finished and pays its gold.
+// and the goal list follows. A receivable seven-day gift is received. An activity finished (a
+// treasure box opened, an online gift collected) is stamped with the time and pays its gold; a
+// drinking window drunk refills energy and physical strength instead. A month card is bought for
+// its gold by a player who has recharged and holds no running card; a running card pays its daily
+// gold once a day. A daily-activity box whose points are reached is taken once and pays its gold.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
 
 #include <algorithm>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include <tinyxml2.h>
 
 namespace devserver {
 
@@ -91,6 +99,8 @@ void receiveSevenDayGift(World& world, const Message& message, Replies& replies)
 }
 
 const uint32_t kBoxGold = 150;
+// The drinking windows refill energy and physical strength instead.
+const uint32_t kFirstWine = 1301, kSecondWine = 1302, kWineRefill = 20;
 
 void finishActivity(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_FinishActivity&>(message);
@@ -105,12 +115,129 @@ void finishActivity(World& world, const Message& message, Replies& replies) {
     }
     out_base::Activity* added = finished.add_activity();
     added->set_id(request.activity_info_id());
+    added->set_end_time(uint32_t(std::time(nullptr)));
     answer.set_ret(brel::RET_OK);
-    answer.set_gold(kBoxGold);
+    const bool wine = request.activity_info_id() == kFirstWine || request.activity_info_id() == kSecondWine;
+    if (wine) {
+        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+        role.set_energy(role.energy() + kWineRefill);
+        role.set_physical(role.physical() + kWineRefill);
+    } else {
+        answer.set_gold(kBoxGold);
+    }
     world.reply(answer, replies);
     brel::S2C_AddActivity notice;
     *notice.mutable_activity() = *added;
     world.reply(notice, replies);
+    if (wine) world.reply("S2C_GetRole", replies);
+}
+
+const out_base::MonthCardConfig* findMonthCard(World& world, uint32_t id) {
+    for (const out_base::MonthCardConfig& offer : world.state<brel::S2C_GetMonthCardConfig>().month_card_config())
+        if (offer.id() == id) return &offer;
+    return nullptr;
+}
+
+const uint64_t kDaySeconds = 86400, kServerZone = 8 * 3600;
+
+// The player's card started and has days left, counted in whole days on the world's clock.
+bool cardRuns(World& world, uint64_t now) {
+    const brel::S2C_GetMonthCardConfig& config = world.state<brel::S2C_GetMonthCardConfig>();
+    if (!config.has_month_card()) return false;
+    const out_base::MonthCardModule& card = config.month_card();
+    const out_base::MonthCardConfig* offer = findMonthCard(world, card.month_card_id());
+    return offer && card.start_time() <= now && (now - card.start_time()) / kDaySeconds < offer->award_count();
+}
+
+void buyMonthCard(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_BuyMonthCard&>(message);
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const out_base::MonthCardConfig* offer = findMonthCard(world, request.month_card_id());
+    const uint64_t now = uint64_t(std::time(nullptr));
+    brel::S2C_BuyMonthCard answer;
+    answer.set_month_card_id(request.month_card_id());
+    if (!offer || role.recharge_count() == 0 || cardRuns(world, now)) {
+        answer.set_ret(brel::RET_ERROR);
+    } else if (role.presented_gold() + role.purchased_gold() < offer->cost_gold()) {
+        answer.set_ret(brel::RET_GOLD_IS_NOT_ENOUGH);
+    } else {
+        const uint32_t presented = std::min(role.presented_gold(), offer->cost_gold());
+        role.set_presented_gold(role.presented_gold() - presented);
+        role.set_purchased_gold(role.purchased_gold() - (offer->cost_gold() - presented));
+        out_base::MonthCardModule& card = *world.state<brel::S2C_GetMonthCardConfig>().mutable_month_card();
+        card.set_role_id(role.id());
+        card.set_month_card_id(offer->id());
+        card.set_value(offer->cost_gold());
+        card.set_start_time(now);
+        card.set_get_award_time(0);
+        answer.set_ret(brel::RET_OK);
+        *answer.mutable_month_card() = card;
+    }
+    world.reply(answer, replies);
+    if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
+}
+
+void takeMonthCardGold(World& world, const Message&, Replies& replies) {
+    brel::S2C_GetMonthCardConfig& config = world.state<brel::S2C_GetMonthCardConfig>();
+    const uint64_t now = uint64_t(std::time(nullptr));
+    brel::S2C_GetAwardMonthCard answer;
+    if (!cardRuns(world, now)) {
+        answer.set_ret(brel::RET_ERROR);
+    } else if ((config.month_card().get_award_time() + kServerZone) / kDaySeconds ==
+               (now + kServerZone) / kDaySeconds) {
+        answer.set_ret(brel::RET_AWARD_ALREADY_REWARDED);
+    } else {
+        const out_base::MonthCardConfig* offer = findMonthCard(world, config.month_card().month_card_id());
+        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+        role.set_presented_gold(role.presented_gold() + offer->award_value_1());
+        config.mutable_month_card()->set_get_award_time(now);
+        answer.set_ret(brel::RET_OK);
+        answer.set_gold(offer->award_value_1());
+    }
+    world.reply(answer, replies);
+    if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
+}
+
+// The award boxes of the daily activity: the points each needs and the gold it pays.
+struct DailyBox {
+    uint32_t needPoint = 0, gold = 0;
+};
+
+const DailyBox* findDailyBox(World& world, uint32_t id) {
+    static std::map<uint32_t, DailyBox> boxes;
+    if (boxes.empty()) {
+        tinyxml2::XMLDocument document;
+        const std::string file = world.directory() + "/../bundle/tables/daily_award_info.xml";
+        if (document.LoadFile(file.c_str()) == tinyxml2::XML_SUCCESS && document.RootElement())
+            for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement(); row;
+                 row = row->NextSiblingElement())
+                boxes[row->UnsignedAttribute("id")] = {row->UnsignedAttribute("need_point"),
+                                                       row->UnsignedAttribute("gold")};
+    }
+    auto found = boxes.find(id);
+    return found == boxes.end() ? nullptr : &found->second;
+}
+
+void takeDailyBox(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_GetDailyLiveAward&>(message);
+    brel::S2C_GetDailyLive& day = world.state<brel::S2C_GetDailyLive>();
+    const DailyBox* box = findDailyBox(world, request.daily_award_id());
+    const auto& taken = day.rewarded_ids();
+    brel::S2C_GetDailyLiveAward answer;
+    answer.set_daily_award_id(request.daily_award_id());
+    if (!box || day.active_point() < box->needPoint) {
+        answer.set_ret(brel::RET_ERROR);
+    } else if (std::find(taken.begin(), taken.end(), request.daily_award_id()) != taken.end()) {
+        answer.set_ret(brel::RET_AWARD_ALREADY_REWARDED);
+    } else {
+        day.add_rewarded_ids(request.daily_award_id());
+        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+        role.set_presented_gold(role.presented_gold() + box->gold);
+        answer.set_ret(brel::RET_OK);
+        answer.set_gold(box->gold);
+    }
+    world.reply(answer, replies);
+    if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
 }
 
 }  // namespace
@@ -120,6 +247,9 @@ void addActivityRules(World& world) {
     world.addRule("C2S_ReceiveAwardModuleAward", claimGoal);
     world.addRule("C2S_ReceiveSevendayGift", receiveSevenDayGift);
     world.addRule("C2S_FinishActivity", finishActivity);
+    world.addRule("C2S_BuyMonthCard", buyMonthCard);
+    world.addRule("C2S_GetAwardMonthCard", takeMonthCardGold);
+    world.addRule("C2S_GetDailyLiveAward", takeDailyBox);
 }
 
 }  // namespace devserver

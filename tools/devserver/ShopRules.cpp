@@ -1,6 +1,6 @@
-// The shop: buying items and sale items with the shop price (gold or money) or with soul, using
-// held items, the lottery's draws, and the VIP shop's packs and daily gifts. Prices come from the demo bundle's item
-// tables, so the world and the client agree.
+// The shop: buying items and sale items with the shop price (gold or money), with soul or with the
+// rotary score, using held items, the lottery's draws, and the VIP shop's packs and daily gifts.
+// Prices come from the demo bundle's item tables, so the world and the client agree.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -24,6 +24,7 @@ using Replies = World::Replies;
 
 const uint32_t kShopPrice = 1;
 const uint32_t kSoulPrice = 3;
+const uint32_t kScorePrice = 4;
 const int kGoldPrice = 1;
 const int kMoneyPrice = 2;
 
@@ -32,6 +33,7 @@ struct Goods {
     int priceType = 0;
     uint32_t price = 0;
     uint32_t soulPrice = 0;
+    uint32_t scorePrice = 0;
     uint32_t maxStack = 0;
     uint32_t givenItem = 0;  // a sale item: the item it brings
 };
@@ -46,6 +48,7 @@ std::map<uint32_t, Goods> readGoods(const std::string& file, bool sale) {
         entry.priceType = row->IntAttribute("price_type");
         entry.price = row->UnsignedAttribute("price");
         entry.soulPrice = row->UnsignedAttribute("price_3");
+        entry.scorePrice = row->UnsignedAttribute("price_4");
         entry.maxStack = sale ? 0 : row->UnsignedAttribute("max_stack_size");
         entry.givenItem = sale ? row->UnsignedAttribute("value_1") : 0;
         goods[row->UnsignedAttribute("id")] = entry;
@@ -89,6 +92,19 @@ uint32_t pay(out_base::Role& role, const Goods& goods, uint32_t count, uint32_t 
         return brel::RET_OK;
     }
     return brel::RET_ERROR;
+}
+
+// The same for a purchase in any price kind: the rotary score is taken from the rotary table,
+// whose new score follows.
+uint32_t payFor(World& world, const Goods& goods, uint32_t count, uint32_t purchaseType, Replies& replies) {
+    if (purchaseType != kScorePrice)
+        return pay(*world.state<brel::S2C_GetRole>().mutable_role(), goods, count, purchaseType);
+    brel::S2C_GetTurnTableInfo& table = world.state<brel::S2C_GetTurnTableInfo>();
+    const uint32_t total = goods.scorePrice * count;
+    if (table.score() < total) return brel::RET_ERROR;
+    table.set_score(table.score() - total);
+    world.reply(table, replies);
+    return brel::RET_OK;
 }
 
 out_base::Item* findHeld(brel::S2C_GetItem& items, uint32_t itemInfoId) {
@@ -137,8 +153,7 @@ void purchaseItem(World& world, const Message& message, Replies& replies) {
         world.reply(answer, replies);
         return;
     }
-    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
-    answer.set_ret(pay(role, *goods, request.size(), request.purchase_type()));
+    answer.set_ret(payFor(world, *goods, request.size(), request.purchase_type(), replies));
     if (answer.ret() != brel::RET_OK) {
         world.reply(answer, replies);
         return;
@@ -153,8 +168,7 @@ void purchaseSaleItem(World& world, const Message& message, Replies& replies) {
     brel::S2C_PurchaseSaleItem answer;
     answer.set_sale_item_info_id(request.sale_item_info_id());
     const Goods* goods = findGoods(world, "sale_item_info.xml", true, request.sale_item_info_id());
-    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
-    answer.set_ret(goods ? pay(role, *goods, 1, request.purchase_type()) : uint32_t(brel::RET_ERROR));
+    answer.set_ret(goods ? payFor(world, *goods, 1, request.purchase_type(), replies) : uint32_t(brel::RET_ERROR));
     if (answer.ret() == brel::RET_OK) {
         if (goods->givenItem != 0) answer.set_item_id(giveItem(world, goods->givenItem, 1, replies));
         world.reply("S2C_GetRole", replies);

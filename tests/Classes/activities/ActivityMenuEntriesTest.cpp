@@ -43,6 +43,31 @@ TEST(ActivityMenuEntriesTest, FixedEntriesByTabLevelAndRecharge) {
     }
 }
 
+TEST(ActivityMenuEntriesTest, TheMonthCardFollowsTheOffersPeriod) {
+    const uint32_t now = ServerTime::getInstance()->getCurrentTime();
+    struct Case {
+        uint64_t start, end;
+        std::vector<int> tags;
+    };
+    const std::vector<Case> cases = {
+        {now - 10, now + 10, {kFirstCharge, kMonthCard}},
+        {now + 10, now + 20, {kFirstCharge}},
+        {now - 20, now - 10, {kFirstCharge}},
+    };
+    for (const Case& c : cases) {
+        brel::S2C_GetMonthCardConfig config;
+        config.set_ret(0);
+        out_base::MonthCardConfig* offer = config.add_month_card_config();
+        offer->set_id(1);
+        offer->set_start_time(c.start);
+        offer->set_end_time(c.end);
+        offer->set_award_count(30);
+        ASSERT_TRUE(MonthCardModel::getInstance()->initWithMessage(config));
+        EXPECT_EQ(c.tags, tagsOf(listConfigured(2, 10, false)));
+    }
+    MonthCardModel::getInstance()->reset();
+}
+
 TEST(ActivityMenuEntriesTest, WorldBossStartsWithAnEmptyBadgeAndTheGoddessWithNone) {
     const std::vector<ActivityMenuEntry> entries = listConfigured(4, 40, false);
     ASSERT_EQ(2u, entries.size());

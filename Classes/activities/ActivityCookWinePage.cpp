@@ -1,0 +1,174 @@
+#include "ActivityCookWinePage.h"
+
+#include "ActivityConfigTable.h"
+#include "ActivityDataInfo.h"
+#include "ActivityDataManager.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "GuideManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "SenderWrapper.h"
+#include "ServerTime.h"
+#include "VipModel.h"
+#include "cocoa/CCInteger.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kOwner[] = "ActivityCookWinePage";
+const char kLayout[] = "ui_ccb/activity_wine.ccbi";
+const char kBackground[] = "mainresource/bg/9.jpg";
+const char kDrunkFrame[] = "activity_wine_drinked_sign.png", kWaitingFrame[] = "activity_wine_time_sign.png",
+           kOpenFrame[] = "activity_wine_allow_sign.png";
+const int kWineType = 2, kRootZOrder = 10, kLoadingSeconds = 15;
+const int kStatesChanged = 1349, kFinished = 1214, kStartGuide = 1378;
+const int kGuideLevel = 9, kWineGuide = 13;
+const unsigned kDrunkText = 32001, kDrunkAlreadyText = 32003, kNoWindowText = 32004, kFullText = 32006;
+
+void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(text).c_str()); }
+
+bool inWindow(const ActivityCfgData& activity, int hour) {
+    return activity.value_1 <= hour && hour <= activity.value_2;
+}
+
+void setFrame(CCSprite* sprite, const char* name) {
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+        sprite->setDisplayFrame(frame);
+}
+
+}  // namespace
+
+ActivityCookWinePage* ActivityCookWinePage::create() {
+    ActivityCookWinePage* page = new ActivityCookWinePage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+ActivityCookWinePage::~ActivityCookWinePage() {
+    CC_SAFE_RELEASE(m_pSpriteSign1);
+    CC_SAFE_RELEASE(m_pSpriteSign2);
+    CC_SAFE_RELEASE(m_pSpriteBG);
+}
+
+bool ActivityCookWinePage::init() {
+    if (!BaseActivityPage::init()) return false;
+    CCNode* root = createNodeFromCCBI(kLayout, this);
+    if (!root || !m_pSpriteSign1 || !m_pSpriteSign2 || !m_pSpriteBG) {
+        CCLog("%s: %s cannot be read or lacks one of its members", kOwner, kLayout);
+        return false;
+    }
+    addChild(root, kRootZOrder);
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+    m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this,
+                            static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&ActivityCookWinePage::onBackgroundLoaded));
+    m_pSpriteBG->setScale(1.5f);
+    return true;
+}
+
+void ActivityCookWinePage::onBackgroundLoaded(const char*, CCObject*) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+void ActivityCookWinePage::onEnter() {
+    BaseActivityPage::onEnter();
+    refreshSigns();
+}
+
+void ActivityCookWinePage::onEnterTransitionDidFinish() {
+    BaseActivityPage::onEnterTransitionDidFinish();
+    if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
+        NotificationManager::getInstance()->postNotification(kStartGuide, nullptr, CCInteger::create(kWineGuide),
+                                                             nullptr, 1);
+}
+
+bool ActivityCookWinePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pSpriteSign1") return bindCCBMember(m_pSpriteSign1, node, kOwner, name);
+    if (member == "m_pSpriteSign2") return bindCCBMember(m_pSpriteSign2, node, kOwner, name);
+    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, name);
+    return false;
+}
+
+SEL_MenuHandler ActivityCookWinePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    return std::string(name) == "onClickDrinkBtn" ? menu_selector(ActivityCookWinePage::onClickDrinkBtn) : nullptr;
+}
+
+void ActivityCookWinePage::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    if (message->id == kStatesChanged) refreshSigns();
+    if (message->id != kFinished) return;
+    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+    if (ret && ret->getValue() == 0) tip(kDrunkText);
+}
+
+CCSprite* ActivityCookWinePage::getSign(uint32_t activityId) const {
+    if (activityId == kFirstWindow) return m_pSpriteSign1;
+    if (activityId == kSecondWindow) return m_pSpriteSign2;
+    return nullptr;
+}
+
+void ActivityCookWinePage::refreshSigns() {
+    for (const ActivityCfgData* activity : ActivityConfigTable::getInstance()->getActivityCfgsByType(kWineType))
+        if (activity) updateSign(*activity);
+}
+
+void ActivityCookWinePage::updateSign(const ActivityCfgData& activity) {
+    CCSprite* sign = getSign(uint32_t(activity.id));
+    if (!sign) return;
+    switch (ActivityDataManager::getInstance()->getActivityState(uint32_t(activity.id))) {
+        case ActivityDataInfo::kTaken:
+            setFrame(sign,
+                     inWindow(activity, ServerTime::getInstance()->getCurrentHour()) ? kDrunkFrame : kWaitingFrame);
+            break;
+        case ActivityDataInfo::kClaimable:
+            m_pOpenActivity = &activity;
+            setFrame(sign, kOpenFrame);
+            break;
+        case ActivityDataInfo::kNotAvailable:
+            setFrame(sign, kWaitingFrame);
+            break;
+        default:
+            break;
+    }
+}
+
+bool ActivityCookWinePage::hasDrunkInCurrentWindow() {
+    const int hour = ServerTime::getInstance()->getCurrentHour();
+    const ActivityDataManager* states = ActivityDataManager::getInstance();
+    for (const ActivityCfgData* activity : ActivityConfigTable::getInstance()->getActivityCfgsByType(kWineType)) {
+        const ActivityDataInfo* record = activity ? states->getActivityInfo(uint32_t(activity->id)) : nullptr;
+        if (record && record->getState() == ActivityDataInfo::kTaken && inWindow(*activity, hour)) return true;
+    }
+    return false;
+}
+
+void ActivityCookWinePage::onClickDrinkBtn(CCObject*) {
+    if (hasDrunkInCurrentWindow()) return tip(kDrunkAlreadyText);
+    if (!m_pOpenActivity) return tip(kNoWindowText);
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    const RoleCfg* row = ConfigDataManager::getInstance()->getRoleCfg(unsigned(role.level));
+    const bool tired = row && (role.energy < row->max_energy ||
+                               role.physical < row->max_physical + VipModel::getInstance()->getPhysicalExtra());
+    if (!tired) return tip(kFullText);
+    SenderWrapper::getInstance()->sendFinishActivity(uint32_t(m_pOpenActivity->id));
+}

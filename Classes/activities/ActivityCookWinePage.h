@@ -1,0 +1,40 @@
+#pragma once
+
+#include "BaseActivityPage.h"
+
+struct ActivityCfgData;
+
+// The hub's page of the daily drinking windows: one sign per window (open, drunk already, or
+// waiting for its hours) and a drink button that refills energy and physical strength once per
+// window.
+class ActivityCookWinePage : public BaseActivityPage {
+public:
+    static const uint32_t kFirstWindow = 1301, kSecondWindow = 1302;
+    static ActivityCookWinePage* create();
+    ~ActivityCookWinePage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void onClickDrinkBtn(engine::CCObject* sender);
+
+    void refreshSigns();
+    // Some window's wine is taken already and the current hour lies in that window.
+    static bool hasDrunkInCurrentWindow();
+
+    engine::CCSprite* getSign(uint32_t activityId) const;
+    const ActivityCfgData* getOpenActivity() const { return m_pOpenActivity; }
+
+private:
+    ActivityCookWinePage() = default;
+    void updateSign(const ActivityCfgData& activity);
+    void onBackgroundLoaded(const char* name, engine::CCObject* texture);
+
+    engine::CCSprite* m_pSpriteSign1 = nullptr;
+    engine::CCSprite* m_pSpriteSign2 = nullptr;
+    // The last window found open; kept when none is open later.
+    const ActivityCfgData* m_pOpenActivity = nullptr;
+};

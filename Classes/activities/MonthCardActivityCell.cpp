@@ -1,0 +1,95 @@
+#include "MonthCardActivityCell.h"
+
+#include "MonthCardModel.h"
+#include "QorvLanguage.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCAsynImageLoader.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+const char kGoldIcon[] = "mainresource/icon/beCurrent/1.png";
+const unsigned kUsedDaysText = 32054, kGoldWord = 10051;
+
+// Members the row only points at; its node tree owns them.
+template <typename Node>
+bool pointAt(Node*& member, CCNode* node, const char* name) {
+    member = dynamic_cast<Node*>(node);
+    if (!member) CCLog("MonthCardActivityCell::onAssignCCBMemberVariable: %s is not of the member's class", name);
+    return member != nullptr;
+}
+
+std::string goldText(uint32_t amount) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%u%s", amount, QorvLanguage::getInstance()->getText(kGoldWord).c_str());
+    return text;
+}
+
+}  // namespace
+
+MonthCardActivityCell* MonthCardActivityCell::create() {
+    MonthCardActivityCell* cell = new MonthCardActivityCell();
+    if (!cell->init()) {
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+bool MonthCardActivityCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pDesc") return pointAt(m_pDesc, node, name);
+    if (member == "m_pDescLeft") return pointAt(m_pDescLeft, node, name);
+    if (member == "m_pDescRight") return pointAt(m_pDescRight, node, name);
+    if (member == "m_pCellsNode") return pointAt(m_pCellsNode, node, name);
+    if (member == "m_pCells0") return pointAt(m_pCells[0], node, name);
+    if (member == "m_pCells1") return pointAt(m_pCells[1], node, name);
+    if (member == "m_pMenu") return pointAt(m_pMenu, node, name);
+    if (member == "m_pBuyBtn") return pointAt(m_pBuyBtn, node, name);
+    if (member == "m_pGainBtn") return pointAt(m_pGainBtn, node, name);
+    return false;
+}
+
+void MonthCardActivityCell::setMonthCardCfg(const MonthCardCfg* offer) {
+    if (!offer) return;
+    m_offerId = offer->id;
+    if (!m_pDesc || !m_pMenu || !m_pBuyBtn || !m_pGainBtn || !m_pCellsNode || !m_pCells[0] || !m_pCells[1]) return;
+    m_pMenu->setTouchPriority(0);
+    m_pBuyBtn->setTag(int(offer->id));
+    m_pGainBtn->setTag(int(offer->id));
+    const MonthCardModel* model = MonthCardModel::getInstance();
+    m_pDesc->setString(offer->comment.c_str());
+    if (m_pDescLeft) m_pDescLeft->setString(offer->comment_1.c_str());
+    if (m_pDescRight)
+        m_pDescRight->setString(
+            QorvLanguage::getInstance()
+                ->getTextWithNumbers(kUsedDaysText, 2, {int(model->getUsedDays(offer->id)), int(offer->award_count)})
+                .c_str());
+    setIconSlot(m_pCells[0], kGoldIcon, goldText(offer->cost_gold));
+    setIconSlot(m_pCells[1], kGoldIcon, goldText(offer->award_value_1));
+    if (model->getCardId() != offer->id) return;
+    if (model->hasActiveCard()) m_pBuyBtn->setEnabled(false);
+    if (model->isAwardTakenToday()) m_pGainBtn->setEnabled(false);
+}
+
+void MonthCardActivityCell::setIconSlot(CCNode* slot, const std::string& icon, const std::string& text) {
+    if (!slot) return;
+    CCSprite* sprite = dynamic_cast<CCSprite*>(slot->getChildByTag(kIconTag));
+    if (!sprite) {
+        sprite = CCSprite::create();
+        const CCSize size = slot->getContentSize();
+        sprite->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+        slot->addChild(sprite, -1, kIconTag);
+    }
+    if (!icon.empty() && m_pImageLoader) m_pImageLoader->loadImage(icon, sprite, true, nullptr, nullptr);
+    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(slot->getChildByTag(kTextTag))) label->setString(text.c_str());
+}

@@ -1,0 +1,148 @@
+#include "MonthCardActivityPage.h"
+
+#include "ComPurchaseDialog.h"
+#include "DataManager.h"
+#include "DynamicActivityTitle.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "MonthCardActivityCell.h"
+#include "MonthCardModel.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "SenderWrapper.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "tools/CCBLoading.h"
+
+using namespace engine;
+
+namespace {
+
+const int kConfigured = 1372, kBought = 1373, kAwarded = 1374;
+const int kGoldShortage = 4, kLoadingSeconds = 15;
+const unsigned kAwardTakenText = 32056, kNeverRechargedText = 32057, kOwnCardRunsText = 32058,
+               kOtherCardRunsText = 32059, kNoCardText = 32060, kBoughtText = 32061, kAwardedText = 32062;
+
+void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(text).c_str()); }
+
+void showLoading() {
+    if (LoadingPage* page = LoadingPage::getInstance()) page->show(kLoadingSeconds);
+}
+
+void hideLoading() {
+    if (LoadingPage* page = LoadingPage::getInstance()) page->hide();
+}
+
+// The offer a button stands for; null for a stale tag or another sender.
+const MonthCardCfg* offerOf(CCObject* sender) {
+    CCMenuItem* item = dynamic_cast<CCMenuItem*>(sender);
+    return item ? MonthCardModel::getInstance()->getMonthCardCfg(uint32_t(item->getTag())) : nullptr;
+}
+
+bool succeeded(NotificationMsg* message) {
+    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+    return ret && ret->getValue() == 0;
+}
+
+}  // namespace
+
+MonthCardActivityPage* MonthCardActivityPage::create() {
+    MonthCardActivityPage* page = new MonthCardActivityPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+bool MonthCardActivityPage::init() {
+    if (!ActivityColumnPage::init()) return false;
+    refresh();
+    return true;
+}
+
+SEL_MenuHandler MonthCardActivityPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onBuyClicked") return menu_selector(MonthCardActivityPage::onBuyClicked);
+    if (selector == "onGainAwardClicked") return menu_selector(MonthCardActivityPage::onGainAwardClicked);
+    return nullptr;
+}
+
+void MonthCardActivityPage::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    switch (message->id) {
+        case kConfigured:
+            refresh();
+            break;
+        case kBought:
+            hideLoading();
+            if (!succeeded(message)) break;
+            refresh();
+            tip(kBoughtText);
+            break;
+        case kAwarded: {
+            hideLoading();
+            if (!succeeded(message)) break;
+            refresh();
+            CCDictionary* gains = dynamic_cast<CCDictionary*>(message->second);
+            CCInteger* gold = gains ? dynamic_cast<CCInteger*>(gains->objectForKey("gold")) : nullptr;
+            QorvLanguage* language = QorvLanguage::getInstance();
+            showMessageTips((gold ? language->getTextWithNumbers(kAwardedText, 1, {gold->getValue()})
+                                  : language->getText(kAwardedText))
+                                .c_str());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MonthCardActivityPage::onBuyClicked(CCObject* sender) {
+    const MonthCardCfg* offer = offerOf(sender);
+    if (!offer) return;
+    const MonthCardModel* model = MonthCardModel::getInstance();
+    if (model->hasActiveCard()) return tip(model->getCardId() == offer->id ? kOwnCardRunsText : kOtherCardRunsText);
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    if (role.recharge_count == 0) return tip(kNeverRechargedText);
+    if (int64_t(role.purchased_gold) + role.presented_gold < int64_t(offer->cost_gold)) {
+        if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kGoldShortage)) shortage->show();
+        return;
+    }
+    SenderWrapper::getInstance()->sendBuyMonthCard(offer->id);
+    showLoading();
+}
+
+void MonthCardActivityPage::onGainAwardClicked(CCObject* sender) {
+    const MonthCardCfg* offer = offerOf(sender);
+    if (!offer) return;
+    const MonthCardModel* model = MonthCardModel::getInstance();
+    if (!model->hasActiveCard() || model->getCardId() != offer->id) return tip(kNoCardText);
+    if (model->isAwardTakenToday()) return tip(kAwardTakenText);
+    SenderWrapper::getInstance()->sendGetAwardMonthCard();
+    showLoading();
+}
+
+void MonthCardActivityPage::refresh() {
+    if (!m_pScrollView) return;
+    auto* title = dynamic_cast<DynamicActivityTitle*>(createNodeFromCCBI(DynamicActivityTitle::layoutFile(), this,
+                                                                         nullptr, "DynamicActivityTitle",
+                                                                         DynamicActivityTitleLoader::loader()));
+    if (!title) return;
+    const MonthCardModel* model = MonthCardModel::getInstance();
+    title->setTexts(model->getTitle(), model->getDescription(), int(model->getSecondsToEnd()));
+    std::vector<CCNode*> rows;
+    for (const MonthCardCfg& offer : model->getOffers()) {
+        auto* row = dynamic_cast<MonthCardActivityCell*>(createNodeFromCCBI(MonthCardActivityCell::layoutFile(), this,
+                                                                            nullptr, "MonthCardActivityCell",
+                                                                            MonthCardActivityCellLoader::loader()));
+        if (!row) continue;
+        row->setImageLoader(&m_imageLoader);
+        row->setMonthCardCfg(&offer);
+        rows.push_back(row);
+    }
+    showColumn(title, rows);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ActivityColumnPage.h"
+
+// The hub's month-card page: the month-card title block with the countdown to the end of the
+// offers' period, and one row per offer with its price, its daily gold, and the buttons to buy it
+// and to take today's gold. It rebuilds on the offers' list, a purchase and an award.
+class MonthCardActivityPage : public ActivityColumnPage {
+public:
+    static MonthCardActivityPage* create();
+
+    bool init() override;
+    void setActivityId(uint32_t id) { m_nActivityId = id; }
+    void onNotification(NotificationMsg* message) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void onBuyClicked(engine::CCObject* sender);
+    void onGainAwardClicked(engine::CCObject* sender);
+
+    void refresh();
+
+protected:
+    const char* ownerName() const override { return "MonthCardActivityPage"; }
+
+private:
+    MonthCardActivityPage() = default;
+};

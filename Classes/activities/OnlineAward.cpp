@@ -1,0 +1,127 @@
+#include "OnlineAward.h"
+
+#include "ActivityConfigTable.h"
+#include "ActivityDataInfo.h"
+#include "ActivityDataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SenderWrapper.h"
+#include "ServerTime.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomLoaderRegistry.h"
+#include "tools/CCTimerLabelTTF.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const char kOwner[] = "OnlineAward";
+const int kStatesChanged = 1349, kFinished = 1214, kLoadingSeconds = 15;
+
+}  // namespace
+
+OnlineAward* OnlineAward::create() {
+    OnlineAward* node = new OnlineAward();
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+void OnlineAward::registerLoader() {
+    CCCustomLoaderRegistry::sharedRegistry()->addLoader("OnlineAward", OnlineAwardLoader::loader());
+}
+
+OnlineAward::~OnlineAward() {
+    CC_SAFE_RELEASE(m_pLabelTimer);
+    CC_SAFE_RELEASE(m_pOnlineGiftBtn);
+    CC_SAFE_RELEASE(m_pSpriteSign);
+    CC_SAFE_RELEASE(m_pSpriteLabelBG);
+}
+
+void OnlineAward::onEnter() {
+    CCNode::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    refreshState();
+}
+
+void OnlineAward::onExit() {
+    CCNode::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool OnlineAward::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, name);
+    if (member == "m_pOnlineGiftBtn") return bindCCBMember(m_pOnlineGiftBtn, node, kOwner, name);
+    if (member == "m_pSpriteSign") return bindCCBMember(m_pSpriteSign, node, kOwner, name);
+    if (member == "m_pSpriteLabelBG") return bindCCBMember(m_pSpriteLabelBG, node, kOwner, name);
+    return false;
+}
+
+SEL_MenuHandler OnlineAward::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    return std::string(name) == "onClickBtn" ? menu_selector(OnlineAward::onClickBtn) : nullptr;
+}
+
+void OnlineAward::onNotification(NotificationMsg* message) {
+    if (!message) return;
+    if (message->id == kStatesChanged) return refreshState();
+    if (message->id != kFinished) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+    CCDictionary* reply = dynamic_cast<CCDictionary*>(message->second);
+    CCInteger* id = reply ? dynamic_cast<CCInteger*>(reply->objectForKey("activity_info_id")) : nullptr;
+    if (ret && ret->getValue() == 0 && id && m_pPendingGift && id->getValue() == m_pPendingGift->id)
+        showMessageTips(m_pPendingGift->comment2.c_str());
+}
+
+void OnlineAward::onClickBtn(CCObject*) {
+    if (!m_pNextGift) return;
+    if (m_pLabelTimer && m_pLabelTimer->isVisible()) return showMessageTips(m_pNextGift->comment3.c_str());
+    m_pPendingGift = m_pNextGift;
+    SenderWrapper::getInstance()->sendFinishActivity(uint32_t(m_pNextGift->id));
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+}
+
+int OnlineAward::getRemainingTime(uint64_t since, int wait, uint64_t now) {
+    if (since >= now) return wait;
+    const uint64_t elapsed = now - since;
+    return wait > 0 && elapsed < uint64_t(wait) ? int(uint64_t(wait) - elapsed) : 0;
+}
+
+void OnlineAward::refreshState() {
+    const ActivityDataManager* states = ActivityDataManager::getInstance();
+    if (states->isActivityGroupFinished(kGiftType)) return setVisible(false);
+    setVisible(true);
+    m_pNextGift = states->getNextActivityCfg(kGiftType);
+    if (!m_pNextGift) return setVisible(false);
+    // A gift without one before it counts from the beginning of time: it is ready.
+    const ActivityDataInfo* previous = states->getActivityInfo(uint32_t(m_pNextGift->front_activity_id));
+    const uint64_t since = previous ? previous->getEndTime() : 0;
+    const int remaining = getRemainingTime(since, m_pNextGift->value_1, ServerTime::getInstance()->getCurrentTime());
+    if (remaining <= 0) return showReady(true);
+    showReady(false);
+    if (!m_pLabelTimer) return;
+    m_pLabelTimer->setCountdown(remaining);
+    m_pLabelTimer->setFinishCallback(this, callfuncN_selector(OnlineAward::onCountdownFinished));
+}
+
+void OnlineAward::onCountdownFinished(CCNode*) { showReady(true); }
+
+void OnlineAward::showReady(bool ready) {
+    if (m_pLabelTimer) m_pLabelTimer->setVisible(!ready);
+    if (m_pSpriteLabelBG) m_pSpriteLabelBG->setVisible(!ready);
+    if (m_pSpriteSign) m_pSpriteSign->setVisible(ready);
+}

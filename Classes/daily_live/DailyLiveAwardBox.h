@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCNodeLoader.h"
+#include "base_nodes/CCNode.h"
+
+namespace engine {
+class CCLabelTTF;
+class CCMenuItemImage;
+}  // namespace engine
+
+// One award box of the daily activity: its points, the box button (tagged with the award id) that
+// pulses while it can be taken, and the mark of a taken box.
+class DailyLiveAwardBox : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+public:
+    // The tag of the box button's pulse.
+    static const int kPulseTag = 1;
+    static DailyLiveAwardBox* create();
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    void setReceivable(bool receivable);
+    void setAward(unsigned awardId, unsigned points);
+
+    engine::CCLabelTTF* getPointsLabel() const { return m_pPoints; }
+    engine::CCMenuItemImage* getBox() const { return m_pBox; }
+    engine::CCNode* getMark() const { return m_pMark; }
+
+private:
+    DailyLiveAwardBox() = default;
+
+    engine::CCLabelTTF* m_pPoints = nullptr;
+    engine::CCMenuItemImage* m_pBox = nullptr;
+    engine::CCNode* m_pMark = nullptr;
+};
+
+// Scene-file class "DailyLiveBox".
+class DailyLiveAwardBoxLoader : public engine::extension::CCNodeLoader {
+public:
+    CCB_LOADER_FACTORY(DailyLiveAwardBoxLoader)
+
+protected:
+    engine::CCNode* createCCNode(engine::CCNode*, engine::extension::CCBReader*) override {
+        return DailyLiveAwardBox::create();
+    }
+};

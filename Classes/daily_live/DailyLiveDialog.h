@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ObserverProtocol.h"
+#include "tools/CCDialog.h"
+#include "tools/CCTableViewExtDelegate.h"
+
+namespace engine {
+class CCMenuItem;
+}
+
+// The daily activity: the day's actions with their points and progress, the point total on a bar
+// with a mark at every award threshold, and one award box per threshold that takes its award.
+class DailyLiveDialog : public CCDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+public:
+    static const char* layoutFile() { return "ui_ccb/daily_live_dialog.ccbi"; }
+    static DailyLiveDialog* showDialog();
+    static DailyLiveDialog* createWithCCBI(const char* file);
+
+    bool setup();
+    void onEnter() override;
+    void onExit() override;
+    CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    void onNotification(NotificationMsg* message) override;
+    void onAwardBoxClicked(engine::CCObject* sender);
+
+    void refreshPoints();
+    void refreshAwardBoxes();
+
+    // Where a threshold's mark sits on the bar: its share of the maximum, within the track.
+    static float markX(unsigned need, unsigned maxPoints, float trackWidth);
+    // Where box k of n sits in the boxes' row of width W, for boxes of width w.
+    static float boxX(unsigned k, unsigned n, float boxWidth, float rowWidth);
+
+private:
+    DailyLiveDialog() = default;
+    void onCloseClicked(engine::CCObject* sender);
+    engine::CCNode* node(const char* name);
+};

@@ -1,0 +1,162 @@
+#include "DailyLiveElement.h"
+
+#include "ChatDialogManager.h"
+#include "DailyLiveDataManager.h"
+#include "DataManager.h"
+#include "FunctionSwitch.h"
+#include "GuideManager.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItemLabel.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCTableViewMenu.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kStrengthenPage = 1107, kTaskMapPage = 1138, kLootPage = 1104, kPlunderPage = 1103, kBeautyPage = 1359,
+          kActivityHub = 1119, kTaskScene = 1101, kSalesPage = 1109, kArenaPage = 1116, kReincarnatePage = 1185,
+          kStartGuide = 1378;
+const unsigned kGotoText = 99927, kBeautyOffText = 43123;
+
+void post(int id, CCObject* first = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first);
+}
+void post(int id, int first) { post(id, CCInteger::create(first)); }
+
+void levelTip(int level, unsigned text) {
+    showMessageTips((std::to_string(level) + QorvLanguage::getInstance()->getText(text)).c_str());
+}
+
+void startGuide(int group) {
+    if (GuideManager::getInstance()->isFinished()) post(kStartGuide, group);
+}
+
+std::string format(const char* pattern, unsigned a, unsigned b = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
+}
+
+}  // namespace
+
+DailyLiveElement* DailyLiveElement::createWithCCBI(const char* file) {
+    DailyLiveElement* element = new DailyLiveElement();
+    if (!element->initWithCCBI(file)) {
+        element->release();
+        return nullptr;
+    }
+    element->autorelease();
+    return element;
+}
+
+DailyLiveElement::~DailyLiveElement() { CC_SAFE_RELEASE(m_pGotoMenu); }
+
+void DailyLiveElement::setTouchPriority(int priority) {
+    m_nTouchPriority = priority;
+    if (m_pGotoMenu) m_pGotoMenu->setTouchPriority(priority);
+}
+
+// The goto label becomes the one item of its own menu, where the label stood.
+void DailyLiveElement::loadCCBI(const char* file) {
+    CCTableViewItem::loadCCBI(file);
+    CCLabelTTF* label =
+        getCCBOwner() ? dynamic_cast<CCLabelTTF*>(getCCBOwner()->getMemberVariable("m_pGoto")) : nullptr;
+    CCNode* parent = label ? label->getParent() : nullptr;
+    if (!parent) return;
+    const CCPoint position = label->getPosition();
+    const CCSize size = label->getContentSize();
+    label->retain();
+    label->removeFromParentAndCleanup(false);
+    CCMenuItemLabel* item = CCMenuItemLabel::create(label, this, menu_selector(DailyLiveElement::onGotoClicked));
+    label->release();
+    label->setAnchorPoint(CCPoint(0, 0));
+    label->setPosition(CCPoint(0, 0));
+    item->setContentSize(size);
+    CCTableViewMenu* menu = CCTableViewMenu::createWithItem(item);
+    menu->setContentSize(size);
+    menu->setPosition(position);
+    menu->setTouchPriority(m_nTouchPriority);
+    parent->addChild(menu);
+    menu->retain();
+    CC_SAFE_RELEASE(m_pGotoMenu);
+    m_pGotoMenu = menu;
+}
+
+void DailyLiveElement::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    CCBOwner* owner = getCCBOwner();
+    if (!owner) return;
+    const DailyLiveDataManager* days = DailyLiveDataManager::getInstance();
+    const DailyLiveCfg* row = days->getDailyLiveCfgAt(index);
+    m_nType = row ? row->type : -1;
+    const unsigned done = days->getFinishCount(row ? unsigned(row->type) : 0);
+    owner->setLabelString("m_pName", row ? row->name.c_str() : "");
+    owner->setLabelString("m_pPoint", row ? format("+%u", unsigned(row->point)).c_str() : "");
+    owner->setLabelString("m_pCount", row ? format("%u/%u", done, unsigned(row->count)).c_str() : "");
+    owner->setLabelString("m_pGoto", row ? QorvLanguage::getInstance()->getText(kGotoText).c_str() : "");
+    if (CCNode* background = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pBg")))
+        background->setVisible(index % 2 == 0);
+}
+
+void DailyLiveElement::onGotoClicked(CCObject*) {
+    gotoActionScreen(m_nType, DataManager::getInstance()->getRoleInfo().level);
+}
+
+void DailyLiveElement::gotoActionScreen(int type, int level) {
+    switch (type) {
+        case 1:
+        case 2:
+        case 6:
+            return post(kStrengthenPage);
+        case 3:
+            if (level < 20) return levelTip(20, 99903);
+            if (level == 20) startGuide(16);
+            return post(kTaskMapPage);
+        case 4:
+        case 5:
+            if (level <= 4) return levelTip(5, 99902);
+            return post(kLootPage);
+        case 7:
+            return post(kPlunderPage);
+        case 8:
+            ChatDialogManager::openChatDialog();
+            return;
+        case 9:
+        case 16:
+        case 17:
+            if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty))
+                return showMessageTips(QorvLanguage::getInstance()->getText(kBeautyOffText).c_str());
+            if (level <= 9) return levelTip(10, 99906);
+            return post(kBeautyPage);
+        case 10:
+            if (level <= 6) return levelTip(7, 99919);
+            startGuide(11);
+            return post(kActivityHub, 4);
+        case 11:
+            if (level <= 8) return levelTip(9, 99920);
+            startGuide(13);
+            return post(kActivityHub, 2);
+        case 12:
+            return post(kTaskScene, 0);
+        case 13:
+            return post(kSalesPage, 105);
+        case 14:
+            if (level <= 29) return levelTip(30, 99904);
+            return post(kArenaPage);
+        case 15:
+            return post(kReincarnatePage);
+        case 18:
+            return post(kSalesPage, 101);
+        default:
+            return;
+    }
+}

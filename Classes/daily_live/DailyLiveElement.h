@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/CCTableViewItem.h"
+
+class CCTableViewMenu;
+
+// One row of the daily activity's list: the action's name, its points, the completions over the
+// counted ones, and a goto button that leads to the screen where the action is done.
+class DailyLiveElement : public CCTableViewItem {
+public:
+    static const char* layoutFile() { return "ui_ccb/daily_live_cell.ccbi"; }
+    static DailyLiveElement* createWithCCBI(const char* file);
+    ~DailyLiveElement() override;
+
+    void loadCCBI(const char* file) override;
+    void updateItem(CCTableViewExt* table, unsigned int index) override;
+    void setTouchPriority(int priority);
+    void onGotoClicked(engine::CCObject* sender);
+
+    // What the goto button does for an action type at a role level (the table in the .cpp).
+    static void gotoActionScreen(int type, int level);
+
+    int getType() const { return m_nType; }
+    CCTableViewMenu* getGotoMenu() const { return m_pGotoMenu; }
+
+private:
+    DailyLiveElement() = default;
+
+    int m_nTouchPriority = -128;
+    int m_nType = -1;
+    CCTableViewMenu* m_pGotoMenu = nullptr;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ScoreShopItem.h"
+
+// One row of the soul shop: the score shop's row priced and paid in soul, with the layout's own
+// price icon and no card star.
+class SoulShopItem : public ScoreShopItem {
+public:
+    static SoulShopItem* create();
+
+protected:
+    const char* ownerName() const override { return "SoulShopItem"; }
+    int priceOf(const ItemCfg& item) const override;
+    uint32_t balance() const override;
+    unsigned shortageText() const override { return 45080; }
+    int priceKind() const override { return 3; }
+    bool bindsPriceIcon() const override { return false; }
+    bool showsStar() const override { return false; }
+
+private:
+    SoulShopItem() = default;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ScoreShopPage.h"
+
+// The soul shop: the score shop's page for the rows marked for soul, bought with the role's soul;
+// its back button returns to the world boss in the activity hub.
+class SoulShopPage : public ScoreShopPage {
+public:
+    static SoulShopPage* create();
+    static engine::CCScene* scene();
+
+    void onClickBackBtn(engine::CCObject* sender) override;
+
+protected:
+    const char* layoutFile() const override { return "ui_ccb/soul_shop_page.ccbi"; }
+    const char* ownerName() const override { return "SoulShopPage"; }
+    bool isListed(const ItemCfg& item) const override;
+    ScoreShopItem* createRow() const override;
+
+private:
+    SoulShopPage() = default;
+};

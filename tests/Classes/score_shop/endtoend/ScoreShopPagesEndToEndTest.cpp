@@ -1,0 +1,143 @@
+// The score shop reached from the rotary table's shop button, and the soul shop, against the demo
+// world: the rows each shop lists in its two tabs, a purchase in its currency that the world
+// applies, and the way back.
+#include "testsupport/HomePageTest.h"
+
+#include "BuyItemPage.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "HappyRotaryTablePage.h"
+#include "HappyTableManager.h"
+#include "NotificationManager.h"
+#include "RoleInfo.h"
+#include "ScoreShopItem.h"
+#include "ScoreShopPage.h"
+#include "SoulShopPage.h"
+#include "brel.pb.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCDialog.h"
+
+namespace {
+
+using engine::CCNode;
+using testsupport::UIDriver;
+
+const int kOpenSoulShop = 1449;
+
+class ScoreShopPagesEndToEndTest : public testsupport::HomePageTest {
+protected:
+    // The rows the list shows now, top first.
+    std::vector<ScoreShopItem*> rows(ScoreShopPage* page) {
+        std::vector<ScoreShopItem*> shown;
+        for (unsigned i = 0; i < page->numberOfCellsInTableView(page->getTableView()); ++i)
+            if (auto* row = dynamic_cast<ScoreShopItem*>(page->getTableView()->cellAtIndex(i))) shown.push_back(row);
+        return shown;
+    }
+    static CCNode* dialogMember(CCDialog* dialog, const char* name) {
+        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
+    }
+    // Buys one of the row's item through the buy dialog.
+    bool buyOne(ScoreShopItem* row) {
+        if (!tapAndAwait(
+                row->getBuyBtn(), [&] { return findInScene<BuyItemPage>() != nullptr; }, "the buy dialog"))
+            return false;
+        BuyItemPage* buy = findInScene<BuyItemPage>();
+        return driver.tap(dialogMember(buy, "m_pBuyBtn"));
+    }
+    std::string name(ScoreShopItem* row) { return row->getItem() ? row->getItem()->name : ""; }
+};
+
+TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
+    CCNode* entry = driver.findByMember("m_pHappyTableNode");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return entry->isVisible(); }, "the rotary entry")) << driver.lastError();
+    ASSERT_TRUE(tapAndAwait(
+        findUnder<engine::CCMenuItem>(entry, [](engine::CCMenuItem*) { return true; }),
+        [&] { return mainLayer<HappyRotaryTablePage>() != nullptr; }, "the rotary table"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return HappyTableManager::getInstance()->getScore() == 120; }, "the score"))
+        << driver.lastError();
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMember("m_pShopBtn"),
+        [&] { return scene() == "score_shop_page" && mainLayer<ScoreShopPage>() != nullptr; }, "the score shop"))
+        << driver.lastError();
+    ScoreShopPage* page = mainLayer<ScoreShopPage>();
+    EXPECT_EQ(page->getCurrentTab(), 0);
+    std::vector<ScoreShopItem*> items = rows(page);
+    ASSERT_EQ(items.size(), 1u);  // only the item marked for the score shop
+    EXPECT_EQ(name(items[0]), "Lucky Charm");
+    EXPECT_EQ(UIDriver::labelText(items[0]->getPriceLabel()), "30");
+    EXPECT_EQ(UIDriver::labelText(items[0]->getNumLabel()), "0");
+    EXPECT_TRUE(items[0]->getUseBtn()->isVisible());
+    EXPECT_FALSE(items[0]->getUseBtn()->isEnabled());  // none held
+    EXPECT_FALSE(items[0]->getExchangeBtn()->isVisible());
+    shoot("score_shop_page.png");
+
+    ASSERT_TRUE(driver.tap(page->getTabButton(1))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 1; }, "the sale-item tab"))
+        << driver.lastError();
+    std::vector<ScoreShopItem*> sales = rows(page);
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(name(sales[0]), "Knight's Pack");
+    EXPECT_EQ(UIDriver::labelText(sales[0]->getPriceLabel()), "80");
+    EXPECT_FALSE(sales[0]->getNumNode()->isVisible());
+    EXPECT_FALSE(sales[0]->getUseBtn()->isVisible());
+    shoot("score_shop_page_sale_items.png");
+
+    ASSERT_TRUE(driver.tap(page->getTabButton(0))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 0; }, "the item tab")) << driver.lastError();
+    ScoreShopItem* charm = rows(page).front();
+    ASSERT_TRUE(buyOne(charm)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_PurchaseItem>()) << driver.lastError();
+    const brel::C2S_PurchaseItem bought = received<brel::C2S_PurchaseItem>().front();
+    EXPECT_EQ(bought.item_info_id(), 7101u);
+    EXPECT_EQ(bought.purchase_type(), 4u);
+    ASSERT_TRUE(driver.stepUntil([] { return HappyTableManager::getInstance()->getScore() == 90; }, "the score paid"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(rows(page).front()->getNumLabel()) == "1"; },
+                                 "the charm held"))
+        << driver.lastError();
+    EXPECT_TRUE(rows(page).front()->getUseBtn()->isEnabled());
+    shoot("score_shop_page_bought.png");
+
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMember("m_pBackBtn"), [&] { return scene() == "happy_rotate_page"; }, "the rotary table again"))
+        << driver.lastError();
+}
+
+TEST_F(ScoreShopPagesEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorldBoss) {
+    // The world-boss page that posts this is not in this build: the test posts its navigation.
+    NotificationManager::getInstance()->postNotification(kOpenSoulShop);
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "soul_shop_page" && mainLayer<SoulShopPage>(); },
+                                 "the soul shop", 1200))
+        << driver.lastError();
+    SoulShopPage* page = mainLayer<SoulShopPage>();
+    std::vector<ScoreShopItem*> items = rows(page);
+    ASSERT_EQ(items.size(), 1u);  // the soul row, not the score rows
+    EXPECT_EQ(name(items[0]), "Soul Tonic");
+    EXPECT_EQ(UIDriver::labelText(items[0]->getPriceLabel()), "20");
+    ASSERT_TRUE(driver.tap(page->getTabButton(1))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 1; }, "the sale-item tab"))
+        << driver.lastError();
+    EXPECT_TRUE(rows(page).empty());
+    ASSERT_TRUE(driver.tap(page->getTabButton(0))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 0; }, "the item tab")) << driver.lastError();
+    shoot("soul_shop_page.png");
+
+    ASSERT_TRUE(buyOne(rows(page).front())) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_PurchaseItem>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_PurchaseItem>().front().purchase_type(), 3u);
+    ASSERT_TRUE(driver.stepUntil([] { return DataManager::getInstance()->getRoleInfo().soul == 30; }, "the soul paid"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(rows(page).front()->getNumLabel()) == "1"; },
+                                 "the tonic held"))
+        << driver.lastError();
+
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMember("m_pBackBtn"), [&] { return scene() == "activitypage"; }, "the activity hub"))
+        << driver.lastError();
+}
+
+}  // namespace
