@@ -1,5 +1,7 @@
 #include "UIKit/UIDevice.h"
 
+#include <unistd.h>
+
 #include "Foundation/NSNotificationCenter.h"
 
 const char* const UIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
@@ -7,6 +9,12 @@ const char* const UIDeviceOrientationDidChangeNotification = "UIDeviceOrientatio
 UIDevice& UIDevice::currentDevice() {
     static UIDevice device;
     return device;
+}
+
+std::string UIDevice::name() const {
+    char host[256] = {};
+    if (::gethostname(host, sizeof(host) - 1) != 0 || host[0] == '\0') return "iPhone";
+    return host;
 }
 
 void UIDevice::setOrientation(UIDeviceOrientation orientation) {

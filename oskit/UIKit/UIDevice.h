@@ -31,6 +31,10 @@ public:
     // "major.minor".
     const std::string& systemVersion() const { return systemVersion_; }
     void setSystemVersion(const std::string& version) { systemVersion_ = version; }
+    // "iPhone" or "iPad", after the idiom.
+    std::string model() const { return idiom_ == UIUserInterfaceIdiomPad ? "iPad" : "iPhone"; }
+    // The name the owner gave the device: the host's name.
+    std::string name() const;
 
     // Calls nest: notifications are generated while there are more begin than end calls.
     void beginGeneratingDeviceOrientationNotifications() { ++generating_; }
