@@ -85,6 +85,10 @@ public:
     // a notification that does not repeat leaves the schedule. False when it is not scheduled.
     bool deliverLocalNotification(const UILocalNotification& notification);
 
+    // 0 dark content, 1 light content.
+    int statusBarStyle() const { return statusBarStyle_; }
+    void setStatusBarStyle(int style) { statusBarStyle_ = style; }
+
     int applicationIconBadgeNumber() const { return badgeNumber_; }
     void setApplicationIconBadgeNumber(int number) { badgeNumber_ = number; }
 
@@ -118,5 +122,6 @@ private:
     std::unique_ptr<EventSource> source_;
     std::vector<UILocalNotification> notifications_;
     int badgeNumber_ = 0;
+    int statusBarStyle_ = 0;
     NSRunLoop* runLoop_ = nullptr;
 };

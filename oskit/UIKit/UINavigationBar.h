@@ -8,6 +8,11 @@
 class UIImage;
 class UINavigationItem;
 
+enum UIBarMetrics {
+    UIBarMetricsDefault = 0,
+    UIBarMetricsLandscapePhone = 1,
+};
+
 // The bar across the top of a navigation controller: its background image (or a light grey),
 // the top controller's title in the middle and its left item's view at the left.
 class UINavigationBar : public UIView {

@@ -42,6 +42,7 @@ void UIPageViewController::setViewControllers(const std::vector<UIViewController
         page->setParentViewController(this);
         page->view()->setFrame(view()->bounds());
         view()->addSubview(page->view());
+        view()->sendSubviewToBack(page->view());
         if (view()->window()) page->viewWillAppear(animated);
     }
     if (completion) completion(true);

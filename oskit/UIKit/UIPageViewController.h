@@ -32,7 +32,7 @@ public:
                                                                 UIViewController* page) = 0;
 };
 
-// Shows one page (a controller, not owned) filling its view. A swipe along the navigation
+// Shows one page (a controller, not owned) filling its view, under any other subviews. A swipe along the navigation
 // orientation of at least 50 points turns to the page after (finger towards the start) or
 // before (towards the end), when the data source has one. The page shown hears viewWillAppear
 // when it comes on screen.

@@ -114,11 +114,29 @@ void UIView::removeFromSuperview() {
     }
 }
 
+std::unique_ptr<UIView> UIView::releaseAdoptedSubview(UIView* view) {
+    auto it = std::find_if(owned_.begin(), owned_.end(),
+                           [view](const std::unique_ptr<UIView>& owned) { return owned.get() == view; });
+    if (it == owned_.end()) return nullptr;
+    std::unique_ptr<UIView> released = std::move(*it);
+    owned_.erase(it);
+    released->removeFromSuperview();
+    return released;
+}
+
 void UIView::bringSubviewToFront(UIView* view) {
     auto it = std::find(subviews_.begin(), subviews_.end(), view);
     if (it != subviews_.end()) {
         subviews_.erase(it);
         subviews_.push_back(view);
+    }
+}
+
+void UIView::sendSubviewToBack(UIView* view) {
+    auto it = std::find(subviews_.begin(), subviews_.end(), view);
+    if (it != subviews_.end()) {
+        subviews_.erase(it);
+        subviews_.insert(subviews_.begin(), view);
     }
 }
 

@@ -95,8 +95,11 @@ public:
         addSubview(raw);
         return raw;
     }
+    // Hands back an adopted subview (null for one this view does not keep), out of the tree.
+    std::unique_ptr<UIView> releaseAdoptedSubview(UIView* view);
     void removeFromSuperview();
     void bringSubviewToFront(UIView* view);
+    void sendSubviewToBack(UIView* view);
     const std::vector<UIView*>& subviews() const { return subviews_; }
     UIView* superview() const { return superview_; }
     virtual UIWindow* window() const;

@@ -120,6 +120,7 @@ void PlatformService::install(HttpServer& web, const std::string& prefix) {
     for (const char* report : {"data/install", "data/loading", "data/active", "data/create_role", "data/login",
                                "data/logout", "data/level", "data/error"})
         on(web, prefix, report, [this](const Query& query) { return statistic(query); });
+    installAccountRules(web, prefix);
 }
 
 // The signature: the MD5 of the private key followed by each signed field's name and value, in

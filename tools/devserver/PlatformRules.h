@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ public:
     // MD5 in upper-case hexadecimal, as the platform signs and stores passwords.
     static std::string md5(const std::string& text);
 
+    // Phone binding, password change and recovery (PlatformAccountRules.cpp).
+    // An access token of the account, as the token exchange gives one.
+    std::string issueAccessToken(const std::string& username);
+    std::optional<PlatformAccount> account(const std::string& username) const;
+    // The verification codes the platform texted to a phone number, oldest first.
+    std::vector<std::string> textMessages(const std::string& phone) const;
+
 private:
     using Answer = std::function<std::string(const Query&)>;
 
@@ -69,6 +77,15 @@ private:
 
     std::string newUserId();
 
+    void installAccountRules(HttpServer& web, const std::string& prefix);
+    std::string bindPhone(const Query& query);
+    std::string activePhone(const Query& query);
+    std::string changePassword(const Query& query);
+    std::string sendRecoveryCode(const Query& query);
+    std::string recoverPassword(const Query& query);
+    PlatformAccount* accountOfToken(const Query& query);
+    std::string textCode(const std::string& phone);
+
     World& m_world;
     mutable std::mutex m_mutex;
     PlatformApp m_app;
@@ -77,6 +94,9 @@ private:
     std::map<std::string, std::string> m_tokens;        // access token -> account name
     std::map<std::string, std::vector<Query>> m_received;
     int m_nextUser = 100001;
+    std::map<std::string, std::pair<std::string, std::string>> m_bindCodes;  // account -> phone, code
+    std::map<std::string, std::string> m_recoveryCodes;                      // account -> code
+    std::map<std::string, std::vector<std::string>> m_textMessages;          // phone -> codes
 };
 
 }  // namespace devserver
