@@ -62,6 +62,8 @@ void UIViewController::presentViewController(UIViewController* controller, bool 
 
 void UIViewController::dismissViewControllerAnimated(bool animated, const std::function<void()>& completion) {
     UIViewController* leaving = presented_ ? presented_ : this;
+    // A child of a presented container dismisses the container.
+    while (!leaving->presenting_ && leaving->parent_) leaving = leaving->parent_;
     UIViewController* parent = leaving->presenting_;
     if (!parent) {
         return;

@@ -67,7 +67,8 @@ public:
 
     void presentViewController(UIViewController* controller, bool animated,
                                const std::function<void()>& completion = nullptr);
-    // Dismisses the controller this one presented, or this one when it presents none.
+    // Dismisses the controller this one presented, or this one (or the presented container it is
+    // shown in) when it presents none.
     void dismissViewControllerAnimated(bool animated, const std::function<void()>& completion = nullptr);
     UIViewController* presentedViewController() const { return presented_; }
     UIViewController* presentingViewController() const { return presenting_; }

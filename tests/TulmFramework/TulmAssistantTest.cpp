@@ -105,13 +105,15 @@ TEST_F(TulmAssistantTest, BindingSendsTheTypedNumberThenTheCodeWithTheToken) {
     BindPhoneViewController* page = pager()->accountController()->bindPhoneViewController();
     ASSERT_TRUE(page);
     saveScreenshot("phone_binding");
-    ASSERT_TRUE(tap("验证码"));
+    // The second row's caption reads as the code button does: the button is tapped as itself.
+    auto pressCode = [&](BindPhoneViewController* on) { return m_views.tap(on->verifyButton()); };
+    ASSERT_TRUE(pressCode(page));
     EXPECT_TRUE(shows("请输入手机号"));
     runFor(1.1);
     typeInto(page->phoneNumberField(), "13912345678");
     ASSERT_TRUE(m_views.pressReturn());
     EXPECT_TRUE(page->verifyField()->isFirstResponder());
-    ASSERT_TRUE(tap("验证码"));
+    ASSERT_TRUE(pressCode(page));
     EXPECT_FALSE(page->verifyButton()->isEnabled()) << "one request at a time";
     ASSERT_TRUE(runUntil([&] { return page->verifyButton()->currentTitle() == "60秒"; }));
     EXPECT_TRUE(page->verifyButton()->isEnabled());
@@ -146,7 +148,7 @@ TEST_F(TulmAssistantTest, BindingSendsTheTypedNumberThenTheCodeWithTheToken) {
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->verifyButton()->currentTitle(), "验证码");
     typeInto(fresh->phoneNumberField(), "abc");
-    ASSERT_TRUE(tap("验证码"));
+    ASSERT_TRUE(pressCode(fresh));
     ASSERT_TRUE(runUntil([&] { return fresh->verifyButton()->currentTitle() == "60秒"; }));
     EXPECT_EQ(m_server.platform().received("user/bind_phone").back().at("access_token"), m_token);
 }

@@ -63,6 +63,11 @@ UIView* NativeViews::find(const std::string& text) const {
         fail("no visible native view reads \"" + text + "\"");
         return nullptr;
     }
+    // The one a person sees on top: what a finger on its middle touches.
+    for (UIView* view : found) {
+        UIView* under = viewUnder(middleOf(frameOnScreen(view)));
+        if (under && (isWithin(under, view) || isWithin(view, under))) return view;
+    }
     return found.front();
 }
 

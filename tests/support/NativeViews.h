@@ -17,6 +17,8 @@ namespace testsupport {
 // from the highest level down, depth first. Failures leave a message in lastError().
 class NativeViews {
 public:
+    // Of the views that read the text, the first one a finger on its middle would touch (else the
+    // first in search order).
     UIView* find(const std::string& text) const;
     UIView* findByTag(int tag) const;
     // Every visible view that reads the text, in search order.
