@@ -388,6 +388,19 @@ void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius,
     }
 }
 
+void CGContextAddEllipseInRect(CGContextRef context, CGRect rect) {
+    if (rect.size.width <= 0 || rect.size.height <= 0) {
+        return;
+    }
+    cairo_save(context->cr);
+    cairo_translate(context->cr, rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
+    cairo_scale(context->cr, rect.size.width / 2, rect.size.height / 2);
+    cairo_new_sub_path(context->cr);
+    cairo_arc(context->cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(context->cr);
+    cairo_restore(context->cr);
+}
+
 void CGContextClosePath(CGContextRef context) { cairo_close_path(context->cr); }
 
 void CGContextFillPath(CGContextRef context) {
@@ -473,15 +486,15 @@ void CGContextClearRect(CGContextRef context, CGRect rect) {
     });
 }
 
-void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
-    if (!image || rect.size.width <= 0 || rect.size.height <= 0) {
-        return;
-    }
+namespace {
+
+// The image's pixels, premultiplied, as cairo's native ARGB words.
+cairo_surface_t* imageSurface(CGImageRef image) {
     const int w = int(CGImageGetWidth(image));
     const int h = int(CGImageGetHeight(image));
-    SurfaceHandle source(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    uint8_t* base = cairo_image_surface_get_data(source.surface);
-    const int stride = cairo_image_surface_get_stride(source.surface);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    uint8_t* base = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
     const uint8_t* pixels = CGImageGetPixels(image);
     for (int y = 0; y < h; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(base + size_t(y) * stride);
@@ -491,21 +504,58 @@ void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
             row[x] = (uint32_t(s[3]) << 24) | (pre(s[0]) << 16) | (pre(s[1]) << 8) | pre(s[2]);
         }
     }
-    cairo_surface_mark_dirty(source.surface);
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// Fills the rectangle from the image through a pattern matrix (user space to image pixels).
+void fillWithImage(CGContextRef context, CGRect rect, CGImageRef image, const cairo_matrix_t& m,
+                   cairo_extend_t extend) {
+    SurfaceHandle source(imageSurface(image));
     drawIn(context, rectBox(context, rect), [&] {
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source.surface);
-        // User space to image pixels: the image's top row at the rectangle's largest y.
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, w / rect.size.width, 0, 0, -h / rect.size.height, -rect.origin.x * w / rect.size.width,
-                          (rect.origin.y + rect.size.height) * h / rect.size.height);
         cairo_pattern_set_matrix(pattern, &m);
-        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_pattern_set_extend(pattern, extend);
         cairo_set_source(context->cr, pattern);
         cairo_new_path(context->cr);
         cairo_rectangle(context->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
         cairo_fill(context->cr);
         cairo_pattern_destroy(pattern);
     });
+}
+
+}  // namespace
+
+void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
+    if (!image || rect.size.width <= 0 || rect.size.height <= 0) {
+        return;
+    }
+    const double w = double(CGImageGetWidth(image));
+    const double h = double(CGImageGetHeight(image));
+    // The image's top row at the rectangle's largest y.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, w / rect.size.width, 0, 0, -h / rect.size.height, -rect.origin.x * w / rect.size.width,
+                      (rect.origin.y + rect.size.height) * h / rect.size.height);
+    fillWithImage(context, rect, image, m, CAIRO_EXTEND_PAD);
+}
+
+CGImageRef CGBitmapContextCreateImage(CGContextRef context) {
+    if (!context) {
+        return nullptr;
+    }
+    std::vector<uint8_t> straight(size_t(context->width) * context->height * 4);
+    for (int y = 0; y < context->height; ++y) {
+        const uint8_t* src = context->data + size_t(y) * context->bytesPerRow;
+        uint8_t* dst = straight.data() + size_t(y) * context->width * 4;
+        for (int x = 0; x < context->width; ++x, src += 4, dst += 4) {
+            const uint8_t a = context->opaque ? 0xFF : src[3];
+            for (int i = 0; i < 3; ++i) {
+                dst[i] = a ? uint8_t(std::min(255, (src[i] * 255 + a / 2) / a)) : 0;
+            }
+            dst[3] = a;
+        }
+    }
+    return CGImageCreateWithPixels(size_t(context->width), size_t(context->height), straight.data());
 }
 
 void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMasks& masks) {

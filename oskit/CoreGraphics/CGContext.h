@@ -56,6 +56,7 @@ void CGContextAddRect(CGContextRef context, CGRect rect);
 // Angles in radians from the x axis towards y; clockwise as seen in user space.
 void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
                      int clockwise);
+void CGContextAddEllipseInRect(CGContextRef context, CGRect rect);
 void CGContextClosePath(CGContextRef context);
 void CGContextFillPath(CGContextRef context);
 void CGContextStrokePath(CGContextRef context);
@@ -77,6 +78,8 @@ void CGGradientRelease(CGGradientRef gradient);
 void CGContextDrawLinearGradient(CGContextRef context, CGGradientRef gradient, CGPoint start, CGPoint end,
                                  uint32_t options);
 
+// An image of the bitmap's pixels as they are now (straight alpha); null for a null context.
+CGImageRef CGBitmapContextCreateImage(CGContextRef context);
 // Makes the pixels under the rectangle transparent black.
 void CGContextClearRect(CGContextRef context, CGRect rect);
 // Draws the image scaled into the rectangle, its top row at the rectangle's top (largest y).

@@ -58,6 +58,17 @@ CGImageRef CGImageCreateWithData(const void* bytes, size_t length) {
     return image;
 }
 
+CGImageRef CGImageCreateWithPixels(size_t width, size_t height, const uint8_t* straightRGBA) {
+    if (!straightRGBA || !coregraphics::isAcceptableImageSize(width, height)) {
+        return nullptr;
+    }
+    CGImage* image = new CGImage();
+    image->decoded.width = unsigned(width);
+    image->decoded.height = unsigned(height);
+    image->decoded.pixels.assign(straightRGBA, straightRGBA + width * height * 4);
+    return image;
+}
+
 CGImageRef CGImageRetain(CGImageRef image) {
     if (image) {
         ++image->references;

@@ -28,6 +28,9 @@ typedef CGImage* CGImageRef;
 // Decodes PNG, JPEG, TIFF or GIF data, telling the format from the bytes; null for anything else,
 // a damaged file or one too large to decode.
 CGImageRef CGImageCreateWithData(const void* bytes, size_t length);
+// An image of the given straight-alpha RGBA pixels (width x height x 4 bytes, rows top to
+// bottom), copied; null for an unacceptable size or no pixels.
+CGImageRef CGImageCreateWithPixels(size_t width, size_t height, const uint8_t* straightRGBA);
 CGImageRef CGImageRetain(CGImageRef image);
 // Null is ignored.
 void CGImageRelease(CGImageRef image);

@@ -40,3 +40,14 @@ void NSRunLoop::run() {
     while (!stopped_ && runOnce()) {
     }
 }
+
+void NSRunLoop::runUntilDate(double date) {
+    stopped_ = false;
+    while (!stopped_ && !sources_.empty()) {
+        double earliest = sources_.front()->fireDate();
+        for (NSRunLoopSource* source : sources_) earliest = std::min(earliest, source->fireDate());
+        if (earliest > date) break;
+        runOnce();
+    }
+    if (clock_->now() < date) clock_->waitUntil(date);
+}

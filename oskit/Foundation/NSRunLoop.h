@@ -37,6 +37,8 @@ public:
     bool runOnce();
     // Passes until stop() or until no source is left.
     void run();
+    // Passes for everything due up to the date, then waits until it.
+    void runUntilDate(double date);
     void stop() { stopped_ = true; }
 
 private:

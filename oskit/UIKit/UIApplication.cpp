@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "UIKit/UIAlertView.h"
+#include "UIKit/UIGestureRecognizer.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIView.h"
@@ -114,7 +115,7 @@ void UIApplication::deliver(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_BACKSPACE) {
                 UIKeyboard::shared().typeBackspace();
             } else if (event.key.keysym.sym == SDLK_RETURN) {
-                UIKeyboard::shared().typeText("\n");
+                UIKeyboard::shared().typeReturn();
             }
             break;
         case SDL_WINDOWEVENT:
@@ -222,21 +223,75 @@ void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const
 
 }  // namespace
 
-void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& touches) {
-    UIWindow* window = UIWindow::keyWindow();
-    // The topmost alert is modal: it takes every touch.
-    UIAlertView* alert = UIAlertView::topmostAlert();
-    if (!window && !alert) {
-        return;
+namespace {
+
+// The topmost visible view under a screen point: the topmost alert is modal and takes every
+// touch, then the windows from the highest level down.
+UIView* viewAt(CGPoint point) {
+    if (UIAlertView* alert = UIAlertView::topmostAlert()) {
+        return alert->hitTest(point);
     }
+    const std::vector<UIWindow*> windows = UIWindow::windowsByLevel();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        UIWindow* window = *it;
+        if (window->isHidden()) continue;
+        const CGPoint local = CGPointMake(point.x - window->frame().origin.x, point.y - window->frame().origin.y);
+        if (UIView* view = window->hitTest(local)) return view;
+    }
+    return nullptr;
+}
+
+void deliverTo(UITouch* touch, void (UIResponder::*handler)(const UITouchSet&, UIEvent*)) {
+    UITouchSet one{touch};
+    deliverByView(one, handler);
+}
+
+}  // namespace
+
+bool UIApplication::feedRecognizers(TouchRoute& route, CGPoint point, UITouchPhase phase) {
+    bool taken = false;
+    for (auto& [owner, recognizer] : route.recognizers) {
+        if (!UIView::isLive(owner)) continue;
+        switch (phase) {
+            case UITouchPhaseBegan:
+                recognizer->touchBegan(point);
+                break;
+            case UITouchPhaseMoved:
+                recognizer->touchMoved(point);
+                break;
+            case UITouchPhaseEnded:
+                recognizer->touchEnded(point);
+                break;
+            default:
+                recognizer->touchCancelled(point);
+                break;
+        }
+        taken = taken || (recognizer->hasRecognized() && recognizer->cancelsTouchesInView());
+    }
+    return taken;
+}
+
+void UIApplication::touchesBegan(const std::vector<std::pair<long, CGPoint>>& touches) {
     UITouchSet began;
     for (const auto& entry : touches) {
         if (touches_.count(entry.first) || liveTouchCount() >= kMaxTouches) {
             continue;
         }
-        UIView* view = alert ? alert->hitTest(entry.second) : window->hitTest(entry.second);
-        if (view) {
-            touches_[entry.first].reset(new UITouch(view, entry.second));
+        UIView* view = viewAt(entry.second);
+        if (!view) continue;
+        touches_[entry.first].reset(new UITouch(view, entry.second));
+        TouchRoute& route = routes_[entry.first];
+        bool delayed = false;
+        for (UIView* v = view; v; v = v->superview()) {
+            for (const auto& recognizer : v->gestureRecognizers()) {
+                if (!recognizer->shouldWatchTouchOn(view)) continue;
+                route.recognizers.push_back({v, recognizer.get()});
+                delayed = delayed || recognizer->delaysTouchesBegan();
+            }
+        }
+        feedRecognizers(route, entry.second, UITouchPhaseBegan);
+        if (!delayed) {
+            route.began = true;
             began.push_back(touches_[entry.first].get());
         }
     }
@@ -247,8 +302,15 @@ void UIApplication::touchesMoved(const std::vector<std::pair<long, CGPoint>>& to
     UITouchSet moved;
     for (const auto& entry : touches) {
         auto it = touches_.find(entry.first);
-        if (it != touches_.end()) {
-            it->second->moveTo(entry.second, UITouchPhaseMoved);
+        if (it == touches_.end()) continue;
+        it->second->moveTo(entry.second, UITouchPhaseMoved);
+        TouchRoute& route = routes_[entry.first];
+        const bool taken = feedRecognizers(route, entry.second, UITouchPhaseMoved);
+        if (route.withheld) continue;
+        if (taken) {
+            route.withheld = true;
+            if (route.began) deliverTo(it->second.get(), &UIResponder::touchesCancelled);
+        } else if (route.began) {
             moved.push_back(it->second.get());
         }
     }
@@ -272,7 +334,15 @@ void UIApplication::finish(const std::vector<std::pair<long, CGPoint>>& touches,
             continue;
         }
         it->second->moveTo(entry.second, phase);
-        ending.push_back(it->second.get());
+        TouchRoute route = routes_[entry.first];
+        routes_.erase(entry.first);
+        const bool taken = feedRecognizers(route, entry.second, phase);
+        if (!route.withheld && taken) {
+            if (route.began) deliverTo(it->second.get(), &UIResponder::touchesCancelled);
+        } else if (!route.withheld) {
+            if (!route.began) deliverTo(it->second.get(), &UIResponder::touchesBegan);
+            ending.push_back(it->second.get());
+        }
         finished.push_back(std::move(it->second));
         touches_.erase(it);
     }

@@ -12,6 +12,8 @@
 
 union SDL_Event;
 class UIApplication;
+class UIGestureRecognizer;
+class UIView;
 
 enum UIInterfaceOrientation {
     UIInterfaceOrientationPortrait = 1,
@@ -83,6 +85,10 @@ public:
     // a notification that does not repeat leaves the schedule. False when it is not scheduled.
     bool deliverLocalNotification(const UILocalNotification& notification);
 
+    // 0 dark content, 1 light content.
+    int statusBarStyle() const { return statusBarStyle_; }
+    void setStatusBarStyle(int style) { statusBarStyle_ = style; }
+
     int applicationIconBadgeNumber() const { return badgeNumber_; }
     void setApplicationIconBadgeNumber(int number) { badgeNumber_ = number; }
 
@@ -91,9 +97,18 @@ public:
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
 
 private:
+    // Which gesture recognisers watch a touch, and what its view has heard of it.
+    struct TouchRoute {
+        std::vector<std::pair<UIView*, UIGestureRecognizer*>> recognizers;
+        bool began = false;     // the view has heard the touch begin
+        bool withheld = false;  // the view hears nothing more of it
+    };
+
     UIApplication();
     void deliver(const SDL_Event& event);
     void finish(const std::vector<std::pair<long, CGPoint>>& touches, UITouchPhase phase);
+    // Feeds the touch's recognisers; true when one of them takes the touch from the view.
+    bool feedRecognizers(TouchRoute& route, CGPoint point, UITouchPhase phase);
     CGPoint windowPoint(float x, float y, bool normalised) const;
 
     class EventSource;
@@ -102,9 +117,11 @@ private:
     UIApplicationState state_ = UIApplicationStateActive;
     UIInterfaceOrientation orientation_ = UIInterfaceOrientationPortrait;
     std::map<long, std::unique_ptr<UITouch>> touches_;
+    std::map<long, TouchRoute> routes_;
     std::vector<std::string> openedURLs_;
     std::unique_ptr<EventSource> source_;
     std::vector<UILocalNotification> notifications_;
     int badgeNumber_ = 0;
+    int statusBarStyle_ = 0;
     NSRunLoop* runLoop_ = nullptr;
 };

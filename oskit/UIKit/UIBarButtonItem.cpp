@@ -1,5 +1,7 @@
 #include "UIKit/UIBarButtonItem.h"
 
+#include "UIKit/UIView.h"
+
 namespace {
 
 std::string titleOf(UIBarButtonSystemItem item) {
@@ -21,6 +23,11 @@ std::string titleOf(UIBarButtonSystemItem item) {
 
 UIBarButtonItem::UIBarButtonItem(UIBarButtonSystemItem item, std::function<void()> action)
     : item_(item), action_(std::move(action)), title_(titleOf(item)), tint_{0, 0.48, 1, 1} {}
+
+UIBarButtonItem::UIBarButtonItem(std::unique_ptr<UIView> customView)
+    : item_(UIBarButtonSystemItemDone), tint_{0, 0.48, 1, 1}, customView_(std::move(customView)) {}
+
+UIBarButtonItem::~UIBarButtonItem() = default;
 
 void UIBarButtonItem::activate() const {
     if (action_ && !isFlexibleSpace()) action_();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "UIKit/UIColor.h"
@@ -14,9 +15,16 @@ enum UIBarButtonSystemItem {
 };
 
 // A button of a toolbar; a flexible space shares out the room left between the others.
+class UIView;
+
 class UIBarButtonItem {
 public:
     UIBarButtonItem(UIBarButtonSystemItem item, std::function<void()> action);
+    // An item that shows the view (kept by the item), which handles its own touches.
+    explicit UIBarButtonItem(std::unique_ptr<UIView> customView);
+    ~UIBarButtonItem();
+
+    UIView* customView() const { return customView_.get(); }
 
     UIBarButtonSystemItem systemItem() const { return item_; }
     // The text shown for the system item.
@@ -31,4 +39,5 @@ private:
     std::function<void()> action_;
     std::string title_;
     UIColorRGBA tint_;
+    std::unique_ptr<UIView> customView_;
 };

@@ -1,5 +1,6 @@
 #include "UIKit/UIDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "UIKit/UIGraphics.h"
@@ -40,10 +41,10 @@ CGSize UIMeasureText(const std::string& text, const UIFont& font, CGFloat width)
     return UIStringSizeWithFont(text, font, CGSizeMake(width, 1e6), UILineBreakModeWordWrap);
 }
 
-void UIFillRoundedRect(CGContextRef context, CGRect rect, CGFloat radius, UIColorRGBA colour) {
+void UIAddRoundedRectPath(CGContextRef context, CGRect rect, CGFloat radius) {
     const CGFloat x0 = rect.origin.x, y0 = rect.origin.y;
     const CGFloat x1 = x0 + rect.size.width, y1 = y0 + rect.size.height;
-    const CGFloat r = std::min(radius, std::min(rect.size.width, rect.size.height) / 2);
+    const CGFloat r = std::max<CGFloat>(0, std::min(radius, std::min(rect.size.width, rect.size.height) / 2));
     CGContextBeginPath(context);
     CGContextMoveToPoint(context, x0 + r, y0);
     CGContextAddArc(context, x1 - r, y0 + r, r, -M_PI / 2, 0, 0);
@@ -51,6 +52,17 @@ void UIFillRoundedRect(CGContextRef context, CGRect rect, CGFloat radius, UIColo
     CGContextAddArc(context, x0 + r, y1 - r, r, M_PI / 2, M_PI, 0);
     CGContextAddArc(context, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2, 0);
     CGContextClosePath(context);
+}
+
+void UIFillRoundedRect(CGContextRef context, CGRect rect, CGFloat radius, UIColorRGBA colour) {
+    UIAddRoundedRectPath(context, rect, radius);
     CGContextSetRGBFillColor(context, colour.red, colour.green, colour.blue, colour.alpha);
     CGContextFillPath(context);
+}
+
+void UIStrokeRoundedRect(CGContextRef context, CGRect rect, CGFloat radius, CGFloat lineWidth, UIColorRGBA colour) {
+    UIAddRoundedRectPath(context, rect, radius);
+    CGContextSetLineWidth(context, lineWidth);
+    CGContextSetRGBStrokeColor(context, colour.red, colour.green, colour.blue, colour.alpha);
+    CGContextStrokePath(context);
 }

@@ -16,3 +16,6 @@ void UIDrawText(CGContextRef context, const std::string& text, CGRect rect, cons
 // The text's size in points as UIDrawText lays it out in the given width.
 CGSize UIMeasureText(const std::string& text, const UIFont& font, CGFloat width);
 void UIFillRoundedRect(CGContextRef context, CGRect rect, CGFloat radius, UIColorRGBA colour);
+void UIStrokeRoundedRect(CGContextRef context, CGRect rect, CGFloat radius, CGFloat lineWidth, UIColorRGBA colour);
+// The path of a rounded rectangle, as the current path.
+void UIAddRoundedRectPath(CGContextRef context, CGRect rect, CGFloat radius);

@@ -19,6 +19,11 @@ std::shared_ptr<UIFont> UIFont::fontWithName(const std::string& name, CGFloat si
 
 std::shared_ptr<UIFont> UIFont::systemFontOfSize(CGFloat size) { return fontWithName("Helvetica", size); }
 
+std::shared_ptr<UIFont> UIFont::boldSystemFontOfSize(CGFloat size) {
+    std::shared_ptr<UIFont> bold = fontWithName("Helvetica-Bold", size);
+    return bold ? bold : systemFontOfSize(size);
+}
+
 UIFont::UIFont(const std::string& name, CGFloat size, FT_Face face, const std::string& path)
     : name_(name), size_(size), face_(face), path_(path) {}
 

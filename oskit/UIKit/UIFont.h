@@ -14,6 +14,8 @@ public:
     static std::shared_ptr<UIFont> fontWithName(const std::string& name, CGFloat size);
     // The system font, Helvetica, served by Liberation Sans; null when it is not installed.
     static std::shared_ptr<UIFont> systemFontOfSize(CGFloat size);
+    // Helvetica-Bold; the regular system font when the bold face is not installed.
+    static std::shared_ptr<UIFont> boldSystemFontOfSize(CGFloat size);
 
     const std::string& fontName() const { return name_; }
     std::string familyName() const;

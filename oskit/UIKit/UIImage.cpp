@@ -2,7 +2,13 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "Foundation/NSBundle.h"
+#include "UIKit/UIScreen.h"
 
 namespace {
 
@@ -20,6 +26,103 @@ std::vector<CGImageRef>& album() {
 }
 
 }  // namespace
+
+UIImage::UIImage(CGImageRef image, CGFloat scale, const UIEdgeInsets& insets)
+    : image_(CGImageRetain(image)), scale_(scale > 0 ? scale : 1), capInsets_(insets) {}
+
+UIImage::~UIImage() { CGImageRelease(image_); }
+
+std::shared_ptr<UIImage> UIImage::imageWithCGImage(CGImageRef image, CGFloat scale) {
+    if (!image) return nullptr;
+    return std::shared_ptr<UIImage>(new UIImage(image, scale, UIEdgeInsetsZero));
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    CGImageRef image = CGImageCreateWithData(bytes.data(), bytes.size());
+    if (!image) return nullptr;
+    const size_t dot = path.rfind('.');
+    const std::string stem = path.substr(0, dot == std::string::npos ? path.size() : dot);
+    const bool retina = stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@2x") == 0;
+    std::shared_ptr<UIImage> result = imageWithCGImage(image, retina ? 2 : 1);
+    CGImageRelease(image);
+    return result;
+}
+
+std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return nullptr;
+    const std::string base = NSBundle::mainBundle().resourcePath() + "/";
+    const bool hasType = name.size() > 4 && name.find('.', name.rfind('/') + 1) != std::string::npos;
+    const std::string stem = hasType ? name.substr(0, name.rfind('.')) : name;
+    const std::string type = hasType ? name.substr(name.rfind('.')) : ".png";
+    std::vector<std::string> candidates = {stem + type};
+    if (UIScreen::mainScreen()->scale() >= 2) candidates.insert(candidates.begin(), stem + "@2x" + type);
+    for (const std::string& candidate : candidates) {
+        if (std::shared_ptr<UIImage> image = imageWithContentsOfFile(base + candidate)) return image;
+    }
+    return nullptr;
+}
+
+CGSize UIImage::size() const {
+    return CGSizeMake(CGFloat(CGImageGetWidth(image_)) / scale_, CGFloat(CGImageGetHeight(image_)) / scale_);
+}
+
+std::shared_ptr<UIImage> UIImage::resizableImageWithCapInsets(const UIEdgeInsets& insets) const {
+    return std::shared_ptr<UIImage>(new UIImage(image_, scale_, insets));
+}
+
+void UIImage::drawPart(CGContextRef context, const CGRect& from, const CGRect& to) const {
+    if (from.size.width <= 0 || from.size.height <= 0 || to.size.width <= 0 || to.size.height <= 0) return;
+    const CGSize whole = size();
+    // Scale the whole image so that the part covers the target, and clip to the target.
+    const CGFloat sx = to.size.width / from.size.width;
+    const CGFloat sy = to.size.height / from.size.height;
+    const CGRect all = CGRectMake(to.origin.x - from.origin.x * sx, to.origin.y - from.origin.y * sy, whole.width * sx,
+                                  whole.height * sy);
+    CGContextSaveGState(context);
+    CGContextClipToRect(context, to);
+    // The context's y runs down: flip about the drawn rectangle so the top row is at the top.
+    CGContextTranslateCTM(context, 0, all.origin.y * 2 + all.size.height);
+    CGContextScaleCTM(context, 1, -1);
+    CGContextDrawImage(context, all, image_);
+    CGContextRestoreGState(context);
+}
+
+void UIImage::drawInRect(CGContextRef context, const CGRect& rect) const {
+    const CGSize s = size();
+    if (UIEdgeInsetsEqualToEdgeInsets(capInsets_, UIEdgeInsetsZero)) {
+        drawPart(context, CGRectMake(0, 0, s.width, s.height), rect);
+        return;
+    }
+    // Nine parts: the corners as they are, the edges and the middle stretched.
+    const UIEdgeInsets& c = capInsets_;
+    const CGFloat sx[4] = {0, c.left, s.width - c.right, s.width};
+    const CGFloat sy[4] = {0, c.top, s.height - c.bottom, s.height};
+    const CGFloat dx[4] = {rect.origin.x, rect.origin.x + c.left, rect.origin.x + rect.size.width - c.right,
+                           rect.origin.x + rect.size.width};
+    const CGFloat dy[4] = {rect.origin.y, rect.origin.y + c.top, rect.origin.y + rect.size.height - c.bottom,
+                           rect.origin.y + rect.size.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            drawPart(context, CGRectMake(sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]),
+                     CGRectMake(dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]));
+        }
+    }
+}
+
+void UIImage::drawAsPatternInRect(CGContextRef context, const CGRect& rect) const {
+    const CGSize s = size();
+    if (s.width <= 0 || s.height <= 0) return;
+    for (CGFloat y = rect.origin.y; y < rect.origin.y + rect.size.height; y += s.height) {
+        for (CGFloat x = rect.origin.x; x < rect.origin.x + rect.size.width; x += s.width) {
+            const CGFloat w = std::min(s.width, rect.origin.x + rect.size.width - x);
+            const CGFloat h = std::min(s.height, rect.origin.y + rect.size.height - y);
+            drawPart(context, CGRectMake(0, 0, w, h), CGRectMake(x, y, w, h));
+        }
+    }
+}
 
 std::vector<std::uint8_t> UIImagePNGRepresentation(CGImageRef image) {
     if (!image) return {};

@@ -1,5 +1,7 @@
 #include "UIKit/UIKeyboard.h"
 
+#include "UIKit/UITextField.h"
+
 #include <SDL2/SDL.h>
 
 #include "Foundation/NSNotificationCenter.h"
@@ -72,6 +74,14 @@ bool UIKeyboard::typeText(const std::string& utf8) {
         input->insertText(utf8);
     }
     return input != nullptr;
+}
+
+bool UIKeyboard::typeReturn() {
+    if (UITextField* field = dynamic_cast<UITextField*>(UIResponder::firstResponder())) {
+        field->pressReturn();
+        return true;
+    }
+    return typeText("\n");
 }
 
 bool UIKeyboard::typeBackspace() {

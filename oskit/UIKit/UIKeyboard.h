@@ -35,6 +35,8 @@ public:
     // Input for the first responder; false when it takes no text.
     bool typeText(const std::string& utf8);
     bool typeBackspace();
+    // The return key: a text field hears it as its return key, other inputs get a new line.
+    bool typeReturn();
     bool compose(const std::string& markedUtf8);
     bool commitComposition();
 

@@ -31,3 +31,10 @@ void UILabel::drawRect(CGContextRef context) {
     }
     UIDrawText(context, text_, textRect, *font_, alignment_, textColor_);
 }
+
+void UILabel::sizeToFit() {
+    CGRect f = frame();
+    const CGSize size = text_.empty() || !font_ ? CGSizeMake(0, 0) : UIMeasureText(text_, *font_, 1e6);
+    f.size = CGSizeMake(std::ceil(size.width), std::ceil(size.height));
+    setFrame(f);
+}

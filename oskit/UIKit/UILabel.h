@@ -28,6 +28,9 @@ public:
         shadowOffset_ = offset;
     }
 
+    // Fits the frame's size to the text on one line.
+    void sizeToFit();
+
     void drawRect(CGContextRef context) override;
     bool drawsContent() const override;
     std::string accessibilityText() const override { return text_; }

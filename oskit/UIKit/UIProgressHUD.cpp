@@ -53,7 +53,15 @@ private:
 
 UIProgressHUD::UIProgressHUD(const UIView& view) : UIView(view.bounds()) { setHidden(true); }
 
-UIProgressHUD::~UIProgressHUD() { cancelDelayedHide(); }
+UIProgressHUD::~UIProgressHUD() {
+    cancelDelayedHide();
+    customView_.reset();
+}
+
+void UIProgressHUD::setCustomView(std::unique_ptr<UIView> view) {
+    customView_ = std::move(view);
+    if (customView_) addSubview(customView_.get());
+}
 
 bool UIProgressHUD::isKindOfClassNamed(const std::string& className) const {
     return className == "UIProgressHUD" || UIView::isKindOfClassNamed(className);
@@ -90,6 +98,8 @@ CGSize UIProgressHUD::indicatorSize() const {
             return CGSizeMake(0, 0);
         case UIProgressHUDModeDeterminateHorizontalBar:
             return CGSizeMake(kBarWidth, kBarHeight);
+        case UIProgressHUDModeCustomView:
+            return customView_ ? customView_->frame().size : CGSizeMake(0, 0);
         default:
             return CGSizeMake(kSpinnerSide, kSpinnerSide);
     }
@@ -125,6 +135,9 @@ void UIProgressHUD::drawIndicator(CGContextRef context, CGRect area) const {
     const CGFloat end = start + 2 * M_PI * progress;
     switch (mode_) {
         case UIProgressHUDModeText:
+            return;
+        case UIProgressHUDModeCustomView:
+            if (customView_) customView_->setFrame(area);
             return;
         case UIProgressHUDModeDeterminate:
             CGContextSetRGBStrokeColor(context, 1, 1, 1, 1);

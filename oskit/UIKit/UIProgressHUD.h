@@ -11,7 +11,8 @@ enum UIProgressHUDMode {
     UIProgressHUDModeDeterminate = 1,         // a pie filling with the progress
     UIProgressHUDModeAnnularDeterminate = 2,  // a ring filling with the progress
     UIProgressHUDModeDeterminateHorizontalBar = 3,
-    UIProgressHUDModeText = 4,  // the texts only
+    UIProgressHUDModeText = 4,        // the texts only
+    UIProgressHUDModeCustomView = 5,  // the custom view in place of the indicator
 };
 
 // The system-style progress overlay: a dark rounded box, centred in the view it covers, with an
@@ -45,6 +46,9 @@ public:
     CGFloat yOffset() const { return yOffset_; }
     void setYOffset(CGFloat offset) { yOffset_ = offset; }
     void setRemoveFromSuperViewOnHide(bool remove) { removeOnHide_ = remove; }
+    // Shown at its own size in the indicator's place in the custom-view mode; the HUD keeps it.
+    UIView* customView() const { return customView_.get(); }
+    void setCustomView(std::unique_ptr<UIView> view);
 
     void show(bool animated);
     void hide(bool animated);
@@ -78,4 +82,5 @@ private:
     bool removeOnHide_ = false;
     bool animated_ = false;
     std::unique_ptr<DelayedHide> delayedHide_;
+    std::unique_ptr<UIView> customView_;
 };

@@ -4,6 +4,13 @@
 
 #include "UIKit/UIDrawing.h"
 #include "UIKit/UIFont.h"
+#include "UIKit/UIImage.h"
+
+namespace {
+
+const CGFloat kBorderMargin = 7;
+
+}  // namespace
 
 UITextField::UITextField(const CGRect& frame) : UIView(frame) {}
 
@@ -24,9 +31,37 @@ void UITextField::addTarget(std::function<void()> action, unsigned int controlEv
     }
 }
 
+void UITextField::setLeftView(std::unique_ptr<UIView> view) {
+    leftView_ = std::move(view);
+    if (leftView_) addSubview(leftView_.get());
+}
+
+bool UITextField::showsLeftView() const {
+    return leftView_ && (leftViewMode_ == UITextFieldViewModeAlways ||
+                         (leftViewMode_ == UITextFieldViewModeWhileEditing && editing_) ||
+                         (leftViewMode_ == UITextFieldViewModeUnlessEditing && !editing_));
+}
+
+CGRect UITextField::textRectForBounds(const CGRect& bounds) const {
+    CGRect rect = bounds;
+    if (showsLeftView()) {
+        const CGFloat width = leftView_->frame().origin.x + leftView_->frame().size.width;
+        rect.origin.x += width;
+        rect.size.width -= width;
+    }
+    if (borderStyle_ == UITextBorderStyleRoundedRect) {
+        rect.origin.x += kBorderMargin;
+        rect.size.width -= 2 * kBorderMargin;
+    }
+    return rect;
+}
+
 bool UITextField::becomeFirstResponder() {
     if (isFirstResponder()) {
         return true;
+    }
+    if (!enabled_) {
+        return false;
     }
     if (delegate_ && !delegate_->textFieldShouldBeginEditing(this)) {
         return false;
@@ -159,6 +194,18 @@ std::string UITextField::accessibilityText() const { return text_.empty() ? plac
 
 void UITextField::drawRect(CGContextRef context) {
     UIView::drawRect(context);
+    if (background_) {
+        background_->drawInRect(context, bounds());
+    }
+    if (borderStyle_ == UITextBorderStyleRoundedRect) {
+        const CGRect b = bounds();
+        UIFillRoundedRect(context, b, 5, UIColorRGBA{1, 1, 1, 1});
+        UIStrokeRoundedRect(context, CGRectMake(0.5, 0.5, b.size.width - 1, b.size.height - 1), 5, 1,
+                            UIColorRGBA{0.75, 0.75, 0.78, 1});
+    }
+    if (leftView_) {
+        leftView_->setHidden(!showsLeftView());
+    }
     std::shared_ptr<UIFont> font = font_ ? font_ : UIFont::systemFontOfSize(17);
     if (!font) {
         return;
@@ -171,7 +218,7 @@ void UITextField::drawRect(CGContextRef context) {
     const CGFloat top = area.origin.y + std::max<CGFloat>(0, (area.size.height - lineHeight) / 2);
     const CGRect line = CGRectMake(area.origin.x, top, area.size.width, lineHeight);
     const UIColorRGBA grey{0.7, 0.7, 0.75, 1};
-    UIDrawText(context, text, line, *font, UITextAlignmentLeft, placeholder ? grey : textColor_);
+    UIDrawText(context, text, line, *font, alignment_, placeholder ? grey : textColor_);
     if (isFirstResponder()) {
         const CGFloat x = placeholder ? 0 : UIMeasureText(shown, *font, 1e6).width;
         CGContextSetRGBFillColor(context, 0.26, 0.42, 0.95, 1);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "UIKit/UIColor.h"
+#include "UIKit/UIStringDrawing.h"
 #include "UIKit/UITextInput.h"
 #include "UIKit/UIView.h"
 
 class UIFont;
+class UIImage;
 class UITextField;
 
 enum UIKeyboardType {
@@ -27,6 +29,7 @@ enum UIKeyboardType {
 enum UIReturnKeyType {
     UIReturnKeyDefault = 0,
     UIReturnKeyGo = 1,
+    UIReturnKeyNext = 4,
     UIReturnKeySearch = 6,
     UIReturnKeySend = 7,
     UIReturnKeyDone = 9,
@@ -47,6 +50,14 @@ enum UITextAutocapitalizationType {
 
 enum UITextBorderStyle {
     UITextBorderStyleNone = 0,
+    UITextBorderStyleRoundedRect = 3,
+};
+
+enum UITextFieldViewMode {
+    UITextFieldViewModeNever = 0,
+    UITextFieldViewModeWhileEditing = 1,
+    UITextFieldViewModeUnlessEditing = 2,
+    UITextFieldViewModeAlways = 3,
 };
 
 enum UIControlContentVerticalAlignment {
@@ -98,6 +109,21 @@ public:
     UITextAutocapitalizationType autocapitalizationType() const { return autocapitalization_; }
     void setAutocapitalizationType(UITextAutocapitalizationType type) { autocapitalization_ = type; }
     void setBorderStyle(UITextBorderStyle style) { borderStyle_ = style; }
+    UITextBorderStyle borderStyle() const { return borderStyle_; }
+    // The clear button is recorded, not drawn.
+    void setClearButtonMode(UITextFieldViewMode mode) { clearButtonMode_ = mode; }
+    UITextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
+    // A view at the left end of the field (kept by the field); the text starts after it.
+    void setLeftView(std::unique_ptr<UIView> view);
+    UIView* leftView() const { return leftView_.get(); }
+    void setLeftViewMode(UITextFieldViewMode mode) { leftViewMode_ = mode; }
+    // An image stretched over the bounds under the text.
+    void setBackground(std::shared_ptr<UIImage> image) { background_ = std::move(image); }
+    UITextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(UITextAlignment alignment) { alignment_ = alignment; }
+    // A disabled field does not start editing.
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
     void setContentVerticalAlignment(UIControlContentVerticalAlignment alignment) { verticalAlignment_ = alignment; }
     void setBackgroundClear() { clearBackground_ = true; }
 
@@ -106,8 +132,9 @@ public:
     void addTarget(std::function<void()> action, unsigned int controlEvents);
 
     bool isEditing() const { return editing_; }
-    virtual CGRect textRectForBounds(const CGRect& bounds) const { return bounds; }
-    virtual CGRect editingRectForBounds(const CGRect& bounds) const { return bounds; }
+    // The bounds less the left view and, with a rounded border, a small margin.
+    virtual CGRect textRectForBounds(const CGRect& bounds) const;
+    virtual CGRect editingRectForBounds(const CGRect& bounds) const { return textRectForBounds(bounds); }
 
     // The return key of the on-screen keyboard.
     void pressReturn();
@@ -139,6 +166,7 @@ public:
 
 private:
     bool replace(NSRange range, const std::string& replacement);
+    bool showsLeftView() const;
     void sendEditingChanged();
 
     std::string text_;
@@ -154,6 +182,12 @@ private:
     UITextBorderStyle borderStyle_ = UITextBorderStyleNone;
     UIControlContentVerticalAlignment verticalAlignment_ = UIControlContentVerticalAlignmentCenter;
     bool clearBackground_ = false;
+    UITextFieldViewMode clearButtonMode_ = UITextFieldViewModeNever;
+    UITextFieldViewMode leftViewMode_ = UITextFieldViewModeNever;
+    std::unique_ptr<UIView> leftView_;
+    std::shared_ptr<UIImage> background_;
+    UITextAlignment alignment_ = UITextAlignmentLeft;
+    bool enabled_ = true;
     bool editing_ = false;
     UITextFieldDelegate* delegate_ = nullptr;
     std::vector<std::function<void()>> editingChanged_;

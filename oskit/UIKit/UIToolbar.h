@@ -11,12 +11,6 @@ enum UIBarStyle {
     UIBarStyleDefault = 0,
 };
 
-enum UIViewAutoresizing {
-    UIViewAutoresizingNone = 0,
-    UIViewAutoresizingFlexibleTopMargin = 1 << 3,
-    UIViewAutoresizingFlexibleBottomMargin = 1 << 5,
-};
-
 // A bar of buttons laid out from the left; flexible spaces share out what is left. A tap on a
 // button runs its action.
 class UIToolbar : public UIView {
@@ -27,8 +21,6 @@ public:
 
     UIBarStyle barStyle() const { return barStyle_; }
     void setBarStyle(UIBarStyle style) { barStyle_ = style; }
-    unsigned autoresizingMask() const { return autoresizing_; }
-    void setAutoresizingMask(unsigned mask) { autoresizing_ = mask; }
     void setItems(std::vector<std::shared_ptr<UIBarButtonItem>> items) { items_ = std::move(items); }
     const std::vector<std::shared_ptr<UIBarButtonItem>>& items() const { return items_; }
     // The frame of the item in the toolbar's coordinates; a zero rectangle for spaces.
@@ -42,6 +34,5 @@ private:
     CGFloat itemWidth(const UIBarButtonItem& item) const;
 
     UIBarStyle barStyle_ = UIBarStyleDefault;
-    unsigned autoresizing_ = UIViewAutoresizingNone;
     std::vector<std::shared_ptr<UIBarButtonItem>> items_;
 };

@@ -220,65 +220,26 @@ int UIDriver::presentedPixelsOver(CCNode* node, uint32_t rgb, int tolerance) con
 
 // ---- Native views ----
 
-namespace {
+UIView* UIDriver::findNativeView(const std::string& text) const { return m_native.find(text); }
 
-UIView* findVisible(UIView* view, const std::function<bool(UIView*)>& match) {
-    if (!view || view->isHidden()) return nullptr;
-    if (match(view)) return view;
-    for (UIView* child : view->subviews())
-        if (UIView* found = findVisible(child, match)) return found;
-    return nullptr;
-}
+UIView* UIDriver::findNativeViewByTag(int tag) const { return m_native.findByTag(tag); }
 
-// The view's frame in window points; alerts cover the screen from its origin.
-CGRect frameInWindow(UIView* view) {
-    UIWindow* window = view->window();
-    return window ? window->convertRectFromView(view->bounds(), view) : view->frame();
-}
+bool UIDriver::tapNativeView(UIView* view) { return m_native.tap(view) || fail(m_native.lastError()); }
 
-CGPoint middleOf(const CGRect& r) { return CGPointMake(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2); }
-
-}  // namespace
-
-UIView* UIDriver::findNativeView(const std::string& text) const {
-    auto reads = [&text](UIView* view) { return view->accessibilityText() == text; };
-    if (UIView* found = findVisible(UIAlertView::topmostAlert(), reads)) return found;
-    return findVisible(UIWindow::keyWindow(), reads);
-}
-
-UIView* UIDriver::findNativeViewByTag(int tag) const {
-    return findVisible(UIWindow::keyWindow(), [tag](UIView* view) { return view->tag() == tag; });
-}
-
-bool UIDriver::tapNativeView(UIView* view) {
-    if (!view) return fail("no native view to tap");
-    if (!UIView::isLive(view) || (!view->window() && view != UIAlertView::topmostAlert()))
-        return fail("the native view to tap is not on screen");
-    tapWindowPoint(middleOf(frameInWindow(view)));
-    return true;
+bool UIDriver::dragNativeView(UIView* view, CGPoint offset) {
+    return m_native.drag(view, offset) || fail(m_native.lastError());
 }
 
 bool UIDriver::typeInto(UITextField* field, const std::string& text) {
-    if (!tapNativeView(field)) return false;
-    if (!field->isFirstResponder()) return fail("the text field did not start editing on a tap");
-    if (!UIKeyboard::shared().typeText(text)) return fail("the keyboard took no text");
-    return true;
+    return m_native.typeInto(field, text) || fail(m_native.lastError());
 }
 
-UIAlertView* UIDriver::visibleAlert() const { return UIAlertView::topmostAlert(); }
+bool UIDriver::pressReturn() { return m_native.pressReturn() || fail(m_native.lastError()); }
+
+UIAlertView* UIDriver::visibleAlert() const { return m_native.visibleAlert(); }
 
 bool UIDriver::answerAlert(const std::string& buttonTitle) {
-    UIAlertView* alert = UIAlertView::topmostAlert();
-    if (!alert) return fail("no alert to answer with " + buttonTitle);
-    const std::vector<std::string>& titles = alert->buttonTitles();
-    for (size_t i = 0; i < titles.size(); ++i) {
-        if (titles[i] == buttonTitle) {
-            tapWindowPoint(middleOf(alert->buttonFrame(int(i))));
-            if (UIAlertView::topmostAlert() == alert) return fail("the alert stayed after tapping " + buttonTitle);
-            return true;
-        }
-    }
-    return fail("the alert \"" + alert->title() + "\" has no button " + buttonTitle);
+    return m_native.answerAlert(buttonTitle) || fail(m_native.lastError());
 }
 
 uint32_t UIDriver::presentedColourAt(CGPoint point) const {

@@ -2,6 +2,7 @@
 
 #include "ClientLauncher.h"
 #include "ClientOptions.h"
+#include "NativeViews.h"
 
 #include "CCBReader/CCBMemberBindingObserver.h"
 #include "Foundation/NSClock.h"
@@ -68,16 +69,22 @@ public:
     // screen) are within `tolerance` of the colour 0xRRGGBB in each channel.
     int presentedPixelsOver(engine::CCNode* node, uint32_t rgb, int tolerance = 24) const;
 
-    // ---- Native views: the UIKit stand-in's view tree over the GL view, and its alerts ----
-    // The first visible view, the topmost alert first and then the key window depth first,
-    // whose text a person reads (label, field text or placeholder, alert title) is exactly this.
+    // ---- Native views: the UIKit stand-in's view trees over the GL view, and its alerts ----
+    // The first visible view, the topmost alert first and then the windows from the highest
+    // level down, depth first, whose text a person reads (label, field text or placeholder,
+    // button title, alert title) or whose accessibility label is exactly this.
     UIView* findNativeView(const std::string& text) const;
-    // The first visible view of the key window with the tag.
+    // The first visible view with the tag.
     UIView* findNativeViewByTag(int tag) const;
     // A finger down and up on the middle of the view, through the touch injection.
     bool tapNativeView(UIView* view);
+    // A finger put on the view and moved by the offset, then lifted.
+    bool dragNativeView(UIView* view, CGPoint offset);
     // Taps the field as a person would and types the text into it.
     bool typeInto(UITextField* field, const std::string& text);
+    // The keyboard's return key for the field being edited.
+    bool pressReturn();
+    NativeViews& nativeViews() { return m_native; }
     // The alert on top, or null.
     UIAlertView* visibleAlert() const;
     // Taps the button with this title on the alert on top.
@@ -99,6 +106,7 @@ private:
     void tapWindowPoint(CGPoint point);
 
     ClientLauncher m_launcher;
+    NativeViews m_native;
     NSManualClock m_clock;
     // Nodes a document bound, retained so that an address cannot come back as another node.
     std::map<engine::CCNode*, std::string> m_members;

@@ -42,6 +42,8 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
         error = "the web endpoints cannot listen on 127.0.0.1";
         return false;
     }
+    m_platform = std::make_unique<PlatformService>(m_world);
+    m_platform->install(m_web, "/tulm/");
     return addWebEndpoints(m_web, m_world, m_game->port(), error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/GameServer.h"
+#include "devserver/PlatformRules.h"
 #include "devserver/World.h"
 #include "devserver/http_server.h"
 
@@ -31,6 +32,9 @@ public:
     World& world() { return m_world; }
     GameServer& game() { return *m_game; }
     HttpServer& web() { return m_web; }
+    // The publishing platform's web service, under baseUrl() + "/tulm/".
+    PlatformService& platform() { return *m_platform; }
+    std::string platformBaseUrl() const { return m_web.url("/tulm/"); }
 
     // The ports and the base URL as JSON, for scripts that start the server in the background.
     bool writePortFile(const std::string& path) const;
@@ -39,6 +43,7 @@ private:
     World m_world;
     std::unique_ptr<GameServer> m_game;
     HttpServer m_web;
+    std::unique_ptr<PlatformService> m_platform;
 };
 
 }  // namespace devserver

@@ -29,6 +29,9 @@ void HttpServer::handle(const std::string& path, Handler handler) {
 bool HttpServer::start() {
     m_server->Get(".*",
                   [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
+    // Form posts: their fields come to the handlers as the query parameters do.
+    m_server->Post(".*",
+                   [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0) return false;
     m_thread = std::thread([this] { m_server->listen_after_bind(); });

@@ -1,0 +1,12 @@
+#include "TulmResource.h"
+
+#include "Foundation/NSBundle.h"
+#include "UIKit/UIImage.h"
+
+std::string TulmResource::path(const std::string& name) {
+    return NSBundle::mainBundle().resourcePath() + "/harnviksdkresources.bundle/" + name;
+}
+
+std::shared_ptr<UIImage> TulmResource::image(const std::string& name) {
+    return UIImage::imageWithContentsOfFile(path(name));
+}

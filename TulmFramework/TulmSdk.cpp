@@ -1,0 +1,50 @@
+#include "TulmSdk.h"
+
+#include "TulmSdkImp.h"
+
+namespace {
+
+TulmSdkImp* sdk() { return TulmSdkImp::sharedInstance(); }
+
+}  // namespace
+
+void TulmSdk::init(bool flag, TulmSuccessBlock success, TulmFailedBlock failed) {
+    sdk()->init(flag, std::move(success), std::move(failed));
+}
+
+std::optional<std::string> TulmSdk::getImei() { return sdk()->getImei(); }
+
+std::optional<std::string> TulmSdk::getChannel() { return sdk()->getChannel(); }
+
+void TulmSdk::loading(TulmSuccessBlock success, TulmFailedBlock failed) {
+    sdk()->loading(std::move(success), std::move(failed));
+}
+
+void TulmSdk::active(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                     TulmFailedBlock failed) {
+    sdk()->active(gateway, userId, std::move(success), std::move(failed));
+}
+
+void TulmSdk::create(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                     TulmFailedBlock failed) {
+    sdk()->create(gateway, userId, std::move(success), std::move(failed));
+}
+
+void TulmSdk::login(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                    TulmFailedBlock failed) {
+    sdk()->login(gateway, userId, std::move(success), std::move(failed));
+}
+
+void TulmSdk::logout(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                     TulmFailedBlock failed) {
+    sdk()->logout(gateway, userId, std::move(success), std::move(failed));
+}
+
+void TulmSdk::level(const std::string& level, const std::string& serverid, const std::string& userId,
+                    TulmSuccessBlock success, TulmFailedBlock failed) {
+    sdk()->level(level, serverid, userId, std::move(success), std::move(failed));
+}
+
+void TulmSdk::error(const std::string& log, TulmSuccessBlock success, TulmFailedBlock failed) {
+    sdk()->error(log, std::move(success), std::move(failed));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TulmResult.h"
+
+#include <optional>
+#include <string>
+
+// The game's door to the platform SDK: static operations that forward to the SDK object, every
+// result coming back through the callbacks given with the call, on the main thread.
+class TulmSdk {
+public:
+    static void init(bool flag, TulmSuccessBlock success, TulmFailedBlock failed);
+    static std::optional<std::string> getImei();
+    static std::optional<std::string> getChannel();
+    static void destroy() {}
+
+    // Statistics.
+    static void loading(TulmSuccessBlock success, TulmFailedBlock failed);
+    static void active(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                       TulmFailedBlock failed);
+    static void create(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                       TulmFailedBlock failed);
+    static void login(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                      TulmFailedBlock failed);
+    static void logout(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                       TulmFailedBlock failed);
+    static void level(const std::string& level, const std::string& serverid, const std::string& userId,
+                      TulmSuccessBlock success, TulmFailedBlock failed);
+    static void error(const std::string& log, TulmSuccessBlock success, TulmFailedBlock failed);
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "TulmCommonApi.h"
+#include "TulmResult.h"
+
+#include <ctime>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The SDK's one object: its configuration, the saved accounts, the current login and the error
+// texts, and the statistics reports. Used from the main thread only.
+class TulmSdkImp {
+public:
+    static TulmSdkImp* sharedInstance();
+
+    // Loads the configuration (sending the install report once per installation) and the saved
+    // accounts; success("") when ready, failed(-10001) without a configuration, failed(-10002)
+    // when the install report failed three times.
+    void init(bool flag, TulmSuccessBlock success, TulmFailedBlock failed);
+
+    std::string appId() const { return settingValue("TULM_APPID"); }
+    std::string appKey() const { return settingValue("TULM_APPKEY"); }
+    std::string appPrivateKey() const { return m_privateKey; }
+    std::string channel() const { return settingValue("TULM_CHANNEL"); }
+    std::string imei() const { return settingValue("TULM_IMEI"); }
+    // Nothing before the configuration exists.
+    std::optional<std::string> getImei() const { return optionalSetting("TULM_IMEI"); }
+    std::optional<std::string> getChannel() const { return optionalSetting("TULM_CHANNEL"); }
+    static std::string version() { return "0.35"; }
+    std::string bundleId() const;
+    bool isLandscape() const { return m_landscape; }
+    bool landscape() const { return m_landscape; }
+
+    // Saved accounts; their passwords live in the keychain.
+    void addUser(const std::string& username, const std::string& password);
+    void removeUser(const std::string& username);
+    std::optional<std::string> passwordFor(const std::string& username) const;
+    std::vector<std::string> allUsers() const;
+    void saveUsers();
+    const std::string& defaultUsername() const { return m_defaultUsername; }
+
+    const std::optional<std::string>& username() const { return m_username; }
+    void setUsername(const std::optional<std::string>& username) { m_username = username; }
+
+    // The display text of a platform error key; "内部错误" for an unknown one.
+    std::string translate(const std::string& key) const;
+
+    // Statistics reports: success(the reply's "ok", absent when it has none) or failed(code).
+    void loading(TulmSuccessBlock success, TulmFailedBlock failed);
+    void active(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                TulmFailedBlock failed);
+    void create(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                TulmFailedBlock failed);
+    void login(const std::string& gateway, const std::string& userId, TulmSuccessBlock success, TulmFailedBlock failed);
+    void logout(const std::string& gateway, const std::string& userId, TulmSuccessBlock success,
+                TulmFailedBlock failed);
+    void level(const std::string& level, const std::string& serverid, const std::string& userId,
+               TulmSuccessBlock success, TulmFailedBlock failed);
+    void error(const std::string& log, TulmSuccessBlock success, TulmFailedBlock failed);
+    long currentTime() const { return m_currentTime; }
+
+    // Seconds since 1970; tests put their own clock in.
+    void setClock(std::function<long()> clock) { m_clock = std::move(clock); }
+
+    // Where the SDK keeps its secrets in the keychain: the application private key is provisioned
+    // there, never shipped in a property list.
+    static const char* const kKeychainService;
+    static const char* const kPrivateKeyAccount;
+    static const char* const kPasswordService;
+
+private:
+    TulmSdkImp() = default;
+
+    std::string settingValue(const char* key) const;
+    std::optional<std::string> optionalSetting(const char* key) const;
+    bool loadInnerConfiguration();
+    bool loadBundleConfiguration();
+    void sendInstallReport(int attempt, TulmSuccessBlock success, TulmFailedBlock failed);
+    bool writeInnerConfiguration() const;
+    void finishInit(const TulmSuccessBlock& success);
+    void loadUsers();
+    void fillErrors();
+
+    std::map<std::string, std::string> identity() const;
+    std::map<std::string, std::string> playerReport(const std::string& gateway, const std::string& userId,
+                                                    long timestamp) const;
+    void report(const char* name,
+                void (TulmCommonApi::*send)(const TulmCommonApi::Fields&, TulmCommonApi::Completion,
+                                            TulmCommonApi::Failed),
+                const TulmCommonApi::Fields& body, TulmSuccessBlock success, TulmFailedBlock failed);
+    long now() const { return m_clock ? m_clock() : long(std::time(nullptr)); }
+
+    std::map<std::string, std::string> m_setting;
+    std::string m_privateKey;
+    std::map<std::string, std::string> m_userinfo;
+    std::string m_defaultUsername;
+    std::optional<std::string> m_username;
+    std::map<std::string, std::string> m_errors;
+    bool m_landscape = false;
+    long m_currentTime = 0;
+    std::function<long()> m_clock;
+};

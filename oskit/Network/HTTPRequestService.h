@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Foundation/NSRunLoop.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// One form request of the service: a POST of URL-encoded UTF-8 fields, or a GET of the address.
+struct HTTPRequest {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    using Headers = std::map<std::string, std::string>;
+
+    bool post = true;
+    std::string url;
+    Fields fields;
+    // Every response, whatever its status: the body as text and the headers (names in lower case).
+    std::function<void(const std::string& body, const Headers& headers)> completion;
+    // No response at all (no connection, time-out): the transport's reason.
+    std::function<void(const std::string& error)> failure;
+};
+
+// The asynchronous request service: a shared queue that runs at most four requests at a time on
+// worker threads, each with a time-out and no retries, and delivers every completion and failure
+// on the main run loop. start() and the callbacks belong to the main thread.
+class HTTPRequestService {
+public:
+    static constexpr int kMaxConcurrent = 4;
+    static constexpr double kDefaultTimeout = 10.0;
+
+    static HTTPRequestService& shared();
+
+    void start(HTTPRequest request);
+    // Seconds until a request without a response fails; tests shorten it.
+    void setTimeout(double seconds);
+    double timeout() const;
+    // Requests started whose callback has not run yet.
+    size_t pendingCount() const { return m_pending; }
+
+    // "name=value&..." with every byte other than an ASCII letter, a digit, '-', '.' and '_'
+    // percent-encoded (a space is %20).
+    static std::string formBody(const HTTPRequest::Fields& fields);
+    static std::string percentEncode(const std::string& text);
+
+private:
+    struct Outcome;
+    class Delivery;
+
+    HTTPRequestService();
+    void work();
+    void stopWorkers();
+    Outcome perform(const HTTPRequest& request, double timeout) const;
+    void deliver();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<HTTPRequest>> m_queue;
+    std::deque<std::pair<std::shared_ptr<HTTPRequest>, std::shared_ptr<Outcome>>> m_done;
+    std::vector<std::thread> m_workers;
+    double m_timeout = kDefaultTimeout;
+    bool m_quit = false;
+    size_t m_pending = 0;
+    std::unique_ptr<Delivery> m_delivery;
+};
