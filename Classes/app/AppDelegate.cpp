@@ -64,6 +64,8 @@
 #include "WorldBossBattlePage.h"
 #include "SeptListPage.h"
 #include "SeptMainPage.h"
+#include "SeptAppointMemberListPage.h"
+#include "SeptAppointPage.h"
 #include "SeptMemberPage.h"
 #include "SeptTechnologyPage.h"
 #include "Statistic.h"
@@ -164,6 +166,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     scenes->registerScene("sept_list_page", SeptListPage::scene);
     scenes->registerScene("sept_main_page", SeptMainPage::scene);
     scenes->registerScene("sept_member_page", SeptMemberPage::scene);
+    scenes->registerScene("sept_appoint_page", SeptAppointPage::scene);
+    scenes->registerScene("sept_appoint_list_page", SeptAppointMemberListPage::scene);
     scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
     // Plunder and loot.
     scenes->registerScene("plunderpage", Plunder::scene);

@@ -206,6 +206,62 @@ void disband(World& world, const Message&, Replies& replies) {
     world.reply(answer, replies);
 }
 
+// The posts: a member is given a free post, sent back to the ranks, or made master, the player
+// then taking the member's old post. Only the master hands out posts; a post is held by one.
+out_base::SeptMember* findMember(World& world, uint32_t id) {
+    for (out_base::SeptMember& member : *world.state<brel::S2C_GetSeptMemberList>().mutable_sm())
+        if (member.id() == id) return &member;
+    return nullptr;
+}
+
+bool postIsHeld(World& world, uint32_t position) {
+    for (const out_base::SeptMember& member : world.state<brel::S2C_GetSeptMemberList>().sm())
+        if (member.position() == position) return true;
+    return false;
+}
+
+uint32_t postChangeResult(World& world, const out_base::SeptMember* member) {
+    if (!inSept(world) || playerSept(world).position() != 1) return brel::RET_NO_HAS_SEPT_POSITION;
+    return member ? uint32_t(brel::RET_OK) : uint32_t(brel::RET_NO_FOUND_SEPT_MEMBER);
+}
+
+void setPosition(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_SetPosition&>(message);
+    out_base::SeptMember* member = findMember(world, request.id());
+    brel::S2C_SetPosition answer;
+    answer.set_ret(postChangeResult(world, member));
+    if (answer.ret() == brel::RET_OK && (request.pos() < 2 || request.pos() > 8 || postIsHeld(world, request.pos())))
+        answer.set_ret(brel::RET_NO_HAS_SEPT_POSITION);
+    if (answer.ret() == brel::RET_OK) member->set_position(request.pos());
+    world.reply(answer, replies);
+}
+
+void resetPosition(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_ResetPosition&>(message);
+    out_base::SeptMember* member = findMember(world, request.id());
+    brel::S2C_ResetPosition answer;
+    answer.set_ret(postChangeResult(world, member));
+    if (answer.ret() == brel::RET_OK && member->position() == 1) answer.set_ret(brel::RET_NO_HAS_SEPT_POSITION);
+    if (answer.ret() == brel::RET_OK) member->set_position(0);
+    world.reply(answer, replies);
+}
+
+void changeMaster(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_ChangeMaster&>(message);
+    out_base::SeptMember* member = findMember(world, request.id());
+    brel::S2C_ChangeMaster answer;
+    answer.set_ret(postChangeResult(world, member));
+    out_base::SeptMember* self = findMember(world, world.state<brel::S2C_GetRole>().role().id());
+    if (answer.ret() == brel::RET_OK && (!self || member == self)) answer.set_ret(brel::RET_NO_HAS_SEPT_POSITION);
+    if (answer.ret() == brel::RET_OK) {
+        self->set_position(member->position());
+        member->set_position(1);
+        playerSept(world).set_position(self->position());
+        world.reply("S2C_Sept", replies);
+    }
+    world.reply(answer, replies);
+}
+
 out_base::SeptTechnology* findTechnology(World& world, uint32_t techId) {
     for (auto& technology : *world.state<brel::S2C_GetSeptTechnologyList>().mutable_techlist())
         if (technology.tech_id() == techId) return &technology;
@@ -850,6 +906,9 @@ void addClanRules(World& world) {
     world.addRule("C2S_DeleteMember", deleteMember);
     world.addRule("C2S_QuitSept", quitSept);
     world.addRule("C2S_Disband", disband);
+    world.addRule("C2S_SetPosition", setPosition);
+    world.addRule("C2S_ResetPosition", resetPosition);
+    world.addRule("C2S_ChangeMaster", changeMaster);
     world.addRule("C2S_UpgradeSeptTechnology", upgradeTechnology);
     world.addRule("C2S_ReceiveSeptTechnologyMoney", receiveTechnologyMoney);
     world.addRule("C2S_OpenSeptBossBattle", openSeptBossBattle);

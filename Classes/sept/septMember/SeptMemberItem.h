@@ -1,14 +1,13 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "SeptMemberRow.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
 class SeptMemberInfo;
 namespace engine {
-class CCLabelTTF;
 class CCMenuItem;
-class CCSprite;
 }  // namespace engine
 
 // One member of the clan member list: office title and flag, hero avatar, name and level, attack
@@ -38,14 +37,7 @@ private:
 
     unsigned m_nRoleId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    engine::CCLabelTTF* m_pLabelName = nullptr;
-    engine::CCLabelTTF* m_pLabelAttack = nullptr;
-    engine::CCLabelTTF* m_pLabelDefence = nullptr;
-    engine::CCLabelTTF* m_pLabelExploit = nullptr;
-    engine::CCLabelTTF* m_pLabelHonor = nullptr;
-    engine::CCSprite* m_pSpritePosition = nullptr;
-    engine::CCSprite* m_pSpriteFlag = nullptr;
-    engine::CCSprite* m_pSpriteAvatar = nullptr;
+    SeptMemberRow m_row;
     engine::CCMenuItem* m_pOperationBtn = nullptr;
     engine::CCMenuItem* m_pKickBtn = nullptr;
 };

@@ -1,0 +1,50 @@
+#include "AppointMemberItem.h"
+
+#include "LoadingPage.h"
+#include "SenderWrapper.h"
+#include "SeptDataManager.h"
+#include "SeptMemberInfo.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const int kRequestTimeout = 15;
+
+}  // namespace
+
+AppointMemberItem* AppointMemberItem::createWithCCBI(const char* file) {
+    AppointMemberItem* item = new AppointMemberItem();
+    if (!item->initWithCCBI(file) || !item->m_row.complete()) {
+        CCLog("AppointMemberItem: %s lacks one of its members", file);
+        item->release();
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+bool AppointMemberItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    return target == this && name && m_row.bind(name, node, "AppointMemberItem");
+}
+
+SEL_MenuHandler AppointMemberItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickAppointBtn")
+        return menu_selector(AppointMemberItem::onClickAppointBtn);
+    return nullptr;
+}
+
+void AppointMemberItem::updateItem(CCTableViewExt* table, unsigned int index) {
+    CCTableViewItem::updateItem(table, index);
+    const SeptMemberInfo* member = SeptDataManager::getInstance()->getOrdinaryMemberAt(index);
+    if (!member) return;
+    m_nRoleId = unsigned(member->getId());
+    m_row.show(*member, m_pImageLoader);
+}
+
+void AppointMemberItem::onClickAppointBtn(CCObject*) {
+    SenderWrapper::getInstance()->sendSetPosition(m_nRoleId, unsigned(m_nTargetPosition));
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}

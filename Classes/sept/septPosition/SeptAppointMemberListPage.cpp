@@ -1,0 +1,129 @@
+#include "SeptAppointMemberListPage.h"
+
+#include "AppointMemberItem.h"
+#include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "SceneManager.h"
+#include "SeptDataManager.h"
+#include "brel.pb.h"
+#include "cocoa/CCInteger.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCSceneBase.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSceneName = "SeptAppointMemberListPage";
+const int kOpenHomePage = 1105;
+const int kNoSept = 1252;
+const int kMembers = 1269;
+const int kPositionsChanged = 1411;
+const int kOpenAppointPage = 1417;
+const int kRequestTimeout = 15;
+const CCSize kCellSize(622, 155);
+
+void hideLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+void post(int id) { NotificationManager::getInstance()->postNotification(id); }
+
+}  // namespace
+
+SeptAppointMemberListPage* SeptAppointMemberListPage::create() {
+    SeptAppointMemberListPage* page = new SeptAppointMemberListPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* SeptAppointMemberListPage::scene() {
+    SeptAppointMemberListPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+SeptAppointMemberListPage::~SeptAppointMemberListPage() { CC_SAFE_RELEASE(m_pTableViewExt); }
+
+bool SeptAppointMemberListPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !m_pTableViewExt) {
+        CCLog("SeptAppointMemberListPage: %s cannot be read or lacks m_pTableViewExt", layoutFile());
+        return false;
+    }
+    addChild(root);
+    m_pTableViewExt->m_pExtDelegate = this;
+    m_pTableViewExt->m_tCellSize = kCellSize;
+    if (auto* position = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1()))
+        m_nTargetPosition = position->getValue();
+    return true;
+}
+
+void SeptAppointMemberListPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+void SeptAppointMemberListPage::onExit() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CCLayer::onExit();
+}
+
+bool SeptAppointMemberListPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name || std::string(name) != "m_pTableViewExt") return false;
+    return bindCCBMember(m_pTableViewExt, node, kSceneName, name);
+}
+
+SEL_MenuHandler SeptAppointMemberListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickBackBtn")
+        return menu_selector(SeptAppointMemberListPage::onClickBackBtn);
+    return nullptr;
+}
+
+CCTableViewItem* SeptAppointMemberListPage::createTableViewItem(CCTableViewExt*, unsigned int) {
+    AppointMemberItem* item = AppointMemberItem::createWithCCBI(AppointMemberItem::layoutFile());
+    if (!item) return nullptr;
+    item->setImageLoader(&m_imageLoader);
+    item->setTargetPosition(m_nTargetPosition);
+    return item;
+}
+
+void SeptAppointMemberListPage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kMembers:
+            hideLoading();
+            rebuildList();
+            break;
+        case kPositionsChanged:
+            post(kOpenAppointPage);
+            break;
+        case kNoSept:
+            hideLoading();
+            post(kOpenHomePage);
+            break;
+        default:
+            break;
+    }
+}
+
+void SeptAppointMemberListPage::rebuildList() {
+    m_pTableViewExt->m_uRowCount = unsigned(SeptDataManager::getInstance()->getOrdinaryMembers().size());
+    m_pTableViewExt->reloadData();
+}
+
+void SeptAppointMemberListPage::onClickBackBtn(CCObject*) { post(kOpenAppointPage); }

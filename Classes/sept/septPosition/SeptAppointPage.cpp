@@ -1,0 +1,247 @@
+#include "SeptAppointPage.h"
+
+#include "ConfirmDialog.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "SceneManager.h"
+#include "SenderWrapper.h"
+#include "SeptAvatar.h"
+#include "SeptConfig.h"
+#include "SeptDataManager.h"
+#include "SeptMemberInfo.h"
+#include "SeptTexts.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCBool.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCSceneBase.h"
+
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSceneName = "SeptAppointPage";
+const char* kSheet = "ui_sept_appoint.plist";
+const int kOpenHomePage = 1105;
+const int kNoSept = 1252;
+const int kMembers = 1269;
+const int kOpenSeptMainPage = 1380;
+const int kPositionsChanged = 1411;
+const int kOpenCandidateList = 1418;
+const int kRequestTimeout = 15;
+const unsigned kDismissedText = 40037;
+const unsigned kChangeMasterText = 41074;
+const int kMaster = 1;
+const int kOrdinary = 0;
+const char* kCellNames[SeptAppointPage::kPosts] = {"m_pCell1", "m_pCell2", "m_pCell3", "m_pCell4",
+                                                   "m_pCell5", "m_pCell6", "m_pCell7", "m_pCell8"};
+
+void showLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
+void hideLoading() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+}
+
+template <class Node>
+Node* childOf(CCNode* parent, int tag) {
+    return parent ? dynamic_cast<Node*>(parent->getChildByTag(tag)) : nullptr;
+}
+
+}  // namespace
+
+int SeptAppointPage::buttonFor(bool masterChangeMode, int holderPosition, bool holderIsPlayer) {
+    const bool empty = holderPosition < 0;
+    if (masterChangeMode) return empty || holderPosition == kMaster ? kNoButton : kChangeMasterTag;
+    if (empty) return kAppointTag;
+    return holderPosition == kMaster || holderIsPlayer ? kNoButton : kDismissTag;
+}
+
+SeptAppointPage* SeptAppointPage::create() {
+    SeptAppointPage* page = new SeptAppointPage();
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CCScene* SeptAppointPage::scene() {
+    SeptAppointPage* page = create();
+    if (!page) return nullptr;
+    CCSceneBase* scene = CCSceneBase::create(kSceneName);
+    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
+    return scene;
+}
+
+SeptAppointPage::~SeptAppointPage() {
+    for (CCNode*& cell : m_pCellList) CC_SAFE_RELEASE(cell);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+}
+
+bool SeptAppointPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    for (int i = 0; root && i < kPosts; ++i) {
+        if (m_pCellList[i]) continue;
+        CCLog("SeptAppointPage: %s lacks %s", layoutFile(), kCellNames[i]);
+        return false;
+    }
+    if (!root) return false;
+    addChild(root);
+    if (auto* mode = dynamic_cast<CCBool*>(SceneManager::getInstance()->getSceneParam1()))
+        m_bMasterChange = mode->getValue();
+    return true;
+}
+
+void SeptAppointPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+    SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
+    showLoading();
+}
+
+void SeptAppointPage::onExit() {
+    NotificationManager::getInstance()->removeObserver(this);
+    CCLayer::onExit();
+}
+
+bool SeptAppointPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    for (int i = 0; i < kPosts; ++i)
+        if (std::string(name) == kCellNames[i]) return bindCCBMember(m_pCellList[i], node, kSceneName, name);
+    return false;
+}
+
+SEL_MenuHandler SeptAppointPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickAppointBtn") return menu_selector(SeptAppointPage::onClickAppointBtn);
+    if (selector == "onClickOutgoingBtn") return menu_selector(SeptAppointPage::onClickOutgoingBtn);
+    if (selector == "onClickChangeMasterBtn") return menu_selector(SeptAppointPage::onClickChangeMasterBtn);
+    if (selector == "onClickBackBtn") return menu_selector(SeptAppointPage::onClickBackBtn);
+    return nullptr;
+}
+
+CCNode* SeptAppointPage::getCell(int position) const {
+    return position >= 1 && position <= kPosts ? m_pCellList[position - 1] : nullptr;
+}
+
+void SeptAppointPage::onNotification(NotificationMsg* message) {
+    switch (message->id) {
+        case kMembers:
+            refreshCells();
+            hideLoading();
+            break;
+        case kPositionsChanged:
+            showMessageTips(QorvLanguage::getInstance()->getText(kDismissedText).c_str());
+            hideLoading();
+            break;
+        case kNoSept:
+            hideLoading();
+            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            break;
+        default:
+            break;
+    }
+}
+
+void SeptAppointPage::refreshCells() {
+    for (int position = 1; position <= kPosts; ++position)
+        fillCell(getCell(position), SeptDataManager::getInstance()->findMemberByPosition(position));
+}
+
+void SeptAppointPage::fillCell(CCNode* cell, SeptMemberInfo* holder) {
+    showButtons(cell, holder);
+    if (auto* level = childOf<CCLabelTTF>(cell, kLevelTag))
+        level->setString(holder ? std::to_string(holder->getLevel()).c_str() : "");
+    if (auto* name = childOf<CCLabelTTF>(cell, kNameTag)) name->setString(holder ? holder->getName().c_str() : "");
+    CCNode* avatar = childOf<CCNode>(cell, kAvatarTag);
+    if (!avatar) return;
+    const int hero = holder ? holder->getPreviewKnightInfo()->getKnightInfoId() : 0;
+    if (hero == 0) {
+        avatar->removeAllChildrenWithCleanup(true);
+    } else if (auto* holderSprite = dynamic_cast<CCSprite*>(avatar)) {
+        showSeptHeroAvatar(holderSprite, &m_imageLoader, hero);
+    }
+}
+
+// The buttons name no member: a tap finds the post's holder afresh, so that a list that arrived in
+// between never leaves a button pointing at a member that is gone.
+void SeptAppointPage::showButtons(CCNode* cell, SeptMemberInfo* holder) {
+    CCNode* buttons = childOf<CCNode>(cell, kButtonsTag);
+    if (!buttons) return;
+    const bool isPlayer = holder && unsigned(holder->getId()) == DataManager::getInstance()->getRoleInfo().id;
+    const int shown = buttonFor(m_bMasterChange, holder ? holder->getPosition() : -1, isPlayer);
+    buttons->setVisible(shown != kNoButton);
+    if (shown == kNoButton) return;
+    for (int tag : {kChangeMasterTag, kAppointTag, kDismissTag})
+        if (CCNode* button = buttons->getChildByTag(tag)) button->setVisible(tag == shown);
+}
+
+void SeptAppointPage::onClickAppointBtn(CCObject* sender) {
+    for (int position = 1; position <= kPosts; ++position) {
+        CCNode* buttons = childOf<CCNode>(getCell(position), kButtonsTag);
+        if (!buttons || buttons->getChildByTag(kAppointTag) != sender) continue;
+        NotificationManager::getInstance()->postNotification(kOpenCandidateList, nullptr, CCInteger::create(position));
+        return;
+    }
+}
+
+// The holder of the post whose cell holds the tapped button of this tag; null when none.
+static SeptMemberInfo* holderOfButton(const SeptAppointPage& page, CCObject* sender, int tag) {
+    for (int position = 1; position <= SeptAppointPage::kPosts; ++position) {
+        CCNode* buttons = childOf<CCNode>(page.getCell(position), SeptAppointPage::kButtonsTag);
+        if (buttons && buttons->getChildByTag(tag) == sender)
+            return SeptDataManager::getInstance()->findMemberByPosition(position);
+    }
+    return nullptr;
+}
+
+void SeptAppointPage::onClickOutgoingBtn(CCObject* sender) {
+    SeptMemberInfo* member = holderOfButton(*this, sender, kDismissTag);
+    if (!member) return;
+    m_nChosenRoleId = unsigned(member->getId());
+    const std::string text =
+        getSeptAppointConfirmText(member->getName(), SeptConfig::getInstance()->getPositionName(kOrdinary));
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, text.c_str(), this,
+                        menu_selector(SeptAppointPage::onConfirmOutgoing), nullptr);
+}
+
+void SeptAppointPage::onClickChangeMasterBtn(CCObject* sender) {
+    SeptMemberInfo* member = holderOfButton(*this, sender, kChangeMasterTag);
+    if (!member) return;
+    m_nChosenRoleId = unsigned(member->getId());
+    ConfirmDialog::show(ConfirmDialog::kModeOkCancel, QorvLanguage::getInstance()->getText(kChangeMasterText).c_str(),
+                        this, menu_selector(SeptAppointPage::onConfirmChangeMaster), nullptr);
+}
+
+void SeptAppointPage::onConfirmOutgoing(CCObject*) {
+    if (!m_nChosenRoleId) return;
+    SenderWrapper::getInstance()->sendResetPosition(m_nChosenRoleId);
+    showLoading();
+}
+
+void SeptAppointPage::onConfirmChangeMaster(CCObject*) {
+    if (!m_nChosenRoleId) return;
+    SenderWrapper::getInstance()->sendChangeMaster(m_nChosenRoleId);
+    showLoading();
+}
+
+void SeptAppointPage::onClickBackBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
+}
