@@ -62,8 +62,9 @@ const char kSceneName[] = "TaskPage";
 const char kOwner[] = "TaskPage";
 const char kTaskSheet[] = "ui_task.plist", kEffectSheet[] = "ui_effect3.plist";
 const int kRoleChanged = 1122, kExecuted = 1127, kExecuteFailed = 1128, kNextTask = 1131, kNextChapter = 1132,
-          kNewMap = 1134, kTaskListLoaded = 1198, kItemUsed = 1213, kRefreshShown = 1304;
-const int kChapterPage = 1139;
+          kTaskListLoaded = 1198, kItemUsed = 1213, kRefreshShown = 1304;
+const int kChapterPage = 1139, kClanChanged = 1252, kHomePage = 1105, kClanDevelopPage = 1386;
+const int kClanModeParam = 1;
 const int kLoadingSeconds = 15;
 const unsigned kChapterText = 200001, kNextTaskText = 21013;
 const int kBattleTask = 2;
@@ -81,6 +82,7 @@ const float kBlinkSeconds = 2;
 const int kExecutionShown = 1157, kAwardScene = 1179, kProgressShown = 1310;
 const int kDiskSound = 9;
 const unsigned kProgressFloatText = 11035, kEnergyFloatText = 11036;
+const unsigned kClanContributeText = 41108, kClanRewardText = 41110, kClanExploitText = 41109;
 const float kShakeStep = 0.23f, kShakeRise = 20;
 
 RoleInfo& role() { return DataManager::getInstance()->getRoleInfo(); }
@@ -151,11 +153,12 @@ TaskPage::~TaskPage() {
     for (CCObject* member : std::initializer_list<CCObject*>{
              m_pBossTips, m_pBossConversation, m_pTaskInfoNode, m_pUserInfoNode, m_pRotatingDisk, m_pExecuteBtn,
              m_pMapBg, m_pMapName, m_pTitle, m_pDesc, m_pChapter, m_pTxtAction, m_pRoundNode, m_pCurDifficulty,
-             m_pSpriteLight, m_pSpriteArrow, m_pShakeCopy, m_pDiskAnimation}) {
+             m_pSpriteLight, m_pSpriteArrow, m_pShakeCopy, m_pDiskAnimation, m_pFinishDialog}) {
         CC_SAFE_RELEASE(member);
     }
     NotificationManager::getInstance()->removeObserver(this);
     TaskModel::getInstance()->selectLatestTask();
+    if (m_bClanMode) markClanResultShown();
     CCCustomUtils* utils = CCCustomUtils::sharedCustomUtils();
     utils->removeSpriteFramesFromFileLater(kEffectSheet);
     utils->removeSpriteFramesFromFileLater(kTaskSheet);
@@ -198,16 +201,20 @@ bool TaskPage::hasRequiredMembers() const {
 
 bool TaskPage::init() {
     if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(layoutFile(), this, nullptr, "BossTips", BossTipsLoader::loader(),
-                                     "TaskChapterBoss", TaskChapterBossLoader::loader());
+    CCInteger* mode = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
+    m_bClanMode = mode && mode->getValue() == kClanModeParam;
+    const char* layout = m_bClanMode ? clanLayoutFile() : layoutFile();
+    m_pRootNode = createNodeFromCCBI(layout, this, nullptr, "BossTips", BossTipsLoader::loader(), "TaskChapterBoss",
+                                     TaskChapterBossLoader::loader());
     if (!m_pRootNode || !hasRequiredMembers()) {
-        CCLog("TaskPage: %s lacks the page or one of its required members", layoutFile());
+        CCLog("TaskPage: %s lacks the page or one of its required members", layout);
         return false;
     }
     addChild(m_pRootNode);
     m_pBossConversation->bindAnimationManager();
     m_pTxtAction->setVisible(false);
     m_txtHome = m_pTxtAction->getPosition();
+    if (m_pRoundNode) m_roundHome = m_pRoundNode->getPosition();
     setUpBars();
     setUpRotatingDisk();
     refreshUserInfo();
@@ -216,7 +223,7 @@ bool TaskPage::init() {
     showBars(false);
     refreshBossTips();
     TaskModel* tasks = TaskModel::getInstance();
-    if (tasks->isChapterBossTask(tasks->getCurrentTaskId())) m_bBossConversationPending = true;
+    if (!m_bClanMode && tasks->isChapterBossTask(tasks->getCurrentTaskId())) m_bBossConversationPending = true;
     if (m_pSpriteArrow) m_arrowHome = m_pSpriteArrow->getPosition();
     return true;
 }
@@ -246,9 +253,14 @@ void TaskPage::refreshUserInfo() {
     setTextOnNode(m_pUserInfoNode, kLevelTag, number(player.level));
     setTextOnNode(m_pUserInfoNode, kGoldTag, number(player.purchased_gold + player.presented_gold));
     if (m_bLiveStats) setTextOnNode(m_pUserInfoNode, kMoneyTag, number(player.safe_money + player.unsafe_money));
+    if (m_bClanMode) refreshClanNumbers();
 }
 
 void TaskPage::refreshTaskCache() {
+    if (m_bClanMode) {
+        refreshClanTaskCache();
+        return;
+    }
     TaskModel* tasks = TaskModel::getInstance();
     m_cache.reset();
     m_nShownTaskId = tasks->getCurrentTaskId();
@@ -277,6 +289,10 @@ void TaskPage::refreshCostTexts() {
 
 void TaskPage::refreshTaskTexts() {
     refreshCostTexts();
+    if (m_bClanMode) {
+        refreshClanTaskTexts();
+        return;
+    }
     TaskModel* tasks = TaskModel::getInstance();
     const TaskCfg* row = taskRow(tasks->getCurrentTaskId());
     ConfigDataManager* tables = ConfigDataManager::getInstance();
@@ -319,6 +335,11 @@ void TaskPage::refreshDifficultyStars() {
 }
 
 void TaskPage::refreshBossTips() {
+    if (m_bClanMode) {
+        m_pBossTips->setVisible(false);
+        m_pBossConversation->setVisible(false);
+        return;
+    }
     TaskModel* tasks = TaskModel::getInstance();
     if (tasks->getCurrentDifficulty() >= 2) {
         m_pBossTips->setVisible(false);
@@ -346,7 +367,7 @@ void TaskPage::refreshBossTips() {
 }
 
 void TaskPage::showBossConversation() {
-    if (!m_bBossConversationPending) {
+    if (!m_bBossConversationPending || m_bClanMode) {
         if (m_pBossConversation->isVisible()) m_pBossConversation->setVisible(false);
         return;
     }
@@ -392,27 +413,29 @@ void TaskPage::setBar(int tag, int value, int total, const std::string& text, bo
 }
 
 void TaskPage::showProgressBar(bool animated) {
-    TaskModel* tasks = TaskModel::getInstance();
-    int progress = int(tasks->getCurrentProgress());
+    int progress = currentProgress();
     if (animated && progress > 99) {
-        tasks->selectNextTask();
-        progress = int(tasks->getCurrentProgress());
+        selectNextTask();
+        progress = currentProgress();
         refreshTaskTexts();
     }
-    const TaskCfg* row = taskRow(tasks->getCurrentTaskId());
-    if (progress == 0 && row && row->complete_type == kBattleTask) progress = kFullProgress;
+    if (progress == 0 && isCurrentBattleTask()) progress = kFullProgress;
     setTextOnNode(m_pTaskInfoNode, kProgressTag, number(progress) + "%");
     setBar(kProgressBarTag, progress, kFullProgress, "", animated);
     if (animated)
         showFloatingText(QorvLanguage::getInstance()->getTextWithStrings(kProgressFloatText,
-                                                                         {number(tasks->getProgressStep()).c_str()}),
+                                                                         {number(currentProgressStep()).c_str()}),
                          kProgressBarTag, barHeight(kProgressBarTag));
 }
 
 void TaskPage::showExpBar(bool animated) {
     setTextOnNode(m_pTaskInfoNode, kExpTag, number(m_cache.exp) + "/" + number(m_cache.maxExp));
     setBar(kExpBarTag, m_cache.exp, m_cache.maxExp, "", animated);
-    if (animated) showFloatingText(expText(m_cache), kExpBarTag, barHeight(kExpBarTag));
+    if (!animated) return;
+    const std::string text = m_bClanMode
+                                 ? QorvLanguage::getInstance()->getText(kClanContributeText) + number(clanReward())
+                                 : expText(m_cache);
+    showFloatingText(text, kExpBarTag, barHeight(kExpBarTag));
 }
 
 void TaskPage::showEnergyBar(bool animated) {
@@ -431,14 +454,19 @@ void TaskPage::onEnter() {
     NotificationManager::getInstance()->addObserver(this);
     TaskModel* tasks = TaskModel::getInstance();
     if (SceneManager::getInstance()->getLastSceneName() != "taskscene") {
-        tasks->evaluateExecution();
-        goOnAfterEvaluation();
+        if (!m_bClanMode) {
+            tasks->evaluateExecution();
+            goOnAfterEvaluation();
+        } else if (isClanResultFresh()) {
+            showProgressBar(true);
+            markClanResultShown();
+        }
         setControlsEnabled(true);
         showBossConversation();
     } else {
         setControlsEnabled(true);
         showBossConversation();
-        if (tasks->evaluateExecution()) {
+        if (!m_bClanMode && tasks->evaluateExecution()) {
             ConfirmDialog::show(0, QorvLanguage::getInstance()->getText(kNextTaskText).c_str(), this, nullptr, nullptr);
             setControlsEnabled(false);
         }
@@ -455,10 +483,10 @@ void TaskPage::goOnAfterEvaluation() {
             showProgressBar(true);
             break;
         case TaskModel::kAfterTaskFinished:
-            post(kNextTask);
+            showTaskFinishDialog();
             break;
         case TaskModel::kAfterChapterFinished:
-            post(tasks->isMapChanged() ? kNewMap : kNextChapter);
+            showChapterFinishDialog();
             break;
         default:
             break;
@@ -507,6 +535,10 @@ void TaskPage::onExit() {
 }
 
 void TaskPage::onChapterClicked(CCObject*) {
+    if (m_bClanMode) {
+        post(kClanDevelopPage);
+        return;
+    }
     TaskModel* tasks = TaskModel::getInstance();
     post(kChapterPage, CCInteger::create(tasks->getMapIdOfTask(tasks->getCurrentTaskId())));
 }
@@ -518,8 +550,9 @@ void TaskPage::onExecuteClicked(CCObject*) {
         return;
     }
     m_bLiveStats = true;
-    TaskModel* tasks = TaskModel::getInstance();
-    if (role().energy < tasks->getCurrentCost()) {
+    int cost = TaskModel::getInstance()->getCurrentCost();
+    if (m_bClanMode && !clanTaskCost(cost)) return;
+    if (role().energy < cost) {
         GameServices::ui().showPurchaseDialog(1);
         return;
     }
@@ -528,7 +561,7 @@ void TaskPage::onExecuteClicked(CCObject*) {
     showBars(false);
     refreshUserInfo();
     setControlsEnabled(false);
-    if (!tasks->executeCurrentTask()) {
+    if (!sendExecute()) {
         setControlsEnabled(true);
         return;
     }
@@ -612,12 +645,15 @@ void TaskPage::showDisk() {
         afterDisk();
         return;
     }
-    static const char* const kSequences[] = {"exe_exp", "exe_money", "exe_box"};
+    static const char* const kSequences[] = {"exe_exp", "exe_money", "exe_box", "exe_null"};
+    static const char* const kClanSequences[] = {"sept_exe_contribute", "sept_exe_money", "sept_exe_box",
+                                                 "sept_exe_null"};
     m_pRotatingDisk->setPosition(m_diskShown);
     m_pRotatingDisk->setVisible(true);
     m_pDiskAnimation->setDelegate(this);
     const int kind = m_cache.bonusKind;
-    m_pDiskAnimation->runAnimationsForSequenceNamed(kind >= 0 && kind < 3 ? kSequences[kind] : "exe_null");
+    const int sequence = kind >= 0 && kind < 3 ? kind : 3;
+    m_pDiskAnimation->runAnimationsForSequenceNamed(m_bClanMode ? kClanSequences[sequence] : kSequences[sequence]);
     AudioManager::getInstance()->playMusic(kDiskSound);
 }
 
@@ -649,8 +685,14 @@ void TaskPage::afterDisk() {
     TaskModel* tasks = TaskModel::getInstance();
     if (m_cache.bonusKind != kBonusBox) {
         const int after = tasks->getAfterState();
-        if (after == TaskModel::kAfterTaskFinished || after == TaskModel::kAfterChapterFinished) refreshTaskTexts();
-        showProgressBar(true);
+        if (m_bClanMode || after == TaskModel::kAfterTaskFinished || after == TaskModel::kAfterChapterFinished)
+            refreshTaskTexts();
+        if (!m_bClanMode) {
+            showProgressBar(true);
+        } else if (isClanResultFresh()) {
+            showProgressBar(true);
+            markClanResultShown();
+        }
         post(kProgressShown);
         return;
     }
@@ -701,6 +743,15 @@ void TaskPage::onFloatingTextShown() {
             break;
         case kEnergyBarTag:
             showFloatingText(moneyText(m_cache), kMoneyTextTag, m_txtHome.y);
+            break;
+        case kMoneyTextTag:
+            if (m_bClanMode)
+                showClanRewardText(kClanRewardText, kClanRewardTag);
+            else
+                endPlayback();
+            break;
+        case kClanRewardTag:
+            showClanRewardText(kClanExploitText, kClanExploitRewardTag);
             break;
         default:
             endPlayback();
@@ -761,6 +812,9 @@ void TaskPage::onNotification(NotificationMsg* message) {
             showBars(false);
             refreshBossTips();
             setControlsEnabled(true);
+            break;
+        case kClanChanged:
+            if (m_bClanMode) post(kHomePage);
             break;
         case kItemUsed:
             refreshTaskCache();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "CCBReader/CCBAnimationManagerDelegate.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
@@ -12,7 +13,10 @@
 #include "tools/CCAsynImageLoader.h"
 
 class BossTips;
+class CCDialog;
+class SeptTaskExecuteData;
 class TaskChapterBoss;
+struct TaskCfg;
 namespace engine {
 class CCLabelTTF;
 class CCMenuItem;
@@ -26,7 +30,8 @@ class CCBAnimationManager;
 // The page of the campaign's current task: its name, description, map, progress, difficulty stars,
 // energy cost and rewards, the player's numbers and the execute button, which asks the server to
 // execute the task once. The page checks the bag and the energy before it sends, and refreshes on
-// every reply.
+// every reply. Opened with the integer 1 as its scene's first parameter it runs the clan's shared
+// task chain instead (clan mode).
 class TaskPage : public engine::CCLayer,
                  public ObserverProtocol,
                  public engine::extension::CCBMemberVariableAssigner,
@@ -34,7 +39,10 @@ class TaskPage : public engine::CCLayer,
                  public engine::extension::CCBAnimationManagerDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/task.ccbi"; }
+    static const char* clanLayoutFile() { return "ui_ccb/sept_task.ccbi"; }
     static const char* diskLayoutFile() { return "ui_ccb/task_rotating_disk.ccbi"; }
+    static const char* taskFinishLayout() { return "ui_ccb/task_finish.ccbi"; }
+    static const char* chapterFinishLayout() { return "ui_ccb/task_chapterfinish.ccbi"; }
     // What an execution brought besides its fixed rewards.
     enum BonusKind { kBonusExp = 0, kBonusMoney = 1, kBonusBox = 2, kBonusNothing = 3 };
     // Tags of the floating text along the playback: the three bars, then the money.
@@ -44,6 +52,9 @@ public:
                      kEnergyTag = 6, kCostTag = 7, kExpRewardTag = 8, kMoneyRewardTag = 9;
     // Children of the player information node.
     static const int kLevelTag = 8, kNameTag = 9, kGoldTag = 10, kMoneyTag = 11;
+    // Clan mode: the player's own clan contribute and exploit in the task information node, and the
+    // root children whose heights place the two clan reward texts (also those texts' tags).
+    static const int kClanContributeTag = 15, kClanExploitTag = 16, kClanRewardTag = 17, kClanExploitRewardTag = 18;
     static const int kFullBagCode = 10001;
 
     // The snapshot of the current task and of the last execution that the page shows.
@@ -55,6 +66,7 @@ public:
         int bonusKind = 0;
         uint32_t dropCardType = 0, dropCardId = 0, dropItemId = 0;
         std::string dropImage;
+        int extraContribute = 0;
         bool taskComplete = false;
         void reset() { *this = TaskCacheData(); }
     };
@@ -83,8 +95,20 @@ public:
     BossTips* getBossTips() const { return m_pBossTips; }
     TaskChapterBoss* getBossConversation() const { return m_pBossConversation; }
     bool isLiveStats() const { return m_bLiveStats; }
+    bool isClanMode() const { return m_bClanMode; }
     engine::CCNode* getDiskHolder() const { return m_pRotatingDisk; }
     engine::CCLabelTTF* getFloatingText() const { return m_pTxtAction; }
+
+    // The end of a task or a chapter: a dialog sums up the rewards and leads on.
+    void showTaskFinishDialog();
+    void showChapterFinishDialog();
+    CCDialog* getFinishDialog() const { return m_pFinishDialog; }
+    engine::CCNode* getRoundNode() const { return m_pRoundNode; }
+    // The drop line of a finish dialog: the kind and name of what the player now holds of the
+    // battle's drop, the item before the card; empty when the player holds neither.
+    static std::string finishDropLine(uint32_t cardType, uint32_t cardId, uint32_t itemId);
+    // The round banner's (round, rounds) for a task row: its place in the chapter, two tasks a round.
+    static std::pair<int, int> roundOf(const TaskCfg* row);
 
     // The disk's sequence has played: the page goes on with the bars, or waits for the award scene.
     void completedAnimationSequenceNamed(const char* name) override;
@@ -125,6 +149,31 @@ private:
     void startLight();
     void startArrow();
     void blinkRootLabel(int tag);
+    // Clan mode.
+    void refreshClanTaskCache();
+    void takeClanResult(const SeptTaskExecuteData& result);
+    void refreshClanTaskTexts();
+    void refreshClanNumbers();
+    // The open clan task's cost; false, with the tip that says why, when it cannot be executed.
+    bool clanTaskCost(int& cost);
+    bool isClanResultFresh() const;
+    void markClanResultShown();
+    int clanReward() const;
+    void showClanRewardText(unsigned text, int tag);
+    // The current task of the page's mode.
+    int currentProgress() const;
+    int currentProgressStep() const;
+    void selectNextTask();
+    bool isCurrentBattleTask() const;
+    bool sendExecute();
+    bool openFinishDialog(const char* layout, bool chapter);
+    void fillFinishDialog(bool chapter);
+    void closeFinishDialog();
+    void onNextTask(engine::CCObject* sender);
+    void onNextChapter(engine::CCObject* sender);
+    void onFinishLineup(engine::CCObject* sender);
+    void showRoundBanner();
+    void endRoundBanner();
 
     BossTips* m_pBossTips = nullptr;
     TaskChapterBoss* m_pBossConversation = nullptr;
@@ -148,9 +197,11 @@ private:
     engine::extension::CCBAnimationManager* m_pDiskAnimation = nullptr;
     engine::CCPoint m_diskShown, m_diskHidden, m_txtHome;
     engine::CCSprite* m_pShakeCopy = nullptr;
-    engine::CCPoint m_arrowHome;
+    engine::CCPoint m_arrowHome, m_roundHome;
+    CCDialog* m_pFinishDialog = nullptr;
     CCAsynImageLoader m_imageLoader;
     std::string m_bgImage, m_mapNameImage;
+    bool m_bClanMode = false;
     bool m_bLiveStats = true;
     bool m_bBossConversationPending = false;
     uint32_t m_nShownTaskId = 0;

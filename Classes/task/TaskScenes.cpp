@@ -8,6 +8,8 @@
 
 void registerTaskScenes(SceneManager& scenes) {
     scenes.registerScene("taskscene", TaskPage::scene);
+    // The same page in clan mode, told by the switch's first parameter.
+    scenes.registerScene("sept_task_page", TaskPage::scene);
     scenes.registerScene("taskmappage", MapScene::scene);
     scenes.registerScene("taskchapterpage", TaskChapterScene::scene);
     scenes.registerScene("battlenextmap", TaskNextMap::scene);

@@ -108,6 +108,7 @@ bool BattleResolver::loadMonsters(const std::string& path, std::string& error) {
             side.knights.push_back(knight);
         }
         m_monsters[side.id] = side;
+        if (entry.isMember("drop_knight")) m_dropKnights[side.id] = entry["drop_knight"].asUInt();
     }
     return true;
 }
@@ -141,6 +142,11 @@ bool BattleResolver::taskMonsters(uint32_t taskId, BattleSide& side) const {
     if (found == m_monsters.end()) return false;
     side = found->second;
     return true;
+}
+
+uint32_t BattleResolver::taskDropKnight(uint32_t taskId) const {
+    const auto found = m_dropKnights.find(taskId);
+    return found == m_dropKnights.end() ? 0 : found->second;
 }
 
 bool BattleResolver::playerWins(const BattleSide& player, const BattleSide& opponent) {

@@ -38,6 +38,8 @@ public:
     BattleSide playerSide(World& world) const;
     // The monsters of a task; false when the world sets none for it.
     bool taskMonsters(uint32_t taskId, BattleSide& side) const;
+    // The knight a won task battle gives the player; 0 for none.
+    uint32_t taskDropKnight(uint32_t taskId) const;
     // The player's side attacks: it wins when its attack beats the other side's defence.
     static bool playerWins(const BattleSide& player, const BattleSide& opponent);
 
@@ -74,6 +76,7 @@ private:
     std::map<uint32_t, KnightRow> m_knights;
     std::map<uint32_t, TaskRow> m_tasks;
     std::map<uint32_t, BattleSide> m_monsters;
+    std::map<uint32_t, uint32_t> m_dropKnights;
 };
 
 }  // namespace devserver

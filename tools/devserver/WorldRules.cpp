@@ -15,6 +15,7 @@ void addWorldRules(World& world) {
     // Tasks and copies:
     addDungeonRules(world);
     addClanRules(world);
+    addSeptTaskRules(world);
     addBattleRules(world);
     addArenaRules(world);
     addBloodBattleRules(world);

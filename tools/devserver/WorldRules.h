@@ -36,6 +36,8 @@ void addCardRules(World& world);
 void addDungeonRules(World& world);
 // The clan: founding, applying, the list, the notice, donations and the officers' actions.
 void addClanRules(World& world);
+// The clan's shared task chain: executing its open task.
+void addSeptTaskRules(World& world);
 // The battles: executing tasks, fought out by the battle resolver.
 void addBattleRules(World& world);
 // The arena: challenges, the cool-down reset and the award.

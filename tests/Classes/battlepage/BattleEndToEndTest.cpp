@@ -1,19 +1,21 @@
-// A battle reached as a player reaches it: the demo account on its home page executes the chapter's
-// boss task against the demo world, which fights it out; the battle plays exchange by exchange on
-// the manual clock to its outcome, a tap leaves it, and a lost battle leaves its result dialog.
-// The task page is not in this build yet: the execution goes out through the client's own sender
-// from the home page, as the task page's button sends it.
+// A battle reached as a player reaches it: the demo account opens the task page from its home page
+// and taps execute on the chapter's boss task; the demo world fights it out, the battle plays
+// exchange by exchange on the manual clock to its outcome and a tap leaves it: a won battle for the
+// task page, a lost one for its result dialog there, and a battle that won a card for the award
+// scene showing that card.
 #include <gtest/gtest.h>
 
 #include "BattleAnimationPage.h"
 #include "BattleCompare.h"
 #include "BattleDataModel.h"
 #include "BattleResultDialog.h"
+#include "AwardScene.h"
 #include "FightingData.h"
+#include "HomePage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
 #include "SimpleAudioEngine.h"
 #include "TaskModel.h"
+#include "TaskPage.h"
 #include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -43,10 +46,13 @@ const int kBattleFrames = 3000;
 
 class BattleEndToEndTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        // The player has finished the chapter's second task: its boss task is open.
+    void SetUp() override { ASSERT_TRUE(world.start()) << world.error(); }
+    // The world as the test needs it (by default the player has finished the chapter's second task:
+    // its boss task is open), then the road to the home page.
+    void enterHomePage(const std::function<void()>& prepare = nullptr) {
         setTask(102, 100);
+        setTask(103, 0);
+        if (prepare) prepare();
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
         ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
@@ -93,12 +99,35 @@ protected:
         return nullptr;
     }
 
-    // Executes the task and plays its battle to the outcome; shots of its start and middle are
-    // saved under the prefix.
+    TaskPage* taskPage() {
+        engine::CCScene* running = driver.runningScene();
+        return running ? dynamic_cast<TaskPage*>(running->getChildByTag(1)) : nullptr;
+    }
+    // The campaign's button is the first of the home page's function menu.
+    bool openTaskPage() {
+        engine::CCScene* running = driver.runningScene();
+        auto* homepage = running ? dynamic_cast<HomePage*>(running->getChildByTag(1)) : nullptr;
+        engine::CCNode* menu = homepage ? homepage->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag) : nullptr;
+        if (!menu || !driver.tap(static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(0)))) return false;
+        return driver.stepUntil([&] { return scene() == "taskscene" && taskPage(); }, "the task page", 1200);
+    }
+
+    // Taps execute on the task page's current task, which must be this one, and plays its battle to
+    // the outcome; shots of its start and middle are saved under the prefix.
     void fight(uint32_t task, const std::string& prefix) {
+        ASSERT_TRUE(openTaskPage()) << driver.lastError();
+        ASSERT_EQ(TaskModel::getInstance()->getCurrentTaskId(), task);
+        engine::CCMenuItem* execute = taskPage()->getExecuteBtn();
+        // The boss speaks first: the button comes back when the speech has popped out.
+        ASSERT_TRUE(driver.stepUntil([&] { return execute->isEnabled(); }, "the execute button", 1200))
+            << driver.lastError();
         const size_t before = executions();
-        ASSERT_EQ(SenderWrapper::getInstance()->sendExecuteTask(task), 1);
+        ASSERT_TRUE(driver.tap(execute)) << driver.lastError();
         ASSERT_TRUE(driver.stepUntil([&] { return executions() > before; }, "the execution at the world"));
+        brel::C2S_ExecuteTask sent;
+        for (const devserver::Frame& frame : world.server().game().received())
+            if (frame.command == uint32_t(brel::ID_C2S_ExecuteTask)) ASSERT_TRUE(sent.ParseFromString(frame.body));
+        EXPECT_EQ(sent.id(), task);
         ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlescene" && battlePage(); }, "the battle scene", 900))
             << driver.lastError();
         BattleAnimationPage* page = battlePage();
@@ -115,6 +144,26 @@ protected:
         ASSERT_TRUE(driver.saveFrame(home.file("shots/" + prefix + "_outcome.png"))) << driver.lastError();
         EXPECT_TRUE(std::filesystem::exists(home.file("shots/" + prefix + "_outcome.png")));
     }
+    // The comparison over the running scene, or null.
+    BattleCompare* comparison() {
+        std::vector<engine::CCNode*> pending;
+        if (engine::CCScene* running = driver.runningScene()) pending.push_back(running);
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (auto* compare = dynamic_cast<BattleCompare*>(pending[i])) return compare;
+            for (unsigned c = 0; c < pending[i]->getChildrenCount(); ++c)
+                pending.push_back(static_cast<engine::CCNode*>(pending[i]->getChildren()->objectAtIndex(c)));
+        }
+        return nullptr;
+    }
+    static engine::CCNode* findLabelUnder(engine::CCNode* root, const std::string& text) {
+        if (!root) return nullptr;
+        if (UIDriver::labelText(root) == text) return root;
+        for (unsigned c = 0; c < root->getChildrenCount(); ++c)
+            if (engine::CCNode* found =
+                    findLabelUnder(static_cast<engine::CCNode*>(root->getChildren()->objectAtIndex(c)), text))
+                return found;
+        return nullptr;
+    }
     bool tapMember(BattleResultDialog* dialog, const char* name) {
         engine::CCNode* node =
             dynamic_cast<engine::CCNode*>(dialog->getInnerDialog()->getCCBOwner()->getMemberVariable(name));
@@ -126,7 +175,8 @@ protected:
     UIDriver driver;
 };
 
-TEST_F(BattleEndToEndTest, AWonBossTaskPlaysItsExchangesAndReturnsToTheHomePage) {
+TEST_F(BattleEndToEndTest, AWonBossTaskPlaysItsExchangesAndReturnsToTheTaskPage) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
     ASSERT_EQ(scene(), "homepage");
     ASSERT_NO_FATAL_FAILURE(fight(103, "battle"));
     BattleAnimationPage* page = battlePage();
@@ -138,38 +188,93 @@ TEST_F(BattleEndToEndTest, AWonBossTaskPlaysItsExchangesAndReturnsToTheHomePage)
     EXPECT_EQ(page->getFightingData(false)->currentValue(), 0u) << "every monster was spent";
     EXPECT_EQ(BattleDataModel::getInstance()->getResultKind(), 0) << "a won task battle has no result dialog";
 
-    // A tap anywhere leaves the battle for the page below it.
+    // A tap anywhere leaves the battle for the page below it, where the chapter is done.
     driver.tapAt(engine::CCPoint(320, 480));
-    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page again")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "taskscene" && taskPage(); }, "the task page again"))
+        << driver.lastError();
     EXPECT_EQ(resultDialog(), nullptr);
     EXPECT_EQ(TaskModel::getInstance()->getTask(103)->getProgress(), 100u);
+    ASSERT_TRUE(driver.stepUntil([&] { return taskPage()->getFinishDialog() != nullptr; }, "the chapter's end"))
+        << driver.lastError();
 }
 
 TEST_F(BattleEndToEndTest, ALostBattleLeavesItsResultDialogWithTheComparison) {
     // The dragon is out of reach of the demo line-up.
-    setTask(108, 100);
+    ASSERT_NO_FATAL_FAILURE(enterHomePage([&] {
+        setTask(108, 100);
+        setTask(109, 0);
+    }));
     ASSERT_NO_FATAL_FAILURE(fight(109, "lost_battle"));
     EXPECT_FALSE(BattleDataModel::getInstance()->isWin());
     EXPECT_EQ(BattleDataModel::getInstance()->getResultKind(), 101);
     driver.tapAt(engine::CCPoint(320, 480));
-    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage" && resultDialog(); }, "the result dialog"))
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "taskscene" && resultDialog(); }, "the result dialog"))
         << driver.lastError();
     BattleResultDialog* dialog = resultDialog();
     EXPECT_EQ(UIDriver::labelText(driver.findByText("Defeated. Strengthen your line-up and try again.")),
               "Defeated. Strengthen your line-up and try again.");
     ASSERT_TRUE(driver.saveFrame(home.file("shots/battle_result.png"))) << driver.lastError();
 
+    // The task page below names the dragon too: the comparison is known by its upper panel's name.
     ASSERT_TRUE(tapMember(dialog, "onLineUp")) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("The Dragon") != nullptr; }, "the comparison"))
-        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return comparison() != nullptr; }, "the comparison")) << driver.lastError();
+    EXPECT_NE(findLabelUnder(comparison(), "The Dragon"), nullptr);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/battle_compare.png"))) << driver.lastError();
     ASSERT_TRUE(driver.tap(driver.findByText("Back"))) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("The Dragon") == nullptr; }, "the comparison gone"))
-        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return comparison() == nullptr; }, "the comparison gone")) << driver.lastError();
 
     ASSERT_TRUE(tapMember(dialog, "onClose")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return resultDialog() == nullptr; }, "the dialog closed")) << driver.lastError();
-    EXPECT_EQ(scene(), "homepage");
+    EXPECT_EQ(scene(), "taskscene");
+    EXPECT_EQ(taskPage()->getFinishDialog(), nullptr) << "a lost battle ends nothing";
+}
+
+// The forest wolf gives the knight Gawain to whoever beats it, which a player of level 30 does.
+TEST_F(BattleEndToEndTest, ABattleThatWonACardEndsInTheAwardSceneShowingIt) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage([&] {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(30);
+        setTask(104, 100);
+        setTask(105, 100);
+        setTask(106, 0);
+    }));
+    ASSERT_NO_FATAL_FAILURE(fight(106, "card_battle"));
+    EXPECT_TRUE(BattleDataModel::getInstance()->isWin());
+    EXPECT_TRUE(BattleDataModel::getInstance()->hasAward());
+    const brel::S2C_GetCard& cards = world.world().state<brel::S2C_GetCard>();
+    ASSERT_GT(cards.unequipped_knight_size(), 0);
+    EXPECT_EQ(cards.unequipped_knight(cards.unequipped_knight_size() - 1).knight_info_id(), 1003u);
+
+    driver.tapAt(engine::CCPoint(320, 480));
+    AwardScene* award = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            engine::CCScene* running = driver.runningScene();
+            award = running ? dynamic_cast<AwardScene*>(running->getChildByTag(1)) : nullptr;
+            return scene() == "awardscene" && award;
+        },
+        "the award scene", 1200))
+        << driver.lastError();
+    engine::CCNode* panel = award->getRoot()->getChildByTag(1);
+    EXPECT_EQ(UIDriver::labelText(panel->getChildByTag(1)), "Gawain");
+    EXPECT_EQ(UIDriver::labelText(award->getRoot()->getChildByTag(2)->getChildByTag(1)),
+              "Gawain, knight of the demo realm.");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(panel->getChildByTag(4 + i)->isVisible(), i < 3) << "star " << i;
+    ASSERT_TRUE(driver.stepUntil([&] { return award->isTouchOn(); }, "the award's opening")) << driver.lastError();
+    ASSERT_TRUE(driver.step()) << driver.lastError();
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/card_award.png"))) << driver.lastError();
+
+    // A touch closes it, back to the task page, whose chapter is done with the knight as its award.
+    driver.tapAt(engine::CCPoint(320, 480));
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "taskscene" && taskPage(); }, "the task page again"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return taskPage()->getFinishDialog() != nullptr; }, "the chapter's end"))
+        << driver.lastError();
+    CCDialog* finish = taskPage()->getFinishDialog();
+    EXPECT_EQ(
+        UIDriver::labelText(dynamic_cast<engine::CCNode*>(finish->getCCBOwner()->getMemberVariable("chapter_award"))),
+        "Knight: Gawain");
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/card_chapter_finish.png"))) << driver.lastError();
 }
 
 }  // namespace

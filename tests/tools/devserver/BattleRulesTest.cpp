@@ -1,5 +1,5 @@
 // The demo world's task executions: count tasks move on, battle tasks are fought out between the
-// line-up and the task's monsters, and the world's tasks and role follow.
+// line-up and the task's monsters, and the world's tasks, role and cards follow.
 #include "devserver/BattleResolver.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -107,6 +107,36 @@ TEST_F(BattleRulesTest, AWonBattleTaskCarriesBothSidesAndOpensTheNextTask) {
     ASSERT_NE(task(104), nullptr) << "the next chapter's first task is open";
     EXPECT_EQ(commands(replies),
               (std::vector<uint32_t>{brel::ID_S2C_ExecuteTask, brel::ID_S2C_AddTask, brel::ID_S2C_GetRole}));
+}
+
+// The forest wolf gives Gawain to a player strong enough to beat it, and nothing to one who is not.
+TEST_F(BattleRulesTest, AWonBattleWithADropGivesItsKnightBeforeTheAnswerNamesIt) {
+    setTask(104, 100);
+    setTask(105, 100);
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    const int before = cards.unequipped_knight_size();
+    role().set_level(12);
+    const World::Replies lost = execute(106);
+    ASSERT_EQ(commands(lost).front(), uint32_t(brel::ID_S2C_ExecuteTask)) << "no card for a lost battle";
+    EXPECT_FALSE(reply(lost).has_card());
+    EXPECT_EQ(cards.unequipped_knight_size(), before);
+
+    role().set_level(30);
+    const World::Replies won = execute(106);
+    ASSERT_GE(won.size(), 2u);
+    ASSERT_EQ(won[0].command, uint32_t(brel::ID_S2C_AddCard));
+    brel::S2C_AddCard added;
+    ASSERT_TRUE(added.ParseFromString(won[0].body));
+    ASSERT_EQ(added.unequipped_knight_size(), 1);
+    EXPECT_EQ(added.unequipped_knight(0).knight_info_id(), 1003u);
+    ASSERT_EQ(cards.unequipped_knight_size(), before + 1);
+    EXPECT_EQ(cards.unequipped_knight(before).id(), added.unequipped_knight(0).id());
+    brel::S2C_ExecuteTask answer;
+    ASSERT_EQ(won[1].command, uint32_t(brel::ID_S2C_ExecuteTask));
+    ASSERT_TRUE(answer.ParseFromString(won[1].body));
+    EXPECT_EQ(answer.progress(), 100u);
+    EXPECT_EQ(answer.card().id(), added.unequipped_knight(0).id());
+    EXPECT_EQ(answer.card().type(), 0u);
 }
 
 TEST_F(BattleRulesTest, AStrongerMonsterWinsAndTheTaskStaysWhereItWas) {

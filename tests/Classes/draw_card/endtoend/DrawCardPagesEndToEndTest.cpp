@@ -6,11 +6,14 @@
 #include "ActivityDrawCardListCell.h"
 #include "ActivityDrawCardPage.h"
 #include "ActivityPickCardContent.h"
+#include "AwardScene.h"
+#include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "DrawCardCfg.h"
 #include "DrawCardInfo.h"
 #include "DrawCardModel.h"
 #include "HomePage.h"
+#include "KnightInfo.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "UIKit/UIAlertView.h"
@@ -126,6 +129,23 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
     ASSERT_TRUE(
         driver.stepUntil([&] { return DataManager::getInstance()->findKnightById(6) != nullptr; }, "the knight"));
     EXPECT_EQ(0u, offer->getPendingAwardCount());
+    // The award scene shows the knight once its pictures are loaded; a touch closes it again.
+    AwardScene* award = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            award = mainLayer<AwardScene>();
+            return SceneManager::getInstance()->getCurrentSceneName() == "awardscene" && award;
+        },
+        "the award scene", 1200))
+        << driver.lastError();
+    const KnightInfo* knight = DataManager::getInstance()->findKnightById(6);
+    ASSERT_TRUE(knight && knight->cfg);
+    EXPECT_EQ(knight->cfg->name, text(award->getRoot()->getChildByTag(1)->getChildByTag(1)));
+    ASSERT_TRUE(driver.stepUntil([&] { return award->isTouchOn(); }, "the award's opening")) << driver.lastError();
+    ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "activity_pick_card_award.png"));
+    driver.tapAt(CCPoint(320, 480));
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"))
+        << driver.lastError();
 }
 
 TEST_F(DrawCardPagesEndToEndTest, LeftCountsReadByTheirLimits) {

@@ -1,0 +1,105 @@
+// The task page in clan mode against the demo world: the player's clan, "Iron Oaks", stands at its
+// first chapter's second task, "Guard the Oaks", at 40 %. The clan's chapter list is not in this
+// build: the test enters the chapter as its row does (the chapter's open task made current, then
+// the clan task page opened with the integer 1).
+#include "testsupport/HomePageTest.h"
+
+#include "BossTips.h"
+#include "NotificationManager.h"
+#include "SeptTaskDataManager.h"
+#include "TaskPage.h"
+#include "brel.pb.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+
+#include <mutex>
+
+namespace {
+
+using engine::CCNode;
+using testsupport::UIDriver;
+
+const int kClanTaskPage = 1381;
+
+class TaskClanModeTest : public testsupport::HomePageTest {
+protected:
+    // The clan's chapter row: its open task becomes current and the page opens in clan mode.
+    bool enterClanChapter(int chapterId) {
+        SeptTaskDataManager* tasks = SeptTaskDataManager::getInstance();
+        if (!driver.stepUntil([&] { return tasks->findTask(2) != nullptr; }, "the clan's tasks")) return false;
+        tasks->selectOpenTaskOfChapter(chapterId);
+        NotificationManager::getInstance()->postNotification(kClanTaskPage, nullptr, engine::CCInteger::create(1));
+        return driver.stepUntil([&] { return page() != nullptr; }, "the clan task page");
+    }
+    TaskPage* page() { return scene() == "sept_task_page" ? mainLayer<TaskPage>() : nullptr; }
+    std::string info(int tag) {
+        CCNode* node = driver.findByMember("m_pTaskInfoNode");
+        return UIDriver::labelText(node ? node->getChildByTag(tag) : nullptr);
+    }
+    brel::C2S_ExecuteSeptTask lastExecution() {
+        const std::vector<brel::C2S_ExecuteSeptTask> sent = received<brel::C2S_ExecuteSeptTask>();
+        return sent.empty() ? brel::C2S_ExecuteSeptTask() : sent.back();
+    }
+};
+
+TEST_F(TaskClanModeTest, TheClansTaskIsShownAndExecutedWithItsRewards) {
+    ASSERT_TRUE(enterClanChapter(2)) << driver.lastError();
+    TaskPage* clanPage = page();
+    EXPECT_TRUE(clanPage->isClanMode());
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pTitle")), "Guard the Oaks");
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pChapter")), "Chapter 2");
+    EXPECT_EQ(info(TaskPage::kCostTag), "2");
+    EXPECT_EQ(info(TaskPage::kExpRewardTag), "30");
+    EXPECT_EQ(info(TaskPage::kMoneyRewardTag), "20");
+    EXPECT_EQ(info(TaskPage::kProgressTag), "40%");
+    EXPECT_EQ(info(TaskPage::kExpTag), "900/1000") << "the clan's contribute within its thousand";
+    EXPECT_EQ(info(TaskPage::kClanContributeTag), "300");
+    EXPECT_EQ(info(TaskPage::kClanExploitTag), "0");
+    EXPECT_FALSE(clanPage->getBossTips()->isVisible());
+    EXPECT_FALSE(driver.findByMember("m_pCurDifficulty")->isVisible());
+    ASSERT_NO_FATAL_FAILURE(shoot("sept_task_page.png"));
+
+    engine::CCMenuItem* execute = clanPage->getExecuteBtn();
+    ASSERT_TRUE(driver.stepUntil([&] { return execute->isEnabled(); }, "the execute button")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(execute)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_ExecuteSeptTask>()) << driver.lastError();
+    EXPECT_EQ(lastExecution().id(), 2u);
+    EXPECT_EQ(receivedCount(brel::ID_C2S_ExecuteTask), 0u) << "not the campaign's task";
+    // The playback names the clan's rewards in turn after the bars.
+    for (const char* text : {"Clan contribute +30", "Energy -2", "Contribute +30", "Exploit +30"}) {
+        ASSERT_TRUE(
+            driver.stepUntil([&] { return UIDriver::labelText(clanPage->getFloatingText()) == text; }, text, 1200))
+            << driver.lastError();
+    }
+    ASSERT_NO_FATAL_FAILURE(shoot("sept_task_playback.png"));
+    ASSERT_TRUE(driver.stepUntil([&] { return clanPage->isLiveStats(); }, "the end of the playback", 1200))
+        << driver.lastError();
+    EXPECT_TRUE(execute->isEnabled());
+    EXPECT_EQ(info(TaskPage::kProgressTag), "60%");
+    EXPECT_EQ(info(TaskPage::kClanContributeTag), "330");
+    EXPECT_EQ(SeptTaskDataManager::getInstance()->findTask(2)->getProgress(), 60);
+}
+
+// The third chapter needs a clan of level 3; the demo clan is of level 2.
+class TaskClanLevelTest : public TaskClanModeTest {
+protected:
+    void prepareWorld() override {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        out_base::SeptTask* opened = world.world().state<brel::S2C_GetSeptTask>().add_sept_task();
+        opened->set_id(4);
+        opened->set_status(2);
+        opened->set_progress(0);
+    }
+};
+
+TEST_F(TaskClanLevelTest, AChapterAboveTheClansLevelSendsNothing) {
+    ASSERT_TRUE(enterClanChapter(3)) << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pTitle")), "Storm the keep");
+    ASSERT_TRUE(driver.tap(page()->getExecuteBtn())) << driver.lastError();
+    EXPECT_TRUE(tipShown("The clan must be level 3")) << driver.lastError();
+    EXPECT_EQ(receivedCount(brel::ID_C2S_ExecuteSeptTask), 0u);
+    EXPECT_TRUE(page()->getExecuteBtn()->isEnabled());
+}
+
+}  // namespace

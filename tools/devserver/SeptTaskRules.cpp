@@ -1,0 +1,127 @@
+// The clan's shared task chain in the demo world: executing an open clan task costs the player
+// energy, moves its progress on and credits the clan and the player with the contribute and the
+// money of its row; a finished task opens the one after it.
+#include "devserver/World.h"
+#include "devserver/WorldRules.h"
+
+#include "brel.pb.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace devserver {
+
+namespace {
+
+const uint32_t kOpen = 2, kCompleted = 3;
+const uint32_t kFullProgress = 100;
+
+struct SeptTaskRow {
+    uint32_t id = 0;
+    uint32_t front = 0;
+    int steps = 1;
+    int cost = 0;
+    int contribute = 0;
+    int money = 0;
+};
+using SeptTaskRows = std::map<uint32_t, SeptTaskRow>;
+
+bool loadRows(const std::string& path, SeptTaskRows& rows) {
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return false;
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+         row = row->NextSiblingElement("row")) {
+        SeptTaskRow task;
+        task.id = row->UnsignedAttribute("id", 0);
+        task.front = row->UnsignedAttribute("front_sept_task_id", 0);
+        task.steps = std::max(row->IntAttribute("complete_val", 1), 1);
+        task.cost = row->IntAttribute("consumption_val", 0);
+        task.contribute = row->IntAttribute("award_val_1", 0);
+        task.money = row->IntAttribute("award_val_2", 0);
+        rows[task.id] = task;
+    }
+    return true;
+}
+
+out_base::SeptTask* findTask(brel::S2C_GetSeptTask& tasks, uint32_t id) {
+    for (out_base::SeptTask& task : *tasks.mutable_sept_task())
+        if (task.id() == id) return &task;
+    return nullptr;
+}
+
+const SeptTaskRow* nextRow(const SeptTaskRows& rows, uint32_t id) {
+    for (const auto& entry : rows)
+        if (entry.second.front == id) return &entry.second;
+    return nullptr;
+}
+
+// A finished task hands over to the one after it, which opens.
+void openNext(World& world, const SeptTaskRows& rows, uint32_t id, World::Replies& replies) {
+    brel::S2C_GetSeptTask& tasks = world.state<brel::S2C_GetSeptTask>();
+    const SeptTaskRow* next = nextRow(rows, id);
+    if (!next || findTask(tasks, next->id)) return;
+    out_base::SeptTask* opened = tasks.add_sept_task();
+    opened->set_id(next->id);
+    opened->set_status(kOpen);
+    opened->set_progress(0);
+    brel::S2C_AddSeptTask added;
+    *added.add_sept_task() = *opened;
+    world.reply(added, replies);
+}
+
+void executeSeptTask(const SeptTaskRows& rows, World& world, const World::Message& message, World::Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_ExecuteSeptTask&>(message);
+    brel::S2C_ExecuteSeptTask answer;
+    answer.set_id(request.id());
+    answer.set_ret(brel::RET_ERROR);
+    out_base::SeptTask* task = findTask(world.state<brel::S2C_GetSeptTask>(), request.id());
+    const auto row = rows.find(request.id());
+    out_base::Role* role = world.state<brel::S2C_GetRole>().mutable_role();
+    out_base::Sept* clan = world.state<brel::S2C_Sept>().mutable_sm();
+    if (!task || task->status() != kOpen || row == rows.end() || clan->id() == 0) {
+        world.reply(answer, replies);
+        return;
+    }
+    if (role->energy() < uint32_t(row->second.cost)) {
+        answer.set_ret(brel::RET_ENERGY_IS_NOT_ENOUGH);
+        world.reply(answer, replies);
+        return;
+    }
+    role->set_energy(role->energy() - uint32_t(row->second.cost));
+    role->set_unsafe_money(role->unsafe_money() + uint32_t(row->second.money));
+    clan->set_contribute(clan->contribute() + uint32_t(row->second.contribute));
+    clan->set_my_contribute(clan->my_contribute() + uint32_t(row->second.contribute));
+    task->set_progress(std::min(kFullProgress, task->progress() + kFullProgress / uint32_t(row->second.steps)));
+    if (task->progress() >= kFullProgress) task->set_status(kCompleted);
+    brel::S2C_SetSeptTask changed;
+    *changed.add_sept_task() = *task;
+    world.reply(changed, replies);
+    if (task->status() == kCompleted) openNext(world, rows, task->id(), replies);
+    world.reply("S2C_Sept", replies);
+    world.reply("S2C_GetRole", replies);
+    answer.set_ret(brel::RET_OK);
+    answer.set_progress(task->progress());
+    answer.set_contribute(uint32_t(row->second.contribute));
+    answer.set_money(uint32_t(row->second.money));
+    world.reply(answer, replies);
+}
+
+}  // namespace
+
+void addSeptTaskRules(World& world) {
+    auto rows = std::make_shared<SeptTaskRows>();
+    if (!loadRows(std::string(DEVSERVER_TABLES_DIR) + "/sept_task_info.xml", *rows)) {
+        std::printf("devserver: no clan tasks: cannot read sept_task_info.xml\n");
+        return;
+    }
+    world.addRule("C2S_ExecuteSeptTask", [rows](World& w, const World::Message& message, World::Replies& replies) {
+        executeSeptTask(*rows, w, message, replies);
+    });
+}
+
+}  // namespace devserver
