@@ -1,7 +1,7 @@
 // The task page in clan mode against the demo world: the player's clan, "Iron Oaks", stands at its
-// first chapter's second task, "Guard the Oaks", at 40 %. The clan's chapter list is not in this
-// build: the test enters the chapter as its row does (the chapter's open task made current, then
-// the clan task page opened with the integer 1).
+// second chapter's task, "Guard the Oaks", at 40 %. The test enters the chapter as the development
+// page's row does (the chapter's open task made current, then the clan task page opened with the
+// integer 1).
 #include "testsupport/HomePageTest.h"
 
 #include "BossTips.h"
