@@ -38,6 +38,8 @@ class UseItemDialogEndToEndTest : public testsupport::HomePageTest {
 protected:
     void prepareWorld() override {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        // No VIP privileges: the daily limits are the item table's own.
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_vip(0);
         out_base::Item* banners = world.world().state<brel::S2C_GetItem>().add_item();
         banners->set_id(70);
         banners->set_stack_size(2);
