@@ -749,149 +749,150 @@ World::Rule clanPriceOr(World::Rule other, void (*clanRule)(World&, const Reques
         else if (other)
             other(world, message, replies);
     };
-    // The clan boss fight. An attack deals the line-up's attack (at most the hit points left) and cools
-    // down for the boss row's time; the attacker's line of the live ranking grows, the commentary gets
-    // the hit, and the clan is told the boss's new hit points. The blow that kills the boss ends the
-    // battle: the final ranking is the live one and every member who fought has an award waiting.
-    const uint32_t kBossHitMessage = 3;
+}
 
-    bool spendGold(out_base::Role & role, uint32_t price) {
-        if (role.presented_gold() + role.purchased_gold() < price) return false;
-        const uint32_t presented = std::min(role.presented_gold(), price);
-        role.set_presented_gold(role.presented_gold() - presented);
-        role.set_purchased_gold(role.purchased_gold() - (price - presented));
-        return true;
+// The clan boss fight. An attack deals the line-up's attack (at most the hit points left) and cools
+// down for the boss row's time; the attacker's line of the live ranking grows, the commentary gets
+// the hit, and the clan is told the boss's new hit points. The blow that kills the boss ends the
+// battle: the final ranking is the live one and every member who fought has an award waiting.
+const uint32_t kBossHitMessage = 3;
+
+bool spendGold(out_base::Role& role, uint32_t price) {
+    if (role.presented_gold() + role.purchased_gold() < price) return false;
+    const uint32_t presented = std::min(role.presented_gold(), price);
+    role.set_presented_gold(role.presented_gold() - presented);
+    role.set_purchased_gold(role.purchased_gold() - (price - presented));
+    return true;
+}
+
+BattleSide bossSide(const TableRow& monster, uint32_t id) {
+    BattleSide side;
+    side.id = id;
+    side.name = monster.count("name") ? monster.at("name") : "";
+    side.level = number(monster, "monster_level");
+    out_base::BattleKnight hero;
+    hero.set_id(1);
+    hero.set_knight_info_id(number(monster, "knight_info_id_1"));
+    hero.set_attack(number(monster, "attack"));
+    hero.set_defend(number(monster, "defend"));
+    side.knights.push_back(hero);
+    return side;
+}
+
+// The player's line of the live ranking, made when the player had none.
+out_base::SeptBossBattleSortInfo& bossLine(World& world, const BattleSide& player) {
+    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
+    for (auto& line : *boss.mutable_sort_info())
+        if (line.id() == player.id) return line;
+    out_base::SeptBossBattleSortInfo& line = *boss.add_sort_info();
+    line.set_id(player.id);
+    line.set_name(player.name);
+    line.set_level(player.level);
+    line.set_rank(0);
+    line.set_damage(0);
+    line.mutable_pk()->set_id(player.knights.empty() ? 0 : player.knights.front().id());
+    line.mutable_pk()->set_knight_info_id(player.knights.empty() ? 0 : player.knights.front().knight_info_id());
+    return line;
+}
+
+// The live ranking becomes the final one, by damage; the player dealt the killing blow.
+void endSeptBossBattle(World& world, uint32_t killer, Replies& replies) {
+    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
+    std::vector<out_base::SeptBossBattleSortInfo> lines(boss.sort_info().begin(), boss.sort_info().end());
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.damage() > b.damage(); });
+    brel::S2C_GetSeptBossBattleStatic& ranking = world.state<brel::S2C_GetSeptBossBattleStatic>();
+    ranking.clear_sort_info();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out_base::SeptBossBattleSortInfo& line = *ranking.add_sort_info() = lines[i];
+        line.set_rank(uint32_t(i + 1));
+        line.set_last_killer(line.id() == killer ? 1 : 0);
     }
+    boss.set_battle_flag(0);
+    boss.set_battle_cd(0);
+    boss.set_remain_time(0);
+    boss.set_is_award(1);
+    brel::S2C_EndSeptBossBattleInfo end;
+    end.set_info_id(boss.info_id());
+    end.set_result(1);
+    end.set_is_award(1);
+    world.reply(end, replies);
+}
 
-    BattleSide bossSide(const TableRow& monster, uint32_t id) {
-        BattleSide side;
-        side.id = id;
-        side.name = monster.count("name") ? monster.at("name") : "";
-        side.level = number(monster, "monster_level");
-        out_base::BattleKnight hero;
-        hero.set_id(1);
-        hero.set_knight_info_id(number(monster, "knight_info_id_1"));
-        hero.set_attack(number(monster, "attack"));
-        hero.set_defend(number(monster, "defend"));
-        side.knights.push_back(hero);
-        return side;
-    }
-
-    // The player's line of the live ranking, made when the player had none.
-    out_base::SeptBossBattleSortInfo& bossLine(World & world, const BattleSide& player) {
-        brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
-        for (auto& line : *boss.mutable_sort_info())
-            if (line.id() == player.id) return line;
-        out_base::SeptBossBattleSortInfo& line = *boss.add_sort_info();
-        line.set_id(player.id);
-        line.set_name(player.name);
-        line.set_level(player.level);
-        line.set_rank(0);
-        line.set_damage(0);
-        line.mutable_pk()->set_id(player.knights.empty() ? 0 : player.knights.front().id());
-        line.mutable_pk()->set_knight_info_id(player.knights.empty() ? 0 : player.knights.front().knight_info_id());
-        return line;
-    }
-
-    // The live ranking becomes the final one, by damage; the player dealt the killing blow.
-    void endSeptBossBattle(World & world, uint32_t killer, Replies & replies) {
-        brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
-        std::vector<out_base::SeptBossBattleSortInfo> lines(boss.sort_info().begin(), boss.sort_info().end());
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const auto& a, const auto& b) { return a.damage() > b.damage(); });
-        brel::S2C_GetSeptBossBattleStatic& ranking = world.state<brel::S2C_GetSeptBossBattleStatic>();
-        ranking.clear_sort_info();
-        for (size_t i = 0; i < lines.size(); ++i) {
-            out_base::SeptBossBattleSortInfo& line = *ranking.add_sort_info() = lines[i];
-            line.set_rank(uint32_t(i + 1));
-            line.set_last_killer(line.id() == killer ? 1 : 0);
-        }
-        boss.set_battle_flag(0);
-        boss.set_battle_cd(0);
-        boss.set_remain_time(0);
-        boss.set_is_award(1);
-        brel::S2C_EndSeptBossBattleInfo end;
-        end.set_info_id(boss.info_id());
-        end.set_result(1);
-        end.set_is_award(1);
-        world.reply(end, replies);
-    }
-
-    void killSeptBossBattle(const BattleResolver& resolver, World& world, const Message&, Replies& replies) {
-        brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
-        const TableRow* row = tableRow("sept_tech_boss.xml", boss.info_id());
-        const TableRow* monster = row ? tableRow("monster_info.xml", number(*row, "monster_id")) : nullptr;
-        brel::S2C_KillSeptBossBattle answer;
-        answer.set_info_id(boss.info_id());
-        answer.set_ret(!inSept(world) || boss.battle_flag() != 1 || !monster ? brel::RET_ACTIVITY_CONDITION_ERROR
-                       : boss.battle_cd() != 0                               ? brel::RET_BATTLE_CD
-                                                                             : brel::RET_OK);
-        if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
-        const BattleSide player = resolver.playerSide(world);
-        const BattleSide other = bossSide(*monster, number(*row, "monster_id"));
-        const uint32_t damage = std::min(player.attack(), boss.boss_hp());
-        boss.set_boss_hp(boss.boss_hp() - damage);
-        boss.set_battle_cd(number(*row, "cd_time"));
-        out_base::SeptBossBattleSortInfo& line = bossLine(world, player);
-        line.set_damage(line.damage() + damage);
-        line.set_kill_num(line.kill_num() + 1);
-        out_base::SeptBossBattleMsg hit;
-        hit.set_type(kBossHitMessage);
-        hit.add_info(player.name);
-        hit.add_info(other.name);
-        hit.add_info(std::to_string(damage));
-        *boss.add_msg() = hit;
-        answer.set_is_win(boss.boss_hp() == 0);
-        answer.set_damage(damage);
-        answer.set_battle_cd(boss.battle_cd());
-        answer.set_money(number(*row, "award_size_0_1"));
-        answer.set_contribute(number(*row, "award_size_0_2"));
-        BattleResolver::fillRole(player, *answer.mutable_own());
-        BattleResolver::fillMonster(other, *answer.mutable_opponent());
-        BattleResolver::fillKnights(player, *answer.mutable_own_knight());
-        BattleResolver::fillKnights(other, *answer.mutable_opponent_knight());
-        world.reply(answer, replies);
-        brel::S2C_UpdateSeptBossBattleInfo update;
-        update.set_boss_hp(boss.boss_hp());
-        update.mutable_simple_info()->set_id(line.id());
-        update.mutable_simple_info()->set_name(line.name());
-        *update.mutable_simple_info()->mutable_pk() = line.pk();
-        update.mutable_simple_info()->set_damage(damage);
-        *update.add_msg() = hit;
-        world.reply(update, replies);
-        if (boss.boss_hp() == 0) endSeptBossBattle(world, player.id, replies);
-    }
-
-    // Clearing the cool-down costs the boss row's gold while the battle runs.
-    void clearSeptBossBattleCD(World & world, const Message&, Replies& replies) {
-        brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
-        const TableRow* row = tableRow("sept_tech_boss.xml", boss.info_id());
-        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
-        brel::S2C_ClearSeptBossBattleCD answer;
-        answer.set_ret(!inSept(world) || boss.battle_flag() != 1 || !row ? brel::RET_ACTIVITY_CONDITION_ERROR
-                       : !spendGold(role, number(*row, "cd_gold"))       ? brel::RET_GOLD_IS_NOT_ENOUGH
+void killSeptBossBattle(const BattleResolver& resolver, World& world, const Message&, Replies& replies) {
+    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
+    const TableRow* row = tableRow("sept_tech_boss.xml", boss.info_id());
+    const TableRow* monster = row ? tableRow("monster_info.xml", number(*row, "monster_id")) : nullptr;
+    brel::S2C_KillSeptBossBattle answer;
+    answer.set_info_id(boss.info_id());
+    answer.set_ret(!inSept(world) || boss.battle_flag() != 1 || !monster ? brel::RET_ACTIVITY_CONDITION_ERROR
+                   : boss.battle_cd() != 0                               ? brel::RET_BATTLE_CD
                                                                          : brel::RET_OK);
-        if (answer.ret() == brel::RET_OK) boss.set_battle_cd(0);
-        world.reply(answer, replies);
-        if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
-    }
+    if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
+    const BattleSide player = resolver.playerSide(world);
+    const BattleSide other = bossSide(*monster, number(*row, "monster_id"));
+    const uint32_t damage = std::min(player.attack(), boss.boss_hp());
+    boss.set_boss_hp(boss.boss_hp() - damage);
+    boss.set_battle_cd(number(*row, "cd_time"));
+    out_base::SeptBossBattleSortInfo& line = bossLine(world, player);
+    line.set_damage(line.damage() + damage);
+    line.set_kill_num(line.kill_num() + 1);
+    out_base::SeptBossBattleMsg hit;
+    hit.set_type(kBossHitMessage);
+    hit.add_info(player.name);
+    hit.add_info(other.name);
+    hit.add_info(std::to_string(damage));
+    *boss.add_msg() = hit;
+    answer.set_is_win(boss.boss_hp() == 0);
+    answer.set_damage(damage);
+    answer.set_battle_cd(boss.battle_cd());
+    answer.set_money(number(*row, "award_size_0_1"));
+    answer.set_contribute(number(*row, "award_size_0_2"));
+    BattleResolver::fillRole(player, *answer.mutable_own());
+    BattleResolver::fillMonster(other, *answer.mutable_opponent());
+    BattleResolver::fillKnights(player, *answer.mutable_own_knight());
+    BattleResolver::fillKnights(other, *answer.mutable_opponent_knight());
+    world.reply(answer, replies);
+    brel::S2C_UpdateSeptBossBattleInfo update;
+    update.set_boss_hp(boss.boss_hp());
+    update.mutable_simple_info()->set_id(line.id());
+    update.mutable_simple_info()->set_name(line.name());
+    *update.mutable_simple_info()->mutable_pk() = line.pk();
+    update.mutable_simple_info()->set_damage(damage);
+    *update.add_msg() = hit;
+    world.reply(update, replies);
+    if (boss.boss_hp() == 0) endSeptBossBattle(world, player.id, replies);
+}
 
-    // The last battle's award, once: its money to the role.
-    void getSeptBossBattleLastAward(World & world, const Message&, Replies& replies) {
-        brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
-        brel::S2C_GetSeptBossBattleLastAward answer = world.state<brel::S2C_GetSeptBossBattleLastAward>();
-        answer.set_ret(!inSept(world) || boss.is_award() == 0 ? brel::RET_AWARD_NOT_EXIST : brel::RET_OK);
-        if (answer.ret() != brel::RET_OK) {
-            brel::S2C_GetSeptBossBattleLastAward refused;
-            refused.set_ret(answer.ret());
-            return world.reply(refused, replies);
-        }
-        boss.set_is_award(0);
-        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
-        role.set_unsafe_money(role.unsafe_money() + answer.rank_money());
-        world.reply(answer, replies);
-        world.reply("S2C_GetRole", replies);
+// Clearing the cool-down costs the boss row's gold while the battle runs.
+void clearSeptBossBattleCD(World& world, const Message&, Replies& replies) {
+    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
+    const TableRow* row = tableRow("sept_tech_boss.xml", boss.info_id());
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    brel::S2C_ClearSeptBossBattleCD answer;
+    answer.set_ret(!inSept(world) || boss.battle_flag() != 1 || !row ? brel::RET_ACTIVITY_CONDITION_ERROR
+                   : !spendGold(role, number(*row, "cd_gold"))       ? brel::RET_GOLD_IS_NOT_ENOUGH
+                                                                     : brel::RET_OK);
+    if (answer.ret() == brel::RET_OK) boss.set_battle_cd(0);
+    world.reply(answer, replies);
+    if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
+}
+
+// The last battle's award, once: its money to the role.
+void getSeptBossBattleLastAward(World& world, const Message&, Replies& replies) {
+    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
+    brel::S2C_GetSeptBossBattleLastAward answer = world.state<brel::S2C_GetSeptBossBattleLastAward>();
+    answer.set_ret(!inSept(world) || boss.is_award() == 0 ? brel::RET_AWARD_NOT_EXIST : brel::RET_OK);
+    if (answer.ret() != brel::RET_OK) {
+        brel::S2C_GetSeptBossBattleLastAward refused;
+        refused.set_ret(answer.ret());
+        return world.reply(refused, replies);
     }
+    boss.set_is_award(0);
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    role.set_unsafe_money(role.unsafe_money() + answer.rank_money());
+    world.reply(answer, replies);
+    world.reply("S2C_GetRole", replies);
+}
 
 }  // namespace
 
@@ -917,13 +918,13 @@ void addClanRules(World& world) {
     world.addRule("C2S_GetSeptPointBattleStatic", getSeptPointBattleStatic);
     world.addRule("C2S_JoinSeptPointBattle", joinSeptPointBattle);
     world.addRule("C2S_RecvSeptPointAward", recvSeptPointAward);
+    world.addRule("C2S_ClearSeptBossBattleCD", clearSeptBossBattleCD);
+    world.addRule("C2S_GetSeptBossBattleLastAward", getSeptBossBattleLastAward);
     world.addRule("C2S_EquipSeptSlot", equipSeptSlot);
     world.addRule("C2S_UnEquipSeptSlot", unEquipSeptSlot);
     world.addRule("C2S_GetSeptEventList", getSeptEventList);
     world.addRule("C2S_PurchaseItem", clanPriceOr(world.ruleFor("C2S_PurchaseItem"), &purchaseClanItem));
     world.addRule("C2S_PurchaseSaleItem", clanPriceOr(world.ruleFor("C2S_PurchaseSaleItem"), &purchaseClanSaleItem));
-    world.addRule("C2S_ClearSeptBossBattleCD", clearSeptBossBattleCD);
-    world.addRule("C2S_GetSeptBossBattleLastAward", getSeptBossBattleLastAward);
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
     if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {

@@ -1,0 +1,51 @@
+// Every scene name of the registry opens a page of its own from the home page, none a placeholder,
+// with a screenshot of each. Scenes that only a player's path can fill (a battle to play, a hero
+// being chosen, a card being strengthened) are reached by the tests of those paths and only checked
+// here to have a page of their own.
+#include "PlaceholderPage.h"
+#include "SceneRegistry.h"
+#include "testsupport/HomePageTest.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+// The road before the home page, and the scenes that show what a request or a battle just gave.
+const std::set<std::string> kOnlyOnAPlayersPath = {
+    "loading_scene", "select_hero_page",   "select_hero_anim",        "openAnimationPage",
+    "battlescene",   "battlereadyscene",   "battlecompare",           "battlenextmap",
+    "awardscene",    "strengthenanimpage", "compound_book_animation", "leveluppage",
+};
+
+class EverySceneEndToEndTest : public testsupport::HomePageTest {};
+
+TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwn) {
+    SceneManager* scenes = SceneManager::getInstance();
+    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
+        EXPECT_FALSE(scenes->isPlaceholder(kSceneRegistry[i].name)) << kSceneRegistry[i].name;
+
+    for (unsigned i = 0; i < kSceneRegistrySize; ++i) {
+        const std::string name = kSceneRegistry[i].name;
+        if (kOnlyOnAPlayersPath.count(name) || name == "homepage") continue;
+        SCOPED_TRACE(name);
+        engine::CCScene* home = driver.runningScene();
+        scenes->switchScene(nullptr, name.c_str(), SceneManager::kReplace, false);
+        ASSERT_EQ(scene(), name) << "the page could not be made";
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                engine::CCScene* running = driver.runningScene();
+                return running && running != home && running->getChildByTag(SceneManager::kMainLayerTag) &&
+                       !dynamic_cast<PlaceholderPage*>(running->getChildByTag(SceneManager::kMainLayerTag));
+            },
+            "the page of " + name))
+            << driver.lastError();
+        ASSERT_TRUE(driver.step(30));
+        shoot("scene_" + name + ".png");
+        scenes->switchScene(nullptr, "homepage", SceneManager::kReplace, false);
+        ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page")) << driver.lastError();
+        ASSERT_TRUE(driver.step(5));
+    }
+}
+
+}  // namespace
