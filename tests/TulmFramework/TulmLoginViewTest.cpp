@@ -41,7 +41,8 @@ protected:
         const double until = m_clock.now() + seconds;
         while (!condition() && m_clock.now() < until) {
             if (HTTPRequestService::shared().pendingCount() > 0) HTTPRequestService::shared().waitForOutcome(0.005);
-            NSRunLoop::mainRunLoop().runOnce();
+            // With nothing to serve the loop does not move the clock.
+            if (!NSRunLoop::mainRunLoop().runOnce()) m_clock.advance(0.05);
         }
         return condition();
     }
