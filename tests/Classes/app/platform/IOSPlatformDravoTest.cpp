@@ -121,7 +121,11 @@ TEST_F(IOSPlatformDravoTest, ARoleReportSendsActivationAndCreationOnlyForANewRol
     for (const auto& c : cases) {
         platform.loginSuccess(roleReport(c.created));
         ++logins;
-        ASSERT_TRUE(runUntil([&] { return received("data/login") == logins; })) << c.created;
+        // The reports travel side by side: all of them are awaited.
+        ASSERT_TRUE(runUntil([&] {
+            return received("data/login") == logins && received("data/active") == c.activations &&
+                   received("data/create_role") == c.activations;
+        })) << c.created;
         EXPECT_EQ(received("data/active"), c.activations) << c.created;
         EXPECT_EQ(received("data/create_role"), c.activations) << c.created;
     }
