@@ -12,6 +12,16 @@ void TulmSdk::init(bool flag, TulmSuccessBlock success, TulmFailedBlock failed) 
     sdk()->init(flag, std::move(success), std::move(failed));
 }
 
+void TulmSdk::login(UIView* parent, bool landscape, TulmSuccessBlock success, TulmFailedBlock failed) {
+    sdk()->login(parent, landscape, std::move(success), std::move(failed));
+}
+
+void TulmSdk::logout(UIView* parent, TulmSuccessBlock success, TulmFailedBlock failed) {
+    sdk()->logout(parent, std::move(success), std::move(failed));
+}
+
+void TulmSdk::handleOpenurl(const std::string& url) { sdk()->handleOpenurl(url); }
+
 std::optional<std::string> TulmSdk::getImei() { return sdk()->getImei(); }
 
 std::optional<std::string> TulmSdk::getChannel() { return sdk()->getChannel(); }

@@ -5,11 +5,19 @@
 #include <optional>
 #include <string>
 
+class UIView;
+
 // The game's door to the platform SDK: static operations that forward to the SDK object, every
 // result coming back through the callbacks given with the call, on the main thread.
 class TulmSdk {
 public:
     static void init(bool flag, TulmSuccessBlock success, TulmFailedBlock failed);
+    // Shows the login view over the parent; success(authorisation code) when a login succeeds.
+    static void login(UIView* parent, bool landscape, TulmSuccessBlock success, TulmFailedBlock failed);
+    // Logs the current account out, then shows a new login view with these callbacks.
+    static void logout(UIView* parent, TulmSuccessBlock success, TulmFailedBlock failed);
+    // An address the app was opened with, for a payment that left the app.
+    static void handleOpenurl(const std::string& url);
     static std::optional<std::string> getImei();
     static std::optional<std::string> getChannel();
     static void destroy() {}

@@ -34,6 +34,7 @@ std::string stringFor(const NSPropertyList& dictionary, const char* key) {
 }  // namespace
 
 TulmSdkImp* TulmSdkImp::sharedInstance() {
+    // Kept until the process ends, with the views it holds.
     static TulmSdkImp* instance = new TulmSdkImp();
     return instance;
 }

@@ -6,9 +6,13 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class TulmLoginView;
+class UIView;
 
 // The SDK's one object: its configuration, the saved accounts, the current login and the error
 // texts, and the statistics reports. Used from the main thread only.
@@ -42,6 +46,19 @@ public:
     void saveUsers();
     const std::string& defaultUsername() const { return m_defaultUsername; }
 
+    // The login view over the parent: made by the first call and shown again by later ones.
+    void login(UIView* parent, bool landscape, TulmSuccessBlock success, TulmFailedBlock failed);
+    // Logs the current account out at the platform, then shows a new login view.
+    void logout(UIView* parent, TulmSuccessBlock success, TulmFailedBlock failed);
+    void showLogin(UIView* parent, bool landscape, TulmSuccessBlock success, TulmFailedBlock failed);
+    // Records the login and greets the player for two seconds.
+    void showWelcome(UIView* view, const std::string& username);
+    // An opened address goes to the pay page's return handling; there is no pay page in this
+    // build, so it is ignored.
+    void handleOpenurl(const std::string&) {}
+    TulmLoginView* loginView() const { return m_loginView.get(); }
+    TulmLoginView* currentLoginView() const { return m_shownLoginView; }
+
     const std::optional<std::string>& username() const { return m_username; }
     void setUsername(const std::optional<std::string>& username) { m_username = username; }
 
@@ -72,7 +89,8 @@ public:
     static const char* const kPasswordService;
 
 private:
-    TulmSdkImp() = default;
+    TulmSdkImp();
+    ~TulmSdkImp();
 
     std::string settingValue(const char* key) const;
     std::optional<std::string> optionalSetting(const char* key) const;
@@ -102,4 +120,8 @@ private:
     bool m_landscape = false;
     long m_currentTime = 0;
     std::function<long()> m_clock;
+    std::unique_ptr<TulmLoginView> m_loginView;
+    // The login view shown after the last logout; the one before it goes.
+    std::unique_ptr<TulmLoginView> m_logoutLoginView;
+    TulmLoginView* m_shownLoginView = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CCDirector.h"
+#include "IOSPlatformDravo.h"
 #include "IOSPlatformManager.h"
 #include "IOSPlatformNative.h"
 #include "UIKit/UIScreen.h"
@@ -47,6 +48,7 @@ bool AppController::didFinishLaunchingWithOptions(const LaunchOptions& options) 
 // falls back to the native back-end) the launch goes on with the game's own account flow.
 void AppController::installPlatformBackend(const LaunchOptions& options) {
     IOSPlatformManager* manager = IOSPlatformManager::getInstance();
+    if (m_platformSdk) manager->setPlatform(new IOSPlatformDravo());
     manager->setRootViewController(m_viewController->view());
     IOSPlatformBase* platform = manager->getPlatform();
     if (!platform || dynamic_cast<IOSPlatformNative*>(platform)) {

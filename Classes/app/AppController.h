@@ -32,6 +32,8 @@ public:
     void applicationDidEnterBackground(UIApplication*) override;
     void applicationWillEnterForeground(UIApplication*) override;
     bool handleOpenURL(const std::string& url);
+    // The launch installs the publishing platform's back-end instead of the native one.
+    void setPlatformSdk(bool enabled) { m_platformSdk = enabled; }
 
     UIWindow* window() const { return m_window.get(); }
     RootViewController* viewController() const { return m_viewController.get(); }
@@ -42,4 +44,5 @@ private:
     AppDelegate m_application;
     std::unique_ptr<UIWindow> m_window;
     std::unique_ptr<RootViewController> m_viewController;
+    bool m_platformSdk = false;
 };

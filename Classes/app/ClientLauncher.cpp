@@ -43,6 +43,7 @@ bool ClientLauncher::launch(const ClientOptions& options) {
     UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
     UIApplication& application = UIApplication::sharedApplication();
     application.setDelegate(&m_controller);
+    m_controller.setPlatformSdk(options.platformSdk);
     application.startEventDelivery(NSRunLoop::mainRunLoop());
     if (!m_controller.didFinishLaunchingWithOptions(AppController::LaunchOptions())) {
         application.stopEventDelivery();

@@ -22,6 +22,10 @@ bool ClientOptions::parse(int argc, char** argv, std::string& error) {
             headless = true;
             continue;
         }
+        if (std::strcmp(option, "--platform-sdk") == 0) {
+            platformSdk = true;
+            continue;
+        }
         std::string* target = nullptr;
         if (std::strcmp(option, "--bundle") == 0)
             target = &bundle;

@@ -17,6 +17,8 @@ struct ClientOptions {
     std::string screenshotDir;
     // The base URL of the game's web endpoints ("http://host:port"); empty: the package's own.
     std::string webBase;
+    // Log in and pay through the publishing platform's SDK instead of the game's own accounts.
+    bool platformSdk = false;
 
     // False, with the reason in error, for an unknown option or a missing or bad value.
     bool parse(int argc, char** argv, std::string& error);

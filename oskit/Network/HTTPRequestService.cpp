@@ -1,6 +1,7 @@
 #include "Network/HTTPRequestService.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <curl/curl.h>
 
@@ -115,8 +116,11 @@ void HTTPRequestService::work() {
             timeout = m_timeout;
         }
         auto outcome = std::make_shared<Outcome>(perform(*request, timeout));
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_done.emplace_back(request, outcome);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done.emplace_back(request, outcome);
+        }
+        m_finished.notify_all();
     }
 }
 
@@ -149,6 +153,11 @@ HTTPRequestService::Outcome HTTPRequestService::perform(const HTTPRequest& reque
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return outcome;
+}
+
+bool HTTPRequestService::waitForOutcome(double maxSeconds) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_finished.wait_for(lock, std::chrono::duration<double>(maxSeconds), [this] { return !m_done.empty(); });
 }
 
 void HTTPRequestService::deliver() {

@@ -43,6 +43,9 @@ public:
     double timeout() const;
     // Requests started whose callback has not run yet.
     size_t pendingCount() const { return m_pending; }
+    // Blocks until a finished request waits for delivery, at most this long; for a caller that
+    // turns the run loop on a manual clock and must let the network catch up.
+    bool waitForOutcome(double maxSeconds);
 
     // "name=value&..." with every byte other than an ASCII letter, a digit, '-', '.' and '_'
     // percent-encoded (a space is %20).
@@ -61,6 +64,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_finished;
     std::deque<std::shared_ptr<HTTPRequest>> m_queue;
     std::deque<std::pair<std::shared_ptr<HTTPRequest>, std::shared_ptr<Outcome>>> m_done;
     std::vector<std::thread> m_workers;

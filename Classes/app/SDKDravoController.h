@@ -1,0 +1,48 @@
+#pragma once
+
+#include "UIKit/UIViewController.h"
+
+#include <string>
+
+class IOSPlatformDravo;
+class SDKProtocolParam;
+
+// The platform back-end's native companion: drives the platform SDK (login with the OAuth
+// authorisation-code flow and the statistics reports) and reports the login to the game.
+class SDKDravoController : public UIViewController {
+public:
+    SDKDravoController();
+    ~SDKDravoController() override;
+
+    // Starts the SDK.
+    void setPlatformInstance(IOSPlatformDravo* platform);
+
+    void showLogin();
+    void loginSuccess(SDKProtocolParam* param);
+    void sdkLogin();
+    void sdkLoginOut();
+    void sdkLevel(SDKProtocolParam* param);
+    // The token request for an authorisation code the SDK's login handed over.
+    void requestToken(const std::string& code);
+    void userIdFromNet();
+
+    const std::string& accessToken() const { return m_accessToken; }
+    void setAccessToken(const std::string& token) { m_accessToken = token; }
+    const std::string& userId() const { return m_userId; }
+    void setUserId(const std::string& userId) { m_userId = userId; }
+    const std::string& appkey() const { return m_appkey; }
+    void setAppkey(const std::string& appkey) { m_appkey = appkey; }
+    const std::string& serverID() const { return m_serverID; }
+    void setServerID(const std::string& serverId) { m_serverID = serverId; }
+
+    // Where the OAuth client secret is provisioned in the keychain.
+    static const char* const kSecretService;
+    static const char* const kSecretAccount;
+
+private:
+    IOSPlatformDravo* m_handler = nullptr;  // not owned
+    std::string m_accessToken;
+    std::string m_userId;
+    std::string m_appkey;
+    std::string m_serverID;
+};

@@ -1,0 +1,242 @@
+#include "TulmLoginView.h"
+
+#include "Md5HexDigest.h"
+#include "TulmAutoLoginView.h"
+#include "TulmButton.h"
+#include "TulmCommonApi.h"
+#include "TulmRegisterView.h"
+#include "TulmReply.h"
+#include "TulmSdkImp.h"
+#include "TulmMessageFlash.h"
+#include "TulmRequestWatch.h"
+#include "TulmResource.h"
+#include "TulmRetry.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UIFont.h"
+#include "UIKit/UIImage.h"
+#include "UIKit/UIImageView.h"
+
+#include <exception>
+
+namespace {
+
+const int kLoginAttempts = 3;
+const int kWaitChecks = 6;
+const char kStalledNotice[] = "网络不太好，请重试！！！";
+const CGFloat kFieldWidth = 226;
+const CGFloat kFieldHeight = 33;
+
+UIColorRGBA rgb(int r, int g, int b) { return UIColorRGBA{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1}; }
+
+// The image view keeps its own reference.
+CGImageRef imageOf(const char* name) {
+    std::shared_ptr<UIImage> image = TulmResource::image(name);
+    return image ? image->CGImage() : nullptr;
+}
+
+std::unique_ptr<TulmButton> flatButton(const CGRect& frame, UIColorRGBA colour, UIColorRGBA pressed,
+                                       const char* title) {
+    auto button = std::make_unique<TulmButton>(frame);
+    button->setButtonColor(colour);
+    button->setHighColor(pressed);
+    button->setCornerRadius(3);
+    button->setTitle(title, UIControlStateNormal);
+    button->setTitleColor(rgb(255, 255, 255), UIControlStateNormal);
+    button->setTitleFont(UIFont::boldSystemFontOfSize(14));
+    return button;
+}
+
+std::unique_ptr<UIButton> textButton(const char* title, UIColorRGBA colour) {
+    auto button = std::make_unique<UIButton>(CGRectZero);
+    button->setTitle(title, UIControlStateNormal);
+    button->setTitle(title, UIControlStateHighlighted);
+    button->setTitleColor(colour, UIControlStateNormal);
+    button->setTitleColor(rgb(255, 255, 255), UIControlStateHighlighted);
+    button->setTitleFont(UIFont::systemFontOfSize(13));
+    button->sizeToFit();
+    return button;
+}
+
+CGFloat bottom(const UIView& view) { return view.frame().origin.y + view.frame().size.height; }
+
+}  // namespace
+
+TulmLoginView::TulmLoginView(CodeBlock success, FailedBlock failed, bool landScape)
+    : TulmBaseView(CGSizeMake(256, 180), landScape), m_success(std::move(success)), m_failed(std::move(failed)) {
+    layOut();
+    prefill();
+}
+
+TulmLoginView::~TulmLoginView() = default;
+
+std::unique_ptr<UITextField> TulmLoginView::makeField(const CGRect& frame, const char* background,
+                                                      const char* placeholder, const char* icon) {
+    auto field = std::make_unique<UITextField>(frame);
+    field->setBorderStyle(UITextBorderStyleNone);
+    field->setBackground(TulmResource::image(background));
+    field->setPlaceholder(placeholder);
+    field->setFont(UIFont::systemFontOfSize(16));
+    field->setClearButtonMode(UITextFieldViewModeWhileEditing);
+    field->setAutocorrectionType(UITextAutocorrectionTypeNo);
+    field->setAutocapitalizationType(UITextAutocapitalizationTypeNone);
+    field->setTextAlignment(UITextAlignmentLeft);
+    auto left = std::make_unique<UIImageView>(CGRectMake(0, 0, 25, kFieldHeight));
+    left->setImage(imageOf(icon));
+    field->setLeftView(std::move(left));
+    field->setLeftViewMode(UITextFieldViewModeAlways);
+    field->setDelegate(this);
+    return field;
+}
+
+void TulmLoginView::layOut() {
+    UIView* content = alertContentContainer();
+    if (auto background = TulmResource::image("harnvik_login_bg.png"))
+        alertContainer()->setBackgroundPatternImage(
+            background->resizableImageWithCapInsets(UIEdgeInsetsMake(5, 5, 5, 5)));
+    m_logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
+    m_logo->setImage(imageOf("harnvik_Dravo_logo.png"));
+    content->addSubview(m_logo.get());
+
+    m_username = makeField(CGRectMake(10, 25 + 10, kFieldWidth, kFieldHeight), "harnvik_edit_up.png",
+                           "Dravo昵称/手机号", "harnvik_logo_r.png");
+    m_username->setReturnKeyType(UIReturnKeyNext);
+    content->addSubview(m_username.get());
+    content->bringSubviewToFront(m_username.get());
+    m_password = makeField(CGRectMake(10, bottom(*m_username), kFieldWidth, kFieldHeight), "harnvik_edit_down.png",
+                           "密码", "harnvik_logo_s.png");
+    m_password->setSecureTextEntry(true);
+    m_password->setReturnKeyType(UIReturnKeyDone);
+    content->addSubview(m_password.get());
+    content->bringSubviewToFront(m_password.get());
+
+    m_forgotLabel = textButton("忘记密码？", rgb(64, 64, 64));
+    m_forgotLabel->setUserInteractionEnabled(false);
+    CGRect forgot = m_forgotLabel->frame();
+    forgot.origin = CGPointMake(85, bottom(*m_password) + 3);
+    m_forgotLabel->setFrame(forgot);
+    content->addSubview(m_forgotLabel.get());
+    m_recoveryLink = textButton("点击这里找回", rgb(255, 112, 66));
+    CGRect link = m_recoveryLink->frame();
+    link.origin = CGPointMake(forgot.origin.x + forgot.size.width, forgot.origin.y);
+    m_recoveryLink->setFrame(link);
+    content->addSubview(m_recoveryLink.get());
+
+    const CGFloat buttonsY = bottom(*m_recoveryLink) + 5;
+    m_loginButton = flatButton(CGRectMake(10, buttonsY, 100, 31), rgb(232, 127, 0), rgb(194, 119, 37), "一键登录");
+    m_loginButton->addTarget([this] { loginPressed(); }, UIControlEventTouchUpInside);
+    content->addSubview(m_loginButton.get());
+    m_registerButton = flatButton(CGRectMake(136, buttonsY, 100, 31), rgb(15, 134, 230), rgb(8, 105, 185), "快速注册");
+    m_registerButton->addTarget([this] { registerPressed(); }, UIControlEventTouchUpInside);
+    content->addSubview(m_registerButton.get());
+}
+
+void TulmLoginView::registerPressed() {
+    if (!m_registerView) {
+        m_registerView = std::make_unique<TulmRegisterView>(
+            [this](const std::string& username, const std::string& password) {
+                m_username->setText(username);
+                m_password->setText(password);
+                startLogin();
+            },
+            landscape());
+    }
+    m_registerView->show(this);
+}
+
+void TulmLoginView::prefill() {
+    TulmSdkImp* sdk = TulmSdkImp::sharedInstance();
+    const std::string name = sdk->defaultUsername();
+    if (name.empty()) return;
+    m_username->setText(name);
+    m_password->setText(sdk->passwordFor(name).value_or(std::string()));
+}
+
+void TulmLoginView::show(UIView* parent) {
+    TulmBaseView::show(parent);
+    if (!m_autoLoginView) {
+        m_autoLoginView = std::make_unique<TulmAutoLoginView>(
+            [this](const std::string& code) {
+                prefill();
+                m_code = code;
+                dismissWithAnimation(true);
+            },
+            [this](int) { prefill(); }, landscape());
+    }
+    m_autoLoginView->show(this);
+}
+
+void TulmLoginView::loginPressed() {
+    if (m_username->text().empty())
+        TulmMessageFlash::flash(alertContentContainer(), "用户名不能为空");
+    else if (m_password->text().empty())
+        TulmMessageFlash::flash(alertContentContainer(), "密码不能为空");
+    else
+        startLogin();
+}
+
+bool TulmLoginView::textFieldShouldReturn(UITextField* textField) {
+    if (textField == m_username.get()) {
+        m_password->becomeFirstResponder();
+    } else if (textField == m_password.get()) {
+        m_password->resignFirstResponder();
+        if (m_username->text().empty())
+            TulmMessageFlash::flash(alertContentContainer(), "用户名为空");
+        else if (m_password->text().empty())
+            TulmMessageFlash::flash(alertContentContainer(), "密码为空");
+        else
+            startLogin();
+    }
+    return true;
+}
+
+void TulmLoginView::startLogin() {
+    const std::string username = m_username->text();
+    const std::string password = m_password->text();
+    const std::string digest = md5HexDigest(password);
+    TulmRetry::send(
+        kLoginAttempts, lifeToken(),
+        [username, digest](TulmCommonApi::Completion completion, TulmCommonApi::Failed failed) {
+            TulmCommonApi::sharedInstance()->login(username, digest, std::move(completion), std::move(failed));
+        },
+        [this, username, password](const std::string& text) { handleReply(text, username, password); },
+        [this] { m_logining = false; });
+    m_logining = true;
+    endWait(false);
+    m_waiting = TulmMessageFlash::waiting(alertContentContainer(), "正在登录中");
+    m_watch = TulmRequestWatch::start([this] { return m_logining.load(); }, 1.0, kWaitChecks,
+                                      [this](bool stalled) { endWait(stalled); });
+}
+
+// The waiting indicator goes; a stalled login leaves the network notice, and its reply is still
+// handled when it comes.
+void TulmLoginView::endWait(bool stalled) {
+    if (m_waiting) TulmMessageFlash::remove(alertContentContainer(), m_waiting);
+    m_waiting = nullptr;
+    if (stalled) TulmMessageFlash::flash(alertContentContainer(), kStalledNotice);
+}
+
+void TulmLoginView::handleReply(const std::string& text, const std::string& username, const std::string& password) {
+    m_logining = false;
+    try {
+        const TulmReply reply(text);
+        if (reply.kind() == TulmReply::Kind::NotJson) return;
+        if (!reply.isOk()) {
+            TulmMessageFlash::flash(alertContentContainer(), TulmSdkImp::sharedInstance()->translate(reply.errorKey()));
+            return;
+        }
+        const std::string code = reply.member("code");
+        TulmSdkImp::sharedInstance()->addUser(username, password);
+        m_code = code;
+        dismissWithAnimation(true);
+    } catch (const std::exception&) {
+        TulmMessageFlash::flash(alertContentContainer(), "内部错误");
+    }
+}
+
+void TulmLoginView::dismissWithAnimation(bool animated) {
+    UIView* host = parent();
+    TulmBaseView::dismissWithAnimation(animated);
+    if (m_success) m_success(m_code);
+    TulmSdkImp* sdk = TulmSdkImp::sharedInstance();
+    sdk->showWelcome(host, sdk->defaultUsername());
+}

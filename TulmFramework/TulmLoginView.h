@@ -1,0 +1,65 @@
+#pragma once
+
+#include "TulmBaseView.h"
+#include "UIKit/UITextField.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TulmAutoLoginView;
+class TulmRequestWatch;
+class UIProgressHUD;
+class TulmRegisterView;
+class TulmButton;
+class UIButton;
+class UIImageView;
+
+// The SDK's login panel: an account name, a password, the platform login and the way to the
+// registration; the automatic login goes over it first.
+class TulmLoginView : public TulmBaseView, public UITextFieldDelegate {
+public:
+    using CodeBlock = std::function<void(const std::string& code)>;
+    using FailedBlock = std::function<void(int code)>;
+
+    TulmLoginView(CodeBlock success, FailedBlock failed, bool landScape);
+    ~TulmLoginView() override;
+
+    void show(UIView* parent) override;
+    void dismissWithAnimation(bool animated) override;
+
+    void loginPressed();
+    void registerPressed();
+    void startLogin();
+    bool textFieldShouldReturn(UITextField* textField) override;
+
+    UITextField* username() const { return m_username.get(); }
+    UITextField* password() const { return m_password.get(); }
+    bool isLogining() const { return m_logining; }
+    bool isWaiting() const { return m_waiting != nullptr; }
+
+private:
+    void layOut();
+    void prefill();
+    std::unique_ptr<UITextField> makeField(const CGRect& frame, const char* background, const char* placeholder,
+                                           const char* icon);
+    void endWait(bool stalled);
+    void handleReply(const std::string& text, const std::string& username, const std::string& password);
+
+    CodeBlock m_success;
+    FailedBlock m_failed;
+    std::atomic<bool> m_logining{false};
+    std::string m_code;
+    std::unique_ptr<UIImageView> m_logo;
+    std::unique_ptr<UITextField> m_username;
+    std::unique_ptr<UITextField> m_password;
+    std::unique_ptr<UIButton> m_forgotLabel;
+    std::unique_ptr<UIButton> m_recoveryLink;
+    std::unique_ptr<TulmButton> m_loginButton;
+    std::unique_ptr<TulmButton> m_registerButton;
+    std::unique_ptr<TulmAutoLoginView> m_autoLoginView;
+    std::unique_ptr<TulmRegisterView> m_registerView;
+    UIProgressHUD* m_waiting = nullptr;  // kept by the content area
+    std::shared_ptr<TulmRequestWatch> m_watch;
+};

@@ -1,0 +1,223 @@
+#include "Md5HexDigest.h"
+#include "Network/HTTPRequestService.h"
+#include "TulmAutoLoginView.h"
+#include "TulmButton.h"
+#include "TulmLoginView.h"
+#include "TulmRegisterView.h"
+#include "TulmTestSupport.h"
+#include "UIKit/UILabel.h"
+#include "UIKit/UIProgressHUD.h"
+
+namespace {
+
+// The login panels on a screen-sized view, on a manual run-loop clock.
+class LoginViewTest : public tulmtest::SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        ASSERT_TRUE(initSdk().success);
+        NSRunLoop::mainRunLoop().setClock(&m_clock);
+    }
+    // The panel goes only once no request of it is out any more.
+    void TearDown() override {
+        m_server.stop();
+        NSRunLoop::mainRunLoop().setClock(nullptr);
+        tulmtest::runUntil([] { return HTTPRequestService::shared().pendingCount() == 0; });
+        m_view.reset();
+    }
+    TulmLoginView& show() {
+        m_view = std::make_unique<TulmLoginView>([this](const std::string& code) { m_code = code; }, [](int) {}, false);
+        m_view->show(&m_parent);
+        return *m_view;
+    }
+    TulmAutoLoginView* autoLogin() {
+        for (UIView* child : m_view->subviews())
+            if (auto* panel = dynamic_cast<TulmAutoLoginView*>(child)) return panel;
+        return nullptr;
+    }
+    // Runs the loop until the condition holds, at most this much run-loop time.
+    // The manual clock runs ahead of the network, so each pass lets an outstanding request finish.
+    bool runFor(double seconds, const std::function<bool()>& condition) {
+        const double until = m_clock.now() + seconds;
+        while (!condition() && m_clock.now() < until) {
+            if (HTTPRequestService::shared().pendingCount() > 0) HTTPRequestService::shared().waitForOutcome(0.005);
+            // With nothing to serve the loop does not move the clock.
+            if (!NSRunLoop::mainRunLoop().runOnce()) m_clock.advance(0.05);
+        }
+        return condition();
+    }
+    void runFor(double seconds) {
+        runFor(seconds, [] { return false; });
+    }
+    // Whether an indicator over the view or one of its descendants shows the text.
+    static bool showsHud(UIView* view, const std::string& text) {
+        if (auto* hud = dynamic_cast<UIProgressHUD*>(view); hud && hud->labelText() == text) return true;
+        for (UIView* child : view->subviews())
+            if (showsHud(child, text)) return true;
+        return false;
+    }
+    bool flashed(const std::string& text) { return showsHud(&m_parent, text); }
+    // The automatic login of a saved account, switched away before its countdown ends.
+    void switchAway() {
+        ASSERT_NE(autoLogin(), nullptr);
+        autoLogin()->cancelPressed();
+    }
+
+    NSManualClock m_clock{100};
+    UIView m_parent{CGRectMake(0, 0, 320, 480)};
+    std::unique_ptr<TulmLoginView> m_view;
+    std::optional<std::string> m_code;
+};
+
+TEST_F(LoginViewTest, ASavedAccountFillsTheFieldsAndLogsInAfterOneSecond) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    TulmLoginView& panel = show();
+    EXPECT_EQ(panel.username()->text(), "demo");
+    EXPECT_EQ(panel.password()->text(), "demo-pass");
+    ASSERT_NE(autoLogin(), nullptr);
+    EXPECT_EQ(autoLogin()->title()->text(), "剩下1秒自动登录游戏");
+    runFor(0.9);
+    EXPECT_EQ(received("oauth2/login"), 0u);
+    ASSERT_TRUE(runFor(5, [&] { return m_code.has_value(); }));
+    EXPECT_FALSE(m_code->empty());
+    EXPECT_EQ(lastReceived("oauth2/login").at("password"), md5HexDigest("demo-pass"));
+    EXPECT_EQ(TulmSdkImp::sharedInstance()->username(), std::string("demo"));
+    EXPECT_TRUE(flashed("demo，欢迎归来"));
+}
+
+TEST_F(LoginViewTest, SwitchingAccountBeforeTheCountdownEndsSendsNothing) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    TulmLoginView& panel = show();
+    switchAway();
+    runFor(3);
+    EXPECT_EQ(received("oauth2/login"), 0u);
+    EXPECT_FALSE(m_code);
+    EXPECT_EQ(panel.username()->text(), "demo");
+}
+
+TEST_F(LoginViewTest, FirstStartRegistersAnAccountAndLogsItIn) {
+    show();
+    ASSERT_NE(autoLogin(), nullptr);
+    EXPECT_EQ(autoLogin()->title()->text(), "正在注册...");
+    EXPECT_FALSE(autoLogin()->cancelButton()->isEnabled());
+    ASSERT_TRUE(runFor(5, [&] { return m_code.has_value(); }));
+    const std::string made = TulmSdkImp::sharedInstance()->defaultUsername();
+    EXPECT_TRUE(m_server.platform().hasAccount(made));
+    EXPECT_EQ(lastReceived("oauth2/login").at("username"), made);
+    EXPECT_TRUE(flashed(made + "，欢迎归来"));
+}
+
+TEST_F(LoginViewTest, AFastRegistrationThatNeverGetsThroughLeavesEmptyFields) {
+    TulmCommonApi::sharedInstance()->setBaseUrl(deadBaseUrl());
+    TulmLoginView& panel = show();
+    ASSERT_TRUE(runFor(30, [&] { return autoLogin() == nullptr; }));
+    EXPECT_EQ(panel.username()->text(), "");
+    EXPECT_FALSE(m_code);
+}
+
+TEST_F(LoginViewTest, TheLoginButtonRefusesEmptyFieldsAndShowsPlatformErrors) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    TulmLoginView& panel = show();
+    switchAway();
+    const struct {
+        const char* username;
+        const char* password;
+        const char* message;
+    } cases[] = {
+        {"", "x", "用户名不能为空"},
+        {"d", "", "密码不能为空"},
+        {"nobody", "abc", "用户名不存在"},
+        {"demo", "wrong", "用户名或者密码错误"},
+    };
+    for (const auto& c : cases) {
+        panel.username()->setText(c.username);
+        panel.password()->setText(c.password);
+        panel.loginPressed();
+        ASSERT_TRUE(runFor(5, [&] { return flashed(c.message); })) << c.message;
+        runFor(1.5);
+    }
+    EXPECT_EQ(received("oauth2/login"), 2u);
+    EXPECT_EQ(lastReceived("oauth2/login").at("password"), md5HexDigest("wrong"));
+    EXPECT_FALSE(m_code);
+}
+
+TEST_F(LoginViewTest, AnUnknownErrorKeyShowsTheInternalErrorAndAStalledLoginTheNetworkNotice) {
+    devserver::HttpServer canned;
+    ASSERT_TRUE(canned.start());
+    TulmCommonApi::sharedInstance()->setBaseUrl(canned.url("/"));
+    devserver::HttpRoute route;
+    route.body = "{\"error\":\"no_such_key\"}";
+    canned.route("/oauth2/login", route);
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    TulmLoginView& panel = show();
+    switchAway();
+    panel.loginPressed();
+    ASSERT_TRUE(runFor(5, [&] { return flashed("内部错误"); }));
+
+    route.body = "{}";
+    route.delayMs = 30000;
+    canned.route("/oauth2/login", route);
+    panel.loginPressed();
+    EXPECT_TRUE(panel.isWaiting());
+    runFor(5.5);
+    EXPECT_FALSE(flashed("网络不太好，请重试！！！"));
+    ASSERT_TRUE(runFor(1, [&] { return flashed("网络不太好，请重试！！！"); }));
+    EXPECT_FALSE(panel.isWaiting());
+    EXPECT_TRUE(panel.isLogining());
+    canned.stop();
+}
+
+TEST_F(LoginViewTest, RegistrationHandsTheNewAccountToTheLoginPanel) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    TulmLoginView& panel = show();
+    switchAway();
+    panel.registerPressed();
+    TulmRegisterView* form = nullptr;
+    for (UIView* child : panel.subviews())
+        if (auto* view = dynamic_cast<TulmRegisterView*>(child)) form = view;
+    ASSERT_NE(form, nullptr);
+    const std::string name = form->username()->text();
+    EXPECT_EQ(name.rfind("Dravoyxa", 0), 0u);
+    form->password()->setText("abc");
+    form->normalPressed();
+    ASSERT_TRUE(runFor(2, [&] { return flashed("密码长度为6到20位"); }));
+    form->password()->setText("secret12");
+    form->normalPressed();
+    ASSERT_TRUE(runFor(5, [&] { return m_code.has_value(); }));
+    EXPECT_TRUE(m_server.platform().hasAccount(name));
+    EXPECT_EQ(lastReceived("oauth2/register").at("password"), md5HexDigest("secret12"));
+    EXPECT_EQ(TulmSdkImp::sharedInstance()->defaultUsername(), name);
+    EXPECT_EQ(TulmSdkImp::sharedInstance()->passwordFor(name), "secret12");
+}
+
+// Each test runs in a process of its own, so the SDK object's login view starts afresh.
+TEST_F(LoginViewTest, ASecondLoginShowsTheSameViewAndLogoutShowsANewOne) {
+    TulmSdkImp* sdk = TulmSdkImp::sharedInstance();
+    tulmtest::Outcome notLoggedIn;
+    sdk->logout(&m_parent, notLoggedIn.onSuccess(), notLoggedIn.onFailed());
+    ASSERT_TRUE(notLoggedIn.failed);
+    EXPECT_EQ(*notLoggedIn.failed, tulm::kNotLoggedIn);
+    EXPECT_EQ(received("oauth2/logout"), 0u);
+
+    sdk->addUser("demo", "demo-pass");
+    std::vector<std::string> first, second;
+    sdk->login(
+        &m_parent, false, [&](const std::optional<std::string>& code) { first.push_back(*code); }, nullptr);
+    TulmLoginView* view = sdk->loginView();
+    sdk->login(
+        &m_parent, false, [&](const std::optional<std::string>& code) { second.push_back(*code); }, nullptr);
+    EXPECT_EQ(sdk->loginView(), view);
+    ASSERT_TRUE(runFor(5, [&] { return !first.empty(); }));
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(sdk->username(), std::string("demo"));
+
+    tulmtest::Outcome again;
+    sdk->logout(&m_parent, again.onSuccess(), again.onFailed());
+    ASSERT_TRUE(runFor(5, [&] { return sdk->currentLoginView() != view; }));
+    EXPECT_FALSE(sdk->username());
+    EXPECT_EQ(lastReceived("oauth2/logout").at("username"), "demo");
+    ASSERT_TRUE(runFor(5, [&] { return again.success.has_value(); }));  // the new view's automatic login
+    EXPECT_EQ(first.size(), 1u);
+}
+
+}  // namespace
