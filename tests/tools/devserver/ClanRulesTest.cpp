@@ -175,3 +175,33 @@ TEST_F(ClanRulesTest, TheDaysFirstSummonsIsFreeLaterOnesCostTheBossesGold) {
 }
 
 }  // namespace
+
+TEST_F(ClanRulesTest, TheEventLogAnswersItsWindowAndSaysWhenItEnds) {
+    auto& log = world.state<brel::S2C_GetSeptEventList>();
+    log.clear_list();
+    for (uint32_t i = 0; i < 15; ++i) {
+        auto* event = log.add_list();
+        event->set_type(1);
+        event->set_time(1000 + i);
+        event->mutable_pk()->set_id(i);
+    }
+    const struct {
+        uint32_t start, end;
+        int rows;
+        bool isEnd;
+    } cases[] = {
+        {0, 10, 10, false},
+        {10, 20, 5, true},
+        {0, 15, 15, true},
+        {20, 30, 0, true},
+    };
+    for (const auto& c : cases) {
+        brel::C2S_GetSeptEventList request;
+        request.set_start_index(c.start);
+        request.set_end_index(c.end);
+        const brel::S2C_GetSeptEventList page = replyOf<brel::S2C_GetSeptEventList>(answer(request));
+        EXPECT_EQ(page.list_size(), c.rows) << c.start << ".." << c.end;
+        EXPECT_EQ(page.is_end(), c.isEnd) << c.start << ".." << c.end;
+        EXPECT_EQ(page.start_index(), c.start);
+    }
+}

@@ -8,6 +8,7 @@
 #include "BuyItemPage.h"
 #include "ChatDialogManager.h"
 #include "DataManager.h"
+#include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PrivateChatDialog.h"
@@ -83,6 +84,15 @@ protected:
         for (const devserver::Frame& frame : world.server().game().received())
             if (frame.command == command) request.ParseFromString(frame.body);
         return request;
+    }
+    // The line-up tab's slots arrived (the loading page takes every touch until they do).
+    bool lineupShown() {
+        return driver.stepUntil([&] { return label("m_pLabelCount") == "3/18"; }, "the line-up's slots") &&
+               loadingGone();
+    }
+    bool loadingGone() {
+        return driver.stepUntil([] { return !LoadingPage::getInstance() || !LoadingPage::getInstance()->isShown(); },
+                                "the loading page to go");
     }
     // The page's tab of that tag (the main menu binds a line-up button of the same member name).
     static CCTabMenuItem* tabOf(CCNode* page, int tag) {
@@ -213,6 +223,7 @@ TEST_F(SeptEventsEndToEndTest, TheEventLogShowsNewestFirstAsTextAndKeepsItsPageA
     SeptEventPage* page = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (page = showing<SeptEventPage>()) != nullptr; }, "the page"));
     ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(lineupShown()) << driver.lastError();
     ASSERT_TRUE(driver.tap(tabOf(page, 2)) && driver.step(2)) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptEventList)) << driver.lastError();
     const auto first = lastRequest<brel::C2S_GetSeptEventList>(brel::ID_C2S_GetSeptEventList);
@@ -251,6 +262,8 @@ TEST_F(SeptEventsEndToEndTest, TheEventLogShowsNewestFirstAsTextAndKeepsItsPageA
     // Line-up and back: the same list, not asked for again.
     SeptEventTableView* list = page->getEventList();
     ASSERT_TRUE(driver.tap(tabOf(page, 1)) && driver.step(2)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptSlotCardList, 2)) << driver.lastError();
+    ASSERT_TRUE(loadingGone()) << driver.lastError();
     EXPECT_EQ(page->getCurrentTab(), 1);
     EXPECT_EQ(list->getParent(), nullptr);
     ASSERT_TRUE(driver.tap(tabOf(page, 2)) && driver.step(2)) << driver.lastError();
@@ -278,6 +291,7 @@ TEST_F(SeptEventsEndToEndTest, TheEventLogPagesForwardTenAtATime) {
     ASSERT_TRUE(enterClanPage("m_pEventBtn", "sept_event_page")) << driver.lastError();
     SeptEventPage* page = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (page = showing<SeptEventPage>()) != nullptr; }, "the page"));
+    ASSERT_TRUE(lineupShown()) << driver.lastError();
     ASSERT_TRUE(driver.tap(tabOf(page, 2)) && driver.step(2)) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptEventList)) << driver.lastError();
     CCNode* table = page->getEventList()->getTableView();
@@ -326,14 +340,13 @@ TEST_F(SeptEventsEndToEndTest, TheClanShopSellsForContributionWithinTheClansLeve
     EXPECT_EQ(DataManager::getInstance()->getItemCountByInfoId(5101), 1);
     ASSERT_TRUE(awaitText("You bought Clan Chest")) << driver.lastError();
 
-    // The items: the banner held once, the seal too dear, the horn above the clan's level.
+    // The items: the seal too dear, the banner bought again, the horn above the clan's level.
+    ASSERT_TRUE(loadingGone()) << driver.lastError();
     ASSERT_TRUE(press("m_pTabBtnItem")) << driver.lastError();
     ASSERT_TRUE(awaitText("Clan Banner")) << driver.lastError();
     EXPECT_EQ(shop->getCurrentTab(), 1);
     EXPECT_EQ(shop->getGoods()->count(), 3u);
     auto row = [&](const char* name) { return driver.findByText(name)->getParent()->getParent(); };
-    ASSERT_TRUE(driver.tap(buttonIn(row("War Horn"), 1))) << driver.lastError();
-    ASSERT_TRUE(awaitText("The clan's level is too low for it")) << driver.lastError();
     ASSERT_TRUE(driver.tap(buttonIn(row("Clan Seal"), 0))) << driver.lastError();
     ASSERT_TRUE(awaitText("Not enough contribution")) << driver.lastError();
     EXPECT_EQ(showing<BuyItemPage>(), nullptr);
@@ -348,6 +361,14 @@ TEST_F(SeptEventsEndToEndTest, TheClanShopSellsForContributionWithinTheClansLeve
     EXPECT_EQ(item.purchase_type(), 2u);
     ASSERT_TRUE(driver.stepUntil([&] { return shows(row("Clan Banner"), "2"); }, "two banners held"));
     EXPECT_EQ(SeptDataManager::getInstance()->getSeptDetailInfo()->getMyContribute(), 150);
+
+    // The horn, at the bottom of the list, needs a clan of level 3.
+    ASSERT_TRUE(loadingGone()) << driver.lastError();
+    shop->getTableView()->setContentOffset(engine::CCPoint(0, 0), false);
+    ASSERT_TRUE(driver.step(2));
+    ASSERT_TRUE(driver.tap(buttonIn(row("War Horn"), 1))) << driver.lastError();
+    ASSERT_TRUE(awaitText("The clan's level is too low for it")) << driver.lastError();
+    EXPECT_EQ(showing<BuyItemPage>(), nullptr);
 }
 
 TEST_F(SeptEventsEndToEndTest, TheDevelopmentPageEntersOnlyAnOpenChapterOfTheClansLevel) {
