@@ -5,6 +5,7 @@
 #include "../septMain/SeptEndToEndFixture.h"
 
 #include "BattleResultDialog.h"
+#include "LoadingPage.h"
 #include "ScrollTextArea.h"
 #include "SeptBossBattleDataManager.h"
 #include "SeptBossBattlePage.h"
@@ -50,6 +51,11 @@ protected:
         hit->set_type(3);
         for (const char* info : {"Brenna", "Boar King", "900"}) hit->add_info(info);
     }
+    // A button pressed once no loading page swallows the touch.
+    bool pressIdle(const char* member) {
+        return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page", 1200) &&
+               press(member);
+    }
     uint32_t gold() {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         const auto& role = world.world().state<brel::S2C_GetRole>().role();
@@ -57,8 +63,9 @@ protected:
     }
     bool enterBossPage() {
         return pressClanButton() && awaitScene("sept_main_page") && awaitText("Iron Oaks Lv2") &&
-               press("m_pBattleBtn") && awaitRequest(brel::ID_C2S_GetSeptBossBattleInfo) && press("m_pEnterBtn") &&
-               awaitScene("sept_boss_battle_page") && awaitRequest(brel::ID_C2S_GetSeptBossBattleInfo, 2) &&
+               pressIdle("m_pBattleBtn") && awaitRequest(brel::ID_C2S_GetSeptBossBattleInfo) &&
+               pressIdle("m_pEnterBtn") && awaitScene("sept_boss_battle_page") &&
+               awaitRequest(brel::ID_C2S_GetSeptBossBattleInfo, 2) &&
                driver.stepUntil([&] { return label("m_pLabelBossName") == "Boar King"; }, "the boss");
     }
     SeptBossBattlePage* page() {
@@ -67,6 +74,13 @@ protected:
                        : nullptr;
     }
     CCTableViewExt* table(const char* member) { return dynamic_cast<CCTableViewExt*>(driver.findByMember(member)); }
+    // The rows of the ranking dialog on top, if one is.
+    CCTableViewExt* rankRows() {
+        SeptDamageRankDialog* dialog = showing<SeptDamageRankDialog>();
+        return dialog ? dynamic_cast<CCTableViewExt*>(findBelow(
+                            dialog, [](CCNode* node) { return dynamic_cast<CCTableViewExt*>(node) != nullptr; }))
+                      : nullptr;
+    }
     // The labels of the commentary ticker's rows, top to bottom.
     std::vector<std::string> tickerLines() {
         std::vector<std::pair<float, std::string>> rows;
@@ -118,40 +132,41 @@ TEST_F(SeptBossEndToEndTest, TheSleepingBossRefusesAttacksAndShowsTheLastRanking
     ASSERT_TRUE(shoot("sept_boss_battle_page_asleep")) << driver.lastError();
 
     // Attacking and clearing the cool-down wait for the boss to wake; nothing is sent.
-    ASSERT_TRUE(press("m_pKillBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pKillBtn")) << driver.lastError();
     ASSERT_TRUE(awaitText("The clan boss is not awake.")) << driver.lastError();
-    ASSERT_TRUE(press("m_pResetBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pResetBtn")) << driver.lastError();
     EXPECT_EQ(count(brel::ID_C2S_KillSeptBossBattle), 0u);
     EXPECT_EQ(count(brel::ID_C2S_ClearSeptBossBattleCD), 0u);
 
     // The last battle's ranking: the own line, the killer's, the top three's and fourth place.
-    ASSERT_TRUE(press("m_pRankBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pRankBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptBossBattleStatic)) << driver.lastError();
     ASSERT_TRUE(
         driver.stepUntil([&] { return label("m_pLabelDesc1") == "Your kills: 2  Your damage: 4100"; }, "the own line"))
         << driver.lastError();
-    ASSERT_NE(showing<SeptDamageRankDialog>(), nullptr);
-    EXPECT_EQ(table("m_pTableViewExt")->m_uRowCount, 6u);
+    ASSERT_NE(rankRows(), nullptr);
+    EXPECT_EQ(rankRows()->m_uRowCount, 6u);
     EXPECT_EQ(label("m_pLabelDesc3"), "The killer and the top three get extra awards.");
     ASSERT_TRUE(driver.step(4));
-    for (const char* text : {"Aldric  LV 12", "Brenna  LV 10", "Gareth  LV 9", "Edwin  LV 8", "180-240", "5200"})
+    // The first rows are on screen; the fourth place is checked through the stored order below.
+    for (const char* text : {"Aldric  LV 12", "Brenna  LV 10", "Gareth  LV 9", "180-240", "5200"})
         EXPECT_NE(driver.findByText(text), nullptr) << text;
     // Rows in order: own (Aldric), killer (Brenna), first (Brenna), second (Aldric), third, fourth.
     const SeptBossBattleDataManager* store = SeptBossBattleDataManager::getInstance();
     const uint32_t ids[] = {10001, 20001, 20001, 10001, 20006, 20004};
     for (unsigned i = 0; i < 6; ++i) EXPECT_EQ(store->getFinalRanking(i)->getId(), ids[i]) << "row " << i;
     ASSERT_TRUE(shoot("sept_damage_rank_dialog")) << driver.lastError();
-    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return showing<SeptDamageRankDialog>() == nullptr; }, "the ranking closed"));
 
     // The rules.
-    ASSERT_TRUE(press("m_pHelpBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pHelpBtn")) << driver.lastError();
     ASSERT_TRUE(awaitText("Clan boss rules")) << driver.lastError();
     ASSERT_TRUE(shoot("sept_boss_rule_dialog")) << driver.lastError();
-    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pCloseBtn")) << driver.lastError();
 
     // The award of second place, once; the button goes.
-    ASSERT_TRUE(press("m_pReceiveBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pReceiveBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptBossBattleLastAward)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return !driver.findByMember("m_pReceiveBtn")->isVisible(); }, "the award"))
         << driver.lastError();
@@ -168,11 +183,13 @@ TEST_F(SeptBossEndToEndTest, TheSleepingBossRefusesAttacksAndShowsTheLastRanking
         },
         "the award's text"))
         << driver.lastError();
-    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pCloseBtn")) << driver.lastError();
 
     // Back to the clan main page.
-    ASSERT_TRUE(press("m_pBackBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pBackBtn")) << driver.lastError();
     ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page", 1200))
+        << driver.lastError();
 }
 
 TEST_F(SeptBossEndToEndTest, TheAwakeBossIsFoughtUntilTheKillingBlowEndsTheBattle) {
@@ -199,37 +216,32 @@ TEST_F(SeptBossEndToEndTest, TheAwakeBossIsFoughtUntilTheKillingBlowEndsTheBattl
     ASSERT_TRUE(shoot("sept_boss_battle_page")) << driver.lastError();
 
     // The final ranking waits for the end of the battle.
-    ASSERT_TRUE(press("m_pRankBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pRankBtn")) << driver.lastError();
     ASSERT_TRUE(awaitText("The ranking is ready when the battle is over.")) << driver.lastError();
     EXPECT_EQ(count(brel::ID_C2S_GetSeptBossBattleStatic), 0u);
 
     // Clearing the cool-down costs the boss's 10 gold after the question.
-    ASSERT_TRUE(press("m_pResetBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pResetBtn")) << driver.lastError();
     ASSERT_TRUE(awaitText("Clear the cool-down for 10 gold?")) << driver.lastError();
-    ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pLeftBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_ClearSeptBossBattleCD)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return gold() == goldBefore - 10; }, "the gold paid")) << driver.lastError();
 
     // The attack: its battle plays, the blow kills the boss, and the battle's end opens the ranking.
-    ASSERT_TRUE(press("m_pKillBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pKillBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_KillSeptBossBattle)) << driver.lastError();
     ASSERT_TRUE(fightThrough()) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptBossBattleStatic)) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            return showing<SeptDamageRankDialog>() && table("m_pTableViewExt") &&
-                   table("m_pTableViewExt")->m_uRowCount == 4;
-        },
-        "the final ranking"))
+    ASSERT_TRUE(driver.stepUntil([&] { return rankRows() && rankRows()->m_uRowCount == 4; }, "the final ranking"))
         << driver.lastError();
     EXPECT_EQ(label("m_pLabelDesc1"), "Your kills: 1  Your damage: 1");
-    EXPECT_NE(driver.findByText("Aldric  LV 12"), nullptr);
+    EXPECT_TRUE(awaitText("Aldric  LV " + std::to_string(kClanLevel))) << driver.lastError();
     ASSERT_TRUE(shoot("sept_damage_rank_dialog_killer")) << driver.lastError();
     const SeptBossBattleInfo* boss = SeptBossBattleDataManager::getInstance()->getSeptBossBattleInfo();
     EXPECT_EQ(boss->getBattleFlag(), 0u);
     EXPECT_TRUE(boss->isAward());
     EXPECT_FALSE(page()->isAttackAnimationOn());
-    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(pressIdle("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pReceiveBtn")->isVisible(); }, "the award"))
         << driver.lastError();
     EXPECT_FALSE(driver.findByMember("m_pRemainTimerLabel")->isVisible());
