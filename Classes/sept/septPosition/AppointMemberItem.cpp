@@ -4,6 +4,7 @@
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
 #include "SeptMemberInfo.h"
+#include "platform/CCLog.h"
 
 #include <string>
 
