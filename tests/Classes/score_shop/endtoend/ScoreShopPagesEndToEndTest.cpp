@@ -50,8 +50,7 @@ protected:
         BuyItemPage* buy = findInScene<BuyItemPage>();
         return driver.tap(dialogMember(buy, "m_pBuyBtn"));
     }
-    // The page's back button, found by its picture: a member name can also match a node left from
-    // the page before.
+    // The page's own back button, found under the page by its picture.
     static engine::CCMenuItemImage* backButton(ScoreShopPage* page) {
         engine::CCSpriteFrame* back =
             engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_lottery_back.png");
