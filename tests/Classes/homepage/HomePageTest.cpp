@@ -436,8 +436,9 @@ TEST_F(HomePageTest, ActivityTipsOfTheTabs) {
         int level;
         int rechargeCount;
         int welfare, recharge, newZone;
-    } cases[] = {{14, 1, 2, 0, 0}, {15, 1, 3, 0, 0}, {35, 1, 4, 0, 0}, {2, 0, 1, 1, 0}};
-    // Tab 4 also lists the demo table's treasure boxes (from level 1) and money tree (from level 7).
+    } cases[] = {{14, 1, 3, 0, 0}, {15, 1, 4, 0, 0}, {35, 1, 5, 0, 0}, {2, 0, 2, 1, 0}};
+    // Tab 4 also lists the demo table's treasure boxes (from level 1), money tree (from level 7) and
+    // the cook-wine row that is open all day.
     for (const auto& c : cases) {
         setRole(c.level, c.rechargeCount);
         EXPECT_EQ(HomePage::countActivityTips(4), c.welfare) << c.level;

@@ -8,6 +8,7 @@
 #include "DataManager.h"
 #include "HappyRotaryTablePage.h"
 #include "HappyTableManager.h"
+#include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "RoleInfo.h"
 #include "ScoreShopItem.h"
@@ -16,6 +17,9 @@
 #include "brel.pb.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
 
@@ -45,6 +49,15 @@ protected:
             return false;
         BuyItemPage* buy = findInScene<BuyItemPage>();
         return driver.tap(dialogMember(buy, "m_pBuyBtn"));
+    }
+    // The page's own back button, found under the page by its picture.
+    static engine::CCMenuItemImage* backButton(ScoreShopPage* page) {
+        engine::CCSpriteFrame* back =
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_lottery_back.png");
+        return findUnder<engine::CCMenuItemImage>(page, [back](engine::CCMenuItemImage* item) {
+            auto* image = dynamic_cast<engine::CCSprite*>(item->getNormalImage());
+            return back && image && image->isFrameDisplayed(back);
+        });
     }
     std::string name(ScoreShopItem* row) { return row->getItem() ? row->getItem()->name : ""; }
 };
@@ -101,9 +114,10 @@ TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
         << driver.lastError();
     EXPECT_TRUE(rows(page).front()->getUseBtn()->isEnabled());
     shoot("score_shop_page_bought.png");
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());  // the reply closed it
 
     ASSERT_TRUE(tapAndAwait(
-        driver.findByMember("m_pBackBtn"), [&] { return scene() == "happy_rotate_page"; }, "the rotary table again"))
+        backButton(page), [&] { return scene() == "happy_rotate_page"; }, "the rotary table again"))
         << driver.lastError();
 }
 
@@ -136,7 +150,7 @@ TEST_F(ScoreShopPagesEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorld
         << driver.lastError();
 
     ASSERT_TRUE(tapAndAwait(
-        driver.findByMember("m_pBackBtn"), [&] { return scene() == "activitypage"; }, "the activity hub"))
+        backButton(page), [&] { return scene() == "activitypage"; }, "the activity hub"))
         << driver.lastError();
 }
 
