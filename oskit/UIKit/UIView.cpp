@@ -259,7 +259,11 @@ void UIView::commitAnimations() { s_lastAnimationDuration = s_pendingAnimationDu
 
 double UIView::lastAnimationDuration() { return s_lastAnimationDuration; }
 
-UIWindow::UIWindow(const CGRect& frame) : UIView(frame) { allWindows().push_back(this); }
+// Hidden until shown, as UIKit makes windows.
+UIWindow::UIWindow(const CGRect& frame) : UIView(frame) {
+    setHidden(true);
+    allWindows().push_back(this);
+}
 
 UIWindow::~UIWindow() {
     if (s_keyWindow == this) {

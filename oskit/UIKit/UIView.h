@@ -178,8 +178,8 @@ typedef CGFloat UIWindowLevel;
 const UIWindowLevel UIWindowLevelNormal = 0;
 const UIWindowLevel UIWindowLevelAlert = 2000;
 
-// A root of views on the screen at its frame. Visible windows are drawn and touched in the order
-// of their levels, the newest of a level on top.
+// A root of views on the screen at its frame, hidden until shown. Visible windows are drawn and
+// touched in the order of their levels, the newest of a level on top.
 class UIWindow : public UIView {
 public:
     explicit UIWindow(const CGRect& frame);

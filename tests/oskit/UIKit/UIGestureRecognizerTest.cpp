@@ -106,6 +106,7 @@ TEST_F(UIGestureRecognizerTest, AnAlertLevelWindowLiesOverTheKeyWindowAtItsFrame
     UIWindow floating(CGRectMake(20, 30, 50, 50));
     floating.setWindowLevel(UIWindowLevelAlert);
     floating.setBackgroundColor(UIColorRGBA{0, 0, 1, 1});
+    floating.setHidden(false);
     Listener inside(CGRectMake(0, 0, 50, 50));
     floating.addSubview(&inside);
     std::vector<std::uint8_t> rgba;
