@@ -231,8 +231,10 @@ void UIView::drawBackground(CGContextRef context) {
     }
 }
 
-UIView* UIView::hitTest(CGPoint point) {
-    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !CGRectContainsPoint(bounds(), point)) {
+UIView* UIView::hitTest(CGPoint point) { return hidden_ ? nullptr : hitTestShown(point); }
+
+UIView* UIView::hitTestShown(CGPoint point) {
+    if (alpha_ < 0.01 || !userInteractionEnabled_ || !CGRectContainsPoint(bounds(), point)) {
         return nullptr;
     }
     const CGPoint content = contentOrigin();
@@ -259,7 +261,13 @@ void UIView::commitAnimations() { s_lastAnimationDuration = s_pendingAnimationDu
 
 double UIView::lastAnimationDuration() { return s_lastAnimationDuration; }
 
-UIWindow::UIWindow(const CGRect& frame) : UIView(frame) { allWindows().push_back(this); }
+// Hidden until shown, as UIKit makes windows.
+UIWindow::UIWindow(const CGRect& frame) : UIView(frame) {
+    setHidden(true);
+    allWindows().push_back(this);
+}
+
+UIView* UIWindow::hitTest(CGPoint point) { return hitTestShown(point); }
 
 UIWindow::~UIWindow() {
     if (s_keyWindow == this) {

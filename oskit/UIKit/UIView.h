@@ -149,6 +149,8 @@ public:
 protected:
     // Where the root of this view's tree lies on the screen.
     virtual CGPoint rootOrigin() const { return CGPointMake(0, 0); }
+    // The hit test of a view taken as shown, whatever its hidden flag.
+    UIView* hitTestShown(CGPoint point);
 
 private:
     CGPoint originInWindow() const;
@@ -178,8 +180,8 @@ typedef CGFloat UIWindowLevel;
 const UIWindowLevel UIWindowLevelNormal = 0;
 const UIWindowLevel UIWindowLevelAlert = 2000;
 
-// A root of views on the screen at its frame. Visible windows are drawn and touched in the order
-// of their levels, the newest of a level on top.
+// A root of views on the screen at its frame, hidden until shown. Visible windows are drawn and
+// touched in the order of their levels, the newest of a level on top.
 class UIWindow : public UIView {
 public:
     explicit UIWindow(const CGRect& frame);
@@ -187,6 +189,9 @@ public:
 
     bool isKindOfClassNamed(const std::string& className) const override;
     UIWindow* window() const override { return const_cast<UIWindow*>(this); }
+    // A window hit-tests its views whether or not it is shown; touches on the screen reach only
+    // the shown windows.
+    UIView* hitTest(CGPoint point) override;
 
     UIWindowLevel windowLevel() const { return level_; }
     void setWindowLevel(UIWindowLevel level) { level_ = level; }

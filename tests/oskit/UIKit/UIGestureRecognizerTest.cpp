@@ -106,6 +106,7 @@ TEST_F(UIGestureRecognizerTest, AnAlertLevelWindowLiesOverTheKeyWindowAtItsFrame
     UIWindow floating(CGRectMake(20, 30, 50, 50));
     floating.setWindowLevel(UIWindowLevelAlert);
     floating.setBackgroundColor(UIColorRGBA{0, 0, 1, 1});
+    floating.setHidden(false);
     Listener inside(CGRectMake(0, 0, 50, 50));
     floating.addSubview(&inside);
     std::vector<std::uint8_t> rgba;
@@ -121,6 +122,8 @@ TEST_F(UIGestureRecognizerTest, AnAlertLevelWindowLiesOverTheKeyWindowAtItsFrame
     floating.setHidden(true);
     drag({CGPointMake(40, 50), CGPointMake(40, 50)});
     EXPECT_EQ(view_.heard, (std::vector<std::string>{"began", "ended"}));
+    // Asked directly, a hidden window still finds its views.
+    EXPECT_EQ(floating.hitTest(CGPointMake(20, 20)), &inside);
     ASSERT_TRUE(UIScreenLayer::render(320, 480, rgba));
     EXPECT_EQ(pixel(40, 50)[2], 0);
 }
