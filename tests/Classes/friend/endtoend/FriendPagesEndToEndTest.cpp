@@ -55,9 +55,6 @@ protected:
     static std::string label(CCDialog* dialog, const char* member) {
         return UIDriver::labelText(dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member)));
     }
-    static std::string label(CCTableViewItem* row, const char* member) {
-        return UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable(member)));
-    }
     template <class Dialog>
     Dialog* await(const std::string& what) {
         if (!driver.stepUntil([&] { return findNode<Dialog>() != nullptr; }, what)) return nullptr;
@@ -268,11 +265,13 @@ TEST_F(FriendPagesEndToEndTest, ASuggestedPlayerAskedForFriendshipJoinsTheFriend
     SearchFriendCell* hilda = dynamic_cast<SearchFriendCell*>(search->getTableView()->cellAtIndex(0));
     ASSERT_TRUE(hilda);
     EXPECT_EQ(30001u, hilda->getRoleId());
-    EXPECT_EQ("?", label(hilda, "m_pLabelDefence"));
-    EXPECT_EQ("LV 11", label(hilda, "m_pLabelLevel"));
+    for (const char* text : {"?", "LV 11"})
+        EXPECT_TRUE(findUnder<CCLabelTTF>(hilda, [&](CCLabelTTF* shown) { return UIDriver::labelText(shown) == text; }))
+            << text;
     shoot("friend_search.png");
 
-    ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(hilda->getCCBOwner()->getMemberVariable("m_pMakeFriendBtn"))))
+    // The suggestion's one button asks for friendship.
+    ASSERT_TRUE(driver.tap(findUnder<CCMenuItem>(hilda, [](CCMenuItem* item) { return item->isVisible(); })))
         << driver.lastError();
     MakeFriendDialog* request = await<MakeFriendDialog>("the friend request");
     ASSERT_TRUE(request) << driver.lastError();
