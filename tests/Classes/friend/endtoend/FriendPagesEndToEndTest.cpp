@@ -27,6 +27,7 @@
 #include "testsupport/HomePageTest.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
+#include "UIKit/UIKeyboard.h"
 #include "tools/TextArea.h"
 
 #include <string>
@@ -69,8 +70,10 @@ protected:
     CCNode* dialogMember(CCDialog* dialog, const char* member) {
         return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member));
     }
+    // Taps the box, erases what it holds as a player would and types the text.
     bool typeInto(CCNode* box, const std::string& text) {
         if (!driver.tap(box)) return false;
+        for (int erased = 0; erased < 64; ++erased) UIKeyboard::shared().typeBackspace();
         driver.type(text);
         if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
         return driver.step(2);

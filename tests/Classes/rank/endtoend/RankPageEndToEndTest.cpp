@@ -53,11 +53,12 @@ protected:
     std::string label(CCTableViewItem* row, const char* member) {
         return UIDriver::labelText(driver.findByMemberUnder(row, member));
     }
-    // The strip shows three tabs at a time: its right arrow brings the others into sight.
+    // The strip shows three tabs at a time: its arrows bring the others into sight, the right
+    // one first and then the left one.
     bool tapTab(RankMainPage* page, int kind) {
-        for (int scroll = 0; scroll < 3; ++scroll) {
+        for (int scroll = 0; scroll < 8; ++scroll) {
             if (driver.tap(page->findTabItem(kind))) return true;
-            tapMember("m_pRightBtn");
+            tapMember(scroll < 3 ? "m_pRightBtn" : "m_pLeftBtn");
             driver.step(15);
         }
         return false;
