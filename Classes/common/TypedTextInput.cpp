@@ -35,8 +35,10 @@ TextArea* createTextArea(CCNode* holder, CCLabelTTF* style, const std::string& p
 }
 
 CCEditBox* createEditBox(CCNode* holder, CCLabelTTF* style, int maxLength, CCEditBoxDelegate* delegate) {
+    // The background is never seen; a page whose sheets lack its frame gets an empty one.
     CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName(kEditBoxBackground);
-    if (background) background->setOpacity(0);
+    if (!background) background = CCScale9Sprite::create();
+    background->setOpacity(0);
     CCEditBox* editBox = CCEditBox::create(holder->getContentSize(), background);
     editBox->setFont(CCLabelTTFLoaderExt::getDefaultFontName(), int(style->getFontSize()));
     editBox->setFontColor(style->getColor());

@@ -71,6 +71,8 @@ void FriendListLayer::showFriendCount() {
 void FriendListLayer::onEnter() {
     CCLayer::onEnter();
     NotificationManager::getInstance()->addObserver(this);
+    // The friends may have changed while a page pushed over this one was shown.
+    if (m_pTableView) refreshRows();
     CCNode* container = m_pTableView ? m_pTableView->getContainer() : nullptr;
     if (container && container->getChildrenCount() > 0)
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
@@ -127,6 +129,10 @@ void FriendListLayer::onClickAddFriendBtn(CCObject*) {
 
 void FriendListLayer::onNotification(NotificationMsg* message) {
     if (message->id != kFriendsChanged || !m_pTableView) return;
+    refreshRows();
+}
+
+void FriendListLayer::refreshRows() {
     const CCPoint offset = m_pTableView->getContentOffset();
     m_pTableView->reloadData();
     m_pTableView->setContentOffset(offset, false);

@@ -58,6 +58,7 @@ private:
 
     void createTableView();
     void showFriendCount();
+    void refreshRows();
     void onClickAddFriendBtn(engine::CCObject* sender);
 
     engine::CCNode* m_pTableViewFrame = nullptr;

@@ -56,6 +56,8 @@ bool FriendTableViewCell::init() {
         return false;
     }
     addChild(m_pRootNode);
+    // The row's touches and taps are measured against its size.
+    setContentSize(m_pRootNode->getContentSize());
     m_pMakeFriendBtn->setVisible(false);
     m_pLeaveMessageBtn->setVisible(true);
     return true;

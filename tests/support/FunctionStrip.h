@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "HomePage.h"
 #include "SceneManager.h"
 #include "cocoa/CCArray.h"
@@ -21,12 +22,29 @@ inline engine::CCMenuItem* functionIcon(UIDriver& driver, int tag) {
     return nullptr;
 }
 
+// Whether the middle of the icon lies inside the strip's scrolled view: an icon scrolled under the
+// strip's edge is drawn clipped and takes no touch.
+inline bool inStripView(engine::CCNode* icon) {
+    if (!icon) return false;
+    const engine::CCSize size = icon->getContentSize();
+    const engine::CCPoint middle = icon->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
+    for (engine::CCNode* at = icon->getParent(); at; at = at->getParent()) {
+        if (auto* view = dynamic_cast<engine::extension::CCScrollView*>(at)) {
+            const engine::CCPoint origin = view->convertToWorldSpace(engine::CCPoint(0, 0));
+            const engine::CCPoint corner =
+                view->convertToWorldSpace(engine::CCPoint(view->getViewSize().width, view->getViewSize().height));
+            return middle.x > origin.x && middle.x < corner.x && middle.y > origin.y && middle.y < corner.y;
+        }
+    }
+    return false;
+}
+
 // Taps the icon, first bringing it into sight with the strip's right arrow as a player would.
 inline bool tapFunctionIcon(UIDriver& driver, int tag) {
     const engine::CCPoint stripRightArrow(615, 290);
     if (!driver.stepUntil([&] { return functionIcon(driver, tag) != nullptr; }, "the function icon")) return false;
     for (int page = 0; page < 6; ++page) {
-        if (driver.tap(functionIcon(driver, tag))) return true;
+        if (inStripView(functionIcon(driver, tag)) && driver.tap(functionIcon(driver, tag))) return true;
         driver.tapAt(stripRightArrow);
         driver.step(20);
     }

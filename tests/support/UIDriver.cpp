@@ -89,9 +89,11 @@ CCScene* UIDriver::runningScene() const { return CCDirector::sharedDirector()->g
 
 unsigned UIDriver::framesDrawn() const { return CCDirector::sharedDirector()->getTotalFrames(); }
 
-CCNode* UIDriver::find(const std::function<bool(CCNode*)>& match) const {
+CCNode* UIDriver::find(const std::function<bool(CCNode*)>& match) const { return findFrom(runningScene(), match); }
+
+CCNode* UIDriver::findFrom(CCNode* root, const std::function<bool(CCNode*)>& match) const {
     std::deque<CCNode*> pending;
-    if (CCScene* scene = runningScene()) pending.push_back(scene);
+    if (root) pending.push_back(root);
     while (!pending.empty()) {
         CCNode* node = pending.front();
         pending.pop_front();
@@ -109,6 +111,15 @@ CCNode* UIDriver::findByMember(const std::string& memberName) {
         return found != m_members.end() && found->second == memberName;
     });
     if (!node) fail("no node bound to the member " + memberName + " in the running scene");
+    return node;
+}
+
+CCNode* UIDriver::findByMemberUnder(CCNode* root, const std::string& memberName) {
+    CCNode* node = findFrom(root, [&](CCNode* candidate) {
+        auto found = m_members.find(candidate);
+        return found != m_members.end() && found->second == memberName;
+    });
+    if (!node) fail("no node under the given one is bound to the member " + memberName);
     return node;
 }
 

@@ -43,6 +43,9 @@ public:
     engine::CCScene* runningScene() const;
     // The first node of the running scene (depth first) that a document bound to the member.
     engine::CCNode* findByMember(const std::string& memberName);
+    // The same under the node (itself included), whichever document bound it: a row that keeps
+    // its members itself, out of its owner's reach.
+    engine::CCNode* findByMemberUnder(engine::CCNode* root, const std::string& memberName);
     // The first label of the running scene that shows exactly this text.
     engine::CCNode* findByText(const std::string& text);
     // The child of the running scene with the first tag, its child with the second, and so on.
@@ -101,6 +104,7 @@ public:
 
 private:
     engine::CCNode* find(const std::function<bool(engine::CCNode*)>& match) const;
+    engine::CCNode* findFrom(engine::CCNode* root, const std::function<bool(engine::CCNode*)>& match) const;
     bool fail(const std::string& message);
     CGPoint windowPoint(const engine::CCPoint& designPoint) const;
     void tapWindowPoint(CGPoint point);

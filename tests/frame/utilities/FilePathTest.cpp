@@ -75,6 +75,14 @@ TEST_F(FilePathTest, RefusesPathsThatLeaveTheWritableDirectory) {
     EXPECT_FALSE(isInsideWritablePath(""));
 }
 
+TEST_F(FilePathTest, AFolderFileIsAPlainNameInsideItsFolder) {
+    EXPECT_EQ(writable + "pics/a.png", writableFolderFile("pics", "a.png"));
+    EXPECT_TRUE(isDirectory(writable + "pics"));
+    EXPECT_EQ(writable + "pics/..a", writableFolderFile("pics", "..a"));
+    for (const std::string name : {"", ".", "..", "../a.png", "a/b.png", "a\\b.png", "/etc/evil"})
+        EXPECT_EQ("", writableFolderFile("pics", name)) << name;
+}
+
 TEST(PathTextTest, JoinTrimAndReplace) {
     EXPECT_EQ("a/b/c", joinPath("a/", "/b/", "", "c", nullptr));
     EXPECT_EQ("a/b//c", joinPathKeepEmpty("a/", "/b/", "", "c", nullptr));

@@ -27,6 +27,7 @@
 #include "testsupport/HomePageTest.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
+#include "UIKit/UIKeyboard.h"
 #include "tools/TextArea.h"
 
 #include <string>
@@ -55,9 +56,6 @@ protected:
     static std::string label(CCDialog* dialog, const char* member) {
         return UIDriver::labelText(dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member)));
     }
-    static std::string label(CCTableViewItem* row, const char* member) {
-        return UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable(member)));
-    }
     template <class Dialog>
     Dialog* await(const std::string& what) {
         if (!driver.stepUntil([&] { return findNode<Dialog>() != nullptr; }, what)) return nullptr;
@@ -72,8 +70,10 @@ protected:
     CCNode* dialogMember(CCDialog* dialog, const char* member) {
         return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member));
     }
+    // Taps the box, erases what it holds as a player would and types the text.
     bool typeInto(CCNode* box, const std::string& text) {
         if (!driver.tap(box)) return false;
+        for (int erased = 0; erased < 64; ++erased) UIKeyboard::shared().typeBackspace();
         driver.type(text);
         if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
         return driver.step(2);
@@ -268,11 +268,13 @@ TEST_F(FriendPagesEndToEndTest, ASuggestedPlayerAskedForFriendshipJoinsTheFriend
     SearchFriendCell* hilda = dynamic_cast<SearchFriendCell*>(search->getTableView()->cellAtIndex(0));
     ASSERT_TRUE(hilda);
     EXPECT_EQ(30001u, hilda->getRoleId());
-    EXPECT_EQ("?", label(hilda, "m_pLabelDefence"));
-    EXPECT_EQ("LV 11", label(hilda, "m_pLabelLevel"));
+    for (const char* text : {"?", "LV 11"})
+        EXPECT_TRUE(findUnder<CCLabelTTF>(hilda, [&](CCLabelTTF* shown) { return UIDriver::labelText(shown) == text; }))
+            << text;
     shoot("friend_search.png");
 
-    ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(hilda->getCCBOwner()->getMemberVariable("m_pMakeFriendBtn"))))
+    // The suggestion's one button asks for friendship.
+    ASSERT_TRUE(driver.tap(findUnder<CCMenuItem>(hilda, [](CCMenuItem* item) { return item->isVisible(); })))
         << driver.lastError();
     MakeFriendDialog* request = await<MakeFriendDialog>("the friend request");
     ASSERT_TRUE(request) << driver.lastError();

@@ -50,14 +50,15 @@ protected:
     static Row* rowOf(RankMainPage* page, int kind, unsigned index) {
         return dynamic_cast<Row*>(page->getTableView(kind)->cellAtIndex(index));
     }
-    static std::string label(CCTableViewItem* row, const char* member) {
-        return UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable(member)));
+    std::string label(CCTableViewItem* row, const char* member) {
+        return UIDriver::labelText(driver.findByMemberUnder(row, member));
     }
-    // The strip shows three tabs at a time: its right arrow brings the others into sight.
+    // The strip shows three tabs at a time: its arrows bring the others into sight, the right
+    // one first and then the left one.
     bool tapTab(RankMainPage* page, int kind) {
-        for (int scroll = 0; scroll < 3; ++scroll) {
+        for (int scroll = 0; scroll < 8; ++scroll) {
             if (driver.tap(page->findTabItem(kind))) return true;
-            tapMember("m_pRightBtn");
+            tapMember(scroll < 3 ? "m_pRightBtn" : "m_pLeftBtn");
             driver.step(15);
         }
         return false;
@@ -80,9 +81,8 @@ TEST_F(RankPageEndToEndTest, TheArenaRankingOpensWithOneRequestAndTheLoadingPage
     ArenaRankItem* first = rowOf<ArenaRankItem>(page, kccTopRankType_arean, 0);
     ASSERT_TRUE(first);
     EXPECT_EQ("Edmund", label(first, "m_pLabelName"));
-    // The tab texts come from the language table.
-    for (const char* title : {"Arena", "Level", "Beauty", "Generals", "Clans"})
-        EXPECT_NE(nullptr, driver.findByText(title)) << title;
+    // The tab texts come from the language table; the strip builds the tabs in sight.
+    for (const char* title : {"Arena", "Level", "Beauty"}) EXPECT_NE(nullptr, driver.findByText(title)) << title;
     shoot("rank_arena.png");
 }
 
@@ -136,6 +136,7 @@ TEST_F(RankPageEndToEndTest, EachTabAsksForItsRankingAndShowsItsRows) {
     ASSERT_TRUE(tapTab(page, kccTopRankType_sept)) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_GetSeptSort>()) << driver.lastError();
     ASSERT_TRUE(awaitRows(page, kccTopRankType_sept, 2)) << driver.lastError();
+    for (const char* title : {"Generals", "Clans"}) EXPECT_NE(nullptr, driver.findByText(title)) << title;
     SeptRankItem* clan = rowOf<SeptRankItem>(page, kccTopRankType_sept, 0);
     ASSERT_TRUE(clan);
     EXPECT_EQ("Iron Oaks", label(clan, "m_pLabelName"));
