@@ -37,7 +37,7 @@ endfunction()
 # stand in for a header of the code under test.
 # client_tests(<name> <dir> [EXCLUDE <subdirs...>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_LEAK_CHECK" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
@@ -49,5 +49,11 @@ function(client_tests name dir)
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
   target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/fixtures"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(T_NO_LEAK_CHECK)
+    # The leak checker's thread tracer crashes at the exit of these programs while the client's
+    # worker threads end; they run with ASan and UBSan but without the leak check.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

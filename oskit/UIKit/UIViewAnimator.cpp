@@ -29,9 +29,10 @@ struct UIViewAnimator::Group {
     bool orphaned = false;
 };
 
+// Never destroyed: views that outlive the other statics still tell it when they go away.
 UIViewAnimator& UIViewAnimator::shared() {
-    static UIViewAnimator animator;
-    return animator;
+    static UIViewAnimator* animator = new UIViewAnimator();
+    return *animator;
 }
 
 void UIViewAnimator::animate(double duration, const std::function<void()>& animations,

@@ -42,7 +42,9 @@ protected:
 
     // Opens the menu on the logo and one of its buttons.
     void openAssistant(const char* item) {
-        if (content()->show() == 0) ASSERT_TRUE(tap("助手"));
+        if (content()->show() == 0) {
+            ASSERT_TRUE(tap("助手"));
+        }
         ASSERT_TRUE(tap(item));
         runFor(0.5);
     }
