@@ -49,9 +49,10 @@ function(client_tests name dir)
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
   target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/fixtures"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  if(T_NO_LEAK_CHECK)
-    # The leak checker's thread tracer crashes at the exit of these programs while the client's
-    # worker threads end; they run with ASan and UBSan but without the leak check.
+  if(T_NO_LEAK_CHECK OR "uidriver" IN_LIST T_LIBS)
+    # The programs that drive the whole client: the leak checker's thread tracer crashes at their
+    # exit at random while the client's and the GL driver's threads end. They run with ASan and
+    # UBSan but without the leak check; the client's own headless run keeps it.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
