@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "LoadingPage.h"
 #include "SceneManager.h"
 #include "SeptBaseDialog.h"
 #include "SeptDataManager.h"
@@ -106,10 +107,15 @@ protected:
     bool awaitText(const std::string& text) {
         return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the text \"" + text + "\"");
     }
-    // A button of the page or dialog on top, pressed through the touch injection.
+    // A button of the page or dialog on top, pressed through the touch injection once the waiting page,
+    // which swallows every touch, is gone, as a player waits for it.
     bool press(const char* member) {
         CCNode* node = nullptr;
-        if (!driver.stepUntil([&] { return (node = driver.findByMember(member)) != nullptr; }, member)) return false;
+        auto ready = [&] {
+            LoadingPage* loading = LoadingPage::getInstance();
+            return (node = driver.findByMember(member)) != nullptr && !(loading && loading->getParent());
+        };
+        if (!driver.stepUntil(ready, member)) return false;
         return driver.tap(node) && driver.step(2);
     }
     bool shoot(const std::string& name) {
