@@ -23,6 +23,7 @@
 #include "tools/CCTableViewExt.h"
 #include "tools/TextArea.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,11 +46,22 @@ protected:
         }
         return nullptr;
     }
-    // Steps until the page's table shows this many rows, their slide-in over.
+    // Steps until the page's table shows this many rows, each one slid in across the whole list.
     bool awaitRows(MailPage* page, unsigned rows) {
-        return driver.stepUntil([&] { return page->getTableView()->m_uRowCount == rows; },
-                                std::to_string(rows) + " rows") &&
-               driver.step(20);
+        return driver.stepUntil(
+            [&] {
+                CCTableViewExt* table = page->getTableView();
+                if (table->m_uRowCount != rows) return false;
+                const CCRect view = table->getViewRectInWorld();
+                for (unsigned i = 0; i < rows; ++i) {
+                    MailCell* cell = row(page, i);
+                    const float left = cell ? cell->convertToWorldSpace(CCPoint(0, 0)).x : -1;
+                    if (left < view.getMinX() || left + cell->getContentSize().width > view.getMaxX() + 0.5f)
+                        return false;
+                }
+                return true;
+            },
+            std::to_string(rows) + " rows in place");
     }
     MailCell* row(MailPage* page, unsigned index) {
         return dynamic_cast<MailCell*>(page->getTableView()->cellAtIndex(index));
@@ -65,12 +77,19 @@ protected:
         TipsNum* tips = page->getTabCounter(tab);
         return tips->isVisible() ? UIDriver::labelText(tips->getNumLabel()) : "hidden";
     }
+    static size_t countNewMails() {
+        const auto& mails = MailDataManager::getInstance()->getMailsByTag(0);
+        return size_t(
+            std::count_if(mails.begin(), mails.end(), [](const auto& mail) { return mail->getState() == 1; }));
+    }
     // The mail icon, once the demo world's four waiting mails are in.
     MailPage* openMailPage() {
         if (!driver.stepUntil([] { return MailDataManager::getInstance()->getUnprocessedCount(0) == 4; }, "the mails"))
             return nullptr;
         if (!driver.tap(mailIcon())) return nullptr;
         if (!driver.stepUntil([&] { return mainLayer<MailPage>() != nullptr; }, "the mail page")) return nullptr;
+        // The answer to the page's read request rebuilds the list: the rows slide in again.
+        if (!driver.stepUntil([] { return countNewMails() == 0; }, "the new mails read")) return nullptr;
         return mainLayer<MailPage>();
     }
 };
@@ -147,9 +166,7 @@ TEST_F(MailPageEndToEndTest, CollectingAGiftMailPaysItsGoldAndCountsItDone) {
     EXPECT_TRUE(done->getStatus()->isVisible());
 }
 
-// Disabled: since the native-view and social work merged, the message row's button lies below the
-// screen when the friend tab opens; to be mended.
-TEST_F(MailPageEndToEndTest, DISABLED_APlayersMessageIsAnsweredThroughTheReplyDialog) {
+TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     MailPage* page = openMailPage();
     ASSERT_TRUE(page) << driver.lastError();
     ASSERT_TRUE(tapMember("m_pTabItemFriend")) << driver.lastError();
