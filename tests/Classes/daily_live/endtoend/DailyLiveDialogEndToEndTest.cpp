@@ -37,12 +37,13 @@ protected:
     }
 };
 
-// Disabled: the world holds the day's 20 points and the client asks for them, yet the day's
-// record stays empty on the client (open fault, see the first checks), so no box can be taken.
-TEST_F(DailyLiveDialogEndToEndTest, DISABLED_TheReachedBoxIsTakenOnceAndARowLeadsToItsScreen) {
+TEST_F(DailyLiveDialogEndToEndTest, TheReachedBoxIsTakenOnceAndARowLeadsToItsScreen) {
     EXPECT_EQ(world.world().state<brel::S2C_GetDailyLive>().active_point(), 20u);
     EXPECT_GT(receivedCount(brel::ID_C2S_GetDailyLive), 0u);
-    EXPECT_EQ(DailyLiveDataManager::getInstance()->getFinishCount(1), 2u);
+    // The day's record of the login burst may come a few frames after the home page shows.
+    ASSERT_TRUE(driver.stepUntil([] { return DailyLiveDataManager::getInstance()->getFinishCount(1) == 2u; },
+                                 "the day's record"))
+        << driver.lastError();
     DailyLiveDialog* dialog = open();
     ASSERT_NE(dialog, nullptr) << driver.lastError();
     EXPECT_NE(driver.findByText("Activity points: 20/110"), nullptr);
