@@ -2,9 +2,9 @@
 
 #include "ArenaScenes.h"
 #include "FriendLineupDialog.h"
+#include "LeaveMessageDialog.h"
 #include "FriendScenes.h"
 #include "RankScenes.h"
-#include "RankedLineup.h"
 #include "ActivityContentRegistry.h"
 #include "ActivityScenes.h"
 #include "AwardModulePage.h"
@@ -41,6 +41,7 @@
 #include "ReincarnateScenes.h"
 #include "MessageDispatcher.h"
 #include "PlatformUtility.h"
+#include "PlayerDialogs.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SettingPage.h"
@@ -154,7 +155,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerFriendScenes(*scenes);
     registerRankScenes(*scenes);
     SocialShareModel::setPlatform(SocialSharePlatform::getInstance());
-    RankedLineup::setOpener([](uint32_t roleId) { FriendLineupDialog::openForRankedPlayer(roleId); });
+    PlayerDialogs::setOpener(PlayerDialogs::Kind::RankedLineup,
+                             [](uint32_t roleId) { FriendLineupDialog::openForRankedPlayer(roleId); });
+    PlayerDialogs::setOpener(PlayerDialogs::Kind::LeaveMessage,
+                             [](uint32_t roleId) { LeaveMessageDialog::openShown(roleId); });
     registerLineupScenes(*scenes);
     registerStrengthenScenes(*scenes);
     registerPackageScenes(*scenes);

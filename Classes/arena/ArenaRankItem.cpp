@@ -4,7 +4,7 @@
 #include "ArenaRoleInfo.h"
 #include "QorvLanguage.h"
 #include "RankAvatar.h"
-#include "RankedLineup.h"
+#include "PlayerDialogs.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
@@ -62,7 +62,7 @@ SEL_MenuHandler ArenaRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, 
     return nullptr;
 }
 
-void ArenaRankItem::onClickLineupBtn(CCObject*) { RankedLineup::open(m_roleId); }
+void ArenaRankItem::onClickLineupBtn(CCObject*) { PlayerDialogs::open(PlayerDialogs::Kind::RankedLineup, m_roleId); }
 
 void ArenaRankItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

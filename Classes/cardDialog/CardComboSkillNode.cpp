@@ -5,7 +5,8 @@
 #include "CardInfo.h"
 #include "CardSkillRows.h"
 #include "CoreTableRecords.h"
-#include "SlotInfoList.h"
+#include "KnightComboSkillList.h"
+#include "SlotInfo.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
@@ -68,6 +69,6 @@ void CardComboSkillNode::setCardCfg(const CardCfg* cfg) {
 
 void CardComboSkillNode::showSkills() {
     m_bHasContent = CardSkillRows::hasCombos(m_pCardCfg);
-    const SlotInfo* slot = m_pCardInfo && m_nSeptLineup == 0 ? SlotInfoList::findSlotByCard(m_pCardInfo) : nullptr;
+    const SlotInfo* slot = m_pCardInfo ? findLineupSlotByCard(m_pCardInfo, m_nSeptLineup) : nullptr;
     CardSkillRows::show(m_pSkillRoot, m_pCardInfo, m_pCardCfg, slot);
 }

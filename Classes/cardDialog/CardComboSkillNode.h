@@ -19,8 +19,8 @@ public:
     bool init() override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
-    // septLineup 0 colours the combos by the player's own line-up; a clan-war line-up is not held
-    // by the card screens, so other values show the combos uncoloured.
+    // The combos are coloured by the slot holding the card: of the player's own line-up for
+    // septLineup 0, else of that clan line-up (1 attack, other values defence).
     void setCardInfo(const CardInfo* card, int septLineup);
     void setCardCfg(const CardCfg* cfg);
     // Only a knight row with a combo in the table gives the section content.

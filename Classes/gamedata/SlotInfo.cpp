@@ -80,7 +80,7 @@ void SlotInfo::updateCombos(int) {
 }
 
 void SlotInfo::refreshComboSkills() {
-    buildSlotComboSkills(comboSkills, slot);
+    buildSlotComboSkills(comboSkills, slot, comboLineup());
     updateCombos(0);
 }
 

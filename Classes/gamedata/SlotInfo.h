@@ -21,6 +21,8 @@ public:
     virtual EquipmentInfo* getHorseInfo() const;
     virtual EquipmentInfo* getBookInfo() const;
     virtual void applyFactionBonus();
+    // The line-up whose knights complete this slot's combos: 0 the player's own.
+    virtual int comboLineup() const { return 0; }
 
     // Where the player's cards and faction rates come from; none by default.
     static void setCardSource(IEquippedCards* cards);
@@ -36,7 +38,7 @@ public:
     void clearAttributes();
     // Recomputes the combo rates from the combos held.
     void updateCombos(int owner);
-    // Evaluates the knight's combos against the line-up, then recomputes their rates.
+    // Evaluates the knight's combos against its line-up, then recomputes their rates.
     void refreshComboSkills();
     void refreshAttributes();
 

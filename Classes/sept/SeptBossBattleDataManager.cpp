@@ -1,14 +1,8 @@
 #include "SeptBossBattleDataManager.h"
 
-#include <cstdlib>
-
-#include "CCDirector.h"
-#include "CCScheduler.h"
 #include "brel.pb.h"
 
 namespace {
-
-engine::CCScheduler* scheduler() { return engine::CCDirector::sharedDirector()->getScheduler(); }
 
 template <class List>
 typename List::value_type::pointer at(const List& list, unsigned index) {
@@ -35,11 +29,6 @@ SeptBossBattleInfo* SeptBossBattleDataManager::getSeptBossBattleInfo() {
 
 SeptBossBattleMessage* SeptBossBattleDataManager::getMessage(unsigned index) const { return at(m_messages, index); }
 
-uint32_t SeptBossBattleDataManager::getRandomDamage() const {
-    if (m_damages.empty()) return uint32_t(std::rand() % 500 + 100);
-    return m_damages[size_t(std::rand()) % m_damages.size()];
-}
-
 void SeptBossBattleDataManager::setBattleInfo(const brel::S2C_GetSeptBossBattleInfo& message) {
     SeptBossBattleInfo* info = getSeptBossBattleInfo();
     m_messages.clear();
@@ -54,10 +43,7 @@ void SeptBossBattleDataManager::setBattleInfo(const brel::S2C_GetSeptBossBattleI
     for (const auto& entry : message.msg()) addMessage(entry);
     for (const auto& entry : message.sort_info()) m_ranking.addSort(SeptBossBattleSort::of(entry));
     m_ranking.sortByDamage();
-    if (info->battle_flag != 1)
-        setCountdownRunning(false);
-    else if (info->battle_cd != 0 || info->remain_time != 0)
-        setCountdownRunning(true);
+    followBattle(info->battle_flag == 1, info->battle_cd != 0 || info->remain_time != 0);
 }
 
 void SeptBossBattleDataManager::updateBattleInfo(const brel::S2C_UpdateSeptBossBattleInfo& message) {
@@ -85,18 +71,9 @@ void SeptBossBattleDataManager::addMessage(const out_base::SeptBossBattleMsg& me
     if (m_messages.back()->type == 3) m_damages.push_back(uint32_t(m_messages.back()->damage));
 }
 
-void SeptBossBattleDataManager::setCountdownRunning(bool on) {
-    if (m_countdownRunning == on) return;
-    m_countdownRunning = on;
-    if (on)
-        scheduler()->scheduleSelector(schedule_selector(SeptBossBattleDataManager::onCountdownTick), this, 1.0f, false);
-    else
-        scheduler()->unscheduleSelector(schedule_selector(SeptBossBattleDataManager::onCountdownTick), this);
-}
-
-void SeptBossBattleDataManager::onCountdownTick(float) {
+bool SeptBossBattleDataManager::countDown() {
     SeptBossBattleInfo* info = getSeptBossBattleInfo();
     if (info->battle_cd != 0) --info->battle_cd;
     if (info->remain_time != 0) --info->remain_time;
-    if (info->battle_cd == 0 && info->remain_time == 0) setCountdownRunning(false);
+    return info->battle_cd != 0 || info->remain_time != 0;
 }

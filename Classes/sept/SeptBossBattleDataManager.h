@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "BossBattleStore.h"
 #include "BossDamageRanking.h"
 #include "SeptBossBattleInfo.h"
 #include "SeptBossBattleMessage.h"
 #include "SeptBossBattleSort.h"
-#include "cocoa/CCObject.h"
 
 namespace brel {
 class S2C_GetSeptBossBattleInfo;
@@ -22,7 +22,7 @@ class SeptBossBattleSortInfo;
 // The clan boss battle as the server last told it: the battle state, its commentary, the live
 // damage ranking, the final ranking of the ended battle and the damages dealt; counts the
 // cool-down and the battle time down between replies.
-class SeptBossBattleDataManager : public engine::CCObject {
+class SeptBossBattleDataManager : public BossBattleStore {
 public:
     static SeptBossBattleDataManager* getInstance();
     ~SeptBossBattleDataManager() override;
@@ -36,8 +36,6 @@ public:
     size_t getFinalRankingCount() const { return m_ranking.getFinalRankingCount(); }
     SeptBossBattleSort* getFinalRanking(unsigned index) const { return m_ranking.getFinalRanking(index); }
     SeptBossBattleSort* findFinalRanking(unsigned roleId) const { return m_ranking.findFinalRanking(roleId); }
-    // One of the damages seen, or a made-up one from 100 to 599 before any.
-    uint32_t getRandomDamage() const;
 
     // Replaces the whole state.
     void setBattleInfo(const brel::S2C_GetSeptBossBattleInfo& message);
@@ -49,7 +47,6 @@ public:
     void sortFinalRanking() { m_ranking.sortFinalRanking(); }
     // Forgets the battle and stops the count-down.
     void clear();
-    bool isCountdownRunning() const { return m_countdownRunning; }
     // Whether the clan defeated the boss in the battle that ended last.
     void setEndResult(bool defeated) { m_endResult = defeated; }
     bool getEndResult() const { return m_endResult; }
@@ -57,13 +54,10 @@ public:
 private:
     SeptBossBattleDataManager() = default;
     void addMessage(const out_base::SeptBossBattleMsg& message);
-    void setCountdownRunning(bool on);
-    void onCountdownTick(float dt);
+    bool countDown() override;
 
     std::unique_ptr<SeptBossBattleInfo> m_info;
     std::vector<std::unique_ptr<SeptBossBattleMessage>> m_messages;
     BossDamageRanking m_ranking{3};  // the top three get a line of their own
-    std::vector<uint32_t> m_damages;
-    bool m_countdownRunning = false;
     bool m_endResult = false;
 };

@@ -20,6 +20,8 @@ public:
     EquipmentInfo* getBookInfo() const override;
     // The clan line-up's own faction rates, summed from the heroes placed in it.
     void applyFactionBonus() override;
+    // Its combos count the knights of its own clan line-up.
+    int comboLineup() const override { return int(type); }
 
     // The slot's first eight numbers are reserved for the clan's offices, the same number each.
     void initWithMessage(const out_base::SeptSlot& message);

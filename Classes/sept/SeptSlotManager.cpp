@@ -65,7 +65,12 @@ SeptSlotManager* SeptSlotManager::getInstance() {
     return instance;
 }
 
-SeptSlotManager::~SeptSlotManager() { clear(); }
+SeptSlotManager::SeptSlotManager() { IClanLineups::setSource(this); }
+
+SeptSlotManager::~SeptSlotManager() {
+    IClanLineups::setSource(nullptr);
+    clear();
+}
 
 void SeptSlotManager::clear() {
     releaseAll(m_defenceSlots);
@@ -183,8 +188,12 @@ void SeptSlotManager::arrangeSlotList(uint32_t type) {
     if (freeSlot != list.end()) std::rotate(list.begin(), freeSlot, freeSlot + 1);
 }
 
+// Each slot's combos are evaluated against its own line-up before its attributes count them.
 void SeptSlotManager::recalculateSlots(uint32_t type) {
-    for (SeptSlotInfo* slot : slots(type)) slot->refreshAttributes();
+    for (SeptSlotInfo* slot : slots(type)) {
+        slot->refreshComboSkills();
+        slot->refreshAttributes();
+    }
 }
 
 int SeptSlotManager::getAttackMinTotal() const { return sumOf(m_attackSlots, &SlotInfo::min_attack); }

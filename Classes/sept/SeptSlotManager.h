@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EquipmentInfo.h"
+#include "IClanLineups.h"
 #include "KnightInfo.h"
 #include "SeptSlotInfo.h"
 
@@ -15,11 +16,11 @@ class SeptSlot;
 }  // namespace out_base
 
 // The clan's attack (type 1) and defence line-ups and copies of the cards shown in them. A type
-// other than 1 selects the defence lists.
-class SeptSlotManager {
+// other than 1 selects the defence lists. It is where the combos of the clan line-ups look.
+class SeptSlotManager : public IClanLineups {
 public:
     static SeptSlotManager* getInstance();
-    virtual ~SeptSlotManager();
+    ~SeptSlotManager() override;
 
     void clear();
     // Types other than 1 and 2 add the slot to neither line-up.
@@ -47,8 +48,14 @@ public:
     int getDefenceMinTotal() const;
     int getDefenceMaxTotal() const;
 
+    SlotInfo* findLineupSlot(int number, int lineup) const override { return findSlot(number, uint32_t(lineup)); }
+    SlotInfo* findLineupSlotByCard(const CardInfo* card, int lineup) const override {
+        return findSlotByCard(card, uint32_t(lineup));
+    }
+    const std::vector<KnightInfo*>& getLineupKnights(int lineup) const override { return getKnights(uint32_t(lineup)); }
+
 private:
-    SeptSlotManager() = default;
+    SeptSlotManager();
     std::vector<SeptSlotInfo*>& slots(uint32_t type) { return type == 1 ? m_attackSlots : m_defenceSlots; }
     const std::vector<SeptSlotInfo*>& slots(uint32_t type) const { return type == 1 ? m_attackSlots : m_defenceSlots; }
     std::vector<KnightInfo*>& knights(uint32_t type) { return type == 1 ? m_attackKnights : m_defenceKnights; }

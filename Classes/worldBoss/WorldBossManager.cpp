@@ -1,14 +1,8 @@
 #include "WorldBossManager.h"
 
-#include <cstdlib>
-
-#include "CCDirector.h"
-#include "CCScheduler.h"
 #include "brel.pb.h"
 
 namespace {
-
-engine::CCScheduler* scheduler() { return engine::CCDirector::sharedDirector()->getScheduler(); }
 
 template <class List>
 typename List::value_type::pointer at(const List& list, unsigned index) {
@@ -35,11 +29,6 @@ WorldBossBattleInfo* WorldBossManager::getWorldBossBattleInfo() {
 
 WorldBossBattleMessage* WorldBossManager::getMessage(unsigned index) const { return at(m_messages, index); }
 
-uint32_t WorldBossManager::getRandomDamage() const {
-    if (m_damages.empty()) return uint32_t(std::rand() % 500 + 100);
-    return m_damages[size_t(std::rand()) % m_damages.size()];
-}
-
 void WorldBossManager::setBattleInfo(const brel::S2C_GetWorldBossBattleInfo& message) {
     WorldBossBattleInfo* info = getWorldBossBattleInfo();
     m_messages.clear();
@@ -49,10 +38,7 @@ void WorldBossManager::setBattleInfo(const brel::S2C_GetWorldBossBattleInfo& mes
     for (const auto& line : message.msg()) addMessage(line);
     for (const auto& sort : message.sort_info()) m_ranking.addSort(WorldBossBattleSort::of(sort));
     m_ranking.sortByDamage();
-    if (info->getBattleFlag() != 1)
-        setCountdownRunning(false);
-    else if (info->getBattleCd() != 0 || info->getRemainTime() != 0)
-        setCountdownRunning(true);
+    followBattle(info->getBattleFlag() == 1, info->getBattleCd() != 0 || info->getRemainTime() != 0);
 }
 
 void WorldBossManager::updateBattleInfo(const brel::S2C_UpdateWorldBossBattleInfo& message) {
@@ -82,18 +68,9 @@ void WorldBossManager::clear() {
     m_battleEnded = false;
 }
 
-void WorldBossManager::setCountdownRunning(bool on) {
-    if (m_countdownRunning == on) return;
-    m_countdownRunning = on;
-    if (on)
-        scheduler()->scheduleSelector(schedule_selector(WorldBossManager::onCountdownTick), this, 1.0f, false);
-    else
-        scheduler()->unscheduleSelector(schedule_selector(WorldBossManager::onCountdownTick), this);
-}
-
-void WorldBossManager::onCountdownTick(float) {
+bool WorldBossManager::countDown() {
     WorldBossBattleInfo* info = getWorldBossBattleInfo();
     if (info->getBattleCd() != 0) info->setBattleCd(info->getBattleCd() - 1);
     if (info->getRemainTime() != 0) info->setRemainTime(info->getRemainTime() - 1);
-    if (info->getBattleCd() == 0 && info->getRemainTime() == 0) setCountdownRunning(false);
+    return info->getBattleCd() != 0 || info->getRemainTime() != 0;
 }

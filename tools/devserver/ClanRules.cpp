@@ -3,6 +3,7 @@
 // point battle: the cities' slots, taking and attacking them, the buffs, the ranking, the sign-up
 // and the award.
 #include "devserver/BattleResolver.h"
+#include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -295,35 +296,6 @@ void receiveTechnologyMoney(World& world, const Message& message, Replies& repli
     world.reply(answer, replies);
 }
 
-// The rows of a demo table, by id: every attribute as its text.
-using TableRow = std::map<std::string, std::string>;
-
-uint32_t number(const TableRow& row, const std::string& key) {
-    auto found = row.find(key);
-    return found == row.end() ? 0 : uint32_t(std::strtoul(found->second.c_str(), nullptr, 10));
-}
-
-const TableRow* tableRow(const std::string& table, uint32_t id) {
-    static std::map<std::string, std::map<uint32_t, TableRow>> tables;
-    auto loaded = tables.find(table);
-    if (loaded == tables.end()) {
-        loaded = tables.emplace(table, std::map<uint32_t, TableRow>()).first;
-        tinyxml2::XMLDocument document;
-        const std::string file = std::string(DEVSERVER_TABLES_DIR) + "/" + table;
-        if (document.LoadFile(file.c_str()) == tinyxml2::XML_SUCCESS && document.RootElement()) {
-            for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
-                 row = row->NextSiblingElement("row")) {
-                TableRow values;
-                for (const tinyxml2::XMLAttribute* a = row->FirstAttribute(); a; a = a->Next())
-                    values[a->Name()] = a->Value();
-                loaded->second[number(values, "id")] = values;
-            }
-        }
-    }
-    auto found = loaded->second.find(id);
-    return found == loaded->second.end() ? nullptr : &found->second;
-}
-
 // The clan boss of the boss technology's level wakes for half an hour: the day's first call is
 // free, a later one costs the boss's gold, three a day.
 void openSeptBossBattle(World& world, const Message& message, Replies& replies) {
@@ -337,14 +309,11 @@ void openSeptBossBattle(World& world, const Message& message, Replies& replies) 
     const uint32_t price = technologies.call_num() > 0 && row ? number(*row, "call_need_gold") : 0;
     brel::S2C_OpenSeptBossBattle answer;
     answer.set_tech_id(request.tech_id());
-    answer.set_ret(!inSept(world) || !row || boss.battle_flag() == 1       ? brel::RET_ACTIVITY_CONDITION_ERROR
-                   : technologies.call_num() >= kBossCallsADay             ? brel::RET_NUMBER_PASS_LIMIT
-                   : role.presented_gold() + role.purchased_gold() < price ? brel::RET_GOLD_IS_NOT_ENOUGH
-                                                                           : brel::RET_OK);
+    answer.set_ret(!inSept(world) || !row || boss.battle_flag() == 1 ? brel::RET_ACTIVITY_CONDITION_ERROR
+                   : technologies.call_num() >= kBossCallsADay       ? brel::RET_NUMBER_PASS_LIMIT
+                   : !spendGold(role, price)                         ? brel::RET_GOLD_IS_NOT_ENOUGH
+                                                                     : brel::RET_OK);
     if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
-    const uint32_t presented = std::min(role.presented_gold(), price);
-    role.set_presented_gold(role.presented_gold() - presented);
-    role.set_purchased_gold(role.purchased_gold() - (price - presented));
     technologies.set_call_num(technologies.call_num() + 1);
     boss.set_info_id(level);
     boss.set_battle_flag(1);
@@ -505,13 +474,10 @@ void setSeptPointBattleBuff(World& world, const Message& message, Replies& repli
     out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
     const uint32_t price = row ? number(*row, "cost_gold") : 0;
     brel::S2C_SetSeptPointBattleBuff answer;
-    answer.set_ret(!battleRuns(world) || !row                              ? brel::RET_SEPT_BATTLE_STATE
-                   : role.presented_gold() + role.purchased_gold() < price ? brel::RET_GOLD_IS_NOT_ENOUGH
-                                                                           : brel::RET_OK);
+    answer.set_ret(!battleRuns(world) || !row ? brel::RET_SEPT_BATTLE_STATE
+                   : !spendGold(role, price)  ? brel::RET_GOLD_IS_NOT_ENOUGH
+                                              : brel::RET_OK);
     if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
-    const uint32_t presented = std::min(role.presented_gold(), price);
-    role.set_presented_gold(role.presented_gold() - presented);
-    role.set_purchased_gold(role.purchased_gold() - (price - presented));
     brel::S2C_GetSeptPointBattleInfo& battle = pointBattle(world);
     if (number(*row, "type") != kBuffDefence) battle.set_att_buff(battle.att_buff() + number(*row, "value"));
     if (number(*row, "type") != kBuffAttack) battle.set_def_buff(battle.def_buff() + number(*row, "value"));
@@ -757,28 +723,6 @@ World::Rule clanPriceOr(World::Rule other, void (*clanRule)(World&, const Reques
 // battle: the final ranking is the live one and every member who fought has an award waiting.
 const uint32_t kBossHitMessage = 3;
 
-bool spendGold(out_base::Role& role, uint32_t price) {
-    if (role.presented_gold() + role.purchased_gold() < price) return false;
-    const uint32_t presented = std::min(role.presented_gold(), price);
-    role.set_presented_gold(role.presented_gold() - presented);
-    role.set_purchased_gold(role.purchased_gold() - (price - presented));
-    return true;
-}
-
-BattleSide bossSide(const TableRow& monster, uint32_t id) {
-    BattleSide side;
-    side.id = id;
-    side.name = monster.count("name") ? monster.at("name") : "";
-    side.level = number(monster, "monster_level");
-    out_base::BattleKnight hero;
-    hero.set_id(1);
-    hero.set_knight_info_id(number(monster, "knight_info_id_1"));
-    hero.set_attack(number(monster, "attack"));
-    hero.set_defend(number(monster, "defend"));
-    side.knights.push_back(hero);
-    return side;
-}
-
 // The player's line of the live ranking, made when the player had none.
 out_base::SeptBossBattleSortInfo& bossLine(World& world, const BattleSide& player) {
     brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
@@ -829,7 +773,7 @@ void killSeptBossBattle(const BattleResolver& resolver, World& world, const Mess
                                                                          : brel::RET_OK);
     if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
     const BattleSide player = resolver.playerSide(world);
-    const BattleSide other = bossSide(*monster, number(*row, "monster_id"));
+    const BattleSide other = monsterSide(*monster, number(*row, "monster_id"));
     const uint32_t damage = std::min(player.attack(), boss.boss_hp());
     boss.set_boss_hp(boss.boss_hp() - damage);
     boss.set_battle_cd(number(*row, "cd_time"));

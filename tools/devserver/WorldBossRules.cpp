@@ -3,12 +3,11 @@
 // commentary, and the blow that kills the boss ends the battle. The award of the last battle can be
 // claimed once.
 #include "devserver/BattleResolver.h"
+#include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
-
-#include <tinyxml2.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,53 +20,9 @@ namespace devserver {
 
 namespace {
 
-using Attributes = std::map<std::string, std::string>;
-
 const uint32_t kFreeKill = 0;
 const uint32_t kDoubleKill = 2;
 const uint32_t kHitMessage = 3;
-
-// The attributes of the row of that id in a demo table; empty when there is none.
-Attributes tableRow(const std::string& table, uint32_t id) {
-    tinyxml2::XMLDocument document;
-    const std::string file = std::string(DEVSERVER_TABLES_DIR) + "/" + table;
-    if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return {};
-    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
-         row = row->NextSiblingElement("row")) {
-        if (row->UnsignedAttribute("id") != id) continue;
-        Attributes values;
-        for (const tinyxml2::XMLAttribute* a = row->FirstAttribute(); a; a = a->Next()) values[a->Name()] = a->Value();
-        return values;
-    }
-    return {};
-}
-
-uint32_t number(const Attributes& row, const std::string& key) {
-    auto found = row.find(key);
-    return found == row.end() ? 0 : uint32_t(std::strtoul(found->second.c_str(), nullptr, 10));
-}
-
-bool spendGold(out_base::Role& role, uint32_t price) {
-    if (role.presented_gold() + role.purchased_gold() < price) return false;
-    const uint32_t presented = std::min(role.presented_gold(), price);
-    role.set_presented_gold(role.presented_gold() - presented);
-    role.set_purchased_gold(role.purchased_gold() - (price - presented));
-    return true;
-}
-
-BattleSide bossSide(const Attributes& monster, uint32_t id) {
-    BattleSide side;
-    side.id = id;
-    side.name = monster.count("name") ? monster.at("name") : "";
-    side.level = number(monster, "monster_level");
-    out_base::BattleKnight hero;
-    hero.set_id(1);
-    hero.set_knight_info_id(number(monster, "knight_info_id_1"));
-    hero.set_attack(number(monster, "attack"));
-    hero.set_defend(number(monster, "defend"));
-    side.knights.push_back(hero);
-    return side;
-}
 
 out_base::WorldBossBattleSortInfo& rankingLine(brel::S2C_GetWorldBossBattleInfo& battle, const BattleSide& player) {
     for (auto& line : *battle.mutable_sort_info())
@@ -109,21 +64,23 @@ void endBattle(World& world, uint32_t killer, World::Replies& replies) {
 void kill(const BattleResolver& resolver, World& world, const World::Message& message, World::Replies& replies) {
     const auto& request = static_cast<const brel::C2S_KillWorldBossBattle&>(message);
     brel::S2C_GetWorldBossBattleInfo& battle = world.state<brel::S2C_GetWorldBossBattleInfo>();
-    const Attributes row = tableRow("world_boss_info.xml", battle.info_id());
-    const Attributes monster = tableRow("monster_info.xml", number(row, "monster_id"));
+    static const TableRow none;
+    const TableRow* found = tableRow("world_boss_info.xml", battle.info_id());
+    const TableRow& row = found ? *found : none;
+    const TableRow* monster = tableRow("monster_info.xml", number(row, "monster_id"));
     out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
     const uint32_t price = request.kill_type() == kFreeKill     ? 0
                            : request.kill_type() == kDoubleKill ? number(row, "cd_buff_gold")
                                                                 : number(row, "cd_gold");
     brel::S2C_KillWorldBossBattle answer;
     answer.set_info_id(battle.info_id());
-    answer.set_ret(battle.battle_flag() != 1 || monster.empty()                  ? brel::RET_ACTIVITY_CONDITION_ERROR
+    answer.set_ret(battle.battle_flag() != 1 || !monster                         ? brel::RET_ACTIVITY_CONDITION_ERROR
                    : request.kill_type() == kFreeKill && battle.battle_cd() != 0 ? brel::RET_BATTLE_CD
                    : !spendGold(role, price)                                     ? brel::RET_GOLD_IS_NOT_ENOUGH
                                                                                  : brel::RET_OK);
     if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
     const BattleSide player = resolver.playerSide(world);
-    const BattleSide other = bossSide(monster, number(row, "monster_id"));
+    const BattleSide other = monsterSide(*monster, number(row, "monster_id"));
     const uint32_t blow = player.attack() * (request.kill_type() == kDoubleKill ? 2 : 1);
     const uint32_t damage = std::min(blow, battle.boss_hp());
     battle.set_boss_hp(battle.boss_hp() - damage);

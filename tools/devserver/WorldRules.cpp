@@ -8,6 +8,7 @@ void addWorldRules(World& world) {
     addGuideRules(world);
     addPlunderRules(world);
     addWorldBossRules(world);
+    addGuardGodnessRules(world);
     // Shop, VIP and recharge.
     addShopRules(world);
     addSocialRules(world);

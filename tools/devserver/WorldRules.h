@@ -23,6 +23,8 @@ void addGuideRules(World& world);
 void addPlunderRules(World& world);
 // The world boss: attacks and the claim of the last battle's award.
 void addWorldBossRules(World& world);
+// The guard goddess: guards, doubled guards, the next stage and the called boss.
+void addGuardGodnessRules(World& world);
 // Shop, VIP and recharge: buying and using items.
 void addShopRules(World& world);
 // Gives the player items of the configuration: a held stack grows, else a new one is added (with

@@ -1,6 +1,9 @@
 #include "SeptDamageRankItem.h"
 
 #include "BossBattleSort.h"
+#include "DataManager.h"
+#include "LoadingPage.h"
+#include "PlayerDialogs.h"
 #include "SeptAvatar.h"
 #include "SeptBattleRankBadge.h"
 #include "SeptBossBattleDataManager.h"
@@ -23,6 +26,7 @@ const char* kKillerFrame = "sept_boss_battle_last_kill_title.png";
 const char* kTopFrames[] = {"sept_boss_battle_rank_top1.png", "sept_boss_battle_rank_top2.png",
                             "sept_boss_battle_rank_top3.png"};
 const char* kSuffixFrame = "sept_boss_rank_th.png";
+const int kRequestTimeout = 15;
 
 }  // namespace
 
@@ -68,6 +72,17 @@ bool SeptDamageRankItem::onAssignCCBMemberVariable(CCObject* target, const char*
     return false;
 }
 
+SEL_MenuHandler SeptDamageRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickLineupBtn")
+        return menu_selector(SeptDamageRankItem::onClickLineupBtn);
+    return nullptr;
+}
+
+void SeptDamageRankItem::onClickLineupBtn(CCObject*) {
+    if (!PlayerDialogs::open(PlayerDialogs::Kind::RankedLineup, m_entryId)) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
+}
+
 const BossBattleSort* SeptDamageRankItem::entryAt(unsigned int index) const {
     return SeptBossBattleDataManager::getInstance()->getFinalRanking(index);
 }
@@ -96,8 +111,7 @@ void SeptDamageRankItem::showEntry(const BossBattleSort& entry) {
             m_pSpriteRank->setDisplayFrame(frame);
     }
     showAvatar(entry.getPreviewKnight().getKnightInfoId());
-    // The other members' line-up dialog is not in this build, so no line offers its button.
-    m_pLineupBtn->setVisible(false);
+    m_pLineupBtn->setVisible(m_entryId != DataManager::getInstance()->getRoleInfo().id);
 }
 
 void SeptDamageRankItem::showAvatar(int heroId) { showSeptHeroAvatar(m_pSpriteAvatar, m_pImageLoader, heroId); }

@@ -16,8 +16,7 @@ class CCSprite;
 
 // One line of a boss's final damage ranking: avatar, name and level, the place (the killer's
 // title, a top-three picture or a number), damage and attack range, and on other members' lines
-// the button to their line-up (hidden while the line-up dialog is not in this build). The row keeps the shown member's
-// id, not the store's record.
+// the button to their line-up. The row keeps the shown member's id, not the store's record.
 class SeptDamageRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_damage_rank_item.ccbi"; }
@@ -28,11 +27,15 @@ public:
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void showEntry(const BossBattleSort& entry);
     void showAvatar(int heroId);
     uint32_t getEntryId() const { return m_entryId; }
+    engine::CCMenuItem* getLineupButton() const { return m_pLineupBtn; }
+    // The shown member's line-up, over the ranking, as the server sends it.
+    void onClickLineupBtn(engine::CCObject* sender);
 
     // The place picture of a line: the killer's title, a top-three picture, or empty for a number.
     static const char* placeFrame(uint32_t lastKiller, uint32_t rank);

@@ -7,6 +7,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationManager.h"
+#include "PlayerDialogs.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
@@ -85,6 +86,7 @@ SEL_MenuHandler SeptRightDialog::onResolveCCBCCMenuItemSelector(CCObject* target
     if (selector == "onClickAddFriendBtn") return menu_selector(SeptRightDialog::onClickAddFriendBtn);
     if (selector == "onClickChatBtn") return menu_selector(SeptRightDialog::onClickChatBtn);
     if (selector == "onClickKickMemberBtn") return menu_selector(SeptRightDialog::onClickKickMemberBtn);
+    if (selector == "onClickLeaveBtn") return menu_selector(SeptRightDialog::onClickLeaveBtn);
     return nullptr;
 }
 
@@ -140,6 +142,12 @@ void SeptRightDialog::onClickChatBtn(CCObject*) {
     if (!shown) return;
     ChatDialogManager::getInstance()->showPrivateChatDialog(CCString::create(shown->getName()));
     removeFromParentAndCleanup(true);
+}
+
+// The message dialog opens over this one, which stays; it sends the message itself.
+void SeptRightDialog::onClickLeaveBtn(CCObject*) {
+    if (const SeptMemberInfo* shown = member())
+        PlayerDialogs::open(PlayerDialogs::Kind::LeaveMessage, uint32_t(shown->getId()));
 }
 
 void SeptRightDialog::onClickKickMemberBtn(CCObject*) {

@@ -9,8 +9,9 @@ class CCMenuItem;
 class CCSprite;
 }  // namespace engine
 
-// The operations on one other member of the clan: a friend request, and expelling the member,
-// which needs the kick right and an office above the member's.
+// The operations on one other member of the clan: a friend request, a private chat, a message left
+// for the member, and expelling the member, which needs the kick right and an office above the
+// member's.
 class SeptRightDialog : public SeptBaseDialog, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_right_dialog.ccbi"; }
@@ -43,6 +44,7 @@ private:
     void onClickAddFriendBtn(engine::CCObject* sender);
     void onClickChatBtn(engine::CCObject* sender);
     void onClickKickMemberBtn(engine::CCObject* sender);
+    void onClickLeaveBtn(engine::CCObject* sender);
 
     int m_nMemberId = 0;
     engine::CCMenuItem* m_pAddFriendBtn = nullptr;

@@ -1,6 +1,7 @@
 #include "SeptLineupCalculator.h"
 
 #include "ConfigDataManager.h"
+#include "KnightComboSkillList.h"
 #include "SeptSlotManager.h"
 #include "out_base.pb.h"
 #include "testsupport/TempTable.h"
@@ -22,9 +23,12 @@ TableRow skill(const char* id, const char* target, const char* faction, const ch
             {"value_1", value1}, {"type_2", type2},       {"value_2", value2}};
 }
 
-TableRow hero(const char* id, const char* faction, const char* skill1, const char* skill2) {
+TableRow hero(const char* id, const char* faction, const char* skill1, const char* skill2,
+              const char* association = "0") {
     return {{"id", id},
             {"faction", faction},
+            {"reincarnate_code", id},
+            {"association_info_id_1", association},
             {"star", "1"},
             {"skill_info_id_1", skill1},
             {"skill_info_id_2", skill2},
@@ -43,8 +47,25 @@ protected:
                        skill("9205", "1", "6", "1", "500"), skill("9206", "1", "1", "1", "500"),
                        skill("9207", "1", "5", "1", "125")},
                       [config](const std::string& path) { return config->loadSkillCfgs(path); });
-        loadTempTable({hero("9101", "1", "9202", "9203"), hero("9102", "2", "9206", "0"), hero("9103", "0", "0", "0")},
+        loadTempTable({hero("9101", "1", "9202", "9203"), hero("9102", "2", "9206", "0"), hero("9103", "0", "0", "0"),
+                       hero("9104", "1", "0", "0", "9301"), hero("9105", "3", "0", "0", "9302")},
                       [config](const std::string& path) { return config->loadHeroCfgs(path); });
+        // Two knight combos of heroes 9104 and 9105: one raises attack by 20%, one defence by 10%.
+        loadTempTable({{{"id", "9301"},
+                        {"name", "Vow"},
+                        {"info_type", "1"},
+                        {"info_value_1", "9104"},
+                        {"info_value_2", "9105"},
+                        {"type_1", "1"},
+                        {"value_1", "200"}},
+                       {{"id", "9302"},
+                        {"name", "Shield"},
+                        {"info_type", "1"},
+                        {"info_value_1", "9105"},
+                        {"info_value_2", "9104"},
+                        {"type_1", "2"},
+                        {"value_1", "100"}}},
+                      [config](const std::string& path) { return config->loadAssociationCfgs(path); });
     }
     void TearDown() override { SeptSlotManager::getInstance()->clear(); }
 
@@ -149,3 +170,45 @@ TEST_F(SeptLineupCalculatorTest, EachLineupsSlotsKeepTheBonusOfTheirOwnHeroes) {
 }
 
 }  // namespace
+
+TEST_F(SeptLineupCalculatorTest, ACombosMembersCountOnlyInTheClanLineupOfItsSlot) {
+    addKnight(11, 9104, 0, 0, kAttack);
+    addKnight(12, 9105, 0, 0, kAttack);
+    addKnight(13, 9104, 0, 0, kDefence);  // the defence holds one member of each combo
+    addSlot(1, 11, kAttack);
+    addSlot(2, 12, kAttack);
+    addSlot(1, 13, kDefence);
+    SeptLineupCalculator::getInstance()->calculate(kAttack);
+    SeptLineupCalculator::getInstance()->calculate(kDefence);
+    struct Case {
+        int number;
+        uint32_t type;
+        int association;
+        bool complete;
+        std::vector<uint32_t> missing;
+        int minAttack, maxAttack, minDefend, maxDefend;
+    };
+    const std::vector<Case> cases = {
+        {1, kAttack, 9301, true, {}, 120, 240, 1000, 2000},
+        {2, kAttack, 9302, true, {}, 100, 200, 1100, 2200},
+        {1, kDefence, 9301, false, {9105}, 100, 200, 1000, 2000},
+    };
+    SeptSlotManager* slots = SeptSlotManager::getInstance();
+    for (const Case& c : cases) {
+        const SeptSlotInfo* slot = slots->findSlot(c.number, c.type);
+        ASSERT_NE(slot, nullptr);
+        const KnightComboSkill* combo = findComboSkill(slot->comboSkills, c.association);
+        ASSERT_NE(combo, nullptr) << c.number << "/" << c.type;
+        EXPECT_EQ(combo->complete, c.complete) << c.number << "/" << c.type;
+        EXPECT_EQ(combo->missingIds, c.missing) << c.number << "/" << c.type;
+        EXPECT_EQ(slot->min_attack, c.minAttack) << c.number << "/" << c.type;
+        EXPECT_EQ(slot->max_attack, c.maxAttack) << c.number << "/" << c.type;
+        EXPECT_EQ(slot->min_defend, c.minDefend) << c.number << "/" << c.type;
+        EXPECT_EQ(slot->max_defend, c.maxDefend) << c.number << "/" << c.type;
+    }
+    EXPECT_EQ(slots->getAttackMaxTotal(), 240 + 200);
+    EXPECT_EQ(slots->getDefenceMaxTotal(), 2000);
+    // The card screens find a clan card's slot, and so its combos, in the line-up they are given.
+    EXPECT_EQ(findLineupSlotByCard(slots->findKnight(13, kDefence), kDefence), slots->findSlot(1, kDefence));
+    EXPECT_EQ(findLineupSlotByCard(slots->findKnight(13, kDefence), kAttack), nullptr);
+}

@@ -1,6 +1,7 @@
 // The guard goddess reached as a player reaches her: from the home page's activity button to the
 // hub's guard-goddess page, cooling down before the day's first guard; the day's counts, the
-// opponent and the awards, the rules and a guard.
+// opponent and the awards, the rules and a guard; after the day's last guard the boss is called
+// for gold and guarded for a doubled award.
 #include "testsupport/HomePageTest.h"
 
 #include "ActivityMainPage.h"
@@ -20,7 +21,37 @@ class GuardGodnessEndToEndTest : public testsupport::HomePageTest {
 protected:
     void prepareWorld() override {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
-        world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(40);
+        out_base::Role& role = *world.world().state<brel::S2C_GetRole>().mutable_role();
+        role.set_level(40);
+        role.set_presented_gold(100);
+        role.set_purchased_gold(0);
+    }
+    uint32_t gold() {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        const out_base::Role& role = world.world().state<brel::S2C_GetRole>().role();
+        return role.presented_gold() + role.purchased_gold();
+    }
+    // The hub's guard-goddess page, drawn with the stage's opponent.
+    GuardGodnessPage* openPage(const std::string& opponentLine) {
+        if (!driver.stepUntil([&] { return driver.findByMember("m_pWelfareActivityBtn"); }, "the activity button") ||
+            !awaitIdle() || !tapMember("m_pWelfareActivityBtn"))
+            return nullptr;
+        ActivityMainPage* hub = nullptr;
+        if (!driver.stepUntil([&] { return (hub = mainLayer<ActivityMainPage>()) && hub->getSelectedTag() > 0; },
+                              "the hub", 1200) ||
+            !awaitIdle() || !hub->getActivityMenuItem(7) || !driver.tap(hub->getActivityMenuItem(7)))
+            return nullptr;
+        GuardGodnessPage* page = nullptr;
+        if (!driver.stepUntil([&] { return (page = dynamic_cast<GuardGodnessPage*>(hub->getCurrentPage())); },
+                              "the page") ||
+            !awaitRequest<brel::C2S_EnterGGBattleUI>() ||
+            !driver.stepUntil([&] { return label("m_pLabelName") == opponentLine; }, "the opponent") || !awaitIdle())
+            return nullptr;
+        return page;
+    }
+    bool visible(const char* member) {
+        engine::CCNode* node = driver.findByMember(member);
+        return node && node->isVisible();
     }
     std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
     bool press(const char* member) {
@@ -77,6 +108,53 @@ TEST_F(GuardGodnessEndToEndTest, TheCoolingDownStageShowsItsCountsOpponentAwards
     ASSERT_TRUE(awaitRequest<brel::C2S_SetGGBattleMonster>()) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_SetGGBattleMonster>().back().info_id(), 1u);
     EXPECT_EQ(received<brel::C2S_SetGGBattleMonster>().back().is_double(), 0u);
+}
+
+TEST_F(GuardGodnessEndToEndTest, AfterTheDaysLastGuardTheBossIsCalledAndGuardedForADoubleAward) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        brel::S2C_GGBattleInfo& stage = world.world().state<brel::S2C_GGBattleInfo>();
+        stage.set_info_id(3);
+        stage.set_battle_flag(1);
+        stage.set_end_flag(1);
+        stage.set_boss_flag(0);
+        stage.set_cd(0);
+        stage.set_name("Raider");
+    }
+    ASSERT_NE(openPage("Raider draws near"), nullptr) << driver.lastError();
+    // The day is done: the finished mark and the chase kill, no next level and no doubling.
+    EXPECT_TRUE(visible("m_pSpriteGuardFinish"));
+    EXPECT_TRUE(visible("m_pChaseKillBtn"));
+    EXPECT_FALSE(visible("m_pNextLevelBtn"));
+    EXPECT_FALSE(visible("m_pDoubleAwardBtn"));
+    shoot("activitypage_guard_godness_finished.png");
+
+    // The chase kill asks first; the world takes the stage's 30 gold and the boss comes.
+    ASSERT_TRUE(press("m_pChaseKillBtn")) << driver.lastError();
+    ASSERT_TRUE(tipShown("Call the boss for 30 gold?")) << driver.lastError();
+    EXPECT_FALSE(receivedOne(brel::ID_C2S_CallGGBattleBoss));
+    ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_CallGGBattleBoss>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_CallGGBattleBoss>().back().info_id(), 3u);
+    ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelName") == "Bandit King draws near"; }, "the boss"))
+        << driver.lastError();
+    EXPECT_EQ(gold(), 70u);
+    EXPECT_EQ(label("m_pLabelAwardName1"), "300Money");
+    EXPECT_TRUE(visible("m_pDoubleAwardBtn"));
+    EXPECT_FALSE(visible("m_pChaseKillBtn"));
+    shoot("activitypage_guard_godness_boss.png");
+
+    // The double award asks for 20 gold; the doubled guard is fought against the boss.
+    ASSERT_TRUE(press("m_pDoubleAwardBtn")) << driver.lastError();
+    ASSERT_TRUE(tipShown("Double the award for 20 gold?")) << driver.lastError();
+    ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_SetGGBattleMonster>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_SetGGBattleMonster>().back().is_double(), 1u);
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the boss's battle", 1200))
+        << driver.lastError();
+    EXPECT_EQ(gold(), 50u);
+    std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+    EXPECT_EQ(world.world().state<brel::S2C_GGBattleInfo>().battle_flag(), 1u) << "the boss is guarded";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "ScrollTextArea.h"
 #include "SeptBossBattleDataManager.h"
 #include "SeptBossBattlePage.h"
+#include "BuddyRoleInfo.h"
+#include "FriendLineupDialog.h"
 #include "SeptDamageRankDialog.h"
 #include "SeptDamageRankItem.h"
 #include "brel.pb.h"
@@ -156,6 +158,34 @@ TEST_F(SeptBossEndToEndTest, TheSleepingBossRefusesAttacksAndShowsTheLastRanking
     const uint32_t ids[] = {10001, 20001, 20001, 10001, 20006, 20004};
     for (unsigned i = 0; i < 6; ++i) EXPECT_EQ(store->getFinalRanking(i)->getId(), ids[i]) << "row " << i;
     ASSERT_TRUE(shoot("sept_damage_rank_dialog")) << driver.lastError();
+
+    // The own line has no line-up button; the killer's line opens Brenna's line-up over the ranking.
+    auto line = [&](int index) {
+        return dynamic_cast<SeptDamageRankItem*>(findBelow(rankRows(), [&](CCNode* node) {
+            auto* item = dynamic_cast<SeptDamageRankItem*>(node);
+            return item && item->getRowIndex() == index;
+        }));
+    };
+    ASSERT_NE(line(0), nullptr);
+    ASSERT_NE(line(1), nullptr);
+    EXPECT_FALSE(line(0)->getLineupButton()->isVisible());
+    EXPECT_TRUE(line(1)->getLineupButton()->isVisible());
+    ASSERT_TRUE(driver.tap(line(1)->getLineupButton())) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetArenaRoleLineUp)) << driver.lastError();
+    EXPECT_EQ(lastRequest<brel::C2S_GetArenaRoleLineUp>(brel::ID_C2S_GetArenaRoleLineUp).id(), 20001u);
+    FriendLineupDialog* lineup = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return (lineup = showing<FriendLineupDialog>()) != nullptr && lineup->getRole() != nullptr; },
+        "Brenna's line-up"))
+        << driver.lastError();
+    EXPECT_EQ(lineup->getRole()->getName(), "Brenna");
+    ASSERT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page"));
+    ASSERT_TRUE(shoot("sept_damage_rank_lineup")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(lineup->getCCBOwner()->getMemberVariable("m_pCloseBtn"))))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return showing<FriendLineupDialog>() == nullptr; }, "the line-up closed"));
+    EXPECT_NE(showing<SeptDamageRankDialog>(), nullptr) << "the ranking stays under the line-up";
+
     ASSERT_TRUE(pressIdle("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return showing<SeptDamageRankDialog>() == nullptr; }, "the ranking closed"));
 

@@ -98,6 +98,15 @@ protected:
         for (const devserver::Frame& frame : world.server().game().received()) n += frame.command == command;
         return n;
     }
+    // The last request of that command the world received, parsed; the default one when none came.
+    template <class Request>
+    Request lastRequest(uint32_t command) {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        Request request;
+        for (const devserver::Frame& frame : world.server().game().received())
+            if (frame.command == command) request.ParseFromString(frame.body);
+        return request;
+    }
     bool awaitRequest(uint32_t command, size_t times = 1) {
         return driver.stepUntil([&] { return count(command) >= times; }, "request " + std::to_string(command));
     }

@@ -12,6 +12,8 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PrivateChatDialog.h"
+#include "CardComboSkillNode.h"
+#include "CardSkillRows.h"
 #include "ScrollCardInfoDialog.h"
 #include "SeptCardListEquipPage.h"
 #include "SeptDetailInfo.h"
@@ -77,14 +79,6 @@ protected:
         return dynamic_cast<CCMenuItem*>(findBelow(
             root, [&](CCNode* node) { return dynamic_cast<CCMenuItem*>(node) && node->isVisible() && seen++ == n; }));
     }
-    template <class Request>
-    Request lastRequest(uint32_t command) {
-        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
-        Request request;
-        for (const devserver::Frame& frame : world.server().game().received())
-            if (frame.command == command) request.ParseFromString(frame.body);
-        return request;
-    }
     // The line-up tab's slots arrived (the loading page takes every touch until they do).
     bool lineupShown() {
         return driver.stepUntil([&] { return label("m_pLabelCount") == "3/18"; }, "the line-up's slots") &&
@@ -109,6 +103,23 @@ protected:
             high += slot->max_attack;
         }
         return std::to_string(low) + "-" + std::to_string(high);
+    }
+    // Opens the card of the row's slot and reads whether the card's first combo shows as active,
+    // then closes the card again.
+    bool firstComboActive(SeptLineupCell* row, bool& active) {
+        ScrollCardInfoDialog* dialog = nullptr;
+        if (!driver.tap(buttonIn(row)) ||
+            !driver.stepUntil([&] { return (dialog = showing<ScrollCardInfoDialog>()) != nullptr; }, "the card"))
+            return false;
+        CardComboSkillNode* combos = dialog->getComboNode();
+        CCNode* first = combos && combos->getSkillRoot() ? combos->getSkillRoot()->getChildByTag(1) : nullptr;
+        auto* name = first ? dynamic_cast<engine::CCLabelTTF*>(first->getChildByTag(CardSkillRows::kNameTag)) : nullptr;
+        if (!name) return false;
+        const engine::ccColor3B colour = name->getColor();
+        active = colour.r == 167 && colour.g == 4 && colour.b == 4;
+        CCNode* close = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("m_pCloseBtn"));
+        return close && driver.tap(close) &&
+               driver.stepUntil([&] { return !showing<ScrollCardInfoDialog>(); }, "closed");
     }
     // The buy button of the purchase dialog, not the rows' of the same name.
     bool confirmPurchase(BuyItemPage* dialog) {
@@ -188,6 +199,10 @@ TEST_F(SeptEventsEndToEndTest, TheMasterTakesHisFreePlaceAndRemovesTheViceMaster
         "the master in his slot"));
     EXPECT_NE(attackRange({1}), "0-0");
     EXPECT_EQ(label("m_pLabelAttack"), attackRange({1, 2}));
+    // Arthur's Round Table needs Lancelot, whom Brenna placed in the clan's attack line-up.
+    bool active = false;
+    ASSERT_TRUE(firstComboActive(rowOf<SeptLineupCell>(attack, 0), active)) << driver.lastError();
+    EXPECT_TRUE(active) << "Lancelot stands in the clan line-up";
 
     // The master removes the vice master's card from its row's card dialog.
     vice = rowOf<SeptLineupCell>(attack, 1);
@@ -208,6 +223,10 @@ TEST_F(SeptEventsEndToEndTest, TheMasterTakesHisFreePlaceAndRemovesTheViceMaster
         },
         "the vice master's slot free"));
     EXPECT_EQ(label("m_pLabelAttack"), attackRange({1}));
+    // Without Lancelot in the clan line-up the combo is off there, though the master's own line-up
+    // still holds both knights.
+    ASSERT_TRUE(firstComboActive(rowOf<SeptLineupCell>(attack, 0), active)) << driver.lastError();
+    EXPECT_FALSE(active) << "the clan line-up, not the player's own, colours the combo";
 }
 
 TEST_F(SeptEventsEndToEndTest, TheEventLogShowsNewestFirstAsTextAndKeepsItsPageAcrossTabs) {

@@ -1,9 +1,10 @@
 // The clan pages reached as a player reaches them: from the home page's clan button a player
 // without a clan browses the clan list, applies, founds a clan and lands on its main page, opens
-// the members, donates and edits the notice; a master of the demo clan expels a member and levels
-// the clan up once its contribute suffices.
+// the members, donates and edits the notice; a master of the demo clan leaves a member a message,
+// expels a member and levels the clan up once its contribute suffices.
 #include "SeptEndToEndFixture.h"
 
+#include "LeaveMessageDialog.h"
 #include "OperateSeptDialog.h"
 #include "SeptDataManager.h"
 #include "SeptDonateDialog.h"
@@ -182,6 +183,46 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_UpgradeSeptTechnology)) << driver.lastError();
     ASSERT_TRUE(awaitText("War Drums   Lv 2 ")) << driver.lastError();
     ASSERT_TRUE(shoot("sept_technology_page")) << driver.lastError();
+}
+
+TEST_F(SeptPagesEndToEndTest, TheMasterLeavesAMemberAMessageOverTheRightsDialog) {
+    enterHome(false);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Edwin    LV 8")) << driver.lastError();
+    CCNode* row = findBelow(driver.runningScene(), [](CCNode* node) {
+        auto* item = dynamic_cast<CCTableViewItem*>(node);
+        return item && item->getRowIndex() == 3;
+    });
+    CCNode* operate = findBelow(row, [](CCNode* node) {
+        return dynamic_cast<CCMenuItem*>(node) && node->isVisible() && dynamic_cast<engine::CCMenuItemImage*>(node);
+    });
+    ASSERT_NE(operate, nullptr);
+    ASSERT_TRUE(driver.tap(operate)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pKickMemberBtn") != nullptr; }, "the rights"));
+    SeptBaseDialog* rights = topDialog();
+
+    // The fifth button of the rights dialog leaves the message; the rights dialog stays beneath.
+    ASSERT_TRUE(driver.tap(topDialogButton(4))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return showing<LeaveMessageDialog>() != nullptr; }, "the message dialog"));
+    LeaveMessageDialog* message = showing<LeaveMessageDialog>();
+    EXPECT_EQ(message->getTargetId(), 20004u);
+    EXPECT_EQ(topDialog(), rights);
+    const std::string words = "Guard the <b>%s</b> gate";
+    ASSERT_TRUE(driver.tap(message->getEditBox())) << driver.lastError();
+    driver.type(words);
+    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+    ASSERT_TRUE(driver.step(2));
+    ASSERT_TRUE(shoot("sept_leave_message_dialog")) << driver.lastError();
+    ASSERT_TRUE(press("m_pSendBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_LeaveMessage)) << driver.lastError();
+    const auto sent = lastRequest<brel::C2S_LeaveMessage>(brel::ID_C2S_LeaveMessage);
+    EXPECT_EQ(sent.id(), 20004u);
+    EXPECT_EQ(sent.text(), words);
+    ASSERT_TRUE(driver.stepUntil([&] { return showing<LeaveMessageDialog>() == nullptr; }, "the message sent"));
+    EXPECT_EQ(topDialog(), rights) << "the rights dialog is still open";
 }
 
 TEST_F(SeptPagesEndToEndTest, TheMasterLevelsTheClanUpOnceItsContributeSuffices) {

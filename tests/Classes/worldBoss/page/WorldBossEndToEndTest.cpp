@@ -9,6 +9,7 @@
 #include "ActivityWorldBoss.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
+#include "FriendLineupDialog.h"
 #include "LoadingPage.h"
 #include "RoleInfo.h"
 #include "ScrollTextArea.h"
@@ -17,6 +18,7 @@
 #include "WorldBossManager.h"
 #include "brel.pb.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 
 #include <mutex>
@@ -126,6 +128,32 @@ TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingR
     ASSERT_TRUE(driver.step(4));
     EXPECT_NE(driver.findByText("Cerys  LV 15"), nullptr);
     shoot("world_boss_damage_rank_dialog.png");
+
+    // The own line has no line-up button; the killer's opens Brennan's line-up over the ranking.
+    auto line = [&](int index) {
+        return findUnder<WorldBossDamageRankItem>(
+            findInScene<WorldBossDamageRankDialog>(),
+            [&](WorldBossDamageRankItem* item) { return item->getRowIndex() == index; });
+    };
+    ASSERT_NE(line(0), nullptr);
+    ASSERT_NE(line(1), nullptr);
+    EXPECT_FALSE(line(0)->getLineupButton()->isVisible());
+    EXPECT_TRUE(line(1)->getLineupButton()->isVisible());
+    ASSERT_TRUE(driver.tap(line(1)->getLineupButton())) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_GetArenaRoleLineUp>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_GetArenaRoleLineUp>().back().id(), 10003u);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            FriendLineupDialog* lineup = findInScene<FriendLineupDialog>();
+            return lineup && lineup->getRole() && !LoadingPage::getInstance()->isShown();
+        },
+        "Brennan's line-up"))
+        << driver.lastError();
+    FriendLineupDialog* lineup = findInScene<FriendLineupDialog>();
+    ASSERT_TRUE(driver.tap(dynamic_cast<engine::CCNode*>(lineup->getCCBOwner()->getMemberVariable("m_pCloseBtn"))))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<FriendLineupDialog>() == nullptr; }, "the line-up closed"));
+    ASSERT_NE(findInScene<WorldBossDamageRankDialog>(), nullptr) << "the ranking stays under the line-up";
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return findInScene<WorldBossDamageRankDialog>() == nullptr; }, "closed"));
 

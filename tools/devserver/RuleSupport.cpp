@@ -1,0 +1,58 @@
+#include "devserver/RuleSupport.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace devserver {
+
+uint32_t number(const TableRow& row, const std::string& key) {
+    auto found = row.find(key);
+    return found == row.end() ? 0 : uint32_t(std::strtoul(found->second.c_str(), nullptr, 10));
+}
+
+const TableRow* tableRow(const std::string& table, uint32_t id) {
+    static std::map<std::string, std::map<uint32_t, TableRow>> tables;
+    auto loaded = tables.find(table);
+    if (loaded == tables.end()) {
+        loaded = tables.emplace(table, std::map<uint32_t, TableRow>()).first;
+        tinyxml2::XMLDocument document;
+        const std::string file = std::string(DEVSERVER_TABLES_DIR) + "/" + table;
+        if (document.LoadFile(file.c_str()) == tinyxml2::XML_SUCCESS && document.RootElement()) {
+            for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+                 row = row->NextSiblingElement("row")) {
+                TableRow values;
+                for (const tinyxml2::XMLAttribute* a = row->FirstAttribute(); a; a = a->Next())
+                    values[a->Name()] = a->Value();
+                loaded->second[number(values, "id")] = values;
+            }
+        }
+    }
+    auto found = loaded->second.find(id);
+    return found == loaded->second.end() ? nullptr : &found->second;
+}
+
+bool spendGold(out_base::Role& role, uint32_t price) {
+    if (role.presented_gold() + role.purchased_gold() < price) return false;
+    const uint32_t presented = std::min(role.presented_gold(), price);
+    role.set_presented_gold(role.presented_gold() - presented);
+    role.set_purchased_gold(role.purchased_gold() - (price - presented));
+    return true;
+}
+
+BattleSide monsterSide(const TableRow& monster, uint32_t id) {
+    BattleSide side;
+    side.id = id;
+    side.name = monster.count("name") ? monster.at("name") : "";
+    side.level = number(monster, "monster_level");
+    out_base::BattleKnight hero;
+    hero.set_id(1);
+    hero.set_knight_info_id(number(monster, "knight_info_id_1"));
+    hero.set_attack(number(monster, "attack"));
+    hero.set_defend(number(monster, "defend"));
+    side.knights.push_back(hero);
+    return side;
+}
+
+}  // namespace devserver
