@@ -68,15 +68,18 @@ public:
         engine::ccGLDeleteProgram(m_program);
         glDeleteBuffers(1, &m_vbo);
         glDeleteBuffers(1, &m_ibo);
+        engine::ccGLBindVAO(0);
+        glDeleteVertexArraysOES(1, &m_vao);
     }
 
-    void drawBatched() {
+    // Not inlined, here and below, so that a profile tells the two sides apart.
+    __attribute__((noinline)) void drawBatched() {
         begin();
         glDrawElements(GL_TRIANGLES, GLsizei(m_indices.size()), GL_UNSIGNED_SHORT, nullptr);
         end();
     }
 
-    void drawOneByOne() {
+    __attribute__((noinline)) void drawOneByOne() {
         begin();
         // Each quad from client memory, as a sprite drawn on its own sends it.
         glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -108,9 +111,10 @@ private:
     }
 
     void begin() {
-        // Through the engine's GL state cache, so that the engine's next frame finds the state
-        // it expects; the cache calls GL as a raw program would.
-        engine::ccGLBindVAO(0);
+        // Through the engine's GL state cache and in a vertex array of its own, so that the
+        // engine's next frame finds the state it expects; the cache calls GL as a raw program would.
+        if (!m_vao) glGenVertexArraysOES(1, &m_vao);
+        engine::ccGLBindVAO(m_vao);
         glViewport(0, 0, kWidth, kHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -120,7 +124,7 @@ private:
         if (!m_vbo) upload();
         glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
-        engine::ccGLEnableVertexAttribs(engine::kCCVertexAttribFlag_PosColorTex);
+        for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
         glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(12));
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(16));
@@ -146,6 +150,7 @@ private:
     GLuint m_texture = 0;
     GLuint m_vbo = 0;
     GLuint m_ibo = 0;
+    GLuint m_vao = 0;
     std::vector<Vertex> m_vertices;
     std::vector<GLushort> m_indices;
 };
@@ -165,6 +170,11 @@ bool drewSprites() {
     const PresentedFrame& frame = engine::EAGLView::sharedEGLView()->context()->lastPresentedFrame();
     const engine::CCPoint at = spritePosition(0);
     return frame.pixel(int(at.x), kHeight - 1 - int(at.y)) == 0xFFFFFFFFu;
+}
+
+__attribute__((noinline)) void engineFrame(engine::CCDirector* director) {
+    director->mainLoop();
+    glFinish();
 }
 
 void runSprites(benchmark::State& state, bool batched) {
@@ -197,12 +207,7 @@ void runSprites(benchmark::State& state, bool batched) {
         return;
     }
     bench::runPaired(
-        state,
-        [&] {
-            director->mainLoop();
-            glFinish();
-        },
-        [&] { batched ? raw.drawBatched() : raw.drawOneByOne(); });
+        state, [&] { engineFrame(director); }, [&] { batched ? raw.drawBatched() : raw.drawOneByOne(); });
     director->end();
     director->mainLoop();
 }

@@ -54,7 +54,7 @@ void primitivesDrawPoly(const CCPoint* points, unsigned int numberOfPoints, bool
     for (unsigned int i = 0; i < numberOfPoints; ++i) {
         vertices[i] = ccVertex2F{points[i].x, points[i].y};
     }
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, vertices.data());
+    ccGLVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, vertices.data());
     glDrawArrays(closePolygon ? GL_LINE_LOOP : GL_LINE_STRIP, 0, GLsizei(numberOfPoints));
     CC_INCREMENT_GL_DRAWS(1);
 }

@@ -269,12 +269,12 @@ void CCProgressTimer::draw() {
 
     const GLsizei stride = sizeof(ccV2F_C4B_T2F);
     const char* base = reinterpret_cast<const char*>(m_pVertexData);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, vertices));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, texCoords));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, colors));
+    ccGLVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, stride,
+                            base + offsetof(ccV2F_C4B_T2F, vertices));
+    ccGLVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
+                            base + offsetof(ccV2F_C4B_T2F, texCoords));
+    ccGLVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            base + offsetof(ccV2F_C4B_T2F, colors));
     const GLenum mode = m_eType == kCCProgressTimerTypeRadial ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP;
     glDrawArrays(mode, 0, m_nVertexDataCount);
     CC_INCREMENT_GL_DRAWS(1);

@@ -62,7 +62,8 @@ CCGLProgram::CCGLProgram()
       m_uFragShader(0),
       m_uUniforms(),
       m_pHashForUniforms(nullptr),
-      m_bUsesTime(false) {}
+      m_bUsesTime(false),
+      m_bPlacesByMVPOnly(false) {}
 
 CCGLProgram::~CCGLProgram() {
     if (m_uProgram) {
@@ -203,11 +204,16 @@ void CCGLProgram::setUniformLocationWithMatrix4fv(GLint location, GLfloat* matri
 }
 
 void CCGLProgram::setUniformsForBuiltins() {
-    kmMat4 matrixP;
     kmMat4 matrixMV;
+    kmGLGetMatrix(KM_GL_MODELVIEW, &matrixMV);
+    setUniformsForBuiltins(matrixMV);
+}
+
+void CCGLProgram::setUniformsForBuiltins(const kmMat4& modelView) {
+    kmMat4 matrixP;
+    kmMat4 matrixMV = modelView;
     kmMat4 matrixMVP;
     kmGLGetMatrix(KM_GL_PROJECTION, &matrixP);
-    kmGLGetMatrix(KM_GL_MODELVIEW, &matrixMV);
     kmMat4Multiply(&matrixMVP, &matrixP, &matrixMV);
 
     setUniformLocationWithMatrix4fv(m_uUniforms[kCCUniformPMatrix], matrixP.mat, 1);

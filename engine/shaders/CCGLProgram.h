@@ -4,6 +4,8 @@
 #include "GLES/GLES.h"
 #include "cocoa/CCObject.h"
 
+struct kmMat4;
+
 namespace engine {
 
 enum {
@@ -61,6 +63,8 @@ public:
     void setUniformLocationWith4fv(GLint location, GLfloat* floats, unsigned int numberOfArrays);
     void setUniformLocationWithMatrix4fv(GLint location, GLfloat* matrixArray, unsigned int numberOfMatrices);
     void setUniformsForBuiltins();
+    // As above with the given modelview in place of the current one.
+    void setUniformsForBuiltins(const kmMat4& modelView);
 
     // False for a negative location or when the bytes equal those last sent to it.
     bool updateUniformLocation(GLint location, GLvoid* data, unsigned int bytes);
@@ -68,6 +72,11 @@ public:
     GLuint getProgram() const { return m_uProgram; }
     GLint getUniformLocation(int builtin) const { return m_uUniforms[builtin]; }
     bool usesTime() const { return m_bUsesTime; }
+
+    // True when the vertex shader places a vertex by CC_MVPMatrix x a_position alone: a caller may
+    // then hand it positions already multiplied by the modelview, with the identity in its place.
+    bool placesByMVPOnly() const { return m_bPlacesByMVPOnly; }
+    void setPlacesByMVPOnly(bool value) { m_bPlacesByMVPOnly = value; }
 
 private:
     bool compileShader(GLuint* shader, GLenum type, const GLchar* source);
@@ -78,6 +87,7 @@ private:
     GLint m_uUniforms[kCCUniform_MAX];
     struct _hashUniformEntry* m_pHashForUniforms;
     bool m_bUsesTime;
+    bool m_bPlacesByMVPOnly;
 };
 
 }  // namespace engine

@@ -120,6 +120,7 @@ void CCShaderCache::loadDefaultShader(CCGLProgram* program, int type) {
     for (int i = 0; i < builtin.attributeCount; ++i) {
         program->addAttribute(builtin.attributes[i].name, builtin.attributes[i].index);
     }
+    program->setPlacesByMVPOnly(builtin.vertex == &ccPositionTextureColor_vert);
     ready = program->link() && ready;
     if (!ready) {
         // Nothing can be drawn without the built-in programs.

@@ -22,6 +22,17 @@ bool s_bVertexAttribColor = false;
 bool s_bVertexAttribTexCoords = false;
 GLuint s_uVAO = 0;
 
+struct AttribPointer {
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+    GLsizei stride;
+    const GLvoid* pointer;
+    bool known;
+};
+const GLuint kCachedAttribs = 3;
+AttribPointer s_attribPointers[kCachedAttribs] = {};
+
 void setAttribArray(GLuint index, bool enable, bool* cached) {
     if (enable == *cached) {
         return;
@@ -48,6 +59,9 @@ void ccGLInvalidateStateCache() {
     s_eBlendingSource = kUnknown;
     s_eBlendingDest = kUnknown;
     s_uVAO = 0;
+    for (AttribPointer& attrib : s_attribPointers) {
+        attrib.known = false;
+    }
 }
 
 void ccGLUseProgram(GLuint program) {
@@ -111,6 +125,19 @@ void ccGLEnableVertexAttribs(unsigned int flags) {
     setAttribArray(kCCVertexAttrib_Position, (flags & kCCVertexAttribFlag_Position) != 0, &s_bVertexAttribPosition);
     setAttribArray(kCCVertexAttrib_Color, (flags & kCCVertexAttribFlag_Color) != 0, &s_bVertexAttribColor);
     setAttribArray(kCCVertexAttrib_TexCoords, (flags & kCCVertexAttribFlag_TexCoords) != 0, &s_bVertexAttribTexCoords);
+}
+
+void ccGLVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
+                             const GLvoid* pointer) {
+    if (index < kCachedAttribs) {
+        AttribPointer& cached = s_attribPointers[index];
+        if (cached.known && cached.size == size && cached.type == type && cached.normalized == normalized &&
+            cached.stride == stride && cached.pointer == pointer) {
+            return;
+        }
+        cached = AttribPointer{size, type, normalized, stride, pointer, true};
+    }
+    glVertexAttribPointer(index, size, type, normalized, stride, pointer);
 }
 
 void ccGLEnable(ccGLServerState) {}

@@ -37,6 +37,11 @@ void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId);
 void ccGLDeleteTexture(GLuint textureId);
 void ccGLBindVAO(GLuint vaoId);
 void ccGLEnableVertexAttribs(unsigned int flags);
+// glVertexAttribPointer for the position, colour and texture-coordinate arrays of the default
+// vertex array, fed from client memory (no array buffer bound): called only when the pointer or
+// its layout differs from the one last set. Engine code sets those arrays only through it.
+void ccGLVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
+                             const GLvoid* pointer);
 void ccGLEnable(ccGLServerState flags);
 void ccSetProjectionMatrixDirty();
 

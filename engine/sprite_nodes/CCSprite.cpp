@@ -1,6 +1,7 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include "CCDirector.h"
+#include "kmath/kmath.h"
 #include "platform/CCImage.h"
 #include "platform/CCLog.h"
 #include "shaders/CCGLProgram.h"
@@ -54,6 +55,28 @@ CCSprite* finish(CCSprite* sprite, bool initialised) {
 
 CCPoint mapped(const CCAffineTransform& t, float x, float y) {
     return CCPoint(t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty);
+}
+
+// The quad an unbatched sprite hands GL when its corners go in eye space.
+ccV3F_C4B_T2F_Quad s_eyeSpaceQuad;
+
+// A modelview without a projective row keeps w at 1, so it can be applied to the corners alone.
+bool isAffine(const kmMat4& m) { return m.mat[3] == 0 && m.mat[7] == 0 && m.mat[11] == 0 && m.mat[15] == 1; }
+
+void toEyeSpace(ccV3F_C4B_T2F& out, const ccV3F_C4B_T2F& in, const kmMat4& m) {
+    const ccVertex3F& v = in.vertices;
+    out.vertices = ccVertex3F{m.mat[0] * v.x + m.mat[4] * v.y + m.mat[8] * v.z + m.mat[12],
+                              m.mat[1] * v.x + m.mat[5] * v.y + m.mat[9] * v.z + m.mat[13],
+                              m.mat[2] * v.x + m.mat[6] * v.y + m.mat[10] * v.z + m.mat[14]};
+    out.colors = in.colors;
+    out.texCoords = in.texCoords;
+}
+
+void toEyeSpace(ccV3F_C4B_T2F_Quad& out, const ccV3F_C4B_T2F_Quad& in, const kmMat4& m) {
+    toEyeSpace(out.tl, in.tl, m);
+    toEyeSpace(out.bl, in.bl, m);
+    toEyeSpace(out.tr, in.tr, m);
+    toEyeSpace(out.br, in.br, m);
 }
 
 }  // namespace
@@ -518,19 +541,29 @@ void CCSprite::updateTransform() {
 void CCSprite::draw() {
     ccGLEnable(static_cast<ccGLServerState>(m_eGLServerState));
     m_pShaderProgram->use();
-    m_pShaderProgram->setUniformsForBuiltins();
+    kmMat4 modelView;
+    kmGLGetMatrix(KM_GL_MODELVIEW, &modelView);
+    const ccV3F_C4B_T2F_Quad* quad = &m_sQuad;
+    if (m_pShaderProgram->placesByMVPOnly() && isAffine(modelView)) {
+        // The corners go to GL in eye space, from one quad for all sprites: neither the
+        // uniforms nor the attribute pointers change from one sprite to the next.
+        toEyeSpace(s_eyeSpaceQuad, m_sQuad, modelView);
+        quad = &s_eyeSpaceQuad;
+        kmMat4Identity(&modelView);
+    }
+    m_pShaderProgram->setUniformsForBuiltins(modelView);
     ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
     ccGLBindTexture2D(m_pobTexture ? m_pobTexture->getName() : 0);
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
 
     const GLsizei stride = sizeof(ccV3F_C4B_T2F);
-    const char* base = reinterpret_cast<const char*>(&m_sQuad.tl);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, texCoords));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, colors));
+    const char* base = reinterpret_cast<const char*>(&quad->tl);
+    ccGLVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
+                            base + offsetof(ccV3F_C4B_T2F, vertices));
+    ccGLVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
+                            base + offsetof(ccV3F_C4B_T2F, texCoords));
+    ccGLVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            base + offsetof(ccV3F_C4B_T2F, colors));
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     CC_INCREMENT_GL_DRAWS(1);
 }

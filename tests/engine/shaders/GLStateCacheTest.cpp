@@ -90,4 +90,37 @@ TEST_F(GLStateCacheTest, VertexAttribsUnbindVertexArrayFirst) {
     glDeleteVertexArraysOES(1, &vao);
 }
 
+TEST_F(GLStateCacheTest, AttribPointersSkipRepeatsOfPointerAndLayout) {
+    static const float data[8] = {};
+    auto pointer = [](GLuint index) {
+        GLvoid* value = nullptr;
+        glGetVertexAttribPointerv(index, GL_VERTEX_ATTRIB_ARRAY_POINTER, &value);
+        return static_cast<const void*>(value);
+    };
+    auto stride = [](GLuint index) {
+        GLint value = 0;
+        glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &value);
+        return value;
+    };
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position);
+    ccGLVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 8, data);
+    EXPECT_EQ(pointer(kCCVertexAttrib_Position), data);
+
+    // Behind the cache's back: a repeat issues nothing, any difference reaches GL.
+    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 8, data + 2);
+    ccGLVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 8, data);
+    EXPECT_EQ(pointer(kCCVertexAttrib_Position), data + 2) << "a repeat issues no GL call";
+    ccGLVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 12, data);
+    EXPECT_EQ(pointer(kCCVertexAttrib_Position), data);
+    EXPECT_EQ(stride(kCCVertexAttrib_Position), 12);
+    ccGLVertexAttribPointer(kCCVertexAttrib_Color, 2, GL_FLOAT, GL_FALSE, 12, data);
+    EXPECT_EQ(pointer(kCCVertexAttrib_Color), data) << "each attribute has its own entry";
+
+    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 8, data + 2);
+    ccGLInvalidateStateCache();
+    ccGLVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 12, data);
+    EXPECT_EQ(pointer(kCCVertexAttrib_Position), data) << "invalidating forgets the pointers";
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
+}
+
 }  // namespace

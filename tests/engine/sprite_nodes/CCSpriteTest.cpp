@@ -6,8 +6,11 @@
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/SpriteTestSupport.h"
 #include "testsupport/TextureTest.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/EAGLView.h"
+#include "shaders/CCGLProgram.h"
+#include "shaders/ccShaders.h"
 #include "sprite_nodes/CCSpriteBatchNode.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "textures/CCTexture2D.h"
@@ -87,6 +90,69 @@ TEST_F(SpriteRenderingTest, ColourTintsAndOpacityFades) {
     expectPixel(frame, kRight, kBottom, {128, 64, 0});
     expectPixel(frame, kLeft, kTop, {128, 0, 0});
     expectPixel(frame, kRight, kTop, {0, 64, 0});
+}
+
+// A program of the sprite's own sources that does not say it places vertices by the MVP alone.
+CCGLProgram* unmarkedSpriteProgram() {
+    CCGLProgram* program = new CCGLProgram();
+    program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, ccPositionTextureColor_frag);
+    program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
+    program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+    program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+    program->link();
+    program->updateUniforms();
+    program->autorelease();
+    return program;
+}
+
+TEST_F(SpriteRenderingTest, DrawsWhereItsParentsPlaceItWithEitherProgram) {
+    const bool marked[] = {true, false};
+    for (bool builtin : marked) {
+        SCOPED_TRACE(builtin ? "built-in program" : "unmarked program");
+        // A parent moved, doubled and turned a quarter clockwise; in it the 2 x 2 texture scaled
+        // to 100 x 100 at (10, -10): 200 x 200 pixels around (280, 480), turned.
+        CCNode* parent = CCNode::create();
+        parent->setPosition(CCPoint(300, 500));
+        parent->setScale(2);
+        parent->setRotation(90);
+        CCSprite* sprite = CCSprite::createWithTexture(testsupport::quadrantTexture());
+        sprite->setScale(50);
+        sprite->setPosition(CCPoint(10, -10));
+        if (!builtin) sprite->setShaderProgram(unmarkedSpriteProgram());
+        EXPECT_EQ(sprite->getShaderProgram()->placesByMVPOnly(), builtin);
+        parent->addChild(sprite);
+        const PresentedFrame& frame = drawOneFrame(parent);
+        expectPixel(frame, 230, 430, {0, 0, 255});
+        expectPixel(frame, 330, 430, {255, 0, 0});
+        expectPixel(frame, 230, 530, {255, 255, 255});
+        expectPixel(frame, 330, 530, {0, 255, 0});
+        expectPixel(frame, 170, 480, {0, 0, 0});  // left of the sprite
+        expectPixel(frame, 280, 370, {0, 0, 0});  // above it
+    }
+}
+
+TEST_F(SpriteRenderingTest, SpritesBetweenOtherDrawsEachShowTheirOwnCorners) {
+    // Sprites drawn one after another and around a colour layer, which feeds other arrays.
+    CCNode* content = CCNode::create();
+    CCLayerColor* layer = CCLayerColor::create(ccColor4B{0, 255, 255, 255}, 100, 100);
+    layer->setPosition(CCPoint(500, 100));
+    const CCPoint places[] = {CCPoint(100, 800), CCPoint(300, 800), CCPoint(100, 300)};
+    for (int i = 0; i < 3; ++i) {
+        CCSprite* sprite = CCSprite::createWithTexture(testsupport::quadrantTexture());
+        sprite->setScale(40);
+        sprite->setPosition(places[i]);
+        content->addChild(sprite, i);
+        if (i == 1) content->addChild(layer, i);
+    }
+    const PresentedFrame& frame = drawOneFrame(content);
+    for (const CCPoint& at : places) {
+        const int x = int(at.x), top = 959 - int(at.y);
+        SCOPED_TRACE(testing::Message() << "sprite at " << x << "," << int(at.y));
+        expectPixel(frame, x - 20, top - 20, {255, 0, 0});
+        expectPixel(frame, x + 20, top + 20, {255, 255, 255});
+    }
+    expectPixel(frame, 550, 959 - 150, {0, 255, 255});
+    expectPixel(frame, 300, 959 - 300, {0, 0, 0});
 }
 
 class SpriteTest : public testsupport::TextureTest {};
