@@ -13,9 +13,7 @@
 #include "DataManager.h"
 #include "EquipmentInfo.h"
 #include "FreePickCardModel.h"
-#include "GameServices.h"
 #include "HappyTableManager.h"
-#include "ICommonUi.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -27,6 +25,7 @@
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
 #include "ShopItemTableViewCell.h"
+#include "ShopActions.h"
 #include "ShopLotteryPage.h"
 #include "ShopNodeHelpers.h"
 #include "ShopRebateModule.h"
@@ -91,7 +90,6 @@ const int kOpenSeptDevelopPage = 1386;
 const int kOpenRotaryTable = 1448;
 
 // Texts.
-const unsigned kBoughtText = 26001;
 const unsigned kUsedText = 26002;
 const unsigned kStackFullText = 26004;
 const unsigned kExchangeText = 26013;
@@ -101,7 +99,6 @@ const unsigned kBeautyLevelText = 45048;
 const unsigned kNoClanText = 40038;
 const unsigned kClanLevelText = 99905;
 const unsigned kRenameLevelText = 99935;
-const unsigned kNoKeyText = 99937;
 const unsigned kRotaryClosedText = 40215;
 const unsigned kGainsText = 32045;
 const unsigned kSeparatorText = 10090;
@@ -479,19 +476,9 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
             // The rename dialog is not in this build: the level check only.
             if (level < 50) tip(kRenameLevelText);
             return;
-        case 16: {
-            const TreasureBoxCfg* box = ConfigDataManager::getInstance()->getTreasureBoxCfg(unsigned(value));
-            const GameItemCfg* key = box ? ConfigDataManager::getInstance()->getGameItemCfg(box->value) : nullptr;
-            if (!key) return;
-            DataManager::Item heldKey = DataManager::getInstance()->findItemByInfoId(key->id);
-            if (!heldKey) {
-                namedTip(kNoKeyText, key->name);
-                return;
-            }
-            showLoading();
-            sender->sendOpenTreasureBox(heldId, heldKey->id);
+        case 16:
+            ShopActions::openTreasureBox(value, heldId);
             return;
-        }
         case 21:
         case 24:
             showLoading();
@@ -577,12 +564,6 @@ void ShopPage::onCellGainBtnClick(CCObject* sender) {
     }
 }
 
-void ShopPage::showCardAward(CCDictionary* card) {
-    auto* id = card ? dynamic_cast<CCInteger*>(card->objectForKey("id")) : nullptr;
-    auto* type = card ? dynamic_cast<CCInteger*>(card->objectForKey("type")) : nullptr;
-    if (id && type) GameServices::ui().showAwardScene(type->getValue(), id->getValue(), 0);
-}
-
 void ShopPage::showTreasureBoxGains(CCArray* gains) {
     std::string text;
     DataManager* data = DataManager::getInstance();
@@ -618,16 +599,7 @@ void ShopPage::showTreasureBoxGains(CCArray* gains) {
 
 void ShopPage::onPurchaseReply(NotificationMsg* message) {
     hideLoading();
-    if (integerOf(message->first, -1) != 0) return;
-    auto* bought = dynamic_cast<CCDictionary*>(message->second);
-    if (!bought) return;
-    if (auto* card = dynamic_cast<CCDictionary*>(bought->objectForKey("card"))) {
-        showCardAward(card);
-        return;
-    }
-    if (const SaleItemCfg* sale =
-            ConfigDataManager::getInstance()->getSaleItemCfg(integerOf(bought->objectForKey("sale_item_info_id"), 0)))
-        namedTip(kBoughtText, sale->name);
+    if (integerOf(message->first, -1) == 0) ShopActions::showSalePurchase(dynamic_cast<CCDictionary*>(message->second));
 }
 
 void ShopPage::onNotification(NotificationMsg* message) {
@@ -636,7 +608,7 @@ void ShopPage::onNotification(NotificationMsg* message) {
         case kExchanged:
             hideLoading();
             if (integerOf(message->first, -1) == 0) {
-                showCardAward(dynamic_cast<CCDictionary*>(message->second));
+                ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
                 refreshSelectedCell();
             }
             return;
@@ -649,9 +621,7 @@ void ShopPage::onNotification(NotificationMsg* message) {
             const int ret = integerOf(message->first, -1);
             if (message->id == kItemUsed && ret != 0) showErrorTips(ret);
             if (ret == 0 && !message->second) return;
-            if (ret == 0)
-                if (const GameItemCfg* item = config->getGameItemCfg(integerOf(message->second, 0)))
-                    namedTip(message->id == kItemPurchased ? kBoughtText : kUsedText, item->name);
+            if (ret == 0) ShopActions::showItemTip(message->id == kItemUsed, message->second);
             refreshSelectedCell();
             return;
         }

@@ -11,7 +11,6 @@ class ItemCfg;
 class TipsNum;
 namespace engine {
 class CCArray;
-class CCDictionary;
 class CCLabelTTF;
 class CCMenuItem;
 class CCScene;
@@ -95,7 +94,6 @@ private:
     ItemIdOnCellIndexObj* pressedRecord(engine::CCObject* sender);
     void useItem(const ItemCfg* cfg, unsigned int heldId, int value);
     void confirmExchange(engine::CCObject* sender);
-    void showCardAward(engine::CCDictionary* card);
     void showTreasureBoxGains(engine::CCArray* gains);
     void onPurchaseReply(NotificationMsg* message);
 

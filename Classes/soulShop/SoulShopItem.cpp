@@ -20,3 +20,9 @@ uint32_t SoulShopItem::balance() const {
     const int soul = DataManager::getInstance()->getRoleInfo().soul;
     return soul > 0 ? uint32_t(soul) : 0;
 }
+
+ItemShopRow::Picture SoulShopItem::pictureOf(const ItemCfg& item) const {
+    Picture picture = ScoreShopItem::pictureOf(item);
+    picture.star = -1;
+    return picture;
+}

@@ -14,8 +14,8 @@ protected:
     uint32_t balance() const override;
     unsigned shortageText() const override { return 45080; }
     int priceKind() const override { return 3; }
-    bool bindsPriceIcon() const override { return false; }
-    bool showsStar() const override { return false; }
+    Picture pictureOf(const ItemCfg& item) const override;
+    const char* priceIconFrame() const override { return nullptr; }
 
 private:
     SoulShopItem() = default;

@@ -35,7 +35,7 @@ CCScene* SoulShopPage::scene() {
 
 bool SoulShopPage::isListed(const ItemCfg& item) const { return item.is_soul_show; }
 
-ScoreShopItem* SoulShopPage::createRow() const { return SoulShopItem::create(); }
+ItemShopRow* SoulShopPage::createRow() const { return SoulShopItem::create(); }
 
 void SoulShopPage::onClickBackBtn(CCObject*) {
     NotificationManager::getInstance()->postNotification(kOpenActivityHub, nullptr, CCInteger::create(kWorldBossEntry),

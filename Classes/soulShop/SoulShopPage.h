@@ -15,7 +15,7 @@ protected:
     const char* layoutFile() const override { return "ui_ccb/soul_shop_page.ccbi"; }
     const char* ownerName() const override { return "SoulShopPage"; }
     bool isListed(const ItemCfg& item) const override;
-    ScoreShopItem* createRow() const override;
+    ItemShopRow* createRow() const override;
 
 private:
     SoulShopPage() = default;

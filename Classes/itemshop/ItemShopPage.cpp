@@ -1,0 +1,170 @@
+#include "ItemShopPage.h"
+
+#include "CoreTableRecords.h"
+#include "ItemShopRow.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "ShopActions.h"
+#include "ShopNodeHelpers.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+#include "tools/CCCustomUtils.h"
+
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+const char* kSheet = "ui_shop.plist";
+const int kRootZOrder = 10;
+const int kExchanged = 1201;
+const int kSaleItemPurchased = 1211;
+const int kItemPurchased = 1212;
+const int kItemUsed = 1213;
+const int kNoSept = 1252;
+const int kOpenHomePage = 1105;
+const CCSize kCellSize(612, 266);
+
+int integerOf(CCObject* object, int otherwise) {
+    const CCInteger* value = dynamic_cast<CCInteger*>(object);
+    return value ? value->getValue() : otherwise;
+}
+
+}  // namespace
+
+ItemShopPage::~ItemShopPage() {
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+    CC_SAFE_RELEASE(m_pTableViewNode);
+    for (CCMenuItem*& tab : m_pTabBtn) CC_SAFE_RELEASE(tab);
+    CC_SAFE_RELEASE(m_pGoods);
+}
+
+bool ItemShopPage::init() {
+    if (!CCLayer::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !m_pTableViewNode || !m_pTabBtn[0] || !m_pTabBtn[1]) {
+        CCLog("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
+        return false;
+    }
+    addChild(root, kRootZOrder);
+    createTableView();
+    m_nCurrentTab = 0;
+    rebuildList();
+    m_pTabBtn[0]->selected();
+    m_pTableView->reloadData();
+    return true;
+}
+
+void ItemShopPage::createTableView() {
+    m_pTableView = CCTableView::create(this, CCSizeZero);
+    m_pTableView->setDirection(kCCScrollViewDirectionVertical);
+    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTableView->ignoreAnchorPointForPosition(false);
+    m_pTableView->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    const CCSize size = m_pTableViewNode->getContentSize();
+    m_pTableView->setPosition(CCPoint(size.width / 2, size.height / 2));
+    m_pTableView->setViewSize(size);
+    m_pTableViewNode->addChild(m_pTableView);
+}
+
+void ItemShopPage::rebuildList() {
+    CC_SAFE_RELEASE(m_pGoods);
+    m_pGoods = listedGoods(m_nCurrentTab);
+    if (!m_pGoods) m_pGoods = CCArray::create();
+    m_pGoods->retain();
+}
+
+void ItemShopPage::onEnter() {
+    CCLayer::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void ItemShopPage::onExit() {
+    CCLayer::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool ItemShopPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pTableViewNode") return bindCCBMember(m_pTableViewNode, node, ownerName(), name);
+    for (int tab = 0; tab < 2; ++tab)
+        if (member == tabMember(tab)) return bindCCBMember(m_pTabBtn[tab], node, ownerName(), name);
+    return false;
+}
+
+SEL_MenuHandler ItemShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickTabBtn") return menu_selector(ItemShopPage::onClickTabBtn);
+    if (selector == "onClickBackBtn") return menu_selector(ItemShopPage::onClickBackBtn);
+    return nullptr;
+}
+
+CCSize ItemShopPage::cellSizeForTable(CCTableView*) { return kCellSize; }
+
+unsigned int ItemShopPage::numberOfCellsInTableView(CCTableView*) { return m_pGoods ? m_pGoods->count() : 0; }
+
+CCTableViewCell* ItemShopPage::tableCellAtIndex(CCTableView* table, unsigned int index) {
+    auto* row = dynamic_cast<ItemShopRow*>(table->dequeueCell());
+    if (!row) {
+        row = createRow();
+        if (!row) return nullptr;
+        row->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        row->setImageLoader(&m_imageLoader);
+    }
+    if (m_pGoods && index < m_pGoods->count()) {
+        row->setCellIndex(int(index));
+        row->setItem(dynamic_cast<ItemCfg*>(m_pGoods->objectAtIndex(index)));
+    }
+    return row;
+}
+
+void ItemShopPage::onClickTabBtn(CCObject* sender) {
+    const CCNode* button = dynamic_cast<CCNode*>(sender);
+    if (!button) return;
+    m_nCurrentTab = button->getTag() - 1;
+    rebuildList();
+    m_pTableView->reloadData();
+}
+
+void ItemShopPage::onClickBackBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(backNotification());
+}
+
+void ItemShopPage::onSaleItemPurchased(NotificationMsg* message) {
+    const int ret = integerOf(message->first, -1);
+    if (ret != 0) return showErrorTips(ret);
+    ShopActions::showSalePurchase(dynamic_cast<CCDictionary*>(message->second));
+}
+
+void ItemShopPage::onNotification(NotificationMsg* message) {
+    const int id = message ? message->id : 0;
+    if (id != kSaleItemPurchased && id != kItemPurchased && id != kItemUsed && id != kExchanged && id != kNoSept)
+        return;
+    hideRequestLoading();
+    const int ret = integerOf(message->first, -1);
+    switch (id) {
+        case kSaleItemPurchased:
+            onSaleItemPurchased(message);
+            break;
+        case kItemPurchased:
+        case kItemUsed:
+            if (ret == 0) ShopActions::showItemTip(id == kItemUsed, message->second);
+            break;
+        case kExchanged:
+            if (ret == 0) ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
+            break;
+        default:
+            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            break;
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCAsynImageLoader.h"
+
+class ItemShopRow;
+namespace engine {
+class CCArray;
+class CCMenuItem;
+}  // namespace engine
+
+// A shop of goods from the item and sale-item tables in two tabs, one row each (`ItemShopRow`)
+// that buys, uses or exchanges it; the page answers the purchase, use and exchange replies and
+// leaves for the home page when the player has no clan any more. A shop gives its layout, the
+// goods of each tab, its row and its way back.
+class ItemShopPage : public engine::CCLayer,
+                     public engine::extension::CCTableViewDataSource,
+                     public ObserverProtocol,
+                     public engine::extension::CCBSelectorResolver,
+                     public engine::extension::CCBMemberVariableAssigner {
+public:
+    ~ItemShopPage() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
+        return nullptr;
+    }
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+
+    // The tab of the sender's tag - 1: its goods listed and the table reloaded.
+    void onClickTabBtn(engine::CCObject* sender);
+    // Posts the shop's way back.
+    virtual void onClickBackBtn(engine::CCObject* sender);
+
+    int getCurrentTab() const { return m_nCurrentTab; }
+    engine::CCArray* getGoods() const { return m_pGoods; }
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    engine::CCMenuItem* getTabButton(int tab) const { return tab == 0 || tab == 1 ? m_pTabBtn[tab] : nullptr; }
+
+protected:
+    ItemShopPage() = default;
+    virtual const char* layoutFile() const = 0;
+    virtual const char* ownerName() const = 0;
+    // The layout member of the button of tab 0 or 1.
+    virtual const char* tabMember(int tab) const = 0;
+    // The goods of a tab in the tables' order, autoreleased.
+    virtual engine::CCArray* listedGoods(int tab) const = 0;
+    virtual ItemShopRow* createRow() const = 0;
+    // The notification the back button posts.
+    virtual int backNotification() const = 0;
+
+private:
+    void createTableView();
+    void rebuildList();
+    void onSaleItemPurchased(NotificationMsg* message);
+
+    engine::CCNode* m_pTableViewNode = nullptr;
+    engine::CCMenuItem* m_pTabBtn[2] = {};
+    int m_nCurrentTab = 0;
+    engine::CCArray* m_pGoods = nullptr;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    CCAsynImageLoader m_imageLoader;
+};

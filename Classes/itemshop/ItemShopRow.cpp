@@ -1,0 +1,299 @@
+#include "ItemShopRow.h"
+
+#include "BuyItemPage.h"
+#include "CardAttributeUnit.h"
+#include "ChangeNameDialog.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "FunctionSwitch.h"
+#include "HappyTableManager.h"
+#include "ItemInfo.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RoleInfo.h"
+#include "SenderWrapper.h"
+#include "SeptDataManager.h"
+#include "SeptDonateNumDialog.h"
+#include "ShopActions.h"
+#include "ShopNodeHelpers.h"
+#include "ShopPage.h"
+#include "ShopRebateModule.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "platform/CCLog.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBLoading.h"
+#include "tools/CCBMemberBinding.h"
+
+#include <initializer_list>
+
+using namespace engine;
+
+namespace {
+
+const int kRootZOrder = 10;
+const int kSaleItemKind = 2;
+const int kHiddenUseType = 5;
+const int kCardFragmentType = 9;
+const int kExchanged = 1201;
+const int kItemPurchased = 1212;
+const int kItemUsed = 1213;
+const int kOpenReincarnate = 1185;
+const int kOpenBeautyPage = 1359;
+const int kOpenRotaryTable = 1448;
+const int kOpenActivityPage = 1119;
+const unsigned kStackFullText = 26004;
+const unsigned kExchangeText = 26013;
+const unsigned kBeautyOffText = 43123;
+const unsigned kBeautyLevelText = 45048;
+const unsigned kClanOpenText = 99905;
+const unsigned kNoClanText = 40038;
+const unsigned kRenameLevelText = 99935;
+const unsigned kRotaryClosedText = 42015;
+const unsigned kNoUsesText = 99940;
+
+QorvLanguage* words() { return QorvLanguage::getInstance(); }
+
+void tip(unsigned id) { showMessageTips(words()->getText(id).c_str()); }
+
+void namedTip(unsigned id, const std::string& name) {
+    showMessageTips(words()->getTextWithStrings(id, {name.c_str()}).c_str());
+}
+
+void post(int id, CCObject* first = nullptr) {
+    NotificationManager::getInstance()->postNotification(id, nullptr, first);
+}
+
+int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
+
+int integerOf(CCObject* object, int otherwise) {
+    const CCInteger* value = dynamic_cast<CCInteger*>(object);
+    return value ? value->getValue() : otherwise;
+}
+
+bool isSale(const ItemCfg& item) { return item.item_kind == kSaleItemKind; }
+
+void openDonation(const DataManager::Item& held) {
+    if (roleLevel() < 40) return showMessageTips((std::to_string(40) + words()->getText(kClanOpenText)).c_str());
+    if (!SeptDataManager::getInstance()->hasSept()) return tip(kNoClanText);
+    SeptDonateNumDialog* dialog = SeptDonateNumDialog::createWithCCBI(SeptDonateNumDialog::layoutFile());
+    if (!dialog) return;
+    dialog->refresh();
+    dialog->setItem(held);
+    dialog->showDialog();
+}
+
+}  // namespace
+
+ItemShopRow::~ItemShopRow() {
+    for (CCObject* member :
+         std::initializer_list<CCObject*>{m_pSpriteAvatar, m_pLabelName, m_pLabelDesc, m_pLabelPrice, m_pPriceIcon,
+                                          m_pLabelLevel, m_pNumNode, m_pLabelNum, m_pUseBtn, m_pBuyBtn, m_pExchangeBtn})
+        CC_SAFE_RELEASE(member);
+}
+
+bool ItemShopRow::allBound() const {
+    return m_pSpriteAvatar && m_pLabelName && m_pLabelDesc && m_pLabelPrice && (!priceIconFrame() || m_pPriceIcon) &&
+           (!showsOpenLevel() || m_pLabelLevel) && m_pNumNode && m_pLabelNum && m_pUseBtn && m_pBuyBtn &&
+           m_pExchangeBtn;
+}
+
+bool ItemShopRow::init() {
+    if (!CCNode::init()) return false;
+    CCNode* root = createNodeFromCCBI(layoutFile(), this);
+    if (!root || !allBound()) {
+        CCLog("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
+        return false;
+    }
+    addChild(root, kRootZOrder);
+    return true;
+}
+
+void ItemShopRow::onEnter() {
+    CCTableViewCell::onEnter();
+    NotificationManager::getInstance()->addObserver(this);
+}
+
+void ItemShopRow::onExit() {
+    CCTableViewCell::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+bool ItemShopRow::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const char* owner = ownerName();
+    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
+    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
+    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
+    if (member == "m_pLabelPrice") return bindCCBMember(m_pLabelPrice, node, owner, name);
+    if (member == "m_pPriceIcon" && priceIconFrame()) return bindCCBMember(m_pPriceIcon, node, owner, name);
+    if (member == "m_pLabelLevel" && showsOpenLevel()) return bindCCBMember(m_pLabelLevel, node, owner, name);
+    if (member == "m_pNumNode") return bindCCBMember(m_pNumNode, node, owner, name);
+    if (member == "m_pLabelNum") return bindCCBMember(m_pLabelNum, node, owner, name);
+    if (member == "m_pUseBtn") return bindCCBMember(m_pUseBtn, node, owner, name);
+    if (member == "m_pBuyBtn") return bindCCBMember(m_pBuyBtn, node, owner, name);
+    if (member == "m_pExchangeBtn") return bindCCBMember(m_pExchangeBtn, node, owner, name);
+    return false;
+}
+
+SEL_MenuHandler ItemShopRow::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "onClickUseBtn") return menu_selector(ItemShopRow::onClickUseBtn);
+    if (selector == "onClickBuyBtn") return menu_selector(ItemShopRow::onClickBuyBtn);
+    if (selector == "onClickExchangeBtn") return menu_selector(ItemShopRow::onClickExchangeBtn);
+    return nullptr;
+}
+
+void ItemShopRow::onNotification(NotificationMsg* message) {
+    if (!message || !m_pItem) return;
+    if (message->id == kExchanged) return showButtons();
+    if (message->id != kItemPurchased && message->id != kItemUsed) return;
+    if (integerOf(message->first, -1) == 0 && !isSale(*m_pItem) && integerOf(message->second, 0) == m_pItem->id)
+        showButtons();
+}
+
+int ItemShopRow::exchangeNeed(const ItemCfg& item) {
+    const ExchangeCardCfg* exchange = ConfigDataManager::getInstance()->getExchangeCardCfg(item.value);
+    return exchange ? exchange->value_2 : kMissingExchangeNeed;
+}
+
+unsigned ItemShopRow::stackRefusal(const ItemCfg& item, int held) {
+    return item.is_stack && held >= item.max_stack_size ? kStackFullText : 0;
+}
+
+ItemShopRow::Picture ItemShopRow::pictureOf(const ItemCfg& item) const { return {item.icon_path, -1}; }
+
+int ItemShopRow::heldCount() const {
+    return isSale(*m_pItem) ? 0 : DataManager::getInstance()->getItemCountByInfoId(m_pItem->id);
+}
+
+void ItemShopRow::setItem(const ItemCfg* item) {
+    m_pItem = item;
+    if (!item) return;
+    m_pLabelName->setString(item->name.c_str());
+    m_pLabelDesc->setString(item->comment.c_str());
+    m_pLabelPrice->setString(std::to_string(priceOf(*item)).c_str());
+    if (m_pPriceIcon)
+        if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(priceIconFrame()))
+            m_pPriceIcon->setDisplayFrame(frame);
+    if (m_pLabelLevel) m_pLabelLevel->setString(std::to_string(item->sept_open_level).c_str());
+    showPicture();
+    showButtons();
+}
+
+void ItemShopRow::showPicture() {
+    const Picture shown = pictureOf(*m_pItem);
+    CCSprite* picture = childSpriteOf(m_pSpriteAvatar, kPictureTag, true);
+    if (m_pImageLoader) m_pImageLoader->loadImage(shown.icon, picture, true, nullptr, nullptr);
+    const std::string frameName = shown.star >= 1 ? CardAttributeUnit::getSmallCardBgByStar(shown.star) : "";
+    CCSpriteFrame* frame = frameName.empty()
+                               ? nullptr
+                               : CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str());
+    if (frame) {
+        CCSprite* star = childSpriteOf(picture, kStarTag, false);
+        star->setDisplayFrame(frame);
+        const CCSize size = star->getContentSize();
+        star->setPosition(CCPoint(size.width / 2, size.height / 2));
+        star->setVisible(true);
+    } else if (CCNode* old = picture->getChildByTag(kStarTag)) {
+        old->setVisible(false);
+    }
+}
+
+void ItemShopRow::showButtons() {
+    const bool sale = isSale(*m_pItem);
+    const int held = heldCount();
+    m_pExchangeBtn->setVisible(false);
+    m_pBuyBtn->setVisible(true);
+    m_pUseBtn->setVisible(!sale && m_pItem->is_use);
+    m_pUseBtn->setEnabled(held > 0);
+    if (!sale && m_pItem->type == kHiddenUseType) m_pUseBtn->setVisible(false);
+    if (!sale && m_pItem->type == kCardFragmentType) {
+        m_pUseBtn->setVisible(false);
+        m_pExchangeBtn->setVisible(true);
+        m_pExchangeBtn->setEnabled(unsigned(held) >= unsigned(exchangeNeed(*m_pItem)));
+    }
+    m_pNumNode->setVisible(!sale);
+    m_pLabelNum->setString(std::to_string(held).c_str());
+    for (CCMenuItem* button : {m_pBuyBtn, m_pUseBtn, m_pExchangeBtn})
+        button->setUserObject(ShopPage::ItemIdOnCellIndexObj::create(unsigned(m_nCellIndex), m_pItem->id));
+}
+
+void ItemShopRow::onClickBuyBtn(CCObject*) {
+    if (!m_pItem) return;
+    const unsigned refusal = purchaseRefusal(heldCount());
+    if (refusal == kStackFullText) return namedTip(refusal, m_pItem->name);
+    if (refusal != 0) return tip(refusal);
+    BuyItemPage::showWithItem(m_pItem, priceKind(), -1);
+}
+
+void ItemShopRow::onClickUseBtn(CCObject*) {
+    if (!m_pItem) return;
+    DataManager::Item held = DataManager::getInstance()->findItemByInfoId(m_pItem->id);
+    if (held && held->cfg) useHeld(held);
+}
+
+void ItemShopRow::useHeld(const DataManager::Item& held) const {
+    const GameItemCfg& cfg = *held->cfg;
+    SenderWrapper* sender = SenderWrapper::getInstance();
+    switch (cfg.type) {
+        case 7:
+        case 10:
+            return post(kOpenReincarnate, CCString::createWithFormat("%d:%d", cfg.type == 7 ? 0 : 1, 0));
+        case 12:
+        case 13:
+        case 18:
+        case 19:
+            if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) return tip(kBeautyOffText);
+            if (roleLevel() < beautyLevel()) return tip(kBeautyLevelText);
+            return post(kOpenBeautyPage);
+        case 14:
+            return openDonation(held);
+        case 15:
+            if (roleLevel() < 50) return tip(kRenameLevelText);
+            ChangeNameDialog::showWithItem(held->id);
+            return;
+        case 16:
+            return ShopActions::openTreasureBox(cfg.value, held->id);
+        case 21:
+            showRequestLoading();
+            sender->sendUseDeadBattleBraveToken(held->id);
+            return;
+        case 22:
+            if (!HappyTableManager::getInstance()->isOpen()) return tip(kRotaryClosedText);
+            return post(kOpenRotaryTable);
+        case 23:
+            return post(kOpenActivityPage);
+        default:
+            if (!ShopRebateModule::getInstance()->canUseItem(held.get())) return tip(kNoUsesText);
+            sender->sendUseItem(held->id);
+            return;
+    }
+}
+
+void ItemShopRow::onClickExchangeBtn(CCObject*) {
+    if (!m_pItem) return;
+    DataManager::Item held = DataManager::getInstance()->findItemByInfoId(m_pItem->id);
+    const ExchangeCardCfg* exchange = ConfigDataManager::getInstance()->getExchangeCardCfg(m_pItem->value);
+    if (!held || !held->cfg || !exchange) return;
+    const std::string count = std::to_string(exchange->value_2);
+    const std::string question = words()->getTextWithStrings(kExchangeText, {count.c_str(), held->cfg->name.c_str()});
+    ConfirmDialog::showOkCancel(question.c_str(), this, menu_selector(ItemShopRow::onConfirmExchange), nullptr);
+}
+
+void ItemShopRow::onConfirmExchange(CCObject*) {
+    DataManager::Item held = m_pItem ? DataManager::getInstance()->findItemByInfoId(m_pItem->id) : nullptr;
+    if (!held) return;
+    showRequestLoading();
+    SenderWrapper::getInstance()->sendExchangeCard(held->id);
+}
