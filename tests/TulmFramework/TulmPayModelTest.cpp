@@ -5,7 +5,7 @@
 #include "Payment/AlipaySDK.h"
 #include "Security/SecKeychain.h"
 #include "TulmCommonApi.h"
-#include "TulmPayKey.h"
+#include "testsupport/AlipayTestKey.h"
 #include "TulmSdkImp.h"
 #include "UIKit/UIDevice.h"
 #include "UIKit/UILabel.h"
@@ -167,13 +167,13 @@ class AlipayOrderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         NSSetHomeDirectory(m_dir.file("home"));
-        m_key = AlipayTestKey::generate();
+        m_key = testsupport::AlipayTestKey::generate();
         SecKeychain::standard().setString(TulmSdkImp::kKeychainService, TulmSdkImp::kAlipayKeyAccount,
                                           m_key.privateKeyBase64);
         TulmCommonApi::sharedInstance()->setBaseUrl("http://127.0.0.1:1/tulm/");
     }
     TempDirectory m_dir;
-    AlipayTestKey m_key;
+    testsupport::AlipayTestKey m_key;
     PayViewController m_page{false};
 };
 

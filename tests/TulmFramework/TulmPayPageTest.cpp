@@ -4,7 +4,7 @@
 #include "Payment/PaymentSheet.h"
 #include "Payment/SMSSender.h"
 #include "Payment/UPPayPlugin.h"
-#include "TulmPayKey.h"
+#include "testsupport/AlipayTestKey.h"
 #include "TulmSdk.h"
 #include "TulmViewTestSupport.h"
 #include "UIKit/UIDevice.h"
@@ -12,6 +12,8 @@
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UIWebView.h"
 #include "brel.pb.h"
+
+#include <atomic>
 
 namespace tulmtest {
 namespace {
@@ -26,7 +28,7 @@ protected:
     void SetUp() override {
         SdkViewTest::SetUp();
         UIDevice::currentDevice().setOrientation(UIDeviceOrientationPortrait);
-        m_key = AlipayTestKey::generate();
+        m_key = testsupport::AlipayTestKey::generate();
         SecKeychain::standard().setString(TulmSdkImp::kKeychainService, TulmSdkImp::kAlipayKeyAccount,
                                           m_key.privateKeyBase64);
         devserver::PlatformApp app = m_server.platform().app();
@@ -35,11 +37,30 @@ protected:
         UPPayPlugin::setServiceURL(m_server.platformBaseUrl() + "unionpay/settle");
         SMSSender::setGatewayURL(m_server.platformBaseUrl() + "sms/gateway");
         TulmSdkImp::sharedInstance()->setUsername(std::string(kUser));
+        writePayArt();
     }
     void TearDown() override {
         if (PaymentSheet* sheet = PaymentSheet::current()) sheet->window()->setHidden(true);
         if (UIViewController* shown = m_root.presentedViewController()) shown->dismissViewControllerAnimated(false);
         SdkViewTest::TearDown();
+    }
+
+    // The methods' images and the card cells' backgrounds in the SDK's resource bundle.
+    void writePayArt() {
+        const std::pair<const char*, const char*> art[] = {
+            {"alipayquick.png", "1E90FF"},      {"alipayquick_click.png", "0B5FA5"},
+            {"unionpay.png", "D0312D"},         {"unionpay_click.png", "8E1C1A"},
+            {"mo9pay.png", "F39C12"},           {"mo9pay_click.png", "B86E0A"},
+            {"cardpay.png", "27AE60"},          {"cardpay_click.png", "1B7A43"},
+            {"message.png", "9B59B6"},          {"message_click.png", "6C3483"},
+            {"card_type.png", "F2F2F2"},        {"card_type_click.png", "D5F5C8"},
+            {"recharge_back_btn.png", "FFFFFF"}};
+        for (const auto& [name, colour] : art) {
+            std::shared_ptr<UIImage> image =
+                UIImageFlat::imageWithColor(UIColorFlat::colorFromHexCode(colour), 4, CGSizeMake(96, 58));
+            const std::vector<std::uint8_t> png = UIImagePNGRepresentation(image->CGImage());
+            m_dir.write(std::string("bundle/harnviksdkresources.bundle/") + name, std::string(png.begin(), png.end()));
+        }
     }
 
     PayViewController* page() const { return TulmSdkImp::sharedInstance()->payViewController(); }
@@ -93,7 +114,7 @@ protected:
         return last;
     }
 
-    AlipayTestKey m_key;
+    testsupport::AlipayTestKey m_key;
     Outcome m_outcome;
     int m_orders = 0;
 };
@@ -179,7 +200,7 @@ TEST_F(PayPageTest, AnAlipayNotificationWhoseOrderIsNotTheMerchantsPaysNothing) 
     ASSERT_TRUE(order);
     // Someone else's key signs the same order.
     SecKeychain::standard().setString(TulmSdkImp::kKeychainService, TulmSdkImp::kAlipayKeyAccount,
-                                      AlipayTestKey::generate().privateKeyBase64);
+                                      testsupport::AlipayTestKey::generate().privateKeyBase64);
     const std::string forged = page()->getNewOrderInfoWith("100_1_200001", "100_1_200001", 6);
     const std::string signature = page()->doRsa(forged);
     bool answered = false;
@@ -349,6 +370,66 @@ TEST_F(PayPageTest, AnOrderReplyThatIsNotSignedOrNotJsonIsARefusal) {
         TulmCommonApi::sharedInstance()->setBaseUrl(real);
         fake.stop();
     }
+}
+
+}  // namespace
+}  // namespace tulmtest
+
+namespace tulmtest {
+namespace {
+
+// A platform whose card and SMS checks never give a final answer: the checks stop at eleven
+// questions, silently for a card, with the time-out for SMS.
+TEST_F(PayPageTest, ChecksWithoutAFinalAnswerStopAtElevenQuestions) {
+    devserver::HttpServer undecided;
+    ASSERT_TRUE(undecided.start());
+    const std::string key = m_server.platform().app().privateKey;
+    std::atomic<int> orders{0};
+    auto answer = [](const std::string& body) {
+        return [body](const devserver::HttpServer::Query&) {
+            devserver::HttpRoute route;
+            route.body = body;
+            return route;
+        };
+    };
+    undecided.handle("/slow/pay/create_order_new", [key, &orders](const devserver::HttpServer::Query&) {
+        const std::string id = std::to_string(700 + ++orders);
+        devserver::HttpRoute route;
+        route.body =
+            "{\"order_id\":\"" + id + "\",\"sign\":\"" + devserver::PlatformService::md5(key + "order_id" + id) + "\"}";
+        return route;
+    });
+    undecided.handle("/slow/pay/laka", answer("{\"accepted\":\"1\"}"));
+    undecided.handle("/slow/pay/laka_check", answer("{}"));
+    undecided.handle("/slow/pay/sms_um_info", answer("{\"phone\":\"10668888\",\"prefix\":\"TL\"}"));
+    undecided.handle("/slow/pay/sms_um_check", answer("not json"));
+    const std::string real = m_server.platformBaseUrl();
+
+    openPay("6");
+    TulmCommonApi::sharedInstance()->setBaseUrl(undecided.url("/slow/"));
+    chooseMethod(kCardRow);
+    ASSERT_TRUE(typeInto(page()->cardNumField(), "88001"));
+    ASSERT_TRUE(typeInto(page()->cardPwdField(), "card-pass-1"));
+    pressPay();
+    runFor(20);
+    EXPECT_EQ(undecided.hits("/slow/pay/laka_check"), 11);
+    EXPECT_FALSE(m_outcome.done()) << "the card check ends without a result";
+    EXPECT_TRUE(page()->requesting());
+    ASSERT_TRUE(tap("返回"));
+    EXPECT_EQ(m_outcome.failed, tulm::kPayCancelled);
+
+    TulmCommonApi::sharedInstance()->setBaseUrl(real);
+    openPay("6");
+    TulmCommonApi::sharedInstance()->setBaseUrl(undecided.url("/slow/"));
+    chooseMethod(kSmsRow);
+    pressPay();
+    ASSERT_TRUE(awaitSheet("短信"));
+    ASSERT_TRUE(tap("发送"));
+    ASSERT_TRUE(awaitOutcome());
+    EXPECT_EQ(m_outcome.failed, tulm::kSmsTimedOut);
+    EXPECT_EQ(undecided.hits("/slow/pay/sms_um_check"), 11);
+    TulmCommonApi::sharedInstance()->setBaseUrl(real);
+    undecided.stop();
 }
 
 }  // namespace

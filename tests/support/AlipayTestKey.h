@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tulmtest {
+namespace testsupport {
 
 // A fresh 1024-bit RSA key as the merchant's Alipay signing key: the private key as the Base64
 // text of its PKCS#8 form (how the SDK keeps it), the public key in PEM (how the platform does).
@@ -70,4 +70,4 @@ struct AlipayTestKey {
     }
 };
 
-}  // namespace tulmtest
+}  // namespace testsupport
