@@ -56,8 +56,9 @@ protected:
             {"card_type.png", "F2F2F2"},        {"card_type_click.png", "D5F5C8"},
             {"recharge_back_btn.png", "FFFFFF"}};
         for (const auto& [name, colour] : art) {
-            std::shared_ptr<UIImage> image =
-                UIImageFlat::imageWithColor(UIColorFlat::colorFromHexCode(colour), 4, CGSizeMake(96, 58));
+            const bool back = std::string(name) == "recharge_back_btn.png";
+            std::shared_ptr<UIImage> image = UIImageFlat::imageWithColor(
+                UIColorFlat::colorFromHexCode(colour), 4, back ? CGSizeMake(18, 28) : CGSizeMake(96, 58));
             const std::vector<std::uint8_t> png = UIImagePNGRepresentation(image->CGImage());
             m_dir.write(std::string("bundle/harnviksdkresources.bundle/") + name, std::string(png.begin(), png.end()));
         }
