@@ -20,6 +20,18 @@ void TulmSdk::logout(UIView* parent, TulmSuccessBlock success, TulmFailedBlock f
     sdk()->logout(parent, std::move(success), std::move(failed));
 }
 
+void TulmSdk::pay(UIViewController* presenting, bool landscape, const std::map<std::string, std::string>& params,
+                  TulmSuccessBlock success, TulmFailedBlock failed) {
+    sdk()->pay(presenting, landscape, params, std::move(success), std::move(failed));
+}
+
+void TulmSdk::execute(UIView* view, bool landscape, const std::map<std::string, std::string>& params,
+                      TulmSuccessBlock success, TulmFailedBlock failed, UIViewController* context) {
+    sdk()->execute(view, landscape, params, std::move(success), std::move(failed), context);
+}
+
+void TulmSdk::hideFloat() { sdk()->hideFloat(); }
+
 void TulmSdk::handleOpenurl(const std::string& url) { sdk()->handleOpenurl(url); }
 
 std::optional<std::string> TulmSdk::getImei() { return sdk()->getImei(); }

@@ -2,10 +2,12 @@
 
 #include "TulmResult.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
 class UIView;
+class UIViewController;
 
 // The game's door to the platform SDK: static operations that forward to the SDK object, every
 // result coming back through the callbacks given with the call, on the main thread.
@@ -16,6 +18,14 @@ public:
     static void login(UIView* parent, bool landscape, TulmSuccessBlock success, TulmFailedBlock failed);
     // Logs the current account out, then shows a new login view with these callbacks.
     static void logout(UIView* parent, TulmSuccessBlock success, TulmFailedBlock failed);
+    // Hides the floating assistant and presents the pay page with the order's parameters;
+    // success("0") after a completed payment, failed(result code) otherwise.
+    static void pay(UIViewController* presenting, bool landscape, const std::map<std::string, std::string>& params,
+                    TulmSuccessBlock success, TulmFailedBlock failed);
+    // Shows the floating assistant for the params' "access_token" over the context.
+    static void execute(UIView* view, bool landscape, const std::map<std::string, std::string>& params,
+                        TulmSuccessBlock success, TulmFailedBlock failed, UIViewController* context);
+    static void hideFloat();
     // An address the app was opened with, for a payment that left the app.
     static void handleOpenurl(const std::string& url);
     static std::optional<std::string> getImei();

@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+class FloatWindow;
+class PayNavViewController;
+class PayViewController;
 class TulmLoginView;
 class UIView;
+class UIViewController;
 
 // The SDK's one object: its configuration, the saved accounts, the current login and the error
 // texts, and the statistics reports. Used from the main thread only.
@@ -53,9 +57,8 @@ public:
     void showLogin(UIView* parent, bool landscape, TulmSuccessBlock success, TulmFailedBlock failed);
     // Records the login and greets the player for two seconds.
     void showWelcome(UIView* view, const std::string& username);
-    // An opened address goes to the pay page's return handling; there is no pay page in this
-    // build, so it is ignored.
-    void handleOpenurl(const std::string&) {}
+    // An opened address goes to the pay page's return handling; ignored while there is no pay page.
+    void handleOpenurl(const std::string& url);
     TulmLoginView* loginView() const { return m_loginView.get(); }
     TulmLoginView* currentLoginView() const { return m_shownLoginView; }
 
@@ -78,6 +81,21 @@ public:
                TulmSuccessBlock success, TulmFailedBlock failed);
     void error(const std::string& log, TulmSuccessBlock success, TulmFailedBlock failed);
     long currentTime() const { return m_currentTime; }
+
+    // Payment (TulmSdkImpPay.cpp): the pay page over the presenting controller, made by the first
+    // call and reused; success("0") once paid, failed(code) otherwise.
+    void pay(UIViewController* presenting, bool landscape, const std::map<std::string, std::string>& params,
+             TulmSuccessBlock success, TulmFailedBlock failed);
+    PayViewController* payViewController() const { return m_payViewController.get(); }
+    // The floating assistant over the context, set up by the first call with its access token.
+    void execute(UIView* view, bool landscape, const std::map<std::string, std::string>& params,
+                 TulmSuccessBlock success, TulmFailedBlock failed, UIViewController* context);
+    void showFloat();
+    void hideFloat();
+    // A value of the bundle configuration "tulm.plist" that is no secret; "" when absent.
+    static std::string bundleSetting(const char* key);
+    // The Alipay signing key (the Base64 text of its PKCS#8 form) in the keychain.
+    static const char* const kAlipayKeyAccount;
 
     // Seconds since 1970; tests put their own clock in.
     void setClock(std::function<long()> clock) { m_clock = std::move(clock); }
@@ -124,4 +142,8 @@ private:
     // The login view shown after the last logout; the one before it goes.
     std::unique_ptr<TulmLoginView> m_logoutLoginView;
     TulmLoginView* m_shownLoginView = nullptr;
+
+    std::shared_ptr<PayViewController> m_payViewController;
+    std::shared_ptr<PayNavViewController> m_payNav;
+    FloatWindow* m_floatWindow = nullptr;
 };

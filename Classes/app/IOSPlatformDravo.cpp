@@ -1,6 +1,8 @@
 #include "IOSPlatformDravo.h"
 
 #include "PackageConfig.h"
+#include "Payment/SMSSender.h"
+#include "Payment/UPPayPlugin.h"
 #include "SDKDravoController.h"
 #include "TulmCommonApi.h"
 #include "TulmSdk.h"
@@ -13,12 +15,20 @@ IOSPlatformDravo::~IOSPlatformDravo() = default;
 // The platform's web service sits below the package's web base.
 void IOSPlatformDravo::initSdk() {
     TulmCommonApi::sharedInstance()->setBaseUrl(PackageConfig::getInstance()->getBaseUrl() + "/tulm/");
+    // The payment services' ends in the demo world, beside the platform.
+    UPPayPlugin::setServiceURL(PackageConfig::getInstance()->getBaseUrl() + "/tulm/unionpay/settle");
+    SMSSender::setGatewayURL(PackageConfig::getInstance()->getBaseUrl() + "/tulm/sms/gateway");
     m_controller = std::make_unique<SDKDravoController>();
     m_controller->setPlatformInstance(this);
 }
 
 int IOSPlatformDravo::showLogin(SDKProtocolParam*) {
     if (m_controller) m_controller->showLogin();
+    return 0;
+}
+
+int IOSPlatformDravo::pay(SDKProtocolParam* param) {
+    if (m_controller) m_controller->sdkPay(param);
     return 0;
 }
 

@@ -22,6 +22,7 @@ public:
     int showLogin(SDKProtocolParam* param) override;
     int loginSuccess(SDKProtocolParam* param) override;
     int logout() override { return 0; }
+    int pay(SDKProtocolParam* param) override;
     void onEnterForeground() override;
     void onEnterBackground() override;
     void onLoginPageReady() override;

@@ -1,6 +1,7 @@
 #include "SDKDravoController.h"
 
 #include "Foundation/NSLog.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "IOSPlatformDravo.h"
 #include "IOSPlatformManager.h"
 #include "SDKController.h"
@@ -12,10 +13,12 @@
 #include "TulmRPC.h"
 #include "TulmSdk.h"
 
+#include <ctime>
 #include <map>
 
 const char* const SDKDravoController::kSecretService = "dravo.oauth";
 const char* const SDKDravoController::kSecretAccount = "client_secret";
+const char* const SDKDravoController::kPayFinish = "pay_finish";
 
 namespace {
 
@@ -40,10 +43,21 @@ std::string oauthClientSecret() {
 
 SDKDravoController::SDKDravoController() = default;
 
-SDKDravoController::~SDKDravoController() = default;
+SDKDravoController::~SDKDravoController() {
+    if (m_observing) NSNotificationCenter::defaultCenter().removeObserver(this);
+}
 
 void SDKDravoController::setPlatformInstance(IOSPlatformDravo* platform) {
-    TulmSdk::init(false, logged("init"), ignore);
+    TulmSdk::init(
+        false,
+        [this](const std::optional<std::string>& result) {
+            logged("init")(result);
+            if (m_observing) return;
+            m_observing = true;
+            NSNotificationCenter::defaultCenter().addObserver(
+                this, [this](const NSNotification&) { floatClick(); }, kPayFinish, nullptr);
+        },
+        ignore);
     setAppkey("vesk_ios");
     m_handler = platform;
 }
@@ -110,4 +124,44 @@ void SDKDravoController::sdkLoginOut() { TulmSdk::logout(m_serverID, m_userId, l
 
 void SDKDravoController::sdkLevel(SDKProtocolParam* param) {
     TulmSdk::level(param->getParam("level"), m_serverID, m_userId, logged("level"), ignore);
+}
+
+std::string SDKDravoController::orderId(int platformId, long unixTime) {
+    return "brelpp" + std::to_string(platformId) + std::to_string(unixTime);
+}
+
+void SDKDravoController::sdkPay(SDKProtocolParam* param) {
+    if (!m_handler) return;
+    const std::string amount = param->getParam("amount");
+    const std::string serverId = param->getParam("server_id");
+    const int platformId = m_handler->getPlatformId();
+    const std::string productName = std::to_string(platformId) + "_" + serverId + "_" + m_handler->getUuid();
+    std::map<std::string, std::string> fields{
+        {"product_name", productName}, {"product_id", "1"},
+        {"account", amount},           {"app_name", std::string(CLIENT_PLATFORM_GAME_NAME) + "(IOS)"},
+        {"user_id", m_userId},         {"app_order_id", orderId(platformId, long(std::time(nullptr)))},
+        {"gateway", serverId},         {"extend_info", productName}};
+    std::string shown;
+    for (const auto& [key, value] : fields) shown += key + "=" + value + ";";
+    NSLog("params:%s", shown.c_str());
+    fields["access_token"] = m_accessToken;
+    TulmSdk::hideFloat();
+    TulmSdk::pay(
+        this, false, fields,
+        [](const std::optional<std::string>& result) {
+            NSLog("info:%s", result ? result->c_str() : "(null)");
+            // 1244: the recharge dialog's "payment done, the gold follows".
+            SDKController::getInstance()->onPayFailed(nullptr);
+        },
+        [](int code) {
+            NSLog("error:%d", code);
+            SDKProtocolParam* result = SDKProtocolParam::create();
+            result->setParam("code", std::to_string(code));
+            SDKController::getInstance()->onPayResult("", result);
+        });
+}
+
+void SDKDravoController::floatClick() {
+    if (m_accessToken.empty()) return;
+    TulmSdk::execute(rootView(), false, {{"access_token", m_accessToken}}, nullptr, nullptr, this);
 }

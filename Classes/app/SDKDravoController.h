@@ -26,6 +26,15 @@ public:
     void requestToken(const std::string& code);
     void userIdFromNet();
 
+    // Payment: the platform's pay page for the game's order; its result is the payment service's
+    // claim, reported to the game as paid (1244) or failed (1246). The game server credits.
+    void sdkPay(SDKProtocolParam* param);
+    // The floating assistant, once an access token is held.
+    void floatClick();
+    // The platform's order id of a game order: "brelpp", the platform id and the Unix time.
+    static std::string orderId(int platformId, long unixTime);
+    static const char* const kPayFinish;
+
     const std::string& accessToken() const { return m_accessToken; }
     void setAccessToken(const std::string& token) { m_accessToken = token; }
     const std::string& userId() const { return m_userId; }
@@ -45,4 +54,5 @@ private:
     std::string m_userId;
     std::string m_appkey;
     std::string m_serverID;
+    bool m_observing = false;
 };

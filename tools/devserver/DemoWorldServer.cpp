@@ -44,6 +44,11 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
     }
     m_platform = std::make_unique<PlatformService>(m_world);
     m_platform->install(m_web, "/tulm/");
+    m_platform->setPaidListener([this](const PlatformOrder& order) {
+        std::vector<Frame> frames;
+        creditRecharge(m_world, order.orderId, order.paidAmount, frames);
+        for (const Frame& frame : frames) m_game->sendFrame(frame);
+    });
     return addWebEndpoints(m_web, m_world, m_game->port(), error);
 }
 

@@ -102,7 +102,10 @@ void PlatformService::on(HttpServer& web, const std::string& prefix, const std::
     web.handle(prefix + path, [this, path, answer](const Query& query) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_received[path].push_back(query);
+            Query kept = query;
+            // A prepaid card's password is checked, never kept.
+            if (kept.count("card_password")) kept["card_password"] = "(checked)";
+            m_received[path].push_back(kept);
         }
         HttpRoute route;
         route.body = answer(query);
@@ -121,6 +124,7 @@ void PlatformService::install(HttpServer& web, const std::string& prefix) {
                                "data/logout", "data/level", "data/error"})
         on(web, prefix, report, [this](const Query& query) { return statistic(query); });
     installAccountRules(web, prefix);
+    installPayRules(web, prefix);
 }
 
 // The signature: the MD5 of the private key followed by each signed field's name and value, in

@@ -22,6 +22,26 @@ struct PlatformApp {
     std::string channel = "demo";
     std::string oauthClientId = "demo_oauth_cid01";
     std::string oauthClientSecret;
+    // The public key (PEM) of the merchant's Alipay signing key; Alipay notifications whose order
+    // it does not verify are refused.
+    std::string alipayPublicKey;
+};
+
+// A pay order of the platform, as the pay page created it.
+struct PlatformOrder {
+    std::string orderId;
+    std::string username;
+    std::string userId;
+    std::string productName;
+    std::string appOrderId;
+    std::string gateway;
+    std::string orderType;
+    std::string extra;
+    long account = 0;
+    // The amount the payment service names (yuan); the order's account when the game fixed one.
+    long paidAmount = 0;
+    bool paid = false;
+    bool refused = false;
 };
 
 // One account of the platform: the password as the SDK sends it (its digest).
@@ -61,6 +81,16 @@ public:
     // The verification codes the platform texted to a phone number, oldest first.
     std::vector<std::string> textMessages(const std::string& phone) const;
 
+    // Pay orders and their payment services (PlatformPayRules.cpp). The listener hears each order
+    // once, when it is paid, on the web server's thread.
+    using PaidListener = std::function<void(const PlatformOrder& order)>;
+    void setPaidListener(PaidListener listener);
+    std::optional<PlatformOrder> order(const std::string& orderId) const;
+    // The customer-service number, the SMS payment's number and command prefix.
+    static constexpr const char* kSupportPhone = "400-800-1234";
+    static constexpr const char* kSmsNumber = "10668888";
+    static constexpr const char* kSmsPrefix = "TL";
+
 private:
     using Answer = std::function<std::string(const Query&)>;
 
@@ -86,6 +116,28 @@ private:
     PlatformAccount* accountOfToken(const Query& query);
     std::string textCode(const std::string& phone);
 
+    void installPayRules(HttpServer& web, const std::string& prefix);
+    std::string payConfig(const Query& query);
+    std::string createOrder(const Query& query);
+    std::string support(const Query& query);
+    std::string notifyAlipay(const Query& query);
+    std::string unionPay(const Query& query);
+    std::string settleUnionPay(const Query& query);
+    std::string mo9(const Query& query);
+    std::string mo9Page(const Query& query);
+    std::string orderCheck(const Query& query);
+    std::string laka(const Query& query);
+    std::string lakaCheck(const Query& query);
+    std::string smsInfo(const Query& query);
+    std::string smsGateway(const Query& query);
+    std::string smsCheck(const Query& query);
+    // The order of the query's "order_id" when the access token is its owner's.
+    PlatformOrder* ownedOrder(const Query& query);
+    // Marks the order paid when the amount is what it asks; false (and the order untouched) else.
+    bool settle(PlatformOrder& order, long amount);
+    // Tells the listener of the orders settled since the last time; runs unlocked.
+    void flushCredits();
+
     World& m_world;
     mutable std::mutex m_mutex;
     PlatformApp m_app;
@@ -97,6 +149,15 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> m_bindCodes;  // account -> phone, code
     std::map<std::string, std::string> m_recoveryCodes;                      // account -> code
     std::map<std::string, std::vector<std::string>> m_textMessages;          // phone -> codes
+
+    std::map<std::string, PlatformOrder> m_orders;     // by order id
+    std::map<std::string, std::string> m_unionPayTns;  // transaction number -> order id
+    std::map<std::string, std::string> m_mo9Tickets;   // order id -> ticket of its Mo9 page
+    std::map<std::string, std::string> m_usedCards;    // card id digest -> order id
+    std::string m_baseUrl;
+    int m_nextOrder = 900001;
+    PaidListener m_paidListener;
+    std::vector<PlatformOrder> m_toCredit;
 };
 
 }  // namespace devserver

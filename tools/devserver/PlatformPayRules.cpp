@@ -1,0 +1,382 @@
+// The platform's pay calls: the methods it offers, signed orders, and the payment services the
+// demo world plays for them (Alipay's notification, the UnionPay service, the Mo9 page, the
+// prepaid card service and the carrier's SMS gateway). An order is paid only by its service, for
+// the amount it asks; the paid order goes to the listener, the game server, which credits it.
+#include "devserver/PlatformRules.h"
+
+#include <json/writer.h>
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <cstdio>
+#include <random>
+
+namespace devserver {
+
+namespace {
+
+std::string parameter(const PlatformService::Query& query, const char* name) {
+    auto found = query.find(name);
+    return found == query.end() ? std::string() : found->second;
+}
+
+std::string answer(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+std::string failure(const char* key) {
+    Json::Value value;
+    value["error"] = key;
+    return answer(value);
+}
+
+std::string member(const char* name) {
+    Json::Value value;
+    value[name] = "1";
+    return answer(value);
+}
+
+long number(const std::string& text) {
+    try {
+        return std::stol(text);
+    } catch (...) {
+        return -1;
+    }
+}
+
+std::string randomTicket() {
+    std::random_device device;
+    std::string made;
+    for (int i = 0; i < 20; ++i) made += char('a' + device() % 26);
+    return made;
+}
+
+Json::Value amounts(std::initializer_list<int> values) {
+    Json::Value list(Json::arrayValue);
+    for (int value : values) list.append(value);
+    return list;
+}
+
+Json::Value method(const char* name, const char* res, int kind, bool freeInput, bool card) {
+    Json::Value config;
+    config["name"] = name;
+    config["res"] = res;
+    config["method"] = kind;
+    config["free_input"] = freeInput;
+    config["card"] = card;
+    return config;
+}
+
+// The methods the platform offers, with the demo offers' prices.
+Json::Value payConfigs() {
+    Json::Value configs(Json::arrayValue);
+    Json::Value alipay = method("alipay_quick", "ali", 1, true, false);
+    alipay["money_list"] = amounts({6, 30, 98});
+    configs.append(alipay);
+    Json::Value union_ = method("unionpay", "union", 3, true, false);
+    union_["money_list"] = amounts({6, 30, 98});
+    configs.append(union_);
+    Json::Value mo9 = method("mo9", "mo9", 2, false, false);
+    mo9["money_list"] = amounts({6, 30, 98});
+    configs.append(mo9);
+    Json::Value card = method("gamecard", "gamecard", 4, false, true);
+    Json::Value mobile, telecom;
+    mobile["name"] = "SZX";
+    mobile["display"] = "移动充值卡";
+    mobile["money_list"] = amounts({6, 30, 98});
+    telecom["name"] = "TELECOM";
+    telecom["display"] = "电信充值卡";
+    telecom["money_list"] = amounts({30, 98});
+    card["sub"].append(mobile);
+    card["sub"].append(telecom);
+    configs.append(card);
+    Json::Value sms = method("sms", "sms", 5, false, false);
+    sms["money_list"] = amounts({6, 30});
+    configs.append(sms);
+    return configs;
+}
+
+// The merchant's RSA signature (SHA-1, Base64, every byte but letters and digits escaped) over
+// the order part of a signed Alipay order string.
+bool alipayOrderVerifies(const std::string& signedOrder, const std::string& publicKeyPem) {
+    const std::string marker = "&sign=\"";
+    const size_t at = signedOrder.rfind(marker);
+    if (at == std::string::npos || publicKeyPem.empty()) return false;
+    const std::string order = signedOrder.substr(0, at);
+    const size_t end = signedOrder.find('"', at + marker.size());
+    std::string escaped = signedOrder.substr(at + marker.size(), end - at - marker.size()), text;
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == '%' && i + 2 < escaped.size()) {
+            text += char(std::stoi(escaped.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            text += escaped[i];
+        }
+    }
+    std::string signature(text.size(), '\0');
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&signature[0]),
+                                       reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    if (length <= 0) return false;
+    size_t padding = 0;
+    for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) ++padding;
+    BIO* bio = BIO_new_mem_buf(publicKeyPem.data(), int(publicKeyPem.size()));
+    EVP_PKEY* key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    if (!key) return false;
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    const bool good =
+        EVP_DigestVerifyInit(context, nullptr, EVP_sha1(), nullptr, key) == 1 &&
+        EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature.data()), size_t(length) - padding,
+                         reinterpret_cast<const unsigned char*>(order.data()), order.size()) == 1;
+    EVP_MD_CTX_free(context);
+    EVP_PKEY_free(key);
+    return good;
+}
+
+// The value of one key="value" field of an Alipay order string.
+std::string alipayField(const std::string& orderString, const std::string& key) {
+    const std::string start = key + "=\"";
+    size_t at = orderString.rfind("&" + start);
+    at = at == std::string::npos ? (orderString.rfind(start, 0) == 0 ? 0 : std::string::npos) : at + 1;
+    if (at == std::string::npos) return std::string();
+    const size_t close = orderString.find('"', at + start.size());
+    return orderString.substr(at + start.size(), close - at - start.size());
+}
+
+}  // namespace
+
+void PlatformService::installPayRules(HttpServer& web, const std::string& prefix) {
+    m_baseUrl = web.url(prefix);
+    auto route = [this, &web, &prefix](const char* path, std::string (PlatformService::*rule)(const Query&)) {
+        on(web, prefix, path, [this, rule](const Query& query) {
+            const std::string reply = (this->*rule)(query);
+            flushCredits();
+            return reply;
+        });
+    };
+    route("pay/config", &PlatformService::payConfig);
+    route("pay/create_order_new", &PlatformService::createOrder);
+    route("game/support", &PlatformService::support);
+    route("pay/notify_alipay", &PlatformService::notifyAlipay);
+    route("pay/unionpay", &PlatformService::unionPay);
+    route("unionpay/settle", &PlatformService::settleUnionPay);
+    route("pay/mo9", &PlatformService::mo9);
+    route("mo9/page", &PlatformService::mo9Page);
+    route("pay/order_check", &PlatformService::orderCheck);
+    route("pay/laka", &PlatformService::laka);
+    route("pay/laka_check", &PlatformService::lakaCheck);
+    route("pay/sms_um_info", &PlatformService::smsInfo);
+    route("sms/gateway", &PlatformService::smsGateway);
+    route("pay/sms_um_check", &PlatformService::smsCheck);
+}
+
+void PlatformService::setPaidListener(PaidListener listener) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_paidListener = std::move(listener);
+}
+
+std::optional<PlatformOrder> PlatformService::order(const std::string& orderId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_orders.find(orderId);
+    if (found == m_orders.end()) return std::nullopt;
+    return found->second;
+}
+
+void PlatformService::flushCredits() {
+    std::vector<PlatformOrder> paid;
+    PaidListener listener;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        paid.swap(m_toCredit);
+        listener = m_paidListener;
+    }
+    if (listener)
+        for (const PlatformOrder& order : paid) listener(order);
+}
+
+bool PlatformService::settle(PlatformOrder& order, long amount) {
+    if (order.paid) return true;
+    if (order.refused || amount <= 0 || (order.account != 0 && amount != order.account)) return false;
+    order.paid = true;
+    order.paidAmount = amount;
+    m_toCredit.push_back(order);
+    return true;
+}
+
+PlatformOrder* PlatformService::ownedOrder(const Query& query) {
+    auto token = m_tokens.find(parameter(query, "access_token"));
+    auto found = m_orders.find(parameter(query, "order_id"));
+    if (token == m_tokens.end() || found == m_orders.end() || found->second.username != token->second) return nullptr;
+    return &found->second;
+}
+
+std::string PlatformService::payConfig(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!signedBy(query, {"account", "client_id"})) return failure("access_denied");
+    Json::Value reply;
+    reply["configs"] = payConfigs();
+    return answer(reply);
+}
+
+// Signed over every field in name order, "extend" only when it says something; the order's id
+// comes back signed with the application's key, so that the pay page can tell it is ours.
+std::string PlatformService::createOrder(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<const char*> names{"access_token", "account", "app_name", "app_order_id", "channel", "client_id"};
+    if (!parameter(query, "extend").empty()) names.push_back("extend");
+    for (const char* name : {"extra", "gateway", "order_type", "product_id", "product_name", "user_id"})
+        names.push_back(name);
+    if (!signedBy(query, names)) return failure("access_denied");
+    auto token = m_tokens.find(parameter(query, "access_token"));
+    if (token == m_tokens.end()) return failure("invalid_token");
+    if (m_accounts[token->second].userId != parameter(query, "user_id")) return failure("access_denied");
+    for (const auto& entry : m_orders)
+        if (entry.second.appOrderId == parameter(query, "app_order_id")) return failure("duplicate_order");
+    PlatformOrder order;
+    order.orderId = std::to_string(m_nextOrder++);
+    order.username = token->second;
+    order.userId = parameter(query, "user_id");
+    order.productName = parameter(query, "product_name");
+    order.appOrderId = parameter(query, "app_order_id");
+    order.gateway = parameter(query, "gateway");
+    order.orderType = parameter(query, "order_type");
+    order.extra = parameter(query, "extra");
+    order.account = number(parameter(query, "account"));
+    m_orders[order.orderId] = order;
+    Json::Value reply;
+    reply["order_id"] = order.orderId;
+    reply["sign"] = md5(m_app.privateKey + "order_id" + order.orderId);
+    return answer(reply);
+}
+
+std::string PlatformService::support(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (parameter(query, "app_id") != m_app.appId) return failure("unauthorized_client");
+    Json::Value reply;
+    reply["support"]["phone"] = kSupportPhone;
+    return answer(reply);
+}
+
+// Alipay tells of a trade with the order string the merchant signed: the signature, the trade
+// number and the amount must all agree with an order of ours.
+std::string PlatformService::notifyAlipay(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string signedOrder = parameter(query, "order_info");
+    if (parameter(query, "trade_status") != "TRADE_SUCCESS" || !alipayOrderVerifies(signedOrder, m_app.alipayPublicKey))
+        return "fail";
+    const std::string tradeNo = alipayField(signedOrder, "out_trade_no");
+    auto found = m_orders.find(tradeNo);
+    if (found == m_orders.end() || tradeNo != parameter(query, "out_trade_no")) return "fail";
+    const std::string fee = alipayField(signedOrder, "total_fee");
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%ld.00", number(fee.substr(0, fee.find('.'))));
+    if (fee != expected) return "fail";
+    return settle(found->second, number(fee.substr(0, fee.find('.')))) ? "success" : "fail";
+}
+
+std::string PlatformService::unionPay(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PlatformOrder* order = ownedOrder(query);
+    if (!order) return failure("invalid_order");
+    order->paidAmount = number(parameter(query, "amout"));
+    const std::string tn = randomTicket();
+    m_unionPayTns[tn] = order->orderId;
+    Json::Value reply;
+    reply["tn"] = tn;
+    return answer(reply);
+}
+
+std::string PlatformService::settleUnionPay(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto tn = m_unionPayTns.find(parameter(query, "tn"));
+    if (tn == m_unionPayTns.end() || parameter(query, "result") != "paid") return failure("invalid_tn");
+    PlatformOrder& order = m_orders[tn->second];
+    m_unionPayTns.erase(tn);
+    return settle(order, order.paidAmount) ? member("ok") : failure("amount_mismatch");
+}
+
+std::string PlatformService::mo9(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PlatformOrder* order = ownedOrder(query);
+    if (!order) return failure("invalid_order");
+    order->paidAmount = number(parameter(query, "amout"));
+    const std::string ticket = randomTicket();
+    m_mo9Tickets[order->orderId] = ticket;
+    Json::Value reply;
+    reply["url"] = m_baseUrl + "mo9/page?order_id=" + order->orderId + "&ticket=" + ticket;
+    return answer(reply);
+}
+
+// The Mo9 page: opening it with its ticket pays the order, as the payer's browser would.
+std::string PlatformService::mo9Page(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto ticket = m_mo9Tickets.find(parameter(query, "order_id"));
+    if (ticket == m_mo9Tickets.end() || ticket->second != parameter(query, "ticket")) return failure("invalid_ticket");
+    PlatformOrder& order = m_orders[ticket->first];
+    return settle(order, order.paidAmount) ? member("ok") : failure("amount_mismatch");
+}
+
+std::string PlatformService::orderCheck(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_orders.find(parameter(query, "order_id"));
+    return found != m_orders.end() && found->second.paid ? member("ok") : member("unknow");
+}
+
+// The card service: a card pays once; its password has to be at least eight characters.
+std::string PlatformService::laka(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PlatformOrder* order = ownedOrder(query);
+    if (!order) return failure("invalid_order");
+    const std::string card = parameter(query, "card_id");
+    if (card.empty()) return failure("invalid_card");
+    const std::string cardKey = md5(card);
+    if (m_usedCards.count(cardKey)) return member("used");
+    if (parameter(query, "card_password").size() < 8 || !settle(*order, number(parameter(query, "amout")))) {
+        order->refused = true;
+        return member("accepted");
+    }
+    m_usedCards[cardKey] = order->orderId;
+    return member("accepted");
+}
+
+std::string PlatformService::lakaCheck(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PlatformOrder* order = ownedOrder(query);
+    if (!order) return failure("invalid_order");
+    if (order->refused) return member("failed");
+    return order->paid ? member("ok") : answer(Json::Value(Json::objectValue));
+}
+
+std::string PlatformService::smsInfo(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_tokens.count(parameter(query, "access_token"))) return failure("invalid_token");
+    Json::Value reply;
+    reply["phone"] = kSmsNumber;
+    reply["prefix"] = kSmsPrefix;
+    return answer(reply);
+}
+
+// The carrier hands over a message sent to the platform's number: "DC1*" + prefix + order id
+// pays that SMS order.
+std::string PlatformService::smsGateway(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string command = std::string("DC1*") + kSmsPrefix;
+    const std::string text = parameter(query, "text");
+    if (parameter(query, "to") != kSmsNumber || text.rfind(command, 0) != 0) return failure("undeliverable");
+    auto found = m_orders.find(text.substr(command.size()));
+    if (found == m_orders.end() || found->second.extra.rfind("sms:", 0) != 0) return member("ok");
+    settle(found->second, number(found->second.extra.substr(4)));
+    return member("ok");
+}
+
+std::string PlatformService::smsCheck(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PlatformOrder* order = ownedOrder(query);
+    if (!order) return failure("invalid_order");
+    return order->paid ? member("ok") : answer(Json::Value(Json::objectValue));
+}
+
+}  // namespace devserver
