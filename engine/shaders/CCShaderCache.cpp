@@ -1,6 +1,7 @@
 #include "shaders/CCShaderCache.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "cocoa/CCDictionary.h"
 #include "platform/CCLog.h"
@@ -80,6 +81,15 @@ const int kBuiltinProgramCount = static_cast<int>(sizeof(kBuiltinPrograms) / siz
 
 CCShaderCache* s_pSharedShaderCache = nullptr;
 
+// Builds a built-in program and keeps it in the programs dictionary, which retains it.
+CCGLProgram* buildProgram(CCShaderCache* cache, CCDictionary* programs, int type) {
+    CCGLProgram* program = new CCGLProgram();
+    cache->loadDefaultShader(program, type);
+    programs->setObject(program, kBuiltinPrograms[type].key);
+    program->release();
+    return program;
+}
+
 }  // namespace
 
 CCShaderCache::CCShaderCache() : m_pPrograms(nullptr) {}
@@ -96,18 +106,18 @@ CCShaderCache* CCShaderCache::sharedShaderCache() {
 
 void CCShaderCache::purgeSharedShaderCache() { CC_SAFE_RELEASE_NULL(s_pSharedShaderCache); }
 
+// The built-in programs are built when first asked for, so that start-up builds only those its
+// first frames draw with (each takes a software GL tens of milliseconds).
 bool CCShaderCache::init() {
     m_pPrograms = new CCDictionary();
-    loadDefaultShaders();
     return true;
 }
 
 void CCShaderCache::loadDefaultShaders() {
     for (int type = 0; type < kBuiltinProgramCount; ++type) {
-        CCGLProgram* program = new CCGLProgram();
-        loadDefaultShader(program, type);
-        m_pPrograms->setObject(program, kBuiltinPrograms[type].key);
-        program->release();
+        if (!m_pPrograms->objectForKey(kBuiltinPrograms[type].key)) {
+            buildProgram(this, m_pPrograms, type);
+        }
     }
 }
 
@@ -131,7 +141,16 @@ void CCShaderCache::loadDefaultShader(CCGLProgram* program, int type) {
 }
 
 CCGLProgram* CCShaderCache::programForKey(const char* key) {
-    return static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key));
+    if (!key) {
+        return nullptr;
+    }
+    CCGLProgram* program = static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key));
+    for (int type = 0; !program && type < kBuiltinProgramCount; ++type) {
+        if (std::strcmp(kBuiltinPrograms[type].key, key) == 0) {
+            program = buildProgram(this, m_pPrograms, type);
+        }
+    }
+    return program;
 }
 
 }  // namespace engine

@@ -115,6 +115,20 @@ TEST_F(ShaderCacheTest, BuiltinsSendProjectionTimesModelview) {
     EXPECT_FLOAT_EQ(mvp[12], 6.0f);
 }
 
+TEST_F(ShaderCacheTest, AProgramAskedForBeforeAllAreBuiltIsKept) {
+    CCShaderCache* cache = CCShaderCache::sharedShaderCache();
+    CCGLProgram* sprites = cache->programForKey(kCCShader_PositionTextureColor);
+    ASSERT_NE(sprites, nullptr);
+    EXPECT_EQ(cache->programForKey(kCCShader_PositionTextureColor), sprites);
+    cache->loadDefaultShaders();
+    EXPECT_EQ(cache->programForKey(kCCShader_PositionTextureColor), sprites);
+    EXPECT_TRUE(glIsProgram(sprites->getProgram()));
+    EXPECT_EQ(cache->programForKey(nullptr), nullptr);
+    // Programs of the sprite vertex shader take eye-space corners; the others keep the modelview.
+    EXPECT_TRUE(sprites->placesByMVPOnly());
+    EXPECT_FALSE(cache->programForKey(kCCShader_PositionColor)->placesByMVPOnly());
+}
+
 TEST_F(ShaderCacheTest, OnlyTheTimeUniformsAProgramHasAreSent) {
     CCGLProgram* program = new CCGLProgram();
     ASSERT_TRUE(program->initWithVertexShaderByteArray(
