@@ -70,18 +70,12 @@ BloodBattleBufferPage* BloodBattleBufferPage::create() {
 }
 
 BloodBattleBufferPage::~BloodBattleBufferPage() {
-    CC_SAFE_RELEASE(m_pLabelStarNum);
-    CC_SAFE_RELEASE(m_pLabelAttackBuffer);
-    CC_SAFE_RELEASE(m_pLabelDefenseBuffer);
-    CC_SAFE_RELEASE(m_pLabelAwardDesc);
-    CC_SAFE_RELEASE(m_pSpriteBG);
     for (int offer = 0; offer < kOfferCount; ++offer) {
         CC_SAFE_RELEASE(m_pSpriteBuffNum[offer]);
         CC_SAFE_RELEASE(m_pLabelCostStar[offer]);
         CC_SAFE_RELEASE(m_pExchangeBtns[offer]);
         CC_SAFE_RELEASE(m_pSpriteBuffIcon[offer]);
     }
-    CC_SAFE_RELEASE(m_pRankBtn);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
@@ -90,8 +84,7 @@ bool BloodBattleBufferPage::allBound() const {
         if (!m_pSpriteBuffNum[offer] || !m_pLabelCostStar[offer] || !m_pExchangeBtns[offer] ||
             !m_pSpriteBuffIcon[offer])
             return false;
-    return m_pLabelStarNum && m_pLabelAttackBuffer && m_pLabelDefenseBuffer && m_pLabelAwardDesc && m_pSpriteBG &&
-           m_pRankBtn;
+    return m_header.isComplete();
 }
 
 bool BloodBattleBufferPage::init() {
@@ -102,9 +95,8 @@ bool BloodBattleBufferPage::init() {
         return false;
     }
     addChild(root);
-    showBackground(m_imageLoader, m_pSpriteBG);
     m_nMode = modeOfScene();
-    m_pRankBtn->setVisible(m_nMode != kFirstMode);
+    m_header.prepare(m_imageLoader, m_nMode);
     refresh();
     return true;
 }
@@ -121,13 +113,8 @@ void BloodBattleBufferPage::onExit() {
 
 bool BloodBattleBufferPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
+    if (m_header.bind(kOwner, memberName, node)) return true;
     const std::string name = memberName;
-    if (name == "m_pLabelStarNum") return bindCCBMember(m_pLabelStarNum, node, kOwner, memberName);
-    if (name == "m_pLabelAttackBuffer") return bindCCBMember(m_pLabelAttackBuffer, node, kOwner, memberName);
-    if (name == "m_pLabelDefenseBuffer") return bindCCBMember(m_pLabelDefenseBuffer, node, kOwner, memberName);
-    if (name == "m_pLabelAwardDesc") return bindCCBMember(m_pLabelAwardDesc, node, kOwner, memberName);
-    if (name == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, memberName);
-    if (name == "m_pRankBtn") return bindCCBMember(m_pRankBtn, node, kOwner, memberName);
     for (int offer = 0; offer < kOfferCount; ++offer) {
         if (name == kBuffNumNames[offer]) return bindCCBMember(m_pSpriteBuffNum[offer], node, kOwner, memberName);
         if (name == kCostNames[offer]) return bindCCBMember(m_pLabelCostStar[offer], node, kOwner, memberName);
@@ -150,7 +137,7 @@ SEL_MenuHandler BloodBattleBufferPage::onResolveCCBCCMenuItemSelector(CCObject* 
 void BloodBattleBufferPage::refresh() {
     const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
     if (!run) return;
-    showRun(*run, m_pLabelStarNum, m_pLabelAttackBuffer, m_pLabelDefenseBuffer, m_pLabelAwardDesc);
+    m_header.show(*run);
     showOffer(run->getBuffId1(), 0);
     showOffer(run->getBuffId2(), 1);
     showOffer(run->getBuffId3(), 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BloodBattleRunHeader.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
@@ -59,14 +60,9 @@ private:
     int m_nChosenBuffId = 0;
     CCAsynImageLoader m_imageLoader;
     int m_nMode = 1;
-    engine::CCLabelTTF* m_pLabelStarNum = nullptr;
-    engine::CCLabelTTF* m_pLabelAttackBuffer = nullptr;
-    engine::CCLabelTTF* m_pLabelDefenseBuffer = nullptr;
-    engine::CCLabelTTF* m_pLabelAwardDesc = nullptr;
-    engine::CCSprite* m_pSpriteBG = nullptr;
+    BloodBattleRunHeader m_header;
     engine::CCSprite* m_pSpriteBuffNum[kOfferCount] = {};
     engine::CCLabelTTF* m_pLabelCostStar[kOfferCount] = {};
     engine::CCMenuItem* m_pExchangeBtns[kOfferCount] = {};
     engine::CCSprite* m_pSpriteBuffIcon[kOfferCount] = {};
-    engine::CCMenuItem* m_pRankBtn = nullptr;
 };

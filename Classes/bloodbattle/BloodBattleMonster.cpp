@@ -60,17 +60,11 @@ BloodBattleMonster* BloodBattleMonster::create() {
 }
 
 BloodBattleMonster::~BloodBattleMonster() {
-    CC_SAFE_RELEASE(m_pLabelStarNum);
-    CC_SAFE_RELEASE(m_pLabelAttackBuffer);
-    CC_SAFE_RELEASE(m_pLabelDefenseBuffer);
-    CC_SAFE_RELEASE(m_pLabelAwardDesc);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         CC_SAFE_RELEASE(m_pSpriteAvatarHeads[slot]);
         CC_SAFE_RELEASE(m_pLabelMonsterNames[slot]);
         CC_SAFE_RELEASE(m_pSpriteAttackSigns[slot]);
     }
-    CC_SAFE_RELEASE(m_pSpriteBG);
-    CC_SAFE_RELEASE(m_pRankBtn);
     CC_SAFE_RELEASE(m_pLabelDesc);
     CC_SAFE_RELEASE(m_pUserInfo);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -79,8 +73,7 @@ BloodBattleMonster::~BloodBattleMonster() {
 bool BloodBattleMonster::allBound() const {
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (!m_pSpriteAvatarHeads[slot] || !m_pLabelMonsterNames[slot] || !m_pSpriteAttackSigns[slot]) return false;
-    return m_pLabelStarNum && m_pLabelAttackBuffer && m_pLabelDefenseBuffer && m_pLabelAwardDesc && m_pSpriteBG &&
-           m_pRankBtn && m_pLabelDesc && m_pUserInfo;
+    return m_header.isComplete() && m_pLabelDesc && m_pUserInfo;
 }
 
 bool BloodBattleMonster::init() {
@@ -91,7 +84,6 @@ bool BloodBattleMonster::init() {
         return false;
     }
     addChild(root);
-    showBackground(m_imageLoader, m_pSpriteBG);
     for (CCSprite* frame : m_pSpriteAvatarHeads) {
         if (frame->getChildByTag(kPictureTag)) continue;
         CCSprite* picture = CCSprite::create();
@@ -100,7 +92,7 @@ bool BloodBattleMonster::init() {
         frame->addChild(picture, 1, kPictureTag);
     }
     m_nMode = modeOfScene();
-    m_pRankBtn->setVisible(m_nMode != kFirstMode);
+    m_header.prepare(m_imageLoader, m_nMode);
     m_pLabelDesc->setString(
         QorvLanguage::getInstance()->getText(m_nMode == kFirstMode ? kFirstModeText : kSecondModeText).c_str());
     m_pUserInfo->setIgnoreUpdates(true);
@@ -125,13 +117,8 @@ void BloodBattleMonster::onEnterTransitionDidFinish() {
 
 bool BloodBattleMonster::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target != this || !memberName) return false;
+    if (m_header.bind(kOwner, memberName, node)) return true;
     const std::string name = memberName;
-    if (name == "m_pLabelStarNum") return bindCCBMember(m_pLabelStarNum, node, kOwner, memberName);
-    if (name == "m_pLabelAttackBuffer") return bindCCBMember(m_pLabelAttackBuffer, node, kOwner, memberName);
-    if (name == "m_pLabelDefenseBuffer") return bindCCBMember(m_pLabelDefenseBuffer, node, kOwner, memberName);
-    if (name == "m_pLabelAwardDesc") return bindCCBMember(m_pLabelAwardDesc, node, kOwner, memberName);
-    if (name == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, memberName);
-    if (name == "m_pRankBtn") return bindCCBMember(m_pRankBtn, node, kOwner, memberName);
     if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kOwner, memberName);
     if (name == "m_pUserInfo") return bindCCBMember(m_pUserInfo, node, kOwner, memberName);
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -155,7 +142,7 @@ SEL_MenuHandler BloodBattleMonster::onResolveCCBCCMenuItemSelector(CCObject* tar
 void BloodBattleMonster::refresh() {
     const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
     if (!run) return;
-    showRun(*run, m_pLabelStarNum, m_pLabelAttackBuffer, m_pLabelDefenseBuffer, m_pLabelAwardDesc);
+    m_header.show(*run);
     const BloodBattleCfg* stage = stageRow(m_nMode, run->getLevel());
     if (!stage) return;
     showMonster(1, stage->monster_3_id);

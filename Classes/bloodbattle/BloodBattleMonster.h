@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BloodBattleRunHeader.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
@@ -60,15 +61,10 @@ private:
 
     CCAsynImageLoader m_imageLoader;
     int m_nMode = 1;
-    engine::CCLabelTTF* m_pLabelStarNum = nullptr;
-    engine::CCLabelTTF* m_pLabelAttackBuffer = nullptr;
-    engine::CCLabelTTF* m_pLabelDefenseBuffer = nullptr;
-    engine::CCLabelTTF* m_pLabelAwardDesc = nullptr;
+    BloodBattleRunHeader m_header;
     engine::CCSprite* m_pSpriteAvatarHeads[kSlotCount] = {};
     engine::CCLabelTTF* m_pLabelMonsterNames[kSlotCount] = {};
     engine::CCSprite* m_pSpriteAttackSigns[kSlotCount] = {};
-    engine::CCSprite* m_pSpriteBG = nullptr;
-    engine::CCMenuItem* m_pRankBtn = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     UserInfo* m_pUserInfo = nullptr;
 };

@@ -31,3 +31,12 @@ void CardDialogActions::openReincarnate(CCObject* dialog, const CardInfo& card) 
 }
 
 void CardDialogActions::openKnightChooser(CCObject* dialog) { post(kOpenChooser, dialog, CCInteger::create(0)); }
+
+bool CardDialogActions::pressRight(CCObject* dialog, const DialogCallback& right, const CardInfo* card) {
+    if (right.installed()) {
+        right.call(dialog);
+        return true;
+    }
+    if (card && card->cfg && card->cfg->card_type == kCardTypeKnight) openKnightChooser(dialog);
+    return false;
+}

@@ -40,6 +40,9 @@ public:
     static void openReincarnate(engine::CCObject* dialog, const CardInfo& card);
     // The chooser for a knight to change the card for.
     static void openKnightChooser(engine::CCObject* dialog);
+    // A dialog's right button: its installed callback, after which the dialog closes (true), or
+    // else, for a knight, the chooser of a knight to change it for.
+    static bool pressRight(engine::CCObject* dialog, const DialogCallback& right, const CardInfo* card);
     // Whether a dialog closes on the notification: a card picked or a strengthening applied.
     static bool closesOn(int notification) { return notification == kCardPicked || notification == kStrengthened; }
 };

@@ -205,13 +205,7 @@ void CardInfoDialog::onLeftButton() {
 }
 
 void CardInfoDialog::onRightButton() {
-    if (m_right.installed()) {
-        m_right.call(this);
-        close();
-        return;
-    }
-    if (m_pCardInfo && m_pCardInfo->cfg && m_pCardInfo->cfg->card_type == kCardTypeKnight)
-        CardDialogActions::openKnightChooser(this);
+    if (CardDialogActions::pressRight(this, m_right, m_pCardInfo)) close();
 }
 
 void CardInfoDialog::onNotification(NotificationMsg* message) {

@@ -298,13 +298,7 @@ void ScrollCardInfoDialog::onLeftButton() {
 }
 
 void ScrollCardInfoDialog::onRightButton() {
-    if (m_right.installed()) {
-        m_right.call(this);
-        close();
-        return;
-    }
-    if (m_pCardInfo && m_pCardInfo->cfg && m_pCardInfo->cfg->card_type == kCardTypeKnight)
-        CardDialogActions::openKnightChooser(this);
+    if (CardDialogActions::pressRight(this, m_right, m_pCardInfo)) close();
 }
 
 void ScrollCardInfoDialog::onNotification(NotificationMsg* message) {

@@ -1,10 +1,9 @@
 #include "ChatDialog.h"
 
-#include "BlackWords.h"
 #include "ChatDialogManager.h"
+#include "ChatDialogParts.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
-#include "ChatTableViewElement.h"
 #include "DataManager.h"
 #include "GameServices.h"
 #include "IGuideSteps.h"
@@ -32,7 +31,6 @@
 #include "tools/CCEditBoxExt.h"
 #include "tools/CCTableViewExt.h"
 
-#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -40,8 +38,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kMineRow = "ui_ccb/chat_slot_myself.ccbi";
-const char* const kOthersRow = "ui_ccb/chat_slot_others.ccbi";
 const char* const kSheet = "ui_chat.plist";
 const int kTabCount = 4;
 const int kPrivateTab = 2;
@@ -57,14 +53,11 @@ const int kConversationDeleted = 1226;
 const int kItemsChanged = 1298;
 const int kPrivateChatOpened = 1379;
 
-const unsigned kEmptyText = 30001;
-const unsigned kTooLongText = 30003;
 const unsigned kNameRefusedText = 30005;
 const unsigned kTooSoonText = 30008;
 const unsigned kNoNameText = 30009;
 const unsigned kPrivateTabText = 30010;
 const unsigned kNameTooLongText = 30019;
-const unsigned kBlackWordText = 43078;
 const unsigned kNotInClanText = 43123;
 const unsigned kClanLevelText = 99905;
 const int kCoolDownMin = 1;
@@ -205,29 +198,12 @@ ChatInfo* ChatDialog::getChatInfo(unsigned index) {
 }
 
 CCTableViewItem* ChatDialog::createTableViewItem(CCTableViewExt*, unsigned int index) {
-    ChatInfo* info = getChatInfo(index);
-    const bool mine = info && unsigned(info->sender_id) == DataManager::getInstance()->getRoleInfo().id;
-    ChatTableViewElement* row = ChatTableViewElement::createWithCCBI(mine ? kMineRow : kOthersRow);
-    if (row) row->setDelegate(this);
-    return row;
+    return ChatDialogParts::createRow(getChatInfo(index), this);
 }
 
-void ChatDialog::reloadChatList() {
-    const unsigned count = getChatCount();
-    m_pTableView->m_uRowCount = count;
-    m_pTableView->reloadData();
-    m_pTableView->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
-    if (float(count * kRowHeight) > m_pTableView->getViewSize().height) {
-        m_pTableView->setContentOffset(CCPoint(m_pTableView->getContentOffset().x, 0), false);
-        m_pTableView->scrollViewDidScroll(m_pTableView);
-    }
-}
+void ChatDialog::reloadChatList() { ChatDialogParts::showRows(m_pTableView, getChatCount(), kRowHeight); }
 
-void ChatDialog::refreshSpeakerNum() {
-    char count[16];
-    std::snprintf(count, sizeof count, "%d", DataManager::getInstance()->getItemCountByInfoId(kSpeakerItem));
-    getCCBOwner()->setLabelString("m_pSpeakerNum", count);
-}
+void ChatDialog::refreshSpeakerNum() { ChatDialogParts::showSpeakerCount(getCCBOwner()); }
 
 void ChatDialog::setNewPrivateVisible(bool on) {
     CCNode* mark = member("m_pNewPrivate");
@@ -243,12 +219,7 @@ void ChatDialog::setNewPrivateVisible(bool on) {
 void ChatDialog::showRefusal(unsigned text) { showMessageTips(languageText(text).c_str()); }
 
 std::string ChatDialog::stampedContent(const std::string& text, int64_t serverTime) {
-    const std::time_t seconds = std::time_t(serverTime);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char stamp[16];
-    std::snprintf(stamp, sizeof stamp, " [%02d:%02d:%02d]", local.tm_hour, local.tm_min, local.tm_sec);
-    return text + stamp;
+    return ChatDialogParts::stamped(text, std::time_t(serverTime));
 }
 
 void ChatDialog::onClickSendBtn(CCObject*) {
@@ -260,9 +231,7 @@ void ChatDialog::onClickSendBtn(CCObject*) {
     }
     CCEditBoxExt* box = getEditBox();
     const std::string text = box && box->getText() ? box->getText() : "";
-    if (text.empty()) return showRefusal(kEmptyText);
-    if (ccUTF8Length(text.c_str()) >= kMaxLength) return showRefusal(kTooLongText);
-    if (containsBlackWord(text.c_str())) return showRefusal(kBlackWordText);
+    if (const unsigned refusal = ChatDialogParts::refusalOfLine(text)) return showRefusal(refusal);
     const int64_t now = ServerTime::getInstance()->getCurrentTime();
     uint32_t type = ChatModel::kWorld;
     if (m_nCurrentTab == kClanTab) {

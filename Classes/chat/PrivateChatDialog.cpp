@@ -1,11 +1,9 @@
 #include "PrivateChatDialog.h"
 
-#include "BlackWords.h"
 #include "ChatDialogManager.h"
+#include "ChatDialogParts.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
-#include "ChatTableViewElement.h"
-#include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationManager.h"
@@ -18,23 +16,16 @@
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
-#include "support/ccUTF8.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCEditBoxExt.h"
 #include "tools/CCTableViewExt.h"
 
-#include <cstdio>
 #include <ctime>
 
 using namespace engine;
 
 namespace {
-
-const char* const kMineRow = "ui_ccb/chat_slot_myself.ccbi";
-const char* const kOthersRow = "ui_ccb/chat_slot_others.ccbi";
-const int kMaxLength = 50;
-const int kSpeakerItem = 108;
 
 const int kPurchaseAnswered = 1212;
 const int kChatAnswered = 1224;
@@ -43,13 +34,10 @@ const int kConversationDeleted = 1226;
 const int kItemsChanged = 1298;
 const int kPrivateChatOpened = 1379;
 
-const unsigned kEmptyText = 30001;
 const unsigned kNoPartnerText = 30002;
-const unsigned kTooLongText = 30003;
 const unsigned kNameRefusedText = 30005;
 const unsigned kTooSoonText = 30008;
 const unsigned kTitleText = 30011;
-const unsigned kBlackWordText = 43078;
 
 void showRefusal(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(text).c_str()); }
 
@@ -137,38 +125,18 @@ ChatInfo* PrivateChatDialog::getChatInfo(unsigned index) {
 }
 
 CCTableViewItem* PrivateChatDialog::createTableViewItem(CCTableViewExt*, unsigned int index) {
-    ChatInfo* info = getChatInfo(index);
-    const bool mine = info && unsigned(info->sender_id) == DataManager::getInstance()->getRoleInfo().id;
-    ChatTableViewElement* row = ChatTableViewElement::createWithCCBI(mine ? kMineRow : kOthersRow);
-    if (row) row->setDelegate(this);
-    return row;
+    return ChatDialogParts::createRow(getChatInfo(index), this);
 }
 
 void PrivateChatDialog::reloadChatList() {
     CCArray* lines = conversation();
-    const unsigned count = lines ? lines->count() : 0;
-    m_pTableView->m_uRowCount = count;
-    m_pTableView->reloadData();
-    m_pTableView->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
-    if (float(count * kRowHeight) > m_pTableView->getViewSize().height) {
-        m_pTableView->setContentOffset(CCPoint(m_pTableView->getContentOffset().x, 0), false);
-        m_pTableView->scrollViewDidScroll(m_pTableView);
-    }
+    ChatDialogParts::showRows(m_pTableView, lines ? lines->count() : 0, kRowHeight);
 }
 
-void PrivateChatDialog::refreshSpeakerNum() {
-    char count[16];
-    std::snprintf(count, sizeof count, "%d", DataManager::getInstance()->getItemCountByInfoId(kSpeakerItem));
-    getCCBOwner()->setLabelString("m_pSpeakerNum", count);
-}
+void PrivateChatDialog::refreshSpeakerNum() { ChatDialogParts::showSpeakerCount(getCCBOwner()); }
 
 std::string PrivateChatDialog::stampedContent(const std::string& text) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[16];
-    std::snprintf(stamp, sizeof stamp, " [%02d:%02d:%02d]", local.tm_hour, local.tm_min, local.tm_sec);
-    return text + stamp;
+    return ChatDialogParts::stamped(text, std::time(nullptr));
 }
 
 void PrivateChatDialog::onClickSendBtn(CCObject*) {
@@ -176,9 +144,7 @@ void PrivateChatDialog::onClickSendBtn(CCObject*) {
     if (!box) return;
     if (!m_pChatTarget) return showRefusal(kNoPartnerText);
     const std::string text = box->getText() ? box->getText() : "";
-    if (text.empty()) return showRefusal(kEmptyText);
-    if (ccUTF8Length(text.c_str()) >= kMaxLength) return showRefusal(kTooLongText);
-    if (containsBlackWord(text.c_str())) return showRefusal(kBlackWordText);
+    if (const unsigned refusal = ChatDialogParts::refusalOfLine(text)) return showRefusal(refusal);
     SenderWrapper::getInstance()->sendChat_Request(ChatModel::kPrivate, stampedContent(text),
                                                    m_pChatTarget->getCString());
     box->setTextAndPlaceHolder("");

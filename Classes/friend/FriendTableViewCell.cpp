@@ -5,13 +5,8 @@
 #include "FriendInfoDialog.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "RankAvatar.h"
-#include "label_nodes/CCLabelTTF.h"
-#include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
-#include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -20,8 +15,6 @@ using namespace engine;
 namespace {
 
 const char* const kOwner = "FriendTableViewCell";
-
-std::string range(int low, int high) { return std::to_string(low) + "-" + std::to_string(high); }
 
 }  // namespace
 
@@ -36,46 +29,27 @@ FriendTableViewCell* FriendTableViewCell::create() {
     return cell;
 }
 
-FriendTableViewCell::~FriendTableViewCell() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pAvatarHead);
-    CC_SAFE_RELEASE(m_pLabelLevel);
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pLabelAttack);
-    CC_SAFE_RELEASE(m_pLabelDefence);
-    CC_SAFE_RELEASE(m_pMakeFriendBtn);
-    CC_SAFE_RELEASE(m_pLeaveMessageBtn);
-}
+FriendTableViewCell::~FriendTableViewCell() { NotificationManager::getInstance()->removeObserver(this); }
 
 bool FriendTableViewCell::init() {
     if (!CCNode::init()) return false;
     m_pRootNode = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRootNode || !m_pAvatarHead || !m_pLabelLevel || !m_pLabelName || !m_pLabelAttack || !m_pLabelDefence ||
-        !m_pMakeFriendBtn || !m_pLeaveMessageBtn) {
+    if (!m_pRootNode || !m_row.isComplete()) {
         CCLog("FriendTableViewCell: %s cannot be read or lacks a member", layoutFile());
         return false;
     }
     addChild(m_pRootNode);
     // The row's touches and taps are measured against its size.
     setContentSize(m_pRootNode->getContentSize());
-    m_pMakeFriendBtn->setVisible(false);
-    m_pLeaveMessageBtn->setVisible(true);
+    m_row.makeFriendButton()->setVisible(false);
+    m_row.leaveMessageButton()->setVisible(true);
     return true;
 }
 
 CCSize FriendTableViewCell::getLayoutSize() const { return m_pRootNode->getContentSize(); }
 
 bool FriendTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, kOwner, memberName);
-    if (name == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, kOwner, memberName);
-    if (name == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, kOwner, memberName);
-    if (name == "m_pMakeFriendBtn") return bindCCBMember(m_pMakeFriendBtn, node, kOwner, memberName);
-    if (name == "m_pLeaveMessageBtn") return bindCCBMember(m_pLeaveMessageBtn, node, kOwner, memberName);
-    if (name == "m_pAvatarHead") return bindCCBMember(m_pAvatarHead, node, kOwner, memberName);
-    return false;
+    return target == this && memberName && m_row.bind(kOwner, memberName, node);
 }
 
 SEL_MenuHandler FriendTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -87,11 +61,7 @@ SEL_MenuHandler FriendTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* ta
 void FriendTableViewCell::setBuddyInfo(const BuddyInfo* buddy) {
     if (!buddy) return;
     m_friendId = uint32_t(buddy->getId());
-    m_pLabelLevel->setString(("LV " + std::to_string(buddy->getLevel())).c_str());
-    m_pLabelName->setString(buddy->getName().c_str());
-    m_pLabelAttack->setString(range(buddy->getMinAttack(), buddy->getMaxAttack()).c_str());
-    m_pLabelDefence->setString(range(buddy->getMinDefense(), buddy->getMaxDefense()).c_str());
-    RankAvatar::show(m_pAvatarHead, m_pImageLoader, buddy->getFirstHeroInfoId(), RankAvatar::kNoFallback);
+    m_row.show(*buddy, true, m_pImageLoader);
 }
 
 void FriendTableViewCell::onClickLeaveMessageBtn(CCObject*) {

@@ -4,16 +4,12 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
+#include "FriendRow.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "ObserverProtocol.h"
 
 class BuddyInfo;
 class CCAsynImageLoader;
-namespace engine {
-class CCLabelTTF;
-class CCMenuItem;
-class CCSprite;
-}  // namespace engine
 
 // One friend of the friend page: head icon, level, name, attack and defence ranges, and the
 // leave-message button that opens the friend's information. Once that button is used, touching
@@ -23,7 +19,7 @@ class FriendTableViewCell : public engine::extension::CCTableViewCell,
                             public engine::extension::CCBSelectorResolver,
                             public ObserverProtocol {
 public:
-    static const char* layoutFile() { return "ui_ccb/friendlistcell.ccbi"; }
+    static const char* layoutFile() { return FriendRow::layoutFile(); }
     static const int kLeaveMessageClosed = 1302;
 
     // Null when the layout cannot be read or lacks a member.
@@ -51,13 +47,7 @@ private:
     void onClickLeaveMessageBtn(engine::CCObject* sender);
 
     engine::CCNode* m_pRootNode = nullptr;
-    engine::CCSprite* m_pAvatarHead = nullptr;
-    engine::CCLabelTTF* m_pLabelLevel = nullptr;
-    engine::CCLabelTTF* m_pLabelName = nullptr;
-    engine::CCLabelTTF* m_pLabelAttack = nullptr;
-    engine::CCLabelTTF* m_pLabelDefence = nullptr;
-    engine::CCMenuItem* m_pMakeFriendBtn = nullptr;
-    engine::CCMenuItem* m_pLeaveMessageBtn = nullptr;
+    FriendRow m_row;
     uint32_t m_friendId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     bool m_buttonTouched = false;

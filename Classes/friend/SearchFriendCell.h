@@ -3,21 +3,17 @@
 #include <cstdint>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "FriendRow.h"
 #include "tools/CCTableViewItem.h"
 
 class BuddyInfo;
 class CCAsynImageLoader;
-namespace engine {
-class CCLabelTTF;
-class CCMenuItem;
-class CCSprite;
-}  // namespace engine
 
 // One row of the friend search: a found or suggested player with the make-friend button, or, as
 // the list's last row, the refresh button that asks for the next page of suggestions.
 class SearchFriendCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
-    static const char* playerLayoutFile() { return "ui_ccb/friendlistcell.ccbi"; }
+    static const char* playerLayoutFile() { return FriendRow::layoutFile(); }
     static const char* refreshLayoutFile() { return "ui_ccb/common_refresh_item.ccbi"; }
     static const unsigned kRequestText = 16001;
 
@@ -37,19 +33,11 @@ public:
 private:
     SearchFriendCell() = default;
 
-    void releaseMembers();
-    bool hasPlayerMembers() const;
     void onClickMakeFriendBtn(engine::CCObject* sender);
     void onClickRefreshBtn(engine::CCObject* sender);
 
     unsigned m_index = 0;
-    engine::CCLabelTTF* m_pLabelLevel = nullptr;
-    engine::CCLabelTTF* m_pLabelName = nullptr;
-    engine::CCLabelTTF* m_pLabelAttack = nullptr;
-    engine::CCLabelTTF* m_pLabelDefence = nullptr;
-    engine::CCMenuItem* m_pMakeFriendBtn = nullptr;
-    engine::CCMenuItem* m_pLeaveMessageBtn = nullptr;
-    engine::CCSprite* m_pAvatarHead = nullptr;
+    FriendRow m_row;
     uint32_t m_roleId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     bool m_refreshRow = false;

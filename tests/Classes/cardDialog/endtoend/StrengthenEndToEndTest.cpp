@@ -28,44 +28,15 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 
 namespace {
 
 using testsupport::UIDriver;
 
-class StrengthenEndToEndTest : public ::testing::Test {
+class StrengthenEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        if (UIAlertView* notice = driver.visibleAlert()) {
-            ASSERT_FALSE(notice->buttonTitles().empty());
-            ASSERT_TRUE(driver.answerAlert(notice->buttonTitles().front())) << driver.lastError();
-        }
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
-    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
-    bool sent(uint32_t command) {
-        for (const devserver::Frame& frame : world.server().game().received())
-            if (frame.command == command) return true;
-        return false;
-    }
-    void shot(const char* name) {
-        const std::string path = home.file(std::string("shots/") + name);
-        EXPECT_TRUE(driver.saveFrame(path)) << driver.lastError();
-        EXPECT_TRUE(std::filesystem::exists(path));
-    }
     template <typename Node>
     Node* onStage() {
         engine::CCScene* running = driver.runningScene();
@@ -84,10 +55,6 @@ protected:
     bool shows(engine::CCNode* label, const std::string& text) {
         return driver.stepUntil([&] { return UIDriver::labelText(label) == text; }, "the text " + text);
     }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformationDialog) {
@@ -120,7 +87,7 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_TRUE(dialog->getLeftButton()->isVisible());
     EXPECT_TRUE(dialog->getRightButton()->isVisible());
     ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog opened"));
-    shot("scroll_card_info_page.png");
+    shoot("scroll_card_info_page.png");
 
     ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
@@ -151,13 +118,13 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 2)), "100");
     EXPECT_EQ(page->getSelectedIds(), std::vector<int>{4});
     EXPECT_TRUE(StrengthenTableViewCell::selectionMarkOf(percival)->isVisible());
-    shot("strengthenpage.png");
+    shoot("strengthenpage.png");
 
     engine::CCNode* menu = page->getRootNode()->getChildByTag(20);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(driver.tap(menu->getChildByTag(25))) << driver.lastError();
     ASSERT_TRUE(awaitScene("strengthenanimpage")) << driver.lastError();
-    EXPECT_TRUE(sent(brel::ID_C2S_StrengthenCard));
+    EXPECT_TRUE(receivedOne(brel::ID_C2S_StrengthenCard));
     // The world raised Arthur a level and took Percival from the bag.
     EXPECT_EQ(world.world().state<brel::S2C_GetCard>().equipped_knight(0).level(), 13u);
     EXPECT_EQ(DataManager::getInstance()->findUnequippedKnightById(4), nullptr);
@@ -171,7 +138,7 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     ASSERT_TRUE(driver.stepUntil([&] { return animation->isResultShown(); }, "the result", 1200)) << driver.lastError();
     EXPECT_EQ(animation->getResultTimeline(), "success-hero-levelup");
     EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "13");
-    shot("strengthenanimpage.png");
+    shoot("strengthenanimpage.png");
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page again"));

@@ -20,9 +20,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 
 #include <algorithm>
@@ -34,26 +32,8 @@ namespace {
 
 using testsupport::UIDriver;
 
-class LineUpPageEndToEndTest : public ::testing::Test {
+class LineUpPageEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        // The start-up notice is read and closed as a player closes it.
-        if (UIAlertView* notice = driver.visibleAlert()) {
-            ASSERT_FALSE(notice->buttonTitles().empty());
-            ASSERT_TRUE(driver.answerAlert(notice->buttonTitles().front())) << driver.lastError();
-        }
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
-    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
     bool tapMember(const char* member) {
         engine::CCNode* node = driver.findByMember(member);
         return node && driver.tap(node);
@@ -62,26 +42,9 @@ protected:
         if (!tapMember(member)) return false;
         return driver.stepUntil([&] { return scene() == awaited; }, "the scene " + awaited);
     }
-    std::vector<uint32_t> received() {
-        std::vector<uint32_t> ids;
-        for (const devserver::Frame& frame : world.server().game().received()) ids.push_back(frame.command);
-        return ids;
-    }
-    std::string shot(const char* name) {
-        const std::string path = home.file(std::string("shots/") + name);
-        EXPECT_TRUE(driver.saveFrame(path)) << driver.lastError();
-        EXPECT_TRUE(std::filesystem::exists(path));
-        return path;
-    }
-
-    template <typename Page>
-    Page* page() {
-        engine::CCScene* running = driver.runningScene();
-        return running ? dynamic_cast<Page*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
-    }
     // The first combo tip floating over the line-up, or null.
     CheckComboTips* comboTip() {
-        LineUpPage* lineup = page<LineUpPage>();
+        LineUpPage* lineup = mainLayer<LineUpPage>();
         if (!lineup) return nullptr;
         engine::CCArray* children = lineup->getRootNode()->getChildren();
         for (unsigned i = 0; children && i < children->count(); ++i)
@@ -99,10 +62,6 @@ protected:
                           "the row to stand still");
     }
     static std::string range(int low, int high) { return std::to_string(low) + "-" + std::to_string(high); }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 // One road per test program run: the client's road to the home page is walked once per process.
@@ -118,7 +77,7 @@ TEST_F(LineUpPageEndToEndTest, ABagWeaponChosenForAnEmptyPlaceIsEquippedByTheWor
     EXPECT_TRUE(isComboSkillComplete(arthur->comboSkills, 3001));
     EXPECT_NE(driver.findByText(range(arthur->min_attack, arthur->max_attack)), nullptr);
     EXPECT_NE(driver.findByText("Round Table"), nullptr);
-    shot("lineuppage.png");
+    shoot("lineuppage.png");
 
     SlotInfo* lancelot = SlotInfoList::getSlotByNumber(2);
     ASSERT_NE(lancelot, nullptr);
@@ -127,20 +86,20 @@ TEST_F(LineUpPageEndToEndTest, ABagWeaponChosenForAnEmptyPlaceIsEquippedByTheWor
     EXPECT_NE(driver.findByText(range(lancelot->min_attack, lancelot->max_attack)), nullptr);
 
     // Lancelot's empty weapon place opens the chooser for weapons: the bag holds one, the Knight's Blade.
-    auto* row = dynamic_cast<LineUpListTableViewCell*>(page<LineUpPage>()->getTableView()->cellAtIndex(1));
+    auto* row = dynamic_cast<LineUpListTableViewCell*>(mainLayer<LineUpPage>()->getTableView()->cellAtIndex(1));
     ASSERT_NE(row, nullptr);
     // The rows slide in as the page enters; the place is tapped once its row stands still.
     ASSERT_TRUE(awaitStill(row)) << driver.lastError();
     ASSERT_TRUE(driver.tap(row->getPlaceButton(1))) << driver.lastError();
     ASSERT_TRUE(
-        driver.stepUntil([&] { return scene() == "cardequippage" && page<CardListEquipPage>(); }, "the chooser"))
+        driver.stepUntil([&] { return scene() == "cardequippage" && mainLayer<CardListEquipPage>(); }, "the chooser"))
         << driver.lastError();
-    CardListEquipPage* chooser = page<CardListEquipPage>();
+    CardListEquipPage* chooser = mainLayer<CardListEquipPage>();
     EXPECT_EQ(chooser->getSlotType(), 1);
     ASSERT_EQ(chooser->getCardList()->count(), 1u);
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Knight's Blade LV1") != nullptr; }, "the blade's row"))
         << driver.lastError();
-    shot("cardequippage.png");
+    shoot("cardequippage.png");
 
     // Choosing it: the line-up page beneath sends the equip request, the world applies it and the chooser closes.
     ASSERT_TRUE(awaitStill(chooser->getTableView()->cellAtIndex(0))) << driver.lastError();
@@ -165,7 +124,7 @@ TEST_F(LineUpPageEndToEndTest, ABagWeaponChosenForAnEmptyPlaceIsEquippedByTheWor
     EXPECT_GT(lancelot->min_attack, attackBefore);
     EXPECT_NE(driver.findByText(range(lancelot->min_attack, lancelot->max_attack)), nullptr);
     EXPECT_NE(driver.findByText("LV1"), nullptr);
-    shot("lineuppage_equipped.png");
+    shoot("lineuppage_equipped.png");
 }
 
 }  // namespace

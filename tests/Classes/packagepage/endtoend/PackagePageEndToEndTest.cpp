@@ -21,49 +21,15 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 
 namespace {
 
 using testsupport::UIDriver;
 
-class PackagePageEndToEndTest : public ::testing::Test {
+class PackagePageEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        if (UIAlertView* notice = driver.visibleAlert()) {
-            ASSERT_FALSE(notice->buttonTitles().empty());
-            ASSERT_TRUE(driver.answerAlert(notice->buttonTitles().front())) << driver.lastError();
-        }
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
-    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
-    bool sent(uint32_t command) {
-        for (const devserver::Frame& frame : world.server().game().received())
-            if (frame.command == command) return true;
-        return false;
-    }
-    void shot(const char* name) {
-        const std::string path = home.file(std::string("shots/") + name);
-        EXPECT_TRUE(driver.saveFrame(path)) << driver.lastError();
-        EXPECT_TRUE(std::filesystem::exists(path));
-    }
-    template <typename Page>
-    Page* page() {
-        engine::CCScene* running = driver.runningScene();
-        return running ? dynamic_cast<Page*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
-    }
     BagListTableViewCell* row(PackagePage* bag, unsigned index) {
         return dynamic_cast<BagListTableViewCell*>(bag->getTableView()->cellAtIndex(index));
     }
@@ -74,10 +40,6 @@ protected:
                driver.stepUntil([&] { return (stillFrames = cell->getPositionX() == 0.0f ? stillFrames + 1 : 0) > 5; },
                                 "the row to stand still");
     }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
@@ -85,10 +47,10 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     engine::CCNode* jianghu = driver.findByMember("m_pJianghuBtn");
     ASSERT_NE(jianghu, nullptr) << driver.lastError();
     ASSERT_TRUE(driver.tap(jianghu->getParent()->getChildByTag(3))) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "packagepage" && page<PackagePage>(); }, "the bag"))
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "packagepage" && mainLayer<PackagePage>(); }, "the bag"))
         << driver.lastError();
     EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("packagepage"));
-    PackagePage* bag = page<PackagePage>();
+    PackagePage* bag = mainLayer<PackagePage>();
 
     // The line-up's knights in slot order, then the bag's, strongest first.
     const char* const names[] = {"Arthur LV 12", "Lancelot LV 10", "Gawain LV 8", "Tristan LV 1", "Percival LV 1"};
@@ -105,7 +67,7 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     EXPECT_FALSE(row(bag, 2)->getExchangeButton()->isVisible());
     EXPECT_FALSE(row(bag, 3)->getExchangeButton()->isVisible());
     EXPECT_TRUE(row(bag, 4)->getExchangeButton()->isVisible());
-    shot("packagepage.png");
+    shoot("packagepage.png");
 
     ASSERT_TRUE(awaitStill(row(bag, 4))) << driver.lastError();
     ASSERT_TRUE(driver.tap(row(bag, 4)->getExchangeButton())) << driver.lastError();
@@ -116,7 +78,7 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     ASSERT_TRUE(driver.tap(ok)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return bag->getCardList()->count() == 4u; }, "Percival traded in"))
         << driver.lastError();
-    EXPECT_TRUE(sent(brel::ID_C2S_ExchangeFragment));
+    EXPECT_TRUE(receivedOne(brel::ID_C2S_ExchangeFragment));
     EXPECT_EQ(DataManager::getInstance()->findKnightById(4), nullptr);
     EXPECT_EQ(world.world().state<brel::S2C_GetCard>().unequipped_knight_size(), 1);
 
@@ -127,7 +89,7 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     EXPECT_TRUE(bag->getLabelDesc()->isVisible());
     EXPECT_EQ(UIDriver::labelText(bag->getLabelDesc()), "No books in the bag");
     EXPECT_TRUE(bag->getArrowForwardButton()->isVisible());
-    shot("packagepage_books.png");
+    shoot("packagepage_books.png");
 
     // The weapon tab: the worn Short Sword first, then the bag's Knight's Blade; its strengthen button
     // opens the strengthen page with the blade as target.
@@ -138,13 +100,13 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     EXPECT_EQ(UIDriver::labelText(row(bag, 1)->getNameLevelLabel()), "Knight's Blade LV 1");
     ASSERT_TRUE(awaitStill(row(bag, 1))) << driver.lastError();
     ASSERT_TRUE(driver.tap(row(bag, 1)->getStrengthenButton())) << driver.lastError();
-    ASSERT_TRUE(
-        driver.stepUntil([&] { return scene() == "strengthenpage" && page<StrengthenPage>(); }, "the strengthen page"))
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "strengthenpage" && mainLayer<StrengthenPage>(); },
+                                 "the strengthen page"))
         << driver.lastError();
-    ASSERT_NE(page<StrengthenPage>()->getTarget(), nullptr);
-    EXPECT_EQ(page<StrengthenPage>()->getTarget()->id, 13u);
+    ASSERT_NE(mainLayer<StrengthenPage>()->getTarget(), nullptr);
+    EXPECT_EQ(mainLayer<StrengthenPage>()->getTarget()->id, 13u);
     // Weapons, armour and horses of the bag are its materials; the blade itself is not.
-    EXPECT_EQ(page<StrengthenPage>()->getMaterialList()->count(), 0u);
+    EXPECT_EQ(mainLayer<StrengthenPage>()->getMaterialList()->count(), 0u);
 }
 
 }  // namespace

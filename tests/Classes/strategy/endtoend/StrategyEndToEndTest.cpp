@@ -36,9 +36,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCTableViewExt.h"
 
@@ -46,37 +44,10 @@ namespace {
 
 using testsupport::UIDriver;
 
-class StrategyEndToEndTest : public ::testing::Test {
+class StrategyEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-        if (UIAlertView* notice = driver.visibleAlert()) {
-            ASSERT_FALSE(notice->buttonTitles().empty());
-            ASSERT_TRUE(driver.answerAlert(notice->buttonTitles().front())) << driver.lastError();
-        }
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-    }
-
-    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
     bool awaitScene(const std::string& name) {
         return driver.stepUntil([&] { return scene() == name; }, "the scene " + name);
-    }
-    void shot(const char* name) {
-        const std::string path = home.file(std::string("shots/") + name);
-        EXPECT_TRUE(driver.saveFrame(path)) << driver.lastError();
-        EXPECT_TRUE(std::filesystem::exists(path));
-    }
-    bool sent(uint32_t command) {
-        for (const devserver::Frame& frame : world.server().game().received())
-            if (frame.command == command) return true;
-        return false;
     }
     template <typename Node>
     Node* onStage() {
@@ -96,28 +67,19 @@ protected:
             if (Node* found = below<Node>(static_cast<engine::CCNode*>(children->objectAtIndex(i)))) return found;
         return nullptr;
     }
-    template <typename Page>
-    Page* page() {
-        engine::CCScene* running = driver.runningScene();
-        return running ? dynamic_cast<Page*>(running->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
-    }
     // The row of a guide page's list, once the page stands.
     template <typename Page>
     StrategyPageCell* row(unsigned index) {
         StrategyPageCell* cell = nullptr;
         driver.stepUntil(
             [&] {
-                Page* shown = page<Page>();
+                Page* shown = mainLayer<Page>();
                 cell = shown ? dynamic_cast<StrategyPageCell*>(shown->getTableView()->cellAtIndex(index)) : nullptr;
                 return cell != nullptr;
             },
             "a row of the guide");
         return cell;
     }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopics) {
@@ -127,16 +89,16 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strategypage"));
     StrategyPageCell* introduction = row<StrategyPage>(0);
     ASSERT_NE(introduction, nullptr) << driver.lastError();
-    EXPECT_EQ(page<StrategyPage>()->getTableView()->m_uRowCount, 4u);
+    EXPECT_EQ(mainLayer<StrategyPage>()->getTableView()->m_uRowCount, 4u);
     EXPECT_EQ(UIDriver::labelText(introduction->getDescLabel()), "What the demo realm is about.");
     EXPECT_NE(driver.findByText("Every knight, equipment and skill to collect."), nullptr);
-    shot("strategypage.png");
+    shoot("strategypage.png");
 
     ASSERT_TRUE(driver.tap(introduction)) << driver.lastError();
     ASSERT_TRUE(awaitScene("strategyHomepageIntroduce")) << driver.lastError();
     EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strategyHomepageIntroduce"));
-    ASSERT_TRUE(driver.stepUntil([&] { return page<StrategyHomePage>() != nullptr; }, "the introduction"));
-    shot("strategyHomepageIntroduce.png");
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<StrategyHomePage>() != nullptr; }, "the introduction"));
+    shoot("strategyHomepageIntroduce.png");
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
 
@@ -145,8 +107,8 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     ASSERT_TRUE(awaitScene("handbookpage")) << driver.lastError();
     EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("handbookpage"));
     HandbookPage* handbook = nullptr;
-    ASSERT_TRUE(driver.stepUntil([&] { return (handbook = page<HandbookPage>()) != nullptr; }, "the handbook"));
-    EXPECT_TRUE(sent(brel::ID_C2S_GetHandbook));
+    ASSERT_TRUE(driver.stepUntil([&] { return (handbook = mainLayer<HandbookPage>()) != nullptr; }, "the handbook"));
+    EXPECT_TRUE(receivedOne(brel::ID_C2S_GetHandbook));
     EXPECT_EQ(handbook->getTableView()->m_uRowCount, 2u);
     HandbookCell* knights = nullptr;
     ASSERT_TRUE(driver.stepUntil(
@@ -164,7 +126,7 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     ASSERT_NE(lastRow, nullptr);
     EXPECT_EQ(UIDriver::labelText(lastRow->getName(1)), "Galahad");
     EXPECT_FALSE(lastRow->getHead(2)->isVisible());
-    shot("handbookpage.png");
+    shoot("handbookpage.png");
 
     // The wu filter shows Gawain alone; the equipment tab starts on its whole list again.
     ASSERT_TRUE(driver.tap(handbook->getFilterMenu(0)->getChildByTag(3))) << driver.lastError();
@@ -199,7 +161,7 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog opened"));
     driver.tapAt(engine::CCPoint(165, 659));
     ASSERT_TRUE(driver.stepUntil([&] { return dialog->getCardCfg()->id == 1007; }, "the second form"));
-    shot("handbook_second_form.png");
+    shoot("handbook_second_form.png");
     driver.tapAt(engine::CCPoint(165, 659));
     ASSERT_TRUE(driver.stepUntil([&] { return onStage<ScrollCardInfoDialog>() == nullptr; }, "the dialog closed"));
 
@@ -211,9 +173,9 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
     StrategyPageCell* refine = row<StrategyStrengthenPage>(3);
     ASSERT_NE(refine, nullptr) << driver.lastError();
-    EXPECT_EQ(page<StrategyStrengthenPage>()->getTableView()->m_uRowCount, 10u);
+    EXPECT_EQ(mainLayer<StrategyStrengthenPage>()->getTableView()->m_uRowCount, 10u);
     EXPECT_EQ(refine->getStrategyCfg()->faction, 29);
-    shot("strategystrengthenpage.png");
+    shoot("strategystrengthenpage.png");
 
     // The back button returns to the index; the refine-stone topic opens its list page.
     driver.tapAt(engine::CCPoint(570, 880));
@@ -230,11 +192,11 @@ TEST_F(StrategyEndToEndTest, TheFeedbackTopicOpensItsDialogOverTheIndex) {
     StrategyPageCell* feedback = row<StrategyPage>(3);
     ASSERT_NE(feedback, nullptr) << driver.lastError();
     EXPECT_EQ(feedback->getStrategyCfg()->faction, 4);
-    page<StrategyPage>()->tableCellTouched(page<StrategyPage>()->getTableView(), feedback);
+    mainLayer<StrategyPage>()->tableCellTouched(mainLayer<StrategyPage>()->getTableView(), feedback);
     ASSERT_TRUE(driver.stepUntil([&] { return below<BugFeedbackDialog>(driver.runningScene()) != nullptr; },
                                  "the feedback dialog"));
     EXPECT_EQ(scene(), "strategypage");
-    shot("strategypage_feedback.png");
+    shoot("strategypage_feedback.png");
 }
 
 TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
@@ -277,7 +239,7 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
         EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder(topic.scene));
         BaseStrategyPage* list = nullptr;
         ASSERT_TRUE(driver.stepUntil(
-            [&] { return (list = page<BaseStrategyPage>()) != nullptr && list->getGroup() == topic.group; },
+            [&] { return (list = mainLayer<BaseStrategyPage>()) != nullptr && list->getGroup() == topic.group; },
             "the list"));
         EXPECT_EQ(list->getTableView()->m_uRowCount, topic.rows);
         BaseStrategyListCell* cell = nullptr;
@@ -287,7 +249,7 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
             },
             "the row"));
         EXPECT_EQ(UIDriver::labelText(cell->getDescLabel()), topic.text);
-        shot((std::string(topic.scene) + ".png").c_str());
+        shoot((std::string(topic.scene) + ".png").c_str());
         ASSERT_TRUE(driver.tap(cell->getGotoButton())) << driver.lastError();
         if (*topic.leadsTo) {
             ASSERT_TRUE(awaitScene(topic.leadsTo)) << driver.lastError();
@@ -303,7 +265,7 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
     // the strengthening topics.
     NotificationManager::getInstance()->postNotification(1334);
     ASSERT_TRUE(awaitScene("strategyheropage")) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return page<BaseStrategyPage>() != nullptr; }, "the list"));
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<BaseStrategyPage>() != nullptr; }, "the list"));
     driver.tapAt(engine::CCPoint(570, 880));
     ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
 }
