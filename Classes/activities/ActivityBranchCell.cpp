@@ -79,7 +79,7 @@ void ActivityBranchCell::setUpRow(int branchIndex, const std::string& caption) {
     m_pDesc->setString(caption.c_str());
 }
 
-bool ActivityBranchCell::setRewardSlot(CCNode* slot, const ActivityAwardInfo& record, const AwardIconInfo& display,
+bool ActivityBranchCell::setRewardSlot(CCNode* slot, const ActivityBranchItem& record, const AwardIconInfo& display,
                                        const std::string& countText) {
     if (!slot || !m_pImageLoader) return true;
     slot->setVisible(true);
@@ -136,7 +136,7 @@ void ActivityBranchCell::onRewardTouched(CCObject* sender) {
     CCNode* node = dynamic_cast<CCNode*>(sender);
     CCDictionary* record = node ? dynamic_cast<CCDictionary*>(node->getUserObject()) : nullptr;
     if (!record) return;
-    ActivityAwardInfo award;
+    ActivityBranchItem award;
     const int type = integerOf(record, "type"), value = integerOf(record, "value"), size = integerOf(record, "size");
     if (type < 0 || value < 0 || size < 0) return;
     award.type = uint32_t(type);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ActivityAwardInfo.h"
+#include "ActivityBranchItem.h"
 #include "AwardIconInfo.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "base_nodes/CCNode.h"
@@ -51,7 +51,7 @@ protected:
     void setUpRow(int branchIndex, const std::string& caption);
     // Shows the record in the slot; false when it cannot be displayed (the slot stays free).
     // countText, when not empty, shows in the count node; else the count node is hidden.
-    bool setRewardSlot(engine::CCNode* slot, const ActivityAwardInfo& record, const AwardIconInfo& display,
+    bool setRewardSlot(engine::CCNode* slot, const ActivityBranchItem& record, const AwardIconInfo& display,
                        const std::string& countText);
     // Re-initialises operator `index` (when bound) with the frame and shows it.
     void showOperator(int index, const char* frame);

@@ -28,7 +28,7 @@ void fromCard(const CardCfg* cfg, const std::string& count, AwardIconInfo& info)
 
 }  // namespace
 
-AwardIconInfo AwardIconInfo::of(const ActivityAwardInfo* award) {
+AwardIconInfo AwardIconInfo::of(const ActivityBranchItem* award) {
     AwardIconInfo info;
     if (!award) return info;
     info.valid = true;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ActivityAwardInfo.h"
+#include "ActivityBranchItem.h"
 
 // How one activity award shows: its icon, its name with the count and, for cards, the small
 // frame of the card's star.
@@ -13,5 +13,5 @@ struct AwardIconInfo {
     // False only without an award or for a kind outside 1 to 12.
     bool valid = false;
 
-    static AwardIconInfo of(const ActivityAwardInfo* award);
+    static AwardIconInfo of(const ActivityBranchItem* award);
 };

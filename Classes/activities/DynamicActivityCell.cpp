@@ -25,7 +25,7 @@ std::string caption(const DynamicActivityChildInfo& branch) {
 }
 
 // What the player owns of a condition to exchange or hold, over what it asks.
-std::string ownedText(const DynamicActivityInfo* info, const ActivityAwardInfo& cond) {
+std::string ownedText(const DynamicActivityInfo* info, const ActivityBranchItem& cond) {
     if (info->type != kExchangeActivity && info->type != kHoldActivity) return "";
     if (cond.type == kGoldRecord || cond.type == kMoneyRecord) return "";
     char text[64];
@@ -59,7 +59,7 @@ void DynamicActivityCell::setActivityBranch(const DynamicActivityInfo* info, int
         }
     }
     int s = 0;
-    for (const ActivityAwardInfo& cond : branch->conds) {
+    for (const ActivityBranchItem& cond : branch->conds) {
         if (info->type == kHiddenGoldActivity && cond.type == kGoldRecord) continue;
         if (s > kSlotCount - 1 || !m_pCells[s]) break;
         if (!setRewardSlot(m_pCells[s], cond, DynamicActivityModel::getAwardIconInfo(&cond), ownedText(info, cond)))
@@ -68,7 +68,7 @@ void DynamicActivityCell::setActivityBranch(const DynamicActivityInfo* info, int
         ++s;
     }
     if (s > 0 && s <= kSlotCount - 1) showOperator(s - 1, kEqualsFrame);
-    for (const ActivityAwardInfo& reward : branch->rewards) {
+    for (const ActivityBranchItem& reward : branch->rewards) {
         if (s > kSlotCount - 1 || !m_pCells[s]) break;
         if (!setRewardSlot(m_pCells[s], reward, DynamicActivityModel::getAwardIconInfo(&reward), "")) continue;
         showOperator(s, kPlusFrame);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ActivityAwardInfo.h"
+#include "ActivityBranchItem.h"
 #include "cocoa/CCObject.h"
 
 namespace out_base {

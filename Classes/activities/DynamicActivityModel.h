@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ActivityAwardInfo.h"
+#include "ActivityBranchItem.h"
 #include "AwardIconInfo.h"
 
 namespace engine {

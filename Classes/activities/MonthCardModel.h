@@ -42,6 +42,8 @@ public:
     bool hasActiveCard() const;
     // A running card, or now lies within the period of the offers.
     bool isActivityOpen() const;
+    // The home page's recharge button has the month card to show.
+    bool hasTip() const { return isActivityOpen(); }
     bool isAwardTakenToday() const;
     uint32_t getSecondsToEnd() const;
     // The days of the player's card used so far; today counts once its award is taken.

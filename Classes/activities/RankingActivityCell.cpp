@@ -40,7 +40,7 @@ void RankingActivityCell::setActivityBranch(const RankingActivityInfo* info, int
     setUpRow(branchIndex, caption(*branch));
     m_pBtn->setEnabled(branch->can_receive && info->isReceivePeriod());
     int s = 0;
-    for (const ActivityAwardInfo& award : branch->awards) {
+    for (const ActivityBranchItem& award : branch->awards) {
         if (s > kSlotCount - 1 || !m_pCells[s]) break;
         if (!setRewardSlot(m_pCells[s], award, RankingActivityModel::getAwardIconInfo(&award), "")) continue;
         showOperator(s, kPlusFrame);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ActivityAwardInfo.h"
+#include "ActivityBranchItem.h"
 #include "AwardIconInfo.h"
 
 namespace engine {

@@ -8,6 +8,8 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "DoubleExpRuleDialog.h"
+#include "DynamicActivityInfo.h"
+#include "DynamicActivityModel.h"
 #include "OnlineAward.h"
 #include "GuardGodnessDataManager.h"
 #include "GuideManager.h"
@@ -19,9 +21,12 @@
 #include "LootDataManager.h"
 #include "MailDataManager.h"
 #include "MessageTips.h"
+#include "MonthCardModel.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
+#include "RankingActivityInfo.h"
+#include "RankingActivityModel.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
@@ -121,7 +126,9 @@ enum Observed {
     kMailCounted = 1277,
     kDoubleExpStatus = 1356,
     kSevenGiftsListed = 1357,
+    kActivitiesListed = 1368,
     kMonthCardListed = 1372,
+    kRankActivitiesListed = 1422,
     kGuardGoddessInfo = 1388,
     kActivityWindows = 1452,
 };
@@ -705,7 +712,9 @@ void HomePage::onNotification(NotificationMsg* message) {
             if (CCBool* shown = dynamic_cast<CCBool*>(message->first)) m_pDoubleExpBtn->setVisible(shown->getValue());
             break;
         case kSevenGiftsListed:
+        case kActivitiesListed:
         case kMonthCardListed:
+        case kRankActivitiesListed:
             updateActivityButtons();
             break;
         case kActivityWindows:
@@ -879,6 +888,22 @@ void HomePage::onClickHeadCell(CCObject* sender) {
 
 // The activity column.
 
+namespace {
+
+// The server's activities of this kind that are open now and belong to the tab.
+template <class Activity>
+int countOpenActivities(CCArray* activities, int tab) {
+    int open = 0;
+    CCObject* object = nullptr;
+    CCARRAY_FOREACH(activities, object) {
+        const Activity* activity = static_cast<const Activity*>(object);
+        open += activity->isOpen() && int(activity->tag) == tab;
+    }
+    return open;
+}
+
+}  // namespace
+
 int HomePage::countActivityTips(int tab) {
     const int level = roleLevel();
     const ActivityConfigTable* table = ActivityConfigTable::getInstance();
@@ -888,6 +913,9 @@ int HomePage::countActivityTips(int tab) {
     if (tab == kWelfareTab) tips += (level >= 15) + (level >= 35);
     if (tab == kRechargeTab) tips += role().recharge_count == 0;
     if (tab == kNewZoneTab) tips += !SevenGiftDataManager::getInstance()->isAllFinished();
+    tips += countOpenActivities<DynamicActivityInfo>(DynamicActivityModel::getInstance()->getActivityArray(), tab);
+    if (tab == kRechargeTab) tips += MonthCardModel::getInstance()->hasTip();
+    tips += countOpenActivities<RankingActivityInfo>(RankingActivityModel::getInstance()->getActivityArray(), tab);
     return tips;
 }
 

@@ -14,7 +14,7 @@ TEST(AwardIconsTest, EachKindShowsItsIconTextAndFrame) {
     const std::string knightIcon = ConfigDataManager::getInstance()->getHeroCfg(1001)->icon_path;
     const std::string itemIcon = ConfigDataManager::getInstance()->getGameItemCfg(3001)->icon_path;
     struct Case {
-        ActivityAwardInfo award;
+        ActivityBranchItem award;
         std::string icon, text, frame;
         bool valid;
     };

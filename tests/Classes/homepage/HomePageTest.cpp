@@ -7,13 +7,17 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "DataManager.h"
+#include "DynamicActivityModel.h"
 #include "GuideManager.h"
 #include "HomePage.h"
 #include "LocalSetting.h"
+#include "MonthCardModel.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
+#include "RankingActivityModel.h"
 #include "SceneManager.h"
+#include "ServerTime.h"
 #include "SlotInfoList.h"
 #include "TipsNum.h"
 #include "cocoa/CCArray.h"
@@ -24,6 +28,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItemImage.h"
+#include "brel.pb.h"
 #include "out_base.pb.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -445,6 +450,69 @@ TEST_F(HomePageTest, ActivityTipsOfTheTabs) {
         EXPECT_EQ(HomePage::countActivityTips(2), c.recharge) << c.level;
         EXPECT_EQ(HomePage::countActivityTips(1), c.newZone) << c.level;
     }
+}
+
+// The server's own activities add to the tab they name while they are open, and the month card
+// adds to the recharge tab while its offers run.
+TEST_F(HomePageTest, ActivityTipsCountTheServersOpenActivitiesAndTheMonthCard) {
+    const uint32_t now = ServerTime::getInstance()->getCurrentTime();
+    struct Window {
+        uint32_t tag;
+        uint64_t start, end;
+    };
+    struct Case {
+        std::vector<Window> configurable, ranking;
+        std::vector<std::pair<uint64_t, uint64_t>> monthCards;
+        int recharge, welfare, newZone;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, {}, 0, 3, 0},
+        {{{2, now - 10, now + 10}, {2, now + 10, now + 20}, {4, now - 10, now}}, {}, {}, 1, 4, 0},
+        {{}, {{2, now - 10, now + 10}, {2, now - 20, now - 10}, {1, now, now + 10}}, {}, 1, 3, 1},
+        {{}, {}, {{now - 10, now + 10}}, 1, 3, 0},
+        {{}, {}, {{now + 10, now + 20}}, 0, 3, 0},
+        {{{2, now - 10, now + 10}}, {{2, now - 10, now + 10}}, {{now - 10, now + 10}}, 3, 3, 0},
+    };
+    setRole(14, 1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        brel::S2C_EnterActivitiesUI configurable;
+        configurable.set_ret(0);
+        for (const Window& w : c.configurable) {
+            out_base::ConfigurableActivity* activity = configurable.add_cas();
+            activity->set_id(uint32_t(configurable.cas_size()));
+            activity->set_tag(w.tag);
+            activity->set_start_time(uint32_t(w.start));
+            activity->set_end_time(uint32_t(w.end));
+        }
+        ASSERT_TRUE(DynamicActivityModel::getInstance()->updateActivityList(configurable));
+        brel::S2C_GetRankActivity ranking;
+        ranking.set_ret(0);
+        for (const Window& w : c.ranking) {
+            out_base::RankActivity* activity = ranking.add_activities();
+            activity->set_id(uint32_t(ranking.activities_size()));
+            activity->set_tag(w.tag);
+            activity->set_start_time(w.start);
+            activity->set_settle_time(w.end);
+            activity->set_end_time(w.end);
+        }
+        ASSERT_TRUE(RankingActivityModel::getInstance()->updateActivityList(ranking));
+        brel::S2C_GetMonthCardConfig monthCards;
+        monthCards.set_ret(0);
+        for (const auto& [start, end] : c.monthCards) {
+            out_base::MonthCardConfig* offer = monthCards.add_month_card_config();
+            offer->set_id(uint32_t(monthCards.month_card_config_size()));
+            offer->set_start_time(start);
+            offer->set_end_time(end);
+        }
+        ASSERT_TRUE(MonthCardModel::getInstance()->initWithMessage(monthCards));
+        EXPECT_EQ(HomePage::countActivityTips(2), c.recharge) << "case " << i;
+        EXPECT_EQ(HomePage::countActivityTips(4), c.welfare) << "case " << i;
+        EXPECT_EQ(HomePage::countActivityTips(1), c.newZone) << "case " << i;
+    }
+    DynamicActivityModel::getInstance()->updateActivityList(brel::S2C_EnterActivitiesUI());
+    RankingActivityModel::getInstance()->updateActivityList(brel::S2C_GetRankActivity());
+    MonthCardModel::getInstance()->reset();
 }
 
 TEST_F(HomePageTest, ActivityColumnRisesIntoTheGapsOfHiddenButtons) {

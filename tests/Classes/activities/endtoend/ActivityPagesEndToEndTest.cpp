@@ -15,7 +15,6 @@
 #include "DynamicActivityTitle.h"
 #include "HomePage.h"
 #include "LoadingPage.h"
-#include "NotificationManager.h"
 #include "RankingActivityCell.h"
 #include "RankingActivityPage.h"
 #include "RankingActivityTitle.h"
@@ -36,6 +35,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "tools/CCBOwner.h"
 #include "testsupport/DevServerFixture.h"
+#include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
@@ -56,7 +56,7 @@ using engine::CCNode;
 using testsupport::UIDriver;
 
 const int kPageTag = 1;
-const int kOpenAchievementPage = 1108;
+const int kAchievementIcon = 7;
 
 class ActivityPagesEndToEndTest : public ::testing::Test {
 protected:
@@ -258,9 +258,8 @@ TEST_F(ActivityPagesEndToEndTest, TheSecondTabShowsTheLevelRaceBeforeItSettles) 
 
 TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFinishedOne) {
     ASSERT_NO_FATAL_FAILURE(enterHomePage());
-    // The home page's achievement icon posts 1108; a tap on it in this test does not reach the
-    // scene yet, so the test posts the same navigation notification the icon posts.
-    NotificationManager::getInstance()->postNotification(kOpenAchievementPage);
+    ASSERT_TRUE(awaitIdle()) << driver.lastError();
+    ASSERT_TRUE(testsupport::tapFunctionIcon(driver, kAchievementIcon)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "achievementpage" && pageAs<AwardModulePage>(); },
                                  "the award module", 1200))
         << driver.lastError();

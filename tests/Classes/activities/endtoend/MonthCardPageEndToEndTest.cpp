@@ -59,9 +59,8 @@ protected:
     }
 };
 
-// Disabled: since the merge of the clan and activity work, the home page's recharge-activity button
-// is not found within the wait; to be mended.
-TEST_F(RechargedMonthCardPageEndToEndTest, DISABLED_TheCardIsBoughtAndPaysItsFirstDay) {
+// The button shows for the month card alone once the player has recharged.
+TEST_F(RechargedMonthCardPageEndToEndTest, TheCardIsBoughtAndPaysItsFirstDay) {
     ActivityMainPage* hub = openHub("m_pRechangeActivityBtn");
     ASSERT_NE(hub, nullptr) << driver.lastError();
     // Recharged: no first-charge entry, so the month card comes first and shows.

@@ -4,11 +4,11 @@
 
 // One award or condition of an activity: its kind, a config id, star count or amount by kind, and
 // how many.
-struct ActivityAwardInfo {
+struct ActivityBranchItem {
     uint32_t type = 0;
     uint32_t value = 0;
     uint32_t size = 0;
 };
 
-using DynamicActivityAwardInfo = ActivityAwardInfo;
-using RankingActivityAwardInfo = ActivityAwardInfo;
+using DynamicActivityAwardInfo = ActivityBranchItem;
+using RankingActivityAwardInfo = ActivityBranchItem;
