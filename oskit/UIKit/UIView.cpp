@@ -105,13 +105,24 @@ void UIView::removeFromSuperview() {
     if (!superview_) {
         return;
     }
+    const bool wasInWindow = window() != nullptr;
+    // A field being edited that leaves the window stops editing, and the keyboard goes with it.
+    if (wasInWindow) {
+        UIView* editing = dynamic_cast<UIView*>(UIResponder::firstResponder());
+        if (editing && editing->isDescendantOfView(this)) editing->resignFirstResponder();
+    }
     std::vector<UIView*>& siblings = superview_->subviews_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    const bool wasInWindow = window() != nullptr;
     superview_ = nullptr;
     if (wasInWindow) {
         notifyMovedToWindow();
     }
+}
+
+bool UIView::isDescendantOfView(const UIView* view) const {
+    for (const UIView* v = this; v; v = v->superview_)
+        if (v == view) return true;
+    return false;
 }
 
 std::unique_ptr<UIView> UIView::releaseAdoptedSubview(UIView* view) {

@@ -44,7 +44,10 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
     }
     m_platform = std::make_unique<PlatformService>(m_world);
     m_platform->install(m_web, "/tulm/");
-    return addWebEndpoints(m_web, m_world, m_game->port(), error);
+    PlatformService* platform = m_platform.get();
+    return addWebEndpoints(
+        m_web, m_world, m_game->port(),
+        [platform](const std::string& accessToken) { return platform->userOfAccessToken(accessToken); }, error);
 }
 
 void DemoWorldServer::stop() {

@@ -6,6 +6,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UITextField.h"
 #include "UIKit/UITextInput.h"
 #include "UIKit/UIView.h"
 
@@ -79,6 +80,27 @@ TEST(UIKeyboardTest, FirstTextResponderRaisesTheKeyboard) {
     EXPECT_TRUE(CGRectEqualToRect(posted[0].end, CGRectMake(0, 264, 320, 216)));
     EXPECT_TRUE(CGRectEqualToRect(posted[3].end, CGRectMake(0, 480, 320, 216)));
     EXPECT_DOUBLE_EQ(posted[1].duration, 0.3);
+}
+
+// A panel closed while its field is edited takes the keyboard with it, as on the device; closing
+// another panel leaves the editing alone.
+TEST(UIKeyboardTest, AFieldThatLeavesTheWindowStopsEditing) {
+    UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
+    for (const bool closeTheFieldsPanel : {true, false}) {
+        UIWindow window(CGRectMake(0, 0, 320, 480));
+        UIView panel(CGRectMake(0, 0, 200, 100));
+        UIView other(CGRectMake(0, 200, 200, 100));
+        UITextField field(CGRectMake(10, 10, 100, 30));
+        window.addSubview(&panel);
+        window.addSubview(&other);
+        panel.addSubview(&field);
+        ASSERT_TRUE(field.becomeFirstResponder());
+        (closeTheFieldsPanel ? panel : other).removeFromSuperview();
+        EXPECT_EQ(field.isFirstResponder(), !closeTheFieldsPanel) << closeTheFieldsPanel;
+        EXPECT_EQ(field.isEditing(), !closeTheFieldsPanel) << closeTheFieldsPanel;
+        EXPECT_EQ(UIKeyboard::shared().isShown(), !closeTheFieldsPanel) << closeTheFieldsPanel;
+        field.resignFirstResponder();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The build with the publishing platform's SDK: the platform login panels against the demo world's
-// platform service, up to the platform login the back-end reports to the game.
+// platform service, through the platform login the back-end reports to the game, to the home page.
 #include "Foundation/NSPathUtilities.h"
 #include "IOSPlatformManager.h"
+#include "LoginHandler.h"
 #include "MessageDispatcher.h"
 #include "SDKDravoController.h"
 #include "SceneManager.h"
@@ -105,6 +106,14 @@ TEST_F(PlatformSdkLoginTest, FirstStartRegistersAnAccountAndThePlayerSwitchesToT
     EXPECT_EQ(platform->getUuid(), testsupport::DevServerFixture::demoUuid());
     EXPECT_EQ(world.server().platform().received("oauth2/token").size(), 1u);
     EXPECT_EQ(world.server().platform().received("user/me").size(), 1u);
+
+    // The login page asked for the game's token with the platform's; once the welcome, which takes
+    // every touch, has gone, the enter button goes in.
+    ASSERT_TRUE(driver.stepUntil([&] { return LoginHandler::getInstance()->isTokenReceived(); }, "the token", 3000));
+    ASSERT_TRUE(awaitGone("demo，欢迎归来")) << driver.lastError();
+    ASSERT_TRUE(testsupport::tapEnter(driver)) << driver.lastError();
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    ASSERT_TRUE(driver.saveFrame(shot("sdk_home_page")));
 }
 
 }  // namespace
