@@ -155,6 +155,7 @@ protected:
     UIView* hitTestShown(CGPoint point);
 
 private:
+    void detachFromSuperview();
     CGPoint originInWindow() const;
     void notifyMovedToWindow();
     void drawBackground(CGContextRef context);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,34 @@ TEST(UIKeyboardTest, AFieldThatLeavesTheWindowStopsEditing) {
         EXPECT_EQ(UIKeyboard::shared().isShown(), !closeTheFieldsPanel) << closeTheFieldsPanel;
         field.resignFirstResponder();
     }
+}
+
+// A panel that keeps its field and is its delegate goes away while the field is edited: the field
+// ends its editing as it goes, without calling into the panel, and the keyboard goes too.
+class DelegatingPanel : public UIView, public UITextFieldDelegate {
+public:
+    DelegatingPanel() : UIView(CGRectMake(0, 0, 200, 100)) {
+        field = adoptSubview(std::make_unique<UITextField>(CGRectMake(10, 10, 100, 30)));
+        field->setDelegate(this);
+    }
+    void textFieldDidEndEditing(UITextField*) override { ++ended; }
+    UITextField* field = nullptr;
+    int ended = 0;
+};
+
+TEST(UIKeyboardTest, APanelDestroyedWhileItsFieldIsEditedTakesTheKeyboardWithIt) {
+    UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
+    UIWindow window(CGRectMake(0, 0, 320, 480));
+    auto panel = std::make_unique<DelegatingPanel>();
+    window.addSubview(panel.get());
+    ASSERT_TRUE(panel->field->becomeFirstResponder());
+    panel->removeFromSuperview();
+    EXPECT_EQ(panel->ended, 1) << "a panel taken off asks its delegate as usual";
+    window.addSubview(panel.get());
+    ASSERT_TRUE(panel->field->becomeFirstResponder());
+    panel.reset();
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr);
+    EXPECT_FALSE(UIKeyboard::shared().isShown());
 }
 
 }  // namespace
