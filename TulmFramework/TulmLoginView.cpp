@@ -4,6 +4,7 @@
 #include "TulmAutoLoginView.h"
 #include "TulmButton.h"
 #include "TulmCommonApi.h"
+#include "TulmForgetAccount.h"
 #include "TulmRegisterView.h"
 #include "TulmReply.h"
 #include "TulmSdkImp.h"
@@ -119,6 +120,7 @@ void TulmLoginView::layOut() {
     CGRect link = m_recoveryLink->frame();
     link.origin = CGPointMake(forgot.origin.x + forgot.size.width, forgot.origin.y);
     m_recoveryLink->setFrame(link);
+    m_recoveryLink->addTarget([this] { findPasswordClick(); }, UIControlEventTouchUpInside);
     content->addSubview(m_recoveryLink.get());
 
     const CGFloat buttonsY = bottom(*m_recoveryLink) + 5;
@@ -141,6 +143,13 @@ void TulmLoginView::registerPressed() {
             landscape());
     }
     m_registerView->show(this);
+}
+
+void TulmLoginView::findPasswordClick() {
+    UIView* over = parent();
+    if (!over) return;
+    m_recoveryChooser = std::make_unique<TulmForgetAccount>(landscape());
+    m_recoveryChooser->show(over);
 }
 
 void TulmLoginView::prefill() {

@@ -9,6 +9,7 @@
 #include <string>
 
 class TulmAutoLoginView;
+class TulmForgetAccount;
 class TulmRequestWatch;
 class UIProgressHUD;
 class TulmRegisterView;
@@ -16,8 +17,8 @@ class TulmButton;
 class UIButton;
 class UIImageView;
 
-// The SDK's login panel: an account name, a password, the platform login and the way to the
-// registration; the automatic login goes over it first.
+// The SDK's login panel: an account name, a password, the platform login and the ways to the
+// registration and to the password recovery; the automatic login goes over it first.
 class TulmLoginView : public TulmBaseView, public UITextFieldDelegate {
 public:
     using CodeBlock = std::function<void(const std::string& code)>;
@@ -31,6 +32,8 @@ public:
 
     void loginPressed();
     void registerPressed();
+    // The recovery link: a new chooser of the recovery ways over the panel's parent.
+    void findPasswordClick();
     void startLogin();
     bool textFieldShouldReturn(UITextField* textField) override;
 
@@ -38,6 +41,8 @@ public:
     UITextField* password() const { return m_password.get(); }
     bool isLogining() const { return m_logining; }
     bool isWaiting() const { return m_waiting != nullptr; }
+    // The chooser of the last press of the recovery link, while it lives.
+    TulmForgetAccount* recoveryChooser() const { return m_recoveryChooser.get(); }
 
 private:
     void layOut();
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<TulmButton> m_registerButton;
     std::unique_ptr<TulmAutoLoginView> m_autoLoginView;
     std::unique_ptr<TulmRegisterView> m_registerView;
+    std::unique_ptr<TulmForgetAccount> m_recoveryChooser;
     UIProgressHUD* m_waiting = nullptr;  // kept by the content area
     std::shared_ptr<TulmRequestWatch> m_watch;
 };

@@ -36,7 +36,9 @@ UIView::UIView(const CGRect& frame, std::unique_ptr<CALayer> layer) : frame_(fra
 UIView::~UIView() {
     UIViewAnimator::shared().viewWillGoAway(this);
     liveViews().erase(this);
-    removeFromSuperview();
+    // The subclass, which may be the delegate of a field inside, is gone: the fields this view
+    // keeps end their editing as they go, without asking it.
+    detachFromSuperview();
     for (UIView* child : subviews_) {
         child->superview_ = nullptr;
     }
@@ -101,17 +103,32 @@ void UIView::addSubview(UIView* view) {
     }
 }
 
+// A field being edited that leaves the window stops editing, and the keyboard goes with it.
 void UIView::removeFromSuperview() {
+    if (superview_ && window()) {
+        UIView* editing = dynamic_cast<UIView*>(UIResponder::firstResponder());
+        if (editing && editing->isDescendantOfView(this)) editing->resignFirstResponder();
+    }
+    detachFromSuperview();
+}
+
+void UIView::detachFromSuperview() {
     if (!superview_) {
         return;
     }
+    const bool wasInWindow = window() != nullptr;
     std::vector<UIView*>& siblings = superview_->subviews_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    const bool wasInWindow = window() != nullptr;
     superview_ = nullptr;
     if (wasInWindow) {
         notifyMovedToWindow();
     }
+}
+
+bool UIView::isDescendantOfView(const UIView* view) const {
+    for (const UIView* v = this; v; v = v->superview_)
+        if (v == view) return true;
+    return false;
 }
 
 std::unique_ptr<UIView> UIView::releaseAdoptedSubview(UIView* view) {

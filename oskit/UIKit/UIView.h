@@ -102,6 +102,8 @@ public:
     void sendSubviewToBack(UIView* view);
     const std::vector<UIView*>& subviews() const { return subviews_; }
     UIView* superview() const { return superview_; }
+    // Whether the view is the other view or lies inside it.
+    bool isDescendantOfView(const UIView* view) const;
     virtual UIWindow* window() const;
 
     void setNeedsLayout() { needsLayout_ = true; }
@@ -153,6 +155,7 @@ protected:
     UIView* hitTestShown(CGPoint point);
 
 private:
+    void detachFromSuperview();
     CGPoint originInWindow() const;
     void notifyMovedToWindow();
     void drawBackground(CGContextRef context);

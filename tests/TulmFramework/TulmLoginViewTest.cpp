@@ -2,9 +2,11 @@
 #include "Network/HTTPRequestService.h"
 #include "TulmAutoLoginView.h"
 #include "TulmButton.h"
+#include "TulmForgetAccount.h"
 #include "TulmLoginView.h"
 #include "TulmRegisterView.h"
 #include "TulmTestSupport.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIProgressHUD.h"
 
@@ -57,6 +59,12 @@ protected:
         return false;
     }
     bool flashed(const std::string& text) { return showsHud(&m_parent, text); }
+    static UIButton* buttonTitled(UIView* view, const std::string& title) {
+        if (auto* button = dynamic_cast<UIButton*>(view); button && button->currentTitle() == title) return button;
+        for (UIView* child : view->subviews())
+            if (UIButton* found = buttonTitled(child, title)) return found;
+        return nullptr;
+    }
     // The automatic login of a saved account, switched away before its countdown ends.
     void switchAway() {
         ASSERT_NE(autoLogin(), nullptr);
@@ -188,6 +196,31 @@ TEST_F(LoginViewTest, RegistrationHandsTheNewAccountToTheLoginPanel) {
     EXPECT_EQ(lastReceived("oauth2/register").at("password"), md5HexDigest("secret12"));
     EXPECT_EQ(TulmSdkImp::sharedInstance()->defaultUsername(), name);
     EXPECT_EQ(TulmSdkImp::sharedInstance()->passwordFor(name), "secret12");
+}
+
+// The recovery link puts a new chooser of the ways over the panel, on the panel's parent; its back
+// button returns to the panel, still open.
+TEST_F(LoginViewTest, TheRecoveryLinkOpensANewChooserOverThePanelEachTime) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    TulmLoginView& panel = show();
+    switchAway();
+    runFor(1);
+    UIButton* link = buttonTitled(&panel, "点击这里找回");
+    ASSERT_NE(link, nullptr);
+    link->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    TulmForgetAccount* chooser = panel.recoveryChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->superview(), &m_parent);
+    EXPECT_EQ(m_parent.subviews().back(), chooser) << "the chooser lies over the login panel";
+    chooser->back();
+    runFor(1);
+    EXPECT_EQ(chooser->superview(), nullptr);
+    EXPECT_EQ(panel.superview(), &m_parent);
+    EXPECT_EQ(received("user/cp_phone"), 0u);
+    link->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    ASSERT_NE(panel.recoveryChooser(), nullptr);
+    EXPECT_NE(panel.recoveryChooser(), chooser) << "a new chooser for each press";
+    EXPECT_EQ(panel.recoveryChooser()->superview(), &m_parent);
 }
 
 // Each test runs in a process of its own, so the SDK object's login view starts afresh.

@@ -49,7 +49,10 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
         creditRecharge(m_world, order.orderId, order.paidAmount, frames);
         for (const Frame& frame : frames) m_game->sendFrame(frame);
     });
-    return addWebEndpoints(m_web, m_world, m_game->port(), error);
+    PlatformService* platform = m_platform.get();
+    return addWebEndpoints(
+        m_web, m_world, m_game->port(),
+        [platform](const std::string& accessToken) { return platform->userOfAccessToken(accessToken); }, error);
 }
 
 void DemoWorldServer::stop() {

@@ -182,8 +182,8 @@ std::string PlatformService::logout(const Query& query) {
     return ok();
 }
 
-// The authorisation code is good for one exchange; the access token is also a login token of the
-// world's account of that user, so the game's own login accepts it as the password.
+// The authorisation code is good for one exchange. The user gets a player account of the world
+// under the platform user id; the game's login checks the access token with the platform.
 std::string PlatformService::token(const Query& query) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (parameter(query, "client_id") != m_app.oauthClientId ||
@@ -196,20 +196,27 @@ std::string PlatformService::token(const Query& query) {
     const PlatformAccount& account = m_accounts[code->second];
     m_codes.erase(code);
     std::lock_guard<std::recursive_mutex> world(m_world.mutex());
-    WorldAccount* player = m_world.findAccount(account.userId);
-    if (!player) {
+    if (!m_world.findAccount(account.userId)) {
         WorldAccount made;
         made.uuid = account.userId;
         made.email = account.username + "@platform.local";
         made.password = randomText(16);
-        player = &m_world.addAccount(made);
+        m_world.addAccount(made);
     }
-    const std::string accessToken = m_world.issueToken(player->uuid, player->password);
+    const std::string accessToken = randomText(32);
     m_tokens[accessToken] = account.username;
     Json::Value answer;
     answer["access_token"] = accessToken;
     answer["token_type"] = "bearer";
     return text(answer);
+}
+
+std::string PlatformService::userOfAccessToken(const std::string& accessToken) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_tokens.find(accessToken);
+    if (found == m_tokens.end()) return std::string();
+    auto account = m_accounts.find(found->second);
+    return account == m_accounts.end() ? std::string() : account->second.userId;
 }
 
 std::string PlatformService::me(const Query& query) {

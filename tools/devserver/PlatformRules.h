@@ -77,6 +77,8 @@ public:
     // Phone binding, password change and recovery (PlatformAccountRules.cpp).
     // An access token of the account, as the token exchange gives one.
     std::string issueAccessToken(const std::string& username);
+    // The user id of the account an access token was given to; empty for a token never given.
+    std::string userOfAccessToken(const std::string& accessToken) const;
     std::optional<PlatformAccount> account(const std::string& username) const;
     // The verification codes the platform texted to a phone number, oldest first.
     std::vector<std::string> textMessages(const std::string& phone) const;

@@ -34,8 +34,12 @@ std::string parameter(const Query& query, const char* name) {
 // Every endpoint answers through this, so the slow-replies switch holds for all of them.
 class Endpoints : public std::enable_shared_from_this<Endpoints> {
 public:
-    Endpoints(HttpServer& web, World& world, uint16_t gamePort)
-        : m_web(web), m_world(world), m_gamePort(gamePort), m_base(web.url("")) {}
+    Endpoints(HttpServer& web, World& world, uint16_t gamePort, PlatformTokenCheck platformUser)
+        : m_web(web),
+          m_world(world),
+          m_gamePort(gamePort),
+          m_platformUser(std::move(platformUser)),
+          m_base(web.url("")) {}
 
     bool install(std::string& error) {
         json("/api/get_serverlist.php", [this](const Query&) { return serverList(); });
@@ -109,9 +113,14 @@ private:
         return answer;
     }
 
+    // The account's own password, or an access token that the platform gave to this user.
     Json::Value loginToken(const Query& query) const {
         Json::Value answer;
-        const std::string token = m_world.issueToken(parameter(query, "uuid"), parameter(query, "password"));
+        const std::string uuid = parameter(query, "uuid");
+        const std::string password = parameter(query, "password");
+        std::string token = m_world.issueToken(uuid, password);
+        if (token.empty() && !uuid.empty() && m_platformUser && m_platformUser(password) == uuid)
+            token = m_world.issueTokenFor(uuid);
         answer["ret"] = token.empty() ? 1 : 0;
         if (!token.empty()) answer["token"] = token;
         return answer;
@@ -203,13 +212,15 @@ private:
     HttpServer& m_web;
     World& m_world;
     uint16_t m_gamePort;
+    PlatformTokenCheck m_platformUser;
     std::string m_base;
 };
 
 }  // namespace
 
-bool addWebEndpoints(HttpServer& web, World& world, uint16_t gamePort, std::string& error) {
-    return std::make_shared<Endpoints>(web, world, gamePort)->install(error);
+bool addWebEndpoints(HttpServer& web, World& world, uint16_t gamePort, PlatformTokenCheck platformUser,
+                     std::string& error) {
+    return std::make_shared<Endpoints>(web, world, gamePort, std::move(platformUser))->install(error);
 }
 
 }  // namespace devserver

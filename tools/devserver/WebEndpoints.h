@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace devserver {
@@ -11,6 +12,10 @@ class World;
 // The game's web endpoints (server list, start-up notice, version and resource checks, login
 // token), the publisher account service and the update package, answered from the world. The web
 // server is already listening, so its own URL can go into the answers.
-bool addWebEndpoints(HttpServer& web, World& world, uint16_t gamePort, std::string& error);
+// A player of the publishing platform logs in with the platform's access token as the password:
+// the login asks the platform whose token it is (its user id; empty for a token it never gave).
+using PlatformTokenCheck = std::function<std::string(const std::string& accessToken)>;
+bool addWebEndpoints(HttpServer& web, World& world, uint16_t gamePort, PlatformTokenCheck platformUser,
+                     std::string& error);
 
 }  // namespace devserver

@@ -318,6 +318,12 @@ std::string World::issueToken(const std::string& uuid, const std::string& passwo
     auto serviceToken = m_tokens.find(password);
     const bool knownToken = serviceToken != m_tokens.end() && serviceToken->second == uuid;
     if (account->password != password && !knownToken) return std::string();
+    return issueTokenFor(uuid);
+}
+
+std::string World::issueTokenFor(const std::string& uuid) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!findAccount(uuid)) return std::string();
     const std::string token = newToken();
     m_tokens[token] = uuid;
     return token;

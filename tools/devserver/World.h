@@ -85,6 +85,9 @@ public:
     // A new token when the uuid belongs to an account and the password is its password or a token
     // issued to it (the account service's login hands one out); empty otherwise.
     std::string issueToken(const std::string& uuid, const std::string& password);
+    // A new token for the account once the caller has checked its login otherwise (the
+    // platform's access token); empty for an unknown uuid.
+    std::string issueTokenFor(const std::string& uuid);
     WorldAccount* accountOfToken(const std::string& token);
     // The account that logged in to the game server last (the demo world has one player at a time).
     WorldAccount* player() { return m_player.empty() ? nullptr : findAccount(m_player); }

@@ -2,6 +2,11 @@
 // free port, until SIGINT or SIGTERM. It prints the ports and, with --port-file, writes them as JSON.
 #include "devserver/DemoWorldServer.h"
 
+#include <json/writer.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +18,9 @@ namespace {
 const char kUsage[] =
     "usage: devserver [--world DIR] [--port-file FILE] [--maintenance] [--wrong-version] [--outdated-package]\n"
     "                 [--resource-update] [--new-player] [--silent] [--drop-after N] [--slow MS]\n"
+    "                 [--platform-keys FILE]\n"
+    "  --platform-keys FILE  writes this run's platform keys (made fresh) into the new file FILE, readable\n"
+    "                      by its owner only, for the client's keychain (tools/platform_keys)\n"
     "  --maintenance       every login is answered \"under maintenance\"\n"
     "  --wrong-version     every login is answered \"version is invalid\"\n"
     "  --outdated-package  the version check names a newer package\n"
@@ -25,6 +33,7 @@ const char kUsage[] =
 struct Options {
     std::string world = DEVSERVER_WORLD_DIR;
     std::string portFile;
+    std::string platformKeys;
     devserver::WorldSwitches switches;
 };
 
@@ -57,6 +66,9 @@ bool parse(int argc, char** argv, Options& options) {
         } else if (value && (option == "--world" || option == "--port-file")) {
             (option == "--world" ? options.world : options.portFile) = value;
             ++i;
+        } else if (value && option == "--platform-keys") {
+            options.platformKeys = value;
+            ++i;
         } else if (value && option == "--drop-after" && number(value, &count) && count > 0) {
             options.switches.dropAfter = size_t(count);
             ++i;
@@ -69,6 +81,18 @@ bool parse(int argc, char** argv, Options& options) {
         }
     }
     return true;
+}
+
+// The secrets go to a file made for them, its owner's alone; an existing file is not overwritten.
+bool writePlatformKeys(const devserver::PlatformApp& app, const std::string& path) {
+    Json::Value keys;
+    keys["private_key"] = app.privateKey;
+    keys["oauth_client_secret"] = app.oauthClientSecret;
+    const std::string text = Json::writeString(Json::StreamWriterBuilder(), keys);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
+    return close(fd) == 0 && written;
 }
 
 }  // namespace
@@ -86,6 +110,10 @@ int main(int argc, char** argv) {
     std::string error;
     if (!server.start(options.world, options.switches, error)) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.platformKeys.empty() && !writePlatformKeys(server.platform().app(), options.platformKeys)) {
+        std::fprintf(stderr, "devserver: cannot write %s\n", options.platformKeys.c_str());
         return 1;
     }
     if (!options.portFile.empty() && !server.writePortFile(options.portFile)) {

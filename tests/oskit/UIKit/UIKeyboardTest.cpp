@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Foundation/NSNotificationCenter.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UITextField.h"
 #include "UIKit/UITextInput.h"
 #include "UIKit/UIView.h"
 
@@ -79,6 +81,55 @@ TEST(UIKeyboardTest, FirstTextResponderRaisesTheKeyboard) {
     EXPECT_TRUE(CGRectEqualToRect(posted[0].end, CGRectMake(0, 264, 320, 216)));
     EXPECT_TRUE(CGRectEqualToRect(posted[3].end, CGRectMake(0, 480, 320, 216)));
     EXPECT_DOUBLE_EQ(posted[1].duration, 0.3);
+}
+
+// A panel closed while its field is edited takes the keyboard with it, as on the device; closing
+// another panel leaves the editing alone.
+TEST(UIKeyboardTest, AFieldThatLeavesTheWindowStopsEditing) {
+    UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
+    for (const bool closeTheFieldsPanel : {true, false}) {
+        UIWindow window(CGRectMake(0, 0, 320, 480));
+        UIView panel(CGRectMake(0, 0, 200, 100));
+        UIView other(CGRectMake(0, 200, 200, 100));
+        UITextField field(CGRectMake(10, 10, 100, 30));
+        window.addSubview(&panel);
+        window.addSubview(&other);
+        panel.addSubview(&field);
+        ASSERT_TRUE(field.becomeFirstResponder());
+        (closeTheFieldsPanel ? panel : other).removeFromSuperview();
+        EXPECT_EQ(field.isFirstResponder(), !closeTheFieldsPanel) << closeTheFieldsPanel;
+        EXPECT_EQ(field.isEditing(), !closeTheFieldsPanel) << closeTheFieldsPanel;
+        EXPECT_EQ(UIKeyboard::shared().isShown(), !closeTheFieldsPanel) << closeTheFieldsPanel;
+        field.resignFirstResponder();
+    }
+}
+
+// A panel that keeps its field and is its delegate goes away while the field is edited: the field
+// ends its editing as it goes, without calling into the panel, and the keyboard goes too.
+class DelegatingPanel : public UIView, public UITextFieldDelegate {
+public:
+    DelegatingPanel() : UIView(CGRectMake(0, 0, 200, 100)) {
+        field = adoptSubview(std::make_unique<UITextField>(CGRectMake(10, 10, 100, 30)));
+        field->setDelegate(this);
+    }
+    void textFieldDidEndEditing(UITextField*) override { ++ended; }
+    UITextField* field = nullptr;
+    int ended = 0;
+};
+
+TEST(UIKeyboardTest, APanelDestroyedWhileItsFieldIsEditedTakesTheKeyboardWithIt) {
+    UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
+    UIWindow window(CGRectMake(0, 0, 320, 480));
+    auto panel = std::make_unique<DelegatingPanel>();
+    window.addSubview(panel.get());
+    ASSERT_TRUE(panel->field->becomeFirstResponder());
+    panel->removeFromSuperview();
+    EXPECT_EQ(panel->ended, 1) << "a panel taken off asks its delegate as usual";
+    window.addSubview(panel.get());
+    ASSERT_TRUE(panel->field->becomeFirstResponder());
+    panel.reset();
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr);
+    EXPECT_FALSE(UIKeyboard::shared().isShown());
 }
 
 }  // namespace

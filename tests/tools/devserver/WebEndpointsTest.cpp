@@ -94,6 +94,39 @@ TEST_F(WebEndpointsTest, LoginTokenOnlyForTheRightPassword) {
     EXPECT_FALSE(refused.isMember("token"));
 }
 
+// A platform player's password is the platform's access token, which the login checks with the
+// platform: only a token the platform gave to that very user is taken, and it is no game token.
+TEST_F(WebEndpointsTest, APlatformPlayerLogsInWithTheAccessTokenThePlatformGaveThatUser) {
+    start();
+    devserver::PlatformService& platform = world->server().platform();
+    platform.addAccount({"other", devserver::PlatformService::md5("other-pass"), "200002", ""});
+    const std::string demoToken = platform.issueAccessToken("demo");
+    const std::string otherToken = platform.issueAccessToken("other");
+    struct Case {
+        const char* what;
+        std::string uuid;
+        std::string password;
+        bool granted;
+    };
+    const Case cases[] = {
+        {"the demo user's token", DevServerFixture::demoUuid(), demoToken, true},
+        {"another user's token", DevServerFixture::demoUuid(), otherToken, false},
+        {"a token never given", DevServerFixture::demoUuid(), "demo-token-made-up", false},
+        {"no uuid", "", demoToken, false},
+    };
+    for (const Case& c : cases) {
+        URLVariables login;
+        login["uuid"] = c.uuid;
+        login["password"] = c.password;
+        login["platform"] = 100;
+        const Json::Value answer = json("/web/login.php", login);
+        EXPECT_EQ(answer["ret"].asInt(), c.granted ? 0 : 1) << c.what;
+        EXPECT_EQ(answer.isMember("token"), c.granted) << c.what;
+        if (answer.isMember("token")) EXPECT_NE(answer["token"].asString(), c.password) << c.what;
+    }
+    EXPECT_EQ(world->world().accountOfToken(demoToken), nullptr) << "an access token does not open the game server";
+}
+
 TEST_F(WebEndpointsTest, VersionAndResourceChecksFollowTheSwitches) {
     start();
     EXPECT_FALSE(json("/3975/interface/checkgameversion")["result"].asBool());

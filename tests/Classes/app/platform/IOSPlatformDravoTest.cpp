@@ -89,8 +89,8 @@ TEST_F(IOSPlatformDravoTest, TheCodeBecomesATokenAndTheUserIdTheGameLogsInWith) 
     EXPECT_EQ(token.at("client_id"), app.oauthClientId);
     EXPECT_EQ(token.at("redirect_uri"), "oob");
     EXPECT_EQ(world.server().platform().received("user/me").back().at("fileds"), "id");
-    // The game's own login accepts the platform's token for that user.
-    EXPECT_FALSE(world.world().issueToken(platform.getUuid(), platform.getPassword()).empty());
+    // The game's own login proves the account with the platform's token for that user.
+    EXPECT_EQ(world.server().platform().userOfAccessToken(platform.getPassword()), platform.getUuid());
 
     // A code is good for one exchange.
     const std::string accessToken = platform.controller()->accessToken();
