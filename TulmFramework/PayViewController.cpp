@@ -533,7 +533,12 @@ void PayViewController::processShow(const std::string& text) {
                                       });
 }
 
-void PayViewController::dismissController() { dismissViewControllerAnimated(true); }
+// The keyboard goes with the page.
+void PayViewController::dismissController() {
+    for (UITextField* field : {m_cardNumField, m_cardPwdField, m_payInfoView->field()})
+        if (field->isEditing()) field->resignFirstResponder();
+    dismissViewControllerAnimated(true);
+}
 
 bool PayViewController::textFieldShouldBeginEditing(UITextField*) {
     m_scrollView->setContentOffset(CGPointMake(0, m_cardContainer->frame().origin.y), true);

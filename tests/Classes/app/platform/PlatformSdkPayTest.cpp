@@ -125,9 +125,16 @@ TEST_F(PlatformSdkPayTest, TheGamesOrderIsPaidOnThePlatformAndCreditedByTheGameS
     EXPECT_EQ(role().purchased_gold(), gold + 60);
     EXPECT_EQ(role().recharge_count(), 1u);
 
-    recharge("6");
-    answer("取消", 2);
-    EXPECT_EQ(results.failures, std::vector<std::string>{"-1008"});
+    // A second payment that the player leaves at the pay page: reported as failed, nothing credited.
+    SDKProtocolParam* order = SDKProtocolParam::create();
+    order->setParam("amount", "6");
+    order->setParam("server_id", "1");
+    EXPECT_EQ(platform.pay(order), 0);
+    PayViewController* page = TulmSdkImp::sharedInstance()->payViewController();
+    ASSERT_TRUE(runUntil([page] { return !page->payments().empty() && !page->requesting(); }));
+    page->back();
+    ASSERT_TRUE(runUntil([&] { return results.failures.size() == 1; }));
+    EXPECT_EQ(results.failures, std::vector<std::string>{"-1005"});
     EXPECT_EQ(role().recharge_count(), 1u) << "only a paid order is credited";
 }
 
