@@ -92,6 +92,7 @@ void SDKDravoController::userIdFromNet() {
         [this](const std::string& text, const TulmRPC::Headers&) {
             const TulmReply reply(text);
             if (!reply.isOk()) return;
+            floatClick();
             setUserId(reply.member("id"));
             NSLog("userId:%s", m_userId.c_str());
             if (!m_handler) return;

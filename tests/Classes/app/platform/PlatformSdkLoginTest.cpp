@@ -197,14 +197,13 @@ TEST_F(PlatformSdkLoginTest, TheAssistantChangesThePasswordAtThePlatform) {
     ASSERT_TRUE(tapNative("一键登录")) << driver.lastError();  // the saved account is filled in
     ASSERT_TRUE(enterAfterThePlatformLogin()) << driver.lastError();
 
-    // The floating assistant, as the platform back-end puts it up for the access token.
+    // The floating assistant, which the platform back-end put up once it knew the player.
     auto* platform = dynamic_cast<IOSPlatformDravo*>(IOSPlatformManager::getInstance()->getPlatform());
     ASSERT_NE(platform, nullptr);
     const std::string accessToken = platform->controller()->accessToken();
     FloatWindow* assistant = FloatWindow::shareInstance();
-    assistant->setViewController(platform->controller(), false, accessToken);
-    assistant->show();
     UIDevice::currentDevice().setOrientation(UIDeviceOrientationPortrait);
+    ASSERT_TRUE(awaitNative("助手")) << driver.lastError();
     ASSERT_TRUE(tapNative("助手")) << driver.lastError();
     ASSERT_TRUE(tapNative("账号")) << driver.lastError();
     ASSERT_TRUE(awaitNative("绑定手机")) << driver.lastError();
