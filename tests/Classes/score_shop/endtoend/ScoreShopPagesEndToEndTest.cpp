@@ -8,10 +8,11 @@
 #include "DataManager.h"
 #include "HappyRotaryTablePage.h"
 #include "HappyTableManager.h"
+#include "ItemShopPage.h"
+#include "ItemShopRow.h"
 #include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "RoleInfo.h"
-#include "ScoreShopItem.h"
 #include "ScoreShopPage.h"
 #include "SoulShopPage.h"
 #include "brel.pb.h"
@@ -32,18 +33,19 @@ const int kOpenSoulShop = 1449;
 
 class ScoreShopPagesEndToEndTest : public testsupport::HomePageTest {
 protected:
-    // The rows the list shows now, top first.
-    std::vector<ScoreShopItem*> rows(ScoreShopPage* page) {
-        std::vector<ScoreShopItem*> shown;
+    // The rows an item shop's list shows now, top first: the score and soul shops are both item
+    // shop pages with item shop rows.
+    std::vector<ItemShopRow*> rows(ItemShopPage* page) {
+        std::vector<ItemShopRow*> shown;
         for (unsigned i = 0; i < page->numberOfCellsInTableView(page->getTableView()); ++i)
-            if (auto* row = dynamic_cast<ScoreShopItem*>(page->getTableView()->cellAtIndex(i))) shown.push_back(row);
+            if (auto* row = dynamic_cast<ItemShopRow*>(page->getTableView()->cellAtIndex(i))) shown.push_back(row);
         return shown;
     }
     static CCNode* dialogMember(CCDialog* dialog, const char* name) {
         return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
     }
     // Buys one of the row's item through the buy dialog.
-    bool buyOne(ScoreShopItem* row) {
+    bool buyOne(ItemShopRow* row) {
         if (!tapAndAwait(
                 row->getBuyBtn(), [&] { return findInScene<BuyItemPage>() != nullptr; }, "the buy dialog"))
             return false;
@@ -51,7 +53,7 @@ protected:
         return driver.tap(dialogMember(buy, "m_pBuyBtn"));
     }
     // The page's own back button, found under the page by its picture.
-    static engine::CCMenuItemImage* backButton(ScoreShopPage* page) {
+    static engine::CCMenuItemImage* backButton(ItemShopPage* page) {
         engine::CCSpriteFrame* back =
             engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_lottery_back.png");
         return findUnder<engine::CCMenuItemImage>(page, [back](engine::CCMenuItemImage* item) {
@@ -59,7 +61,7 @@ protected:
             return back && image && image->isFrameDisplayed(back);
         });
     }
-    std::string name(ScoreShopItem* row) { return row->getItem() ? row->getItem()->name : ""; }
+    std::string name(ItemShopRow* row) { return row->getItem() ? row->getItem()->name : ""; }
 };
 
 TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
@@ -78,7 +80,7 @@ TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
         << driver.lastError();
     ScoreShopPage* page = mainLayer<ScoreShopPage>();
     EXPECT_EQ(page->getCurrentTab(), 0);
-    std::vector<ScoreShopItem*> items = rows(page);
+    std::vector<ItemShopRow*> items = rows(page);
     ASSERT_EQ(items.size(), 1u);  // only the item marked for the score shop
     EXPECT_EQ(name(items[0]), "Lucky Charm");
     EXPECT_EQ(UIDriver::labelText(items[0]->getPriceLabel()), "30");
@@ -91,7 +93,7 @@ TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
     ASSERT_TRUE(driver.tap(page->getTabButton(1))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 1; }, "the sale-item tab"))
         << driver.lastError();
-    std::vector<ScoreShopItem*> sales = rows(page);
+    std::vector<ItemShopRow*> sales = rows(page);
     ASSERT_EQ(sales.size(), 1u);
     EXPECT_EQ(name(sales[0]), "Knight's Pack");
     EXPECT_EQ(UIDriver::labelText(sales[0]->getPriceLabel()), "80");
@@ -101,7 +103,7 @@ TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
 
     ASSERT_TRUE(driver.tap(page->getTabButton(0))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 0; }, "the item tab")) << driver.lastError();
-    ScoreShopItem* charm = rows(page).front();
+    ItemShopRow* charm = rows(page).front();
     ASSERT_TRUE(buyOne(charm)) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_PurchaseItem>()) << driver.lastError();
     const brel::C2S_PurchaseItem bought = received<brel::C2S_PurchaseItem>().front();
@@ -128,7 +130,7 @@ TEST_F(ScoreShopPagesEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorld
                                  "the soul shop", 1200))
         << driver.lastError();
     SoulShopPage* page = mainLayer<SoulShopPage>();
-    std::vector<ScoreShopItem*> items = rows(page);
+    std::vector<ItemShopRow*> items = rows(page);
     ASSERT_EQ(items.size(), 1u);  // the soul row, not the score rows
     EXPECT_EQ(name(items[0]), "Soul Tonic");
     EXPECT_EQ(UIDriver::labelText(items[0]->getPriceLabel()), "20");
