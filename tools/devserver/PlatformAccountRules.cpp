@@ -3,6 +3,7 @@
 // to the bound phone. Codes are the world's "platform.sms_code" (default "123456"), so a person
 // at the window can type it; tests read the texted codes.
 #include "devserver/PlatformRules.h"
+#include "devserver/PlatformReplies.h"
 #include "devserver/World.h"
 
 #include <json/writer.h>
@@ -10,33 +11,6 @@
 #include <random>
 
 namespace devserver {
-
-namespace {
-
-std::string parameter(const PlatformService::Query& query, const char* name) {
-    auto found = query.find(name);
-    return found == query.end() ? std::string() : found->second;
-}
-
-std::string answer(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
-
-std::string failure(const char* key) {
-    Json::Value value;
-    value["error"] = key;
-    return answer(value);
-}
-
-std::string ok() {
-    Json::Value value;
-    value["ok"] = "1";
-    return answer(value);
-}
-
-}  // namespace
 
 void PlatformService::installAccountRules(HttpServer& web, const std::string& prefix) {
     on(web, prefix, "user/bind_phone", [this](const Query& query) { return bindPhone(query); });

@@ -3,6 +3,7 @@
 // prepaid card service and the carrier's SMS gateway). An order is paid only by its service, for
 // the amount it asks; the paid order goes to the listener, the game server, which credits it.
 #include "devserver/PlatformRules.h"
+#include "devserver/PlatformReplies.h"
 
 #include <json/writer.h>
 #include <openssl/bio.h>
@@ -15,23 +16,6 @@
 namespace devserver {
 
 namespace {
-
-std::string parameter(const PlatformService::Query& query, const char* name) {
-    auto found = query.find(name);
-    return found == query.end() ? std::string() : found->second;
-}
-
-std::string answer(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
-
-std::string failure(const char* key) {
-    Json::Value value;
-    value["error"] = key;
-    return answer(value);
-}
 
 std::string member(const char* name) {
     Json::Value value;

@@ -1,4 +1,5 @@
 #include "devserver/PlatformRules.h"
+#include "devserver/PlatformReplies.h"
 
 #include "devserver/World.h"
 
@@ -10,29 +11,6 @@
 namespace devserver {
 
 namespace {
-
-std::string parameter(const PlatformService::Query& query, const char* name) {
-    auto found = query.find(name);
-    return found == query.end() ? std::string() : found->second;
-}
-
-std::string text(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
-
-std::string failure(const char* key) {
-    Json::Value answer;
-    answer["error"] = key;
-    return text(answer);
-}
-
-std::string ok() {
-    Json::Value answer;
-    answer["ok"] = "1";
-    return text(answer);
-}
 
 std::string randomText(size_t length) {
     static const char letters[] = "abcdefghijkmnpqrstuvwxyz23456789";
@@ -159,7 +137,7 @@ std::string PlatformService::fastRegister(const Query& query) {
     Json::Value answer;
     answer["user_id"] = username;
     answer["password"] = password;
-    return text(answer);
+    return devserver::answer(answer);
 }
 
 std::string PlatformService::login(const Query& query) {
@@ -172,7 +150,7 @@ std::string PlatformService::login(const Query& query) {
     m_codes[code] = found->first;
     Json::Value answer;
     answer["code"] = code;
-    return text(answer);
+    return devserver::answer(answer);
 }
 
 std::string PlatformService::logout(const Query& query) {
@@ -208,7 +186,7 @@ std::string PlatformService::token(const Query& query) {
     Json::Value answer;
     answer["access_token"] = accessToken;
     answer["token_type"] = "bearer";
-    return text(answer);
+    return devserver::answer(answer);
 }
 
 std::string PlatformService::userOfAccessToken(const std::string& accessToken) const {
@@ -225,7 +203,7 @@ std::string PlatformService::me(const Query& query) {
     if (found == m_tokens.end()) return failure("access_denied");
     Json::Value answer;
     answer["id"] = m_accounts[found->second].userId;
-    return text(answer);
+    return devserver::answer(answer);
 }
 
 std::string PlatformService::statistic(const Query& query) {
