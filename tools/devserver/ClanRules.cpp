@@ -739,29 +739,6 @@ out_base::SeptBossBattleSortInfo& bossLine(World& world, const BattleSide& playe
     return line;
 }
 
-// The live ranking becomes the final one, by damage; the player dealt the killing blow.
-void endSeptBossBattle(World& world, uint32_t killer, Replies& replies) {
-    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
-    std::vector<out_base::SeptBossBattleSortInfo> lines(boss.sort_info().begin(), boss.sort_info().end());
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.damage() > b.damage(); });
-    brel::S2C_GetSeptBossBattleStatic& ranking = world.state<brel::S2C_GetSeptBossBattleStatic>();
-    ranking.clear_sort_info();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        out_base::SeptBossBattleSortInfo& line = *ranking.add_sort_info() = lines[i];
-        line.set_rank(uint32_t(i + 1));
-        line.set_last_killer(line.id() == killer ? 1 : 0);
-    }
-    boss.set_battle_flag(0);
-    boss.set_battle_cd(0);
-    boss.set_remain_time(0);
-    boss.set_is_award(1);
-    brel::S2C_EndSeptBossBattleInfo end;
-    end.set_info_id(boss.info_id());
-    end.set_result(1);
-    end.set_is_award(1);
-    world.reply(end, replies);
-}
-
 void killSeptBossBattle(const BattleResolver& resolver, World& world, const Message&, Replies& replies) {
     brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
     const TableRow* row = tableRow("sept_tech_boss.xml", boss.info_id());
@@ -804,7 +781,9 @@ void killSeptBossBattle(const BattleResolver& resolver, World& world, const Mess
     update.mutable_simple_info()->set_damage(damage);
     *update.add_msg() = hit;
     world.reply(update, replies);
-    if (boss.boss_hp() == 0) endSeptBossBattle(world, player.id, replies);
+    if (boss.boss_hp() == 0)
+        endBossBattle<brel::S2C_GetSeptBossBattleInfo, brel::S2C_GetSeptBossBattleStatic,
+                      brel::S2C_EndSeptBossBattleInfo>(world, player.id, replies);
 }
 
 // Clearing the cool-down costs the boss row's gold while the battle runs.

@@ -38,29 +38,6 @@ out_base::WorldBossBattleSortInfo& rankingLine(brel::S2C_GetWorldBossBattleInfo&
     return line;
 }
 
-// The live ranking becomes the final one; everybody who fought has an award waiting.
-void endBattle(World& world, uint32_t killer, World::Replies& replies) {
-    brel::S2C_GetWorldBossBattleInfo& battle = world.state<brel::S2C_GetWorldBossBattleInfo>();
-    std::vector<out_base::WorldBossBattleSortInfo> lines(battle.sort_info().begin(), battle.sort_info().end());
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.damage() > b.damage(); });
-    brel::S2C_GetWorldBossBattleStatic& ranking = world.state<brel::S2C_GetWorldBossBattleStatic>();
-    ranking.clear_sort_info();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        out_base::WorldBossBattleSortInfo& line = *ranking.add_sort_info() = lines[i];
-        line.set_rank(uint32_t(i + 1));
-        line.set_last_killer(line.id() == killer ? 1 : 0);
-    }
-    battle.set_battle_flag(0);
-    battle.set_battle_cd(0);
-    battle.set_remain_time(0);
-    battle.set_is_award(1);
-    brel::S2C_EndWorldBossBattleInfo end;
-    end.set_info_id(battle.info_id());
-    end.set_result(1);
-    end.set_is_award(1);
-    world.reply(end, replies);
-}
-
 void kill(const BattleResolver& resolver, World& world, const World::Message& message, World::Replies& replies) {
     const auto& request = static_cast<const brel::C2S_KillWorldBossBattle&>(message);
     brel::S2C_GetWorldBossBattleInfo& battle = world.state<brel::S2C_GetWorldBossBattleInfo>();
@@ -114,7 +91,9 @@ void kill(const BattleResolver& resolver, World& world, const World::Message& me
     update.mutable_simple_info()->set_damage(damage);
     *update.add_msg() = hit;
     world.reply(update, replies);
-    if (battle.boss_hp() == 0) endBattle(world, player.id, replies);
+    if (battle.boss_hp() == 0)
+        endBossBattle<brel::S2C_GetWorldBossBattleInfo, brel::S2C_GetWorldBossBattleStatic,
+                      brel::S2C_EndWorldBossBattleInfo>(world, player.id, replies);
 }
 
 // The award while the battle info says one is waiting; then the info says none is.
