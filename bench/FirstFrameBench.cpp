@@ -1,5 +1,5 @@
 // Process start to the first presented frame: the client run headless for one frame against the
-// raw program that presents one frame, each started as a process and waited for.
+// raw program that presents the same picture, each started as a process and waited for.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,6 +30,9 @@ bool runProcess(std::vector<std::string> args) {
     return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// What the client's first frame shows: the loading page's background, the whole frame.
+const char* const kLoadingPicture = CLIENT_BUNDLE "/ui_res/game_loading_background.png";
+
 void BM_StartToFirstFrame(benchmark::State& state) {
     char home[] = "/tmp/benchhomeXXXXXX";
     if (!mkdtemp(home)) {
@@ -41,7 +44,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
                                              "--bundle",     CLIENT_BUNDLE, "--home",   home};
     bool ran = true;
     bench::runPaired(
-        state, [&] { ran = runProcess(client) && ran; }, [&] { ran = runProcess({RAW_FIRST_FRAME_PROGRAM}) && ran; });
+        state, [&] { ran = runProcess(client) && ran; },
+        [&] {
+            ran = runProcess({RAW_FIRST_FRAME_PROGRAM, kLoadingPicture}) && ran;
+        });
     if (!ran) state.SkipWithError("a program failed");
     const std::string clean = std::string("rm -rf ") + home;
     if (std::system(clean.c_str()) != 0) state.SkipWithError("home directory left behind");

@@ -1,10 +1,81 @@
-// The plainest program that presents a frame: a GLES2 context on a 640x960 window (SDL's
-// offscreen driver when headless), one cleared frame, presented, and out.
+// The plainest program that presents the client's first frame: a GLES2 context on a 640x960
+// window (SDL's offscreen driver when headless), the loading picture decoded with libpng into a
+// texture, drawn over the frame by one textured quad, presented, and out.
 #include <SDL2/SDL.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "GLES/GLES.h"
 
-int main() {
+namespace {
+
+const char* kVertexShader =
+    "attribute vec2 a_position; attribute vec2 a_texCoord; varying vec2 v_texCoord;\n"
+    "void main() { gl_Position = vec4(a_position, 0.0, 1.0); v_texCoord = a_texCoord; }\n";
+const char* kFragmentShader =
+    "precision lowp float; varying vec2 v_texCoord; uniform sampler2D u_texture;\n"
+    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }\n";
+
+bool decode(const char* path, png_image& image, std::vector<png_byte>& pixels) {
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path)) return false;
+    image.format = PNG_FORMAT_RGBA;
+    pixels.resize(PNG_IMAGE_SIZE(image));
+    return png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+}
+
+void attach(GLuint program, GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void drawPicture(const png_image& image, const std::vector<png_byte>& pixels) {
+    GLuint program = glCreateProgram();
+    attach(program, GL_VERTEX_SHADER, kVertexShader);
+    attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program, 0, "a_position");
+    glBindAttribLocation(program, 1, "a_texCoord");
+    glLinkProgram(program);
+    glUseProgram(program);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(image.width), GLsizei(image.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    const GLfloat corners[] = {-1, -1, 0, 1, 1, -1, 1, 1, -1, 1, 0, 0, 1, 1, 1, 0};
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), corners);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), corners + 2);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// The frame shows the picture: its middle pixel is the picture's (both upright, GL's rows bottom up).
+bool showsPicture(const png_image& image, const std::vector<png_byte>& pixels) {
+    png_byte shown[4] = {};
+    glReadPixels(320, 480, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, shown);
+    const size_t row = image.height - 1 - image.height / 2, column = image.width / 2;
+    const png_byte* expected = &pixels[(row * image.width + column) * 4];
+    for (int channel = 0; channel < 3; ++channel)
+        if (std::abs(int(shown[channel]) - int(expected[channel])) > 2) return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    png_image image{};
+    std::vector<png_byte> pixels;
+    if (argc != 2 || !decode(argv[1], image, pixels)) return 1;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -12,12 +83,15 @@ int main() {
     SDL_Window* window = SDL_CreateWindow("raw", 0, 0, 640, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return 1;
+    glViewport(0, 0, 640, 960);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    drawPicture(image, pixels);
+    const bool shown = showsPicture(image, pixels);
     SDL_GL_SwapWindow(window);
     glFinish();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return shown ? 0 : 2;
 }
