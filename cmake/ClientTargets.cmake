@@ -37,7 +37,7 @@ endfunction()
 # stand in for a header of the code under test.
 # client_tests(<name> <dir> [EXCLUDE <subdirs...>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "NO_LEAK_CHECK" "" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
@@ -49,12 +49,5 @@ function(client_tests name dir)
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
   target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/fixtures"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  if(T_NO_LEAK_CHECK OR "uidriver" IN_LIST T_LIBS)
-    # The programs that drive the whole client: the leak checker's thread tracer crashes at their
-    # exit at random while the client's and the GL driver's threads end. They run with ASan and
-    # UBSan but without the leak check; the client's own headless run keeps it.
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -105,6 +107,28 @@ TEST(GameServerTest, ResponderAnswersLateInOrder) {
     ASSERT_EQ(got.size(), 2 * frame);
     EXPECT_EQ(GameServer::encode({90010, 0, 1, "a"}, kKey).substr(0, 16), got.substr(0, 16));
     EXPECT_EQ(GameServer::encode({90011, 0, 1, "b"}, kKey).substr(0, 16), got.substr(frame, 16));
+}
+
+// A responder that takes a lock of its own (the demo world's) while the holder of that lock asks the
+// server what it received: the server answers without its own lock, so neither waits on the other.
+TEST(GameServerTest, AResponderWaitingOnALockLeavesTheServerFreeToAsk) {
+    GameServer server(kKey);
+    std::mutex world;
+    server.setResponder([&](const Frame& request) {
+        std::lock_guard<std::mutex> lock(world);
+        return std::vector<Frame>{{request.command + 1, 0, 1, "reply"}};
+    });
+    ASSERT_TRUE(server.start());
+    Client client(server.port());
+    {
+        std::lock_guard<std::mutex> lock(world);
+        ASSERT_TRUE(client.send(GameServer::encode({90020, 0, 1, "ask"}, kKey)));
+        ASSERT_TRUE(server.waitForFrames(1, 5000));
+        EXPECT_EQ(server.received().size(), 1u);
+        EXPECT_FALSE(client.ready()) << "the reply waits for the responder's lock";
+    }
+    const std::string expected = GameServer::encode({90021, 0, 1, "reply"}, kKey);
+    EXPECT_EQ(client.read(expected.size()).substr(0, 16), expected.substr(0, 16));
 }
 
 TEST(GameServerTest, DropsTheConnectionAtTheSetFrame) {

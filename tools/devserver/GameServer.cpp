@@ -170,12 +170,27 @@ void GameServer::serve() {
         if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) return;
         if (fds[0].revents) return;
         if (m_mode != Mode::Refuse && (fds[1].revents & POLLIN)) acceptClient();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (size_t i = m_clients.size(); i-- > 0;) {
-            const size_t slot = (m_mode != Mode::Refuse ? 2 : 1) + i;
-            if (slot < fds.size() && fds[slot].revents && !readClient(m_clients[i])) dropClient(i);
+        std::vector<Request> requests;
+        std::vector<size_t> closing;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (size_t i = m_clients.size(); i-- > 0;) {
+                const size_t slot = (m_mode != Mode::Refuse ? 2 : 1) + i;
+                if (slot < fds.size() && fds[slot].revents && !readClient(m_clients[i], requests)) closing.push_back(i);
+            }
         }
+        // Answered without the lock: a responder takes its world's lock, and whoever holds that
+        // lock may be asking this server what it received.
+        for (const Request& request : requests) answer(request);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t i : closing) dropClient(i);
     }
+}
+
+bool GameServer::connected(int fd) const {
+    for (const Client& client : m_clients)
+        if (client.fd == fd) return true;
+    return false;
 }
 
 void GameServer::acceptClient() {
@@ -201,15 +216,15 @@ void GameServer::dropClient(size_t index) {
     m_clients.erase(m_clients.begin() + index);
 }
 
-bool GameServer::readClient(Client& client) {
+bool GameServer::readClient(Client& client, std::vector<Request>& requests) {
     char buffer[16384];
     ssize_t n = ::recv(client.fd, buffer, sizeof buffer, 0);
     if (n <= 0) return false;
     client.pending.append(buffer, size_t(n));
-    return takeFrames(client);
+    return takeFrames(client, requests);
 }
 
-bool GameServer::takeFrames(Client& client) {
+bool GameServer::takeFrames(Client& client, std::vector<Request>& requests) {
     while (client.pending.size() >= kHeader) {
         const uint32_t total = getWord(client.pending.data());
         if (total < kHeader || total > kMaxFrame) {
@@ -239,17 +254,26 @@ bool GameServer::takeFrames(Client& client) {
             std::printf("devserver: dropping the connection at frame %u\n", frame.command);
             return false;
         }
-        answer(client.fd, frame);
+        requests.push_back({client.fd, frame});
     }
     return true;
 }
 
-void GameServer::answer(int fd, const Frame& frame) {
-    if (m_mode != Mode::Answer) return;
-    auto range = m_script.equal_range(frame.command);
-    for (auto reply = range.first; reply != range.second; ++reply) queue(fd, encode(reply->second, m_key));
-    if (range.first != range.second || !m_responder) return;
-    for (const Frame& reply : m_responder(frame)) queue(fd, encode(reply, m_key));
+void GameServer::answer(const Request& request) {
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_mode != Mode::Answer || !connected(request.fd)) return;
+        auto range = m_script.equal_range(request.frame.command);
+        for (auto reply = range.first; reply != range.second; ++reply) queue(request.fd, encode(reply->second, m_key));
+        if (range.first != range.second || !m_responder) return;
+        responder = m_responder;
+    }
+    const std::vector<Frame> replies = responder(request.frame);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The client may have been closed while the responder worked: its descriptor may be another's now.
+    if (!connected(request.fd)) return;
+    for (const Frame& reply : replies) queue(request.fd, encode(reply, m_key));
 }
 
 void GameServer::queue(int fd, const std::string& bytes) {

@@ -71,6 +71,11 @@ private:
         std::string pending;
         size_t frames;
     };
+    // A frame read from a client, answered once the server's lock is let go.
+    struct Request {
+        int fd;
+        Frame frame;
+    };
     struct Outgoing {
         int fd;
         std::string bytes;
@@ -79,9 +84,10 @@ private:
 
     void serve();
     void acceptClient();
-    bool readClient(Client& client);
-    bool takeFrames(Client& client);
-    void answer(int fd, const Frame& frame);
+    bool readClient(Client& client, std::vector<Request>& requests);
+    bool takeFrames(Client& client, std::vector<Request>& requests);
+    void answer(const Request& request);
+    bool connected(int fd) const;
     void queue(int fd, const std::string& bytes);
     // Writes what is due; the milliseconds until the next answer is due, or -1.
     int flushDue();
