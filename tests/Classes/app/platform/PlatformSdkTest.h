@@ -12,7 +12,6 @@
 #include "Md5HexDigest.h"
 #include "MessageDispatcher.h"
 #include "Mo9PayView.h"
-#include "Network/HTTPRequestService.h"
 #include "PayStyleView.h"
 #include "PayViewController.h"
 #include "Payment/PaymentSheet.h"
@@ -181,19 +180,18 @@ protected:
                 return answerSheet("短信", "发送", "pay_sms.png");
         }
     }
-    // The payer pays on the Mo9 page, then says so.
+    // The payer pays on the Mo9 page, which the pay view's web view shows, then says so.
     void payOnMo9() {
         pressPay();
-        ASSERT_TRUE(driver.stepUntil([&] { return page()->mo9View() != nullptr; }, "the Mo9 page"));
+        // The page comes between two frames: one more frame shows it.
+        ASSERT_TRUE(awaitNative("确认付款")) << driver.lastError();
+        driver.step();
         shoot("pay_mo9.png");
-        bool opened = false;
-        HTTPRequest browser;
-        browser.post = false;
-        browser.url = page()->mo9View()->myWebView()->currentURL();
-        browser.completion = [&](const std::string&, const HTTPRequest::Headers&) { opened = true; };
-        HTTPRequestService::shared().start(std::move(browser));
-        ASSERT_TRUE(driver.stepUntil([&] { return opened; }, "the Mo9 page paid"));
-        ASSERT_TRUE(driver.tapNativeView(driver.findNativeView("支付成功"))) << driver.lastError();
+        ASSERT_TRUE(tapNative("确认付款")) << driver.lastError();
+        ASSERT_TRUE(awaitNative("付款成功，请回到游戏点击“支付成功”")) << driver.lastError();
+        driver.step();
+        shoot("pay_mo9_paid.png");
+        ASSERT_TRUE(tapNative("支付成功")) << driver.lastError();
     }
     unsigned clientRecharges() { return DataManager::getInstance()->getRoleInfo().recharge_count; }
 };
