@@ -73,7 +73,8 @@ protected:
         EXPECT_FALSE(platformTakes("demo", "demo-pass")) << "the old password is refused now";
         EXPECT_TRUE(platformTakes("demo", "brandnew99"));
     }
-    // Goes back through the assistant's pages, which cover the game, to its floating button.
+    // Goes back through the assistant's pages, which cover the game, to its floating button, and
+    // folds the button's menu.
     void closeTheAssistant() {
         while (shows("返回")) {
             const size_t open = driver.nativeViews().findAll("返回").size();
@@ -81,7 +82,8 @@ protected:
             ASSERT_TRUE(driver.stepUntil([&] { return driver.nativeViews().findAll("返回").size() < open; },
                                          "the assistant's page closed"));
         }
-        ASSERT_TRUE(awaitNative("助手")) << driver.lastError();
+        ASSERT_TRUE(tapNative("助手")) << driver.lastError();
+        ASSERT_TRUE(awaitGone("账号")) << driver.lastError();
     }
 };
 
