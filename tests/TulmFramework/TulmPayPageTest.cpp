@@ -268,14 +268,10 @@ TEST_F(PayPageTest, Mo9IsPaidOnItsPageAndConfirmedWithTheDoneButton) {
     openPay("6");
     chooseMethod(kMo9Row);
     pressPay();
-    ASSERT_TRUE(runUntil([this] { return page()->mo9View() != nullptr; }));
-    bool opened = false;
-    HTTPRequest browser;
-    browser.post = false;
-    browser.url = page()->mo9View()->myWebView()->currentURL();
-    browser.completion = [&](const std::string&, const HTTPRequest::Headers&) { opened = true; };
-    HTTPRequestService::shared().start(std::move(browser));
-    ASSERT_TRUE(runUntil([&] { return opened; }));
+    ASSERT_TRUE(runUntil([this] { return page()->mo9View() && m_views.find("确认付款"); }));
+    ASSERT_TRUE(tap("确认付款"));  // the pay link of the Mo9 page in the web view
+    ASSERT_TRUE(runUntil([this] { return !page()->mo9View()->myWebView()->isLoading(); }));
+    EXPECT_EQ(page()->mo9View()->myWebView()->shownLines().back(), "付款成功，请回到游戏点击“支付成功”");
     ASSERT_TRUE(tap("支付成功"));
     ASSERT_TRUE(awaitOutcome());
     EXPECT_EQ(m_outcome.success, std::optional<std::string>("0"));

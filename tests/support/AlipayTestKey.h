@@ -1,45 +1,24 @@
 #pragma once
 
+#include "devserver/PlatformKeys.h"
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/rsa.h>
-#include <openssl/x509.h>
 
 #include <string>
 #include <vector>
 
 namespace testsupport {
 
-// A fresh 1024-bit RSA key as the merchant's Alipay signing key: the private key as the Base64
-// text of its PKCS#8 form (how the SDK keeps it), the public key in PEM (how the platform does).
+// A fresh merchant's Alipay signing key (devserver::AlipayKeyPair) and the check of its
+// signatures.
 struct AlipayTestKey {
     std::string privateKeyBase64;
     std::string publicKeyPem;
 
     static AlipayTestKey generate() {
-        AlipayTestKey made;
-        EVP_PKEY_CTX* context = EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr);
-        EVP_PKEY* key = nullptr;
-        EVP_PKEY_keygen_init(context);
-        EVP_PKEY_CTX_set_rsa_keygen_bits(context, 1024);
-        EVP_PKEY_keygen(context, &key);
-        EVP_PKEY_CTX_free(context);
-        PKCS8_PRIV_KEY_INFO* info = EVP_PKEY2PKCS8(key);
-        unsigned char* der = nullptr;
-        const int length = i2d_PKCS8_PRIV_KEY_INFO(info, &der);
-        std::string text(4 * ((size_t(length) + 2) / 3) + 1, '\0');
-        text.resize(size_t(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&text[0]), der, length)));
-        made.privateKeyBase64 = text;
-        OPENSSL_free(der);
-        PKCS8_PRIV_KEY_INFO_free(info);
-        BIO* bio = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(bio, key);
-        char* data = nullptr;
-        const long size = BIO_get_mem_data(bio, &data);
-        made.publicKeyPem.assign(data, size_t(size));
-        BIO_free(bio);
-        EVP_PKEY_free(key);
-        return made;
+        const devserver::AlipayKeyPair pair = devserver::AlipayKeyPair::generate();
+        return AlipayTestKey{pair.privateKeyBase64, pair.publicKeyPem};
     }
 
     // Whether the escaped Base64 signature is this key's RSA/SHA-1 signature of the text.

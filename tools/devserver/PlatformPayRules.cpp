@@ -130,16 +130,28 @@ std::string alipayField(const std::string& orderString, const std::string& key) 
     return orderString.substr(at + start.size(), close - at - start.size());
 }
 
+const char kHtml[] = "text/html; charset=utf-8";
+
+std::string mo9Html(const std::string& body) {
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Mo9</title></head>\n<body>\n"
+           "<h1>Mo9 先玩后付</h1>\n" +
+           body + "\n</body></html>\n";
+}
+
 }  // namespace
 
 void PlatformService::installPayRules(HttpServer& web, const std::string& prefix) {
     m_baseUrl = web.url(prefix);
-    auto route = [this, &web, &prefix](const char* path, std::string (PlatformService::*rule)(const Query&)) {
-        on(web, prefix, path, [this, rule](const Query& query) {
-            const std::string reply = (this->*rule)(query);
-            flushCredits();
-            return reply;
-        });
+    auto route = [this, &web, &prefix](const char* path, std::string (PlatformService::*rule)(const Query&),
+                                       const char* contentType = "application/json") {
+        on(
+            web, prefix, path,
+            [this, rule](const Query& query) {
+                const std::string reply = (this->*rule)(query);
+                flushCredits();
+                return reply;
+            },
+            contentType);
     };
     route("pay/config", &PlatformService::payConfig);
     route("pay/create_order_new", &PlatformService::createOrder);
@@ -148,7 +160,8 @@ void PlatformService::installPayRules(HttpServer& web, const std::string& prefix
     route("pay/unionpay", &PlatformService::unionPay);
     route("unionpay/settle", &PlatformService::settleUnionPay);
     route("pay/mo9", &PlatformService::mo9);
-    route("mo9/page", &PlatformService::mo9Page);
+    route("mo9/page", &PlatformService::mo9Page, kHtml);
+    route("mo9/pay", &PlatformService::mo9Pay, kHtml);
     route("pay/order_check", &PlatformService::orderCheck);
     route("pay/laka", &PlatformService::laka);
     route("pay/laka_check", &PlatformService::lakaCheck);
@@ -294,13 +307,28 @@ std::string PlatformService::mo9(const Query& query) {
     return answer(reply);
 }
 
-// The Mo9 page: opening it with its ticket pays the order, as the payer's browser would.
+// The Mo9 pages, which the payer's browser shows: the order with its pay link, and the answer
+// of the link, which pays the order of the ticket.
+PlatformOrder* PlatformService::mo9Order(const Query& query) {
+    auto ticket = m_mo9Tickets.find(parameter(query, "order_id"));
+    if (ticket == m_mo9Tickets.end() || ticket->second != parameter(query, "ticket")) return nullptr;
+    return &m_orders[ticket->first];
+}
+
 std::string PlatformService::mo9Page(const Query& query) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto ticket = m_mo9Tickets.find(parameter(query, "order_id"));
-    if (ticket == m_mo9Tickets.end() || ticket->second != parameter(query, "ticket")) return failure("invalid_ticket");
-    PlatformOrder& order = m_orders[ticket->first];
-    return settle(order, order.paidAmount) ? member("ok") : failure("amount_mismatch");
+    const PlatformOrder* order = mo9Order(query);
+    if (!order) return mo9Html("<p>付款链接无效</p>");
+    return mo9Html("<p>订单 " + order->orderId + "：" + std::to_string(order->paidAmount) +
+                   " 元</p>\n<p><a href=\"pay?order_id=" + order->orderId +
+                   "&amp;ticket=" + parameter(query, "ticket") + "\">确认付款</a></p>");
+}
+
+std::string PlatformService::mo9Pay(const Query& query) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PlatformOrder* order = mo9Order(query);
+    if (!order || !settle(*order, order->paidAmount)) return mo9Html("<p>付款失败</p>");
+    return mo9Html("<p>付款成功，请回到游戏点击“支付成功”</p>");
 }
 
 std::string PlatformService::orderCheck(const Query& query) {

@@ -76,8 +76,9 @@ bool PlatformService::hasAccount(const std::string& username) const {
     return m_accounts.count(username) != 0;
 }
 
-void PlatformService::on(HttpServer& web, const std::string& prefix, const std::string& path, Answer answer) {
-    web.handle(prefix + path, [this, path, answer](const Query& query) {
+void PlatformService::on(HttpServer& web, const std::string& prefix, const std::string& path, Answer answer,
+                         const char* contentType) {
+    web.handle(prefix + path, [this, path, answer, contentType](const Query& query) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             Query kept = query;
@@ -87,6 +88,7 @@ void PlatformService::on(HttpServer& web, const std::string& prefix, const std::
         }
         HttpRoute route;
         route.body = answer(query);
+        route.contentType = contentType;
         return route;
     });
 }

@@ -96,7 +96,8 @@ public:
 private:
     using Answer = std::function<std::string(const Query&)>;
 
-    void on(HttpServer& web, const std::string& prefix, const std::string& path, Answer answer);
+    void on(HttpServer& web, const std::string& prefix, const std::string& path, Answer answer,
+            const char* contentType = "application/json");
     bool signedBy(const Query& query, const std::vector<const char*>& names) const;
 
     std::string registerAccount(const Query& query);
@@ -127,12 +128,15 @@ private:
     std::string settleUnionPay(const Query& query);
     std::string mo9(const Query& query);
     std::string mo9Page(const Query& query);
+    std::string mo9Pay(const Query& query);
     std::string orderCheck(const Query& query);
     std::string laka(const Query& query);
     std::string lakaCheck(const Query& query);
     std::string smsInfo(const Query& query);
     std::string smsGateway(const Query& query);
     std::string smsCheck(const Query& query);
+    // The order of a Mo9 page's "order_id" when its "ticket" is the one given for it.
+    PlatformOrder* mo9Order(const Query& query);
     // The order of the query's "order_id" when the access token is its owner's.
     PlatformOrder* ownedOrder(const Query& query);
     // Marks the order paid when the amount is what it asks; false (and the order untouched) else.

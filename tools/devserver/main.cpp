@@ -1,11 +1,7 @@
 // Development server: plays the demo world on 127.0.0.1 (game server and web endpoints), each on a
 // free port, until SIGINT or SIGTERM. It prints the ports and, with --port-file, writes them as JSON.
 #include "devserver/DemoWorldServer.h"
-
-#include <json/writer.h>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "devserver/PlatformKeys.h"
 
 #include <csignal>
 #include <cstdio>
@@ -83,18 +79,6 @@ bool parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-// The secrets go to a file made for them, its owner's alone; an existing file is not overwritten.
-bool writePlatformKeys(const devserver::PlatformApp& app, const std::string& path) {
-    Json::Value keys;
-    keys["private_key"] = app.privateKey;
-    keys["oauth_client_secret"] = app.oauthClientSecret;
-    const std::string text = Json::writeString(Json::StreamWriterBuilder(), keys);
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
-    return close(fd) == 0 && written;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,7 +96,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 1;
     }
-    if (!options.platformKeys.empty() && !writePlatformKeys(server.platform().app(), options.platformKeys)) {
+    if (!options.platformKeys.empty() && !devserver::writePlatformKeys(server.platform(), options.platformKeys)) {
         std::fprintf(stderr, "devserver: cannot write %s\n", options.platformKeys.c_str());
         return 1;
     }

@@ -1,6 +1,7 @@
 // Provisions the publishing platform's keys of a run into the client's keychain: the SDK's
-// application private key and the OAuth client secret, read from the file the development server
-// wrote (--platform-keys), which is removed once read. The keys never go to the bundle or a plist.
+// application private key, the OAuth client secret and the merchant's Alipay signing key, read
+// from the file the development server wrote (--platform-keys), which is removed once read. The
+// keys never go to the bundle or a plist.
 #include "Foundation/NSPathUtilities.h"
 #include "SDKDravoController.h"
 #include "Security/SecKeychain.h"
@@ -17,13 +18,27 @@ namespace {
 
 const char kUsage[] = "usage: platform_keys --home DIR --keys FILE\n";
 
-bool readKeys(const std::string& path, std::string& privateKey, std::string& oauthSecret) {
+struct PlatformKeys {
+    std::string privateKey;
+    std::string oauthSecret;
+    std::string alipayKey;
+};
+
+bool readKeys(const std::string& path, PlatformKeys& read) {
     std::ifstream file(path);
     Json::Value keys;
     if (!file || !Json::Reader().parse(file, keys) || !keys.isObject()) return false;
-    privateKey = keys["private_key"].asString();
-    oauthSecret = keys["oauth_client_secret"].asString();
-    return !privateKey.empty() && !oauthSecret.empty();
+    read.privateKey = keys["private_key"].asString();
+    read.oauthSecret = keys["oauth_client_secret"].asString();
+    read.alipayKey = keys["alipay_private_key"].asString();
+    return !read.privateKey.empty() && !read.oauthSecret.empty() && !read.alipayKey.empty();
+}
+
+bool provision(const PlatformKeys& keys) {
+    SecKeychain keychain = SecKeychain::standard();
+    return keychain.setString(TulmSdkImp::kKeychainService, TulmSdkImp::kPrivateKeyAccount, keys.privateKey) &&
+           keychain.setString(TulmSdkImp::kKeychainService, TulmSdkImp::kAlipayKeyAccount, keys.alipayKey) &&
+           keychain.setString(SDKDravoController::kSecretService, SDKDravoController::kSecretAccount, keys.oauthSecret);
 }
 
 }  // namespace
@@ -39,18 +54,15 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    std::string privateKey;
-    std::string oauthSecret;
-    const bool read = readKeys(keysFile, privateKey, oauthSecret);
+    PlatformKeys keys;
+    const bool read = readKeys(keysFile, keys);
     std::remove(keysFile.c_str());
     if (!read) {
         std::fprintf(stderr, "platform_keys: %s holds no platform keys\n", keysFile.c_str());
         return 1;
     }
     NSSetHomeDirectory(home);
-    SecKeychain keychain = SecKeychain::standard();
-    if (!keychain.setString(TulmSdkImp::kKeychainService, TulmSdkImp::kPrivateKeyAccount, privateKey) ||
-        !keychain.setString(SDKDravoController::kSecretService, SDKDravoController::kSecretAccount, oauthSecret)) {
+    if (!provision(keys)) {
         std::fprintf(stderr, "platform_keys: cannot write the keychain of %s\n", home.c_str());
         return 1;
     }

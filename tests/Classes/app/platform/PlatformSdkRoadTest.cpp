@@ -1,0 +1,118 @@
+// The whole road of a player in the build with the publishing platform's SDK, in one run: the
+// platform login view, the home page, the floating assistant with its phone binding and a password
+// change the platform applies, then a recharge through each payment service's own view, each one
+// credited by the game server.
+#include "AccountViewController.h"
+#include "ChangePasswordViewController.h"
+#include "FloatWindow.h"
+#include "IOSPlatformDravo.h"
+#include "PopwidowViewController.h"
+#include "TulmLoginView.h"
+#include "TulmSettingViewController.h"
+#include "TulmWindowTouch.h"
+#include "UIKit/UIDevice.h"
+#include "brel.pb.h"
+#include "PlatformSdkTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kPaid = "Payment done: the gold arrives shortly";
+
+class PlatformSdkRoadTest : public testsupport::PlatformSdkTest {
+protected:
+    // Logs the saved demo account in through the login view, the player typing its password.
+    void logInOnTheLoginView() {
+        TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
+        ASSERT_TRUE(tapNative("切换账号")) << driver.lastError();
+        ASSERT_TRUE(awaitGone("切换账号")) << driver.lastError();
+        TulmLoginView* panel = TulmSdkImp::sharedInstance()->currentLoginView();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->username()->text(), "demo");
+        panel->password()->setText("");
+        ASSERT_TRUE(driver.typeInto(panel->password(), "demo-pass")) << driver.lastError();
+        ASSERT_TRUE(tapNative("一键登录")) << driver.lastError();
+        ASSERT_TRUE(enterAfterThePlatformLogin()) << driver.lastError();
+        EXPECT_EQ(world.server().platform().received("oauth2/login").back().at("password"),
+                  devserver::PlatformService::md5("demo-pass"));
+    }
+    // The assistant's account page, the phone binding view, and the password change.
+    void changeThePasswordInTheAssistant() {
+        auto* platform = dynamic_cast<IOSPlatformDravo*>(IOSPlatformManager::getInstance()->getPlatform());
+        ASSERT_NE(platform, nullptr);
+        const std::string accessToken = platform->controller()->accessToken();
+        FloatWindow* assistant = FloatWindow::shareInstance();
+        UIDevice::currentDevice().setOrientation(UIDeviceOrientationPortrait);
+        ASSERT_TRUE(tapNative("助手")) << driver.lastError();
+        ASSERT_TRUE(tapNative("账号")) << driver.lastError();
+        ASSERT_TRUE(awaitNative("绑定手机")) << driver.lastError();
+        shoot("sdk_assistant_account.png");
+        ASSERT_TRUE(tapNative("绑定手机")) << driver.lastError();
+        ASSERT_TRUE(awaitNative("验证码")) << driver.lastError();
+        shoot("sdk_phone_binding.png");
+        ASSERT_TRUE(tapNative("返回")) << driver.lastError();
+
+        ASSERT_TRUE(tapNative("修改密码")) << driver.lastError();
+        AccountViewController* account =
+            assistant->popOverWindow()->popcontroller()->destionController()->accountController();
+        ChangePasswordViewController* change = account->changePasswordController();
+        ASSERT_NE(change, nullptr);
+        ASSERT_TRUE(driver.typeInto(change->nowPasswordField(), "brandnew99")) << driver.lastError();
+        ASSERT_TRUE(driver.typeInto(change->nowConfirmPasswordField(), "brandnew99")) << driver.lastError();
+        shoot("sdk_password_change.png");
+        ASSERT_TRUE(tapNative("确定")) << driver.lastError();
+        ASSERT_TRUE(awaitNative("修改成功")) << driver.lastError();
+        const auto sent = world.server().platform().received("user/change_password");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.back().at("access_token"), accessToken);
+        EXPECT_EQ(sent.back().at("old_password"), md5HexDigest("demo-pass"));
+        EXPECT_EQ(sent.back().at("new_password"), md5HexDigest("brandnew99"));
+        EXPECT_FALSE(platformTakes("demo", "demo-pass")) << "the old password is refused now";
+        EXPECT_TRUE(platformTakes("demo", "brandnew99"));
+    }
+    // Goes back through the assistant's pages, which cover the game, to its floating button, and
+    // folds the button's menu.
+    void closeTheAssistant() {
+        while (shows("返回")) {
+            const size_t open = driver.nativeViews().findAll("返回").size();
+            ASSERT_TRUE(tapNative("返回")) << driver.lastError();
+            ASSERT_TRUE(driver.stepUntil([&] { return driver.nativeViews().findAll("返回").size() < open; },
+                                         "the assistant's page closed"));
+        }
+        ASSERT_TRUE(tapNative("助手")) << driver.lastError();
+        ASSERT_TRUE(awaitGone("账号")) << driver.lastError();
+    }
+};
+
+TEST_F(PlatformSdkRoadTest, ThePlayerLogsInChangesThePasswordAndPaysThroughEveryMethod) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    ASSERT_NO_FATAL_FAILURE(changeThePasswordInTheAssistant());
+    ASSERT_NO_FATAL_FAILURE(closeTheAssistant());
+
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    shoot("platform_recharge_dialog.png");
+    const uint32_t gold = world.world().state<brel::S2C_GetRole>().role().purchased_gold();
+    const struct {
+        Method method;
+        const char* name;
+    } methods[] = {{kAlipay, "alipay"}, {kUnionPay, "unionpay"}, {kMo9, "mo9"}, {kPrepaidCard, "card"}, {kSms, "sms"}};
+    unsigned credited = 0;
+    for (const auto& method : methods) {
+        ASSERT_NO_FATAL_FAILURE(buyFirstOffer()) << method.name;
+        ASSERT_NO_FATAL_FAILURE(chooseMethod(method.method)) << method.name;
+        ASSERT_NO_FATAL_FAILURE(payThrough(method.method)) << method.name;
+        ++credited;
+        ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == credited; }, "the credit", 3000))
+            << method.name << ": " << driver.lastError();
+        EXPECT_TRUE(tipShown(kPaid)) << method.name;
+        ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(kPaid) == nullptr; }, "the tip gone", 3000));
+        EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().purchased_gold(), gold + 60 * credited)
+            << method.name;
+    }
+    shoot("platform_recharge_credited.png");
+}
+
+}  // namespace
