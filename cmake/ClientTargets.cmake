@@ -35,9 +35,11 @@ endfunction()
 # A test sees the headers of the libraries it links, the shared support as "support/...", and the
 # helpers beside it; the tests directory itself is not an include root, so no test helper can
 # stand in for a header of the code under test.
-# client_tests(<name> <dir> [EXCLUDE <subdirs...>] LIBS <libs...>)
+# A program whose tests walk long roads through the client gives them more time than ctest's
+# default with TIMEOUT.
+# client_tests(<name> <dir> [EXCLUDE <subdirs...>] [TIMEOUT <seconds>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
@@ -49,5 +51,9 @@ function(client_tests name dir)
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
   target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/fixtures"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(T_TIMEOUT)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
