@@ -180,17 +180,12 @@ void GameServer::serve() {
             }
         }
         // Answered without the lock: a responder takes its world's lock, and whoever holds that
-        // lock may be asking this server what it received.
+        // lock may be asking this server what it received. Only this thread adds or drops clients,
+        // and it drops them after their frames are answered, so each descriptor stays its client's.
         for (const Request& request : requests) answer(request);
         std::lock_guard<std::mutex> lock(m_mutex);
         for (size_t i : closing) dropClient(i);
     }
-}
-
-bool GameServer::connected(int fd) const {
-    for (const Client& client : m_clients)
-        if (client.fd == fd) return true;
-    return false;
 }
 
 void GameServer::acceptClient() {
@@ -263,7 +258,7 @@ void GameServer::answer(const Request& request) {
     Responder responder;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_mode != Mode::Answer || !connected(request.fd)) return;
+        if (m_mode != Mode::Answer) return;
         auto range = m_script.equal_range(request.frame.command);
         for (auto reply = range.first; reply != range.second; ++reply) queue(request.fd, encode(reply->second, m_key));
         if (range.first != range.second || !m_responder) return;
@@ -271,8 +266,6 @@ void GameServer::answer(const Request& request) {
     }
     const std::vector<Frame> replies = responder(request.frame);
     std::lock_guard<std::mutex> lock(m_mutex);
-    // The client may have been closed while the responder worked: its descriptor may be another's now.
-    if (!connected(request.fd)) return;
     for (const Frame& reply : replies) queue(request.fd, encode(reply, m_key));
 }
 

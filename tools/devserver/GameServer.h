@@ -87,7 +87,6 @@ private:
     bool readClient(Client& client, std::vector<Request>& requests);
     bool takeFrames(Client& client, std::vector<Request>& requests);
     void answer(const Request& request);
-    bool connected(int fd) const;
     void queue(int fd, const std::string& bytes);
     // Writes what is due; the milliseconds until the next answer is due, or -1.
     int flushDue();
