@@ -122,7 +122,9 @@ TEST_F(WebEndpointsTest, APlatformPlayerLogsInWithTheAccessTokenThePlatformGaveT
         const Json::Value answer = json("/web/login.php", login);
         EXPECT_EQ(answer["ret"].asInt(), c.granted ? 0 : 1) << c.what;
         EXPECT_EQ(answer.isMember("token"), c.granted) << c.what;
-        if (answer.isMember("token")) EXPECT_NE(answer["token"].asString(), c.password) << c.what;
+        if (answer.isMember("token")) {
+            EXPECT_NE(answer["token"].asString(), c.password) << c.what;
+        }
     }
     EXPECT_EQ(world->world().accountOfToken(demoToken), nullptr) << "an access token does not open the game server";
 }
