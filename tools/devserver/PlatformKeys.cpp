@@ -54,6 +54,35 @@ AlipayKeyPair AlipayKeyPair::generate() {
     return made;
 }
 
+bool alipaySignatureVerifies(const std::string& text, const std::string& escapedSignature,
+                             const std::string& publicKeyPem) {
+    std::string base64;
+    for (size_t i = 0; i < escapedSignature.size(); ++i) {
+        if (escapedSignature[i] == '%' && i + 2 < escapedSignature.size()) {
+            base64 += char(std::stoi(escapedSignature.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            base64 += escapedSignature[i];
+        }
+    }
+    std::string signature(base64.size(), '\0');
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&signature[0]),
+                                       reinterpret_cast<const unsigned char*>(base64.data()), int(base64.size()));
+    if (length <= 0 || publicKeyPem.empty()) return false;
+    size_t padding = 0;
+    for (size_t i = base64.size(); i > 0 && base64[i - 1] == '='; --i) ++padding;
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(publicKeyPem.data(), int(publicKeyPem.size())),
+                                                  &BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    return key && context && size_t(length) > padding &&
+           EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha1(), nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()),
+                            size_t(length) - padding, reinterpret_cast<const unsigned char*>(text.data()),
+                            text.size()) == 1;
+}
+
 bool writePlatformKeys(PlatformService& platform, const std::string& path) {
     const AlipayKeyPair alipay = AlipayKeyPair::generate();
     if (alipay.privateKeyBase64.empty() || alipay.publicKeyPem.empty()) return false;

@@ -15,6 +15,11 @@ struct AlipayKeyPair {
     static AlipayKeyPair generate();
 };
 
+// Whether the escaped signature (RSA over SHA-1, Base64, every byte but letters and digits
+// escaped as %XX) is the merchant's signature of the text, checked with the public key in PEM.
+bool alipaySignatureVerifies(const std::string& text, const std::string& escapedSignature,
+                             const std::string& publicKeyPem);
+
 // Gives the platform a fresh Alipay key and writes the installation's secrets of this run (the
 // application key, the OAuth secret and the Alipay private key) as JSON into the new file path,
 // readable by its owner only, for the client's keychain (tools/platformkeys). An existing file

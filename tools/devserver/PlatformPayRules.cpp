@@ -2,13 +2,11 @@
 // demo world plays for them (Alipay's notification, the UnionPay service, the Mo9 page, the
 // prepaid card service and the carrier's SMS gateway). An order is paid only by its service, for
 // the amount it asks; the paid order goes to the listener, the game server, which credits it.
+#include "devserver/PlatformKeys.h"
 #include "devserver/PlatformRules.h"
 #include "devserver/PlatformReplies.h"
 
 #include <json/writer.h>
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <cstdio>
 #include <random>
@@ -83,41 +81,14 @@ Json::Value payConfigs() {
     return configs;
 }
 
-// The merchant's RSA signature (SHA-1, Base64, every byte but letters and digits escaped) over
-// the order part of a signed Alipay order string.
+// The merchant's signature over the order part of a signed Alipay order string.
 bool alipayOrderVerifies(const std::string& signedOrder, const std::string& publicKeyPem) {
     const std::string marker = "&sign=\"";
     const size_t at = signedOrder.rfind(marker);
-    if (at == std::string::npos || publicKeyPem.empty()) return false;
-    const std::string order = signedOrder.substr(0, at);
+    if (at == std::string::npos) return false;
     const size_t end = signedOrder.find('"', at + marker.size());
-    std::string escaped = signedOrder.substr(at + marker.size(), end - at - marker.size()), text;
-    for (size_t i = 0; i < escaped.size(); ++i) {
-        if (escaped[i] == '%' && i + 2 < escaped.size()) {
-            text += char(std::stoi(escaped.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            text += escaped[i];
-        }
-    }
-    std::string signature(text.size(), '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&signature[0]),
-                                       reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
-    if (length <= 0) return false;
-    size_t padding = 0;
-    for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) ++padding;
-    BIO* bio = BIO_new_mem_buf(publicKeyPem.data(), int(publicKeyPem.size()));
-    EVP_PKEY* key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if (!key) return false;
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    const bool good =
-        EVP_DigestVerifyInit(context, nullptr, EVP_sha1(), nullptr, key) == 1 &&
-        EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature.data()), size_t(length) - padding,
-                         reinterpret_cast<const unsigned char*>(order.data()), order.size()) == 1;
-    EVP_MD_CTX_free(context);
-    EVP_PKEY_free(key);
-    return good;
+    return alipaySignatureVerifies(signedOrder.substr(0, at),
+                                   signedOrder.substr(at + marker.size(), end - at - marker.size()), publicKeyPem);
 }
 
 // The value of one key="value" field of an Alipay order string.

@@ -1,18 +1,15 @@
 #include "UIKit/UIWebView.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "Foundation/NSRunLoop.h"
 #include "Network/HTTPRequestService.h"
 #include "UIKit/UIApplication.h"
+#include "devserver/http_server.h"
 
 namespace {
 
@@ -21,35 +18,31 @@ namespace {
 class Site {
 public:
     Site() {
-        m_server.Get("/start", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(
-                "<html><head><title>t</title><style>p { color: red }</style></head><body>"
-                "<h1>标题</h1><!-- a note -->\n<p>一段\n   文字</p>"
-                "<script>document.write('不该出现')</script>"
-                "<p><a href=\"next?step=2&amp;x=1\">下一页</a></p>"
-                "<a href=\"http://example.com/\">外站</a></body></html>",
-                "text/html");
+        devserver::HttpRoute start;
+        start.contentType = "text/html";
+        start.body =
+            "<html><head><title>t</title><style>p { color: red }</style></head><body>"
+            "<h1>标题</h1><!-- a note -->\n<p>一段\n   文字</p>"
+            "<script>document.write('不该出现')</script>"
+            "<p><a href=\"next?step=2&amp;x=1\">下一页</a></p>"
+            "<a href=\"http://example.com/\">外站</a></body></html>";
+        m_server.route("/start", start);
+        m_server.handle("/next", [](const devserver::HttpServer::Query& query) {
+            devserver::HttpRoute next;
+            next.contentType = "text/html";
+            auto step = query.find("step");
+            next.body = "<p>第二页 step=" + (step == query.end() ? std::string() : step->second) + "</p>";
+            return next;
         });
-        m_server.Get("/next", [this](const httplib::Request& request, httplib::Response& response) {
-            ++m_nextHits;
-            response.set_content("<p>第二页 step=" + request.get_param_value("step") + "</p>", "text/html");
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
+        m_started = m_server.start();
     }
-    ~Site() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
-    int nextHits() const { return m_nextHits; }
+    bool started() const { return m_started; }
+    std::string url(const std::string& path) const { return m_server.url(path); }
+    int nextHits() const { return m_server.hits("/next"); }
 
 private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-    std::atomic<int> m_nextHits{0};
+    devserver::HttpServer m_server;
+    bool m_started = false;
 };
 
 class Watcher : public UIWebViewDelegate {
@@ -70,6 +63,7 @@ public:
 class UIWebViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(site_.started());
         window_.makeKeyAndVisible();
         window_.addSubview(&web_);
         web_.setDelegate(&watcher_);
