@@ -6,6 +6,7 @@
 #include "ActivityDataManager.h"
 #include "BuyItemPage.h"
 #include "CCDirector.h"
+#include "ChangeNameDialog.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
@@ -13,6 +14,7 @@
 #include "DataManager.h"
 #include "EquipmentInfo.h"
 #include "FreePickCardModel.h"
+#include "FunctionSwitch.h"
 #include "HappyTableManager.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
@@ -24,6 +26,7 @@
 #include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
+#include "SeptDonateDialog.h"
 #include "ShopItemTableViewCell.h"
 #include "ShopActions.h"
 #include "ShopLotteryPage.h"
@@ -96,6 +99,7 @@ const unsigned kExchangeText = 26013;
 const unsigned kUseLevelText = 22004;
 const unsigned kNoUsesText = 99940;
 const unsigned kBeautyLevelText = 45048;
+const unsigned kBeautyOffText = 43123;
 const unsigned kNoClanText = 40038;
 const unsigned kClanLevelText = 99905;
 const unsigned kRenameLevelText = 99935;
@@ -119,6 +123,12 @@ void namedTip(unsigned text, const std::string& name) {
 }
 void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
     NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
+}
+void openClanDonation() {
+    SeptDonateDialog* dialog = SeptDonateDialog::createWithCCBI(SeptDonateDialog::layoutFile());
+    if (!dialog) return;
+    dialog->refresh();
+    dialog->showDialog();
 }
 void showLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
@@ -460,21 +470,26 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
         case 13:
         case 18:
         case 19:
-            if (level >= 10)
+            if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty))
+                tip(kBeautyOffText);
+            else if (level >= 10)
                 post(kOpenBeautyPage);
             else
                 tip(kBeautyLevelText);
             return;
         case 14:
-            // The clan donation dialog is not in this build: the level and clan checks only.
             if (level < 40)
                 levelTip(40, kClanLevelText);
             else if (!SeptDataManager::getInstance()->hasSept())
                 tip(kNoClanText);
+            else
+                openClanDonation();
             return;
         case 15:
-            // The rename dialog is not in this build: the level check only.
-            if (level < 50) tip(kRenameLevelText);
+            if (level < 50)
+                tip(kRenameLevelText);
+            else
+                ChangeNameDialog::showWithItem(heldId);
             return;
         case 16:
             ShopActions::openTreasureBox(value, heldId);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "BuyItemPage.h"
+#include "ChangeNameDialog.h"
 #include "ChargeRuleDialog.h"
 #include "ComPurchaseDialog.h"
+#include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "FirstChargeDialog.h"
 #include "ItemTipDialog.h"
@@ -14,6 +16,7 @@
 #include "LoadingPage.h"
 #include "RechargeDialog.h"
 #include "SceneManager.h"
+#include "SeptDonateDialog.h"
 #include "ShopItemTableViewCell.h"
 #include "ShopLotteryPage.h"
 #include "ShopPage.h"
@@ -68,6 +71,12 @@ protected:
     CCNode* dialogMember(CCDialog* dialog, const char* name) {
         return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
     }
+    // A tab of the shop, its first row settled.
+    bool openTab(int tab) {
+        return tapAndAwait(
+                   shop()->getTabButton(tab), [&] { return shop()->getCurrentTab() == tab; }, "the tab") &&
+               driver.stepUntil([&] { return settled(row(0)); }, "the tab's rows");
+    }
     // Through the main menu's shop button to the shop.
     void openShop() {
         CCNode* shopButton = findUnder<CCMenuItem>(findInScene<MainMenu>(),
@@ -89,16 +98,10 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
     EXPECT_EQ("Healing Potion", UIDriver::labelText(row(0)->getNameLabel()));
     EXPECT_FALSE(row(0)->getNumNode()->isVisible());  // sale items show no held count
     shoot("shop_boxes.png");
-    ASSERT_TRUE(tapAndAwait(
-        shop()->getTabButton(ShopPage::kTabMenuIndexGift),
-        [&] { return shop()->getCurrentTab() == ShopPage::kTabMenuIndexGift; }, "the gift tab"));
-    ASSERT_TRUE(driver.stepUntil([&] { return settled(row(0)); }, "the gift rows")) << driver.lastError();
+    ASSERT_TRUE(openTab(ShopPage::kTabMenuIndexGift)) << driver.lastError();
     EXPECT_EQ("Stamina Potion", UIDriver::labelText(row(0)->getNameLabel()));
-    ASSERT_TRUE(tapAndAwait(
-        shop()->getTabButton(ShopPage::kTabMenuIndexItem),
-        [&] { return shop()->getCurrentTab() == ShopPage::kTabMenuIndexItem; }, "the item tab"));
-    ASSERT_TRUE(driver.stepUntil([&] { return settled(row(0)) && settled(row(1)); }, "the item rows"))
-        << driver.lastError();
+    ASSERT_TRUE(openTab(ShopPage::kTabMenuIndexItem)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return settled(row(1)); }, "the item rows")) << driver.lastError();
     EXPECT_EQ("Healing Potion", UIDriver::labelText(row(0)->getNameLabel()));
     EXPECT_EQ("0", heldOf(row(0)));
     shoot("shop_items.png");
@@ -184,6 +187,71 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(driver.findByMember("gold")) == "5"; },
                                  "the gold on the bar"))
         << driver.lastError();
+}
+
+// The item tab's rename card and donation scroll, which the demo player holds: below their levels
+// they tip the level, above it they open the rename dialog and the clan's donations. Neither sends
+// anything of its own.
+class ShopItemUseEndToEndTest : public ShopPageEndToEndTest {
+protected:
+    static constexpr int kRenameCard = 3003;
+    static constexpr int kDonationScroll = 3015;
+    static constexpr float kRowHeight = 262;
+    // The row of a config id, scrolled onto the page.
+    ShopItemTableViewCell* rowOfItem(int itemId) {
+        CCArray* items = shop()->getItemList();
+        unsigned index = 0;
+        while (index < items->count() && static_cast<GameItemCfg*>(items->objectAtIndex(index))->id != itemId) ++index;
+        if (index == items->count()) return nullptr;
+        const float below = float(items->count() - 1 - index) * kRowHeight;
+        shop()->getTableView()->setContentOffset(CCPoint(0, -below));
+        return driver.step(2) ? row(index) : nullptr;
+    }
+    bool use(int itemId) {
+        ShopItemTableViewCell* cell = rowOfItem(itemId);
+        return cell && driver.tap(cell->getUseBtn()) && driver.step(2);
+    }
+};
+
+TEST_F(ShopItemUseEndToEndTest, BelowTheirLevelsTheRenameCardAndTheDonationScrollTipTheLevel) {
+    openShop();
+    ASSERT_TRUE(openTab(ShopPage::kTabMenuIndexItem)) << driver.lastError();
+    ASSERT_TRUE(use(kRenameCard)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("Level 50 to rename") != nullptr; }, "the tip"))
+        << driver.lastError();
+    EXPECT_EQ(nullptr, findInScene<ChangeNameDialog>());
+    ASSERT_TRUE(use(kDonationScroll)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("40 to open the clans") != nullptr; }, "the tip"))
+        << driver.lastError();
+    EXPECT_EQ(nullptr, findInScene<SeptDonateDialog>());
+    EXPECT_EQ(0u, receivedCount(brel::ID_C2S_UseItem));
+}
+
+class ShopItemUseAtFiftyEndToEndTest : public ShopItemUseEndToEndTest {
+protected:
+    void prepareWorld() override {
+        ShopItemUseEndToEndTest::prepareWorld();
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(50);
+    }
+};
+
+TEST_F(ShopItemUseAtFiftyEndToEndTest, TheRenameCardOpensTheRenameDialogAndTheScrollTheClansDonations) {
+    openShop();
+    ASSERT_TRUE(openTab(ShopPage::kTabMenuIndexItem)) << driver.lastError();
+    ASSERT_TRUE(use(kRenameCard)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ChangeNameDialog>() != nullptr; }, "the rename dialog"))
+        << driver.lastError();
+    shoot("shop_rename_dialog.png");
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMemberUnder(findInScene<ChangeNameDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<ChangeNameDialog>() == nullptr; }, "the rename dialog closed"))
+        << driver.lastError();
+
+    ASSERT_TRUE(use(kDonationScroll)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<SeptDonateDialog>() != nullptr; }, "the donations"))
+        << driver.lastError();
+    shoot("shop_clan_donation.png");
+    EXPECT_EQ(0u, receivedCount(brel::ID_C2S_UseItem));
 }
 
 // The lottery with 58 gold: enough for the bronze and the silver draw, not for the gold one.
