@@ -126,7 +126,9 @@ protected:
         ASSERT_TRUE(driver.stepUntil([&] { return executions() > before; }, "the execution at the world"));
         brel::C2S_ExecuteTask sent;
         for (const devserver::Frame& frame : world.server().game().received())
-            if (frame.command == uint32_t(brel::ID_C2S_ExecuteTask)) ASSERT_TRUE(sent.ParseFromString(frame.body));
+            if (frame.command == uint32_t(brel::ID_C2S_ExecuteTask)) {
+                ASSERT_TRUE(sent.ParseFromString(frame.body));
+            }
         EXPECT_EQ(sent.id(), task);
         ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlescene" && battlePage(); }, "the battle scene", 900))
             << driver.lastError();

@@ -48,7 +48,9 @@ TEST(FriendRulesTest, TypedTextsMustHoldOneToThirtyCharacters) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.refusal, MakeFriendDialog::refusalOf(c.text)) << c.text;
         // A left message is held against the forbidden words too, once its length passes.
-        if (c.refusal != 0) EXPECT_EQ(c.refusal, LeaveMessageDialog::refusalOf(c.text)) << c.text;
+        if (c.refusal != 0) {
+            EXPECT_EQ(c.refusal, LeaveMessageDialog::refusalOf(c.text)) << c.text;
+        }
     }
 }
 
