@@ -36,6 +36,7 @@
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
 #include "UserInfoLoader.h"
+#include "WorldBossManager.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCCallFuncN.h"
 #include "actions/CCDelayTime.h"
@@ -130,6 +131,7 @@ enum Observed {
     kMonthCardListed = 1372,
     kRankActivitiesListed = 1422,
     kGuardGoddessInfo = 1388,
+    kWorldBossInfo = 1440,
     kActivityWindows = 1452,
 };
 
@@ -652,6 +654,8 @@ void HomePage::updateArrow() {
 
 int HomePage::guardGoddessCalls() { return GuardGodnessDataManager::getInstance()->getRemainingCount(); }
 
+int HomePage::bossCalls() { return guardGoddessCalls() + (WorldBossManager::getInstance()->isBattleRunning() ? 1 : 0); }
+
 void HomePage::refreshBadges() {
     setActivityTipsCount(ActivityDataManager::getInstance()->refreshActivityStates(kHomeTab, 0) + guardGoddessCalls());
     setMailTipsCount(countUnhandledMails());
@@ -698,11 +702,11 @@ void HomePage::onNotification(NotificationMsg* message) {
             break;
         case kActivityCount:
             if (CCInteger* count = dynamic_cast<CCInteger*>(message->first))
-                setActivityTipsCount(count->getValue() + guardGoddessCalls());
+                setActivityTipsCount(count->getValue() + bossCalls());
             break;
         case kGuardGoddessInfo:
-            setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) +
-                                 guardGoddessCalls());
+        case kWorldBossInfo:
+            setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) + bossCalls());
             break;
         case kMailChanged:
         case kMailCounted:

@@ -105,6 +105,8 @@ private:
     void updateArrow();
     void refreshBadges();
     static int guardGoddessCalls();
+    // The guard goddess's remaining calls, and one more while the world-boss battle is open.
+    static int bossCalls();
     void requestActivityStates();
     void setupGuideHint();
     void setupChatBubble();

@@ -2,6 +2,7 @@
 // strips, the activity column and the badges.
 #include <gtest/gtest.h>
 
+#include "ActivityDataManager.h"
 #include "CCBReader/CCBMemberBindingObserver.h"
 #include "CCBReader/CCBReader.h"
 #include "CCDirector.h"
@@ -20,6 +21,7 @@
 #include "ServerTime.h"
 #include "SlotInfoList.h"
 #include "TipsNum.h"
+#include "WorldBossManager.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCBool.h"
@@ -591,6 +593,31 @@ TEST_F(HomePageTest, NotificationsDriveTheBadgesAndTheDoubleExperienceButton) {
         EXPECT_EQ(page->getAwardTips()->isVisible(), n > 0);
     }
     EXPECT_EQ(page->getSynthesisTips(), page->getRootNode()->getChildByTag(HomePage::kSynthesisBadgeTag));
+}
+
+TEST_F(HomePageTest, WhileTheWorldBossBattleIsOpenTheActivityBadgeCountsItToo) {
+    ASSERT_TRUE(open());
+    TipsNum* activity = dynamic_cast<TipsNum*>(member("m_pActivityTips"));
+    ASSERT_NE(activity, nullptr);
+    brel::S2C_GetWorldBossBattleInfo battle;
+    battle.set_battle_flag(1);
+    WorldBossManager::getInstance()->setBattleInfo(battle);
+    NotificationManager::getInstance()->postNotification(1215, nullptr, CCInteger::create(2));
+    EXPECT_STREQ(activity->getNumLabel()->getString(), "3");
+    const int claimable = ActivityDataManager::getInstance()->countClaimableForTag(4);
+    NotificationManager::getInstance()->postNotification(1440, nullptr, nullptr);
+    EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
+
+    battle.set_battle_flag(0);
+    WorldBossManager::getInstance()->setBattleInfo(battle);
+    NotificationManager::getInstance()->postNotification(1215, nullptr, CCInteger::create(2));
+    EXPECT_STREQ(activity->getNumLabel()->getString(), "2");
+    NotificationManager::getInstance()->postNotification(1440, nullptr, nullptr);
+    EXPECT_EQ(activity->isVisible(), claimable > 0);
+    if (claimable > 0) {
+        EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable));
+    }
+    WorldBossManager::getInstance()->clear();
 }
 
 TEST_F(HomePageTest, RotaryTableGroupShowsAndTurnsWhileOpen) {
