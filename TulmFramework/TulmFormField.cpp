@@ -1,6 +1,9 @@
 #include "TulmFormField.h"
 
+#include "TulmResource.h"
 #include "UIKit/UIFont.h"
+#include "UIKit/UIImage.h"
+#include "UIKit/UIImageView.h"
 
 std::unique_ptr<UITextField> makeTulmFormField(const CGRect& frame, CGFloat fontSize, UIReturnKeyType returnKey,
                                                UITextFieldDelegate* delegate) {
@@ -13,5 +16,19 @@ std::unique_ptr<UITextField> makeTulmFormField(const CGRect& frame, CGFloat font
     field->setContentVerticalAlignment(UIControlContentVerticalAlignmentCenter);
     field->setReturnKeyType(returnKey);
     field->setDelegate(delegate);
+    return field;
+}
+
+std::unique_ptr<UITextField> makeTulmIconField(const CGRect& frame, const char* background, const char* placeholder,
+                                               const char* icon, UIReturnKeyType returnKey,
+                                               UITextFieldDelegate* delegate) {
+    auto field = makeTulmFormField(frame, 16, returnKey, delegate);
+    field->setBorderStyle(UITextBorderStyleNone);
+    field->setBackground(TulmResource::image(background));
+    field->setPlaceholder(placeholder);
+    auto left = std::make_unique<UIImageView>(CGRectMake(0, 0, 25, frame.size.height));
+    if (std::shared_ptr<UIImage> image = TulmResource::image(icon)) left->setImage(image->CGImage());
+    field->setLeftView(std::move(left));
+    field->setLeftViewMode(UITextFieldViewModeAlways);
     return field;
 }

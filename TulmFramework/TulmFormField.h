@@ -8,3 +8,9 @@
 // autocorrection and no autocapitalisation, the return key given, the delegate given.
 std::unique_ptr<UITextField> makeTulmFormField(const CGRect& frame, CGFloat fontSize, UIReturnKeyType returnKey,
                                                UITextFieldDelegate* delegate);
+
+// The login forms' fields: a form field of 16 points without border, on the background image, with
+// the placeholder and the icon at its left.
+std::unique_ptr<UITextField> makeTulmIconField(const CGRect& frame, const char* background, const char* placeholder,
+                                               const char* icon, UIReturnKeyType returnKey,
+                                               UITextFieldDelegate* delegate);

@@ -5,6 +5,7 @@
 #include "TulmButton.h"
 #include "TulmCommonApi.h"
 #include "TulmForgetAccount.h"
+#include "TulmFormField.h"
 #include "TulmRegisterView.h"
 #include "TulmReply.h"
 #include "TulmSdkImp.h"
@@ -70,25 +71,6 @@ TulmLoginView::TulmLoginView(CodeBlock success, FailedBlock failed, bool landSca
 
 TulmLoginView::~TulmLoginView() = default;
 
-std::unique_ptr<UITextField> TulmLoginView::makeField(const CGRect& frame, const char* background,
-                                                      const char* placeholder, const char* icon) {
-    auto field = std::make_unique<UITextField>(frame);
-    field->setBorderStyle(UITextBorderStyleNone);
-    field->setBackground(TulmResource::image(background));
-    field->setPlaceholder(placeholder);
-    field->setFont(UIFont::systemFontOfSize(16));
-    field->setClearButtonMode(UITextFieldViewModeWhileEditing);
-    field->setAutocorrectionType(UITextAutocorrectionTypeNo);
-    field->setAutocapitalizationType(UITextAutocapitalizationTypeNone);
-    field->setTextAlignment(UITextAlignmentLeft);
-    auto left = std::make_unique<UIImageView>(CGRectMake(0, 0, 25, kFieldHeight));
-    left->setImage(imageOf(icon));
-    field->setLeftView(std::move(left));
-    field->setLeftViewMode(UITextFieldViewModeAlways);
-    field->setDelegate(this);
-    return field;
-}
-
 void TulmLoginView::layOut() {
     UIView* content = alertContentContainer();
     if (auto background = TulmResource::image("harnvik_login_bg.png"))
@@ -98,15 +80,13 @@ void TulmLoginView::layOut() {
     m_logo->setImage(imageOf("harnvik_Dravo_logo.png"));
     content->addSubview(m_logo.get());
 
-    m_username = makeField(CGRectMake(10, 25 + 10, kFieldWidth, kFieldHeight), "harnvik_edit_up.png",
-                           "Dravo昵称/手机号", "harnvik_logo_r.png");
-    m_username->setReturnKeyType(UIReturnKeyNext);
+    m_username = makeTulmIconField(CGRectMake(10, 25 + 10, kFieldWidth, kFieldHeight), "harnvik_edit_up.png",
+                                   "Dravo昵称/手机号", "harnvik_logo_r.png", UIReturnKeyNext, this);
     content->addSubview(m_username.get());
     content->bringSubviewToFront(m_username.get());
-    m_password = makeField(CGRectMake(10, bottom(*m_username), kFieldWidth, kFieldHeight), "harnvik_edit_down.png",
-                           "密码", "harnvik_logo_s.png");
+    m_password = makeTulmIconField(CGRectMake(10, bottom(*m_username), kFieldWidth, kFieldHeight),
+                                   "harnvik_edit_down.png", "密码", "harnvik_logo_s.png", UIReturnKeyDone, this);
     m_password->setSecureTextEntry(true);
-    m_password->setReturnKeyType(UIReturnKeyDone);
     content->addSubview(m_password.get());
     content->bringSubviewToFront(m_password.get());
 

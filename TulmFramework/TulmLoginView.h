@@ -47,8 +47,6 @@ public:
 private:
     void layOut();
     void prefill();
-    std::unique_ptr<UITextField> makeField(const CGRect& frame, const char* background, const char* placeholder,
-                                           const char* icon);
     void endWait(bool stalled);
     void handleReply(const std::string& text, const std::string& username, const std::string& password);
 

@@ -3,6 +3,7 @@
 #include "Md5HexDigest.h"
 #include "TulmButton.h"
 #include "TulmCommonApi.h"
+#include "TulmFormField.h"
 #include "TulmReply.h"
 #include "TulmSdkImp.h"
 #include "TulmMessageFlash.h"
@@ -75,14 +76,12 @@ TulmRegisterView::TulmRegisterView(CompleteBlock complete, bool landScape)
     m_logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
     m_logo->setImage(imageOf("harnvik_Dravo_logo.png"));
     content->addSubview(m_logo.get());
-    m_username =
-        makeField(CGRectMake(10, 35, 226, 33), "harnvik_edit_up.png", "账号(6-20字母 数字)", "harnvik_logo_r.png");
-    m_username->setReturnKeyType(UIReturnKeyNext);
+    m_username = makeTulmIconField(CGRectMake(10, 35, 226, 33), "harnvik_edit_up.png", "账号(6-20字母 数字)",
+                                   "harnvik_logo_r.png", UIReturnKeyNext, this);
     content->addSubview(m_username.get());
-    m_password =
-        makeField(CGRectMake(10, 68, 226, 33), "harnvik_edit_down.png", "密码(6-20字符)", "harnvik_logo_s.png");
+    m_password = makeTulmIconField(CGRectMake(10, 68, 226, 33), "harnvik_edit_down.png", "密码(6-20字符)",
+                                   "harnvik_logo_s.png", UIReturnKeyDone, this);
     m_password->setSecureTextEntry(true);
-    m_password->setReturnKeyType(UIReturnKeyDone);
     content->addSubview(m_password.get());
     std::mt19937 random{std::random_device()()};
     m_username->setText(generatedUsername(random));
@@ -97,24 +96,6 @@ TulmRegisterView::TulmRegisterView(CompleteBlock complete, bool landScape)
 }
 
 TulmRegisterView::~TulmRegisterView() = default;
-
-std::unique_ptr<UITextField> TulmRegisterView::makeField(const CGRect& frame, const char* background,
-                                                         const char* placeholder, const char* icon) {
-    auto field = std::make_unique<UITextField>(frame);
-    field->setBorderStyle(UITextBorderStyleNone);
-    field->setBackground(TulmResource::image(background));
-    field->setPlaceholder(placeholder);
-    field->setFont(UIFont::systemFontOfSize(16));
-    field->setClearButtonMode(UITextFieldViewModeWhileEditing);
-    field->setAutocorrectionType(UITextAutocorrectionTypeNo);
-    field->setAutocapitalizationType(UITextAutocapitalizationTypeNone);
-    auto left = std::make_unique<UIImageView>(CGRectMake(0, 0, 25, 33));
-    left->setImage(imageOf(icon));
-    field->setLeftView(std::move(left));
-    field->setLeftViewMode(UITextFieldViewModeAlways);
-    field->setDelegate(this);
-    return field;
-}
 
 bool TulmRegisterView::isPureInt(const std::string& text) {
     const char* start = text.c_str();

@@ -35,8 +35,6 @@ public:
     UITextField* password() const { return m_password.get(); }
 
 private:
-    std::unique_ptr<UITextField> makeField(const CGRect& frame, const char* background, const char* placeholder,
-                                           const char* icon);
     void endWait(bool stalled);
     void handleReply(const std::string& text, const std::string& username, const std::string& password);
 
