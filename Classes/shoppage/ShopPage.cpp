@@ -124,12 +124,6 @@ void namedTip(unsigned text, const std::string& name) {
 void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
     NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
 }
-void openClanDonation() {
-    SeptDonateDialog* dialog = SeptDonateDialog::createWithCCBI(SeptDonateDialog::layoutFile());
-    if (!dialog) return;
-    dialog->refresh();
-    dialog->showDialog();
-}
 void showLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
 }
@@ -483,7 +477,7 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
             else if (!SeptDataManager::getInstance()->hasSept())
                 tip(kNoClanText);
             else
-                openClanDonation();
+                SeptDonateDialog::open();
             return;
         case 15:
             if (level < 50)

@@ -159,12 +159,7 @@ void OperateSeptDialog::onClickLevelupBtn(CCObject*) {
     dialog->showDialog();
 }
 
-void OperateSeptDialog::onClickDonateBtn(CCObject*) {
-    SeptDonateDialog* dialog = SeptDonateDialog::createWithCCBI(SeptDonateDialog::layoutFile());
-    if (!dialog) return;
-    dialog->refresh();
-    dialog->showDialog();
-}
+void OperateSeptDialog::onClickDonateBtn(CCObject*) { SeptDonateDialog::open(); }
 
 void OperateSeptDialog::onClickGiveContributeBtn(CCObject*) {
     if (SeptDataManager::getInstance()->getGrantExploitCountdown() != 0)

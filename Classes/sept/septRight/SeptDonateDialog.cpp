@@ -58,6 +58,14 @@ SeptDonateDialog* SeptDonateDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
+SeptDonateDialog* SeptDonateDialog::open() {
+    SeptDonateDialog* dialog = createWithCCBI(layoutFile());
+    if (!dialog) return nullptr;
+    dialog->refresh();
+    dialog->showDialog();
+    return dialog;
+}
+
 SeptDonateDialog::~SeptDonateDialog() {
     for (CCObject* member : std::initializer_list<CCObject*>{
              m_pLabelName1, m_pLabelDesc1, m_pSpriteAvatar1, m_pLabelTipNum1, m_pLabelName2, m_pLabelDesc2,

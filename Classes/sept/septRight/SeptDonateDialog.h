@@ -21,6 +21,8 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptDonateDialog* createWithCCBI(const char* file);
+    // The dialog from its layout, filled and shown; null when the layout cannot be read.
+    static SeptDonateDialog* open();
     ~SeptDonateDialog() override;
 
     void onEnter() override;
