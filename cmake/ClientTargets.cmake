@@ -49,8 +49,6 @@ function(client_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
-  target_compile_definitions(${name} PRIVATE TEST_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/fixtures"
-    TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(T_TIMEOUT)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
   else()

@@ -8,6 +8,7 @@
 #include "TulmCommonApi.h"
 #include "TulmSdkImp.h"
 #include "devserver/DemoWorldServer.h"
+#include "devserver/SourceDirectories.h"
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ class SdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(m_server.start(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) << error;
+        ASSERT_TRUE(m_server.start(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
         NSSetHomeDirectory(m_dir.file("home"));
         writeBundleConfiguration(false);
         NSBundle::setMainBundlePath(m_dir.file("bundle"));

@@ -23,6 +23,7 @@
 #include "UIKit/UIScreenLayer.h"
 #include "UIKit/UIViewController.h"
 #include "testsupport/NativeViews.h"
+#include "testsupport/TestPaths.h"
 
 namespace tulmtest {
 
@@ -109,7 +110,7 @@ protected:
         CGImageRef image = CGImageCreateWithPixels(640, 960, rgba.data());
         const std::vector<std::uint8_t> png = UIImagePNGRepresentation(image);
         CGImageRelease(image);
-        const std::string dir = std::string(TEST_BINARY_DIR) + "/screenshots/sdk";
+        const std::string dir = TestPaths::binaryDir() + "/screenshots/sdk";
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/" + name + ".png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));

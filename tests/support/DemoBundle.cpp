@@ -4,9 +4,10 @@
 #include "ConfigurationKey.h"
 #include "FileCryptoUtility.h"
 #include "Foundation/NSBundle.h"
+#include "testsupport/TestPaths.h"
 
 void useDemoBundle() {
-    NSBundle::setMainBundlePath(std::string(DEMO_BUNDLE_DIR));
+    NSBundle::setMainBundlePath(TestPaths::demoBundle());
     AppDelegate::setResourceSearchPaths();
     setConfigFileCipher(FileCryptoUtility::getInstance());
     FileCryptoUtility::getInstance()->setKey(configurationKey());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameStateFixture.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         GameStateTest::SetUp();
         std::string error;
-        ASSERT_TRUE(world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) << error;
+        ASSERT_TRUE(world.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
         devserver::addWorldRules(world);
     }
 

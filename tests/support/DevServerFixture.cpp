@@ -1,4 +1,6 @@
 #include "DevServerFixture.h"
+#include "devserver/SourceDirectories.h"
+#include "testsupport/TestPaths.h"
 
 namespace testsupport {
 
@@ -6,13 +8,13 @@ DevServerFixture::DevServerFixture(const devserver::WorldSwitches& switches) : m
 
 DevServerFixture::~DevServerFixture() { stop(); }
 
-bool DevServerFixture::start() { return m_server.start(DEVSERVER_WORLD_DIR, m_switches, m_error); }
+bool DevServerFixture::start() { return m_server.start(devserver::SourceDirectories::world(), m_switches, m_error); }
 
 void DevServerFixture::stop() { m_server.stop(); }
 
 ClientOptions DevServerFixture::clientOptions(const std::string& home) const {
     ClientOptions options;
-    options.bundle = DEMO_BUNDLE_DIR;
+    options.bundle = TestPaths::demoBundle();
     options.home = home;
     options.headless = true;
     options.webBase = baseUrl();

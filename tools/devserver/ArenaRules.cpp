@@ -3,6 +3,7 @@
 // challenge swaps the two ranks. Each challenge uses one of the day's challenges and starts the
 // cool-down, which gold resets; the waiting award pays its money and an item once.
 #include "devserver/BattleResolver.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -137,7 +138,7 @@ void receiveAward(World& world, const World::Message&, World::Replies& replies) 
 void addArenaRules(World& world) {
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
-    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error)) {
         std::printf("devserver: no arena battles: %s\n", error.c_str());
     } else {
         world.addRule("C2S_Arena", [resolver](World& w, const World::Message& message, World::Replies& replies) {

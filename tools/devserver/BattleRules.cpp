@@ -1,6 +1,7 @@
 // The battles and tasks of the demo world: executing a task moves its progress on; a battle task
 // is fought out by the battle resolver between the line-up and the task's monsters.
 #include "devserver/BattleResolver.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -128,7 +129,7 @@ void executeTask(const BattleResolver& resolver, World& world, const World::Mess
 void addBattleRules(World& world) {
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
-    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error)) {
         std::printf("devserver: no battles: %s\n", error.c_str());
         return;
     }

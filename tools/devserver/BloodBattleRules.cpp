@@ -4,6 +4,7 @@
 // and defence. A win earns the monster's place in stars (1 to 3) and opens the next stage, which
 // offers the three buffs every third stage from 4 on; a loss ends the run and uses an attempt.
 #include "devserver/BattleResolver.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -61,7 +62,7 @@ uint32_t number(const tinyxml2::XMLElement& row, const char* name) { return row.
 
 std::shared_ptr<BloodBattleTables> loadTables(const std::string& prefix) {
     auto tables = std::make_shared<BloodBattleTables>();
-    const std::string directory = DEVSERVER_TABLES_DIR;
+    const std::string directory = SourceDirectories::tables();
     const bool read =
         readRows(directory + "/" + prefix + "dead_battle_info.xml",
                  [&](const tinyxml2::XMLElement& row) {
@@ -278,7 +279,7 @@ void addBloodBattleRules(World& world) {
     world.addRule("C2S_UseDeadBattleBraveToken", useBraveToken);
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
-    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error)) {
         std::printf("devserver: no blood battles: %s\n", error.c_str());
         return;
     }

@@ -1,6 +1,7 @@
 // Cards and line-up: equipping a bag card into a place of a line-up slot and taking equipment off,
 // strengthening a card with bag cards and trading a bag card in. The world moves or consumes the
 // cards, tells the client the changes, then answers the request.
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -239,7 +240,7 @@ struct Reincarnation {
 bool readReincarnation(const char* table, const char* nextField, const char* itemField, uint32_t infoId,
                        Reincarnation& found) {
     tinyxml2::XMLDocument document;
-    const std::string file = std::string(DEVSERVER_TABLES_DIR) + "/" + table;
+    const std::string file = SourceDirectories::tables() + "/" + table;
     if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return false;
     for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
          row = row->NextSiblingElement("row")) {

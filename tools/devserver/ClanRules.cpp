@@ -4,6 +4,7 @@
 // and the award.
 #include "devserver/BattleResolver.h"
 #include "devserver/RuleSupport.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -850,7 +851,7 @@ void addClanRules(World& world) {
     world.addRule("C2S_PurchaseSaleItem", clanPriceOr(world.ruleFor("C2S_PurchaseSaleItem"), &purchaseClanSaleItem));
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
-    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error)) {
         std::printf("devserver: no clan war fights: %s\n", error.c_str());
         return;
     }

@@ -4,6 +4,7 @@
 // request; after the day's last stage the boss can be called ("chased") for gold and then fought.
 #include "devserver/BattleResolver.h"
 #include "devserver/RuleSupport.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -118,7 +119,7 @@ void addGuardGodnessRules(World& world) {
     world.addRule("C2S_CallGGBattleBoss", callBoss);
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
-    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error)) {
         std::printf("devserver: no guard-goddess fights: %s\n", error.c_str());
         return;
     }

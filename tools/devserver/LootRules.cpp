@@ -3,6 +3,7 @@
 // world's list of holders; a book compound runs an hour, may be finished at once for 20 gold and
 // turns one of each piece into the book.
 #include "devserver/BattleResolver.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -238,7 +239,7 @@ void endSynthesis(const Pieces& pieces, World& world, const Message& message, Re
 void addLootRules(World& world) {
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
-    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error)) {
         std::printf("devserver: no plunder or loot battles: %s\n", error.c_str());
         return;
     }
@@ -250,7 +251,7 @@ void addLootRules(World& world) {
     });
     world.addRule("C2S_GetLootRole", lootRoles);
     world.addRule("C2S_StartSynthesis", startSynthesis);
-    auto pieces = std::make_shared<Pieces>(readPieces(std::string(DEVSERVER_TABLES_DIR) + "/item_info.xml"));
+    auto pieces = std::make_shared<Pieces>(readPieces(SourceDirectories::tables() + "/item_info.xml"));
     world.addRule("C2S_EndSynthesis", [pieces](World& w, const Message& message, Replies& replies) {
         endSynthesis(*pieces, w, message, replies);
     });

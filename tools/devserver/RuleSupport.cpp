@@ -1,4 +1,5 @@
 #include "devserver/RuleSupport.h"
+#include "devserver/SourceDirectories.h"
 
 #include <tinyxml2.h>
 
@@ -18,7 +19,7 @@ const TableRow* tableRow(const std::string& table, uint32_t id) {
     if (loaded == tables.end()) {
         loaded = tables.emplace(table, std::map<uint32_t, TableRow>()).first;
         tinyxml2::XMLDocument document;
-        const std::string file = std::string(DEVSERVER_TABLES_DIR) + "/" + table;
+        const std::string file = SourceDirectories::tables() + "/" + table;
         if (document.LoadFile(file.c_str()) == tinyxml2::XML_SUCCESS && document.RootElement()) {
             for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
                  row = row->NextSiblingElement("row")) {

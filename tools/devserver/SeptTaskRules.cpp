@@ -1,6 +1,7 @@
 // The clan's shared task chain in the demo world: executing an open clan task costs the player
 // energy, moves its progress on and credits the clan and the player with the contribute and the
 // money of its row; a finished task opens the one after it.
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -115,7 +116,7 @@ void executeSeptTask(const SeptTaskRows& rows, World& world, const World::Messag
 
 void addSeptTaskRules(World& world) {
     auto rows = std::make_shared<SeptTaskRows>();
-    if (!loadRows(std::string(DEVSERVER_TABLES_DIR) + "/sept_task_info.xml", *rows)) {
+    if (!loadRows(SourceDirectories::tables() + "/sept_task_info.xml", *rows)) {
         std::printf("devserver: no clan tasks: cannot read sept_task_info.xml\n");
         return;
     }

@@ -4,6 +4,7 @@
 // claimed once.
 #include "devserver/BattleResolver.h"
 #include "devserver/RuleSupport.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -115,7 +116,7 @@ void addWorldBossRules(World& world) {
     world.addRule("C2S_GetWorldBossBattleLastAward", claimLastAward);
     auto resolver = std::make_shared<BattleResolver>();
     std::string error;
-    if (!resolver->load(DEVSERVER_TABLES_DIR, world.directory(), error)) {
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error)) {
         std::printf("devserver: no world boss fights: %s\n", error.c_str());
         return;
     }

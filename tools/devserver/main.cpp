@@ -2,6 +2,7 @@
 // free port, until SIGINT or SIGTERM. It prints the ports and, with --port-file, writes them as JSON.
 #include "devserver/DemoWorldServer.h"
 #include "devserver/PlatformKeys.h"
+#include "devserver/SourceDirectories.h"
 
 #include <csignal>
 #include <cstdio>
@@ -27,7 +28,7 @@ const char kUsage[] =
     "  --slow MS           every answer comes MS milliseconds late\n";
 
 struct Options {
-    std::string world = DEVSERVER_WORLD_DIR;
+    std::string world = devserver::SourceDirectories::world();
     std::string portFile;
     std::string platformKeys;
     devserver::WorldSwitches switches;

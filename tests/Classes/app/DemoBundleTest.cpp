@@ -14,6 +14,7 @@
 #include "ios/CDOpenALSupport.h"
 #include "platform/CCImage.h"
 #include "platform/CCFileUtils.h"
+#include "testsupport/TestPaths.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(DemoBundleTest, NameListsAreEncipheredWithAByteOrderMark) {
 }
 
 TEST(DemoBundleTest, EverySoundOfTheSoundTableDecodes) {
-    const std::filesystem::path sounds = std::string(TEST_BINARY_DIR) + "/bundle/sound";
+    const std::filesystem::path sounds = TestPaths::demoBundle() + "/sound";
     unsigned count = 0;
     for (const auto& file : std::filesystem::directory_iterator(sounds)) {
         audio::ios::CDAudioData data;

@@ -15,6 +15,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "ios/CDAudioManager.h"
 #include "testsupport/TempDirectory.h"
+#include "testsupport/TestPaths.h"
 #include "testsupport/UIDriver.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         options.home = home.file("home");
         options.headless = true;
-        options.bundle = DEMO_BUNDLE_DIR;
+        options.bundle = TestPaths::demoBundle();
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
     }
     void TearDown() override {
@@ -110,7 +111,7 @@ TEST(AppControllerTest, GivesTheInstalledBackendItsInitialValuesAndAcceptsUnhand
     ClientOptions options;
     options.home = home.file("home");
     options.headless = true;
-    options.bundle = DEMO_BUNDLE_DIR;
+    options.bundle = TestPaths::demoBundle();
     testsupport::UIDriver driver;
     ASSERT_TRUE(driver.start(options)) << driver.lastError();
 

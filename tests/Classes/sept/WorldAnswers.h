@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 #include "testsupport/GameStateFixture.h"
@@ -13,7 +14,7 @@ namespace gamestate_test {
 class WorldAnswers {
 public:
     bool load(std::string& error) {
-        if (!m_world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) return false;
+        if (!m_world.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) return false;
         devserver::addWorldRules(m_world);
         m_world.setPlayer(m_world.findAccountByEmail("demo@cardgame.local")->uuid);  // logged in
         return true;

@@ -18,6 +18,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/CountingConnection.h"
 #include "testsupport/DemoBundle.h"
+#include "testsupport/TestPaths.h"
 #include "tools/CCBOwner.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -163,7 +164,7 @@ TEST_F(MessageTipsTest, NoticeIsDrawnOverTheScene) {
     // The 520 x 400 panel in the middle of the window, away from its caption, labels and buttons.
     EXPECT_EQ(frame.pixel(80, 300), 0x3A2A1AFFu);
     EXPECT_EQ(frame.pixel(30, 100) >> 8, 0u) << "the black mask over the empty scene";
-    const std::string dir = std::string(TEST_BINARY_DIR) + "/screenshots";
+    const std::string dir = TestPaths::binaryDir() + "/screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(frame.writePNG(dir + "/expand_bag_dialog.png"));
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "TouchTestSupport.h"
+#include "testsupport/TestPaths.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
 #include "tools/CCHtmlTTF.h"
@@ -92,8 +93,8 @@ TEST_F(WidgetsDemoSceneTest, ADialogWithRichTextTabsAndAListIsDrawn) {
 
     const PresentedFrame& frame = drawFrame();
     ASSERT_FALSE(frame.empty());
-    std::filesystem::create_directories(TEST_BINARY_DIR "/screenshots");
-    EXPECT_TRUE(frame.writePNG(TEST_BINARY_DIR "/screenshots/widgets_demo.png"));
+    std::filesystem::create_directories(TestPaths::binaryDir() + "/screenshots");
+    EXPECT_TRUE(frame.writePNG(TestPaths::binaryDir() + "/screenshots/widgets_demo.png"));
 
     const std::uint32_t dimmed = colourAt(frame, 20, 20);
     EXPECT_LT(dimmed >> 16, 0xF0u) << "the page is darkened behind the dialog";

@@ -7,6 +7,7 @@
 
 #include "GLES/EAGLContext.h"
 #include "QuartzCore/CALayer.h"
+#include "testsupport/TestPaths.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(EAGLContextTest, PresentKeepsTheClearedFrameTopDown) {
     EXPECT_EQ(frame.pixel(79, 59), 0xFF0000FFu);
     EXPECT_EQ(context->presentedFrameCount(), 1);
 
-    const std::string png = std::string(TEST_BINARY_DIR) + "/eaglcontext-frame.png";
+    const std::string png = TestPaths::binaryDir() + "/eaglcontext-frame.png";
     ASSERT_TRUE(frame.writePNG(png));
     std::ifstream in(png, std::ios::binary);
     char signature[8] = {};

@@ -1,6 +1,7 @@
 // The demo world's task executions: count tasks move on, battle tasks are fought out between the
 // line-up and the task's monsters, and the world's tasks, role and cards follow.
 #include "devserver/BattleResolver.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -20,7 +21,7 @@ class BattleRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) << error;
+        ASSERT_TRUE(world.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
         devserver::addBattleRules(world);
     }
 
@@ -66,7 +67,8 @@ protected:
 TEST_F(BattleRulesTest, TheLineUpFightsWithItsKnightsTableValuesAtTheirLevels) {
     devserver::BattleResolver resolver;
     std::string error;
-    ASSERT_TRUE(resolver.load(DEVSERVER_TABLES_DIR, DEVSERVER_WORLD_DIR, error)) << error;
+    ASSERT_TRUE(resolver.load(devserver::SourceDirectories::tables(), devserver::SourceDirectories::world(), error))
+        << error;
     const devserver::BattleSide side = resolver.playerSide(world);
     // Slots 1-3 hold Arthur (level 12), Lancelot (10) and Gawain (8); the role's share is 5 a level.
     ASSERT_EQ(side.knights.size(), 3u);

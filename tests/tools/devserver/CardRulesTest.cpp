@@ -2,6 +2,7 @@
 // was there back to the bag), taking off moves it back; requests that do not fit change nothing.
 #include "CommandTable.h"
 #include "brel.pb.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -26,7 +27,7 @@ class CardRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) << error;
+        ASSERT_TRUE(world.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
         devserver::addWorldRules(world);
     }
     template <class Request>

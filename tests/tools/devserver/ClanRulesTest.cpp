@@ -3,6 +3,7 @@
 // clan boss's summons.
 #include "brel.pb.h"
 #include "CommandTable.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -19,7 +20,7 @@ class ClanRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) << error;
+        ASSERT_TRUE(world.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
         devserver::addWorldRules(world);
         battle().set_battle_flag(1);
         battle().set_remain_time(1800);

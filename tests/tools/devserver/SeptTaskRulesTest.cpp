@@ -1,5 +1,6 @@
 // The demo world's clan task chain: an open task steps on by its row, credits the clan and the
 // player and costs energy; its end opens the next task; what cannot be executed changes nothing.
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -20,7 +21,7 @@ class SeptTaskRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) << error;
+        ASSERT_TRUE(world.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
         devserver::addSeptTaskRules(world);
     }
     World::Replies execute(uint32_t id) {

@@ -3,6 +3,7 @@
 // blanks is refused, the gift code pays once and a held item renames the role.
 #include "brel.pb.h"
 #include "CommandTable.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -20,7 +21,7 @@ class SocialRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(world.load(DEVSERVER_WORLD_DIR, devserver::WorldSwitches(), error)) << error;
+        ASSERT_TRUE(world.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
         devserver::addWorldRules(world);
     }
     World::Replies answer(const google::protobuf::Message& message) {

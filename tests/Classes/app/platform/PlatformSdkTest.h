@@ -30,6 +30,7 @@
 #include "devserver/PlatformKeys.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/PlayerRoad.h"
+#include "testsupport/TestPaths.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,7 +59,7 @@ protected:
     void provisionSecrets() {
         const std::string keys = home.file("platform-keys.json");
         ASSERT_TRUE(devserver::writePlatformKeys(world.server().platform(), keys));
-        const std::string tool = TEST_BINARY_DIR "/tools/platform_keys";
+        const std::string tool = TestPaths::binaryDir() + "/tools/platform_keys";
         const std::string clientHome = home.file("home");
         const char* const argv[] = {tool.c_str(), "--home", clientHome.c_str(), "--keys", keys.c_str(), nullptr};
         pid_t child = 0;

@@ -1,0 +1,5 @@
+#include "TestPaths.h"
+
+std::string TestPaths::binaryDir() { return TEST_BINARY_DIR; }
+
+std::string TestPaths::demoBundle() { return TEST_BINARY_DIR "/bundle"; }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Where the tests find the build: its top directory and the demo bundle it leaves. Only one source
+// file knows these paths, so the other objects of the tests are the same in every checkout.
+class TestPaths {
+public:
+    static std::string binaryDir();
+    static std::string demoBundle();
+};
