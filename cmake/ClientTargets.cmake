@@ -36,10 +36,11 @@ endfunction()
 # helpers beside it; the tests directory itself is not an include root, so no test helper can
 # stand in for a header of the code under test.
 # A program whose tests walk long roads through the client gives them more time than ctest's
-# default with TIMEOUT.
-# client_tests(<name> <dir> [EXCLUDE <subdirs...>] [TIMEOUT <seconds>] LIBS <libs...>)
+# default with TIMEOUT, and says with COST that its tests are long: ctest starts the costliest
+# first, so that a long test does not finish a parallel run alone.
+# client_tests(<name> <dir> [EXCLUDE <subdirs...>] [TIMEOUT <seconds>] [COST <n>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "TIMEOUT" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;COST" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
@@ -49,8 +50,15 @@ function(client_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
+  set(properties "")
   if(T_TIMEOUT)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
+    list(APPEND properties TIMEOUT ${T_TIMEOUT})
+  endif()
+  if(T_COST)
+    list(APPEND properties COST ${T_COST})
+  endif()
+  if(properties)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()

@@ -167,7 +167,17 @@ bool EAGLContext::renderbufferStorage(GLenum target, const CAEAGLLayer* drawable
     while (glGetError() != GL_NO_ERROR) {
     }
     glRenderbufferStorage(target, format, width, height);
-    return glGetError() == GL_NO_ERROR;
+    if (glGetError() != GL_NO_ERROR) {
+        return false;
+    }
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    storageRenderbuffer_ = static_cast<GLuint>(renderbuffer);
+    storageWidth_ = width;
+    storageHeight_ = height;
+    storageFormat_ = format;
+    storageWhole_ = true;
+    return true;
 }
 
 bool EAGLContext::presentRenderbuffer(GLenum target) {
@@ -179,13 +189,52 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
     if (renderbuffer == 0) {
         return false;
     }
+    ++presentedCount_;
+    if (framesUnseen_) {
+        unreadRenderbuffer_ = 0;
+        lastFrame_ = PresentedFrame();
+        if (storageWhole_) {
+            resizeStorage(false);
+        }
+        return true;
+    }
     drawViewsOver(static_cast<GLuint>(renderbuffer));
     if (onScreen_) {
         showInWindow(static_cast<GLuint>(renderbuffer));
     }
     unreadRenderbuffer_ = static_cast<GLuint>(renderbuffer);
-    ++presentedCount_;
     return true;
+}
+
+void EAGLContext::setFramesUnseen(bool unseen) {
+    framesUnseen_ = unseen;
+    if (!unseen && !storageWhole_) {
+        resizeStorage(true);
+    }
+}
+
+// Gives the presented renderbuffer the storage the layer asked for, or a single pixel.
+void EAGLContext::resizeStorage(bool whole) {
+    if (storageRenderbuffer_ == 0) {
+        return;
+    }
+    SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
+    const bool switched = previousContext != glContext_;
+    if (switched && SDL_GL_MakeCurrent(window_, glContext_) != 0) {
+        return;
+    }
+    if (glIsRenderbuffer(storageRenderbuffer_)) {
+        GLint previous = 0;
+        glGetIntegerv(GL_RENDERBUFFER_BINDING, &previous);
+        glBindRenderbuffer(GL_RENDERBUFFER, storageRenderbuffer_);
+        glRenderbufferStorage(GL_RENDERBUFFER, storageFormat_, whole ? storageWidth_ : 1, whole ? storageHeight_ : 1);
+        glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(previous));
+        storageWhole_ = whole;
+    }
+    if (switched) {
+        SDL_GL_MakeCurrent(previousWindow, previousContext);
+    }
 }
 
 const PresentedFrame& EAGLContext::lastPresentedFrame() const {

@@ -44,6 +44,13 @@ public:
     // between the present and that call.
     const PresentedFrame& lastPresentedFrame() const;
     long presentedFrameCount() const { return presentedCount_; }
+    // Test hook: while frames go unseen, a present keeps nothing of its frame. The presented
+    // renderbuffer then has a single pixel of storage, so drawing a frame costs the GL almost
+    // nothing, the views over the GL view are not drawn and nothing goes to the window; what is drawn
+    // into other framebuffers (render textures) is drawn as ever. Turned off, the storage is whole
+    // again at once and the next present is a whole frame. While frames go unseen the last presented
+    // frame is empty.
+    void setFramesUnseen(bool unseen);
 
 private:
     EAGLContext(EAGLRenderingAPI api, SDL_Window* window, void* glContext, bool onScreen);
@@ -52,6 +59,7 @@ private:
     void readBack();
     void showInWindow(GLuint renderbuffer);
     void drawViewsOver(GLuint renderbuffer);
+    void resizeStorage(bool whole);
 
     EAGLRenderingAPI api_;
     SDL_Window* window_;
@@ -66,4 +74,12 @@ private:
     GLOverlay overlay_;
     std::vector<std::uint8_t> overlayPixels_;
     long presentedCount_ = 0;
+    // The presented renderbuffer's storage as the layer asked for it, and whether it has that size
+    // now (it has one pixel while frames go unseen).
+    GLuint storageRenderbuffer_ = 0;
+    GLsizei storageWidth_ = 0;
+    GLsizei storageHeight_ = 0;
+    GLenum storageFormat_ = 0;
+    bool storageWhole_ = true;
+    bool framesUnseen_ = false;
 };

@@ -12,6 +12,7 @@
 #include "UIKit/UIView.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
+#include "kmath/kmath.h"
 #include "label_nodes/CCLabelProtocol.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/CCEGLView.h"
@@ -41,12 +42,6 @@ void keepGLDriverLoaded() {
     (void)keeper;
 }
 
-bool visibleOnScreen(CCNode* node) {
-    for (CCNode* at = node; at; at = at->getParent())
-        if (!at->isVisible()) return false;
-    return node->isRunning();
-}
-
 }  // namespace
 
 UIDriver::UIDriver() : m_clock(1000.0) {}
@@ -63,6 +58,7 @@ bool UIDriver::start(const ClientOptions& options) {
         return fail("the client did not start");
     }
     m_started = true;
+    if (EAGLContext* context = EAGLContext::currentContext()) context->setFramesUnseen(true);
     return step();
 }
 
@@ -86,6 +82,12 @@ void UIDriver::onMemberBound(CCNode* node, const std::string& memberName) {
 }
 
 CCScene* UIDriver::runningScene() const { return CCDirector::sharedDirector()->getRunningScene(); }
+
+bool UIDriver::isShown(CCNode* node) {
+    for (CCNode* at = node; at; at = at->getParent())
+        if (!at->isVisible()) return false;
+    return node->isRunning();
+}
 
 unsigned UIDriver::framesDrawn() const { return CCDirector::sharedDirector()->getTotalFrames(); }
 
@@ -172,7 +174,7 @@ void UIDriver::tapWindowPoint(CGPoint point) {
 
 bool UIDriver::tap(CCNode* node) {
     if (!node) return fail("nothing to tap");
-    if (!visibleOnScreen(node)) return fail("the node to tap is not visible on screen");
+    if (!isShown(node)) return fail("the node to tap is not visible on screen");
     const CCSize size = node->getContentSize();
     const CCPoint middle = node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
     // A finger off the window touches nothing: such a tap would do nothing and look done.
@@ -207,12 +209,30 @@ bool UIDriver::stepUntil(const std::function<bool()>& condition, const std::stri
     return fail("still waiting for " + awaited + " after " + std::to_string(maxFrames) + " frames");
 }
 
+// Unless the last frame presented was whole, draws the scene as it stands once more, whole: as the
+// director draws a frame, but with no time passing, so the game is where the last step left it.
+bool UIDriver::seeFrame() {
+    EAGLContext* context = EAGLContext::currentContext();
+    CCDirector* director = CCDirector::sharedDirector();
+    if (!context || !context->lastPresentedFrame().empty() || !director->getOpenGLView()) return true;
+    context->setFramesUnseen(false);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    kmGLPushMatrix();
+    if (CCScene* scene = director->getRunningScene()) scene->visit();
+    if (CCNode* notifications = director->getNotificationNode()) notifications->visit();
+    kmGLPopMatrix();
+    director->getOpenGLView()->swapBuffers();
+    context->setFramesUnseen(true);
+    return !context->lastPresentedFrame().empty() || fail("no whole frame could be drawn");
+}
+
 bool UIDriver::saveFrame(const std::string& path) {
-    if (!m_launcher.writeScreenshot(path)) return fail("no frame saved to " + path);
+    if (!seeFrame() || !m_launcher.writeScreenshot(path)) return fail("no frame saved to " + path);
     return true;
 }
 
-int UIDriver::presentedPixelsOver(CCNode* node, uint32_t rgb, int tolerance) const {
+int UIDriver::presentedPixelsOver(CCNode* node, uint32_t rgb, int tolerance) {
+    seeFrame();
     const CCSize size = node->getContentSize();
     const CCPoint from = node->convertToWorldSpace(CCPointZero);
     const CCPoint to = node->convertToWorldSpace(CCPoint(size.width, size.height));
@@ -253,7 +273,8 @@ bool UIDriver::answerAlert(const std::string& buttonTitle) {
     return m_native.answerAlert(buttonTitle) || fail(m_native.lastError());
 }
 
-uint32_t UIDriver::presentedColourAt(CGPoint point) const {
+uint32_t UIDriver::presentedColourAt(CGPoint point) {
+    seeFrame();
     EAGLContext* context = EAGLContext::currentContext();
     if (!context) return 0;
     const CGFloat scale = UIScreen::mainScreen()->scale();

@@ -51,6 +51,8 @@ public:
     // The child of the running scene with the first tag, its child with the second, and so on.
     engine::CCNode* findByTagPath(const std::vector<int>& tags);
 
+    // Whether the node is on the running scene with it and every node above it visible.
+    static bool isShown(engine::CCNode* node);
     // A finger down and up on the middle of the node, which must be visible with its middle on the
     // screen.
     bool tap(engine::CCNode* node);
@@ -67,10 +69,13 @@ public:
 
     // The text of a label node; empty for a node that shows none.
     static std::string labelText(engine::CCNode* node);
+    // Frames the driver steps go unseen: nothing of them is rasterised, which is most of what a
+    // frame costs. Whatever reads the screen (saving it, reading its pixels) first draws one whole
+    // frame, one frame later than the last one stepped.
     bool saveFrame(const std::string& path);
-    // How many pixels of the last presented frame over the node's box (its content size on
-    // screen) are within `tolerance` of the colour 0xRRGGBB in each channel.
-    int presentedPixelsOver(engine::CCNode* node, uint32_t rgb, int tolerance = 24) const;
+    // How many pixels of the screen over the node's box (its content size on screen) are within
+    // `tolerance` of the colour 0xRRGGBB in each channel.
+    int presentedPixelsOver(engine::CCNode* node, uint32_t rgb, int tolerance = 24);
 
     // ---- Native views: the UIKit stand-in's view trees over the GL view, and its alerts ----
     // The first visible view, the topmost alert first and then the windows from the highest
@@ -92,8 +97,8 @@ public:
     UIAlertView* visibleAlert() const;
     // Taps the button with this title on the alert on top.
     bool answerAlert(const std::string& buttonTitle);
-    // The colour of the last presented frame under a window point, 0xRRGGBBAA.
-    uint32_t presentedColourAt(CGPoint windowPoint) const;
+    // The colour of the screen under a window point, 0xRRGGBBAA.
+    uint32_t presentedColourAt(CGPoint windowPoint);
     // ---- end of native views ----
 
     const std::string& lastError() const { return m_error; }
@@ -103,6 +108,7 @@ public:
     void onMemberBound(engine::CCNode* node, const std::string& memberName) override;
 
 private:
+    bool seeFrame();
     engine::CCNode* find(const std::function<bool(engine::CCNode*)>& match) const;
     engine::CCNode* findFrom(engine::CCNode* root, const std::function<bool(engine::CCNode*)>& match) const;
     bool fail(const std::string& message);

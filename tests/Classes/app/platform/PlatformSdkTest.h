@@ -128,9 +128,16 @@ protected:
     PayViewController* page() { return TulmSdkImp::sharedInstance()->payViewController(); }
     // The first offer's button (6 yuan) opens the pay page with its methods.
     void buyFirstOffer() {
-        RechargeDialog* recharge = findInScene<RechargeDialog>();
-        engine::CCMenuItem* offer =
-            findUnder<engine::CCMenuItem>(recharge, [](engine::CCMenuItem* item) { return item->getUserObject(); });
+        // The offers show once the dialog has them.
+        engine::CCMenuItem* offer = nullptr;
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                offer = findUnder<engine::CCMenuItem>(findInScene<RechargeDialog>(),
+                                                      [](engine::CCMenuItem* item) { return item->getUserObject(); });
+                return offer && UIDriver::isShown(offer);
+            },
+            "an offer on the recharge dialog"))
+            << driver.lastError();
         ASSERT_TRUE(tapAndAwait(
             offer,
             [&] { return page() && page()->view()->window() && !page()->payments().empty() && !page()->requesting(); },

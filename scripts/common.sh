@@ -1,0 +1,49 @@
+# Sourced by the scripts: the names they share and the compiler cache's settings.
+#   BUILD_DIR  the build tree a script works in (each script has its own default)
+#   JOBS       parallel build jobs (default: the cores this process may run on)
+# The compiler cache (ccache) is used when installed. Its settings below let a clone in any folder
+# reuse the objects of another clone of the same machine: paths under the source root are hashed
+# relative to it, and the build directory is not hashed. CCACHE_DISABLE=1 turns the cache off for a
+# run; ccache's own variables (CCACHE_DIR, CCACHE_MAXSIZE ...) are honoured.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+jobs=${JOBS:-$(nproc)}
+
+# Prints the script's usage (its leading comment block, after the first line) and exits.
+usage() {
+    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
+    exit "${1:-0}"
+}
+
+# --help and --version as the first argument are answered at once, before anything is built.
+answer_standard_options() {
+    case "${1:-}" in
+    -h | --help) usage ;;
+    --version)
+        echo "$(basename "$0") $(sed -n 's/^project(cardclient VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+        exit 0
+        ;;
+    esac
+}
+
+# One line on stderr and exit 2: the way a script refuses its arguments.
+refuse() {
+    echo "$(basename "$0"): $*" >&2
+    echo "$(basename "$0"): see $(basename "$0") --help" >&2
+    exit 2
+}
+
+# The tree the tests, the fuzz targets and the benchmarks' brief run share: clang with the address
+# and undefined-behaviour sanitizers, the libraries carrying the fuzzer's coverage counters, shared
+# libraries (the many test programs stay small). A tree configured otherwise is configured anew.
+configure_test_tree() {
+    local build=$1
+    if [ -f "$build/CMakeCache.txt" ] &&
+        ! grep -q '^CLIENT_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    fi
+    CC=clang CXX=clang++ cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCLIENT_FUZZ=ON \
+        -DCLIENT_TESTS=ON -DCLIENT_BENCH=ON -DCLIENT_SHARED_LIBS=ON >/dev/null
+}
