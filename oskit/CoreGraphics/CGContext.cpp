@@ -83,26 +83,43 @@ void setSource(cairo_t* cr, const Colour& c) {
     cairo_set_source_rgba(cr, c[0] / c[3], c[1] / c[3], c[2] / c[3], c[3]);
 }
 
-PixelBox clampBox(const CGContext* c, double x0, double y0, double x1, double y1) {
+// Whole pixels covering x0-x1 and y0-y1, kept within a width and a height.
+PixelBox clampedBox(double x0, double y0, double x1, double y1, int width, int height) {
     auto clampTo = [](double v, int limit) { return int(std::clamp<double>(v, 0, limit)); };
-    return {clampTo(std::floor(x0), c->width), clampTo(std::floor(y0), c->height), clampTo(std::ceil(x1), c->width),
-            clampTo(std::ceil(y1), c->height)};
+    return {clampTo(std::floor(x0), width), clampTo(std::floor(y0), height), clampTo(std::ceil(x1), width),
+            clampTo(std::ceil(y1), height)};
+}
+
+PixelBox clampBox(const CGContext* c, double x0, double y0, double x1, double y1) {
+    return clampedBox(x0, y0, x1, y1, c->width, c->height);
+}
+
+struct Extent {
+    double x0, y0, x1, y1;
+};
+
+// The bounds of a rectangle's four corners after one of cairo's conversions between user and
+// device space.
+template <typename Convert>
+Extent convertedExtent(double x0, double y0, double x1, double y1, Convert convert) {
+    double xs[4] = {x0, x1, x0, x1};
+    double ys[4] = {y0, y0, y1, y1};
+    Extent e{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int i = 0; i < 4; ++i) {
+        convert(&xs[i], &ys[i]);
+        e.x0 = std::min(e.x0, xs[i]);
+        e.x1 = std::max(e.x1, xs[i]);
+        e.y0 = std::min(e.y0, ys[i]);
+        e.y1 = std::max(e.y1, ys[i]);
+    }
+    return e;
 }
 
 // The device box of a user rectangle given by two corners, with a pixel to spare for
 // antialiasing.
 PixelBox userBox(const CGContext* c, double x0, double y0, double x1, double y1) {
-    double xs[4] = {x0, x1, x0, x1};
-    double ys[4] = {y0, y0, y1, y1};
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(c->cr, &xs[i], &ys[i]);
-        minX = std::min(minX, xs[i]);
-        maxX = std::max(maxX, xs[i]);
-        minY = std::min(minY, ys[i]);
-        maxY = std::max(maxY, ys[i]);
-    }
-    return clampBox(c, minX - 1, minY - 1, maxX + 1, maxY + 1);
+    const Extent e = convertedExtent(x0, y0, x1, y1, [c](double* x, double* y) { cairo_user_to_device(c->cr, x, y); });
+    return clampBox(c, e.x0 - 1, e.y0 - 1, e.x1 + 1, e.y1 + 1);
 }
 
 PixelBox rectBox(const CGContext* c, CGRect r) {
@@ -221,18 +238,23 @@ struct SurfaceHandle {
     SurfaceHandle& operator=(const SurfaceHandle&) = delete;
 };
 
-// The text layer, in mask pixels: fill colour through the fill mask, stroke colour over it.
-cairo_surface_t* textLayer(const CGContext* c, const CGTextMasks& masks) {
+// The text layer over a part of the masks, in mask pixels: fill colour through the fill mask,
+// stroke colour over it. Null when cairo cannot make a surface that large.
+cairo_surface_t* textLayer(const CGContext* c, const CGTextMasks& masks, const PixelBox& part) {
     const CGTextDrawingMode mode = c->state.textMode;
     const bool filled = (mode == kCGTextFill || mode == kCGTextFillStroke) && !masks.fill.empty();
     const bool stroked = (mode == kCGTextStroke || mode == kCGTextFillStroke) && !masks.stroke.empty();
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, masks.width, masks.height);
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, part.width(), part.height());
+    if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(layer);
+        return nullptr;
+    }
     uint8_t* base = cairo_image_surface_get_data(layer);
     const int stride = cairo_image_surface_get_stride(layer);
-    for (int j = 0; j < masks.height; ++j) {
+    for (int j = 0; j < part.height(); ++j) {
         uint32_t* row = reinterpret_cast<uint32_t*>(base + size_t(j) * stride);
-        for (int i = 0; i < masks.width; ++i) {
-            const size_t k = size_t(j) * masks.width + i;
+        for (int i = 0; i < part.width(); ++i) {
+            const size_t k = size_t(part.y0 + j) * masks.width + size_t(part.x0 + i);
             const float f = filled ? masks.fill[k] / 255.0f : 0;
             const float s = stroked ? masks.stroke[k] / 255.0f : 0;
             Colour out;
@@ -246,6 +268,13 @@ cairo_surface_t* textLayer(const CGContext* c, const CGTextMasks& masks) {
     }
     cairo_surface_mark_dirty(layer);
     return layer;
+}
+
+// The mask pixels that land on the device box, the masks placed at origin in user space.
+PixelBox maskPartIn(const CGContext* c, CGPoint origin, const CGTextMasks& masks, const PixelBox& device) {
+    const Extent e = convertedExtent(device.x0, device.y0, device.x1, device.y1,
+                                     [c](double* x, double* y) { cairo_device_to_user(c->cr, x, y); });
+    return clampedBox(e.x0 - origin.x, e.y0 - origin.y, e.x1 - origin.x, e.y1 - origin.y, masks.width, masks.height);
 }
 
 // Black at a third opacity through the blurred alpha of a device-space layer, offset in device
@@ -562,7 +591,6 @@ void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMa
     if (context->state.textMode == kCGTextInvisible || masks.width <= 0 || masks.height <= 0) {
         return;
     }
-    SurfaceHandle layer(textLayer(context, masks));
     const PixelBox text = userBox(context, origin.x, origin.y, origin.x + masks.width, origin.y + masks.height);
     const Shadow& shadow = context->state.shadow;
     const int radius = shadow.on ? blurRadius(shadow.blur) : 0;
@@ -571,6 +599,16 @@ void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMa
     if (at.empty()) {
         return;
     }
+    // Only the masks' pixels that reach the bitmap become a layer, however large the masks are.
+    const PixelBox part = maskPartIn(context, origin, masks, at);
+    if (part.empty()) {
+        return;
+    }
+    cairo_surface_t* layerSurface = textLayer(context, masks, part);
+    if (!layerSurface) {
+        return;
+    }
+    SurfaceHandle layer(layerSurface);
     SurfaceHandle device(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.width(), at.height()));
     cairo_t* cr = cairo_create(device.surface);
     cairo_translate(cr, -at.x0, -at.y0);
@@ -578,7 +616,7 @@ void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMa
     cairo_get_matrix(context->cr, &m);
     cairo_transform(cr, &m);
     // Each mask pixel is one pixel of user space, row j at user y origin.y + j.
-    cairo_set_source_surface(cr, layer.surface, origin.x, origin.y);
+    cairo_set_source_surface(cr, layer.surface, origin.x + part.x0, origin.y + part.y0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_destroy(cr);
@@ -596,4 +634,10 @@ void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMa
         cairo_paint(context->cr);
         cairo_restore(context->cr);
     });
+}
+
+CGRect CGContextGetClipBoundingBox(CGContextRef context) {
+    double x0, y0, x1, y1;
+    cairo_clip_extents(context->cr, &x0, &y0, &x1, &y1);
+    return CGRectMake(x0, y0, x1 - x0, y1 - y0);
 }

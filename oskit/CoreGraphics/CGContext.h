@@ -65,6 +65,8 @@ void CGContextStrokeRect(CGContextRef context, CGRect rect);
 // Narrows the clip to the current path (consumed) or to a rectangle.
 void CGContextClip(CGContextRef context);
 void CGContextClipToRect(CGContextRef context, CGRect rect);
+// The smallest user-space rectangle holding the clip, which starts as the whole bitmap.
+CGRect CGContextGetClipBoundingBox(CGContextRef context);
 
 // A gradient of RGBA colour stops (straight alpha, 4 components per stop) at locations 0-1;
 // locations may be null for evenly spaced stops.
@@ -93,5 +95,6 @@ struct CGTextMasks {
     std::vector<uint8_t> fill;
     std::vector<uint8_t> stroke;
 };
-// Paints the masks with the context's text drawing mode, colours and shadow.
+// Paints the masks with the context's text drawing mode, colours and shadow. Only the part of
+// the masks that lands on the bitmap is painted, so masks of any size may be given.
 void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMasks& masks);

@@ -12,6 +12,8 @@ const CGFloat kPadding = 16;
 const CGFloat kButtonHeight = 44;
 const CGFloat kTitleSize = 17;
 const CGFloat kMessageSize = 13;
+const CGFloat kTextGap = 6;
+const CGFloat kScreenMargin = 16;
 const UIColorRGBA kButtonBlue{0, 0.48, 1, 1};
 
 std::vector<std::unique_ptr<UIAlertView>>& onScreen() {
@@ -24,11 +26,12 @@ std::shared_ptr<UIFont> boldFont(CGFloat size) {
     return font ? font : UIFont::systemFontOfSize(size);
 }
 
-CGFloat textBlockHeight(const std::string& text, const std::shared_ptr<UIFont>& font) {
-    if (text.empty() || !font) {
+// The height of the lines of the text that fit in the room; nothing when not even one does.
+CGFloat textBlockHeight(const std::string& text, const std::shared_ptr<UIFont>& font, CGFloat room) {
+    if (text.empty() || !font || room < font->lineHeight()) {
         return 0;
     }
-    return UIMeasureText(text, *font, kBoxWidth - 2 * kPadding).height;
+    return UIMeasureText(text, *font, kBoxWidth - 2 * kPadding, room).height;
 }
 
 }  // namespace
@@ -65,15 +68,32 @@ void UIAlertView::dismissWithClickedButtonIndex(int buttonIndex) {
     }
 }
 
+UIAlertView::TextHeights UIAlertView::textHeights() const {
+    if (heightsFor_ != bounds().size.height) {
+        heightsFor_ = bounds().size.height;
+        heights_ = layOutTexts();
+    }
+    return heights_;
+}
+
+UIAlertView::TextHeights UIAlertView::layOutTexts() const {
+    // The room the screen leaves between the box's padding and its buttons; the title is served
+    // first, the message gets the rest.
+    const CGFloat room = bounds().size.height - 2 * kScreenMargin - 2 * kPadding - buttonRows() * kButtonHeight;
+    TextHeights heights;
+    heights.title = textBlockHeight(title_, boldFont(kTitleSize), room);
+    const CGFloat rest = heights.title > 0 ? room - heights.title - kTextGap : room;
+    heights.message = textBlockHeight(message_, UIFont::systemFontOfSize(kMessageSize), rest);
+    return heights;
+}
+
 CGFloat UIAlertView::textHeight() const {
-    const CGFloat title = textBlockHeight(title_, boldFont(kTitleSize));
-    const CGFloat message = textBlockHeight(message_, UIFont::systemFontOfSize(kMessageSize));
-    return title + message + (title > 0 && message > 0 ? 6 : 0);
+    const TextHeights heights = textHeights();
+    return heights.title + heights.message + (heights.title > 0 && heights.message > 0 ? kTextGap : 0);
 }
 
 CGRect UIAlertView::boxFrame() const {
-    const CGFloat rows = buttonsSideBySide() ? 1 : CGFloat(buttons_.size());
-    const CGFloat height = kPadding * 2 + textHeight() + rows * kButtonHeight;
+    const CGFloat height = kPadding * 2 + textHeight() + buttonRows() * kButtonHeight;
     const CGRect b = bounds();
     return CGRectMake(std::round((b.size.width - kBoxWidth) / 2), std::round((b.size.height - height) / 2), kBoxWidth,
                       height);
@@ -116,17 +136,16 @@ void UIAlertView::drawRect(CGContextRef context) {
     const CGRect box = boxFrame();
     UIFillRoundedRect(context, box, 12, UIColorRGBA{0.97, 0.97, 0.97, 1});
     const CGFloat textWidth = box.size.width - 2 * kPadding;
+    const TextHeights heights = textHeights();
     CGFloat y = box.origin.y + kPadding;
     const UIColorRGBA black{0, 0, 0, 1};
-    if (std::shared_ptr<UIFont> title = boldFont(kTitleSize); title && !title_.empty()) {
-        const CGFloat h = textBlockHeight(title_, title);
-        UIDrawText(context, title_, CGRectMake(box.origin.x + kPadding, y, textWidth, h), *title, UITextAlignmentCenter,
-                   black);
-        y += h + 6;
+    if (std::shared_ptr<UIFont> title = boldFont(kTitleSize); title && heights.title > 0) {
+        UIDrawText(context, title_, CGRectMake(box.origin.x + kPadding, y, textWidth, heights.title), *title,
+                   UITextAlignmentCenter, black);
+        y += heights.title + kTextGap;
     }
-    if (std::shared_ptr<UIFont> message = UIFont::systemFontOfSize(kMessageSize); message && !message_.empty()) {
-        UIDrawText(context, message_,
-                   CGRectMake(box.origin.x + kPadding, y, textWidth, textBlockHeight(message_, message)), *message,
+    if (std::shared_ptr<UIFont> message = UIFont::systemFontOfSize(kMessageSize); message && heights.message > 0) {
+        UIDrawText(context, message_, CGRectMake(box.origin.x + kPadding, y, textWidth, heights.message), *message,
                    UITextAlignmentCenter, black);
     }
     std::shared_ptr<UIFont> buttonFont = UIFont::systemFontOfSize(kTitleSize);

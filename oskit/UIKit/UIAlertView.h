@@ -18,7 +18,8 @@ public:
 // buttons is tapped; the delegate (not retained) then hears which one. The cancel button has
 // index 0, the other buttons follow. On screen it covers the whole screen, dims what is under
 // it and shows a box with the title, the message and the buttons; it takes every touch while it
-// is the topmost alert.
+// is the topmost alert. The box always fits on the screen with its buttons: a title or message
+// too long for it is cut at the last line that fits.
 class UIAlertView : public UIView {
 public:
     UIAlertView(const std::string& title, const std::string& message, UIAlertViewDelegate* delegate,
@@ -52,11 +53,23 @@ public:
     std::string accessibilityText() const override { return title_; }
 
 private:
+    // The heights the title and the message are shown at.
+    struct TextHeights {
+        CGFloat title = 0;
+        CGFloat message = 0;
+    };
+    // Worked out again only when the screen's height changes: every frame draws the alert.
+    TextHeights textHeights() const;
+    TextHeights layOutTexts() const;
+    // Both, with the gap between them.
     CGFloat textHeight() const;
+    CGFloat buttonRows() const { return buttonsSideBySide() ? 1 : CGFloat(buttons_.size()); }
     bool buttonsSideBySide() const { return buttons_.size() <= 2; }
 
     std::string title_;
     std::string message_;
     UIAlertViewDelegate* delegate_;
     std::vector<std::string> buttons_;
+    mutable CGFloat heightsFor_ = -1;
+    mutable TextHeights heights_;
 };

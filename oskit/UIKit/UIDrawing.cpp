@@ -37,8 +37,8 @@ void UIDrawText(CGContextRef context, const std::string& text, CGRect rect, cons
     CGContextRestoreGState(context);
 }
 
-CGSize UIMeasureText(const std::string& text, const UIFont& font, CGFloat width) {
-    return UIStringSizeWithFont(text, font, CGSizeMake(width, 1e6), UILineBreakModeWordWrap);
+CGSize UIMeasureText(const std::string& text, const UIFont& font, CGFloat width, CGFloat height) {
+    return UIStringSizeWithFont(text, font, CGSizeMake(width, height), UILineBreakModeWordWrap);
 }
 
 void UIAddRoundedRectPath(CGContextRef context, CGRect rect, CGFloat radius) {

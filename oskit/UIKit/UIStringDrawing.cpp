@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
+
+size_t glyphsLaidOut = 0;
 
 struct PlacedGlyph {
     FT_Face face;
@@ -74,7 +77,8 @@ Line splitAt(Line& line, size_t cut) {
     return rest;
 }
 
-void layoutParagraph(const std::vector<unsigned long>& text, const UIFont& font, FT_Pos limit,
+// Lays out one paragraph after the lines already there, stopping once there are maxLines.
+void layoutParagraph(const std::vector<unsigned long>& text, const UIFont& font, FT_Pos limit, size_t maxLines,
                      std::vector<Line>& lines) {
     uikit::FontRegistry& registry = uikit::FontRegistry::shared();
     Line line;
@@ -87,6 +91,7 @@ void layoutParagraph(const std::vector<unsigned long>& text, const UIFont& font,
         if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
             advance = face->glyph->advance.x;
         }
+        ++glyphsLaidOut;
         const bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
         if (breaksAnywhere(cp) && !line.glyphs.empty()) {
             breakAfter = line.glyphs.size();
@@ -94,6 +99,9 @@ void layoutParagraph(const std::vector<unsigned long>& text, const UIFont& font,
         if (limit > 0 && !space && pen + advance > limit && !line.glyphs.empty()) {
             Line rest = splitAt(line, breakAfter > 0 ? breakAfter : line.glyphs.size());
             lines.push_back(line);
+            if (lines.size() >= maxLines) {
+                return;
+            }
             line = rest;
             pen = line.glyphs.empty() ? 0 : line.glyphs.back().x + line.glyphs.back().advance;
             breakAfter = 0;
@@ -112,24 +120,33 @@ void layoutParagraph(const std::vector<unsigned long>& text, const UIFont& font,
     lines.push_back(line);
 }
 
+// How many lines fit in the height, at least one; no limit without a height.
+size_t linesThatFit(const UIFont& font, CGFloat height) {
+    const CGFloat lineHeight = font.lineHeight();
+    if (height <= 0 || lineHeight <= 0) {
+        return SIZE_MAX;
+    }
+    return std::max<size_t>(1, size_t(std::min<CGFloat>(std::floor(height / lineHeight), CGFloat(SIZE_MAX / 2))));
+}
+
+// Only the lines that fit are laid out: the work is bounded by the height, not by the text.
 std::vector<Line> layout(const std::string& text, const UIFont& font, CGFloat width, CGFloat height) {
     const FT_Pos limit = width > 0 && width < 1e9 ? FT_Pos(std::floor(width) * 64) : 0;
+    const size_t maxLines = linesThatFit(font, height);
     std::vector<Line> lines;
     std::vector<unsigned long> paragraph;
     for (unsigned long cp : codepoints(text)) {
-        if (cp == '\n') {
-            layoutParagraph(paragraph, font, limit, lines);
-            paragraph.clear();
-        } else {
+        if (cp != '\n') {
             paragraph.push_back(cp);
+            continue;
         }
+        layoutParagraph(paragraph, font, limit, maxLines, lines);
+        if (lines.size() >= maxLines) {
+            return lines;
+        }
+        paragraph.clear();
     }
-    layoutParagraph(paragraph, font, limit, lines);
-    const CGFloat lineHeight = font.lineHeight();
-    if (height > 0 && lineHeight > 0) {
-        const size_t fit = std::max<size_t>(1, size_t(std::floor(height / lineHeight)));
-        lines.resize(std::min(lines.size(), fit));
-    }
+    layoutParagraph(paragraph, font, limit, maxLines, lines);
     return lines;
 }
 
@@ -191,11 +208,30 @@ void renderGlyph(const PlacedGlyph& g, const UIFont& font, int penX, int baselin
     blit(glyph, penX, baseline, masks.width, masks.height, masks.fill);
 }
 
+// The part of the rectangle grown by pad that the visible area (same space) covers, in whole
+// pixels from the grown rectangle's top-left corner; x1 and y1 exclusive.
+struct MaskArea {
+    int x0, y0, x1, y1;
+};
+
+MaskArea maskArea(CGRect rect, int pad, CGRect visible) {
+    const CGFloat left = rect.origin.x - pad;
+    const CGFloat top = rect.origin.y - pad;
+    const CGFloat width = std::ceil(rect.size.width) + 2 * pad;
+    const CGFloat height = std::ceil(rect.size.height) + 2 * pad;
+    auto clampTo = [](CGFloat v, CGFloat limit) { return int(std::clamp<CGFloat>(v, 0, limit)); };
+    return {clampTo(std::floor(visible.origin.x - left), width), clampTo(std::floor(visible.origin.y - top), height),
+            clampTo(std::ceil(visible.origin.x + visible.size.width - left), width),
+            clampTo(std::ceil(visible.origin.y + visible.size.height - top), height)};
+}
+
 }  // namespace
 
 CGSize UIStringSizeWithFont(const std::string& text, const UIFont& font, CGSize constrained, UILineBreakMode) {
     return sizeOf(layout(text, font, constrained.width, constrained.height), font);
 }
+
+size_t UIStringGlyphsLaidOut() { return glyphsLaidOut; }
 
 CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& font, UILineBreakMode,
                           UITextAlignment alignment) {
@@ -207,11 +243,13 @@ CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& fo
     const CGTextDrawingMode mode = CGContextGetTextDrawingMode(context);
     const CGFloat lineWidth = CGContextGetLineWidth(context);
     const bool stroked = (mode == kCGTextStroke || mode == kCGTextFillStroke) && lineWidth > 0;
-    // The masks reach past the rectangle by the stroke and a little more for overhanging glyphs.
+    // The masks reach past the rectangle by the stroke and a little more for overhanging glyphs,
+    // and cover only what the clip lets through.
     const int pad = int(std::ceil(lineWidth)) + 4;
+    const MaskArea area = maskArea(rect, pad, CGContextGetClipBoundingBox(context));
     CGTextMasks masks;
-    masks.width = int(std::ceil(rect.size.width)) + 2 * pad;
-    masks.height = int(std::ceil(rect.size.height)) + 2 * pad;
+    masks.width = area.x1 - area.x0;
+    masks.height = area.y1 - area.y0;
     if (masks.width <= 0 || masks.height <= 0) {
         return sizeOf(lines, font);
     }
@@ -226,6 +264,11 @@ CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& fo
     const int lineHeight = int(font.lineHeight());
     const int ascender = int(font.ascender());
     for (size_t i = 0; i < lines.size(); ++i) {
+        // Line tops from the masks' first row; a line a whole line height clear of them is skipped.
+        const int top = pad + int(i) * lineHeight - area.y0;
+        if (top + 2 * lineHeight <= 0 || top - lineHeight >= masks.height) {
+            continue;
+        }
         const Line& line = lines[i];
         const int lineWidthPx = int(std::ceil(line.width / 64.0));
         int offset = 0;
@@ -234,12 +277,11 @@ CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& fo
         } else if (alignment == UITextAlignmentRight) {
             offset = int(std::floor(rect.size.width - lineWidthPx));
         }
-        const int baseline = pad + int(i) * lineHeight + ascender;
         for (const PlacedGlyph& g : line.glyphs) {
-            const int penX = pad + offset + int((g.x + 32) >> 6);
-            renderGlyph(g, font, penX, baseline, stroke.stroker, masks);
+            const int penX = pad + offset + int((g.x + 32) >> 6) - area.x0;
+            renderGlyph(g, font, penX, top + ascender, stroke.stroker, masks);
         }
     }
-    CGContextDrawTextMasks(context, CGPointMake(rect.origin.x - pad, rect.origin.y - pad), masks);
+    CGContextDrawTextMasks(context, CGPointMake(rect.origin.x - pad + area.x0, rect.origin.y - pad + area.y0), masks);
     return sizeOf(lines, font);
 }

@@ -3,6 +3,7 @@
 #include "CoreGraphics/CGGeometry.h"
 #include "UIKit/UIFont.h"
 
+#include <cstddef>
 #include <string>
 
 enum UILineBreakMode {
@@ -23,6 +24,12 @@ CGSize UIStringSizeWithFont(const std::string& text, const UIFont& font, CGSize 
 
 // Draws the text laid out in the rectangle's width from its top, each line aligned within
 // the width, into the current UIKit context with its colours, text mode and shadow; y grows
-// downwards. Answers the size drawn; draws nothing without a current context.
+// downwards. Only the lines that fit in the rectangle's height are laid out, and only what the
+// context's clip shows is rendered (so only that casts a shadow). Answers the size drawn; draws
+// nothing without a current context.
 CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& font, UILineBreakMode lineBreakMode,
                           UITextAlignment alignment);
+
+// Glyphs the text layout has placed since the process started, measuring and drawing alike: what
+// text costs, for tests.
+size_t UIStringGlyphsLaidOut();

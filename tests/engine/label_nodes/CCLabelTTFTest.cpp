@@ -1,5 +1,6 @@
 #include "label_nodes/CCLabelTTF.h"
 
+#include "CCConfiguration.h"
 #include "CCDirector.h"
 #include "testsupport/DirectorTest.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -171,6 +173,25 @@ TEST_F(CCLabelTTFTest, TextIsDrawnWhereItsAlignmentPutsIt) {
     director->mainLoop();
     EXPECT_GT(ink(220, 600, 420, 720), 100);
     EXPECT_EQ(ink(0, 0, 640, 100), 0);
+}
+
+TEST_F(CCLabelTTFTest, ALabelTallerThanTheLargestTextureAsksForNone) {
+    CCLabelTTF* line = CCLabelTTF::create("W", "Helvetica", 24);
+    ASSERT_NE(line, nullptr);
+    const int lineHeight = int(line->getTexture()->getContentSize().height);
+    ASSERT_GT(lineHeight, 0);
+    std::string text = "W";
+    for (int lines = 1; lines * lineHeight <= CCConfiguration::sharedConfiguration()->getMaxTextureSize(); ++lines) {
+        text += "\nW";
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    CCLabelTTF* huge = CCLabelTTF::create(text.c_str(), "Helvetica", 24);
+    ASSERT_NE(huge, nullptr);
+    EXPECT_EQ(huge->getTexture()->getName(), 0u);
+    EXPECT_TRUE(huge->getTextureRect().size.equals(CCSizeZero));
+    show({huge});
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace

@@ -155,6 +155,40 @@ TEST(CGContextTest, TextMasksPaintWithTheFillColourAndAShadowBelowThem) {
     EXPECT_EQ(b.alpha(12, 12), 0);
 }
 
+TEST(CGContextTest, TextMasksBeyondWhatCairoCanHoldPaintThePartOnTheBitmap) {
+    // Masks far wider or taller than a cairo surface may be, one inked pixel placed on the
+    // bitmap at (5, 5) and the rest of them off it.
+    struct Case {
+        int width, height, inkX, inkY;
+    };
+    for (const Case& c : {Case{40000, 3, 39990, 1}, Case{3, 40000, 1, 39990}}) {
+        Bitmap b(20, 20);
+        CGContextTranslateCTM(b.context, 0, 20);
+        CGContextScaleCTM(b.context, 1, -1);
+        CGTextMasks masks;
+        masks.width = c.width;
+        masks.height = c.height;
+        masks.fill.assign(size_t(c.width) * c.height, 0);
+        masks.fill[size_t(c.inkY) * c.width + c.inkX] = 0xFF;
+        CGContextSetRGBFillColor(b.context, 0, 0, 1, 1);
+        CGContextDrawTextMasks(b.context, CGPointMake(5 - c.inkX, 5 - c.inkY), masks);
+        EXPECT_EQ(b.at(5, 5), 0x0000FFFFu) << c.width << "x" << c.height;
+        EXPECT_EQ(b.alpha(6, 5), 0);
+        EXPECT_EQ(b.alpha(5, 6), 0);
+    }
+}
+
+TEST(CGContextTest, ClipBoundingBoxIsInUserSpace) {
+    Bitmap b(20, 10);
+    EXPECT_TRUE(CGRectEqualToRect(CGContextGetClipBoundingBox(b.context), CGRectMake(0, 0, 20, 10)));
+    CGContextClipToRect(b.context, CGRectMake(2, 3, 5, 6));
+    EXPECT_TRUE(CGRectEqualToRect(CGContextGetClipBoundingBox(b.context), CGRectMake(2, 3, 5, 6)));
+    // Two pixels a unit: the same clip is half as large in the new units.
+    CGContextTranslateCTM(b.context, 2, 3);
+    CGContextScaleCTM(b.context, 2, 2);
+    EXPECT_TRUE(CGRectEqualToRect(CGContextGetClipBoundingBox(b.context), CGRectMake(0, 0, 2.5, 3)));
+}
+
 TEST(CGContextTest, ImagesAreDrawnUprightIntoTheirRectangle) {
     // One column: a red pixel over a half-transparent blue one.
     const fixtures::Bytes file = fixtures::png(1, 2, 4, {0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0x80});

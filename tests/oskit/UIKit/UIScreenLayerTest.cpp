@@ -13,6 +13,7 @@
 #include "UIKit/UIProgressHUD.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScreenLayer.h"
+#include "UIKit/UIStringDrawing.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UIView.h"
 
@@ -205,6 +206,81 @@ TEST_F(UIScreenLayerTest, AnAlertDimsTheScreenAndShowsItsBoxTextsAndButtons) {
     EXPECT_EQ(alert.buttonFrame(0).origin.y, alert.buttonFrame(1).origin.y);
     alert.dismissWithClickedButtonIndex(0);
     EXPECT_EQ(delegate.clicked, std::vector<int>{0});
+}
+
+// Words of a notice, cut to the given length.
+std::string notice(size_t length) {
+    static const char* const kWords[] = {"the", "servers", "restart", "at", "noon", "for", "maintenance", "today"};
+    std::string text;
+    for (size_t i = 0; text.size() < length; ++i) {
+        text += kWords[i % 8];
+        text += ' ';
+    }
+    return text.substr(0, length);
+}
+
+TEST_F(UIScreenLayerTest, AnAlertWithAHugeTextFitsTheScreenAndItsButtonsAnswer) {
+    std::string ideographs;
+    for (int i = 0; i < 10000; ++i) {
+        ideographs += "\xE5\x85\xAC";  // one ideograph, three bytes
+    }
+    struct Case {
+        const char* what;
+        std::string title;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"notice of 30,000 characters", "Notice", notice(30000)},
+        {"30,000 wide letters", "Notice", std::string(30000, 'W')},
+        {"10,000 ideographs", "Notice", ideographs},
+        {"30,000 line breaks", "Notice", std::string(30000, '\n') + "end"},
+        {"title of 30,000 characters", notice(30000), "Check the connection"},
+    };
+    auto dark = [](Rgb p) { return p.r < 100 && p.g < 100 && p.b < 100; };
+    auto blue = [](Rgb p) { return p.b > 200 && p.r < 120; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingAlertDelegate delegate;
+        UIAlertView& alert = UIAlertView::show(
+            std::make_unique<UIAlertView>(c.title, c.message, &delegate, "Cancel", std::vector<std::string>{"Retry"}));
+        const CGRect box = alert.boxFrame();
+        EXPECT_GE(box.origin.y, 0);
+        EXPECT_LE(box.origin.y + box.size.height, screen_.size.height);
+        const CGRect retry = alert.buttonFrame(1);
+        EXPECT_GE(retry.origin.y, box.origin.y);
+        EXPECT_LE(retry.origin.y + retry.size.height, box.origin.y + box.size.height);
+
+        const PresentedFrame& frame = present();
+        const CGRect texts = CGRectMake(box.origin.x, box.origin.y, box.size.width, retry.origin.y - box.origin.y);
+        EXPECT_TRUE(anyPixelIn(frame, texts, dark));
+        EXPECT_TRUE(anyPixelIn(frame, alert.buttonFrame(0), blue));
+        EXPECT_TRUE(anyPixelIn(frame, retry, blue));
+
+        tap(CGPointMake(retry.origin.x + retry.size.width / 2, retry.origin.y + retry.size.height / 2));
+        EXPECT_EQ(delegate.clicked, std::vector<int>{1});
+        EXPECT_EQ(UIAlertView::topmostAlert(), nullptr);
+    }
+}
+
+TEST_F(UIScreenLayerTest, AFrameOfAnAlertLaysOutOnlyTheTextItShows) {
+    auto frameCost = [this] {
+        const size_t before = UIStringGlyphsLaidOut();
+        present();
+        return UIStringGlyphsLaidOut() - before;
+    };
+    const std::string text = notice(30000);
+    UIAlertView& alert = UIAlertView::show(std::make_unique<UIAlertView>("Notice", text, nullptr, "OK"));
+    const size_t first = frameCost();
+    const size_t next = frameCost();
+    alert.dismissWithClickedButtonIndex(0);
+    UIAlertView& longer = UIAlertView::show(std::make_unique<UIAlertView>("Notice", text + text, nullptr, "OK"));
+    const size_t longerFirst = frameCost();
+    longer.dismissWithClickedButtonIndex(0);
+    // What fits on the screen is laid out, however long the text is.
+    EXPECT_EQ(first, longerFirst);
+    EXPECT_LT(first, text.size() / 10);
+    // Later frames draw what the first one measured without measuring it again.
+    EXPECT_LT(next, first);
 }
 
 TEST_F(UIScreenLayerTest, TheTopmostViewThatTakesATouchGetsIt) {

@@ -228,6 +228,18 @@ TEST(CCImageTextTest, ChineseTextRendersThroughFallbackFonts) {
     EXPECT_GT(ink.right - ink.left, image->getWidth() / 2);
 }
 
+TEST(CCImageTextTest, ABitmapAsWideAsAContextTakesHasItsTextDrawn) {
+    // The text's masks reach a few pixels past the bitmap, beyond what a drawing surface may be.
+    Text wide;
+    wide.width = 32760;
+    wide.align = CCImage::kAlignTopLeft;
+    auto image = render(wide);
+    EXPECT_EQ(image->getWidth(), 32760);
+    const Ink ink = inkOf(*image);
+    EXPECT_GE(ink.left, 0);
+    EXPECT_LT(ink.right, 100);
+}
+
 TEST(CCImageTextTest, NullTextFails) {
     CCImage image;
     EXPECT_FALSE(image.initWithString(nullptr, 0, 0, CCImage::kAlignCenter, "Helvetica", 20));
