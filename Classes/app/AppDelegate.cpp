@@ -45,6 +45,7 @@
 #include "SDKProtocol.h"
 #include "SceneManager.h"
 #include "SettingPage.h"
+#include "SimpleAudioEngine.h"
 #include "SocialShareModel.h"
 #include "SocialSharePlatform.h"
 #include "SenderWrapper.h"
@@ -96,6 +97,8 @@
 #include "HappyRotaryTablePage.h"
 
 using namespace engine;
+
+AppDelegate::~AppDelegate() { audio::SimpleAudioEngine::end(); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     CCLog("engine version %s", engineVersion());

@@ -6,6 +6,9 @@
 // The game's application object.
 class AppDelegate : public engine::CCApplication {
 public:
+    // Ends the sound engine while the platform's audio services are still there.
+    ~AppDelegate() override;
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

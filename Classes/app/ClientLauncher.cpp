@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "PackageConfig.h"
+#include "ResourceUpdater.h"
 
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSFileManager.h"
@@ -60,6 +61,9 @@ void ClientLauncher::shutDown() {
     UIApplication& application = UIApplication::sharedApplication();
     application.stopEventDelivery();
     application.setDelegate(nullptr);
+    // The updater saves its record into the settings store and takes its page from the running
+    // scene: it goes while both are there, before the director ends.
+    ResourceUpdater::destroyInstance();
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     director->end();
     director->mainLoop();

@@ -31,19 +31,21 @@ const char kDevice[] = "1";
 const unsigned kKilo = 1024;
 const unsigned kMega = 1048576;
 
+ResourceUpdater* g_instance = nullptr;
+bool g_exitHandlerSet = false;
+
 }  // namespace
 
 ResourceUpdater* ResourceUpdater::getInstance() {
-    static ResourceUpdater* instance = nullptr;
-    if (!instance) {
-        instance = new ResourceUpdater();
-        std::atexit([] {
-            instance->release();
-            instance = nullptr;
-        });
+    if (!g_instance) {
+        g_instance = new ResourceUpdater();
+        if (!g_exitHandlerSet) std::atexit(&ResourceUpdater::destroyInstance);
+        g_exitHandlerSet = true;
     }
-    return instance;
+    return g_instance;
 }
+
+void ResourceUpdater::destroyInstance() { CC_SAFE_RELEASE_NULL(g_instance); }
 
 ResourceUpdater::ResourceUpdater() { createAssetsUpdater(); }
 

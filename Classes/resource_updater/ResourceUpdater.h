@@ -20,6 +20,9 @@ public:
     static constexpr int kUpdateFinished = 1393;
 
     static ResourceUpdater* getInstance();
+    // Saves the local record and lets the updater go. The app calls it on its way out, while the
+    // engine and the settings store are still there; the exit handler then finds nothing to do.
+    static void destroyInstance();
 
     void setServices(const ResourceUpdaterServices& services) { m_services = services; }
 

@@ -18,9 +18,12 @@ void setError(std::string* error, const char* text) {
 
 }  // namespace
 
+// The session lives as long as the process, as the system's does: players are destroyed by the
+// exit handlers and static objects of the code that owns them, in whatever order those were made,
+// and each leaves the session as it goes.
 AVAudioSession& AVAudioSession::sharedInstance() {
-    static AVAudioSession session;
-    return session;
+    static AVAudioSession* const session = new AVAudioSession();
+    return *session;
 }
 
 bool AVAudioSession::setCategory(const std::string& category, std::string* error) {

@@ -11,10 +11,10 @@
 
 namespace {
 
-std::unique_ptr<NSUserDefaults>& sharedSlot() {
-    static std::unique_ptr<NSUserDefaults> defaults;
-    return defaults;
-}
+// The shared instance, held from the loading of this library on: the slot is destroyed (and the
+// instance synchronised) after every exit handler and static object of the code that keeps its
+// settings here, which all come later, so a value such a handler sets still reaches the file.
+std::unique_ptr<NSUserDefaults> g_standard;
 
 // "zh_CN.UTF-8" becomes "zh-CN"; the C locale is English.
 std::string languageFromLocale(std::string locale) {
@@ -36,11 +36,11 @@ std::string environmentLocale() {
 }  // namespace
 
 NSUserDefaults& NSUserDefaults::standardUserDefaults() {
-    if (!sharedSlot()) sharedSlot().reset(new NSUserDefaults());
-    return *sharedSlot();
+    if (!g_standard) g_standard.reset(new NSUserDefaults());
+    return *g_standard;
 }
 
-void NSUserDefaults::resetStandardUserDefaults() { sharedSlot().reset(); }
+void NSUserDefaults::resetStandardUserDefaults() { g_standard.reset(); }
 
 NSUserDefaults::NSUserDefaults() {
     std::string name = NSBundle::mainBundle().bundleIdentifier();
