@@ -241,6 +241,7 @@ void AssetsUpdater::update(float) {
 void AssetsUpdater::deliverUnzipStatus(const UnzipWorker::Status& status) {
     const std::string name = fileNameOf(status.path);
     if (status.code == UnzipWorker::kFinished) {
+        m_manifest->markInstalled(status.path);
         if (m_delegate != nullptr) m_delegate->onUnzipSuccess(name.c_str(), status.path.c_str());
     } else if (status.code == UnzipWorker::kFailed) {
         m_errorCode = kCannotUnpack;
