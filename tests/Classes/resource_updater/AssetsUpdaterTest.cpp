@@ -6,6 +6,7 @@
 #include "ZipTestSupport.h"
 #include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
+#include "testsupport/EndlessBodyServer.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,27 @@ TEST_F(AssetsUpdaterTest, FailedDownloadReportsItsErrorAndStaysPending) {
     EXPECT_EQ(recorder.events.back(), "error 2");
     EXPECT_EQ(updater->getPendingFileCount(), 1);
     EXPECT_EQ(readFile(storage + "a.txt"), std::string(100, 'a'));
+    updater->release();
+}
+
+TEST_F(AssetsUpdaterTest, AFileIsCutOffAtItsManifestSize) {
+    EndlessBodyServer endless("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", false);
+    web.route("/version.xml", {200,
+                               "<files version=\"2\" bundleversion=\"1.0\"><group name=\"g\" relativepath=\"\" "
+                               "remotepath=\"\"><file name=\"a.txt\" version=\"1\" size=\"100\" url=\"" +
+                                   endless.url() + "\"/></group></files>",
+                               "text/xml"});
+    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+    updater->setDelegate(&recorder);
+    ASSERT_EQ(updater->downloadVersionFile(), 1);
+    ASSERT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+    ASSERT_EQ(updater->startUpdate(), 1);
+    ASSERT_TRUE(runUntil([&] { return heard("success") || heard("error 2"); }));
+    EXPECT_EQ(recorder.events.back(), "error 2");
+    EXPECT_FALSE(endless.reachedCap());
+    EXPECT_EQ(updater->getPendingFileCount(), 1);
+    EXPECT_FALSE(std::filesystem::exists(storage + "a.txt"));
+    EXPECT_FALSE(std::filesystem::exists(storage + "a.txt.download"));
     updater->release();
 }
 
