@@ -39,7 +39,7 @@ void update(const std::string& manifestPath) {
     CCDictionary* pending = manifest.getPending();
     CCDictElement* element = nullptr;
     CCDICT_FOREACH(pending, element) {
-        manifest.onFileDownloaded(element->getStrKey());
+        if (manifest.onFileDownloaded(element->getStrKey())) manifest.markInstalled(element->getStrKey());
         break;
     }
     manifest.isAllUpdated();

@@ -22,9 +22,8 @@ std::vector<std::string> entryNames(const std::string& path) {
     unzFile zip = unzOpen(path.c_str());
     if (!zip) return names;
     for (int at = unzGoToFirstFile(zip); at == UNZ_OK && names.size() < kMostEntries; at = unzGoToNextFile(zip)) {
-        char name[260];
-        unz_file_info info;
-        if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        std::string name;
+        if (!currentEntryName(zip, name)) break;
         names.push_back(name);
     }
     unzClose(zip);

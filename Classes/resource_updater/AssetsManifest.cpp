@@ -290,12 +290,19 @@ std::string AssetsManifest::getFileAttribute(const std::string& group, const std
 bool AssetsManifest::onFileDownloaded(const std::string& fullPath) {
     CCDictionary* record = child(m_pending, fullPath);
     if (record == nullptr) return false;
-    const std::string group = text(record, "group-name");
-    const std::string file = text(record, "file-name");
-    setFileUpdated(group, file, true);
+    // An archive is recorded only once its contents are in place, so that a failed unpack is
+    // fetched and unpacked again by the next attempt, in this run or the next.
+    if (getFileAttribute(text(record, "group-name"), text(record, "file-name"), "type") == "archive") return true;
+    markInstalled(fullPath);
+    return false;
+}
+
+void AssetsManifest::markInstalled(const std::string& fullPath) {
+    CCDictionary* record = child(m_pending, fullPath);
+    if (record == nullptr) return;
+    setFileUpdated(text(record, "group-name"), text(record, "file-name"), true);
     m_pending->removeObjectForKey(fullPath);
     saveLocal();
-    return getFileAttribute(group, file, "type") == "archive";
 }
 
 int AssetsManifest::getPendingCount() {

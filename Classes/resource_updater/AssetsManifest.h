@@ -29,8 +29,11 @@ public:
 
     void setFileUpdated(const std::string& group, const std::string& file, bool updated);
     std::string getFileAttribute(const std::string& group, const std::string& file, const std::string& key);
-    // Marks the pending file at the full path updated and saves; true when it is an archive.
+    // A pending file at the full path has arrived: true when it is an archive, which stays pending
+    // until it is unpacked; any other file is installed at once (markInstalled).
     bool onFileDownloaded(const std::string& fullPath);
+    // The pending file at the full path is in place: marked updated, no longer pending, and saved.
+    void markInstalled(const std::string& fullPath);
 
     int getPendingCount();
     unsigned getPendingSize();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -52,6 +53,12 @@ std::string downloadUrl(std::string base, const std::string& remotePath, const s
 std::string pendingText(engine::CCDictionary* record, const char* key) {
     const engine::CCString* value = record->valueForKey(key);
     return value != nullptr ? value->getCString() : "";
+}
+
+// The manifest's size of a pending file, which bounds its download; 0 when it gives none.
+uint64_t expectedSize(engine::CCDictionary* record) {
+    const long long size = std::strtoll(pendingText(record, "size").c_str(), nullptr, 10);
+    return size > 0 ? static_cast<uint64_t>(size) : 0;
 }
 
 }  // namespace
@@ -150,7 +157,7 @@ int AssetsUpdater::startUpdate() {
         const std::string tag = kFileTagPrefix + path;
         createDirectories(directoryOf(path).c_str());
         const std::string url = downloadUrl(m_baseUrl, pendingText(record, "remote-path"), pendingText(record, "url"));
-        NetManager::getInstance()->downloadFile(tag.c_str(), url.c_str(), path.c_str());
+        NetManager::getInstance()->downloadFile(tag.c_str(), url.c_str(), path.c_str(), expectedSize(record));
         m_queued += 1;
     }
     return 1;
@@ -241,6 +248,7 @@ void AssetsUpdater::update(float) {
 void AssetsUpdater::deliverUnzipStatus(const UnzipWorker::Status& status) {
     const std::string name = fileNameOf(status.path);
     if (status.code == UnzipWorker::kFinished) {
+        m_manifest->markInstalled(status.path);
         if (m_delegate != nullptr) m_delegate->onUnzipSuccess(name.c_str(), status.path.c_str());
     } else if (status.code == UnzipWorker::kFailed) {
         m_errorCode = kCannotUnpack;

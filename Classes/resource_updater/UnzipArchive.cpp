@@ -6,10 +6,10 @@
 #include <unzip.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-const int kNameBufferSize = 512;
 const int kCopyBufferSize = 8192;
 
 bool hasParentPiece(const std::string& name) {
@@ -55,10 +55,8 @@ bool copyEntry(unzFile archive, const std::string& target) {
 }
 
 bool unpackEntry(unzFile archive, const std::string& targetDirectory) {
-    char name[kNameBufferSize];
-    unz_file_info info;
-    if (unzGetCurrentFileInfo(archive, &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-    const std::string entry = name;
+    std::string entry;
+    if (!currentEntryName(archive, entry)) return false;
     const std::string target = joinPath(targetDirectory.c_str(), entry.c_str(), nullptr);
     if (!isSafeEntryName(entry) || !isInsideWritablePath(target.c_str())) {
         engine::CCLog("archive entry %s refused: outside the target directory", entry.c_str());
@@ -75,6 +73,17 @@ bool unpackEntry(unzFile archive, const std::string& targetDirectory) {
 }
 
 }  // namespace
+
+bool currentEntryName(void* archive, std::string& name) {
+    unz_file_info info;
+    if (unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    // The archive gives the name's length; the name itself carries no terminator.
+    std::vector<char> buffer(info.size_filename + 1, '\0');
+    if (unzGetCurrentFileInfo(archive, &info, buffer.data(), info.size_filename, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    name = buffer.data();
+    return true;
+}
 
 int unzipArchive(const std::string& archivePath, const std::string& targetDirectory,
                  const std::function<void(int)>& progress) {

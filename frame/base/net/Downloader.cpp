@@ -49,6 +49,14 @@ uint64_t fileSize(const std::string& path) {
     return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
+// The most bytes a body may have: its declared size, a quarter more and the fixed margin.
+uint64_t sizeLimit(uint64_t expectedSize, uint64_t contentLength, bool lengthKnown) {
+    uint64_t size = expectedSize;
+    if (lengthKnown && (size == 0 || contentLength < size)) size = contentLength;
+    const uint64_t margin = size / 4 + Downloader::kSizeMargin;
+    return size > UINT64_MAX - margin ? UINT64_MAX : size + margin;
+}
+
 }  // namespace
 
 Downloader::Downloader() = default;
@@ -59,7 +67,7 @@ void Downloader::setStallTimeout(long seconds) { g_stallSeconds = seconds > 0 ? 
 
 long Downloader::getStallTimeout() { return g_stallSeconds; }
 
-int Downloader::addDownload(const char* key, const char* url, const char* path) {
+int Downloader::addDownload(const char* key, const char* url, const char* path, uint64_t expectedSize) {
     if (!key || !*key || !url || !*url || !path || !*path) return 0;
     // The path may come from a server's manifest: it has to stay inside the writable directory.
     if (!isInsideWritablePath(path)) {
@@ -70,6 +78,7 @@ int Downloader::addDownload(const char* key, const char* url, const char* path) 
     item.key = key;
     item.url = url;
     item.path = path;
+    item.expectedSize = expectedSize;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_work.push_back(item);
     if (!m_busy) {
@@ -139,14 +148,26 @@ size_t Downloader::onHeader(char* line, size_t size, size_t count, void* userDat
     if (parseStatusLine(line, length, status)) {
         header->status = status;
         header->contentLength = 0;
+        header->lengthKnown = false;
     } else if (parseContentLength(line, length, contentLength)) {
         header->contentLength = contentLength;
+        header->lengthKnown = true;
     }
     return length;
 }
 
 size_t Downloader::onWrite(char* data, size_t size, size_t count, void* userData) {
-    return std::fwrite(data, size, count, static_cast<FILE*>(userData)) * size;
+    auto* transfer = static_cast<Transfer*>(userData);
+    const size_t bytes = size * count;
+    const HeaderData& header = *transfer->header;
+    if (transfer->written + bytes > sizeLimit(transfer->expectedSize, header.contentLength, header.lengthKnown)) {
+        // A short count makes libcurl end the transfer with CURLE_WRITE_ERROR.
+        transfer->overLimit = true;
+        return 0;
+    }
+    const size_t written = std::fwrite(data, 1, bytes, transfer->file);
+    transfer->written += written;
+    return written;
 }
 
 int Downloader::onProgress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
@@ -223,15 +244,20 @@ void Downloader::fetch(void* handle, stDownloadUrl& item) {
         return;
     }
     m_header = HeaderData{};
+    Transfer transfer;
+    transfer.file = file;
+    transfer.expectedSize = item.expectedSize;
+    transfer.header = &m_header;
     beginProgress(item.key);
     const long stall = g_stallSeconds;
     curl_easy_setopt(curl, CURLOPT_URL, item.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, stall);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stall);
     const CURLcode code = curl_easy_perform(curl);
     std::fclose(file);
+    if (transfer.overLimit) std::printf("Downloader: %s grew beyond its declared size; stopped\n", item.url.c_str());
     const uint64_t written = fileSize(partial);
     if (code != CURLE_OK) {
         item.result = code;

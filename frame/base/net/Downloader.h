@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -13,25 +14,32 @@ namespace net {
 // One download and its outcome.
 struct stDownloadUrl {
     // 0 success, -1 the file cannot be written, -2 given up after kMaxAttempts,
-    // a positive libcurl code, or the HTTP status when it is not 200.
+    // a positive libcurl code (CURLE_WRITE_ERROR also when the body outgrew its size limit),
+    // or the HTTP status when it is not 200.
     int32_t result = -1;
     int32_t attempts = 0;
     uint32_t size = 0;
     std::string key;
     std::string url;
     std::string path;
+    // The size the caller expects (a manifest's), 0 when it does not know.
+    uint64_t expectedSize = 0;
 };
 
-// Fetches queued files one after the other on a worker thread of its own.
+// Fetches queued files one after the other on a worker thread of its own. A body may not grow
+// beyond its declared size (the caller's expected size or the Content-Length, the smaller when
+// both are known, 0 when neither is) by more than a quarter of it and kSizeMargin: the transfer
+// stops there and fails, and its partial file is deleted.
 class Downloader : public thread_ex {
 public:
     static constexpr int kMaxAttempts = 4;
     static constexpr long kDefaultStallSeconds = 30;
+    static constexpr uint64_t kSizeMargin = 64 * 1024;
 
     Downloader();
     ~Downloader() override;
 
-    int addDownload(const char* key, const char* url, const char* path);
+    int addDownload(const char* key, const char* url, const char* path, uint64_t expectedSize = 0);
 
     bool hasFinished();
     bool takeFinished(stDownloadUrl& item);
@@ -53,7 +61,16 @@ public:
 private:
     struct HeaderData {
         uint64_t contentLength = 0;
+        bool lengthKnown = false;
         int status = 404;
+    };
+    // The open file of one transfer and what may still be written to it.
+    struct Transfer {
+        FILE* file = nullptr;
+        uint64_t written = 0;
+        uint64_t expectedSize = 0;
+        const HeaderData* header = nullptr;
+        bool overLimit = false;
     };
 
     static size_t onHeader(char* line, size_t size, size_t count, void* userData);

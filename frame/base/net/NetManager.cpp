@@ -88,10 +88,10 @@ void NetManager::removeDownloadDelegate(net::DownloadDelegateProtocol* listener)
     m_downloadListeners.erase(listener);
 }
 
-int NetManager::downloadFile(const char* key, const char* url, const char* path) {
+int NetManager::downloadFile(const char* key, const char* url, const char* path, uint64_t expectedSize) {
     if (!key || !url || !path) return 0;
     if (!m_downloader) m_downloader = new net::Downloader();
-    return m_downloader->addDownload(key, url, path);
+    return m_downloader->addDownload(key, url, path, expectedSize);
 }
 
 void NetManager::pump(float) {

@@ -50,7 +50,8 @@ public:
 
     void addDownloadDelegate(net::DownloadDelegateProtocol* listener);
     void removeDownloadDelegate(net::DownloadDelegateProtocol* listener);
-    int downloadFile(const char* key, const char* url, const char* path);
+    // expectedSize, when known, bounds the body (net::Downloader).
+    int downloadFile(const char* key, const char* url, const char* path, uint64_t expectedSize = 0);
 
     void pump(float delta);
 

@@ -94,6 +94,24 @@ TEST_F(AssetsManifestTest, FirstRunFetchesEverythingAndRecordsIt) {
     EXPECT_FALSE(manifest.onFileDownloaded(storage + "ui/a.png"));
 }
 
+TEST_F(AssetsManifestTest, AnArchiveIsRecordedOnlyOnceItIsUnpacked) {
+    ASSERT_EQ(load(manifestXml("5", "", {{"a.png", "1", "", "10", ""}, {"b.zip", "2", "archive", "32", ""}})), 1);
+    EXPECT_TRUE(manifest.onFileDownloaded(storage + "ui/b.zip"));
+    EXPECT_FALSE(manifest.onFileDownloaded(storage + "ui/a.png"));
+    EXPECT_EQ(pendingNames(), std::set<std::string>{"b.zip"});
+    const auto recorded = [&](const char* file) {
+        AssetsManifest reread;
+        reread.loadLocal(storage + "version/version-file-stats.plist");
+        return reread.getFileAttribute("ui", file, "updated");
+    };
+    EXPECT_EQ(recorded("a.png"), "true");
+    EXPECT_EQ(recorded("b.zip"), "false");
+
+    manifest.markInstalled(storage + "ui/b.zip");
+    EXPECT_TRUE(manifest.isAllUpdated());
+    EXPECT_EQ(recorded("b.zip"), "true");
+}
+
 TEST_F(AssetsManifestTest, MergeChoosesChangedFilesOnly) {
     struct Case {
         FileLine next;

@@ -3,11 +3,12 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "Foundation/NSPathUtilities.h"
+#include "ZipTestSupport.h"
 #include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
+#include "testsupport/EndlessBodyServer.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,23 +19,8 @@
 namespace {
 
 std::string zipBytes(const std::string& path) {
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, content] :
-         std::vector<std::pair<std::string, std::string>>{{"pack/", ""}, {"pack/in.txt", "inside"}}) {
-        zip_fileinfo info = {};
-        zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            Z_DEFAULT_COMPRESSION);
-        if (!content.empty()) zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    writeZip(path, {{"pack/", ""}, {"pack/in.txt", "inside"}});
+    return readFile(path);
 }
 
 class Recorder : public AssetsUpdaterDelegateProtocol {
@@ -137,12 +123,100 @@ TEST_F(AssetsUpdaterTest, FailedDownloadReportsItsErrorAndStaysPending) {
     updater->release();
 }
 
+TEST_F(AssetsUpdaterTest, AFileIsCutOffAtItsManifestSize) {
+    EndlessBodyServer endless("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", false);
+    web.route("/version.xml", {200,
+                               "<files version=\"2\" bundleversion=\"1.0\"><group name=\"g\" relativepath=\"\" "
+                               "remotepath=\"\"><file name=\"a.txt\" version=\"1\" size=\"100\" url=\"" +
+                                   endless.url() + "\"/></group></files>",
+                               "text/xml"});
+    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+    updater->setDelegate(&recorder);
+    ASSERT_EQ(updater->downloadVersionFile(), 1);
+    ASSERT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+    ASSERT_EQ(updater->startUpdate(), 1);
+    ASSERT_TRUE(runUntil([&] { return heard("success") || heard("error 2"); }));
+    EXPECT_EQ(recorder.events.back(), "error 2");
+    EXPECT_FALSE(endless.reachedCap());
+    EXPECT_EQ(updater->getPendingFileCount(), 1);
+    EXPECT_FALSE(std::filesystem::exists(storage + "a.txt"));
+    EXPECT_FALSE(std::filesystem::exists(storage + "a.txt.download"));
+    updater->release();
+}
+
 TEST_F(AssetsUpdaterTest, EmptyManifestUrlRequestsNothing) {
     AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), "", "");
     updater->setDelegate(&recorder);
     EXPECT_EQ(updater->downloadVersionFile(), 0);
     EXPECT_TRUE(recorder.events.empty());
     updater->release();
+}
+
+// The archive's download succeeds but its directory cannot be made: a file is in the way.
+class FailedUnpackTest : public AssetsUpdaterTest {
+protected:
+    void SetUp() override {
+        AssetsUpdaterTest::SetUp();
+        web.route("/version.xml", {200, manifest("pack.zip"), "text/xml"});
+        std::filesystem::create_directories(storage);
+        std::ofstream(storage + "pack") << "in the way";
+    }
+
+    AssetsUpdater* startedUpdater() {
+        auto* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+        updater->setDelegate(&recorder);
+        return updater;
+    }
+
+    // Runs the first update up to its failure; the archive is still to be installed.
+    AssetsUpdater* failFirstUnpack() {
+        AssetsUpdater* updater = startedUpdater();
+        EXPECT_EQ(updater->downloadVersionFile(), 1);
+        EXPECT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+        EXPECT_EQ(updater->startUpdate(), 1);
+        EXPECT_TRUE(runUntil([&] { return heard("success") || heard("error 8"); }));
+        EXPECT_EQ(recorder.events.back(), "error 8");
+        EXPECT_TRUE(heard("unzip error pack.zip"));
+        EXPECT_EQ(updater->getPendingFileCount(), 1);
+        EXPECT_FALSE(updater->isAllUpdated());
+        std::filesystem::remove(storage + "pack");
+        recorder.events.clear();
+        return updater;
+    }
+
+    void expectInstalledBy(AssetsUpdater* updater) {
+        ASSERT_EQ(updater->startUpdate(), 1);
+        ASSERT_TRUE(runUntil([&] { return heard("success") || heard("error 2") || heard("error 8"); }));
+        EXPECT_EQ(recorder.events.back(), "success");
+        EXPECT_TRUE(heard("unzipped pack.zip"));
+        EXPECT_EQ(readFile(storage + "pack/in.txt"), "inside");
+        EXPECT_TRUE(updater->isAllUpdated());
+        EXPECT_EQ(web.hits("/files/pack.zip"), 2);
+        EXPECT_EQ(web.hits("/files/a.txt"), 1) << "what was installed is not fetched again";
+    }
+};
+
+TEST_F(FailedUnpackTest, TryingAgainFetchesAndUnpacksTheArchiveAgain) {
+    AssetsUpdater* updater = failFirstUnpack();
+    expectInstalledBy(updater);
+    updater->release();
+
+    AssetsUpdater* restarted = startedUpdater();
+    EXPECT_EQ(restarted->checkLocalVersion(), 0);
+    EXPECT_EQ(recorder.events.back(), "none");
+    restarted->release();
+}
+
+TEST_F(FailedUnpackTest, TheNextStartStillAppliesTheArchive) {
+    failFirstUnpack()->release();
+
+    AssetsUpdater* restarted = startedUpdater();
+    EXPECT_EQ(restarted->checkLocalVersion(), 1);
+    ASSERT_FALSE(recorder.events.empty());
+    EXPECT_EQ(recorder.events.front(), "new 1 " + archiveSize);
+    recorder.events.clear();
+    expectInstalledBy(restarted);
+    restarted->release();
 }
 
 }  // namespace

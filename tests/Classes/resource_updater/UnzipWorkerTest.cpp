@@ -1,41 +1,18 @@
 #include "UnzipWorker.h"
 
 #include "Foundation/NSPathUtilities.h"
+#include "ZipTestSupport.h"
 #include "platform/CCFileUtils.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
-
-using Entry = std::pair<std::string, std::string>;  // name (ending in "/" for a directory), content
-
-void writeZip(const std::string& path, const std::vector<Entry>& entries) {
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const Entry& entry : entries) {
-        zip_fileinfo info = {};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, entry.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        if (!entry.second.empty())
-            zipWriteInFileInZip(zip, entry.second.data(), static_cast<unsigned>(entry.second.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class UnzipWorkerTest : public ::testing::Test {
 protected:

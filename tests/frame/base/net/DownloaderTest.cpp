@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <curl/curl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "Foundation/NSPathUtilities.h"
 #include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
+#include "testsupport/EndlessBodyServer.h"
 
 namespace {
 
@@ -76,9 +78,9 @@ protected:
         }
     }
 
-    int add(const std::string& name, const std::string& url) {
+    int add(const std::string& name, const std::string& url, uint64_t expectedSize = 0) {
         const std::string path = dir + "/" + name;
-        return downloader->addDownload(path.c_str(), url.c_str(), path.c_str());
+        return downloader->addDownload(path.c_str(), url.c_str(), path.c_str(), expectedSize);
     }
 
     devserver::HttpServer server;
@@ -152,6 +154,37 @@ TEST_F(DownloaderTest, ASizeMismatchIsRetriedAndThenReplacesTheFile) {
     EXPECT_EQ(items[0].attempts, 2);
     EXPECT_EQ(server.hits("/flaky"), 3);
     EXPECT_EQ(readFile(dir + "/flaky"), "fresh contents");
+}
+
+TEST_F(DownloaderTest, ABodyThatDoesNotEndIsStoppedByItsDeclaredSize) {
+    const struct {
+        const char* name;
+        const char* head;
+        bool chunked;
+        uint64_t expectedSize;
+    } cases[] = {
+        {"unsized, 100 bytes expected", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", true, 100},
+        {"unsized, nothing expected", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", true, 0},
+        {"chunked past its length", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nTransfer-Encoding: chunked\r\n\r\n",
+         true, 0},
+        {"a huge length, 100 bytes expected", "HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", false, 100},
+        {"an error page", "HTTP/1.1 404 Not Found\r\nTransfer-Encoding: chunked\r\n\r\n", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndlessBodyServer endless(c.head, c.chunked);
+        const std::string path = dir + "/endless";
+        writeFile(path, "old contents");
+        ASSERT_EQ(add("endless", endless.url(), c.expectedSize), 1);
+        const std::vector<net::stDownloadUrl> items = collect(1);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].result, CURLE_WRITE_ERROR);
+        EXPECT_FALSE(endless.reachedCap());
+        EXPECT_EQ(endless.connections(), 1);
+        EXPECT_EQ(readFile(path), "old contents");
+        EXPECT_EQ(access((path + ".download").c_str(), F_OK), -1);
+        waitUntilIdle();
+    }
 }
 
 TEST_F(DownloaderTest, RefusedRequests) {
