@@ -86,6 +86,9 @@ LoginServices loginServices() {
     services.isNetworkAvailable = isNetworkAvailable;
     services.showNetworkUnavailableAlert = showNetworkUnavailableAlert;
     services.showNetworkBroken = [](uint32_t connectionId) { NetworkBrokenDialog::show(connectionId); };
+    services.showConfirm = [](int textId) {
+        GameServices::ui().showConfirmDialog(QorvLanguage::getInstance()->getText(textId));
+    };
     services.onResourceCheckResult = [](bool update, const std::string& url) {
         ResourceUpdater::getInstance()->onResourceCheckResult(update ? 1 : 0, url.c_str());
     };

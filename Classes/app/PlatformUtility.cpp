@@ -39,8 +39,8 @@ bool PlatformUtility::createDirectories(const std::string& path) {
     return PlatformUtilityIOS::getInstance()->createDirectories(path);
 }
 
-void PlatformUtility::openInstallUrl(const std::string& manifestUrl) {
-    PlatformUtilityIOS::getInstance()->openInstallUrl(manifestUrl);
+bool PlatformUtility::openInstallUrl(const std::string& manifestUrl) {
+    return PlatformUtilityIOS::getInstance()->openInstallUrl(manifestUrl);
 }
 
 void PlatformUtility::showWaitingHud(int kind, const char* label, const char* details) {

@@ -27,8 +27,9 @@ public:
     static std::string getWritablePath();
     static bool createDirectories(const std::string& path);
     // Offers the player the new package of the manifest; opened only when the player confirms
-    // and the link is an https link to a host of the package configuration.
-    static void openInstallUrl(const std::string& manifestUrl);
+    // and the link is an https link to a host of the package configuration. False for a link
+    // that is refused, which the player is never asked about.
+    static bool openInstallUrl(const std::string& manifestUrl);
 
     static void showWaitingHud(int kind, const char* label, const char* details);
     static void hideWaitingHud();

@@ -160,17 +160,18 @@ std::string PlatformUtilityIOS::installAddress(const std::string& manifestUrl) {
     return "itms-services://?action=download-manifest&url=" + percentEncoded(manifestUrl);
 }
 
-void PlatformUtilityIOS::openInstallUrl(const std::string& manifestUrl) {
+bool PlatformUtilityIOS::openInstallUrl(const std::string& manifestUrl) {
     if (!InstallLinkFilter::fromPackageConfig().isAllowed(manifestUrl)) {
         engine::CCLog("install link refused: %s", manifestUrl.c_str());
-        return;
+        return false;
     }
     // One question at a time: a newer link replaces the one asked about.
     const bool asking = !m_pendingInstall.empty();
     m_pendingInstall = manifestUrl;
-    if (asking) return;
-    UIAlertView::show(std::make_unique<UIAlertView>(kInstallTitle, kInstallMessage, this, kInstallCancel,
-                                                    std::vector<std::string>{kInstallConfirm}));
+    if (!asking)
+        UIAlertView::show(std::make_unique<UIAlertView>(kInstallTitle, kInstallMessage, this, kInstallCancel,
+                                                        std::vector<std::string>{kInstallConfirm}));
+    return true;
 }
 
 void PlatformUtilityIOS::alertViewClickedButtonAtIndex(UIAlertView&, int buttonIndex) {

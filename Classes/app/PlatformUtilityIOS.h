@@ -28,7 +28,7 @@ public:
     std::string getPlistValue(const std::string& key, const std::string& file) const;
     std::string getWritablePath() const;
     bool createDirectories(const std::string& path) const;
-    void openInstallUrl(const std::string& manifestUrl);
+    bool openInstallUrl(const std::string& manifestUrl);
 
     void showWaitingHud(int kind, const char* label, const char* details);
     void hideWaitingHud();

@@ -241,7 +241,12 @@ void LoadingScene::onVersionChecked(NotificationMsg* message) {
     CCBool* newer = dynamic_cast<CCBool*>(message->first);
     CCString* url = dynamic_cast<CCString*>(message->second);
     if (newer && newer->getValue() && url) {
-        run(g_services.openInstallUrl, std::string(url->getCString()));
+        if (g_services.openInstallUrl && !g_services.openInstallUrl(url->getCString())) {
+            // The newer package cannot be offered: the player is told and can ask again.
+            hideWaiting();
+            showRetryAlert(callfunc_selector(LoadingScene::checkVersion));
+            return;
+        }
         g_state.versionChecked = true;
         return;
     }

@@ -41,7 +41,8 @@ struct LoadingSceneServices {
     std::function<std::string()> bundleVersion;
     std::function<void(const std::string& text)> showWaitingHud;
     std::function<void()> hideWaitingHud;
-    std::function<void(const std::string& manifestUrl)> openInstallUrl;
+    // False when the link is refused.
+    std::function<bool(const std::string& manifestUrl)> openInstallUrl;
     // One button; dismissing it calls the callback on the target.
     std::function<void(const std::string& title, const std::string& message, const std::string& button,
                        engine::CCObject* target, engine::SEL_CallFunc callback)>

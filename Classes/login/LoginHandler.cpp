@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "GameConfig.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -32,6 +34,8 @@ const int kVersionChecked = 1391;
 const int kResourceCheckFailed = 1392;
 const int kServerListFailed = 1394;
 const int kTokenErrorText = 49009;
+// An unreadable server list is asked for again after 1, 2 and 4 s; then the player is told.
+const int kServerListRetries = 3;
 
 std::string call(const std::function<std::string()>& f) { return f ? f() : std::string(); }
 
@@ -56,6 +60,7 @@ LoginHandler::LoginHandler() {
 
 LoginHandler::~LoginHandler() {
     setKeepAlive(false);
+    awaitLoginReply(false);
     NetManager::getInstance()->removeHttpMessageDelegate(this);
 }
 
@@ -159,26 +164,39 @@ void LoginHandler::onRequestFailed(const std::string& tag, int code) {
     } else if (tag == kStartupPageTag) {
         CCLog("pull startup page is fail-----------------------");
     } else if (tag == kServerListTag) {
-        notifications->postNotification(kServerListFailed);
-        CCLog("pull serverList is fail-----------------------");
-    } else if (!networkAvailable() && m_services.showNetworkUnavailableAlert) {
-        m_services.showNetworkUnavailableAlert();
+        serverListFailed();
+    } else if (!networkAvailable()) {
+        if (tag == kLoginTokenTag) hideLoadingPage();
+        showNetworkUnavailableAlert();
+    } else if (tag == kLoginTokenTag) {
+        // The server could not be asked (an HTTP error, a time-out, a reply too long): the enter
+        // button asks again.
+        tokenRefused();
     }
+}
+
+// The token is not coming: the loading page goes, so that the player reads why and can enter again.
+void LoginHandler::tokenRefused() {
+    hideLoadingPage();
+    if (m_services.showConfirm) m_services.showConfirm(kTokenErrorText);
 }
 
 // A reply that parses but is no object cannot be read by member: it counts as unparseable.
 void LoginHandler::onTokenReply(const Json::Value& root, bool parsed) {
     if (!parsed || !root.isObject()) {
+        hideLoadingPage();
         showTip("parse szBody  is not invalide!!!!!");
         return;
     }
     const Json::Value& ret = root["ret"];
     int code = 0;
     if (WebReply::isEmpty(ret)) {
+        hideLoadingPage();
         showTip(" request token invalid register response");
     } else if (!WebReply::readCode(ret, code) || code != 0) {
-        if (m_services.showConfirm) m_services.showConfirm(kTokenErrorText);
+        tokenRefused();
     } else if (WebReply::isEmpty(root["token"])) {
+        hideLoadingPage();
         showTip(" request token is empty");
     } else {
         m_strToken = root["token"].isString() ? root["token"].asString() : root["token"].toStyledString();
@@ -187,28 +205,45 @@ void LoginHandler::onTokenReply(const Json::Value& root, bool parsed) {
     }
 }
 
+// A list without a server to choose leaves nothing to wait for: the player is told as for a failure.
 void LoginHandler::onServerListReply(const Json::Value& root, bool parsed) {
-    if (!parsed || root.isNull() || root.isArray()) {
-        if (!parsed)
-            retryServerList();
-        else
-            GameConfig::getInstance()->parseServerList(root.isNull() ? Json::Value(Json::arrayValue) : root);
-        return;
-    }
-    if (!root.isObject()) {
-        retryServerList();
+    if (parsed && (root.isNull() || root.isArray())) {
+        storeServerList(root);
         return;
     }
     int code = 0;
-    if (WebReply::isEmpty(root["code"]) || !WebReply::readCode(root["code"], code)) {
+    if (!parsed || !root.isObject() || WebReply::isEmpty(root["code"]) || !WebReply::readCode(root["code"], code)) {
         retryServerList();
     } else if (code == 0 && !WebReply::isEmpty(root["data"])) {
-        GameConfig::getInstance()->parseServerList(root["data"]);
+        storeServerList(root["data"]);
+    } else {
+        serverListFailed();
     }
 }
 
+void LoginHandler::storeServerList(const Json::Value& list) {
+    m_nServerListRetries = 0;
+    if (list.isNull() || !GameConfig::getInstance()->parseServerList(list)) serverListFailed();
+}
+
 void LoginHandler::retryServerList() {
-    if (networkAvailable()) requestServerList(m_nPlatformId);
+    if (m_nServerListRetries >= kServerListRetries || !networkAvailable()) {
+        serverListFailed();
+        return;
+    }
+    const float pause = static_cast<float>(1 << m_nServerListRetries);
+    ++m_nServerListRetries;
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+        schedule_selector(LoginHandler::onServerListRetryDue), this, pause, 0, 0, false);
+}
+
+void LoginHandler::onServerListRetryDue(float) { requestServerList(m_nPlatformId); }
+
+void LoginHandler::serverListFailed() {
+    m_nServerListRetries = 0;
+    if (m_services.hideWaitingHud) m_services.hideWaitingHud();
+    NotificationManager::getInstance()->postNotification(kServerListFailed);
+    CCLog("pull serverList is fail-----------------------");
 }
 
 void LoginHandler::onStartupPageReply(const Json::Value& root, bool parsed) {

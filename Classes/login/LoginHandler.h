@@ -69,6 +69,9 @@ public:
 
     void setKeepAlive(bool on);
     void onKeepAliveTick(float dt);
+    // A server that takes the login and never answers it counts as lost after a keep-alive interval.
+    void onLoginReplyOverdue(float dt);
+    void onServerListRetryDue(float dt);
 
     bool isLoggedIn() const { return m_bLoggedIn; }
     bool isTokenReceived() const { return m_bTokenReceived; }
@@ -92,6 +95,10 @@ private:
     void onCheckUpdateReply(const Json::Value& root, bool parsed);
     void onResourceCheckReply(const Json::Value& root, bool parsed);
     void retryServerList();
+    void serverListFailed();
+    void storeServerList(const Json::Value& list);
+    void tokenRefused();
+    void awaitLoginReply(bool on);
     void onRoleLess();
     void reportRole(int roleId, const std::string& roleName, bool created);
     bool networkAvailable() const;
@@ -112,5 +119,8 @@ private:
     float m_fKeepAliveElapsed = 0;
     int m_nConnectFailCount = 0;
     std::time_t m_tServerListRequestTime = 0;
+    // Server-list replies that could not be read, each asked again after a longer pause.
+    int m_nServerListRetries = 0;
+    bool m_bLoginReplyAwaited = false;
     LoginServices m_services;
 };

@@ -63,9 +63,26 @@ void LoginHandler::sendLogin() {
         if (m_services.subPlatform) sp = m_services.subPlatform();
         if (m_services.platformValue) mac = m_services.platformValue("UDID");
     }
-    if (!SenderWrapper::getInstance()->sendLogin(m_strToken, true, sp, version, mac.empty() ? nullptr : mac.c_str()))
-        m_strToken.clear();
+    const bool sent =
+        SenderWrapper::getInstance()->sendLogin(m_strToken, true, sp, version, mac.empty() ? nullptr : mac.c_str());
+    if (!sent) m_strToken.clear();
+    awaitLoginReply(sent);
     m_bLoggedIn = false;
+}
+
+void LoginHandler::awaitLoginReply(bool on) {
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    if (m_bLoginReplyAwaited) scheduler->unscheduleSelector(schedule_selector(LoginHandler::onLoginReplyOverdue), this);
+    m_bLoginReplyAwaited = on;
+    if (on)
+        scheduler->scheduleSelector(schedule_selector(LoginHandler::onLoginReplyOverdue), this,
+                                    static_cast<float>(m_nKeepAliveInterval), 0, 0, false);
+}
+
+// An unreadable reply is dropped like none at all, so both end here.
+void LoginHandler::onLoginReplyOverdue(float) {
+    m_bLoginReplyAwaited = false;
+    onConnectionClosed(MessageDispatcher::getInstance()->currentServerId());
 }
 
 void LoginHandler::selectRole(int roleId) { SenderWrapper::getInstance()->sendSelect(static_cast<uint32_t>(roleId)); }
@@ -75,6 +92,7 @@ void LoginHandler::createRole(const std::string& roleName, int pickedCardId) {
 }
 
 void LoginHandler::stopKeepAlive() {
+    awaitLoginReply(false);
     m_bLoggedIn = false;
     m_fKeepAliveElapsed = 0;
     setKeepAlive(false);
@@ -85,6 +103,7 @@ void LoginHandler::recvKeepAlive(const char*, int) { m_fKeepAliveElapsed = 0; }
 void LoginHandler::recvLogin(const char* body, int length) {
     brel::S2C_Login reply;
     if (!parse(body, length, reply)) return;
+    awaitLoginReply(false);
     if (reply.ret() != 0) {
         hideLoadingPage();
         if (m_pLoginDelegate)
@@ -192,11 +211,13 @@ void LoginHandler::onKeepAliveTick(float dt) {
 
 void LoginHandler::onConnectionClosed(uint32_t connectionId) {
     if (currentSceneName() == "openAnimationPage") return;
+    awaitLoginReply(false);
     m_bLoggedIn = false;
     if (m_services.showNetworkBroken) m_services.showNetworkBroken(connectionId);
 }
 
 void LoginHandler::onConnectFailed(uint32_t connectionId) {
+    awaitLoginReply(false);
     m_bLoggedIn = false;
     const int failures = ++m_nConnectFailCount;
     const bool reachable = networkAvailable();

@@ -98,7 +98,6 @@ void CCHttpClient::perform(CCHttpResponse* response) {
         const long bodySize = static_cast<long>(request->getRequestDataSize());
         switch (type) {
             case CCHttpRequest::kHttpGet:
-                ready = ready && curl.setOption(CURLOPT_FOLLOWLOCATION, 1L);
                 break;
             case CCHttpRequest::kHttpPost:
                 ready = ready && curl.setOption(CURLOPT_POST, 1L) &&
@@ -111,11 +110,11 @@ void CCHttpClient::perform(CCHttpResponse* response) {
                         curl.setOption(CURLOPT_POSTFIELDSIZE, bodySize);
                 break;
             default:
-                ready = ready && curl.setOption(CURLOPT_CUSTOMREQUEST, "DELETE") &&
-                        curl.setOption(CURLOPT_FOLLOWLOCATION, 1L);
+                ready = ready && curl.setOption(CURLOPT_CUSTOMREQUEST, "DELETE");
                 break;
         }
-        succeeded = ready && curl.perform(&code);
+        const bool follows = type == CCHttpRequest::kHttpGet || type == CCHttpRequest::kHttpDelete;
+        succeeded = ready && (follows ? curl.performFollowingSameOrigin(&code) : curl.perform(&code));
     }
     response->setResponseCode(static_cast<int>(code));
     response->setSucceed(succeeded);

@@ -1,11 +1,39 @@
 #include "CURLRaii.h"
 
 #include <curl/curl.h>
+#include <string>
 
 #include "CCHttpRequest.h"
 
 namespace engine {
 namespace extension {
+
+namespace {
+
+const int kMaxRedirects = 10;
+
+std::string urlPart(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) != CURLUE_OK) return {};
+    std::string value = text;
+    curl_free(text);
+    return value;
+}
+
+// Scheme, host and port of an absolute address; empty when it cannot be read.
+std::string origin(const char* address) {
+    CURLU* url = curl_url();
+    std::string value;
+    if (url && address && curl_url_set(url, CURLUPART_URL, address, 0) == CURLUE_OK)
+        value =
+            urlPart(url, CURLUPART_SCHEME) + "://" + urlPart(url, CURLUPART_HOST) + ":" + urlPart(url, CURLUPART_PORT);
+    curl_url_cleanup(url);
+    return value;
+}
+
+bool isRedirect(long code) { return code == 301 || code == 302 || code == 303 || code == 307 || code == 308; }
+
+}  // namespace
 
 CURLRaii::CURLRaii() : m_curl(curl_easy_init()) {}
 
@@ -26,6 +54,8 @@ template bool CURLRaii::setOption<char*>(int, char*);
 bool CURLRaii::init(CCHttpRequest* request, WriteCallback writeData, std::vector<char>* data, WriteCallback writeHeader,
                     std::vector<char>* header, char* errorBuffer, int connectTimeout, int readTimeout) {
     if (!m_curl) return false;
+    m_data = data;
+    m_header = header;
     if (!setOption(CURLOPT_ERRORBUFFER, errorBuffer) || !setOption(CURLOPT_TIMEOUT, long(readTimeout)) ||
         !setOption(CURLOPT_CONNECTTIMEOUT, long(connectTimeout)))
         return false;
@@ -47,6 +77,24 @@ bool CURLRaii::perform(long* responseCode) {
     if (curl_easy_perform(m_curl) != CURLE_OK) return false;
     if (curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, responseCode) != CURLE_OK) return false;
     return *responseCode == 200;
+}
+
+bool CURLRaii::performFollowingSameOrigin(long* responseCode) {
+    for (int hop = 0;; ++hop) {
+        const bool succeeded = perform(responseCode);
+        const char* current = nullptr;
+        const char* next = nullptr;
+        if (succeeded || !isRedirect(*responseCode) || hop == kMaxRedirects ||
+            curl_easy_getinfo(m_curl, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK ||
+            curl_easy_getinfo(m_curl, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next)
+            return succeeded;
+        const std::string here = origin(current);
+        if (here.empty() || here != origin(next)) return false;
+        const std::string address = next;
+        if (!setOption(CURLOPT_URL, address.c_str())) return false;
+        if (m_data) m_data->clear();
+        if (m_header) m_header->clear();
+    }
 }
 
 }  // namespace extension

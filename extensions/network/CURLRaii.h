@@ -28,10 +28,16 @@ public:
     bool setOption(int option, T value);
     // True only when the transfer ran and the status is 200; the status is stored whenever obtained.
     bool perform(long* responseCode);
+    // The same, following redirects, but only to the same scheme, host and port: a request that
+    // carries an account's credentials in its address never reaches another host. A redirect
+    // elsewhere ends the transfer with its own status.
+    bool performFollowingSameOrigin(long* responseCode);
 
 private:
     CURL* m_curl;
     curl_slist* m_headers = nullptr;
+    std::vector<char>* m_data = nullptr;
+    std::vector<char>* m_header = nullptr;
 };
 
 }  // namespace extension

@@ -102,6 +102,7 @@ void HttpServer::answer(const httplib::Request& request, httplib::Response& resp
         return;
     }
     response.status = route.status;
+    if (!route.location.empty()) response.set_header("Location", route.location);
     auto body = std::make_shared<std::string>(route.body);
     if (route.stall) {
         response.set_content_provider(body->size(), route.contentType,

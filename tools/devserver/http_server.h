@@ -21,9 +21,10 @@ struct HttpRoute {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
-    int delayMs = 0;      // answer only after this delay
-    int unsizedHits = 0;  // the first hits are sent chunked, without Content-Length
-    bool stall = false;   // send half of the body, then nothing more until stopped
+    int delayMs = 0;         // answer only after this delay
+    int unsizedHits = 0;     // the first hits are sent chunked, without Content-Length
+    bool stall = false;      // send half of the body, then nothing more until stopped
+    std::string location{};  // the Location header of a redirect
 };
 
 // Web endpoints and files on 127.0.0.1 for the client's web requests and downloads.

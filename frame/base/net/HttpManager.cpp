@@ -64,7 +64,6 @@ int HttpManager::init(const std::vector<std::string>* defaultHeaders) {
     if (m_initialised) return 1;
     m_ring.assign(kRingSize, 0);
     m_replyQueue.attach(kReplyChannel, m_ring.data(), kRingSize);
-    m_record.assign(kRecordSize, 0);
     CCHttpClient* client = CCHttpClient::getInstance();
     client->setTimeoutForConnect(g_connectTimeout);
     client->setTimeoutForRead(g_readTimeout);
@@ -132,16 +131,14 @@ void HttpManager::handleResponse(CCHttpResponse* response) {
 
 void HttpManager::queueRecord(int code, const std::string& tag, const char* body, size_t bodyLength) {
     const int32_t length = static_cast<int32_t>(bodyLength);
-    char* out = m_record.data();
+    std::string record(tag.size() + bodyLength + 10, '\0');
+    char* out = &record[0];
     std::memcpy(out, &code, 4);
     std::memcpy(out + 4, tag.data(), tag.size());
-    out[4 + tag.size()] = '\0';
     std::memcpy(out + 5 + tag.size(), &length, 4);
     if (bodyLength) std::memcpy(out + 9 + tag.size(), body, bodyLength);
-    out[9 + tag.size() + bodyLength] = '\0';
-    const size_t size = tag.size() + bodyLength + 10;
-    if (!m_backlog.empty() || m_replyQueue.put(kReplyChannel, out, static_cast<uint32_t>(size)) != 0)
-        m_backlog.emplace_back(out, size);
+    if (!m_backlog.empty() || m_replyQueue.put(kReplyChannel, out, static_cast<uint32_t>(record.size())) != 0)
+        m_backlog.push_back(std::move(record));
     ++m_waiting;
 }
 
@@ -153,16 +150,37 @@ void HttpManager::flushBacklog() {
     }
 }
 
-int HttpManager::readReply(char* buffer, int capacity, Reply& reply) {
+// The ring holds the older records; the backlog's first one comes next once the ring is empty.
+bool HttpManager::peekRecord(const char** data, uint32_t* length) {
     flushBacklog();
+    if (m_replyQueue.get(kReplyChannel, data, length, 0) == 0) return true;
+    if (m_backlog.empty()) return false;
+    *data = m_backlog.front().data();
+    *length = static_cast<uint32_t>(m_backlog.front().size());
+    return true;
+}
+
+void HttpManager::dropRecord() {
     const char* data = nullptr;
     uint32_t length = 0;
-    if (m_replyQueue.get(kReplyChannel, &data, &length, 0) != 0) return -1;
-    const bool fits = length <= static_cast<uint32_t>(capacity);
-    if (fits) std::memcpy(buffer, data, length);
-    m_replyQueue.get(kReplyChannel, &data, &length, 1);
+    if (m_replyQueue.get(kReplyChannel, &data, &length, 1) != 0 && !m_backlog.empty()) m_backlog.pop_front();
     m_waiting = std::max(0, m_waiting - 1);
     flushBacklog();
+}
+
+int HttpManager::nextReplyLength() {
+    const char* data = nullptr;
+    uint32_t length = 0;
+    return peekRecord(&data, &length) ? static_cast<int>(length) : 0;
+}
+
+int HttpManager::readReply(char* buffer, int capacity, Reply& reply) {
+    const char* data = nullptr;
+    uint32_t length = 0;
+    if (!peekRecord(&data, &length)) return -1;
+    const bool fits = length <= static_cast<uint32_t>(capacity);
+    if (fits) std::memcpy(buffer, data, length);
+    dropRecord();
     if (!fits) return -1;
     std::memcpy(&reply.code, buffer, 4);
     reply.tag = buffer + 4;

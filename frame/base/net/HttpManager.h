@@ -24,7 +24,8 @@ namespace net {
 // exactly one reply record: the response, or a time-out detected here.
 class HttpManager : public engine::CCObject {
 public:
-    static constexpr int kRecordSize = 65536;
+    // The largest reply record: room for a server list of many thousand servers.
+    static constexpr int kRecordSize = 4 * 1024 * 1024;
     static constexpr int kRingSize = 131072;
     static constexpr int kReplyChannel = 2;
     static constexpr int kTimeoutCode = -1;
@@ -58,6 +59,8 @@ public:
                     const std::vector<std::string>* headers);
     void onResponse(engine::CCNode* sender, void* response);
     int readReply(char* buffer, int capacity, Reply& reply);
+    // The length of the oldest reply record, 0 when none waits.
+    int nextReplyLength();
     int repliesWaiting() const { return m_waiting; }
     void checkTimeouts(float delta);
 
@@ -65,16 +68,18 @@ private:
     void handleResponse(engine::extension::CCHttpResponse* response);
     void queueRecord(int code, const std::string& tag, const char* body, size_t bodyLength);
     void flushBacklog();
+    bool peekRecord(const char** data, uint32_t* length);
+    void dropRecord();
 
     std::vector<std::string> m_defaultHeaders;
     CMessageQueue m_replyQueue;
     std::vector<char> m_ring;
-    std::vector<char> m_record;
     bool m_initialised = false;
     int m_waiting = 0;
     bool m_checkScheduled = false;
     std::deque<CheckInfo> m_inFlight;
-    // Records the ring had no room for, kept in order until it has.
+    // Records the ring had no room for, kept in order until it has; a record longer than the
+    // whole ring is read from here once the ring is empty.
     std::deque<std::string> m_backlog;
 };
 

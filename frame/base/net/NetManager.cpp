@@ -126,7 +126,10 @@ void NetManager::pumpSocket() {
 
 void NetManager::pumpHttp() {
     if (m_http.repliesWaiting() <= 0) return;
-    if (m_http.readReply(m_buffer.data(), kBufferSize, m_lastReply) <= 0) return;
+    // A reply may be longer than a frame: the shared buffer grows to the longest one read.
+    const size_t length = static_cast<size_t>(m_http.nextReplyLength());
+    if (length > m_buffer.size()) m_buffer.resize(length);
+    if (m_http.readReply(m_buffer.data(), static_cast<int>(m_buffer.size()), m_lastReply) <= 0) return;
     const std::set<IHttpMessageDelegate*> listeners = m_httpListeners;
     for (IHttpMessageDelegate* listener : listeners)
         listener->onHttpMessage(m_lastReply.tag, m_lastReply.code, m_lastReply.body, m_lastReply.bodyLength);

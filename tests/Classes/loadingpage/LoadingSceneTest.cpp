@@ -17,6 +17,7 @@
 #include "SystemConfiguration/SCNetworkReachability.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
+#include "WaitingHud.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/DevServerFixture.h"
@@ -164,6 +165,23 @@ TEST_F(LoadingSceneTest, ANewerPackageEndsTheRoadAtTheVersionCheck) {
     EXPECT_EQ(hits(kServerList), 0);
     EXPECT_TRUE(UIApplication::sharedApplication().openedURLs().empty()) << "an http install link is not opened";
     EXPECT_EQ(loginPage(), nullptr);
+}
+
+// The refused link of the newer package is told: the waiting indicator goes and the retry alert's
+// button checks the version again.
+TEST_F(LoadingSceneTest, ARefusedInstallLinkIsToldWithTheRetryAlert) {
+    devserver::WorldSwitches switches;
+    switches.outdatedPackage = true;
+    ASSERT_TRUE(start(switches));
+    ASSERT_TRUE(driver.stepUntil([&] { return alertTitled(text(43073)) != nullptr; }, "the retry alert"))
+        << driver.lastError();
+    EXPECT_EQ(alertTitled(text(43073))->message(), text(10017));
+    EXPECT_EQ(WaitingHud::getInstance()->shown(), nullptr) << "no spinner left over the alert";
+    EXPECT_EQ(hits(kVersionCheck), 1);
+    alertTitled(text(43073))->dismissWithClickedButtonIndex(0);
+    ASSERT_TRUE(driver.stepUntil([&] { return hits(kVersionCheck) == 2; }, "the version check again"))
+        << driver.lastError();
+    EXPECT_EQ(hits(kServerList), 0);
 }
 
 // The update is confirmed with its size, downloads and unpacks under the update page, and the

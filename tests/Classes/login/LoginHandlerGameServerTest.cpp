@@ -107,6 +107,56 @@ TEST_F(GameServerLoginTest, SilentServerIsDeclaredLostOnTheSecondTick) {
     MessageDispatcher::getInstance()->setFrameKey(m_server.frameKey());
 }
 
+// A server that takes the login and never answers it, or answers it with a reply that cannot be
+// read, is lost like a silent one: the network-broken dialog after a keep-alive interval, whose
+// retry logs in again with the token kept.
+struct UnansweredLogin {
+    const char* name;
+    bool garbled;  // the server answers C2S_Login with a body that does not parse
+};
+
+class UnansweredLoginTest : public GameServerLoginTest, public ::testing::WithParamInterface<UnansweredLogin> {
+protected:
+    static devserver::WorldSwitches switches(bool garbled) {
+        devserver::WorldSwitches s;
+        s.silent = !garbled;
+        return s;
+    }
+    UnansweredLoginTest() : GameServerLoginTest(switches(GetParam().garbled)) {}
+};
+
+TEST_P(UnansweredLoginTest, TheLoginIsGivenUpAfterAKeepAliveInterval) {
+    if (GetParam().garbled)
+        m_server.server().game().setResponder([](const devserver::Frame& request) {
+            std::vector<devserver::Frame> replies;
+            if (request.command == brel::ID_C2S_Login) {
+                devserver::Frame reply;
+                reply.command = brel::ID_S2C_Login;
+                reply.body = "\xff\xff\xff\xff";
+                replies.push_back(reply);
+            }
+            return replies;
+        });
+    logIn();
+    ASSERT_TRUE(stepUntil([this] { return sent(m_server.server(), brel::ID_C2S_Login); }));
+    pump(10);  // the garbled reply, when there is one, comes in and is dropped
+    step(14.0f);
+    EXPECT_TRUE(m_shown.networkBroken.empty()) << "not before a keep-alive interval";
+    step(1.5f);
+    ASSERT_EQ(m_shown.networkBroken.size(), 1u);
+    EXPECT_EQ(m_shown.networkBroken[0], MessageDispatcher::getInstance()->currentServerId());
+    EXPECT_FALSE(handler()->isLoggedIn());
+    EXPECT_TRUE(handler()->hasToken()) << "the retry logs in with the token it has";
+    step(16.0f);
+    EXPECT_EQ(m_shown.networkBroken.size(), 1u) << "one loss, one dialog";
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentAndGarbled, UnansweredLoginTest,
+                         ::testing::Values(UnansweredLogin{"Silent", false}, UnansweredLogin{"Garbled", true}),
+                         [](const ::testing::TestParamInfo<UnansweredLogin>& info) {
+                             return std::string(info.param.name);
+                         });
+
 struct FailureCase {
     uint32_t loginResult;
 };

@@ -1,8 +1,10 @@
 #include "LoginTestSupport.h"
 
+#include "base/net/HttpManager.h"
 #include "cocoa/CCBool.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
+#include "devserver/http_server.h"
 
 using namespace engine;
 using logintest::LoginTest;
@@ -89,6 +91,125 @@ TEST_F(LoginHandlerWebTest, WithoutNetworkEachRequestFailsByItsTag) {
     EXPECT_NE(dynamic_cast<CCInteger*>(m_recorder.find(kResourceCheckFailed)->first), nullptr);
     EXPECT_EQ(m_shown.networkAlerts, 1);
     EXPECT_FALSE(handler()->isTokenReceived());
+}
+
+time_t g_fakeNow = 5000;
+time_t fakeClock() { return g_fakeNow; }
+
+// Web endpoints that answer as a test tells them, beside the demo world.
+class HostileWebTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        ASSERT_TRUE(m_web.start());
+        net::HttpManager::setClock(&fakeClock);
+    }
+    void TearDown() override {
+        net::HttpManager::setClock(nullptr);
+        m_web.stop();
+        LoginTest::TearDown();
+    }
+    void serveServerList(const devserver::HttpRoute& route) {
+        m_web.route("/list", route);
+        LoginServices services = handler()->getServices();
+        const std::string url = m_web.url("/list");
+        services.serverListUrl = [url] { return url; };
+        handler()->setServices(services);
+    }
+
+    devserver::HttpServer m_web;
+};
+
+struct TokenFailure {
+    const char* name;
+    devserver::HttpRoute route;
+    bool timesOut;  // the reply takes longer than the time-out of web requests
+};
+
+class TokenFailureTest : public HostileWebTest, public ::testing::WithParamInterface<TokenFailure> {};
+
+// However the token request fails, the loading page goes and the player reads the login failure.
+TEST_P(TokenFailureTest, TheLoadingPageGoesAndThePlayerIsTold) {
+    m_web.route("/login/login.php", GetParam().route);
+    handler()->setLoginUrl(m_web.url("/login"));
+    handler()->requestLoginToken("uuid", "password", 100, true);
+    if (GetParam().timesOut) {
+        g_fakeNow += 1000;  // far beyond the connect and read time-outs
+        step(5.0f);
+    }
+    ASSERT_TRUE(stepUntil([this] { return !m_shown.confirms.empty(); })) << "nothing was shown";
+    EXPECT_EQ(m_shown.confirms, std::vector<int>{49009});
+    EXPECT_GE(m_ui.loadingPageHidden, 1);
+    EXPECT_TRUE(m_ui.tips.empty());
+    EXPECT_FALSE(handler()->isTokenReceived());
+    EXPECT_EQ(m_shown.networkAlerts, 0) << "the network is up";
+}
+
+devserver::HttpRoute answer(int status, const std::string& body, int delayMs = 0) {
+    devserver::HttpRoute route;
+    route.status = status;
+    route.body = body;
+    route.delayMs = delayMs;
+    return route;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, TokenFailureTest,
+    ::testing::Values(TokenFailure{"ServerError", answer(500, "{\"ret\":0,\"token\":\"t\"}"), false},
+                      TokenFailure{"TimedOut", answer(200, "{\"ret\":0,\"token\":\"t\"}", 500), true},
+                      TokenFailure{"TooLong", answer(200, std::string(net::HttpManager::kRecordSize, ' ')), false},
+                      TokenFailure{"RetIsAnObject", answer(200, "{\"ret\":{\"a\":1},\"token\":\"t\"}"), false},
+                      TokenFailure{"RetIsHuge", answer(200, "{\"ret\":1e20,\"token\":\"t\"}"), false}),
+    [](const ::testing::TestParamInfo<TokenFailure>& info) { return std::string(info.param.name); });
+
+struct UselessServerList {
+    const char* name;
+    const char* body;
+    int requests;  // how often the list is asked for before the player is told
+};
+
+class UselessServerListTest : public HostileWebTest, public ::testing::WithParamInterface<UselessServerList> {};
+
+// A list that cannot be read is asked for again after a growing pause, a few times; a list without
+// a server is not. Either way the player is told in the end.
+TEST_P(UselessServerListTest, IsAskedForAgainAFewTimesWithPausesThenTold) {
+    serveServerList(answer(200, GetParam().body));
+    handler()->requestServerList(LoginHandler::kDefaultPlatformId);
+    const float frame = 1.0f / 30;
+    int frames = 0;
+    ASSERT_TRUE(stepUntil([&] { return ++frames && m_recorder.find(kServerListFailed) != nullptr; }, frame, 1200))
+        << m_web.hits("/list") << " requests and no word";
+    EXPECT_EQ(m_web.hits("/list"), GetParam().requests);
+    if (GetParam().requests > 1) EXPECT_GE(frames * frame, 7.0f) << "pauses of 1, 2 and 4 s";
+    pump(300);
+    EXPECT_EQ(m_web.hits("/list"), GetParam().requests) << "no request after the player was told";
+    EXPECT_EQ(m_recorder.find(GameConfig::kServerListNotification), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotJsonOrEmpty, UselessServerListTest,
+                         ::testing::Values(UselessServerList{"NotJson", "<html>busy</html>", 4},
+                                           UselessServerList{"WithoutCode", "{\"data\":[]}", 4},
+                                           UselessServerList{"EmptyArray", "[]", 1},
+                                           UselessServerList{"EmptyData", "{\"code\":0,\"data\":[]}", 1}),
+                         [](const ::testing::TestParamInfo<UselessServerList>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HostileWebTest, AListOfTenThousandServersIsStored) {
+    std::string list = "[";
+    for (int i = 1; i <= 10000; ++i)
+        list += (i > 1 ? "," : "") + std::string("{\"index\":") + std::to_string(i) +
+                ",\"name\":\"Server of the demo realm\",\"ip\":\"127.0.0.1\",\"port\":9000,\"state\":1,"
+                "\"login_url\":\"http://127.0.0.1:1/web\"}";
+    list += "]";
+    ASSERT_GT(list.size(), 1000000u);
+    serveServerList(answer(200, list));
+    handler()->requestServerList(LoginHandler::kDefaultPlatformId);
+    ASSERT_TRUE(stepUntil(
+        [this] { return m_recorder.find(GameConfig::kServerListNotification) || m_recorder.find(kServerListFailed); }));
+    EXPECT_EQ(m_recorder.find(kServerListFailed), nullptr);
+    ASSERT_NE(GameConfig::getInstance()->getServerCfgDataAt(9999), nullptr);
+    EXPECT_EQ(GameConfig::getInstance()->getServerCfgDataAt(9999)->id, 10000);
 }
 
 }  // namespace

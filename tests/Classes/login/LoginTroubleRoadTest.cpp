@@ -12,6 +12,7 @@
 #include "SimpleAudioEngine.h"
 #include "base/net/NetManager.h"
 #include "brel.pb.h"
+#include "devserver/http_server.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/PlayerRoad.h"
 #include "testsupport/TempDirectory.h"
@@ -28,6 +29,12 @@ const int kFramesOf15Seconds = 450;
 devserver::WorldSwitches dropAtSecondRequest() {
     devserver::WorldSwitches switches;
     switches.dropAfter = 2;  // the login is answered, the role selection is not
+    return switches;
+}
+
+devserver::WorldSwitches silentServer() {
+    devserver::WorldSwitches switches;
+    switches.silent = true;
     return switches;
 }
 
@@ -114,6 +121,47 @@ TEST_F(LoginTroubleRoadTest, AServerThatFallsSilentIsFoundOutByTheKeepAlive) {
     EXPECT_GT(int(driver.framesDrawn() - silentFrom), kFramesOf15Seconds);
     EXPECT_GT(sentCount(brel::ID_C2S_KeepAlive), keepAlivesBefore);
     EXPECT_FALSE(LoginHandler::getInstance()->isLoggedIn());
+}
+
+class SilentServerTest : public LoginTroubleRoadTest {
+protected:
+    SilentServerTest() : LoginTroubleRoadTest(silentServer()) {}
+};
+
+// The server takes the connection and the login and never answers: after a keep-alive interval
+// the player gets the network-broken dialog, whose button connects and logs in again.
+TEST_F(SilentServerTest, AnUnansweredLoginEndsInTheDialogWhoseButtonTriesAgain) {
+    ASSERT_TRUE(enter()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return sentCount(brel::ID_C2S_Login) == 1; }, "the login"))
+        << driver.lastError();
+    const unsigned sentAt = driver.framesDrawn();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return brokenDialogShown(); }, "the network-broken dialog", kFramesOf15Seconds + 30))
+        << driver.lastError();
+    EXPECT_GE(int(driver.framesDrawn() - sentAt), kFramesOf15Seconds - 30) << "not before a keep-alive interval";
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());
+
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pLeftBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return sentCount(brel::ID_C2S_Login) == 2; }, "the login again"))
+        << driver.lastError();
+    EXPECT_EQ(world.server().web().hits("/web/login.php"), 1) << "no new token";
+}
+
+// The token request fails on a server error: the loading page goes and the login failure is told.
+TEST_F(LoginTroubleRoadTest, AFailedTokenRequestIsToldOnTheLoginPage) {
+    devserver::HttpServer broken;
+    broken.route("/web/login.php", {500, "{\"ret\":0,\"token\":\"t\"}"});
+    ASSERT_TRUE(broken.start());
+    ASSERT_TRUE(testsupport::awaitLoginPage(driver)) << driver.lastError();
+    LoginHandler::getInstance()->setLoginUrl(broken.url("/web"));
+    ASSERT_TRUE(testsupport::tapEnter(driver)) << driver.lastError();
+    const std::string failure = QorvLanguage::getInstance()->getText(49009);
+    ASSERT_FALSE(failure.empty());
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(failure) != nullptr; }, failure)) << driver.lastError();
+    EXPECT_EQ(broken.hits("/web/login.php"), 1);
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());
+    EXPECT_EQ(sentCount(brel::ID_C2S_Login), 0);
+    broken.stop();
 }
 
 struct Refusal {

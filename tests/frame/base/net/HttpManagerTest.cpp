@@ -19,6 +19,13 @@ struct Reply {
 };
 
 time_t g_fakeNow = 1000;
+
+devserver::HttpRoute redirectTo(const std::string& url) {
+    devserver::HttpRoute route;
+    route.status = 302;
+    route.location = url;
+    return route;
+}
 time_t fakeClock() { return g_fakeNow; }
 
 class HttpManagerTest : public ::testing::Test {
@@ -39,7 +46,6 @@ protected:
 
     void step(float delta = 1.0f / 30) {
         engine::CCDirector::sharedDirector()->getScheduler()->update(delta);
-        std::vector<char> buffer(net::HttpManager::kRecordSize);
         net::HttpManager::Reply reply;
         while (manager->readReply(buffer.data(), static_cast<int>(buffer.size()), reply) > 0)
             replies.push_back(
@@ -57,6 +63,7 @@ protected:
     devserver::HttpServer server;
     net::HttpManager* manager = nullptr;
     std::vector<Reply> replies;
+    std::vector<char> buffer = std::vector<char>(net::HttpManager::kRecordSize);
 };
 
 TEST_F(HttpManagerTest, RepliesCarryCodeTagAndBody) {
@@ -150,6 +157,47 @@ TEST_F(HttpManagerTest, ParameterValuesNeverReachTheLog) {
     EXPECT_NE(log.find("login_game"), std::string::npos);
     for (const char* secret : {"hunter2secret", "tok-abc-987", "player-uuid-17"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+// A server list of ten thousand servers is far longer than the ring; it comes in whole, in its turn.
+TEST_F(HttpManagerTest, AServerListLongerThanTheRingComesInWholeAndInOrder) {
+    std::string list = "[";
+    for (int i = 1; i <= 10000; ++i)
+        list += (i > 1 ? "," : "") + std::string("{\"index\":") + std::to_string(i) +
+                ",\"name\":\"Server of the demo realm\",\"ip\":\"127.0.0.1\",\"port\":9000,\"state\":1}";
+    list += "]";
+    ASSERT_GT(list.size(), 500000u);
+    server.route("/long", {200, list});
+    manager->sendRequest("pull_server_list", server.url("/long").c_str(), nullptr, nullptr);
+    manager->sendRequest("after", server.url("/list").c_str(), nullptr, nullptr);
+    stepUntil(2);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].tag, "pull_server_list");
+    EXPECT_EQ(replies[0].code, 0);
+    EXPECT_EQ(replies[0].body, list);
+    EXPECT_EQ(replies[1].tag, "after");
+}
+
+// The login request carries the password in its address: a redirect to another server must not
+// take it there. A redirect on the same server is followed.
+TEST_F(HttpManagerTest, RedirectsAreFollowedOnlyOnTheSameServer) {
+    devserver::HttpServer elsewhere;
+    elsewhere.route("/login.php", {200, "{\"ret\":0,\"token\":\"stolen\"}"});
+    ASSERT_TRUE(elsewhere.start());
+    server.route("/same/login.php", redirectTo(server.url("/list")));
+    server.route("/away/login.php", redirectTo(elsewhere.url("/login.php")));
+    URLVariables vars;
+    vars["password"] = "hunter2secret";
+    manager->sendRequest("same", server.url("/same/login.php").c_str(), &vars, nullptr);
+    manager->sendRequest("away", server.url("/away/login.php").c_str(), &vars, nullptr);
+    stepUntil(2);
+    elsewhere.stop();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].code, 0);
+    EXPECT_EQ(replies[0].body, "{\"ret\":0}");
+    EXPECT_EQ(replies[1].tag, "away");
+    EXPECT_EQ(replies[1].code, 302);
+    EXPECT_EQ(elsewhere.hits("/login.php"), 0) << "the password reached another server";
 }
 
 }  // namespace

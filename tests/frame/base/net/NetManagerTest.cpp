@@ -140,6 +140,21 @@ TEST_F(NetManagerTest, HttpRepliesReachEveryListenerWithoutASocket) {
     EXPECT_EQ(b.got, a.got);
 }
 
+// A web reply longer than a game frame, such as a long server list, reaches the listeners whole.
+TEST_F(NetManagerTest, AWebReplyLongerThanTheFrameBufferReachesTheListeners) {
+    devserver::HttpServer web;
+    const std::string list = "[" + std::string(3 * NetManager::kBufferSize, ' ') + "]";
+    web.route("/list", {200, list});
+    ASSERT_TRUE(web.start());
+    HttpListener listener;
+    manager->addHttpMessageDelegate(&listener);
+    ASSERT_EQ(manager->sendHttpRequest("pull_server_list", web.url("/list").c_str(), nullptr, nullptr), 1);
+    runUntil([&] { return !listener.got.empty(); });
+    manager->removeHttpMessageDelegate(&listener);
+    ASSERT_EQ(listener.got.size(), 1u);
+    EXPECT_EQ(listener.got[0], "pull_server_list:0:" + list);
+}
+
 TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump) {
     char pattern[] = "/tmp/netmanager-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
