@@ -24,8 +24,10 @@ const char* kKey = "{8C1E4B7A-0D3F-4A92-B6E5-1F7C9A2D4E60}";
 // A plain blocking client of the dev server.
 class Client {
 public:
-    explicit Client(uint16_t port) {
+    // A receive buffer of `window` bytes (0: the system's) keeps what the socket takes unread small.
+    explicit Client(uint16_t port, int window = 0) {
         m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (window > 0) setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
         sockaddr_in address = {};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -129,6 +131,105 @@ TEST(GameServerTest, AResponderWaitingOnALockLeavesTheServerFreeToAsk) {
     }
     const std::string expected = GameServer::encode({90021, 0, 1, "reply"}, kKey);
     EXPECT_EQ(client.read(expected.size()).substr(0, 16), expected.substr(0, 16));
+}
+
+uint32_t wordAt(const std::string& bytes, size_t at) {
+    uint32_t big = 0;
+    std::memcpy(&big, bytes.data() + at, 4);
+    return ntohl(big);
+}
+
+const uint32_t kLogin = 90002;
+const uint32_t kBulky = 90100;
+
+// Answers the login with a short welcome and a bulky request with a frame near the largest, whose
+// second word repeats the request's.
+class GameServerBulkyTest : public ::testing::Test {
+protected:
+    static constexpr size_t kBulkyBody = 60000;
+
+    void SetUp() override {
+        m_server.setResponder([](const Frame& request) {
+            const std::string body = request.command == kBulky ? std::string(kBulkyBody, 'b') : "welcome";
+            return std::vector<Frame>{{request.command + 1, request.word2, 1, body}};
+        });
+        ASSERT_TRUE(m_server.start());
+    }
+
+    static std::string requests(size_t count) {
+        std::string bytes;
+        for (size_t i = 0; i < count; ++i) bytes += GameServer::encode({kBulky, uint32_t(i), 1, ""}, kKey);
+        return bytes;
+    }
+
+    // Whether the welcome comes back.
+    static bool logIn(Client& player) {
+        const std::string welcome = GameServer::encode({kLogin + 1, 0, 1, "welcome"}, kKey);
+        return player.send(GameServer::encode({kLogin, 0, 1, "login"}, kKey)) &&
+               player.read(welcome.size()).substr(0, 16) == welcome.substr(0, 16);
+    }
+
+    GameServer m_server{kKey};
+};
+
+// A client that asks for more than it ever reads: another still logs in, and it is dropped with
+// everything the server held for it.
+TEST_F(GameServerBulkyTest, AClientThatNeverReadsHoldsUpNoOneAndIsDropped) {
+    Client deaf(m_server.port(), 4096);
+    ASSERT_TRUE(deaf.send(requests(1000)));
+    Client player(m_server.port());
+    ASSERT_TRUE(logIn(player)) << "the login is answered";
+    ASSERT_TRUE(m_server.waitForConnected(1, 5000)) << "the client that does not read is dropped";
+    EXPECT_EQ(m_server.bufferedBytes(), 0u) << "and what it was answered is released";
+    EXPECT_TRUE(logIn(player)) << "the other is still answered";
+}
+
+// Answers that outrun a client's reading wait for it whole and in order, within the bound, while
+// another client is answered.
+TEST_F(GameServerBulkyTest, AnswersWaitForASlowReaderInOrder) {
+    const std::string body(kBulkyBody, 'b');
+    const size_t frame = GameServer::encode({kBulky + 1, 0, 1, body}, kKey).size();
+    const size_t count = GameServer::kUnsentLimit / frame;
+    Client slow(m_server.port(), 4096);
+    ASSERT_TRUE(slow.send(requests(count)));
+    ASSERT_TRUE(m_server.waitForFrames(count, 5000));
+    Client player(m_server.port());
+    EXPECT_TRUE(logIn(player)) << "answered before the slow client has read";
+    const std::string got = slow.read(count * frame);
+    ASSERT_EQ(got.size(), count * frame);
+    for (size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(wordAt(got, i * frame), frame) << "answer " << i;
+        EXPECT_EQ(wordAt(got, i * frame + 4), kBulky + 1) << "answer " << i;
+        EXPECT_EQ(wordAt(got, i * frame + 8), i) << "answer " << i;
+    }
+    std::string last(frame, '\0');
+    const int n = xteaDecrypt(got.data() + got.size() - frame + 16, frame - 16, &last[0], last.size(), kKey);
+    EXPECT_EQ(last.substr(0, n > 0 ? n : 0), body);
+    EXPECT_EQ(m_server.bufferedBytes(), 0u);
+}
+
+// The record of what came in keeps the latest frames within its bound once the client has gone.
+TEST(GameServerTest, TheRecordKeepsTheLatestFramesWithinItsBound) {
+    GameServer server(kKey);
+    ASSERT_TRUE(server.start());
+    const std::string body(60000, 'r');
+    const size_t count = GameServer::kRecordLimit / body.size() + 4;
+    {
+        Client client(server.port());
+        std::string frames;
+        for (size_t i = 0; i < count; ++i) frames += GameServer::encode({90200, uint32_t(i), 1, body}, kKey);
+        ASSERT_TRUE(client.send(frames));
+        ASSERT_TRUE(server.waitForFrames(count, 5000));
+    }
+    ASSERT_TRUE(server.waitForConnected(0, 5000));
+    const std::vector<Frame> record = server.received();
+    size_t bytes = 0;
+    for (const Frame& frame : record) bytes += sizeof(Frame) + frame.body.size();
+    EXPECT_LE(bytes, GameServer::kRecordLimit);
+    ASSERT_FALSE(record.empty());
+    EXPECT_GT(record.front().word2, 0u) << "the oldest frames are let go";
+    EXPECT_EQ(record.back().word2, count - 1) << "the latest is kept";
+    EXPECT_EQ(record.back().body, body);
 }
 
 TEST(GameServerTest, DropsTheConnectionAtTheSetFrame) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -56,6 +57,7 @@ std::string GameServer::encode(const Frame& frame, const std::string& key) {
 bool GameServer::start(Mode mode, uint16_t port) {
     if (m_thread.joinable()) return false;
     m_mode = mode;
+    m_stopping = false;
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
     if (m_listener < 0) return false;
     int on = 1;
@@ -68,7 +70,7 @@ bool GameServer::start(Mode mode, uint16_t port) {
     socklen_t size = sizeof address;
     if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-        (mode != Mode::Refuse && listen(m_listener, 16) != 0) || pipe(m_wake) != 0) {
+        (mode != Mode::Refuse && listen(m_listener, 16) != 0) || pipe2(m_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         ::close(m_listener);
         m_listener = -1;
         return false;
@@ -80,12 +82,16 @@ bool GameServer::start(Mode mode, uint16_t port) {
 
 void GameServer::stop() {
     if (!m_thread.joinable()) return;
-    char byte = 0;
-    if (write(m_wake[1], &byte, 1) != 1) std::perror("devserver: wake");
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        wake();
+    }
     m_thread.join();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (Client& client : m_clients) ::close(client.fd);
     m_clients.clear();
+    m_outgoing.clear();
     ::close(m_listener);
     ::close(m_wake[0]);
     ::close(m_wake[1]);
@@ -112,22 +118,14 @@ void GameServer::setDropAfter(size_t frames) {
     m_dropAfter = frames;
 }
 
-bool GameServer::writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 bool GameServer::sendFrame(const Frame& frame) { return sendRaw(encode(frame, m_key)); }
 
 bool GameServer::sendRaw(const std::string& bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     bool ok = !m_clients.empty();
-    for (Client& client : m_clients) ok = writeAll(client.fd, bytes) && ok;
+    for (Client& client : m_clients) ok = deliver(client, bytes) && ok;
+    // The server thread watches for the sockets to take what is left.
+    wake();
     return ok;
 }
 
@@ -141,14 +139,19 @@ bool GameServer::waitForClients(size_t count, int timeoutMs) {
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_accepted >= count; });
 }
 
+bool GameServer::waitForConnected(size_t count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_clients.size() == count; });
+}
+
 bool GameServer::waitForFrames(size_t count, int timeoutMs) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_received.size() >= count; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_receivedCount >= count; });
 }
 
 std::vector<Frame> GameServer::received() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_received;
+    return std::vector<Frame>(m_received.begin(), m_received.end());
 }
 
 size_t GameServer::acceptedCount() {
@@ -156,40 +159,65 @@ size_t GameServer::acceptedCount() {
     return m_accepted;
 }
 
+size_t GameServer::bufferedBytes() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    size_t bytes = 0;
+    for (const Client& client : m_clients) bytes += client.pending.size() + client.output.size();
+    for (const Outgoing& outgoing : m_outgoing) bytes += outgoing.bytes.size();
+    return bytes;
+}
+
 void GameServer::serve() {
     for (;;) {
         std::vector<pollfd> fds;
-        fds.push_back({m_wake[0], POLLIN, 0});
-        if (m_mode != Mode::Refuse) fds.push_back({m_listener, POLLIN, 0});
         int timeoutMs = -1;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             timeoutMs = flushDue();
-            for (Client& client : m_clients) fds.push_back({client.fd, POLLIN, 0});
+            fds = pollSet();
         }
         if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) return;
-        if (fds[0].revents) return;
+        if ((fds[0].revents & POLLIN) && woken()) return;
         if (m_mode != Mode::Refuse && (fds[1].revents & POLLIN)) acceptClient();
         std::vector<Request> requests;
-        std::vector<size_t> closing;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            for (size_t i = m_clients.size(); i-- > 0;) {
-                const size_t slot = (m_mode != Mode::Refuse ? 2 : 1) + i;
-                if (slot < fds.size() && fds[slot].revents && !readClient(m_clients[i], requests)) closing.push_back(i);
-            }
+            serveClients(fds, requests);
         }
         // Answered without the lock: a responder takes its world's lock, and whoever holds that
-        // lock may be asking this server what it received. Only this thread adds or drops clients,
-        // and it drops them after their frames are answered, so each descriptor stays its client's.
+        // lock may be asking this server what it received. Only this thread adds or closes clients,
+        // and it closes them after their frames are answered, so each descriptor stays its client's.
         for (const Request& request : requests) answer(request);
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (size_t i : closing) dropClient(i);
+        closeEnded();
     }
 }
 
+std::vector<pollfd> GameServer::pollSet() {
+    std::vector<pollfd> fds;
+    fds.push_back({m_wake[0], POLLIN, 0});
+    if (m_mode != Mode::Refuse) fds.push_back({m_listener, POLLIN, 0});
+    for (const Client& client : m_clients)
+        fds.push_back({client.fd, short(client.output.empty() ? POLLIN : POLLIN | POLLOUT), 0});
+    return fds;
+}
+
+bool GameServer::woken() {
+    char bytes[64];
+    while (read(m_wake[0], bytes, sizeof bytes) > 0) {
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stopping;
+}
+
+void GameServer::wake() {
+    const char byte = 0;
+    // A full pipe wakes the server already.
+    if (write(m_wake[1], &byte, 1) != 1 && errno != EAGAIN) std::perror("devserver: wake");
+}
+
 void GameServer::acceptClient() {
-    int fd = accept(m_listener, nullptr, nullptr);
+    int fd = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
     int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -200,20 +228,38 @@ void GameServer::acceptClient() {
         ::close(fd);
         return;
     }
-    m_clients.push_back({fd, std::string(), 0});
+    m_clients.push_back({fd, std::string(), std::string(), 0, State::Open});
 }
 
-void GameServer::dropClient(size_t index) {
-    const int fd = m_clients[index].fd;
-    for (size_t i = m_outgoing.size(); i-- > 0;)
-        if (m_outgoing[i].fd == fd) m_outgoing.erase(m_outgoing.begin() + i);
-    ::close(fd);
-    m_clients.erase(m_clients.begin() + index);
+void GameServer::serveClients(const std::vector<pollfd>& fds, std::vector<Request>& requests) {
+    // The clients polled are the first ones: a client accepted since comes after them.
+    const size_t first = m_mode != Mode::Refuse ? 2 : 1;
+    for (size_t i = 0; first + i < fds.size(); ++i) {
+        Client& client = m_clients[i];
+        const short events = fds[first + i].revents;
+        if (client.state == State::Dropped) continue;
+        if (events & POLLOUT) flush(client);
+        if ((events & (POLLIN | POLLHUP | POLLERR)) && client.state == State::Open && !readClient(client, requests))
+            client.state = State::Ending;
+    }
+}
+
+void GameServer::closeEnded() {
+    for (size_t i = m_clients.size(); i-- > 0;) {
+        if (m_clients[i].state == State::Open) continue;
+        const int fd = m_clients[i].fd;
+        for (size_t j = m_outgoing.size(); j-- > 0;)
+            if (m_outgoing[j].fd == fd) m_outgoing.erase(m_outgoing.begin() + j);
+        ::close(fd);
+        m_clients.erase(m_clients.begin() + i);
+        m_changed.notify_all();
+    }
 }
 
 bool GameServer::readClient(Client& client, std::vector<Request>& requests) {
     char buffer[16384];
     ssize_t n = ::recv(client.fd, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
     if (n <= 0) return false;
     client.pending.append(buffer, size_t(n));
     return takeFrames(client, requests);
@@ -243,8 +289,7 @@ bool GameServer::takeFrames(Client& client, std::vector<Request>& requests) {
             frame.body.resize(n);
         }
         client.pending.erase(0, total);
-        m_received.push_back(frame);
-        m_changed.notify_all();
+        record(frame);
         if (m_dropAfter > 0 && ++client.frames >= m_dropAfter) {
             std::printf("devserver: dropping the connection at frame %u\n", frame.command);
             return false;
@@ -254,11 +299,23 @@ bool GameServer::takeFrames(Client& client, std::vector<Request>& requests) {
     return true;
 }
 
+void GameServer::record(const Frame& frame) {
+    m_received.push_back(frame);
+    m_recordBytes += sizeof(Frame) + frame.body.size();
+    while (m_recordBytes > kRecordLimit) {
+        m_recordBytes -= sizeof(Frame) + m_received.front().body.size();
+        m_received.pop_front();
+    }
+    ++m_receivedCount;
+    m_changed.notify_all();
+}
+
 void GameServer::answer(const Request& request) {
     Responder responder;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_mode != Mode::Answer) return;
+        const Client* client = findClient(request.fd);
+        if (m_mode != Mode::Answer || !client || client->state == State::Dropped) return;
         auto range = m_script.equal_range(request.frame.command);
         for (auto reply = range.first; reply != range.second; ++reply) queue(request.fd, encode(reply->second, m_key));
         if (range.first != range.second || !m_responder) return;
@@ -270,24 +327,56 @@ void GameServer::answer(const Request& request) {
 }
 
 void GameServer::queue(int fd, const std::string& bytes) {
-    if (m_replyDelayMs == 0 && m_outgoing.empty()) {
-        writeAll(fd, bytes);
+    if (m_replyDelayMs > 0 || !m_outgoing.empty()) {
+        m_outgoing.push_back({fd, bytes, Clock::now() + std::chrono::milliseconds(m_replyDelayMs)});
         return;
     }
-    m_outgoing.push_back({fd, bytes, Clock::now() + std::chrono::milliseconds(m_replyDelayMs)});
+    if (Client* client = findClient(fd)) deliver(*client, bytes);
 }
 
 int GameServer::flushDue() {
     const Clock::time_point now = Clock::now();
     size_t sent = 0;
-    while (sent < m_outgoing.size() && m_outgoing[sent].due <= now) {
-        writeAll(m_outgoing[sent].fd, m_outgoing[sent].bytes);
-        ++sent;
-    }
+    for (; sent < m_outgoing.size() && m_outgoing[sent].due <= now; ++sent)
+        if (Client* client = findClient(m_outgoing[sent].fd)) deliver(*client, m_outgoing[sent].bytes);
     m_outgoing.erase(m_outgoing.begin(), m_outgoing.begin() + sent);
     if (m_outgoing.empty()) return -1;
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(m_outgoing.front().due - now);
     return int(wait.count()) + 1;
+}
+
+GameServer::Client* GameServer::findClient(int fd) {
+    for (Client& client : m_clients)
+        if (client.fd == fd) return &client;
+    return nullptr;
+}
+
+bool GameServer::deliver(Client& client, const std::string& bytes) {
+    if (client.state == State::Dropped) return false;
+    client.output += bytes;
+    if (!flush(client)) return false;
+    if (client.output.size() <= kUnsentLimit) return true;
+    std::printf("devserver: a client leaves %zu bytes unread, dropping it\n", client.output.size());
+    client.state = State::Dropped;
+    std::string().swap(client.output);
+    std::string().swap(client.pending);
+    return false;
+}
+
+bool GameServer::flush(Client& client) {
+    while (!client.output.empty()) {
+        const ssize_t n = ::send(client.fd, client.output.data(), client.output.size(), MSG_NOSIGNAL);
+        if (n > 0) {
+            client.output.erase(0, size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        // The peer is gone: nothing can reach it, and its reading side ends it.
+        client.output.clear();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace devserver

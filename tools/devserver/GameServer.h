@@ -4,9 +4,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,8 +26,15 @@ struct Frame {
 
 // A game server on 127.0.0.1 that speaks the client's frame format: it
 // answers frames from a script of replies, or refuses, closes or stays silent.
+// Each client has its own output: one that does not read holds up no other,
+// and is dropped once what it has not taken passes kUnsentLimit.
 class GameServer {
 public:
+    // Bytes answered to one client that its socket has not taken yet, beyond which it is dropped.
+    static constexpr size_t kUnsentLimit = 1 << 20;
+    // The record of received frames keeps the latest ones within this many bytes.
+    static constexpr size_t kRecordLimit = 2 << 20;
+
     enum class Mode {
         Answer,         // accept and answer scripted replies
         Silent,         // accept and never write
@@ -51,25 +60,38 @@ public:
     void setReplyDelay(int milliseconds);
     // A client is disconnected when its n-th frame arrives, before it is answered; 0: never.
     void setDropAfter(size_t frames);
-    // Writes to every connected client now.
+    // Writes to every connected client now (what a socket does not take waits in its client's output).
     bool sendFrame(const Frame& frame);
     bool sendRaw(const std::string& bytes);
     void closeClients();
 
     bool waitForClients(size_t count, int timeoutMs);
+    // Until exactly `count` clients are connected.
+    bool waitForConnected(size_t count, int timeoutMs);
+    // Until `count` frames have been received since the start, recorded or not.
     bool waitForFrames(size_t count, int timeoutMs);
+    // The latest frames received, oldest first, within kRecordLimit.
     std::vector<Frame> received();
     size_t acceptedCount();
+    // What the server holds for its connected clients: unread input, unsent and delayed answers.
+    size_t bufferedBytes();
 
     // The frame on the wire: big-endian header, body enciphered with the key.
     static std::string encode(const Frame& frame, const std::string& key);
 
 private:
     using Clock = std::chrono::steady_clock;
+    enum class State {
+        Open,
+        Ending,   // its reading ended: the requests it sent are answered, then it is closed
+        Dropped,  // it does not read: nothing more is answered or sent, and it is closed
+    };
     struct Client {
         int fd;
         std::string pending;
+        std::string output;  // answered, not taken by the socket yet
         size_t frames;
+        State state;
     };
     // A frame read from a client, answered once the server's lock is let go.
     struct Request {
@@ -83,15 +105,24 @@ private:
     };
 
     void serve();
+    std::vector<pollfd> pollSet();
+    // Reads the wake-up bytes; true when the server is stopping.
+    bool woken();
     void acceptClient();
+    void serveClients(const std::vector<pollfd>& fds, std::vector<Request>& requests);
     bool readClient(Client& client, std::vector<Request>& requests);
     bool takeFrames(Client& client, std::vector<Request>& requests);
+    void record(const Frame& frame);
     void answer(const Request& request);
     void queue(int fd, const std::string& bytes);
     // Writes what is due; the milliseconds until the next answer is due, or -1.
     int flushDue();
-    void dropClient(size_t index);
-    bool writeAll(int fd, const std::string& bytes);
+    Client* findClient(int fd);
+    // Adds to the client's output and writes what its socket takes; false when it cannot get there.
+    bool deliver(Client& client, const std::string& bytes);
+    bool flush(Client& client);
+    void wake();
+    void closeEnded();
 
     std::string m_key;
     Mode m_mode;
@@ -108,8 +139,11 @@ private:
     int m_replyDelayMs = 0;
     size_t m_dropAfter = 0;
     std::vector<Outgoing> m_outgoing;
-    std::vector<Frame> m_received;
+    std::deque<Frame> m_received;
+    size_t m_recordBytes = 0;
+    size_t m_receivedCount = 0;
     size_t m_accepted;
+    bool m_stopping = false;
 };
 
 }  // namespace devserver

@@ -84,6 +84,9 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     // His row names the Round Table: the combo section is there and leads the column.
     ASSERT_NE(dialog->getComboNode(), nullptr);
     EXPECT_NE(driver.findByText("Round Table"), nullptr);
+    // His talents (a one-star first form) and his three strengthen skills come from the demo tables.
+    for (const char* line : {"Squire's Resolve", "Squire's Guard", "Sharpened Blade", "Hardened Mail", "Battle Fury"})
+        EXPECT_NE(driver.findByText(line), nullptr) << line;
     EXPECT_TRUE(dialog->getLeftButton()->isVisible());
     EXPECT_TRUE(dialog->getRightButton()->isVisible());
     ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog opened"));
