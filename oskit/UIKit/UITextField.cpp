@@ -76,11 +76,18 @@ bool UITextField::becomeFirstResponder() {
     return true;
 }
 
+// A delegate may hand the focus to another field while it is asked whether this one may end
+// editing; that field then asks this one to resign again. The field is on its way out already: it
+// says yes without asking its delegate a second time, and ends its editing once the first answer
+// is in.
 bool UITextField::resignFirstResponder() {
-    if (!isFirstResponder()) {
+    if (!isFirstResponder() || resigning_) {
         return true;
     }
-    if (delegate_ && !delegate_->textFieldShouldEndEditing(this)) {
+    resigning_ = true;
+    const bool mayEnd = !delegate_ || delegate_->textFieldShouldEndEditing(this);
+    resigning_ = false;
+    if (!mayEnd && isFirstResponder()) {
         return false;
     }
     unmarkText();

@@ -189,6 +189,7 @@ private:
     UITextAlignment alignment_ = UITextAlignmentLeft;
     bool enabled_ = true;
     bool editing_ = false;
+    bool resigning_ = false;  // its delegate is being asked whether it may end editing
     UITextFieldDelegate* delegate_ = nullptr;
     std::vector<std::function<void()>> editingChanged_;
 };

@@ -16,6 +16,7 @@
 #include "label_nodes/CCLabelProtocol.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/CCEGLView.h"
+#include "platform/ios/EAGLView.h"
 
 #include <algorithm>
 #include <chrono>
@@ -186,6 +187,62 @@ bool UIDriver::tap(CCNode* node) {
 }
 
 void UIDriver::type(const std::string& text) { UIKeyboard::shared().typeText(text); }
+
+// ---- Input through the window ----
+
+CGPoint UIDriver::pointOnWindow(const CCPoint& designPoint) const {
+    const CGPoint inView = windowPoint(designPoint);
+    const CGRect view = NativeViews::frameOnScreen(EAGLView::sharedEGLView());
+    return CGPointMake(inView.x + view.origin.x, inView.y + view.origin.y);
+}
+
+CCRect UIDriver::pixelRectOnWindow(CCNode* node) const {
+    const CCSize size = node->getContentSize();
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    const CGPoint a = pointOnWindow(node->convertToWorldSpace(CCPointZero));
+    const CGPoint b = pointOnWindow(node->convertToWorldSpace(CCPoint(size.width, size.height)));
+    return CCRect(float(std::min(a.x, b.x) * scale), float(std::min(a.y, b.y) * scale),
+                  float(std::abs(b.x - a.x) * scale), float(std::abs(b.y - a.y) * scale));
+}
+
+bool UIDriver::tapOnWindow(CCNode* node) {
+    if (!node) return fail("nothing to tap on the window");
+    if (!visibleOnScreen(node)) return fail("the node to tap on the window is not visible");
+    const CCRect box = pixelRectOnWindow(node);
+    return clickPixel(int(box.origin.x + box.size.width / 2), int(box.origin.y + box.size.height / 2));
+}
+
+bool UIDriver::tapOnWindowAt(const CCPoint& designPoint) {
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    const CGPoint point = pointOnWindow(designPoint);
+    return clickPixel(int(point.x * scale), int(point.y * scale));
+}
+
+bool UIDriver::clickPixel(int x, int y) {
+    // A click off the window reaches nothing: such a tap would do nothing and look done.
+    const CGRect screen = UIScreen::mainScreen()->bounds();
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    if (x < 0 || y < 0 || x >= screen.size.width * scale || y >= screen.size.height * scale)
+        return fail("the pixel to click is off the window");
+    if (!UIWindowInput::moveMouse(x, y, false) || !UIWindowInput::pressMouseButton(x, y, true))
+        return fail("the window system took no mouse button");
+    if (!step()) return false;
+    if (!UIWindowInput::pressMouseButton(x, y, false)) return fail("the window system took no mouse button");
+    return step();
+}
+
+bool UIDriver::typeOnWindow(const std::string& text) {
+    if (!UIWindowInput::typeText(text)) return fail("the window system took no text");
+    return step();
+}
+
+bool UIDriver::pressKey(UIWindowKey key) {
+    if (!UIWindowInput::pressKey(key, true) || !UIWindowInput::pressKey(key, false))
+        return fail("the window system took no key");
+    return step();
+}
+
+// ---- end of input through the window ----
 
 bool UIDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {

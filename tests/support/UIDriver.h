@@ -6,6 +6,7 @@
 
 #include "CCBReader/CCBMemberBindingObserver.h"
 #include "Foundation/NSClock.h"
+#include "UIKit/UIWindowInput.h"
 #include "cocoa/CCGeometry.h"
 
 #include <cstdint>
@@ -61,6 +62,23 @@ public:
     // Text typed on the keyboard into the field being edited.
     void type(const std::string& text);
 
+    // ---- Input through the window: the events a person's mouse and keyboard give, put into the
+    // queue the platform layer reads, and frames stepped until it has read them. Hit-testing,
+    // native views over the GL view, touch priorities, focus and the keyboard all take part ----
+    // The node's box (its content size) on the window, in pixels from the top left, where the GL
+    // view shows it now.
+    engine::CCRect pixelRectOnWindow(engine::CCNode* node) const;
+    // A click of the left mouse button on the middle of the node, which must be visible with its
+    // middle on the window: the button goes down in one frame and up in the next.
+    bool tapOnWindow(engine::CCNode* node);
+    // The same at a point of the design resolution (640 x 960, origin bottom left).
+    bool tapOnWindowAt(const engine::CCPoint& designPoint);
+    // The text typed on the keyboard, a character at a time, then one frame.
+    bool typeOnWindow(const std::string& text);
+    // The key pressed and let go, then one frame.
+    bool pressKey(UIWindowKey key);
+    // ---- end of input through the window ----
+
     // Runs the main run loop until the director has drawn this many more frames.
     bool step(int frames = 1);
     // Steps until the condition holds; false after maxFrames with a message naming `awaited`.
@@ -114,6 +132,9 @@ private:
     bool fail(const std::string& message);
     CGPoint windowPoint(const engine::CCPoint& designPoint) const;
     void tapWindowPoint(CGPoint point);
+    // Where a design point is on the window now, in points: the GL view may have moved.
+    CGPoint pointOnWindow(const engine::CCPoint& designPoint) const;
+    bool clickPixel(int x, int y);
 
     ClientLauncher m_launcher;
     NativeViews m_native;

@@ -198,10 +198,13 @@ void EAGLView::passTouches(const UITouchSet& touches,
     (CCEGLView::sharedOpenGLView()->*handler)(count, ids, xs, ys);
 }
 
+// A touch while a native field edits ends that editing. When the keyboard has gone with it, the
+// touch goes on to the scene, so that a touch on another field or on a button does at once what
+// it shows.
 void EAGLView::touchesBegan(const UITouchSet& touches, UIEvent*) {
     if (isKeyboardShown_) {
         handleTouchesAfterKeyboardShow();
-        return;
+        if (isKeyboardShown_) return;
     }
     passTouches(touches, &CCEGLViewProtocol::handleTouchesBegin);
 }

@@ -51,7 +51,8 @@ public:
     bool multiSampling() const { return multiSampling_; }
     void setMultiSampling(bool multiSampling) { multiSampling_ = multiSampling; }
 
-    // Touches: in engine pixels to the shared GL view; dropped while the keyboard is up.
+    // Touches: in engine pixels to the shared GL view; dropped while the keyboard is up, but for the
+    // touch that ends a native field's editing and with it the keyboard.
     void touchesBegan(const UITouchSet& touches, UIEvent* event) override;
     void touchesMoved(const UITouchSet& touches, UIEvent* event) override;
     void touchesEnded(const UITouchSet& touches, UIEvent* event) override;

@@ -217,6 +217,7 @@ void CCEditBoxImplIOS::openKeyboard() {
     m_pLabel->setVisible(false);
     m_pLabelPlaceHolder->setVisible(false);
     m_systemControl->textField()->setHidden(false);
+    placeTextFieldOverBox();
     m_systemControl->openKeyboard();
 }
 
@@ -240,15 +241,28 @@ void CCEditBoxImplIOS::setContentSize(const CCSize& size) {
     m_systemControl->setContentSize(fieldSize(size));
 }
 
-void CCEditBoxImplIOS::adjustTextFieldPosition() {
+// The edit box's box on screen in design points: its content rectangle through its node-to-world
+// transform, so that its anchor point and the positions and scales of its ancestors all count.
+CCRect CCEditBoxImplIOS::boxInWorld() const {
     const CCSize contentSize = m_pEditBox->getContentSize();
-    const CCRect rect = CCRectApplyAffineTransform(CCRect(0, 0, contentSize.width, contentSize.height),
-                                                   m_pEditBox->nodeToWorldTransform());
+    return CCRectApplyAffineTransform(CCRect(0, 0, contentSize.width, contentSize.height),
+                                      m_pEditBox->nodeToWorldTransform());
+}
+
+void CCEditBoxImplIOS::adjustTextFieldPosition() {
+    const CCRect rect = boxInWorld();
     const CCRect& viewPort = glView()->getViewPortRect();
     const float x = rect.origin.x * glView()->getScaleX() + viewPort.origin.x;
     const float y = (rect.origin.y + rect.size.height) * glView()->getScaleY() + viewPort.origin.y;
     const float height = static_cast<float>(EAGLView::sharedEGLView()->getHeight());
     m_systemControl->setPosition(CGPointMake(x / retinaDivisor(), (height - y) / retinaDivisor()));
+}
+
+// The box may have moved or been scaled with its page since it was placed (a dialog that pops up
+// grows from nothing): the field takes the box's place on screen when it opens.
+void CCEditBoxImplIOS::placeTextFieldOverBox() {
+    adjustTextFieldPosition();
+    m_systemControl->setContentSize(fieldSize(boxInWorld().size));
 }
 
 void CCEditBoxImplIOS::onEnter() {

@@ -53,7 +53,9 @@ public:
 private:
     void initInactiveLabels(const CCSize& size);
     void setInactiveText(const char* pText);
+    CCRect boxInWorld() const;
     void adjustTextFieldPosition();
+    void placeTextFieldOverBox();
     CGSize fieldSize(const CCSize& size) const;
     float retinaDivisor() const { return m_bInRetinaMode ? 2.0f : 1.0f; }
 

@@ -6,6 +6,10 @@
 namespace engine {
 namespace extension {
 
+bool CustomUITextField::isKindOfClassNamed(const std::string& className) const {
+    return className == "CustomUITextField" || UITextField::isKindOfClassNamed(className);
+}
+
 CGRect CustomUITextField::textRectForBounds(const CGRect& bounds) const {
     const float padding = 5.0f * CCEGLView::sharedOpenGLView()->getScaleX() /
                           static_cast<float>(EAGLView::sharedEGLView()->contentScaleFactor());

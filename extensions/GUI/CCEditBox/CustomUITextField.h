@@ -11,6 +11,9 @@ class CustomUITextField : public UITextField {
 public:
     explicit CustomUITextField(const CGRect& frame) : UITextField(frame) {}
 
+    // The GL view finds the edit box's field among its subviews by this class name.
+    bool isKindOfClassNamed(const std::string& className) const override;
+
     CGRect textRectForBounds(const CGRect& bounds) const override;
     CGRect editingRectForBounds(const CGRect& bounds) const override;
 };

@@ -182,3 +182,44 @@ TEST(UIApplicationTest, WindowSystemEventsBecomeTouchesTextAndLifeCycle) {
 }
 
 }  // namespace
+
+#include "UIKit/UIWindowInput.h"
+
+namespace {
+
+TEST(UIApplicationTest, WindowInputIsDeliveredByTheNextPumpAsAPersonsMouseAndKeys) {
+    static EAGLContext* surface = EAGLContext::create(kEAGLRenderingAPIOpenGLES2).release();
+    ASSERT_NE(surface, nullptr);
+    UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
+    UIWindow window(CGRectMake(0, 0, 320, 480));
+    TypingView view;
+    window.addSubview(&view);
+    window.makeKeyAndVisible();
+    ASSERT_TRUE(view.becomeFirstResponder());
+
+    EXPECT_TRUE(UIWindowInput::moveMouse(200, 120, false));
+    EXPECT_TRUE(UIWindowInput::pressMouseButton(200, 120, true));
+    EXPECT_TRUE(UIWindowInput::moveMouse(210, 130, true));
+    EXPECT_TRUE(UIWindowInput::pressMouseButton(212, 134, false));
+    EXPECT_TRUE(UIWindowInput::typeText("h\xC3\xA9\xE4\xBD\xA0"));
+    EXPECT_TRUE(UIWindowInput::pressKey(UIWindowKeyBackspace, true));
+    EXPECT_TRUE(UIWindowInput::pressKey(UIWindowKeyBackspace, false));
+    EXPECT_TRUE(UIWindowInput::pressKey(UIWindowKeyReturn, true));
+    EXPECT_TRUE(UIWindowInput::pressKey(UIWindowKeyReturn, false));
+    EXPECT_TRUE(view.log.empty()) << "nothing arrives before the pump";
+    EXPECT_EQ(view.text, "");
+
+    UIApplication::sharedApplication().pumpEvents();
+    view.resignFirstResponder();
+
+    // A motion without the button held is no touch; the pixels are halved into points.
+    EXPECT_EQ(view.log, (std::vector<std::string>{"began:1", "moved:1", "ended:1"}));
+    ASSERT_EQ(view.points.size(), 3u);
+    EXPECT_EQ(view.points[0].x, 100);
+    EXPECT_EQ(view.points[0].y, 60);
+    EXPECT_EQ(view.points[1].x, 105);
+    EXPECT_EQ(view.points[2].y, 67);
+    EXPECT_EQ(view.text, "h\xC3\xA9\xE4\xBD\xA0<bs>\n");
+}
+
+}  // namespace

@@ -66,6 +66,50 @@ TEST(UITextFieldTest, AsksItsDelegateInUIKitOrder) {
                                                    "should return", "should end", "should end", "did end"}));
 }
 
+// A delegate that, asked whether the first field may end editing, hands the focus to the second
+// (as an edit box's end handler opening the next box does).
+class HandOver : public UITextFieldDelegate {
+public:
+    bool textFieldShouldBeginEditing(UITextField* f) override { return note("should begin", f); }
+    void textFieldDidBeginEditing(UITextField* f) override { note("did begin", f); }
+    bool textFieldShouldEndEditing(UITextField* f) override {
+        note("should end", f);
+        if (f == first) second->becomeFirstResponder();
+        return true;
+    }
+    void textFieldDidEndEditing(UITextField* f) override { note("did end", f); }
+    bool note(const std::string& call, UITextField* f) {
+        calls.push_back(call + (f == first ? " 1" : " 2"));
+        return true;
+    }
+    UITextField* first = nullptr;
+    UITextField* second = nullptr;
+    std::vector<std::string> calls;
+};
+
+TEST(UITextFieldTest, AFieldAskedToResignWhileItsDelegateDecidesIsAskedOnce) {
+    UITextField one(CGRectMake(0, 0, 100, 20));
+    UITextField two(CGRectMake(0, 30, 100, 20));
+    HandOver delegate;
+    delegate.first = &one;
+    delegate.second = &two;
+    one.setDelegate(&delegate);
+    two.setDelegate(&delegate);
+    ASSERT_TRUE(one.becomeFirstResponder());
+    UIKeyboard::shared().typeText("a");
+
+    EXPECT_TRUE(one.resignFirstResponder());
+    EXPECT_FALSE(one.isEditing());
+    EXPECT_TRUE(two.isFirstResponder());
+    EXPECT_TRUE(two.isEditing());
+    UIKeyboard::shared().typeText("b");
+    EXPECT_EQ(one.text(), "a");
+    EXPECT_EQ(two.text(), "b");
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"should begin 1", "did begin 1", "should end 1",
+                                                        "should begin 2", "did begin 2", "did end 1"}));
+    EXPECT_TRUE(two.resignFirstResponder());
+}
+
 TEST(UITextFieldTest, CountsUTF16Units) {
     const struct {
         const char* text;

@@ -142,7 +142,7 @@ TEST_F(EAGLViewInputTest, TypedTextAndKeyboardFramesReachTheTextInputDelegate) {
     delegate.detachWithIME();
 }
 
-TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpOnlyDismissesTheNativeField) {
+TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpDismissesTheNativeFieldAndGoesOnWithoutIt) {
     EAGLView* view = launchWindow().view;
     UIApplication& app = UIApplication::sharedApplication();
     app.touchesBegan({{7, CGPointMake(200, 300)}});
@@ -159,12 +159,28 @@ TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpOnlyDismissesTheNativeField) {
     app.touchesEnded({{8, CGPointMake(250, 400)}});
     field.removeFromSuperview();
 
-    // The touch begun before the keyboard rose; its move and end were dropped. The touch begun
-    // while it was up never reached the engine, so its end comes with an empty set.
-    ASSERT_EQ(touches_.calls.size(), 2u);
+    // The touch begun before the keyboard rose: its move and end were dropped. The touch that
+    // dismissed the field and the keyboard reaches the engine whole.
+    ASSERT_EQ(touches_.calls.size(), 3u);
     EXPECT_EQ(touches_.calls[0].phase, "began");
-    EXPECT_EQ(touches_.calls[1].phase, "ended");
-    EXPECT_TRUE(touches_.calls[1].touches.empty());
+    EXPECT_EQ(touches_.calls[1].phase, "began");
+    ASSERT_EQ(touches_.calls[1].touches.size(), 1u);
+    EXPECT_EQ(touches_.calls[1].touches[0].point.x, 500);
+    EXPECT_EQ(touches_.calls[2].phase, "ended");
+    EXPECT_EQ(touches_.calls[2].touches.size(), 1u);
+}
+
+TEST_F(EAGLViewInputTest, TouchesAreDroppedWhileTheKeyboardStaysUp) {
+    // The GL view's own text input keeps the keyboard: no native field to dismiss.
+    CCEGLView::sharedOpenGLView()->setIMEKeyboardState(true);
+    EAGLView* view = launchWindow().view;
+    ASSERT_TRUE(view->isKeyboardShown());
+    UIApplication& app = UIApplication::sharedApplication();
+    app.touchesBegan({{9, CGPointMake(250, 400)}});
+    app.touchesMoved({{9, CGPointMake(251, 401)}});
+    app.touchesEnded({{9, CGPointMake(252, 402)}});
+    EXPECT_TRUE(view->isKeyboardShown());
+    EXPECT_TRUE(touches_.calls.empty());
 }
 
 TEST_F(EAGLViewInputTest, ViewMovesOutOfTheKeyboardsWayAndBack) {

@@ -196,6 +196,57 @@ TEST_F(CCEditBoxTest, NativeFieldIsSizedAndPlacedInUIKitPoints) {
     EXPECT_FLOAT_EQ(field(box)->frame().origin.y, 170);
 }
 
+TEST_F(CCEditBoxTest, FieldOpensOverTheBoxWhereverItsPageWentAndWhateverItsAnchor) {
+    // A page that pops up: it enters the scene small, then grows and moves into place.
+    CCNode* page = CCNode::create();
+    root->addChild(page);
+    page->setScale(0.1f);
+    CCEditBox* box = CCEditBox::create(CCSize(200, 40), CCScale9Sprite::create());
+    box->setAnchorPoint(CCPoint(0, 1));
+    box->setPosition(CCPoint(100, 400));
+    page->addChild(box);
+    page->setScale(1.5f);
+    page->setPosition(CCPoint(20, 30));
+    tap(box);
+    // The box covers design (170, 30 + 1.5 x 360) to (470, 630): UIKit (85, 165), 150 x 30.
+    const CGRect frame = field(box)->frame();
+    EXPECT_FLOAT_EQ(frame.origin.x, 85);
+    EXPECT_FLOAT_EQ(frame.origin.y, 165);
+    EXPECT_FLOAT_EQ(frame.size.width, 150);
+    EXPECT_FLOAT_EQ(frame.size.height, 30);
+}
+
+TEST_F(CCEditBoxTest, ReturnThatOpensTheNextBoxEndsTheFirstOnce) {
+    // The account form's way: its return handler opens the next box.
+    struct GoOn : EditingLog {
+        CCEditBox* next = nullptr;
+        void editBoxReturn(CCEditBox* box) override {
+            EditingLog::editBoxReturn(box);
+            if (next && box != next) next->touchDownAction(nullptr, CCControlEventTouchUpInside);
+        }
+    } goOn;
+    CCEditBox* first = makeBox();
+    CCEditBox* second = makeBox();
+    second->setPosition(CCPoint(320, 300));
+    first->setDelegate(&goOn);
+    second->setDelegate(&goOn);
+    goOn.next = second;
+    tap(first);
+    UIKeyboard::shared().typeText("a");
+    ASSERT_TRUE(UIKeyboard::shared().typeReturn());
+    EXPECT_EQ(goOn.events, (std::vector<std::string>{"begin", "changed a", "end a", "return", "begin"}));
+    EXPECT_FALSE(first->getImpl()->isEditing());
+    EXPECT_TRUE(field(first)->isHidden());
+    EXPECT_FALSE(field(first)->isEditing());
+    EXPECT_TRUE(second->getImpl()->isEditing());
+    EXPECT_TRUE(field(second)->isFirstResponder());
+    UIKeyboard::shared().typeText("b");
+    EXPECT_STREQ(first->getText(), "a");
+    EXPECT_STREQ(second->getText(), "b");
+    first->setDelegate(&log);  // the fixture's delegate outlives the boxes
+    second->setDelegate(&log);
+}
+
 TEST_F(CCEditBoxTest, KeyboardMovesTheViewOnlyWhenItCoversTheBox) {
     CCEditBox* box = makeBox();
     tap(box);

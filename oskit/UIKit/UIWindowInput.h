@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// The keys of the keyboard that the application reads beside typed text.
+enum UIWindowKey {
+    UIWindowKeyReturn,
+    UIWindowKeyBackspace,
+};
+
+// A person's mouse and keyboard as the window system queues them: each call puts events into the
+// queue that UIApplication::pumpEvents reads, at pixels of the window (top-left origin). Nothing
+// is delivered before the next pump. False when the window system is not up or the queue is full.
+class UIWindowInput {
+public:
+    // The mouse moved to the pixel, its left button held or not.
+    static bool moveMouse(int x, int y, bool buttonHeld);
+    // The left button went down or up at the pixel.
+    static bool pressMouseButton(int x, int y, bool down);
+    // A key went down or up.
+    static bool pressKey(UIWindowKey key, bool down);
+    // The text as typed, one character per event.
+    static bool typeText(const std::string& utf8);
+};
