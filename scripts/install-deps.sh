@@ -23,6 +23,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev uthash-dev libpcre2-dev libcpp-httplib-dev
   libgtest-dev libbenchmark-dev
   libcairo2-dev libplist-dev libtiff-dev libgif-dev
+  uuid-dev
   sox
   xvfb xauth
 )

@@ -1,11 +1,14 @@
 #ifndef CLASSES_APP_CLIENTOPTIONS_H
 #define CLASSES_APP_CLIENTOPTIONS_H
 
+#include <optional>
 #include <string>
+
+class CommandLine;
 
 // The client's command line.
 struct ClientOptions {
-    // The application bundle; empty: the executable's directory.
+    // The application bundle; empty: the main bundle as already set.
     std::string bundle;
     // The sandbox home; empty: $XDG_DATA_HOME/cardclient (or ~/.local/share/cardclient).
     std::string home;
@@ -20,9 +23,17 @@ struct ClientOptions {
     // Log in and pay through the publishing platform's SDK instead of the game's own accounts.
     bool platformSdk = false;
 
-    // False, with the reason in error, for an unknown option or a missing or bad value.
-    bool parse(int argc, char** argv, std::string& error);
+    // Reads the options (--log-level sets the process's log level at once). Empty when the program
+    // goes on; otherwise the status it exits with, after --help, --version or a refused argument
+    // has been answered through line.
+    std::optional<int> parse(int argc, char** argv, const CommandLine& line);
     std::string homeOrDefault() const;
+    // Without a bundle given, takes the one installed beside the program: the directory bundle next
+    // to it, or share/cardclient/bundle of the prefix whose bin/ holds it. False when there is none.
+    bool findInstalledBundle();
+
+    // The lines of the usage texts that tell the options above.
+    static const char kOptionsUsage[];
 };
 
 #endif

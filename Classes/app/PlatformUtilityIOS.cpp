@@ -6,6 +6,7 @@
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSPropertyListSerialization.h"
+#include "Network/PercentEncoding.h"
 #include "UIKit/UIApplication.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
@@ -37,22 +38,6 @@ std::string textOf(const NSPropertyList* value) {
     if (value->kind() == NSPropertyList::Kind::String) return value->stringValue();
     if (value->isNumber()) return value->numberText();
     return "";
-}
-
-// Every byte but the unreserved ones as %XX, so the manifest link stays one query value.
-std::string percentEncoded(const std::string& text) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
 }
 
 }  // namespace

@@ -7,19 +7,29 @@
 #include "ClientLauncher.h"
 #include "ClientOptions.h"
 #include "FrameLimit.h"
+#include "utilities/CommandLine.h"
 
 #include "Foundation/NSRunLoop.h"
 
+namespace {
+
+std::string usage() {
+    return std::string(
+               "usage: client [OPTION]...\n"
+               "Plays the game: in a window when a display is there, offscreen otherwise.\n") +
+           ClientOptions::kOptionsUsage;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // A line written is a line shown, even when the output goes to a file or a pipe.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    const CommandLine line("client", usage());
     ClientOptions options;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr,
-                     "client: %s\nusage: client [--bundle DIR] [--home DIR] [--headless] [--frames N] "
-                     "[--screenshot-dir DIR] [--web-base URL]\n",
-                     error.c_str());
-        return 2;
-    }
+    if (const std::optional<int> status = options.parse(argc, argv, line)) return *status;
+    if (!options.findInstalledBundle())
+        return line.refuse("no game bundle is installed beside the program: give one with --bundle DIR");
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ClientLauncher launcher;
     if (!launcher.launch(options)) return 1;

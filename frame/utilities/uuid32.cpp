@@ -3,28 +3,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/time.h>
+#include <uuid/uuid.h>
 
 namespace {
 
-// 100-nanosecond intervals from 15 October 1582 to 1 January 1970.
-const uint64_t kGregorianOffset = 122192928000000000ull;
+// The node of this process's ids: drawn once at random, with the multicast bit set so that it can
+// never be taken for a network card's address.
+struct RandomNode {
+    uint16_t hi = 0;
+    uint32_t lo = 0;
 
-struct Generator {
-    bool initialised = false;
-    uint64_t lastTimestamp = 0;
-    uint64_t count = 0;
-    uint16_t clockSequence = 0;
-    uint16_t nodeHi = 0;
-    uint32_t nodeLo = 0;
+    RandomNode() {
+        uuid_t random;
+        uuid_generate_random(random);
+        hi = uint16_t((random[10] << 8 | random[11]) | 0x0100);
+        lo = uint32_t(random[12]) << 24 | uint32_t(random[13]) << 16 | uint32_t(random[14]) << 8 | random[15];
+    }
 };
 
-Generator g_generator;
-
-uint64_t timestamp() {
-    timeval now;
-    gettimeofday(&now, nullptr);
-    return uint64_t(now.tv_sec) * 10000000ull + uint64_t(now.tv_usec) * 10ull + kGregorianOffset;
-}
+uint16_t bigEndian16(const uuid_t id, int at) { return uint16_t(id[at] << 8 | id[at + 1]); }
 
 }  // namespace
 
@@ -41,33 +38,16 @@ void uuid_create(uuid_record* u) {
         std::fprintf(stderr, "Assertion failed: uuid_create (%s): u\n", __FILE__);
         std::abort();
     }
-    Generator& g = g_generator;
-    uint64_t t = timestamp();
-    if (!g.initialised) {
-        g.lastTimestamp = t;
-        g.count = 0;
-        const uint32_t r = uint32_t(uuid_random());
-        g.clockSequence = uint16_t(r >> 16);
-        g.nodeHi = uint16_t((r & 0xFFFF) | 0x0100);
-        g.nodeLo = uint32_t(uuid_random());
-        g.initialised = true;
-    } else if (t < g.lastTimestamp) {
-        g.lastTimestamp = t;
-        g.count = 0;
-        ++g.clockSequence;
-    } else if (t > g.lastTimestamp) {
-        g.lastTimestamp = t;
-        g.count = 0;
-    } else {
-        ++g.count;
-        t += g.count;
-    }
-    u->time_low = uint32_t(t);
-    u->time_mid = uint16_t(t >> 32);
-    u->time_hi_and_version = uint16_t((t >> 48) | 0x1000);
-    u->clock_seq = uint16_t((g.clockSequence & 0x3FFF) | 0x8000);
-    u->node_hi = g.nodeHi;
-    u->node_lo = g.nodeLo;
+    static const RandomNode node;
+    // libuuid keeps the timestamps increasing and the clock sequence across the ids it makes.
+    uuid_t id;
+    uuid_generate_time(id);
+    u->time_low = uint32_t(bigEndian16(id, 0)) << 16 | bigEndian16(id, 2);
+    u->time_mid = bigEndian16(id, 4);
+    u->time_hi_and_version = bigEndian16(id, 6);
+    u->clock_seq = bigEndian16(id, 8);
+    u->node_hi = node.hi;
+    u->node_lo = node.lo;
 }
 
 const char* uuid_string() {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// A time-based id (version 1, random node).
+// A time-based id (version 1, made by libuuid, with a node drawn at random once per process).
 struct uuid_record {
     uint32_t time_low;
     uint16_t time_mid;

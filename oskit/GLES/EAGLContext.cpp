@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "GLES/FramePlacement.h"
+#include "GLES/WindowPresentation.h"
 #include "QuartzCore/CALayer.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScreenLayer.h"
@@ -95,8 +97,12 @@ std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api) {
     const int height = static_cast<int>(screen->bounds().size.height * screen->scale());
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool onScreen = driver && std::strcmp(driver, "offscreen") != 0;
-    SDL_Window* window = SDL_CreateWindow("client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN));
+    int windowWidth = width;
+    int windowHeight = height;
+    if (onScreen) WindowPresentation::firstSize(windowWidth, windowHeight);
+    SDL_Window* window =
+        SDL_CreateWindow("client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                         SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
     if (!window) {
         logFailure("window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -114,6 +120,7 @@ std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api) {
     }
     SDL_GL_MakeCurrent(window, nullptr);
     keepGLDriverLoaded();
+    if (onScreen) WindowPresentation::decorate(window, width, height);
     return std::unique_ptr<EAGLContext>(new EAGLContext(api, window, glContext, onScreen));
 }
 
@@ -131,6 +138,7 @@ EAGLContext::~EAGLContext() {
         setCurrentContext(s_current);
     }
     SDL_GL_DeleteContext(glContext_);
+    WindowPresentation::forget(window_);
     SDL_DestroyWindow(window_);
 }
 
@@ -322,7 +330,17 @@ void EAGLContext::showInWindow(GLuint renderbuffer) {
     int windowHeight = 0;
     SDL_GL_GetDrawableSize(window_, &windowWidth, &windowHeight);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER_APPLE, 0);
-    blit(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // The frame at its own aspect ratio, on black where it does not fill the window.
+    const FramePlacement placement = FramePlacement::fit(width, height, windowWidth, windowHeight);
+    GLfloat clearColour[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    // GL's rows count from the bottom: the bar below the frame is the window's height less its top.
+    const int bottom = windowHeight - placement.y - placement.height;
+    blit(0, 0, width, height, placement.x, bottom, placement.x + placement.width, bottom + placement.height,
+         GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }

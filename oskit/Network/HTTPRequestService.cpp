@@ -1,5 +1,7 @@
 #include "Network/HTTPRequestService.h"
 
+#include "Network/PercentEncoding.h"
+
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -177,19 +179,9 @@ void HTTPRequestService::deliver() {
 }
 
 std::string HTTPRequestService::percentEncode(const std::string& text) {
-    static const char hex[] = "0123456789ABCDEF";
+    // The form encoding of the platform's request library escapes the tilde as well.
     std::string encoded;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) && c < 0x80) {
-            encoded += char(c);
-        } else if (c == '-' || c == '.' || c == '_') {
-            encoded += char(c);
-        } else {
-            encoded += '%';
-            encoded += hex[c >> 4];
-            encoded += hex[c & 15];
-        }
-    }
+    for (char c : percentEncoded(text)) encoded += c == '~' ? std::string("%7E") : std::string(1, c);
     return encoded;
 }
 

@@ -8,6 +8,7 @@
 #include "UIDriver.h"
 
 #include "LoginPage.h"
+#include "utilities/CommandLine.h"
 
 #include <cstdio>
 #include <functional>
@@ -51,16 +52,24 @@ const TourStop kTour[] = {
      [](UIDriver& driver) { return testsupport::leaveHeroPresentation(driver) && driver.step(kSettleFrames); }},
 };
 
+std::string usage() {
+    return std::string(
+               "usage: demo_tour --screenshot-dir DIR [OPTION]...\n"
+               "Walks a new player's road through the client's scenes offscreen and leaves a PNG of each\n"
+               "scene in DIR. The client's options:\n") +
+           ClientOptions::kOptionsUsage;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    const CommandLine line("demo_tour", usage());
     ClientOptions options;
-    std::string error;
-    if (!options.parse(argc, argv, error) || options.screenshotDir.empty()) {
-        std::fprintf(stderr, "demo_tour: %s\nusage: demo_tour [client options] --screenshot-dir DIR\n",
-                     error.empty() ? "--screenshot-dir is required" : error.c_str());
-        return 2;
-    }
+    if (const std::optional<int> status = options.parse(argc, argv, line)) return *status;
+    if (options.screenshotDir.empty()) return line.refuse("--screenshot-dir is required");
+    if (!options.findInstalledBundle())
+        return line.refuse("no game bundle is installed beside the program: give one with --bundle DIR");
     options.headless = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     UIDriver driver;

@@ -4,12 +4,13 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/home ${WORK_DIR}/shots)
 execute_process(
   COMMAND ${CLIENT} --bundle ${BUNDLE} --headless --frames 5 --home ${WORK_DIR}/home --screenshot-dir ${WORK_DIR}/shots
+          --log-level info
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "client exited with ${result}\n${output}\n${errors}")
 endif()
-if(output MATCHES "LoadingScene: ")
-  message(FATAL_ERROR "the loading scene failed\n${output}")
+if(errors MATCHES "LoadingScene: ")
+  message(FATAL_ERROR "the loading scene failed\n${errors}")
 endif()
 if(NOT output MATCHES "client: 5 frames presented")
   message(FATAL_ERROR "the client did not present the 5 frames asked for\n${output}")

@@ -3,29 +3,67 @@
 #include "devserver/DemoWorldServer.h"
 #include "devserver/PlatformKeys.h"
 #include "devserver/SourceDirectories.h"
+#include "utilities/CommandLine.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <getopt.h>
+#include <optional>
 #include <pthread.h>
 #include <string>
 
 namespace {
 
 const char kUsage[] =
-    "usage: devserver [--world DIR] [--port-file FILE] [--maintenance] [--wrong-version] [--outdated-package]\n"
-    "                 [--resource-update] [--new-player] [--silent] [--drop-after N] [--slow MS]\n"
-    "                 [--platform-keys FILE]\n"
+    "usage: devserver [OPTION]...\n"
+    "Plays the demo world on 127.0.0.1 (game server and web endpoints) until SIGINT or SIGTERM.\n"
+    "  --world DIR           the demo world (default: the source tree's world/)\n"
+    "  --port-file FILE      writes the ports as JSON into FILE\n"
     "  --platform-keys FILE  writes this run's platform keys (made fresh) into the new file FILE, readable\n"
-    "                      by its owner only, for the client's keychain (tools/platform_keys)\n"
-    "  --maintenance       every login is answered \"under maintenance\"\n"
-    "  --wrong-version     every login is answered \"version is invalid\"\n"
-    "  --outdated-package  the version check names a newer package\n"
-    "  --resource-update   the resource check offers an update (manifest and zip)\n"
-    "  --new-player        the demo account has no role yet\n"
-    "  --silent            the game server accepts connections and never answers\n"
-    "  --drop-after N      the game server drops a connection at its N-th request\n"
-    "  --slow MS           every answer comes MS milliseconds late\n";
+    "                        by its owner only, for the client's keychain (tools/platform_keys)\n"
+    "  --maintenance         every login is answered \"under maintenance\"\n"
+    "  --wrong-version       every login is answered \"version is invalid\"\n"
+    "  --outdated-package    the version check names a newer package\n"
+    "  --resource-update     the resource check offers an update (manifest and zip)\n"
+    "  --new-player          the demo account has no role yet\n"
+    "  --silent              the game server accepts connections and never answers\n"
+    "  --drop-after N        the game server drops a connection at its N-th request\n"
+    "  --slow MS             every answer comes MS milliseconds late\n"
+    "  -h, --help            print this help and exit\n"
+    "  --version             print the version and exit\n";
+
+enum Option {
+    kWorld = 1000,
+    kPortFile,
+    kPlatformKeys,
+    kMaintenance,
+    kWrongVersion,
+    kOutdatedPackage,
+    kResourceUpdate,
+    kNewPlayer,
+    kSilent,
+    kDropAfter,
+    kSlow,
+    kVersion
+};
+
+const option kOptions[] = {
+    {"world", required_argument, nullptr, kWorld},
+    {"port-file", required_argument, nullptr, kPortFile},
+    {"platform-keys", required_argument, nullptr, kPlatformKeys},
+    {"maintenance", no_argument, nullptr, kMaintenance},
+    {"wrong-version", no_argument, nullptr, kWrongVersion},
+    {"outdated-package", no_argument, nullptr, kOutdatedPackage},
+    {"resource-update", no_argument, nullptr, kResourceUpdate},
+    {"new-player", no_argument, nullptr, kNewPlayer},
+    {"silent", no_argument, nullptr, kSilent},
+    {"drop-after", required_argument, nullptr, kDropAfter},
+    {"slow", required_argument, nullptr, kSlow},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
 
 struct Options {
     std::string world = devserver::SourceDirectories::world();
@@ -40,51 +78,67 @@ bool number(const char* text, long* value) {
     return *text && !*end && *value >= 0;
 }
 
-bool parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+// Empty when the server is to run; otherwise the status the program exits with.
+std::optional<int> parse(int argc, char** argv, const CommandLine& line, Options& options) {
+    opterr = 0;
+    for (int code; (code = getopt_long(argc, argv, ":h", kOptions, nullptr)) != -1;) {
         long count = 0;
-        if (option == "--help") {
-            std::fputs(kUsage, stdout);
-            return false;
-        } else if (option == "--maintenance") {
-            options.switches.loginResult = 2;
-        } else if (option == "--wrong-version") {
-            options.switches.loginResult = 3;
-        } else if (option == "--outdated-package") {
-            options.switches.outdatedPackage = true;
-        } else if (option == "--resource-update") {
-            options.switches.resourceUpdate = true;
-        } else if (option == "--new-player") {
-            options.switches.newPlayer = true;
-        } else if (option == "--silent") {
-            options.switches.silent = true;
-        } else if (value && (option == "--world" || option == "--port-file")) {
-            (option == "--world" ? options.world : options.portFile) = value;
-            ++i;
-        } else if (value && option == "--platform-keys") {
-            options.platformKeys = value;
-            ++i;
-        } else if (value && option == "--drop-after" && number(value, &count) && count > 0) {
-            options.switches.dropAfter = size_t(count);
-            ++i;
-        } else if (value && option == "--slow" && number(value, &count)) {
-            options.switches.slowMs = int(count);
-            ++i;
-        } else {
-            std::fprintf(stderr, "devserver: bad option %s\n%s", option.c_str(), kUsage);
-            return false;
+        switch (code) {
+            case kWorld:
+                options.world = optarg;
+                break;
+            case kPortFile:
+                options.portFile = optarg;
+                break;
+            case kPlatformKeys:
+                options.platformKeys = optarg;
+                break;
+            case kMaintenance:
+                options.switches.loginResult = 2;
+                break;
+            case kWrongVersion:
+                options.switches.loginResult = 3;
+                break;
+            case kOutdatedPackage:
+                options.switches.outdatedPackage = true;
+                break;
+            case kResourceUpdate:
+                options.switches.resourceUpdate = true;
+                break;
+            case kNewPlayer:
+                options.switches.newPlayer = true;
+                break;
+            case kSilent:
+                options.switches.silent = true;
+                break;
+            case kDropAfter:
+                if (!number(optarg, &count) || count == 0)
+                    return line.refuse(std::string("--drop-after needs a positive count, not ") + optarg);
+                options.switches.dropAfter = size_t(count);
+                break;
+            case kSlow:
+                if (!number(optarg, &count))
+                    return line.refuse(std::string("--slow needs milliseconds, not ") + optarg);
+                options.switches.slowMs = int(count);
+                break;
+            case 'h':
+                return line.printUsage();
+            case kVersion:
+                return line.printVersion();
+            default:
+                return line.refuseOption(code, argv);
         }
     }
-    return true;
+    if (optind < argc) return line.refuse(std::string("unexpected argument ") + argv[optind]);
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const CommandLine line("devserver", kUsage);
     Options options;
-    if (!parse(argc, argv, options)) return 2;
+    if (const std::optional<int> status = parse(argc, argv, line, options)) return *status;
     // Blocked before the server threads start, so that only the wait below takes them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -1,9 +1,13 @@
 #include "utilities/NodeTree.h"
 
+#include "Foundation/Log.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCAutoreleasePool.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
 
 namespace {
 
@@ -19,10 +23,15 @@ TEST(NodeTreeTest, WalksEveryChildWithItsDepth) {
     root->addChild(child);
     root->addChild(engine::CCNode::create(), 0, 4);
 
-    testing::internal::CaptureStdout();
+    const LogLevel level = Log::level();
+    Log::setLevel(LogLevel::Info);
+    testing::internal::CaptureStderr();
     dumpNodeTree(root, 0);
     dumpNodeTree(nullptr, 0);
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::string out = testing::internal::GetCapturedStderr();
+    Log::setLevel(level);
+    // Each line's message, without the log's time stamp, program and level.
+    out = std::regex_replace(out, std::regex("[^\n]*\] info: "), "");
 #ifndef NDEBUG
     EXPECT_EQ(
         "Engine: node tag 1, 2 children\n"

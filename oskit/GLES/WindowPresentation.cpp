@@ -1,0 +1,111 @@
+#include "GLES/WindowPresentation.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "CoreGraphics/CGImage.h"
+#include "Foundation/Log.h"
+#include "Foundation/NSBundle.h"
+#include "Foundation/NSPropertyList.h"
+#include "GLES/FramePlacement.h"
+
+namespace {
+
+struct PresentedWindow {
+    Uint32 id = 0;
+    int frameWidth = 0;
+    int frameHeight = 0;
+};
+
+PresentedWindow s_window;
+
+std::string infoText(const char* key) {
+    const NSPropertyList* value = NSBundle::mainBundle().objectForInfoDictionaryKey(key);
+    return value && value->kind() == NSPropertyList::Kind::String ? value->stringValue() : std::string();
+}
+
+void toFrame(SDL_Window* window, Sint32& x, Sint32& y) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const FramePlacement placement = FramePlacement::fit(s_window.frameWidth, s_window.frameHeight, width, height);
+    float frameX = float(x);
+    float frameY = float(y);
+    placement.toFrame(s_window.frameWidth, s_window.frameHeight, frameX, frameY);
+    x = Sint32(std::floor(frameX));
+    y = Sint32(std::floor(frameY));
+}
+
+// Rewrites the positions of the window's pointer events before they are queued, as SDL's own
+// renderer does for its logical size.
+int mapPointer(void*, SDL_Event* event) {
+    Sint32* x = nullptr;
+    Sint32* y = nullptr;
+    Uint32 windowId = 0;
+    if (event->type == SDL_MOUSEMOTION) {
+        windowId = event->motion.windowID;
+        x = &event->motion.x;
+        y = &event->motion.y;
+    } else if (event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP) {
+        windowId = event->button.windowID;
+        x = &event->button.x;
+        y = &event->button.y;
+    }
+    SDL_Window* window = x ? SDL_GetWindowFromID(windowId) : nullptr;
+    if (window && windowId == s_window.id) toFrame(window, *x, *y);
+    return 1;
+}
+
+void setIcon(SDL_Window* window) {
+    const std::string name = infoText("CFBundleIconFile");
+    if (name.empty()) return;
+    const std::string path = NSBundle::mainBundle().resourcePath() + "/" + name;
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    CGImageRef image = CGImageCreateWithData(bytes.data(), bytes.size());
+    if (!image) {
+        Log::printf(LogLevel::Warning, "window: no icon in %s", path.c_str());
+        return;
+    }
+    const int width = int(CGImageGetWidth(image));
+    const int height = int(CGImageGetHeight(image));
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(CGImageGetPixels(image)), width, height,
+                                                           32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    CGImageRelease(image);
+}
+
+}  // namespace
+
+std::string WindowPresentation::title() {
+    const std::string name = infoText("CFBundleDisplayName");
+    return name.empty() ? infoText("CFBundleName") : name;
+}
+
+void WindowPresentation::firstSize(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    if (width <= usable.w && height <= usable.h) return;
+    const FramePlacement placement = FramePlacement::fit(width, height, usable.w, usable.h);
+    width = placement.width;
+    height = placement.height;
+}
+
+void WindowPresentation::decorate(SDL_Window* window, int frameWidth, int frameHeight) {
+    const std::string name = title();
+    if (!name.empty()) SDL_SetWindowTitle(window, name.c_str());
+    setIcon(window);
+    s_window = PresentedWindow{SDL_GetWindowID(window), frameWidth, frameHeight};
+    SDL_AddEventWatch(mapPointer, nullptr);
+}
+
+void WindowPresentation::forget(SDL_Window* window) {
+    if (SDL_GetWindowID(window) != s_window.id) return;
+    SDL_DelEventWatch(mapPointer, nullptr);
+    s_window = PresentedWindow();
+}

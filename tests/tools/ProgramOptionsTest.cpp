@@ -1,0 +1,137 @@
+// The programs a person starts answer --help, --version and a bad option as Linux programs do.
+#include "testsupport/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with the arguments and collects both of its outputs and its exit status.
+Outcome run(const std::string& program, const std::vector<std::string>& arguments) {
+    Outcome outcome;
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return outcome;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const bool spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* texts[] = {&outcome.out, &outcome.err};
+    for (int open = spawned ? 2 : 0; open > 0 && poll(fds, 2, -1) > 0;) {
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !fds[i].revents) continue;
+            char buffer[4096];
+            const ssize_t length = read(fds[i].fd, buffer, sizeof buffer);
+            if (length > 0) {
+                texts[i]->append(buffer, size_t(length));
+                continue;
+            }
+            close(fds[i].fd);
+            fds[i].fd = -1;
+            --open;
+        }
+    }
+    for (const pollfd& fd : fds)
+        if (fd.fd >= 0) close(fd.fd);
+    int status = 0;
+    if (spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+    return outcome;
+}
+
+std::string lineCount(const std::string& text) {
+    size_t lines = 0;
+    for (char c : text) lines += c == '\n';
+    return std::to_string(lines);
+}
+
+struct Program {
+    const char* name;
+    const char* path;
+};
+
+const Program kPrograms[] = {
+    {"client", "/Classes/app/client"},
+    {"devserver", "/tools/devserver"},
+    {"demo_tour", "/tests/support/demo_tour"},
+};
+
+TEST(ProgramOptionsTest, AnswersHelpVersionAndBadOptions) {
+    for (const Program& program : kPrograms) {
+        SCOPED_TRACE(program.name);
+        const std::string path = TestPaths::binaryDir() + program.path;
+        ASSERT_EQ(access(path.c_str(), X_OK), 0) << path << " is not built";
+        for (const char* help : {"--help", "-h"}) {
+            const Outcome outcome = run(path, {help});
+            EXPECT_EQ(outcome.status, 0) << help;
+            EXPECT_EQ(outcome.out.rfind(std::string("usage: ") + program.name + " ", 0), 0u) << outcome.out;
+            EXPECT_NE(outcome.out.find("--version"), std::string::npos);
+            EXPECT_EQ(outcome.err, "");
+        }
+        const Outcome version = run(path, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, std::string(program.name) + " 0.1\n");
+        EXPECT_EQ(version.err, "");
+        const struct {
+            std::vector<std::string> arguments;
+            const char* told;
+        } refused[] = {
+            {{"--no-such-option"}, "unknown option --no-such-option"},
+            {{"-q"}, "unknown option -q"},
+            {{"--world"}, nullptr},
+            {{"stray"}, "unexpected argument stray"},
+        };
+        for (const auto& bad : refused) {
+            const Outcome outcome = run(path, bad.arguments);
+            EXPECT_EQ(outcome.status, 2) << bad.arguments[0];
+            EXPECT_EQ(outcome.out, "") << bad.arguments[0];
+            EXPECT_EQ(lineCount(outcome.err), "1") << outcome.err;
+            EXPECT_EQ(outcome.err.rfind(std::string(program.name) + ": ", 0), 0u) << outcome.err;
+            if (bad.told) EXPECT_NE(outcome.err.find(bad.told), std::string::npos) << outcome.err;
+        }
+    }
+}
+
+TEST(ProgramOptionsTest, ClientRefusesABadValue) {
+    const std::string client = TestPaths::binaryDir() + "/Classes/app/client";
+    const struct {
+        std::vector<std::string> arguments;
+        const char* told;
+    } cases[] = {
+        {{"--frames", "many"}, "client: --frames needs a positive count, not many"},
+        {{"--frames"}, "client: option --frames needs a value"},
+        {{"--bundle="}, "client: --bundle needs a value"},
+        {{"--log-level", "loud"}, "client: --log-level is one of error, warning, notice, info, debug, not loud"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(client, c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.told;
+        EXPECT_EQ(outcome.err.rfind(c.told, 0), 0u) << outcome.err;
+        EXPECT_EQ(lineCount(outcome.err), "1") << outcome.err;
+    }
+}
+
+}  // namespace
