@@ -162,7 +162,7 @@ protected:
         std::ofstream(storage + "pack") << "in the way";
     }
 
-    AssetsUpdater* startedUpdater() {
+    AssetsUpdater* newUpdater() {
         auto* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
         updater->setDelegate(&recorder);
         return updater;
@@ -170,7 +170,7 @@ protected:
 
     // Runs the first update up to its failure; the archive is still to be installed.
     AssetsUpdater* failFirstUnpack() {
-        AssetsUpdater* updater = startedUpdater();
+        AssetsUpdater* updater = newUpdater();
         EXPECT_EQ(updater->downloadVersionFile(), 1);
         EXPECT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
         EXPECT_EQ(updater->startUpdate(), 1);
@@ -201,7 +201,7 @@ TEST_F(FailedUnpackTest, TryingAgainFetchesAndUnpacksTheArchiveAgain) {
     expectInstalledBy(updater);
     updater->release();
 
-    AssetsUpdater* restarted = startedUpdater();
+    AssetsUpdater* restarted = newUpdater();
     EXPECT_EQ(restarted->checkLocalVersion(), 0);
     EXPECT_EQ(recorder.events.back(), "none");
     restarted->release();
@@ -210,7 +210,7 @@ TEST_F(FailedUnpackTest, TryingAgainFetchesAndUnpacksTheArchiveAgain) {
 TEST_F(FailedUnpackTest, TheNextStartStillAppliesTheArchive) {
     failFirstUnpack()->release();
 
-    AssetsUpdater* restarted = startedUpdater();
+    AssetsUpdater* restarted = newUpdater();
     EXPECT_EQ(restarted->checkLocalVersion(), 1);
     ASSERT_FALSE(recorder.events.empty());
     EXPECT_EQ(recorder.events.front(), "new 1 " + archiveSize);
