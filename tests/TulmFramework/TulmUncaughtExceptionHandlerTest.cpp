@@ -1,5 +1,6 @@
-#include "TulmUncaughtExceptionHandler.h"
+#include "Foundation/Log.h"
 #include "TulmTestSupport.h"
+#include "TulmUncaughtExceptionHandler.h"
 
 #include <csignal>
 
@@ -36,6 +37,8 @@ TEST_F(SdkTest, TheCrashReportIsSentAndAnsweredBeforeTheHandlerGoesOn) {
 
 TEST_F(SdkTest, ASignalExceptionEndsTheProcessWithItsSignalAfterTheReport) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The report's outcome is logged at the level NSLog writes at, below the default.
+    Log::setLevel(LogLevel::Info);
     ASSERT_TRUE(initSdk().success);
     TulmCommonApi::sharedInstance()->setBaseUrl(deadBaseUrl());
     TulmException exception;
