@@ -7,6 +7,14 @@
 #include <cmath>
 #include <cstring>
 
+// For the per-pixel copies: their loops decide nothing a fuzzer could learn from, and tracing
+// every comparison in them makes an image near the size limit take tens of seconds to draw.
+#if defined(__clang__)
+#define PIXEL_LOOP __attribute__((no_sanitize("coverage")))
+#else
+#define PIXEL_LOOP
+#endif
+
 namespace {
 
 typedef std::array<float, 4> Colour;  // premultiplied R, G, B, A in 0-1
@@ -133,33 +141,34 @@ PixelBox clipBox(const CGContext* c) {
 }
 
 // The caller's RGBA bytes under the box into cairo's native ARGB words, both premultiplied.
-void readIn(CGContext* c, const PixelBox& box) {
+PIXEL_LOOP void readIn(CGContext* c, const PixelBox& box) {
     cairo_surface_flush(c->surface);
     uint8_t* base = cairo_image_surface_get_data(c->surface);
     const int stride = cairo_image_surface_get_stride(c->surface);
+    const uint32_t forcedAlpha = c->opaque ? 0xFF000000u : 0;
     for (int y = box.y0; y < box.y1; ++y) {
         const uint8_t* src = c->data + size_t(y) * c->bytesPerRow + size_t(box.x0) * 4;
         uint32_t* dst = reinterpret_cast<uint32_t*>(base + size_t(y) * stride) + box.x0;
-        for (int x = box.x0; x < box.x1; ++x, src += 4, ++dst) {
-            const uint32_t alpha = c->opaque ? 0xFF : src[3];
-            *dst = (alpha << 24) | (uint32_t(src[0]) << 16) | (uint32_t(src[1]) << 8) | src[2];
-        }
+        for (uint32_t* const end = dst + box.width(); dst != end; src += 4, ++dst)
+            *dst = forcedAlpha | (uint32_t(src[3]) << 24) | (uint32_t(src[0]) << 16) | (uint32_t(src[1]) << 8) | src[2];
     }
     cairo_surface_mark_dirty_rectangle(c->surface, box.x0, box.y0, box.width(), box.height());
 }
 
-void writeOut(CGContext* c, const PixelBox& box) {
+PIXEL_LOOP void writeOut(CGContext* c, const PixelBox& box) {
     cairo_surface_flush(c->surface);
     const uint8_t* base = cairo_image_surface_get_data(c->surface);
     const int stride = cairo_image_surface_get_stride(c->surface);
+    const uint8_t forcedAlpha = c->opaque ? 0xFF : 0;
     for (int y = box.y0; y < box.y1; ++y) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(base + size_t(y) * stride) + box.x0;
         uint8_t* dst = c->data + size_t(y) * c->bytesPerRow + size_t(box.x0) * 4;
-        for (int x = box.x0; x < box.x1; ++x, ++src, dst += 4) {
-            dst[0] = uint8_t(*src >> 16);
-            dst[1] = uint8_t(*src >> 8);
-            dst[2] = uint8_t(*src);
-            dst[3] = c->opaque ? 0xFF : uint8_t(*src >> 24);
+        for (const uint32_t* const end = src + box.width(); src != end; ++src, dst += 4) {
+            const uint32_t word = *src;
+            dst[0] = uint8_t(word >> 16);
+            dst[1] = uint8_t(word >> 8);
+            dst[2] = uint8_t(word);
+            dst[3] = uint8_t(word >> 24) | forcedAlpha;
         }
     }
 }
@@ -518,19 +527,18 @@ void CGContextClearRect(CGContextRef context, CGRect rect) {
 namespace {
 
 // The image's pixels, premultiplied, as cairo's native ARGB words.
-cairo_surface_t* imageSurface(CGImageRef image) {
+PIXEL_LOOP cairo_surface_t* imageSurface(CGImageRef image) {
     const int w = int(CGImageGetWidth(image));
     const int h = int(CGImageGetHeight(image));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     uint8_t* base = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const uint8_t* pixels = CGImageGetPixels(image);
+    const uint8_t* s = CGImageGetPixels(image);
     for (int y = 0; y < h; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(base + size_t(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* s = pixels + (size_t(y) * w + x) * 4;
-            auto pre = [a = s[3]](uint8_t v) { return uint32_t((v * a + 127) / 255); };
-            row[x] = (uint32_t(s[3]) << 24) | (pre(s[0]) << 16) | (pre(s[1]) << 8) | pre(s[2]);
+        for (uint32_t* const end = row + w; row != end; ++row, s += 4) {
+            const uint32_t a = s[3];
+            *row = (a << 24) | ((s[0] * a + 127) / 255 << 16) | ((s[1] * a + 127) / 255 << 8) | (s[2] * a + 127) / 255;
         }
     }
     cairo_surface_mark_dirty(surface);
