@@ -15,7 +15,8 @@ double secondsOf(Work&& work) {
 
 // "ratio" = subject over baseline, and the baseline's mean time per iteration.
 inline void reportRatio(benchmark::State& state, double subjectSeconds, double baselineSeconds) {
-    reportRatio(state, subjectSeconds, baselineSeconds);
+    state.counters["ratio"] = baselineSeconds > 0 ? subjectSeconds / baselineSeconds : 0;
+    state.counters["baseline_us"] = benchmark::Counter(baselineSeconds * 1e6 / double(state.iterations()));
 }
 
 // Times the subject and its baseline in turn on every iteration, so that both see the same
