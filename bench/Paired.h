@@ -13,6 +13,12 @@ double secondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// "ratio" = subject over baseline, and the baseline's mean time per iteration.
+inline void reportRatio(benchmark::State& state, double subjectSeconds, double baselineSeconds) {
+    state.counters["ratio"] = baselineSeconds > 0 ? subjectSeconds / baselineSeconds : 0;
+    state.counters["baseline_us"] = benchmark::Counter(baselineSeconds * 1e6 / double(state.iterations()));
+}
+
 // Times the subject and its baseline in turn on every iteration, so that both see the same
 // machine; the iteration time is the subject's, "ratio" is subject over baseline.
 // Register with ->UseManualTime().
@@ -26,8 +32,7 @@ void runPaired(benchmark::State& state, Subject subject, Baseline baseline) {
         subjectSeconds += seconds;
         state.SetIterationTime(seconds);
     }
-    state.counters["ratio"] = baselineSeconds > 0 ? subjectSeconds / baselineSeconds : 0;
-    state.counters["baseline_us"] = benchmark::Counter(baselineSeconds * 1e6 / double(state.iterations()));
+    reportRatio(state, subjectSeconds, baselineSeconds);
 }
 
 }  // namespace bench

@@ -1,9 +1,11 @@
 // The plainest program that presents the client's first frame: a GLES2 context on a 640x960
 // window (SDL's offscreen driver when headless), the loading picture decoded with libpng into a
-// texture, drawn over the frame by one textured quad, presented, and out.
+// texture, drawn over the frame by one textured quad, presented, and out. It writes
+// "raw: 1 frames presented" right after the present, as the client writes its count.
 #include <SDL2/SDL.h>
 #include <png.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
     const bool shown = showsPicture(image, pixels);
     SDL_GL_SwapWindow(window);
     glFinish();
+    std::printf("raw: 1 frames presented\n");
+    std::fflush(stdout);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,11 +1,13 @@
 // The receive path of one reply: the dispatcher deciphers the frame and hands its body to the
-// receiver, which parses it; against a bare chained decipher and a parse of the same bytes.
+// receiver, which parses it; against the plain chained decipher loop (PlainXtea.h, not the
+// client's cipher) and a protobuf parse of the same bytes.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "MessageDispatcher.h"
 #include "Paired.h"
+#include "PlainXtea.h"
 #include "base/net/IGameConnection.h"
 #include "base/net/xtea.h"
 #include "brel.pb.h"
@@ -85,15 +87,19 @@ void BM_ReceivePath(benchmark::State& state) {
 
     const std::vector<char> frame = frameOf(brel::ID_S2C_GetFriendList, friendListBody(state.range(0) != 0));
     const uint32_t bodyLength = uint32_t(frame.size() - 16);
-    std::vector<char> plain(xteaDecryptCapacity(bodyLength));
+    const uint8_t* cipher = reinterpret_cast<const uint8_t*>(frame.data() + 16);
+    const bench::XteaKey key = bench::xteaKeyOf(kKey);
+    std::vector<uint8_t> plain(bodyLength);
     brel::S2C_GetFriendList parsed;
     bench::runPaired(
         state, [&] { dispatcher->onMessage(kServerId, frame.data(), int(frame.size())); },
         [&] {
-            const int n = xteaDecrypt(frame.data() + 16, bodyLength, plain.data(), uint32_t(plain.size()), kKey);
-            parsed.ParseFromArray(plain.data(), n);
+            bench::plainDecipher(cipher, plain.data(), bodyLength / 8, key);
+            const bench::PaddedBody body = bench::paddedBody(plain.data(), bodyLength);
+            parsed.ParseFromArray(body.bytes, int(body.length));
         });
     state.counters["friends"] = double(g_received.friend__size());
+    if (parsed.friend__size() != g_received.friend__size()) state.SkipWithError("the two sides read different replies");
     dispatcher->release();
 }
 

@@ -2,11 +2,19 @@
 //  - cold start to the login page, in frames, against its floor: the loading scene's percentage
 //    climbs one point a frame, so the login page cannot come before 100 progress frames (the tables
 //    load one a frame within them); "device_s" is that count at the device's 30 frames a second;
-//  - resident memory with the demo player on the home page.
+//  - peak resident memory of the client's process with the demo player on the home page, against
+//    the peak of the plainest GLES2 program with the same 640x960 surface and one textured frame
+//    (bench_first_frame), each in its own process. Both run with Mesa's rasteriser threads, as a
+//    player's client does (scripts/bench keeps Mesa on one thread for the timed benchmarks).
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Paired.h"
+#include "Spawn.h"
 
 namespace {
 
@@ -43,18 +51,46 @@ void BM_ColdStartToLoginPage(benchmark::State& state) {
     state.counters["device_s"] = frames / kDeviceFramesPerSecond;
 }
 
-void BM_ResidentMemoryAtHomePage(benchmark::State& state) {
-    double kib = 0;
+// Runs the raw first-frame program and reads its peak resident memory when it has exited.
+bool rawPeakKiB(double& kib) {
+    const pid_t pid =
+        bench::spawnProgram({RAW_FIRST_FRAME_PROGRAM, CLIENT_BUNDLE "/ui_res/game_loading_background.png"}, -1);
+    int status = 0;
+    struct rusage usage {};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    kib = double(usage.ru_maxrss);
+    return true;
+}
+
+// The work with Mesa rasterising on its own threads in the programs it starts, as for a player.
+template <typename Work>
+void withMesaThreads(Work work) {
+    const char* value = std::getenv("LP_NUM_THREADS");
+    const std::string saved = value ? value : "";
+    unsetenv("LP_NUM_THREADS");
+    work();
+    if (value) setenv("LP_NUM_THREADS", saved.c_str(), 1);
+}
+
+void BM_PeakMemoryAtHomePage(benchmark::State& state) {
+    double clientKiB = 0;
+    double rawKiB = 0;
     for (auto _ : state) {
         const double seconds = bench::secondsOf([&] {
-            if (!runRoad("home", "rss_kib", kib)) state.SkipWithError("the road to the home page failed");
+            withMesaThreads([&] {
+                if (!runRoad("home", "peak_kib", clientKiB)) state.SkipWithError("the road to the home page failed");
+                if (!rawPeakKiB(rawKiB)) state.SkipWithError("the raw GLES2 program failed");
+            });
         });
         state.SetIterationTime(seconds);
     }
-    state.counters["rss_MiB"] = kib / 1024;
+    state.counters["peak_MiB"] = clientKiB / 1024;
+    state.counters["baseline_MiB"] = rawKiB / 1024;
+    state.counters["ratio"] = rawKiB > 0 ? clientKiB / rawKiB : 0;
 }
 
 }  // namespace
 
 BENCHMARK(BM_ColdStartToLoginPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ResidentMemoryAtHomePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryAtHomePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

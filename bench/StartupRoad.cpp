@@ -1,9 +1,12 @@
 // Walks the client's start-up in this process, as the tests' UI driver does, against the demo
 // world on 127.0.0.1 with a fresh home directory, and prints what the start-up benchmarks read:
 //   bench_startup login   "frames N": frames drawn from the start to the login page
-//   bench_startup home    "rss_kib N": resident memory with the demo player on the home page
-// Each run is a process of its own: the client's singletons live as long as the process.
-#include <sys/resource.h>
+//   bench_startup home    "peak_kib N": the peak resident memory of the client's process when the
+//                         demo player is on the home page
+// Each run is a process of its own: the client's singletons live as long as the process. The demo
+// world runs in a process of its own too (forked before the client starts), so that the figures
+// hold the client's memory alone.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,12 +15,13 @@
 #include <fstream>
 #include <string>
 
-#include "testsupport/HomePageRoad.h"
 #include "LoadingScene.h"
 #include "SceneManager.h"
-#include "testsupport/UIDriver.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/DevServerFixture.h"
+#include "testsupport/HomePageRoad.h"
+#include "testsupport/TestPaths.h"
+#include "testsupport/UIDriver.h"
 
 namespace {
 
@@ -28,12 +32,18 @@ bool loginPageShown(testsupport::UIDriver& driver) {
     return scene && scene->getLoginPage();
 }
 
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+// VmHWM: the most this process has held resident.
+long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    long kib = 0;
+    while (status >> field) {
+        if (field == "VmHWM:") {
+            status >> kib;
+            break;
+        }
+    }
+    return kib;
 }
 
 int fail(const std::string& why) {
@@ -41,21 +51,93 @@ int fail(const std::string& why) {
     return 1;
 }
 
-int walk(bool toHomePage, const std::string& home) {
+// Where the client finds the world: its web endpoints and its frame key.
+struct WorldAddress {
+    std::string baseUrl;
+    std::string frameKey;
+};
+
+// The world's process: starts the demo world, writes its address to the pipe and serves until the
+// client's side closes its end of the other one.
+[[noreturn]] void serveWorld(int addressFd, int lifeFd) {
     testsupport::DevServerFixture world;
-    if (!world.start()) return fail(world.error());
+    if (!world.start()) {
+        std::fprintf(stderr, "bench_startup: %s\n", world.error().c_str());
+        _exit(1);
+    }
+    const std::string address = world.baseUrl() + "\n" + world.frameKey() + "\n";
+    const bool written = write(addressFd, address.data(), address.size()) == ssize_t(address.size());
+    close(addressFd);
+    char byte;
+    while (written && read(lifeFd, &byte, 1) > 0) {
+    }
+    world.stop();
+    _exit(written ? 0 : 1);
+}
+
+// Forks the world's process; false when it does not come up. lifeFd: close it to stop the world.
+bool startWorld(pid_t& pid, int& lifeFd, WorldAddress& address) {
+    int addressPipe[2], lifePipe[2];
+    if (pipe(addressPipe) != 0 || pipe(lifePipe) != 0) return false;
+    pid = fork();
+    if (pid == 0) {
+        close(addressPipe[0]);
+        close(lifePipe[1]);
+        serveWorld(addressPipe[1], lifePipe[0]);
+    }
+    close(addressPipe[1]);
+    close(lifePipe[0]);
+    lifeFd = lifePipe[1];
+    FILE* in = fdopen(addressPipe[0], "r");
+    char line[512];
+    if (in && std::fgets(line, sizeof line, in)) address.baseUrl = std::string(line, std::strcspn(line, "\n"));
+    if (in && std::fgets(line, sizeof line, in)) address.frameKey = std::string(line, std::strcspn(line, "\n"));
+    if (in) std::fclose(in);
+    return pid > 0 && !address.baseUrl.empty() && !address.frameKey.empty();
+}
+
+bool stopWorld(pid_t pid, int lifeFd) {
+    close(lifeFd);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+ClientOptions clientOptions(const WorldAddress& world, const std::string& home) {
+    ClientOptions options;
+    options.bundle = TestPaths::demoBundle();
+    options.home = home;
+    options.headless = true;
+    options.webBase = world.baseUrl;
+    return options;
+}
+
+int walkClient(bool toHomePage, const WorldAddress& world, const std::string& home) {
     testsupport::UIDriver driver;
-    if (!driver.start(world.clientOptions(home))) return fail(driver.lastError());
+    if (!driver.start(clientOptions(world, home))) return fail(driver.lastError());
     if (!driver.stepUntil([&] { return loginPageShown(driver); }, "the login page", 3000))
         return fail(driver.lastError());
     if (!toHomePage) {
         std::printf("frames %u\n", driver.framesDrawn());
     } else {
-        if (!testsupport::enterHomePage(driver, world.frameKey())) return fail(driver.lastError());
-        std::printf("rss_kib %ld\n", residentKiB());
+        if (!testsupport::enterHomePage(driver, world.frameKey)) return fail(driver.lastError());
+        std::printf("peak_kib %ld\n", peakResidentKiB());
     }
+    std::fflush(stdout);
     driver.stop();
     return 0;
+}
+
+int walk(bool toHomePage, const std::string& home) {
+    pid_t worldPid = -1;
+    int lifeFd = -1;
+    WorldAddress world;
+    if (!startWorld(worldPid, lifeFd, world)) {
+        if (worldPid > 0) stopWorld(worldPid, lifeFd);
+        return fail("the demo world did not start");
+    }
+    const int result = walkClient(toHomePage, world, home);
+    if (!stopWorld(worldPid, lifeFd)) return fail("the demo world did not stop cleanly");
+    return result;
 }
 
 }  // namespace

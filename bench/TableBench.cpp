@@ -1,18 +1,21 @@
-// Loading an enciphered table of 2,000 rows of 23 attributes through the table reader, against a
-// bare decipher, a tinyxml2 parse and the same extraction of the rows.
+// Loading an enciphered table of 2,000 rows of 23 attributes, against the plainest program doing
+// the same work: one fread into a buffer of the file's size, the plain chained decipher loop
+// (PlainXtea.h), a tinyxml2 parse and each row's attributes taken in the order they are written.
+//   by_name:0  the table reader with that same extraction: what the reader itself costs
+//   by_name:1  the reader with each attribute looked up by name, as the shipped tables read them
+//              (e.g. the monster table's getNodePropForInt(row, "attack"))
 #include <tinyxml2.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "Paired.h"
-#include "RowAttributes.h"
+#include "PlainXtea.h"
 #include "TableFile.h"
 #include "base/net/xtea.h"
 #include "utilities/CCXmlExt.h"
@@ -58,6 +61,7 @@ std::string tableXml() {
     return xml + "</root>\n";
 }
 
+// What the app's file cipher does for the reader: decipher into a new buffer of the padded size.
 class TableDecipher : public IXmlFileDecipher {
 public:
     int decryptData(const unsigned char* bytes, unsigned long length, unsigned char** out,
@@ -75,11 +79,6 @@ public:
     }
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 int parseInt(const char* text) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
@@ -87,7 +86,7 @@ int parseInt(const char* text) {
 }
 
 // Every attribute of the row visited once, each matched to its field by its place.
-void extractBare(const tinyxml2::XMLElement* element, Row& row) {
+void extractInOrder(const tinyxml2::XMLElement* element, Row& row) {
     int at = 0;
     for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next(), ++at) {
         if (at < kIntFields)
@@ -97,15 +96,47 @@ void extractBare(const tinyxml2::XMLElement* element, Row& row) {
     }
 }
 
-// The reader's lookup by name, as its attribute lists make it.
-void extractWithReader(tinyxml2::XMLElement* element, Row& row) {
-    RowAttributes found(element);
-    for (int i = 0; i < kIntFields; ++i)
-        row.numbers[i] = attributeValueToInt(found.find(fields().intNames[size_t(i)].c_str()));
-    for (int i = 0; i < kTextFields; ++i) {
-        const char* text = found.find(fields().textNames[size_t(i)].c_str());
-        row.texts[i] = text ? text : "";
+struct FileBytes {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t length = 0;
+};
+
+// One fread into a buffer of the file's size, left uninitialised until it is read into.
+FileBytes readFile(const char* path) {
+    FileBytes file;
+    FILE* in = std::fopen(path, "rb");
+    if (!in) return file;
+    std::fseek(in, 0, SEEK_END);
+    const long length = std::ftell(in);
+    std::fseek(in, 0, SEEK_SET);
+    if (length > 0) {
+        file.bytes.reset(new uint8_t[size_t(length)]);
+        file.length = std::fread(file.bytes.get(), 1, size_t(length), in);
     }
+    std::fclose(in);
+    return file;
+}
+
+// The plain program: read, decipher, parse, take every row's attributes in their order.
+void loadPlainly(const char* path, std::vector<Row>& rows) {
+    static const bench::XteaKey key = bench::xteaKeyOf(kKey);
+    const FileBytes file = readFile(path);
+    std::unique_ptr<uint8_t[]> plain(new uint8_t[file.length]);
+    bench::plainDecipher(file.bytes.get(), plain.get(), file.length / 8, key);
+    const bench::PaddedBody body = bench::paddedBody(plain.get(), file.length);
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    document.Parse(reinterpret_cast<const char*>(body.bytes), body.length);
+    size_t r = 0;
+    for (const tinyxml2::XMLElement* e = document.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
+        extractInOrder(e, rows[r++ % kRows]);
+}
+
+// Each attribute looked up by its name, as the shipped tables do.
+void extractByName(tinyxml2::XMLElement* element, Row& row) {
+    for (int i = 0; i < kIntFields; ++i)
+        row.numbers[i] = getNodePropForInt(element, fields().intNames[size_t(i)].c_str());
+    for (int i = 0; i < kTextFields; ++i)
+        row.texts[i] = getNodePropForChar(element, fields().textNames[size_t(i)].c_str());
 }
 
 void BM_TableLoad(benchmark::State& state) {
@@ -122,29 +153,25 @@ void BM_TableLoad(benchmark::State& state) {
     }
     close(fd);
 
+    const bool byName = state.range(0) != 0;
     std::vector<Row> rows(kRows);
+    std::vector<Row> plainRows(kRows);
     bench::runPaired(
         state,
         [&] {
             size_t r = 0;
-            readTableFile(path, kTableSilent,
-                          [&](tinyxml2::XMLElement* element) { extractWithReader(element, rows[r++ % kRows]); });
+            readTableFile(path, kTableSilent, [&](tinyxml2::XMLElement* element) {
+                Row& row = rows[r++ % kRows];
+                byName ? extractByName(element, row) : extractInOrder(element, row);
+            });
         },
-        [&] {
-            const std::string bytes = readFile(path);
-            std::vector<char> plain(xteaDecryptCapacity(uint32_t(bytes.size())));
-            const int n = xteaDecrypt(bytes.data(), uint32_t(bytes.size()), plain.data(), uint32_t(plain.size()), kKey);
-            tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-            document.Parse(plain.data(), size_t(n));
-            size_t r = 0;
-            for (const tinyxml2::XMLElement* e = document.RootElement()->FirstChildElement(); e;
-                 e = e->NextSiblingElement())
-                extractBare(e, rows[r++ % kRows]);
-        });
+        [&] { loadPlainly(path, plainRows); });
+    if (rows.back().texts[kTextFields - 1] != plainRows.back().texts[kTextFields - 1])
+        state.SkipWithError("the two sides read different rows");
     std::remove(path);
     setXmlFileDecipher(nullptr);
 }
 
 }  // namespace
 
-BENCHMARK(BM_TableLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLoad)->ArgName("by_name")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

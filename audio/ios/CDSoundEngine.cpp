@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Audio/OpenALDevice.h"
 #include "Foundation/NSOperationQueue.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
@@ -92,14 +93,14 @@ CDSoundEngine::~CDSoundEngine() {
         if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
     }
-    if (device_) alcCloseDevice(device_);
+    if (device_) OpenALDevice::shared().release();
 }
 
 bool CDSoundEngine::initOpenAL() {
     context_ = nullptr;
     if (!s_mixerRateConfigured) setMixerSampleRate(kDefaultMixerSampleRate);
     if (MixerOutputRateFunction setRate = mixerOutputRateFunction()) setRate(s_mixerSampleRate);
-    device_ = alcOpenDevice(nullptr);
+    device_ = OpenALDevice::shared().acquire();
     if (!device_) return false;
     context_ = alcCreateContext(device_, nullptr);
     if (context_) {

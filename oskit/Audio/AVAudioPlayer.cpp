@@ -1,5 +1,7 @@
 #include "Audio/AVAudioPlayer.h"
 
+#include "Audio/OpenALDevice.h"
+
 #include <chrono>
 
 namespace {
@@ -18,7 +20,7 @@ SetThreadContextFunction setThreadContextFunction() {
     return function;
 }
 
-// One output device and context shared by every player, open while any player exists.
+// One context on the process's output device shared by every player, there while any player exists.
 class PlayerOutput {
 public:
     static PlayerOutput& shared() {
@@ -37,25 +39,22 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         if (--users_ > 0) return;
         alcDestroyContext(context_);
-        alcCloseDevice(device_);
+        OpenALDevice::shared().release();
         context_ = nullptr;
-        device_ = nullptr;
     }
 
 private:
     bool open() {
         if (!setThreadContextFunction()) return false;
-        device_ = alcOpenDevice(nullptr);
-        if (!device_) return false;
-        context_ = alcCreateContext(device_, nullptr);
+        ALCdevice* device = OpenALDevice::shared().acquire();
+        if (!device) return false;
+        context_ = alcCreateContext(device, nullptr);
         if (context_) return true;
-        alcCloseDevice(device_);
-        device_ = nullptr;
+        OpenALDevice::shared().release();
         return false;
     }
 
     std::mutex mutex_;
-    ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     int users_ = 0;
 };

@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 
+#include <memory>
+
+#include "Audio/AVAudioPlayer.h"
+#include "Audio/OpenALDevice.h"
 #include "testsupport/SoundFixtures.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
@@ -406,3 +410,15 @@ TEST_F(CDSoundEngineTest, PlayingWithoutACurrentContextPostsBadContext) {
 }
 
 }  // namespace
+
+TEST_F(CDSoundEngineTest, SharesItsOutputDeviceWithTheMusicPlayer) {
+    const int opened = OpenALDevice::shared().timesOpened();
+    std::string error;
+    std::unique_ptr<AVAudioPlayer> music =
+        AVAudioPlayer::playerWithContentsOfURL(sounds_.wav16("music.wav", 2, 44100), &error);
+    ASSERT_TRUE(music) << error;
+    EXPECT_EQ(opened, OpenALDevice::shared().timesOpened());
+    ALCdevice* shared = OpenALDevice::shared().acquire();
+    EXPECT_EQ(shared, alcGetContextsDevice(engine_->openALContext()));
+    OpenALDevice::shared().release();
+}

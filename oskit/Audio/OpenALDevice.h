@@ -1,0 +1,29 @@
+#pragma once
+
+#include <AL/alc.h>
+
+#include <mutex>
+
+// The process's one OpenAL output device, shared by the sound engine and the audio players as the
+// one audio output of the device is: opened by its first user, closed after its last. Each user
+// makes its own context on it.
+class OpenALDevice {
+public:
+    static OpenALDevice& shared();
+
+    // The device, opened if nobody holds it yet; null (and nothing held) when it cannot be opened.
+    ALCdevice* acquire();
+    // Gives back one acquire; the last closes the device.
+    void release();
+
+    // How many times this process has opened the device.
+    int timesOpened();
+
+private:
+    OpenALDevice() = default;
+
+    std::mutex m_mutex;
+    ALCdevice* m_device = nullptr;
+    int m_users = 0;
+    int m_timesOpened = 0;
+};
