@@ -1,4 +1,5 @@
-// Test entry point: headless GL, silent audio and no shader cache unless the caller chose otherwise.
+// Test entry point: headless GL, silent audio, no shader cache and the log's info lines unless the caller chose
+// otherwise.
 // The software rasteriser draws on the calling thread, so parallel tests do not oversubscribe the cores.
 #include <cstdlib>
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
+    // The engine's log and NSLog write at the info level, which tests read.
+    setenv("CARDCLIENT_LOG_LEVEL", "info", 0);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -45,10 +45,10 @@ TEST(DemoBundleTest, StartupListLoadsWithoutAnErrorAndTheRowsAgree) {
     engine::CCScheduler scheduler;
     Finished scene;
     StartupTableLoader* loader = StartupTableLoader::create();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     loader->start(&scheduler, &scene, callfuncO_selector(Finished::onLoaded));
     for (unsigned frame = 0; frame <= loader->getTotal() + 1 && !scene.done; ++frame) scheduler.update(1.0f / 30);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(scene.done) << log;
     EXPECT_EQ(log.find("error"), std::string::npos) << log;
     EXPECT_EQ(log.find("can't"), std::string::npos) << log;

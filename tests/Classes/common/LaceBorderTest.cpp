@@ -31,9 +31,9 @@ TEST(LaceBorderTest, TheDemoBundleTileBordersTheBandsAPageLeaves) {
     page->setScale(0.8f);
     scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     SceneManager::getInstance()->addLaceBorder(page);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
 
     std::vector<CCSpriteBatchNode*> bands;
     CCArray* children = scene->getChildren();

@@ -159,9 +159,9 @@ TEST_F(GameConfigTest, EmptyRepliesChangeNothingButThePendingFlag) {
 TEST_F(GameConfigTest, ListsWithEntriesThatAreNoObjectsAreBadRepliesAndKeepTheLoadedList) {
     ASSERT_TRUE(config->parseServerList(json(R"([{"index": 1}, {"index": 6}])")));
     for (const char* bad : {"[[]]", R"([{"index": 2}, 7])", R"([{"index": 2}, "x"])", "[null]"}) {
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(config->parseServerList(json(bad))) << bad;
-        EXPECT_NE(testing::internal::GetCapturedStdout().find("is no object"), std::string::npos) << bad;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("is no object"), std::string::npos) << bad;
         EXPECT_EQ((std::vector<int>{1, 6}), ids()) << bad;
         EXPECT_FALSE(config->isServerListPending());
     }

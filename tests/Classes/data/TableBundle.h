@@ -30,8 +30,8 @@ std::string capturedOutput(Body body);
 
 template <typename Body>
 std::string capturedOutput(Body body) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     body();
     std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
+    return testing::internal::GetCapturedStderr();
 }

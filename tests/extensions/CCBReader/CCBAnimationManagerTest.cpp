@@ -241,9 +241,9 @@ TEST_F(CCBAnimationManagerTest, KeyframesWhoseTypeDoesNotFitTheirPropertyFailThe
         Document doc = boxDocument({NodeAnimation{0, {track(c.name, c.type, {at(0, c.value), at(1, c.value)})}}});
         doc.sequences = {sequence("bad", 0, 1)};
         doc.autoPlaySequenceId = 0;
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(read(doc), nullptr) << c.name;
-        EXPECT_NE(testing::internal::GetCapturedStdout().find(std::string("cannot animate property ") + c.name),
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string("cannot animate property ") + c.name),
                   std::string::npos);
     }
 }
@@ -260,11 +260,11 @@ TEST_F(CCBAnimationManagerTest, BaseValuesOfTheWrongKindAreSkippedWithALogLine) 
                        track("rotation", kCCBPropTypeDegrees, {})}}};
     doc.root = node("CCNode", {size("contentSize", 640, 960, 0)}, {layer});
     doc.sequences = {sequence("move", 0, 1)};
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     load(doc);
     play("move");
     step(0.5f);
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FLOAT_EQ(box()->getPosition().y, 50) << "a base without a position type places from the bottom left";
     EXPECT_FLOAT_EQ(box()->getRotation(), 0);
     EXPECT_NE(log.find("Value of the wrong kind for animated property: rotation"), std::string::npos) << log;

@@ -147,9 +147,9 @@ TEST_F(CCBReaderTest, SizeTypesAndUnknownSizeTypeAndPlatformFilter) {
     Property skipped = integer("tag", 5);
     skipped.platform = 2;
     children.push_back(node("CCNode", {skipped}));
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     CCNode* root = read(documentOf({size("contentSize", 640, 960, 0)}, children));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStderr();
     ASSERT_NE(root, nullptr);
     for (unsigned int i = 0; i < sizeof sizes / sizeof sizes[0]; ++i) {
         EXPECT_FLOAT_EQ(childAt(root, i)->getContentSize().width, sizes[i].ew) << "size type " << sizes[i].type;
@@ -337,22 +337,22 @@ TEST_F(CCBReaderTest, WrongVersionMagicUnknownClassAndEveryTruncationFailCleanly
 
     Document old = doc;
     old.version = 4;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(read(write(old)), nullptr);
     EXPECT_NE(
-        testing::internal::GetCapturedStdout().find("WARNING! Incompatible ccbi file version (file: 4 reader: 5)"),
+        testing::internal::GetCapturedStderr().find("WARNING! Incompatible ccbi file version (file: 4 reader: 5)"),
         std::string::npos);
 
     std::vector<uint8_t> badMagic = good;
     badMagic[0] = 'x';
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(read(badMagic), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     Document unknown = documentOf({}, {node("CCUnknown"), node("CCLayer")});
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(read(write(unknown)), nullptr);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("no corresponding node loader for CCUnknown"),
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no corresponding node loader for CCUnknown"),
               std::string::npos);
 
     for (size_t length = 0; length < good.size(); ++length) {
@@ -436,9 +436,9 @@ std::vector<uint8_t> nestedChain(int depth) {
 TEST_F(CCBReaderTest, NestingPastTheBoundFailsWithALogLine) {
     ASSERT_NE(read(nestedChain(100)), nullptr) << "deep but sane layouts load";
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(read(nestedChain(200000)), nullptr);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("CCBReader: Nodes nest deeper than"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("CCBReader: Nodes nest deeper than"), std::string::npos);
 
     // A document that embeds itself, and two that embed each other.
     auto embedding = [&](const std::string& name, const std::string& embedded) {
@@ -451,9 +451,9 @@ TEST_F(CCBReaderTest, NestingPastTheBoundFailsWithALogLine) {
     for (const char* name : {"self", "ping"}) {
         CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary());
         reader->autorelease();
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(reader->readNodeGraphFromFile(dir.file(name).c_str(), nullptr, CCSize(640, 960)), nullptr) << name;
-        EXPECT_NE(testing::internal::GetCapturedStdout().find("Nodes nest deeper than"), std::string::npos) << name;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Nodes nest deeper than"), std::string::npos) << name;
     }
 }
 
@@ -469,9 +469,9 @@ TEST_F(CCBReaderTest, PropertyCountsPastTheSignedRangeFail) {
         counts.uint(c.extra);
         counts.uint(0);
         bytes.insert(bytes.end(), counts.bytes().begin(), counts.bytes().end());
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(read(bytes), nullptr) << c.regular << " + " << c.extra;
-        EXPECT_NE(testing::internal::GetCapturedStdout().find("Property counts out of range"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Property counts out of range"), std::string::npos);
     }
 }
 

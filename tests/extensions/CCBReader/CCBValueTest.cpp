@@ -28,10 +28,10 @@ TEST_F(CCBValueTest, ValuesKeepTheirTypeAndTheirOwnText) {
     EXPECT_STREQ(string->getStringValue(), "abc");
     EXPECT_EQ(string->getType(), kStringValue);
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(CCBValue::create(2.5f)->getIntValue(), 0) << "another type answers zero";
     EXPECT_STREQ(CCBValue::create(3)->getStringValue(), "");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("mType == kStringValue"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("mType == kStringValue"), std::string::npos);
 }
 
 TEST_F(CCBValueTest, RelativeScaleTypesLeaveScalesAtResolutionScaleOne) {

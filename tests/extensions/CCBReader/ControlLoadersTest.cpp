@@ -92,9 +92,9 @@ TEST_F(ControlLoadersTest, FontSizesThatCannotBeDrawnFailTheLoad) {
     for (const Case& c : cases) {
         Document doc;
         doc.root = node(c.className, {Property{kCCBPropTypeFloatScale, c.property, {F(c.size), U(0)}}});
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         CCNode* root = read(doc);
-        std::string log = testing::internal::GetCapturedStdout();
+        std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(root != nullptr, c.loads) << c.className << " " << c.size;
         EXPECT_EQ(log.find("Font size") != std::string::npos, !c.loads) << log;
     }

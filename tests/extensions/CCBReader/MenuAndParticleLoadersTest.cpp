@@ -58,9 +58,9 @@ TEST_F(MenuAndParticleLoadersTest, ParticleSystemTakesModesQuantitiesAndVariance
               Property{kCCBPropTypeFloatVar, "rotatePerSecond", {F(30), F(3)}},
               Property{kCCBPropTypeColor4FVar, "startColor", {F(1), F(0.5), F(0), F(1), F(0), F(0), F(0.25), F(0)}},
               Property{kCCBPropTypePoint, "gravity", {F(0), F(-10)}}});
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     auto* particles = dynamic_cast<CCParticleSystemQuad*>(read(doc));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStderr();
     ASSERT_NE(particles, nullptr);
     EXPECT_EQ(particles->getEmitterMode(), 1);
     EXPECT_EQ(particles->getTotalParticles(), 50u);
@@ -78,9 +78,9 @@ TEST_F(MenuAndParticleLoadersTest, ParticleCountsOutsideWhatTheQuadsCanIndexFail
     for (const Case& c : cases) {
         Document doc;
         doc.root = node("CCParticleSystemQuad", {integer("totalParticles", c.total)});
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         auto* particles = dynamic_cast<CCParticleSystemQuad*>(read(doc));
-        std::string log = testing::internal::GetCapturedStdout();
+        std::string log = testing::internal::GetCapturedStderr();
         if (c.loads) {
             ASSERT_NE(particles, nullptr) << c.total;
             EXPECT_EQ(particles->getTotalParticles(), static_cast<unsigned int>(c.total));

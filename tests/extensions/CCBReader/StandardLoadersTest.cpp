@@ -113,9 +113,9 @@ TEST_F(StandardLoadersTest, TextLabelAndGradientTakeTheirProperties) {
                           {Property{kCCBPropTypeColor3, "startColor", {B(9), B(8), B(7)}},
                            Property{kCCBPropTypeByte, "endOpacity", {B(66)}},
                            Property{kCCBPropTypePoint, "vector", {F(1), F(0)}}, check("isKeyboardEnabled", true)})});
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     CCNode* root = read(doc);
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = testing::internal::GetCapturedStderr();
     ASSERT_NE(root, nullptr);
     auto* label = dynamic_cast<CCLabelTTF*>(childAt(root, 0));
     ASSERT_NE(label, nullptr);

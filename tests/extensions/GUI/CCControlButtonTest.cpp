@@ -199,9 +199,9 @@ TEST_F(CCControlButtonTest, BitmapFontTitlesPerStateWithTheNormalOneAsFallback) 
     EXPECT_STREQ(label->getString(), "OK");
     EXPECT_FLOAT_EQ(button->getContentSize().width, 16 + 2 * button->getHorizontalMargin());
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     button->setTitleBMFontForState("missing.fnt", CCControlStateNormal);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("missing.fnt could not be loaded"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("missing.fnt could not be loaded"), std::string::npos);
     EXPECT_EQ(button->getTitleLabelForState(CCControlStateNormal), label) << "the loaded label stays";
 }
 

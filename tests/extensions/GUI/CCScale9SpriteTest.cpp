@@ -176,10 +176,10 @@ TEST_F(CCScale9SpriteTest, CreatesFromACachedFrameNameOrLogsAndGivesNull) {
     EXPECT_FLOAT_EQ(inset->getCapInsets().size.width, 20);
     inset->release();
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(CCScale9Sprite::createWithSpriteFrameName("missing.png"), nullptr);
     EXPECT_EQ(CCScale9Sprite::createWithSpriteFrameName(nullptr), nullptr);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Could not allocate CCScale9Sprite()"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not allocate CCScale9Sprite()"), std::string::npos);
     EXPECT_EQ(CCScale9Sprite::createWithSpriteFrame(nullptr), nullptr);
     cache->removeSpriteFramesFromDictionary(sheet);
 }

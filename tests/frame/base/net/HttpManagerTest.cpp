@@ -150,10 +150,10 @@ TEST_F(HttpManagerTest, ParameterValuesNeverReachTheLog) {
     vars["uuid"] = "player-uuid-17";
     vars["password"] = "hunter2secret";
     vars["token"] = "tok-abc-987";
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     manager->sendRequest("login_game", (server.url("/list") + "?token=tok-abc-987").c_str(), &vars, nullptr);
     stepUntil(1);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("login_game"), std::string::npos);
     for (const char* secret : {"hunter2secret", "tok-abc-987", "player-uuid-17"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
