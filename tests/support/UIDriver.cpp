@@ -207,7 +207,7 @@ CCRect UIDriver::pixelRectOnWindow(CCNode* node) const {
 
 bool UIDriver::tapOnWindow(CCNode* node) {
     if (!node) return fail("nothing to tap on the window");
-    if (!visibleOnScreen(node)) return fail("the node to tap on the window is not visible");
+    if (!isShown(node)) return fail("the node to tap on the window is not visible");
     const CCRect box = pixelRectOnWindow(node);
     return clickPixel(int(box.origin.x + box.size.width / 2), int(box.origin.y + box.size.height / 2));
 }
