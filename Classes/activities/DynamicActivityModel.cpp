@@ -10,6 +10,7 @@
 #include "DynamicActivityInfo.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
+#include "OrdersData.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
 #include "ServerTime.h"
@@ -29,8 +30,6 @@ const unsigned kMoneyText = 10052;
 const int kHoldingLevelLimit = 5;
 
 enum ActivityType : uint32_t { kRecharged = 1, kHoldings = 2, kCardsObtained = 4, kGoldSpent = 5 };
-
-DynamicActivityModel::CostGoldSource g_costGold;
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
@@ -68,8 +67,6 @@ DynamicActivityModel* DynamicActivityModel::getInstance() {
 DynamicActivityModel::DynamicActivityModel() : m_activities(engine::CCDictionary::create()) { m_activities->retain(); }
 
 DynamicActivityModel::~DynamicActivityModel() { m_activities->release(); }
-
-void DynamicActivityModel::setCostGoldSource(CostGoldSource source) { g_costGold = std::move(source); }
 
 int DynamicActivityModel::requestActivities() { return SenderWrapper::getInstance()->sendEnterActivitiesUI(); }
 
@@ -113,7 +110,7 @@ bool DynamicActivityModel::checkCondition(uint32_t activityType, const DynamicAc
         case kCardsObtained:
             return checkObtainCondition(cond, startTime);
         case kGoldSpent:
-            return (g_costGold ? g_costGold(startTime) : 0) >= cond.size;
+            return OrdersData::getInstance()->hasCostGoldSince(startTime, cond.size);
         default:
             return true;
     }

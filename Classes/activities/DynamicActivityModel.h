@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "ActivityBranchItem.h"
@@ -26,12 +25,8 @@ class DynamicActivityInfo;
 // feature's requests and checks a claim before it is sent.
 class DynamicActivityModel {
 public:
-    // The gold the player spent from a time on (the shop's cost orders); none set counts 0.
-    using CostGoldSource = std::function<uint64_t(uint64_t since)>;
-
     static DynamicActivityModel* getInstance();
     virtual ~DynamicActivityModel();
-    static void setCostGoldSource(CostGoldSource source);
 
     int requestActivities();
     int requestActivityDetail(uint32_t activityId);

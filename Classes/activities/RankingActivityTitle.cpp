@@ -110,6 +110,8 @@ void RankingActivityTitle::setSpendingRankOpener(SpendingRankOpener opener) {
     spendingRankOpener() = std::move(opener);
 }
 
+bool RankingActivityTitle::hasSpendingRankOpener() { return bool(spendingRankOpener()); }
+
 void RankingActivityTitle::onRankClicked(CCObject*) {
     const RankingActivityInfo* info = RankingActivityModel::getInstance()->getActivityInfo(m_nActivityId);
     if (!info) return;

@@ -23,6 +23,7 @@ public:
     static RankingActivityTitle* create();
     // What the spending ranking's button opens; the app sets the spending-rank dialog.
     static void setSpendingRankOpener(SpendingRankOpener opener);
+    static bool hasSpendingRankOpener();
     ~RankingActivityTitle() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;

@@ -39,7 +39,10 @@
 #include "MainMenu.h"
 #include "PackageScenes.h"
 #include "ReincarnateScenes.h"
+#include "RoleBonuses.h"
+#include "RoleInfo.h"
 #include "MessageDispatcher.h"
+#include "PlatformBridge.h"
 #include "PlatformUtility.h"
 #include "PlayerDialogs.h"
 #include "SDKProtocol.h"
@@ -122,7 +125,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installLoginWiring();
     installLoadingWiring();
     GameServices::setGuide(GuideManager::getInstance());
+    GameServices::setPlatform(PlatformBridge::getInstance());
     installLineupServices();
+    RoleInfo::setBonuses(RoleBonuses::getInstance());
     SceneManager* scenes = SceneManager::getInstance();
     SceneManagerHooks hooks;
     hooks.resetGameData = &resetGameData;

@@ -1,10 +1,16 @@
 #include "GameCommonUi.h"
 
 #include "CardAttributeUnit.h"
+#include "CardConfigInfoDialog.h"
+#include "ComPurchaseDialog.h"
+#include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
+#include "BuyItemPage.h"
+#include "FirstChargeDialog.h"
 #include "LevelUp.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "ScrollCardInfoDialog.h"
 #include "TaskModel.h"
 #include "WaittingPage.h"
 #include "cocoa/CCString.h"
@@ -12,6 +18,11 @@
 namespace {
 
 const int kPushAwardScene = 1179;
+// The shop's price and no tip line on the buy dialog.
+const int kShopPriceKind = 1;
+const int kNoTipText = -1;
+// A book's row has no scrolling dialog.
+const int kBookCardType = 4;
 
 }  // namespace
 
@@ -41,4 +52,25 @@ void GameCommonUi::showAwardScene(int cardType, int cardId, int itemId) {
     wait->addImageFile(engine::CCString::create(award->picture));
     wait->addImageFile(engine::CCString::create(CardAttributeUnit::getCardBgByStar(award->star)));
     wait->startLoading(kPushAwardScene, nullptr, award, nullptr);
+}
+
+void GameCommonUi::showPurchaseDialog(int shortageType) {
+    if (ComPurchaseDialog* dialog = ComPurchaseDialog::create(shortageType)) dialog->show();
+}
+
+void GameCommonUi::showBuyItemDialog(int itemId) {
+    BuyItemPage::showWithItem(ConfigDataManager::getInstance()->getGameItemCfg(itemId), kShopPriceKind, kNoTipText);
+}
+
+void GameCommonUi::showFirstChargeDialog() { FirstChargeDialog::open(); }
+
+void GameCommonUi::showCardRowInfo(const CardCfg* row) {
+    if (!row) return;
+    if (row->card_type == kBookCardType) {
+        CardConfigInfoDialog::createWithCardCfg(CardInfoDialog::kNormal, row, nullptr, nullptr, nullptr, nullptr);
+        return;
+    }
+    if (ScrollCardInfoDialog* dialog =
+            ScrollCardInfoDialog::createWithCardCfg(CardInfoDialog::kNormal, row, nullptr, nullptr, nullptr, nullptr))
+        dialog->hideButtons();
 }

@@ -2,8 +2,9 @@
 
 #include "ICommonUi.h"
 
-// The common pages behind what the receivers show: floating tips and error tips, the confirm dialog,
-// the loading page, the pending level-up page and the award scene of a won or bought card or item.
+// The common pages behind what the receivers and the pages show: floating tips and error tips,
+// the confirm dialog, the loading page, the pending level-up page, the award scene of a won or
+// bought card or item, and the dialogs several features open.
 class GameCommonUi : public ICommonUi {
 public:
     static GameCommonUi* getInstance();
@@ -16,4 +17,10 @@ public:
     // Pushes the award scene once the wait page has loaded the award's picture and card frame;
     // nothing for a reward the player does not hold or one without a picture.
     void showAwardScene(int cardType, int cardId, int itemId) override;
+    // Nothing for a type without a dialog.
+    void showPurchaseDialog(int shortageType) override;
+    // Nothing for an item without a row.
+    void showBuyItemDialog(int itemId) override;
+    void showFirstChargeDialog() override;
+    void showCardRowInfo(const CardCfg* row) override;
 };

@@ -23,16 +23,29 @@
 #include "SDKController.h"
 #include "SDKProtocol.h"
 #include "SDKProtocolParam.h"
+#include "SettingDataManager.h"
+#include "WaittingPage.h"
 #include "base/net/NetManager.h"
+#include "cocoa/CCString.h"
 
 namespace {
 
 // The waiting indicator with a text line.
 const int kWaitingHudWithText = 2;
+// The role-creation scene, opened once its picture is loaded.
+const int kOpenRoleCreation = 1240;
+const char kRoleCreationImage[] = "ui_select_hero.png";
 
 SDKProtocol* platform() { return installedSdkProtocol(); }
 
 bool sdkEnabled() { return platform() && platform()->isSdkEnabled(); }
+
+void startRoleCreation() {
+    WaittingPage* wait = WaittingPage::getInstance();
+    if (!wait) return;
+    wait->addImageFile(engine::CCString::create(kRoleCreationImage));
+    wait->startLoading(kOpenRoleCreation, nullptr, nullptr, nullptr);
+}
 
 int localIndex(const char* key) {
     for (int i = 0; *LocalSetting::getKeyName(i); ++i)
@@ -86,6 +99,7 @@ LoginServices loginServices() {
     services.isNetworkAvailable = isNetworkAvailable;
     services.showNetworkUnavailableAlert = showNetworkUnavailableAlert;
     services.showNetworkBroken = [](uint32_t connectionId) { NetworkBrokenDialog::show(connectionId); };
+    services.startRoleCreation = startRoleCreation;
     services.showConfirm = [](int textId) {
         GameServices::ui().showConfirmDialog(QorvLanguage::getInstance()->getText(textId));
     };
@@ -139,6 +153,7 @@ std::string bundleInfoValue(const char* key) {
 void installLoginWiring() {
     setNetworkReachabilityCheck(isNetworkReachable);
     GameServices::setUi(GameCommonUi::getInstance());
+    LocalSetting::setSoundSwitches(SettingDataManager::getInstance());
     LoginHandler::getInstance()->setServices(loginServices());
     GameConfig::getInstance()->setServices(configServices());
     MessageDispatcher* dispatcher = MessageDispatcher::getInstance();

@@ -6,6 +6,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "GameServices.h"
+#include "ICommonUi.h"
 #include "IGuideSteps.h"
 #include "KnightInfo.h"
 #include "MessageTips.h"
@@ -36,6 +37,7 @@ const char* kBackground = "mainresource/battle/battle_background.png";
 const char* kBattleSheetImage = "ui_battle.png";
 const int kBattleTask = 2;
 const unsigned kMaxChallengeText = 23007;
+const int kPhysicalShortage = 2;
 const unsigned kSeptWarAwardText = 43036;
 const int kDialogBelowMenu = 49;
 const int kDialogZOrder = 100;
@@ -340,9 +342,11 @@ void BattleManager::startBattle() {
         showMessageTips(QorvLanguage::getInstance()->getText(kMaxChallengeText).c_str());
         return;
     }
+    if (ret == kPhysicalNotEnough) {
+        GameServices::ui().showPurchaseDialog(kPhysicalShortage);
+        return;
+    }
     if (ret != 0) {
-        // The physical-strength purchase dialog is not in this build: a shortage is told like any
-        // other failure.
         showErrorTips(ret);
         return;
     }

@@ -14,6 +14,7 @@
 #include "DataManager.h"
 #include "GameServices.h"
 #include "GuideManager.h"
+#include "ICommonUi.h"
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -49,6 +50,7 @@ const char* const kLoveBackground = "mainresource/beauty/beauty_bg2.png";
 const CCSize kCellSize(640, 960);
 const int kPageZOrder = 10;
 const int kPageTag = 1;
+const int kFirstChargeBeauty = 2;
 const int kPurchased = 1212;
 const int kBeautiesChanged = 1361;
 const int kBeautyPlayed = 1363;
@@ -232,12 +234,12 @@ void BeautyPage::onPurchaseResult(NotificationMsg* message) {
         showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kPurchasedText, {item->name.c_str()}).c_str());
 }
 
-// The beauty of name id 2 opens through the first charge, whose dialog this build does not have
-// yet; it gets the same offer as the others.
+// The beauty of name id 2 opens through the first charge; the others are offered for gold.
 void BeautyPage::offerOpen(int rowId) {
     m_pendingOpenRow = rowId;
     const BeautyCfg* row = BeautyConfigTable::getInstance()->getBeautyCfg(rowId);
     if (!row) return;
+    if (row->name_id == kFirstChargeBeauty) return GameServices::ui().showFirstChargeDialog();
     const std::string text =
         QorvLanguage::getInstance()->getTextWithStrings(kOpenOfferText, {row->condition_value2.c_str()});
     ConfirmDialog::show(ConfirmDialog::kModeOkCancel, text.c_str(), this, menu_selector(BeautyPage::confirmOpen),

@@ -6,6 +6,7 @@
 #include "ChatModel.h"
 #include "DataManager.h"
 #include "GameServices.h"
+#include "ICommonUi.h"
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -225,8 +226,7 @@ std::string ChatDialog::stampedContent(const std::string& text, int64_t serverTi
 void ChatDialog::onClickSendBtn(CCObject*) {
     const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
     if (m_nCurrentTab <= 1 && role.vip == 0 && DataManager::getInstance()->getItemCountByInfoId(kSpeakerItem) < 1) {
-        // The speaker's purchase dialog is not in this build.
-        CCLog("ChatDialog: no speaker to send a world line");
+        GameServices::ui().showBuyItemDialog(kSpeakerItem);
         return;
     }
     CCEditBoxExt* box = getEditBox();

@@ -16,10 +16,14 @@ namespace PlayerDialogs {
 
 void setOpener(Kind kind, std::function<void(uint32_t roleId)> opener) { openers()[kind] = std::move(opener); }
 
-bool open(Kind kind, uint32_t roleId) {
+bool hasOpener(Kind kind) {
     auto found = openers().find(kind);
-    if (found == openers().end() || !found->second) return false;
-    found->second(roleId);
+    return found != openers().end() && found->second;
+}
+
+bool open(Kind kind, uint32_t roleId) {
+    if (!hasOpener(kind)) return false;
+    openers()[kind](roleId);
     return true;
 }
 

@@ -11,6 +11,7 @@ namespace PlayerDialogs {
 enum class Kind { RankedLineup, LeaveMessage };
 
 void setOpener(Kind kind, std::function<void(uint32_t roleId)> opener);
+bool hasOpener(Kind kind);
 // False when no opener is set for that kind.
 bool open(Kind kind, uint32_t roleId);
 

@@ -134,6 +134,8 @@ void UserInfo::showStatistic() {
 
 void UserInfo::setStatisticOpener(std::function<void()> opener) { statisticOpener() = std::move(opener); }
 
+bool UserInfo::hasStatisticOpener() { return bool(statisticOpener()); }
+
 bool UserInfo::contains(CCTouch* touch) {
     CCNode* parent = getParent();
     if (!parent) return false;

@@ -35,6 +35,7 @@ public:
     // Opens the player statistics dialog; the app tells how (the dialog reads stores above this one).
     static void showStatistic();
     static void setStatisticOpener(std::function<void()> opener);
+    static bool hasStatisticOpener();
 
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;

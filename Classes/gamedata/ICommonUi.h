@@ -2,7 +2,11 @@
 
 #include <string>
 
-// What the receivers need of the common pages: tips, the loading page and the level-up view.
+struct CardCfg;
+
+// What the game state and the pages need of the common pages and of the dialogs that several
+// features open: tips, the loading page, the level-up view, the purchase dialogs, the first-charge
+// dialog and the information of a card row. The app puts its own in place.
 class ICommonUi {
 public:
     virtual ~ICommonUi() = default;
@@ -16,7 +20,15 @@ public:
     virtual void setLevelUpPending(bool pending) = 0;
     // Opens the award scene of a card or item once its images are loaded (notification 1179).
     virtual void showAwardScene(int cardType, int cardId, int itemId) = 0;
-    // The dialog that offers more of what is short (1 energy, 2 physical strength, 4 gold). The
-    // shop's dialog is not in this build yet: by default nothing opens.
+    // The dialogs below are opened by pages only; an interface without pages opens none of them.
+    // The dialog that offers more of what is short (1 energy, 2 physical strength, 4 gold), over
+    // the running scene.
     virtual void showPurchaseDialog(int /*shortageType*/) {}
+    // The dialog that buys an item of the shop at its shop price.
+    virtual void showBuyItemDialog(int /*itemId*/) {}
+    // The first-charge dialog over the running scene.
+    virtual void showFirstChargeDialog() {}
+    // The information of a knight's or an equipment's row without actions: the row's card dialog
+    // for a book, the scrolling dialog without its page buttons for the rest.
+    virtual void showCardRowInfo(const CardCfg* /*row*/) {}
 };

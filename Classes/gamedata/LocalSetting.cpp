@@ -61,6 +61,8 @@ void LocalSetting::flush() { store()->flush(); }
 
 void LocalSetting::setSoundSwitches(ISoundSwitches* switches) { g_soundSwitches = switches; }
 
+ISoundSwitches* LocalSetting::soundSwitches() { return g_soundSwitches; }
+
 void LocalSetting::forgetHero() {
     setInteger(kPickCardId, 0);
     setBool(kHasHero, false);

@@ -33,6 +33,7 @@ public:
 
     // The settings store whose sound switches a change of account turns on; none by default.
     static void setSoundSwitches(ISoundSwitches* switches);
+    static ISoundSwitches* soundSwitches();
 
     // The keychain item of the password.
     static const char* const kKeychainService;

@@ -614,6 +614,8 @@ std::function<void()>& dailyLiveOpener() {
 }  // namespace
 
 void HomePage::setDailyLiveOpener(std::function<void()> opener) { dailyLiveOpener() = std::move(opener); }
+
+bool HomePage::hasDailyLiveOpener() { return bool(dailyLiveOpener()); }
 void HomePage::onClickDailyLiveBtn(CCObject*) {
     if (dailyLiveOpener()) dailyLiveOpener()();
 }

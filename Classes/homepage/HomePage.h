@@ -51,6 +51,7 @@ public:
     static HomePage* create();
     // What the daily-live button opens; the app sets the daily-activity dialog.
     static void setDailyLiveOpener(std::function<void()> opener);
+    static bool hasDailyLiveOpener();
     // The registry's factory: the page as the main layer of a new scene.
     static engine::CCScene* scene();
     ~HomePage() override;

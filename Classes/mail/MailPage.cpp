@@ -2,6 +2,8 @@
 
 #include "ConfirmDialog.h"
 #include "DataManager.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
 #include "MailCell.h"
 #include "MailDataManager.h"
 #include "MailReturnFriend.h"
@@ -36,6 +38,7 @@ const char* const kSheet = "ui_mail.plist";
 const int kPageTag = 1;
 const int kPageZOrder = 10;
 const int kReplyZOrder = 100;
+const int kPhysicalShortage = 2;
 const CCSize kCellSize(621, 150);
 const float kSlideTime = 0.12f;
 const float kSlideDelay = 0.05f;
@@ -272,11 +275,8 @@ void MailPage::onRefuseRequest(CCObject*) { confirmCurrentMail(false); }
 void MailPage::onRevenge(CCObject*) {
     MailDataManager::Entry mail = MailDataManager::getInstance()->getMailById(m_currentMailId);
     if (!mail) return processCurrentMail();
-    if (DataManager::getInstance()->getRoleInfo().physical == 0) {
-        // The physical-strength shop is not in this build: the mail stays unprocessed.
-        CCLog("MailPage: no physical strength for a revenge");
-        return;
-    }
+    if (DataManager::getInstance()->getRoleInfo().physical == 0)
+        return GameServices::ui().showPurchaseDialog(kPhysicalShortage);
     processCurrentMail();
     SenderWrapper::getInstance()->sendChallenge(mail->getSourceId());
 }

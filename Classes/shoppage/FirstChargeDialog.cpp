@@ -8,6 +8,8 @@
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "DropInfoData.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
 #include "ItemTipDialog.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
@@ -164,9 +166,12 @@ void FirstChargeDialog::openRewardInformation(int reward) {
                 ItemTipDialog::show(item);
             return;
         case kHeroDrop:
+            if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(drop->value_1))
+                GameServices::ui().showCardRowInfo(hero);
+            return;
         case kEquipmentDrop:
-            // The card information dialogs are not in this build.
-            CCLog("FirstChargeDialog: no card information dialog for drop %d", award->award_value);
+            if (const EquipmentCfg* equipment = ConfigDataManager::getInstance()->getEquipmentCfg(drop->value_1))
+                GameServices::ui().showCardRowInfo(equipment);
             return;
         default:
             CCLog("error not support type!!!!!!!!!!!!!!!!!!!!!!!!!");

@@ -22,6 +22,8 @@ void TaskBattleLinks::setCompareOpener(std::function<void(engine::CCNode*)> open
     compareOpener() = std::move(opener);
 }
 
+bool TaskBattleLinks::isLinked() { return dropReader() && compareOpener(); }
+
 TaskBattleLinks::Drop TaskBattleLinks::lastBattleDrop() { return dropReader() ? dropReader()() : Drop(); }
 
 void TaskBattleLinks::openCompare(engine::CCNode* parent) {

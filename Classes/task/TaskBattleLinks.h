@@ -20,6 +20,8 @@ public:
 
     static void setDropReader(std::function<Drop()> reader);
     static void setCompareOpener(std::function<void(engine::CCNode*)> opener);
+    // Both are in place.
+    static bool isLinked();
 
     static Drop lastBattleDrop();
     // Adds the comparison of the last battle to the node.

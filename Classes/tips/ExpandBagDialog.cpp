@@ -2,6 +2,8 @@
 
 #include "tools/CCBOwner.h"
 #include "DataManager.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
 #include "MessageTips.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -21,6 +23,7 @@ const unsigned kNoticeText = 100007;
 const unsigned kCapacityText = 100008;
 const int kOpenStrengthenPage = 1107;
 const int kMaxBagSizeCode = 10105;
+const int kGoldShortage = 4;
 
 }  // namespace
 
@@ -106,11 +109,8 @@ void ExpandBagDialog::onClickConfirmExpandBagBtn(CCObject*) {
         close();
         return;
     }
-    if (role.gold < kExpandCost) {
-        // The confirmation stays open; the gold shop's shortage dialog is not in this build.
-        CCLog("ExpandBagDialog: %d gold, %d needed", role.gold, kExpandCost);
-        return;
-    }
+    // Too little gold: the gold shortage dialog opens over the confirmation, which stays open.
+    if (role.gold < kExpandCost) return GameServices::ui().showPurchaseDialog(kGoldShortage);
     SenderWrapper::getInstance()->sendAddMaxCardSize();
     close();
 }

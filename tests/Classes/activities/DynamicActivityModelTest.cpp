@@ -4,6 +4,7 @@
 #include "DynamicActivityChildInfo.h"
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityReceivers.h"
+#include "OrdersData.h"
 #include "ServerTime.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -200,9 +201,27 @@ TEST_F(DynamicActivityModelTest, AStateSetsTheCountersOfTheBranchesItNames) {
     EXPECT_EQ((std::vector<int>{1369, 1370}), observer.ids());
 }
 
+// The orders say 30 gold were spent in the hour the activities start.
+void spendGoldAtTheStart() {
+    const time_t start = time_t(kNow - 100);
+    struct tm local {};
+    localtime_r(&start, &local);
+    const uint32_t hour = uint32_t(local.tm_hour);
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    brel::S2C_GetOrders orders;
+    orders.set_ret(0);
+    out_base::CostGoldOrder* day = orders.add_gold_costs();
+    day->set_day_time(uint64_t(mktime(&local)));
+    auto* cost = day->add_costs();
+    cost->set_hour(hour);
+    cost->set_amount(30);
+    OrdersData::getInstance()->initWithMessage(orders);
+}
+
 TEST_F(DynamicActivityModelTest, AClaimIsCheckedBeforeItIsSent) {
     DataManager::getInstance()->getRoleInfo().gold = 50;
     ownKnight(71, 1001, 3, kNow - 50, false);
+    spendGoldAtTheStart();
     struct Case {
         const char* name;
         uint32_t type;
@@ -226,6 +245,8 @@ TEST_F(DynamicActivityModelTest, AClaimIsCheckedBeforeItIsSent) {
         {"obtained too few", 4, 100, {0, 1}, {{3, 1001, 2}}, "Not yet. "},
         {"gold is no obtained card", 4, 100, {0, 1}, {{1, 0, 0}}, "Not yet. "},
         {"never recharged", 1, 100, {0, 1}, {{1, 0, 0}}, "Not yet. "},
+        {"spent enough gold since the start", 5, 100, {0, 1}, {{1, 0, 30}}, ""},
+        {"spent too little gold", 5, 100, {0, 1}, {{1, 0, 31}}, "Not yet. "},
         {"unknown type checks nothing", 9, 100, {0, 1}, {{1, 0, 999}}, ""},
     };
     for (const Case& c : cases) {

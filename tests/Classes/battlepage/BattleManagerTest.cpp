@@ -5,6 +5,7 @@
 #include "BattleManager.h"
 #include "BattleResultDialog.h"
 #include "cocoa/CCString.h"
+#include "testsupport/RecordingCommonUi.h"
 
 namespace battle_test {
 namespace {
@@ -149,6 +150,19 @@ TEST_F(BattleManagerTest, AFailedReplyStartsNoBattleAndAGoodOnePlacesTheDialogFi
     // The wait page tells the manager before it asks for the battle scene.
     manager->onWaittingFinished();
     EXPECT_EQ(resultDialogs(), 1) << "the dialog waits on the page under the battle";
+}
+
+// Too little physical strength offers more of it instead of a battle or an error tip.
+TEST_F(BattleManagerTest, TooLittlePhysicalStrengthOpensItsPurchaseDialog) {
+    testsupport::RecordingCommonUi ui;
+    Posted posted;
+    brel::S2C_Arena reply;
+    reply.set_ret(uint32_t(BattleManager::kPhysicalNotEnough));
+    manager->buildArenaBattle(reply);
+    tick(5);
+    EXPECT_EQ(ui.purchases, std::vector<int>{2});
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(posted.count(BattleManager::kPushBattleScene), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ChatDialog.h"
 #include "ChatDialogManager.h"
 #include "ChatModel.h"
+#include "DataManager.h"
 #include "ChatTableViewElement.h"
 #include "HomePage.h"
 #include "NoticePage.h"
@@ -18,6 +19,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/RecordingCommonUi.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCEditBoxExt.h"
@@ -108,6 +110,20 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "chat closed"))
         << driver.lastError();
+}
+
+// Without VIP privileges a world line costs a speaker: a player without one is offered it.
+TEST_F(ChatDialogEndToEndTest, WithoutVipOrASpeakerSendOffersTheSpeaker) {
+    ChatDialog* chat = openChat();
+    ASSERT_TRUE(chat) << driver.lastError();
+    ASSERT_EQ(0, DataManager::getInstance()->getItemCountByInfoId(108));
+    DataManager::getInstance()->getRoleInfo().vip = 0;
+    testsupport::RecordingCommonUi ui;
+    ASSERT_TRUE(typeInto(chat->getEditBox(), "Hello realm")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pSendBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ(ui.boughtItems, std::vector<int>{108});
+    EXPECT_TRUE(sentLines().empty());
 }
 
 TEST_F(ChatDialogEndToEndTest, TheWorldsNoticeScrollsAcrossTheHomePage) {

@@ -2,6 +2,7 @@
 // world. The tabs count the waiting mails, a gift mail is collected, a player's message answered.
 #include <gtest/gtest.h>
 
+#include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "HomePage.h"
 #include "MailCell.h"
@@ -164,6 +165,29 @@ TEST_F(MailPageEndToEndTest, CollectingAGiftMailPaysItsGoldAndCountsItDone) {
     MailCell* done = rowTitled(page, "Gift");
     ASSERT_TRUE(done);
     EXPECT_TRUE(done->getStatus()->isVisible());
+}
+
+// Revenge costs physical strength: without any, the purchase dialog offers more and the mail waits.
+TEST_F(MailPageEndToEndTest, RevengeWithoutPhysicalStrengthOffersItAndKeepsTheMail) {
+    MailPage* page = openMailPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(tapMember("m_pTabItemBattle")) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 1)) << driver.lastError();
+    MailCell* plundered = rowTitled(page, "Plundered");
+    ASSERT_TRUE(plundered);
+    ASSERT_TRUE(driver.tap(plundered->getDealButton())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pLeftBtn") != nullptr; }, "the mail's dialog"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    DataManager::getInstance()->getRoleInfo().physical = 0;
+    const size_t processed = received<brel::C2S_ProcessMail>().size();
+    ASSERT_TRUE(tapMember("m_pLeftBtn")) << driver.lastError();  // "Revenge"
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ComPurchaseDialog>() != nullptr; }, "the purchase dialog"))
+        << driver.lastError();
+    EXPECT_EQ(2, findInScene<ComPurchaseDialog>()->getType());
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ(processed, received<brel::C2S_ProcessMail>().size());
+    EXPECT_TRUE(received<brel::C2S_Challenge>().empty());
 }
 
 TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {

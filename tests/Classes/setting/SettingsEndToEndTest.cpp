@@ -152,7 +152,9 @@ TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
     ASSERT_TRUE(driver.stepUntil([&] { return findNode<BugFeedbackDialog>() != nullptr; }, "the report dialog"))
         << driver.lastError();
     BugFeedbackDialog* dialog = findNode<BugFeedbackDialog>();
-    EXPECT_EQ("Forum: forum.demo-realm.example", UIDriver::labelText(driver.findByMember("m_pLabelQQ")));
+    // The demo bundle is an App Store package (source 1): the partner contact line in place of the forum.
+    EXPECT_EQ("", UIDriver::labelText(driver.findByMember("m_pLabelQQ")));
+    EXPECT_EQ(0u, UIDriver::labelText(driver.findByMember("m_pLabelPhone")).rfind("Partner store players: ", 0));
     ASSERT_TRUE(driver.step(5));
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();

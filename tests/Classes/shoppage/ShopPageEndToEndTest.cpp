@@ -16,6 +16,7 @@
 #include "LoadingPage.h"
 #include "RechargeDialog.h"
 #include "SceneManager.h"
+#include "ScrollCardInfoDialog.h"
 #include "SeptDonateDialog.h"
 #include "ShopItemTableViewCell.h"
 #include "ShopLotteryPage.h"
@@ -397,6 +398,16 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
     ASSERT_TRUE(driver.step(2));
     EXPECT_EQ(1, dialog->getTouchedReward());
     EXPECT_EQ(nullptr, findInScene<ItemTipDialog>());
+    // A touch on the knight drop opens the knight's card dialog, without its page buttons.
+    ASSERT_TRUE(tapAndAwait(
+        dialog->getCell(3), [&] { return findInScene<ScrollCardInfoDialog>() != nullptr; }, "the knight's card"))
+        << driver.lastError();
+    ScrollCardInfoDialog* card = findInScene<ScrollCardInfoDialog>();
+    ASSERT_NE(nullptr, card->getCardCfg());
+    EXPECT_EQ(1001, card->getCardCfg()->id);
+    EXPECT_FALSE(card->getLeftButton()->isVisible());
+    EXPECT_FALSE(card->getRightButton()->isVisible());
+    card->removeFromParentAndCleanup(true);
 
     // The recharge button closes the offer and opens the recharge dialog.
     ASSERT_TRUE(tapAndAwait(

@@ -12,6 +12,7 @@
 #include "BeautyRuleDialog.h"
 #include "BeautyTableView.h"
 #include "ConfirmDialog.h"
+#include "FirstChargeDialog.h"
 #include "HomePage.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
@@ -124,6 +125,16 @@ protected:
                                         },
                                         "page " + std::to_string(expected));
     }
+    // The first-charge dialog on the running scene's main layer.
+    FirstChargeDialog* findFirstCharge() {
+        CCScene* scene = driver.runningScene();
+        CCNode* layer = scene ? scene->getChildByTag(SceneManager::kMainLayerTag) : nullptr;
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(layer ? layer->getChildren() : nullptr, object) {
+            if (auto* dialog = dynamic_cast<FirstChargeDialog*>(object)) return dialog;
+        }
+        return nullptr;
+    }
     // The confirm dialog's OK button: the leftmost of its buttons.
     CCMenuItem* confirmButton() {
         CCObject* object = nullptr;
@@ -202,6 +213,16 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     EXPECT_EQ("0", UIDriver::labelText(info->getLevelLabel()));
     EXPECT_EQ("40", UIDriver::labelText(info->getAttackLabel()));
     EXPECT_FALSE(info->getStarList()->isVisible());
+    // Lady Iris opens through the first charge: the world refuses her, the page offers the first charge.
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 1)->getLockNode(), 0)));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty)) << driver.lastError();
+    EXPECT_EQ((std::vector<uint32_t>{200, 1}),
+              (std::vector<uint32_t>{last<brel::C2S_OpenBeauty>(brel::ID_C2S_OpenBeauty).info_id(),
+                                     last<brel::C2S_OpenBeauty>(brel::ID_C2S_OpenBeauty).type()}));
+    ASSERT_TRUE(driver.stepUntil([&] { return findFirstCharge() != nullptr; }, "the first-charge dialog"))
+        << driver.lastError();
+    EXPECT_EQ(nullptr, confirmButton());
+    findFirstCharge()->removeFromParentAndCleanup(true);
 
     // Lady Lily is at her top level and not yet loved: the candle wins her a star.
     ASSERT_TRUE(turn(page, page->getRightButton(), 3)) << driver.lastError();
@@ -221,11 +242,11 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     ASSERT_TRUE(turn(page, page->getRightButton(), 4)) << driver.lastError();
     ASSERT_TRUE(cell(page, 3));
     ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 3)->getLockNode(), 0)));
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty, 2)) << driver.lastError();
     EXPECT_EQ(1u, last<brel::C2S_OpenBeauty>(brel::ID_C2S_OpenBeauty).type());
     ASSERT_TRUE(tipShown("She is not ready yet. Open her now for 200 gold?")) << driver.lastError();
     ASSERT_TRUE(driver.tap(confirmButton())) << driver.lastError();
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty, 2)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_OpenBeauty, 3)) << driver.lastError();
     const auto open = last<brel::C2S_OpenBeauty>(brel::ID_C2S_OpenBeauty);
     EXPECT_EQ((std::vector<uint32_t>{400, 2}), (std::vector<uint32_t>{open.info_id(), open.type()}));
     ASSERT_TRUE(driver.stepUntil([&] { return cell(page, 3)->getOpenNode()->isVisible(); }, "Lady Jade open"));

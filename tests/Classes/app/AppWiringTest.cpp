@@ -1,0 +1,143 @@
+// The app as it ships fills every hook the game layer leaves to it: started as the executable
+// starts it, each service, opener and registry entry is the app's own.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ActivityContentRegistry.h"
+#include "GameCommonUi.h"
+#include "GameServices.h"
+#include "HomePage.h"
+#include "LoadingScene.h"
+#include "LocalSetting.h"
+#include "LoginHandler.h"
+#include "PlatformBridge.h"
+#include "PlayerDialogs.h"
+#include "RankingActivityTitle.h"
+#include "RoleBonuses.h"
+#include "RoleInfo.h"
+#include "SeptServices.h"
+#include "SettingDataManager.h"
+#include "TaskBattleLinks.h"
+#include "UserInfo.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/UIDriver.h"
+
+namespace {
+
+using Hook = std::pair<const char*, bool>;
+
+template <class Function>
+Hook hook(const char* name, const Function& function) {
+    return {name, bool(function)};
+}
+
+class AppWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClientOptions options;
+        options.home = home.file("home");
+        options.headless = true;
+        ASSERT_TRUE(driver.start(options)) << driver.lastError();
+    }
+    void TearDown() override { driver.stop(); }
+
+    static void expectAllSet(const std::vector<Hook>& hooks) {
+        for (const Hook& each : hooks) EXPECT_TRUE(each.second) << each.first << " is not set";
+    }
+
+    TempDirectory home;
+    testsupport::UIDriver driver;
+};
+
+TEST_F(AppWiringTest, TheLoginHandlersServicesAreAllSet) {
+    const LoginServices& s = LoginHandler::getInstance()->getServices();
+    expectAllSet({hook("serverListUrl", s.serverListUrl),
+                  hook("startupPageUrl", s.startupPageUrl),
+                  hook("versionCheckUrl", s.versionCheckUrl),
+                  hook("resourceCheckUrl", s.resourceCheckUrl),
+                  hook("userType", s.userType),
+                  hook("packageSource", s.packageSource),
+                  hook("bundleVersion", s.bundleVersion),
+                  hook("bundleIdentifier", s.bundleIdentifier),
+                  hook("isSdkEnabled", s.isSdkEnabled),
+                  hook("subPlatform", s.subPlatform),
+                  hook("platformValue", s.platformValue),
+                  hook("loginSuccess", s.loginSuccess),
+                  hook("hideWaitingHud", s.hideWaitingHud),
+                  hook("isPlatformLoggedIn", s.isPlatformLoggedIn),
+                  hook("platformLoginState", s.platformLoginState),
+                  hook("platformUuid", s.platformUuid),
+                  hook("platformPassword", s.platformPassword),
+                  hook("platformId", s.platformId),
+                  hook("showPlatformLogin", s.showPlatformLogin),
+                  hook("platformLogout", s.platformLogout),
+                  hook("setPlatformServerInfo", s.setPlatformServerInfo),
+                  hook("showWaitingHud", s.showWaitingHud),
+                  hook("showAlert", s.showAlert),
+                  hook("scheduleActivityReminders", s.scheduleActivityReminders),
+                  hook("isNetworkAvailable", s.isNetworkAvailable),
+                  hook("showNetworkUnavailableAlert", s.showNetworkUnavailableAlert),
+                  hook("showConfirm", s.showConfirm),
+                  hook("showNetworkBroken", s.showNetworkBroken),
+                  hook("startRoleCreation", s.startRoleCreation),
+                  hook("onResourceCheckResult", s.onResourceCheckResult)});
+}
+
+TEST_F(AppWiringTest, TheLoadingScenesServicesAreAllSet) {
+    const LoadingSceneServices& s = LoadingScene::services();
+    expectAllSet({hook("hasPlatform", s.hasPlatform),
+                  hook("platformId", s.platformId),
+                  hook("gameId", s.gameId),
+                  hook("platformTag", s.platformTag),
+                  hook("sourceCode", s.sourceCode),
+                  hook("isUpdateByPlatform", s.isUpdateByPlatform),
+                  hook("openLoginView", s.openLoginView),
+                  hook("registerPlatformDelegate", s.registerPlatformDelegate),
+                  hook("setPublisherAccount", s.setPublisherAccount),
+                  hook("initPackageConfig", s.initPackageConfig),
+                  hook("packageSource", s.packageSource),
+                  hook("bundleIdentifier", s.bundleIdentifier),
+                  hook("bundleVersion", s.bundleVersion),
+                  hook("showWaitingHud", s.showWaitingHud),
+                  hook("hideWaitingHud", s.hideWaitingHud),
+                  hook("openInstallUrl", s.openInstallUrl),
+                  hook("showAlert", s.showAlert),
+                  hook("createLoginPage", s.createLoginPage),
+                  hook("isLoginPage", s.isLoginPage),
+                  hook("onPlatformLoginSucceeded", s.onPlatformLoginSucceeded),
+                  hook("onPlatformLoginFailed", s.onPlatformLoginFailed),
+                  hook("setMenuEnabled", s.setMenuEnabled),
+                  hook("refreshAccount", s.refreshAccount),
+                  hook("selectServer", s.selectServer),
+                  hook("refreshServerList", s.refreshServerList)});
+    EXPECT_FALSE(s.publisherAppKey.empty());
+    EXPECT_FALSE(s.publisherBaseUrl.empty());
+}
+
+TEST_F(AppWiringTest, TheGameServicesAreTheAppsOwn) {
+    EXPECT_EQ(&GameServices::ui(), static_cast<ICommonUi*>(GameCommonUi::getInstance()));
+    EXPECT_NE(GameServices::guide(), nullptr);
+    EXPECT_NE(GameServices::battles(), nullptr);
+    EXPECT_NE(GameServices::lineupBonuses(), nullptr);
+    EXPECT_NE(SeptServices::battles(), nullptr);
+    EXPECT_EQ(GameServices::platform(), static_cast<IPlatformBridge*>(PlatformBridge::getInstance()));
+    EXPECT_EQ(RoleInfo::bonuses(), static_cast<IRoleBonuses*>(RoleBonuses::getInstance()));
+    EXPECT_EQ(LocalSetting::soundSwitches(), static_cast<ISoundSwitches*>(SettingDataManager::getInstance()));
+}
+
+TEST_F(AppWiringTest, EveryOpenerIsSet) {
+    expectAllSet({{"statistic", UserInfo::hasStatisticOpener()},
+                  {"daily live", HomePage::hasDailyLiveOpener()},
+                  {"spending rank", RankingActivityTitle::hasSpendingRankOpener()},
+                  {"ranked line-up", PlayerDialogs::hasOpener(PlayerDialogs::Kind::RankedLineup)},
+                  {"leave message", PlayerDialogs::hasOpener(PlayerDialogs::Kind::LeaveMessage)},
+                  {"task battle links", TaskBattleLinks::isLinked()},
+                  {"seven-day award", ActivityContentRegistry::getInstance()->hasDialog(6)},
+                  {"first charge", ActivityContentRegistry::getInstance()->hasDialog(501)}});
+}
+
+}  // namespace
