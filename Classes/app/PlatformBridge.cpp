@@ -32,7 +32,9 @@ bool PlatformBridge::areRemindersScheduled() {
     return LocalNotificationManager::getInstance()->hasScheduledActivityReminders();
 }
 
-void PlatformBridge::scheduleActivityReminders() { LocalNotificationManager::getInstance()->scheduleActivityReminders(); }
+void PlatformBridge::scheduleActivityReminders() {
+    LocalNotificationManager::getInstance()->scheduleActivityReminders();
+}
 
 bool PlatformBridge::isSdkEnabled() { return sdk() && sdk()->isSdkEnabled(); }
 

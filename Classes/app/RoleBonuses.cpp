@@ -8,7 +8,9 @@ namespace {
 const int kEnergyRecoveryBonus = 3;
 const int kPhysicalRecoveryBonus = 4;
 
-const VipModel::VipCfg* vipRow(int vip) { return vip < 0 ? nullptr : VipModel::getInstance()->getVipCfg(uint32_t(vip)); }
+const VipModel::VipCfg* vipRow(int vip) {
+    return vip < 0 ? nullptr : VipModel::getInstance()->getVipCfg(uint32_t(vip));
+}
 
 }  // namespace
 
