@@ -52,6 +52,9 @@ CharactorCountDownData::~CharactorCountDownData() {
 }
 
 void CharactorCountDownData::initWithMessage(const brel::S2C_GetRemainingDuration& message) {
+    // The tick started with the first call; an ended director dropped it with its scheduler, so
+    // fresh durations put it back on the running one (where it is a no-op while it is there).
+    scheduler()->scheduleSelector(schedule_selector(CharactorCountDownData::update), this, 1.0f, false);
     energy_recover_duration = static_cast<int>(message.energy_recover_duration());
     physical_recover_duration = static_cast<int>(message.physical_recover_duration());
     peace_duration = static_cast<int>(message.peace_duration());

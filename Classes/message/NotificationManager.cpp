@@ -5,15 +5,24 @@
 
 using engine::CCDirector;
 
+namespace {
+
+// An ended director drops every schedule with its scheduler, and the next director starts with an
+// empty one: a deferred post puts the hub's update back on the running director's scheduler, where
+// it is a no-op while the update is there already.
+void scheduleUpdate(NotificationManager* hub) {
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(NotificationManager::update), hub,
+                                                                   0, false);
+}
+
+}  // namespace
+
 NotificationManager* NotificationManager::getInstance() {
     static NotificationManager* instance = new NotificationManager();
     return instance;
 }
 
-NotificationManager::NotificationManager() {
-    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(NotificationManager::update), this,
-                                                                   0, false);
-}
+NotificationManager::NotificationManager() { scheduleUpdate(this); }
 
 NotificationManager::~NotificationManager() {
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(NotificationManager::update),
@@ -57,6 +66,7 @@ void NotificationManager::postNotification(int id, void* data, engine::CCObject*
         m_postedDuringDelivery.push_back(message);
     else
         m_queue.push_back(message);
+    scheduleUpdate(this);
 }
 
 void NotificationManager::deliver(NotificationMsg* message) {

@@ -65,6 +65,9 @@ void CCHttpClient::send(CCHttpRequest* request) {
         m_requests.push_back(response);
     }
     m_wake.notify_one();
+    // An ended director drops the dispatch with its scheduler; the running one gets it anew (on the
+    // scheduler it is on already this changes nothing).
+    scheduler()->scheduleSelector(schedule_selector(CCHttpClient::dispatchResponseCallbacks), this, 0, false);
     scheduler()->resumeTarget(this);
 }
 

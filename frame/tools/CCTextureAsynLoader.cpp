@@ -91,10 +91,12 @@ void CCTextureAsynLoader::addImageAsync(const char* name, CCObject* target, SEL_
     if (!m_worker.joinable()) {
         m_worker = std::thread(&CCTextureAsynLoader::loadImageThread, this);
     }
-    if (m_uActiveRequests++ == 0) {
-        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(CCTextureAsynLoader::update),
-                                                                       this, 0, false);
-    }
+    // Scheduled with every request, not only the first of a batch: a director that ended while
+    // requests were out dropped the update with its scheduler, and the running one gets it anew
+    // (on the scheduler it is on already this changes nothing).
+    ++m_uActiveRequests;
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(CCTextureAsynLoader::update), this,
+                                                                   0, false);
     CC_SAFE_RETAIN(target);
     {
         std::lock_guard<std::mutex> lock(m_mutex);

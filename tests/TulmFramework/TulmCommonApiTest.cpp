@@ -76,7 +76,7 @@ TEST_F(SdkTest, TheDemoPlatformAcceptsOnlyCorrectlySignedLogins) {
     std::string reply;
     TulmCommonApi::sharedInstance()->login(
         "demo", password, [&](const std::string& text, const TulmRPC::Headers&) { reply = text; }, nullptr);
-    ASSERT_TRUE(tulmtest::runUntil([&] { return !reply.empty(); }));
+    ASSERT_TRUE(runUntil([&] { return !reply.empty(); }));
     EXPECT_TRUE(TulmReply(reply).has("code")) << reply;
     const auto sent = lastReceived("oauth2/login");
     EXPECT_EQ(sent.at("version"), "0.35");
@@ -88,7 +88,7 @@ TEST_F(SdkTest, TheDemoPlatformAcceptsOnlyCorrectlySignedLogins) {
     reply.clear();
     TulmCommonApi::sharedInstance()->login(
         "demo", password, [&](const std::string& text, const TulmRPC::Headers&) { reply = text; }, nullptr);
-    ASSERT_TRUE(tulmtest::runUntil([&] { return !reply.empty(); }));
+    ASSERT_TRUE(runUntil([&] { return !reply.empty(); }));
     EXPECT_EQ(TulmReply(reply).errorKey(), "access_denied");
 }
 

@@ -12,19 +12,16 @@
 
 namespace {
 
-// The login panels on a screen-sized view, on a manual run-loop clock.
+// The login panels on a screen-sized view.
 class LoginViewTest : public tulmtest::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
         ASSERT_TRUE(initSdk().success);
-        NSRunLoop::mainRunLoop().setClock(&m_clock);
     }
     // The panel goes only once no request of it is out any more.
     void TearDown() override {
-        m_server.stop();
-        NSRunLoop::mainRunLoop().setClock(nullptr);
-        tulmtest::runUntil([] { return HTTPRequestService::shared().pendingCount() == 0; });
+        SdkTest::TearDown();
         m_view.reset();
     }
     TulmLoginView& show() {
@@ -36,20 +33,6 @@ protected:
         for (UIView* child : m_view->subviews())
             if (auto* panel = dynamic_cast<TulmAutoLoginView*>(child)) return panel;
         return nullptr;
-    }
-    // Runs the loop until the condition holds, at most this much run-loop time.
-    // The manual clock runs ahead of the network, so each pass lets an outstanding request finish.
-    bool runFor(double seconds, const std::function<bool()>& condition) {
-        const double until = m_clock.now() + seconds;
-        while (!condition() && m_clock.now() < until) {
-            if (HTTPRequestService::shared().pendingCount() > 0) HTTPRequestService::shared().waitForOutcome(0.005);
-            // With nothing to serve the loop does not move the clock.
-            if (!NSRunLoop::mainRunLoop().runOnce()) m_clock.advance(0.05);
-        }
-        return condition();
-    }
-    void runFor(double seconds) {
-        runFor(seconds, [] { return false; });
     }
     // Whether an indicator over the view or one of its descendants shows the text.
     static bool showsHud(UIView* view, const std::string& text) {
@@ -71,7 +54,6 @@ protected:
         autoLogin()->cancelPressed();
     }
 
-    NSManualClock m_clock{100};
     UIView m_parent{CGRectMake(0, 0, 320, 480)};
     std::unique_ptr<TulmLoginView> m_view;
     std::optional<std::string> m_code;

@@ -17,7 +17,7 @@ protected:
     Outcome run(Send send) {
         Outcome outcome;
         send(outcome);
-        tulmtest::runUntil([&] { return outcome.done(); });
+        runUntil([&] { return outcome.done(); });
         return outcome;
     }
     long m_now = 1700000000;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Foundation/NSBundle.h"
+#include "Foundation/NSClock.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Foundation/NSRunLoop.h"
+#include "Network/HTTPRequestService.h"
 #include "Security/SecKeychain.h"
 #include "TulmCommonApi.h"
 #include "TulmSdkImp.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,17 +35,18 @@ struct Outcome {
     }
 };
 
-// Turns the main run loop until the condition holds; each pass waits for the request service.
-inline bool runUntil(const std::function<bool()>& condition, int passes = 3000) {
-    for (int i = 0; i < passes && !condition(); ++i) NSRunLoop::mainRunLoop().runOnce();
-    return condition();
-}
-
-// A fresh sandbox home and app bundle, the demo world's platform service, and the application's
-// private key provisioned into the keychain as an installation would.
+// A fresh sandbox home and app bundle, the demo world's platform service, the application's
+// private key provisioned into the keychain as an installation would, and the main run loop on a
+// manual clock that only the test moves.
 class SdkTest : public ::testing::Test {
 protected:
+    // How far the clock moves between two looks at a condition.
+    static constexpr double kStep = 0.05;
+    // Real time a request in flight is given to be answered before the clock moves on without it.
+    static constexpr double kNetworkPatience = 3.0;
+
     void SetUp() override {
+        NSRunLoop::mainRunLoop().setClock(&m_clock);
         std::string error;
         ASSERT_TRUE(m_server.start(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
         NSSetHomeDirectory(m_dir.file("home"));
@@ -52,7 +56,38 @@ protected:
         TulmCommonApi::sharedInstance()->setBaseUrl(m_server.platformBaseUrl());
         TulmSdkImp::sharedInstance()->setClock(nullptr);
     }
-    void TearDown() override { m_server.stop(); }
+    // Replies still in flight come in before the next test.
+    void TearDown() override {
+        m_server.stop();
+        runUntil([] { return HTTPRequestService::shared().pendingCount() == 0; });
+        NSRunLoop::mainRunLoop().setClock(nullptr);
+    }
+
+    // Runs the loop until the condition holds, for at most this much clock time and never beyond it.
+    // A request in flight holds the clock until it is answered, so a reply comes in at the time
+    // it was asked for whatever the machine's speed; one that is not answered within the patience
+    // is taken for a silent server, and the clock runs on without it.
+    bool runFor(double seconds, const std::function<bool()>& condition) {
+        const double until = m_clock.now() + seconds;
+        while (!condition() && m_clock.now() < until) {
+            awaitNetwork();
+            NSRunLoop::mainRunLoop().runUntilDate(std::min(until, m_clock.now() + kStep));
+        }
+        return condition();
+    }
+    void runFor(double seconds) {
+        runFor(seconds, [] { return false; });
+    }
+    bool runUntil(const std::function<bool()>& condition, double seconds = 30) { return runFor(seconds, condition); }
+    // Lets the requests in flight be answered before the clock moves; the server stays silent
+    // until every request of it has had its answer.
+    void awaitNetwork() {
+        HTTPRequestService& service = HTTPRequestService::shared();
+        if (service.pendingCount() == 0)
+            m_serverSilent = false;
+        else if (!m_serverSilent)
+            m_serverSilent = !service.waitForOutcome(kNetworkPatience);
+    }
 
     void writeBundleConfiguration(bool withPrivateKey) {
         const devserver::PlatformApp app = m_server.platform().app();
@@ -93,6 +128,8 @@ protected:
         return url;
     }
 
+    NSManualClock m_clock{1000};
+    bool m_serverSilent = false;
     TempDirectory m_dir;
     devserver::DemoWorldServer m_server;
 };

@@ -2,17 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "Foundation/NSClock.h"
-#include "Foundation/NSRunLoop.h"
-#include "Network/HTTPRequestService.h"
 #include "TulmTestSupport.h"
 #include "UIColorFlat.h"
 #include "UIImageFlat.h"
@@ -27,38 +21,18 @@
 
 namespace tulmtest {
 
-// The run loop's time for the views' tests: it jumps to what is due next, except while web
-// requests are in flight, when it keeps pace with real time so that the replies come in at the
-// time they would.
-class NetworkPacedClock : public NSClock {
-public:
-    double now() const override { return m_now; }
-    void waitUntil(double time) override {
-        while (m_now < time) {
-            if (HTTPRequestService::shared().pendingCount() == 0) {
-                m_now = time;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            m_now = std::min(time, m_now + 0.0002);
-        }
-    }
-
-private:
-    double m_now = 1000;
-};
-
 // The SDK over a host: a window with the host's root view controller, the demo world's platform
 // service and a signed-in account whose saved password the SDK holds, driven as a person would.
 class SdkViewTest : public SdkTest {
 protected:
     static constexpr const char* kUser = "player01";
     static constexpr const char* kPassword = "secret12";
+    // Longer than any message of the SDK shows.
+    static constexpr double kMessagesRunOut = 5;
 
     void SetUp() override {
         SdkTest::SetUp();
         UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
-        NSRunLoop::mainRunLoop().setClock(&m_clock);
         writeArt();
         writeContacts();
         ASSERT_TRUE(initSdk().success);
@@ -75,19 +49,12 @@ protected:
 
     void TearDown() override {
         while (UIAlertView* alert = UIAlertView::topmostAlert()) alert->dismissWithClickedButtonIndex(0);
-        // Replies still in flight come in before the views go.
-        runUntil([] { return HTTPRequestService::shared().pendingCount() == 0; }, 15);
-        NSRunLoop::mainRunLoop().setClock(nullptr);
+        // The SDK keeps its pages from one call to the next: a message still on one runs out its
+        // time here, and does not cover the page when the next test opens it.
+        runFor(kMessagesRunOut);
         SdkTest::TearDown();
     }
 
-    // Runs everything due within the seconds.
-    void runFor(double seconds) { NSRunLoop::mainRunLoop().runUntilDate(m_clock.now() + seconds); }
-    // Runs until the condition holds, a twentieth of a second at a time, for at most the seconds.
-    bool runUntil(const std::function<bool()>& condition, double seconds = 10) {
-        for (double waited = 0; waited < seconds && !condition(); waited += 0.05) runFor(0.05);
-        return condition();
-    }
     bool shows(const std::string& text) const { return m_views.find(text) != nullptr; }
     bool tap(const std::string& text) {
         UIView* view = m_views.find(text);
@@ -116,7 +83,6 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
 
-    NetworkPacedClock m_clock;
     UIWindow m_window{CGRectMake(0, 0, 320, 480)};
     UIViewController m_root;
     testsupport::NativeViews m_views;

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "CCDirector.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DirectorTest.h"
 #include "touch_dispatcher/CCTouch.h"
 
 using namespace engine;
 
 namespace {
 
-TEST(CCDirectorViewTest, ConvertToGLFlipsTheScreenAxisInBothProjections) {
-    CCDirector* director = testsupport::directorWithLaunchView();
-    ASSERT_NE(director, nullptr);
+// The director is ended after the test, so that its projection and view are not left to the next.
+class CCDirectorViewTest : public testsupport::DirectorTest {};
+
+TEST_F(CCDirectorViewTest, ConvertToGLFlipsTheScreenAxisInBothProjections) {
     EXPECT_FLOAT_EQ(director->getWinSize().width, 640);
     EXPECT_FLOAT_EQ(director->getWinSize().height, 960);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CCDirector.h"
+#include "CCScheduler.h"
 #include "DataManager.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -119,6 +121,10 @@ protected:
     virtual void registerReceivers(MessageDispatcher& dispatcher) = 0;
 
     void SetUp() override {
+        // The stores live through the whole program: a timer an earlier test's store left on the
+        // scheduler does not tick into this one. The director's own update stays.
+        engine::CCScheduler* scheduler = engine::CCDirector::sharedDirector()->getScheduler();
+        scheduler->unscheduleAllWithMinPriority(engine::kCCPrioritySystem + 1);
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         dispatcher->setConnection(&connection);
         dispatcher->setServerDirectory(&connection);

@@ -1,6 +1,8 @@
 #include "NativeViews.h"
 
 #include <functional>
+#include <string>
+#include <typeinfo>
 
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
@@ -105,7 +107,8 @@ bool NativeViews::tap(UIView* view) {
     const CGPoint middle = middleOf(frameOnScreen(view));
     UIView* under = viewUnder(middle);
     if (!under || !(isWithin(under, view) || isWithin(view, under)))
-        return fail("another view covers the native view to tap");
+        return fail(std::string("another view covers the native view to tap: ") +
+                    (under ? typeid(*under).name() : "none"));
     return tapAt(middle);
 }
 

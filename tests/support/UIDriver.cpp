@@ -4,6 +4,7 @@
 #include "CCDirector.h"
 #include "Foundation/NSRunLoop.h"
 #include "GLES/EAGLContext.h"
+#include "LoadingScene.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIKeyboard.h"
@@ -52,6 +53,8 @@ UIDriver::~UIDriver() { stop(); }
 bool UIDriver::start(const ClientOptions& options) {
     if (m_started) return fail("the client is already started");
     keepGLDriverLoaded();
+    // Each start is as the process's first: no start-up step of an earlier client counts as done.
+    LoadingScene::resetStartupState();
     NSRunLoop::mainRunLoop().setClock(&m_clock);
     extension::CCBReader::setMemberBindingObserver(this);
     if (!m_launcher.launch(options)) {

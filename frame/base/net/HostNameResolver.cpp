@@ -32,7 +32,7 @@ void destroyInstance() {
 
 HostNameResolver* HostNameResolver::getInstance() {
     if (!g_instance) {
-        g_instance = new HostNameResolver(engine::CCDirector::sharedDirector()->getScheduler());
+        g_instance = new HostNameResolver(nullptr);
         std::atexit(&destroyInstance);
     }
     return g_instance;
@@ -66,10 +66,15 @@ void HostNameResolver::resolve(const std::string& host, engine::CCObject* receiv
     element.socketTypeHint = socketTypeHint;
     element.service = service ? service : "";
     m_requests.push_back(element);
-    if (!m_collectorScheduled && m_scheduler) {
-        m_scheduler->scheduleSelector(schedule_selector(HostNameResolver::collect), this, 0.1f, false);
-        m_collectorScheduled = true;
-    }
+    // Scheduled even when it was before: on the scheduler it is on this changes nothing, and a
+    // director started after an ended one (which dropped every schedule) gets it anew.
+    scheduler()->scheduleSelector(schedule_selector(HostNameResolver::collect), this, 0.1f, false);
+    m_collectorScheduled = true;
+}
+
+// An ended director takes its scheduler along: the shared resolver does not keep one.
+engine::CCScheduler* HostNameResolver::scheduler() const {
+    return m_scheduler ? m_scheduler : engine::CCDirector::sharedDirector()->getScheduler();
 }
 
 void HostNameResolver::deliver(const HostElement& element) {
@@ -83,7 +88,7 @@ void HostNameResolver::collect(float) {
     if (!shared.busy && m_requests.empty() && shared.results.empty()) {
         lock.unlock();
         m_collectorScheduled = false;
-        m_scheduler->unscheduleSelector(schedule_selector(HostNameResolver::collect), this);
+        scheduler()->unscheduleSelector(schedule_selector(HostNameResolver::collect), this);
         return;
     }
     if (!shared.results.empty()) {

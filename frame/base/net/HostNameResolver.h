@@ -43,9 +43,10 @@ public:
     using FreeLookup = void (*)(addrinfo*);
     using Clock = uint64_t (*)();  // whole seconds
 
-    // The process-wide resolver, collecting on the director's scheduler.
+    // The process-wide resolver, collecting on the running director's scheduler.
     static HostNameResolver* getInstance();
 
+    // Null collects on the running director's scheduler, whichever director that is by then.
     explicit HostNameResolver(engine::CCScheduler* scheduler);
     ~HostNameResolver() override;
 
@@ -69,6 +70,7 @@ private:
     };
 
     static void deliver(const HostElement& element);
+    engine::CCScheduler* scheduler() const;
 
     engine::CCScheduler* m_scheduler;
     bool m_collectorScheduled;

@@ -92,11 +92,11 @@ int HttpManager::sendRequest(const char* tag, const char* baseUrl, URLVariables*
     CCHttpClient::getInstance()->send(request);
     // The creation reference stays with the in-flight entry until its one reply is queued.
     m_inFlight.push_back(CheckInfo{request, tag, now()});
-    if (!m_checkScheduled) {
-        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(HttpManager::checkTimeouts),
-                                                                       this, kCheckInterval, false);
-        m_checkScheduled = true;
-    }
+    // Put on the running director's scheduler even when it was scheduled before: there it changes
+    // nothing, and a director started after an ended one (which dropped every schedule) gets it anew.
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(HttpManager::checkTimeouts), this,
+                                                                   kCheckInterval, false);
+    m_checkScheduled = true;
     return 1;
 }
 

@@ -22,6 +22,13 @@ NetManager* NetManager::getInstance() {
 
 NetManager::NetManager() : m_buffer(kBufferSize) {
     curl_global_init(CURL_GLOBAL_ALL);
+    schedulePump();
+}
+
+// An ended director drops every schedule with its scheduler, and the next director starts with an
+// empty one: each operation that hands work to a worker puts the pump back on the running
+// director's scheduler, where it is a no-op while the pump is there already.
+void NetManager::schedulePump() {
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(NetManager::pump), this, 0, false);
 }
 
@@ -48,14 +55,19 @@ int NetManager::startSocketThread() {
 }
 
 int NetManager::connect(uint32_t socketId, const char* host, uint16_t port) {
+    schedulePump();
     return m_sockets.connect(socketId, host, port);
 }
 
-int NetManager::reconnect(uint32_t socketId, uint32_t interval) { return m_sockets.reconnect(socketId, interval); }
+int NetManager::reconnect(uint32_t socketId, uint32_t interval) {
+    schedulePump();
+    return m_sockets.reconnect(socketId, interval);
+}
 
 int NetManager::close(uint32_t socketId) { return m_sockets.close(socketId); }
 
 int NetManager::send(uint32_t socketId, const char* frame, uint32_t length) {
+    schedulePump();
     return m_sockets.send(socketId, frame, length);
 }
 
@@ -67,6 +79,7 @@ bool NetManager::isConnected(uint32_t socketId) { return m_sockets.isConnected(s
 
 int NetManager::sendHttpRequest(const char* tag, const char* baseUrl, URLVariables* parameters,
                                 const std::vector<std::string>* headers) {
+    schedulePump();
     return m_http.sendRequest(tag, baseUrl, parameters, headers);
 }
 
@@ -91,6 +104,7 @@ void NetManager::removeDownloadDelegate(net::DownloadDelegateProtocol* listener)
 int NetManager::downloadFile(const char* key, const char* url, const char* path, uint64_t expectedSize) {
     if (!key || !url || !path) return 0;
     if (!m_downloader) m_downloader = new net::Downloader();
+    schedulePump();
     return m_downloader->addDownload(key, url, path, expectedSize);
 }
 

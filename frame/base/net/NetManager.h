@@ -56,6 +56,7 @@ public:
     void pump(float delta);
 
 private:
+    void schedulePump();
     void pumpSocket();
     void pumpHttp();
     void pumpDownload();

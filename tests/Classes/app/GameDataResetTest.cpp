@@ -28,6 +28,8 @@ void fillStores() {
     WorldBossManager::getInstance()->setBattleEnded(true);
 
     HandBookDataManager::getInstance()->setCollectedIds({3, 5});
+    // A client started by an earlier test of the program may have planted trees.
+    RoleMoneyTreeDataManager::getInstance()->clear();
     out_base::MoneyTreeData tree;
     tree.set_role_id(10001);
     RoleMoneyTreeDataManager::getInstance()->updateMoneyTreeInfo(tree);

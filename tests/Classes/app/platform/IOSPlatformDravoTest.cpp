@@ -1,6 +1,7 @@
 // The platform back-end's reports and its token exchange, against the demo world's platform service.
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
+#include "Network/HTTPRequestService.h"
 #include "IOSPlatformDravo.h"
 #include "Md5HexDigest.h"
 #include "PackageConfig.h"
@@ -54,6 +55,8 @@ protected:
         for (int i = 0; i < 3000 && !condition(); ++i) NSRunLoop::mainRunLoop().runOnce();
         return condition();
     }
+    // Every reply of the platform has been handled.
+    static bool noRequestOut() { return HTTPRequestService::shared().pendingCount() == 0; }
     size_t received(const char* path) { return world.server().platform().received(path).size(); }
     std::string loginCode(const std::string& user, const std::string& password) {
         std::string reply;
@@ -96,7 +99,7 @@ TEST_F(IOSPlatformDravoTest, TheCodeBecomesATokenAndTheUserIdTheGameLogsInWith) 
     const std::string accessToken = platform.controller()->accessToken();
     platform.controller()->requestToken(code);
     ASSERT_TRUE(runUntil([&] { return received("oauth2/token") == 2; }));
-    for (int i = 0; i < 20; ++i) NSRunLoop::mainRunLoop().runOnce();
+    ASSERT_TRUE(runUntil(noRequestOut));
     EXPECT_EQ(platform.controller()->accessToken(), accessToken);
     EXPECT_EQ(received("user/me"), 1u);
 }
@@ -106,7 +109,7 @@ TEST_F(IOSPlatformDravoTest, ARefusedTokenRequestLeavesThePlayerLoggedOut) {
                                       "not-the-secret");
     platform.controller()->requestToken(loginCode("demo", "demo-pass"));
     ASSERT_TRUE(runUntil([&] { return received("oauth2/token") == 1; }));
-    for (int i = 0; i < 20; ++i) NSRunLoop::mainRunLoop().runOnce();
+    ASSERT_TRUE(runUntil(noRequestOut));
     EXPECT_EQ(received("user/me"), 0u);
     EXPECT_FALSE(platform.isLoggedIn());
     EXPECT_TRUE(delegate.uuid.empty());

@@ -58,6 +58,9 @@ TEST(EAGLViewTest, RetinaSurfaceWithDepthBuffer) {
 TEST(EAGLViewTest, ContentScaleOnlyBeforeADesignResolution) {
     ASSERT_NE(launchView(), nullptr);
     CCEGLView* glView = CCEGLView::sharedOpenGLView();
+    // The shared GL view lives for the whole program: an earlier test may have given it a design
+    // resolution.
+    glView->setDesignResolutionSize(640, 960, kResolutionUnKnown);
     launchView()->layoutIfNeeded();
     EXPECT_TRUE(glView->setContentScaleFactor(2));
     EXPECT_FLOAT_EQ(glView->getScaleX(), 2);
