@@ -12,7 +12,7 @@
 
 namespace {
 
-enum Option { kBundle = 1000, kHome, kHeadless, kFrames, kScreenshotDir, kWebBase, kPlatformSdk, kLogLevel, kVersion };
+enum Option { kBundle = 1000, kHome, kHeadless, kFrames, kScreenshotDir, kWebBase, kPlatformSdk, kLogLevel };
 
 const option kOptions[] = {
     {"bundle", required_argument, nullptr, kBundle},
@@ -24,7 +24,7 @@ const option kOptions[] = {
     {"platform-sdk", no_argument, nullptr, kPlatformSdk},
     {"log-level", required_argument, nullptr, kLogLevel},
     {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kVersion},
+    {"version", no_argument, nullptr, CommandLine::kVersionOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -102,16 +102,11 @@ std::optional<int> ClientOptions::parse(int argc, char** argv, const CommandLine
                 Log::setLevel(level);
                 break;
             }
-            case 'h':
-                return line.printUsage();
-            case kVersion:
-                return line.printVersion();
             default:
-                return line.refuseOption(code, argv);
+                return line.answerCommon(code, argv);
         }
     }
-    if (optind < argc) return line.refuse(std::string("unexpected argument ") + argv[optind]);
-    return std::nullopt;
+    return line.refuseOperands(argc, argv);
 }
 
 std::string ClientOptions::homeOrDefault() const {

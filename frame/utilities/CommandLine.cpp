@@ -30,4 +30,15 @@ int CommandLine::refuseOption(int code, char** argv) const {
     return refuse("unknown option " + option);
 }
 
+int CommandLine::answerCommon(int code, char** argv) const {
+    if (code == 'h') return printUsage();
+    if (code == kVersionOption) return printVersion();
+    return refuseOption(code, argv);
+}
+
+std::optional<int> CommandLine::refuseOperands(int argc, char** argv) const {
+    if (optind < argc) return refuse(std::string("unexpected argument ") + argv[optind]);
+    return std::nullopt;
+}
+
 const char* CommandLine::version() { return CLIENT_VERSION; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // What every program of the project answers on its command line, as a user of a Linux program
@@ -10,6 +11,9 @@ class CommandLine {
 public:
     static const int kAnswered = 0;
     static const int kRefused = 2;
+    // What getopt_long returns for --version in a program's option table (--help returns 'h'); the
+    // programs number their own long options from 1000.
+    static const int kVersionOption = 999;
 
     CommandLine(std::string program, std::string usage);
 
@@ -21,6 +25,11 @@ public:
     // Refuses what getopt_long (called with a leading ':' in its short options) has just returned
     // '?' or ':' for: an unknown option, or an option without its value.
     int refuseOption(int code, char** argv) const;
+    // Answers what every program answers alike for what getopt_long returned: --help, --version, or
+    // a refused option.
+    int answerCommon(int code, char** argv) const;
+    // Refuses the first argument left after the options; none when every argument was an option.
+    std::optional<int> refuseOperands(int argc, char** argv) const;
 
     // The project's version ("0.1").
     static const char* version();

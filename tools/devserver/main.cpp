@@ -44,8 +44,7 @@ enum Option {
     kNewPlayer,
     kSilent,
     kDropAfter,
-    kSlow,
-    kVersion
+    kSlow
 };
 
 const option kOptions[] = {
@@ -61,7 +60,7 @@ const option kOptions[] = {
     {"drop-after", required_argument, nullptr, kDropAfter},
     {"slow", required_argument, nullptr, kSlow},
     {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kVersion},
+    {"version", no_argument, nullptr, CommandLine::kVersionOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -121,16 +120,11 @@ std::optional<int> parse(int argc, char** argv, const CommandLine& line, Options
                     return line.refuse(std::string("--slow needs milliseconds, not ") + optarg);
                 options.switches.slowMs = int(count);
                 break;
-            case 'h':
-                return line.printUsage();
-            case kVersion:
-                return line.printVersion();
             default:
-                return line.refuseOption(code, argv);
+                return line.answerCommon(code, argv);
         }
     }
-    if (optind < argc) return line.refuse(std::string("unexpected argument ") + argv[optind]);
-    return std::nullopt;
+    return line.refuseOperands(argc, argv);
 }
 
 }  // namespace
