@@ -2,6 +2,8 @@
 // queue the platform layer reads, on the assembled client against the demo world.
 #include <gtest/gtest.h>
 
+#include "ClientStartTest.h"
+
 #include "AccountPage.h"
 #include "CreateAccountPage.h"
 #include "GUI/CCEditBox/CCEditBox.h"
@@ -63,22 +65,8 @@ CCNode* panelBehind(CCEditBox* box) {
     return nullptr;
 }
 
-class AccountPageWindowTest : public ::testing::Test {
+class AccountPageWindowTest : public logintest::ClientStartTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-    }
-    void TearDown() override {
-        LoginHandler::getInstance()->stopKeepAlive();
-        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
-        driver.stop();
-        world.stop();
-        audio::SimpleAudioEngine::end();
-        engine::CCUserDefault::purgeSharedUserDefault();
-        NSUserDefaults::resetStandardUserDefaults();
-    }
-
     // The login page's account row, clicked.
     AccountPage* openAccountPage() {
         loginPage = testsupport::awaitLoginPage(driver);
@@ -97,9 +85,6 @@ protected:
         return scene && scene->getSceneName() && std::string(scene->getSceneName()) == name;
     }
 
-    TempDirectory home;
-    testsupport::DevServerFixture world;
-    UIDriver driver;
     LoginPage* loginPage = nullptr;
 };
 

@@ -3,6 +3,8 @@
 // role.
 #include <gtest/gtest.h>
 
+#include "ClientStartTest.h"
+
 #include "AccountPage.h"
 #include "CCDirector.h"
 #include "CreateAccountPage.h"
@@ -56,24 +58,10 @@ struct Heard : ObserverProtocol {
 
 std::string loginText(unsigned id) { return login::LoginLanguage::getInstance()->getText(id); }
 
-class LoginRoadTest : public ::testing::Test {
+class LoginRoadTest : public logintest::ClientStartTest {
 protected:
-    explicit LoginRoadTest(const devserver::WorldSwitches& switches = devserver::WorldSwitches()) : world(switches) {}
-
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-    }
-    void TearDown() override {
-        LoginHandler::getInstance()->stopKeepAlive();
-        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
-        driver.stop();
-        world.stop();
-        // The music a scene started goes now, while the audio session it plays in still exists.
-        audio::SimpleAudioEngine::end();
-        engine::CCUserDefault::purgeSharedUserDefault();
-        NSUserDefaults::resetStandardUserDefaults();
-    }
+    explicit LoginRoadTest(const devserver::WorldSwitches& switches = devserver::WorldSwitches())
+        : ClientStartTest(switches) {}
 
     // The loading scene runs its start-up steps and puts the login page in its place.
     LoginPage* openLoginPage() { return testsupport::awaitLoginPage(driver); }
@@ -98,15 +86,6 @@ protected:
             if (frame.command == command) return true;
         return false;
     }
-    std::string screenshot(const std::string& name) {
-        const std::string dir = (std::filesystem::current_path() / "screenshots").string();
-        std::filesystem::create_directories(dir);
-        return dir + "/" + name;
-    }
-
-    TempDirectory home;
-    testsupport::DevServerFixture world;
-    UIDriver driver;
 };
 
 TEST_F(LoginRoadTest, AFreshPlayerRegistersAnAccountAndIsAskedForARole) {

@@ -4,6 +4,8 @@
 // naming, the role's creation and the home page.
 #include <gtest/gtest.h>
 
+#include "ClientStartTest.h"
+
 #include "DataManager.h"
 #include "LoadingScene.h"
 #include "LoginHandler.h"
@@ -46,26 +48,8 @@ OpenAnimationBubblePage* bubblePage(engine::CCNode* node) {
     return nullptr;
 }
 
-std::string screenshot(const std::string& name) {
-    const std::string dir = (std::filesystem::current_path() / "screenshots").string();
-    std::filesystem::create_directories(dir);
-    return dir + "/" + name;
-}
-
-class PlayerRoadTest : public ::testing::Test {
+class PlayerRoadTest : public logintest::ClientStartTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-    }
-    void TearDown() override {
-        LoginHandler::getInstance()->stopKeepAlive();
-        NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
-        driver.stop();
-        // The music a scene started goes now, while the audio session it plays in still exists.
-        audio::SimpleAudioEngine::end();
-        world.stop();
-    }
     const devserver::Frame* sent(uint32_t command) {
         m_frames = world.server().game().received();
         for (const devserver::Frame& frame : m_frames)
@@ -75,9 +59,6 @@ protected:
     std::string member(const char* name) { return UIDriver::labelText(driver.findByMember(name)); }
     int hits(const char* path) { return world.server().web().hits(path); }
 
-    TempDirectory home;
-    testsupport::DevServerFixture world;
-    UIDriver driver;
     std::vector<devserver::Frame> m_frames;
 };
 
