@@ -8,7 +8,6 @@
 #include "CCSceneManagerChecker.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "PlaceholderPage.h"
 #include "SceneNavigation.h"
 #include "SceneRegistry.h"
 #include "UserInfoLoader.h"
@@ -54,12 +53,8 @@ SceneManager* SceneManager::getInstance() {
 SceneManager::SceneManager() {
     // Any layout may embed the player information bar.
     CCCustomLoaderRegistry::sharedRegistry()->addLoader("UserInfo", UserInfoLoader::loader());
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i) {
-        const SceneRegistryEntry& entry = kSceneRegistry[i];
-        if (m_sceneFactories.count(entry.name)) continue;
-        m_sceneFactories[entry.name] = [entry] { return PlaceholderPage::scene(entry.name, entry.pageClass); };
-        m_placeholders[entry.name] = true;
-    }
+    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
+        m_registryPages.emplace(kSceneRegistry[i].name, kSceneRegistry[i].pageClass);
     NotificationManager::getInstance()->addObserver(this);
     m_pSceneHistory = CCArray::create();
     m_pSceneHistory->retain();
@@ -75,17 +70,9 @@ SceneManager::~SceneManager() {
 }
 
 bool SceneManager::registerScene(const std::string& name, SceneFactory factory) {
-    auto placeholder = m_placeholders.find(name);
-    if (placeholder == m_placeholders.end() || !factory) return false;
-    if (!placeholder->second) return true;
-    m_sceneFactories[name] = std::move(factory);
-    placeholder->second = false;
+    if (!m_registryPages.count(name) || !factory) return false;
+    m_sceneFactories.emplace(name, std::move(factory));
     return true;
-}
-
-bool SceneManager::isPlaceholder(const std::string& name) const {
-    auto found = m_placeholders.find(name);
-    return found != m_placeholders.end() && found->second;
 }
 
 bool SceneManager::isRegistered(const std::string& name) const { return m_sceneFactories.count(name) > 0; }
@@ -108,7 +95,12 @@ void SceneManager::switchScene(NotificationMsg* message, const char* name, int m
     if (target == m_strCurrentScene) return;
     auto factory = m_sceneFactories.find(target);
     if (factory == m_sceneFactories.end()) {
-        CCLog("SceneManager: no scene is registered as \"%s\"", target.c_str());
+        auto page = m_registryPages.find(target);
+        if (page == m_registryPages.end())
+            CCLog("SceneManager: no scene is registered as \"%s\"", target.c_str());
+        else
+            CCLog("SceneManager: the scene \"%s\" has no page: %s is not registered", target.c_str(),
+                  page->second.c_str());
         return;
     }
     // The new page may read the names while it builds.
@@ -225,8 +217,12 @@ void SceneManager::relogin(bool resetData) {
 }
 
 void SceneManager::runFirstScene() {
-    CCScene* scene = m_sceneFactories["loading_scene"]();
-    if (!scene) return;
+    auto factory = m_sceneFactories.find("loading_scene");
+    CCScene* scene = factory == m_sceneFactories.end() ? nullptr : factory->second();
+    if (!scene) {
+        CCLog("SceneManager: the loading scene could not be created");
+        return;
+    }
     addLaceBorder(scene->getChildByTag(kMainLayerTag));
     CCDirector* director = CCDirector::sharedDirector();
     if (director->getRunningScene())

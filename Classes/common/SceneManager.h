@@ -44,11 +44,10 @@ public:
 
     static SceneManager* getInstance();
 
-    // A page's factory for its scene name. Replaces the placeholder of a page not built yet;
-    // a second real factory for a name keeps the first. False for a name outside the registry.
+    // A page's factory for its scene name; a second factory for a name keeps the first. False for a
+    // name outside the registry. A switch to a name whose page has not registered is refused.
     bool registerScene(const std::string& name, SceneFactory factory);
-    // True while the name shows the placeholder page.
-    bool isPlaceholder(const std::string& name) const;
+    // Whether a page has registered its factory for the name.
     bool isRegistered(const std::string& name) const;
     void setHooks(const SceneManagerHooks& hooks) { m_hooks = hooks; }
     // A level-up waits to be shown.
@@ -92,6 +91,7 @@ private:
     engine::CCArray* m_pSceneHistory = nullptr;
     std::string m_strLastScene;
     int m_nSceneMusic = 2;
-    std::map<std::string, bool> m_placeholders;
+    // The registry: the page class each scene name shows.
+    std::map<std::string, std::string> m_registryPages;
     SceneManagerHooks m_hooks;
 };

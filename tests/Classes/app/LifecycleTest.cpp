@@ -51,7 +51,7 @@ TEST_F(LifecycleTest, StartsAtTheLoadingSceneThroughTheSceneManager) {
         "the loading scene"))
         << driver.lastError();
     EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneName(), "");
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("loading_scene"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("loading_scene"));
 }
 
 TEST_F(LifecycleTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundResumesThem) {

@@ -7,7 +7,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
-#include "PlaceholderPage.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "cocoa/CCArray.h"
@@ -16,6 +15,7 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "cocoa/CCAutoreleasePool.h"
+#include "testsupport/PlainPages.h"
 #include "testsupport/SceneTestSupport.h"
 
 using namespace engine;
@@ -34,13 +34,11 @@ private:
     int m_id;
 };
 
-// A page that records how many were made; its scene has the main layer the manager decorates.
+// A page that records how many were made.
 int s_pagesMade = 0;
 CCScene* countedScene() {
     ++s_pagesMade;
-    CCScene* scene = CCScene::create();
-    scene->addChild(CCLayer::create(), 10, SceneManager::kMainLayerTag);
-    return scene;
+    return testsupport::plainPageScene("HomePage");
 }
 
 std::string historyText() {
@@ -58,7 +56,9 @@ protected:
         m_director = testsupport::directorWithLaunchView();
         ASSERT_NE(m_director, nullptr);
         m_manager = SceneManager::getInstance();
+        // The home page counts its pages; every other page but the mail page is registered.
         m_manager->registerScene("homepage", countedScene);
+        testsupport::registerPlainPages("mailpage");
         m_levelUpPending = false;
         m_newMapStart = false;
         SceneManagerHooks hooks;
@@ -94,25 +94,26 @@ protected:
     int m_resets = 0;
 };
 
-TEST_F(SceneManagerTest, RegistryHoldsEveryNameWithPlaceholdersUntilPagesRegister) {
+TEST_F(SceneManagerTest, OnlyTheRegistrysNamesTakeAPage) {
     EXPECT_EQ(kSceneRegistrySize, 78u);
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i) EXPECT_TRUE(m_manager->isRegistered(kSceneRegistry[i].name));
-    EXPECT_TRUE(m_manager->isPlaceholder("mailpage"));
-    EXPECT_FALSE(m_manager->isPlaceholder("homepage"));
+    EXPECT_FALSE(m_manager->isRegistered("mailpage"));
+    EXPECT_TRUE(m_manager->isRegistered("homepage"));
     EXPECT_FALSE(m_manager->registerScene("no_such_page", countedScene));
+    EXPECT_FALSE(m_manager->isRegistered("no_such_page"));
     // A second real factory keeps the first.
     EXPECT_TRUE(m_manager->registerScene("homepage", [] { return CCScene::create(); }));
     post(1105);
     EXPECT_EQ(s_pagesMade, 1);
 }
 
-TEST_F(SceneManagerTest, PlaceholderSceneShowsItsNameAndIsDecorated) {
+// A page that has not registered (here the mail page) is not switched to: the home page stays.
+TEST_F(SceneManagerTest, ASceneWithoutItsPageIsRefused) {
+    post(1105);
+    CCScene* home = m_director->getRunningScene();
     post(1238);
-    EXPECT_EQ(m_manager->getCurrentSceneName(), "mailpage");
-    ASSERT_NE(mainLayer(), nullptr);
-    EXPECT_NE(dynamic_cast<PlaceholderPage*>(mainLayer()), nullptr);
-    EXPECT_NE(mainLayer()->getChildByTag(SceneManager::kMainMenuTag), nullptr);
-    EXPECT_EQ(PlaceholderPage::caption("mailpage", "MailPage"), "placeholder: mailpage (MailPage)");
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
+    EXPECT_EQ(m_director->getRunningScene(), home);
+    EXPECT_EQ(historyText(), "homepage");
 }
 
 TEST_F(SceneManagerTest, SameSceneTwiceCreatesItOnceAndKeepsTheNewPayload) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/PlainPages.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "DataManager.h"
@@ -90,6 +91,7 @@ protected:
         loadTempTable(guideRows(), [](const std::string& path) { return GuideConfigTable::getInstance()->load(path); });
         DataManager::getInstance()->getRoleInfo().level = 20;
         GuideManager::getInstance()->listenForSceneEntries();
+        testsupport::registerPlainPages();
         SceneManager::getInstance()->relogin(false);
         director->mainLoop();
     }

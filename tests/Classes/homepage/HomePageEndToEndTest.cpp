@@ -86,7 +86,7 @@ TEST_F(HomePageEndToEndTest, BarShowsTheWorldsRoleAndThePageAsksForItsActivities
 
 TEST_F(HomePageEndToEndTest, MainMenuAndPageButtonsSwitchScenes) {
     ASSERT_TRUE(pressAndAwaitScene("m_pLineupBtn", "lineuppage")) << driver.lastError();
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("lineuppage"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("lineuppage"));
     ASSERT_TRUE(pressAndAwaitScene("m_pHomeBtn", "homepage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pVIPBtn") != nullptr; }, "the home page"))
         << driver.lastError();

@@ -1,6 +1,7 @@
 // The main menu of the demo bundle on the scene manager's pages.
 #include <gtest/gtest.h>
 
+#include "testsupport/PlainPages.h"
 #include "CCDirector.h"
 #include "MainMenu.h"
 #include "NotificationManager.h"
@@ -47,6 +48,7 @@ protected:
         hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
         SceneManager::getInstance()->setHooks(hooks);
         // Each test starts on the first scene, with no page switched to yet.
+        testsupport::registerPlainPages();
         SceneManager::getInstance()->relogin(false);
         director->mainLoop();
         NotificationManager::getInstance()->addObserver(&recorder);

@@ -94,7 +94,7 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
 
     ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strengthenpage"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("strengthenpage"));
     StrengthenPage* page = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page"));
     ASSERT_NE(page->getTarget(), nullptr);

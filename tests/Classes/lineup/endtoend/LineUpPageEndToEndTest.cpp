@@ -67,7 +67,7 @@ protected:
 // One road per test program run: the client's road to the home page is walked once per process.
 TEST_F(LineUpPageEndToEndTest, ABagWeaponChosenForAnEmptyPlaceIsEquippedByTheWorld) {
     ASSERT_TRUE(tapAndAwaitScene("m_pLineupBtn", "lineuppage")) << driver.lastError();
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("lineuppage"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("lineuppage"));
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Arthur") != nullptr; }, "Arthur's row"))
         << driver.lastError();
     EXPECT_NE(driver.findByText("Lancelot"), nullptr);

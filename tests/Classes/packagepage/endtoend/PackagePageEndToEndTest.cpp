@@ -49,7 +49,7 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     ASSERT_TRUE(driver.tap(jianghu->getParent()->getChildByTag(3))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "packagepage" && mainLayer<PackagePage>(); }, "the bag"))
         << driver.lastError();
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("packagepage"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("packagepage"));
     PackagePage* bag = mainLayer<PackagePage>();
 
     // The line-up's knights in slot order, then the bag's, strongest first.

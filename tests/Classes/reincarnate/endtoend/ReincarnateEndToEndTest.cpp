@@ -109,7 +109,7 @@ TEST_F(ReincarnateEndToEndTest, PercivalIsReincarnatedWithCopiesThenTheOtherWith
     ASSERT_TRUE(driver.tap(percival->getReincarnateButton())) << driver.lastError();
 
     ASSERT_TRUE(awaitScene("reincarnatepage")) << driver.lastError();
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("reincarnatepage"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("reincarnatepage"));
     ReincarnatePage* page = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (page = mainLayer<ReincarnatePage>()) != nullptr; }, "the page"));
     ASSERT_NE(page->getTarget(), nullptr);

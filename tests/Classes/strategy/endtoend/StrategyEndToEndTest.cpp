@@ -86,7 +86,7 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     // The home page's guide button at its place in the home page's layout.
     driver.tapAt(engine::CCPoint(50, 790));
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strategypage"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("strategypage"));
     StrategyPageCell* introduction = row<StrategyPage>(0);
     ASSERT_NE(introduction, nullptr) << driver.lastError();
     EXPECT_EQ(mainLayer<StrategyPage>()->getTableView()->m_uRowCount, 4u);
@@ -96,7 +96,7 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
 
     ASSERT_TRUE(driver.tap(introduction)) << driver.lastError();
     ASSERT_TRUE(awaitScene("strategyHomepageIntroduce")) << driver.lastError();
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("strategyHomepageIntroduce"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("strategyHomepageIntroduce"));
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<StrategyHomePage>() != nullptr; }, "the introduction"));
     shoot("strategyHomepageIntroduce.png");
     driver.tapAt(engine::CCPoint(320, 480));
@@ -105,7 +105,7 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     // The handbook: the knights of every faction in id order, four to a row; Gawain is not collected.
     ASSERT_TRUE(driver.tap(row<StrategyPage>(2))) << driver.lastError();
     ASSERT_TRUE(awaitScene("handbookpage")) << driver.lastError();
-    EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder("handbookpage"));
+    EXPECT_TRUE(SceneManager::getInstance()->isRegistered("handbookpage"));
     HandbookPage* handbook = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (handbook = mainLayer<HandbookPage>()) != nullptr; }, "the handbook"));
     EXPECT_TRUE(receivedOne(brel::ID_C2S_GetHandbook));
@@ -236,7 +236,7 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
         }
         NotificationManager::getInstance()->postNotification(topic.notification);
         ASSERT_TRUE(awaitScene(topic.scene)) << driver.lastError();
-        EXPECT_FALSE(SceneManager::getInstance()->isPlaceholder(topic.scene));
+        EXPECT_TRUE(SceneManager::getInstance()->isRegistered(topic.scene));
         BaseStrategyPage* list = nullptr;
         ASSERT_TRUE(driver.stepUntil(
             [&] { return (list = mainLayer<BaseStrategyPage>()) != nullptr && list->getGroup() == topic.group; },
