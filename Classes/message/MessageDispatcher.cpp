@@ -27,19 +27,15 @@ uint32_t getWord(const char* at) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
+// Lives until the process ends: the network thread may still split a frame through it while the
+// exit handlers run.
 MessageDispatcher* g_instance = nullptr;
-
-void destroyInstance() {
-    if (g_instance) g_instance->release();
-    g_instance = nullptr;
-}
 
 }  // namespace
 
 MessageDispatcher* MessageDispatcher::getInstance() {
     if (!g_instance) {
         g_instance = new MessageDispatcher();
-        std::atexit(&destroyInstance);
     }
     return g_instance;
 }
