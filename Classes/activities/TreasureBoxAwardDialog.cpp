@@ -61,7 +61,7 @@ void TreasureBoxAwardDialog::showResult(int goldWon, int goldChange, int boxesLe
 
 void TreasureBoxAwardDialog::onClickConfirmBtn(CCObject*) {
     NotificationManager::getInstance()->postNotification(kOpenNextBox);
-    removeFromParentAndCleanup(true);
+    close();
 }
 
-void TreasureBoxAwardDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void TreasureBoxAwardDialog::onClickCloseBtn(CCObject*) { close(); }

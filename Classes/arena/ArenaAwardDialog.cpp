@@ -106,4 +106,4 @@ std::string ArenaAwardDialog::awardLine(const ArenaAwardInfo& award) {
     return line;
 }
 
-void ArenaAwardDialog::onClickConfirmBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void ArenaAwardDialog::onClickConfirmBtn(CCObject*) { close(); }

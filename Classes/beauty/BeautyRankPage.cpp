@@ -80,7 +80,7 @@ SEL_MenuHandler BeautyRankPage::onResolveCCBCCMenuItemSelector(CCObject* target,
     return nullptr;
 }
 
-void BeautyRankPage::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void BeautyRankPage::onClickCloseBtn(CCObject*) { close(); }
 
 void BeautyRankPage::initTableView() {
     m_pTableViewExt->m_pExtDelegate = this;

@@ -48,4 +48,4 @@ SEL_MenuHandler BeautyRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* targe
     return nullptr;
 }
 
-void BeautyRuleDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void BeautyRuleDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -101,4 +101,4 @@ CCTableViewItem* BloodBattleRankPage::createTableViewItem(CCTableViewExt*, unsig
     return item;
 }
 
-void BloodBattleRankPage::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void BloodBattleRankPage::onClickCloseBtn(CCObject*) { close(); }

@@ -212,8 +212,6 @@ void CardInfoDialog::onNotification(NotificationMsg* message) {
     if (CardDialogActions::closesOn(message->id)) close();
 }
 
-void CardInfoDialog::close() { removeFromParentAndCleanup(true); }
-
 void CardInfoDialog::onCloseBtnClicked(CCObject*) { close(); }
 void CardInfoDialog::onLeftBtnClicked(CCObject*) { onLeftButton(); }
 void CardInfoDialog::onRightBtnClicked(CCObject*) { onRightButton(); }

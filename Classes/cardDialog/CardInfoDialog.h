@@ -38,7 +38,6 @@ public:
     virtual bool onAvatarTouched();
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void close() override;
 
     void bindMembers();
     void setMode(int mode);

@@ -261,8 +261,7 @@ void ScrollCardInfoDialog::ccTouchEnded(CCTouch* touch, CCEvent*) {
 }
 
 void ScrollCardInfoDialog::closeIfNoButtons() {
-    if (m_pLeftBtn && m_pRightBtn && !m_pLeftBtn->isVisible() && !m_pRightBtn->isVisible())
-        removeFromParentAndCleanup(true);
+    if (m_pLeftBtn && m_pRightBtn && !m_pLeftBtn->isVisible() && !m_pRightBtn->isVisible()) close();
 }
 
 bool ScrollCardInfoDialog::onAvatarTouched() {
@@ -305,8 +304,6 @@ void ScrollCardInfoDialog::onNotification(NotificationMsg* message) {
     if (CardDialogActions::closesOn(message->id)) close();
 }
 
-void ScrollCardInfoDialog::close() { removeFromParentAndCleanup(true); }
-
-void ScrollCardInfoDialog::onCloseBtnClicked(CCObject*) { removeFromParentAndCleanup(true); }
+void ScrollCardInfoDialog::onCloseBtnClicked(CCObject*) { close(); }
 void ScrollCardInfoDialog::onLeftBtnClicked(CCObject*) { onLeftButton(); }
 void ScrollCardInfoDialog::onRightBtnClicked(CCObject*) { onRightButton(); }

@@ -77,7 +77,7 @@ SEL_MenuHandler CostRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target,
     return nullptr;
 }
 
-void CostRankDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void CostRankDialog::onClickCloseBtn(CCObject*) { close(); }
 
 CCTableViewItem* CostRankDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
     return CostRankItem::createWithCCBI(CostRankItem::layoutFile());

@@ -61,4 +61,4 @@ void DoubleExpRuleDialog::onNotification(NotificationMsg* message) {
     ActivityCountdown::start(m_pLabelTimer, seconds ? seconds->getValue() : 0);
 }
 
-void DoubleExpRuleDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void DoubleExpRuleDialog::onClickCloseBtn(CCObject*) { close(); }

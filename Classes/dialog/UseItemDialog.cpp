@@ -155,7 +155,7 @@ void UseItemDialog::showAmount() {
     m_pUseBtn->setEnabled(count >= 1);
 }
 
-void UseItemDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void UseItemDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void UseItemDialog::onClickUseBtn(CCObject*) {
     DataManager::Item item = DataManager::getInstance()->findItemByInfoId(m_nItemInfoId);
@@ -170,7 +170,7 @@ void UseItemDialog::onClickUseBtn(CCObject*) {
     // The callback may replace the running scene: the dialog stays alive until it has closed.
     retain();
     if (m_pTarget && m_pSelector) (m_pTarget->*m_pSelector)(m_pUseBtn);
-    removeFromParentAndCleanup(true);
+    close();
     release();
 }
 

@@ -104,7 +104,7 @@ void FriendInfoDialog::onClickDeleteFriendBtn(CCObject*) {
 
 void FriendInfoDialog::onConfirmDelete(CCObject*) {
     SenderWrapper::getInstance()->sendRequestDeleteFriend(m_friendId);
-    removeFromParentAndCleanup(true);
+    close();
 }
 
 void FriendInfoDialog::onClickPrivateChatBtn(CCObject*) {
@@ -113,4 +113,4 @@ void FriendInfoDialog::onClickPrivateChatBtn(CCObject*) {
 
 void FriendInfoDialog::onClickLeaveMessageBtn(CCObject*) { LeaveMessageDialog::openOverPage(m_friendId); }
 
-void FriendInfoDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void FriendInfoDialog::onClickCloseBtn(CCObject*) { close(); }

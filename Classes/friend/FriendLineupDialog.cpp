@@ -302,7 +302,7 @@ void FriendLineupDialog::showEquipment(CCSprite* place, EquipmentInfo* equipment
     m_imageLoader.loadImage(equipment->cfg->icon_path, icon, true, nullptr, nullptr);
 }
 
-void FriendLineupDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void FriendLineupDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void FriendLineupDialog::onClickLeftBtn(CCObject*) {
     if (m_pHeroList) CCTableViewExt::scrollByCells(m_pHeroList->getTableView(), -1, true, 0.25f);

@@ -106,7 +106,7 @@ void LeaveMessageDialog::onClickCloseBtn(CCObject*) { closeAndTell(); }
 // The dialog stays alive until the notification is out: the page's rows hear it at once.
 void LeaveMessageDialog::closeAndTell() {
     retain();
-    removeFromParentAndCleanup(true);
+    close();
     NotificationManager::getInstance()->postNotification(kClosed);
     release();
 }

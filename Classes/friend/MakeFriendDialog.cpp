@@ -81,7 +81,7 @@ void MakeFriendDialog::onClickSendBtn(CCObject*) {
     if (const unsigned refusal = refusalOf(text))
         return showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
     SenderWrapper::getInstance()->sendRequestAddFriend(m_targetId, text);
-    removeFromParentAndCleanup(true);
+    close();
 }
 
-void MakeFriendDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void MakeFriendDialog::onClickCloseBtn(CCObject*) { close(); }

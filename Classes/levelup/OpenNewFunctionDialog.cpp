@@ -134,6 +134,6 @@ bool OpenNewFunctionDialog::goToFunction(int funcId) {
 void OpenNewFunctionDialog::onClickGotoBtn(CCObject*) {
     if (!m_pRow) return;
     retain();  // the page the dialog sits on may go with the post
-    if (goToFunction(m_pRow->func_id)) removeFromParentAndCleanup(true);
+    if (goToFunction(m_pRow->func_id)) close();
     release();
 }

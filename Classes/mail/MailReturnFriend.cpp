@@ -106,7 +106,7 @@ void MailReturnFriend::editBoxReturn(CCEditBox* editBox) {
     editBox->setPlaceHolder("");
 }
 
-void MailReturnFriend::onClickQuitBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void MailReturnFriend::onClickQuitBtn(CCObject*) { close(); }
 
 void MailReturnFriend::onClickSendBtn(CCObject*) {
     const std::string text = getText();

@@ -205,4 +205,4 @@ void NoticePadDialog::followLink(const std::string& link) {
     post(kOpenActivityPage, activity < 1 ? nullptr : CCInteger::create(activity));
 }
 
-void NoticePadDialog::closeNoticePad(CCObject*) { removeFromParentAndCleanup(true); }
+void NoticePadDialog::closeNoticePad(CCObject*) { close(); }

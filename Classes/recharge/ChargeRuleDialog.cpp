@@ -26,4 +26,4 @@ SEL_MenuHandler ChargeRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* targe
     return nullptr;
 }
 
-void ChargeRuleDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void ChargeRuleDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -261,7 +261,7 @@ void ComPurchaseDialog::onNotification(NotificationMsg* message) {
             }
             if (!message->second) return;
             if (const GameItemCfg* item = itemCfgOf(message->second)) showNamedTip(kUsedText, item);
-            removeFromParentAndCleanup(true);
+            close();
             return;
         }
         case kDurations:

@@ -223,4 +223,4 @@ void RechargeDialog::onClickRecevieFirstChargeBtn(CCObject* sender) {
 
 void RechargeDialog::onClickViewVIP(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenVipPage); }
 
-void RechargeDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void RechargeDialog::onClickCloseBtn(CCObject*) { close(); }

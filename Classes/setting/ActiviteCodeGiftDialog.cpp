@@ -90,5 +90,5 @@ void ActiviteCodeGiftDialog::onNotification(NotificationMsg* message) {
 
 void ActiviteCodeGiftDialog::hideLoadingAndClose() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    removeFromParentAndCleanup(true);
+    close();
 }

@@ -114,7 +114,7 @@ void SevenDayAwardDialog::onClickAwardCell(CCObject* sender) {
     }
 }
 
-void SevenDayAwardDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void SevenDayAwardDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void SevenDayAwardDialog::onNotification(NotificationMsg* message) {
     if (!message) return;

@@ -180,10 +180,10 @@ void FirstChargeDialog::openRewardInformation(int reward) {
 }
 
 void FirstChargeDialog::onClickGotoChargeBtn(CCObject*) {
-    removeFromParentAndCleanup(true);
+    close();
     RechargeDialog::showDialog();
 }
 
-void FirstChargeDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void FirstChargeDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void FirstChargeDialog::onClickViewVIP(CCObject*) { Payloads::post(kOpenVipPage); }

@@ -197,4 +197,4 @@ void Statistic::showVip(unsigned vip) {
     parent->addChild(label, 0, kVipNumberTag);
 }
 
-void Statistic::onQuitChicked(CCObject*) { removeFromParentAndCleanup(true); }
+void Statistic::onQuitChicked(CCObject*) { close(); }

@@ -41,7 +41,7 @@ SEL_MenuHandler BaseTipDialog::onResolveCCBCCMenuItemSelector(CCObject* target, 
     return nullptr;
 }
 
-void BaseTipDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void BaseTipDialog::onClickCloseBtn(CCObject*) { close(); }
 
 namespace {
 

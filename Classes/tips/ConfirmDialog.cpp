@@ -137,7 +137,7 @@ void ConfirmDialog::setRightBtnSpriteFrame(const char* frameName) {
 void ConfirmDialog::answer(SEL_MenuHandler callback, CCObject* sender) {
     retain();  // a callback may open another dialog over this one
     if (m_pTarget && callback) (m_pTarget->*callback)(sender);
-    removeFromParentAndCleanup(true);
+    close();
     release();
 }
 

@@ -45,4 +45,4 @@ void GuardGodnessRuleDialog::showGuardGodnessRules() {
     SceneManager::getInstance()->addChild(this, kDialogZOrder, -1);
 }
 
-void GuardGodnessRuleDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void GuardGodnessRuleDialog::onClickCloseBtn(CCObject*) { close(); }

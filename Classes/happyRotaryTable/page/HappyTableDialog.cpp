@@ -42,7 +42,7 @@ SEL_MenuHandler HappyTableDialog::onResolveCCBCCMenuItemSelector(CCObject* targe
     return nullptr;
 }
 
-void HappyTableDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void HappyTableDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void HappyTableDialog::setMessage(const std::string& text) {
     m_pLabelMessage->removeFromParentAndCleanup(false);

@@ -87,5 +87,5 @@ void CreateSeptDialog::onClickCreateBtn(CCObject*) {
     }
     SenderWrapper::getInstance()->sendCreateSept(name.c_str(), kPaidInGold);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    removeFromParentAndCleanup(true);
+    close();
 }

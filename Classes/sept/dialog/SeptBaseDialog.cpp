@@ -10,4 +10,4 @@ bool SeptBaseDialog::onAssignCCBMemberVariable(CCObject*, const char*, CCNode*) 
 
 void SeptBaseDialog::showDialog() { SceneManager::getInstance()->addChild(this, kZOrder, -1); }
 
-void SeptBaseDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void SeptBaseDialog::onClickCloseBtn(CCObject*) { close(); }

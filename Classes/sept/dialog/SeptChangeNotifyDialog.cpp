@@ -115,5 +115,5 @@ void SeptChangeNotifyDialog::onClickConfirmBtn(CCObject*) {
     }
     SenderWrapper::getInstance()->sendSetNotify(notice.c_str());
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    removeFromParentAndCleanup(true);
+    close();
 }

@@ -172,10 +172,10 @@ void SeptBossBattleDialog::showPointBattleInfo() {
     m_pLabelTimeTitle->setString(text(kOpensInText).c_str());
 }
 
-void SeptBossBattleDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void SeptBossBattleDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void SeptBossBattleDialog::onClickEnterBtn(CCObject*) {
-    removeFromParentAndCleanup(true);
+    close();
     NotificationManager::getInstance()->postNotification(kOpenBossBattlePage);
 }
 

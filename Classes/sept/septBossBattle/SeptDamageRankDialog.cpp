@@ -70,7 +70,7 @@ SEL_MenuHandler SeptDamageRankDialog::onResolveCCBCCMenuItemSelector(CCObject* t
     return nullptr;
 }
 
-void SeptDamageRankDialog::onClickCloseBtn(CCObject*) { removeFromParentAndCleanup(true); }
+void SeptDamageRankDialog::onClickCloseBtn(CCObject*) { close(); }
 
 bool SeptDamageRankDialog::setupTable() {
     m_pTableViewExt->m_pExtDelegate = this;

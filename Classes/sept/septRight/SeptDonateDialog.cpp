@@ -175,7 +175,7 @@ void SeptDonateDialog::onClickBuyGoldBlockBtn(CCObject*) {
 
 void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {
     retain();
-    removeFromParentAndCleanup(true);
+    close();
     NotificationManager::getInstance()->postNotification(kOpenDevelopPage);
     release();
 }

@@ -122,5 +122,5 @@ void SeptDonateNumDialog::onClickDonateBtn(CCObject*) {
     if (!m_item) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     SenderWrapper::getInstance()->sendDonateGoldBlock(m_item->id, uint32_t(m_nNumber));
-    removeFromParentAndCleanup(true);
+    close();
 }

@@ -163,5 +163,5 @@ void SeptGiveContributeDialog::onNotification(NotificationMsg* message) {
     if (message->id != kGranted) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     showText(kGrantedText);
-    removeFromParentAndCleanup(true);
+    close();
 }

@@ -133,7 +133,7 @@ void SeptRightDialog::onClickAddFriendBtn(CCObject*) {
         return showMessageTips(text(kAlreadyFriendText).c_str());
     SenderWrapper::getInstance()->sendRequestAddFriend(uint32_t(shown->getId()), text(kFriendRequestText));
     showLoading();
-    removeFromParentAndCleanup(true);
+    close();
 }
 
 // The private conversation with the member, over the chat window; this dialog goes.
@@ -141,7 +141,7 @@ void SeptRightDialog::onClickChatBtn(CCObject*) {
     const SeptMemberInfo* shown = member();
     if (!shown) return;
     ChatDialogManager::getInstance()->showPrivateChatDialog(CCString::create(shown->getName()));
-    removeFromParentAndCleanup(true);
+    close();
 }
 
 // The message dialog opens over this one, which stays; it sends the message itself.
@@ -164,5 +164,5 @@ void SeptRightDialog::onConfirmKick(CCObject*) {
     if (!shown) return;
     SenderWrapper::getInstance()->sendDeleteMember(uint32_t(shown->getId()));
     showLoading();
-    removeFromParentAndCleanup(true);
+    close();
 }

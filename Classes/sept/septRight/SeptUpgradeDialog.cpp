@@ -95,5 +95,5 @@ void SeptUpgradeDialog::onClickLevelupBtn(CCObject*) {
 void SeptUpgradeDialog::onNotification(NotificationMsg* message) {
     if (message->id != kLevelledUp) return;
     showSeptLevelledUpTip();
-    removeFromParentAndCleanup(true);
+    close();
 }

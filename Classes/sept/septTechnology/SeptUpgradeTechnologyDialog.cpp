@@ -109,11 +109,11 @@ void SeptUpgradeTechnologyDialog::onClickLevelupBtn(CCObject*) {
         return;
     }
     SenderWrapper::getInstance()->sendUpgradeSeptTechnology(uint32_t(m_nTechId));
-    removeFromParentAndCleanup(true);
+    close();
 }
 
 void SeptUpgradeTechnologyDialog::onNotification(NotificationMsg* message) {
     if (message->id != kLevelledUp) return;
     showSeptLevelledUpTip();
-    removeFromParentAndCleanup(true);
+    close();
 }
