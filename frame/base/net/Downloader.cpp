@@ -280,7 +280,9 @@ void Downloader::fetch(void* handle, stDownloadUrl& item) {
     endProgress();
 }
 
-void Downloader::Run() {
+void Downloader::Run() { run(); }
+
+void Downloader::run() {
     for (;;) {
         CURL* curl = curl_easy_init();
         if (!curl) {

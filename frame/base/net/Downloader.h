@@ -56,7 +56,9 @@ public:
     static bool parseStatusLine(const char* line, size_t length, int& status);
     static bool parseContentLength(const char* line, size_t length, uint64_t& contentLength);
 
+    // The worker thread: Run is the thread's entry, run its body.
     void Run() override;
+    void run();
 
 private:
     struct HeaderData {

@@ -127,7 +127,9 @@ void HostNameResolver::collect(float) {
     }
 }
 
-void HostNameResolver::Run() {
+void HostNameResolver::Run() { run(); }
+
+void HostNameResolver::run() {
     // Everything this thread needs is copied out first: a lookup abandoned
     // after its time-out may finish after a newer one has started.
     std::shared_ptr<Shared> shared = m_shared;

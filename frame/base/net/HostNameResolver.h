@@ -58,7 +58,9 @@ public:
     void setClock(Clock clock);
 
     void collect(float dt);
+    // The worker thread: Run is the thread's entry, run its body.
     void Run() override;
+    void run();
 
 private:
     struct Shared {
