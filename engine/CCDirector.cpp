@@ -126,6 +126,9 @@ bool CCDirector::init() {
 }
 
 CCDirector::~CCDirector() {
+    // What the pool still holds may reach the scheduler or the running scene as it goes: the pool
+    // is drained while they are there.
+    CCPoolManager::sharedPoolManager()->pop();
     releaseStatsLabels();
     CC_SAFE_RELEASE(m_pRunningScene);
     CC_SAFE_RELEASE(m_pNotificationNode);
@@ -136,7 +139,6 @@ CCDirector::~CCDirector() {
     CC_SAFE_RELEASE(m_pKeypadDispatcher);
     delete m_pAccelerometer;
 
-    CCPoolManager::sharedPoolManager()->pop();
     CCPoolManager::purgePoolManager();
 
     delete m_pLastUpdate;

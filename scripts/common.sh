@@ -37,13 +37,18 @@ refuse() {
 
 # The tree the tests, the fuzz targets and the benchmarks' brief run share: clang with the address
 # and undefined-behaviour sanitizers, the libraries carrying the fuzzer's coverage counters, shared
-# libraries (the many test programs stay small). A tree configured otherwise is configured anew.
+# libraries (the many test programs stay small). It is optimised as the sanitizers are usually run
+# (-O1; the frame pointers stay, so their stack traces are whole) with line tables for debug
+# information (file and line in every trace, a fraction of full debug information to compile and
+# link), and linked by lld. A tree configured otherwise is configured anew.
 configure_test_tree() {
     local build=$1
     if [ -f "$build/CMakeCache.txt" ] &&
         ! grep -q '^CLIENT_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
         rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
     fi
-    CC=clang CXX=clang++ cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCLIENT_FUZZ=ON \
-        -DCLIENT_TESTS=ON -DCLIENT_BENCH=ON -DCLIENT_SHARED_LIBS=ON >/dev/null
+    local flags="-O1 -gline-tables-only"
+    CC=clang CXX=clang++ cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_C_FLAGS_DEBUG="$flags" -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DCLIENT_LINKER=lld \
+        -DCLIENT_FUZZ=ON -DCLIENT_TESTS=ON -DCLIENT_BENCH=ON -DCLIENT_SHARED_LIBS=ON >/dev/null
 }

@@ -13,7 +13,7 @@ case "${1:-}" in
 esac
 
 packages=(
-  g++ cmake make ninja-build pkg-config ccache git clang-format clang
+  g++ cmake make ninja-build pkg-config ccache git clang-format clang lld
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libopenal-dev libsndfile1-dev
   libpng-dev libjpeg-dev libwebp-dev libfreetype-dev libfontconfig-dev

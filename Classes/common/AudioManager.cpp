@@ -51,17 +51,17 @@ audio::SimpleAudioEngine* player() { return audio::SimpleAudioEngine::sharedEngi
 
 }  // namespace
 
+// Lives until the process ends: the sound engine it plays through is ended by the app on its way
+// out, not by an exit handler that would meet the run loop already gone.
 AudioManager* AudioManager::getInstance() {
-    static AudioManager instance;
-    return &instance;
+    static AudioManager* instance = new AudioManager();
+    return instance;
 }
 
 AudioManager::AudioManager() {
     for (const auto& row : kSoundTable) m_sounds[row.type] = Sound{row.file, row.kind};
     CCCustomUtils::sharedCustomUtils()->setUIEffectDelegate(this);
 }
-
-AudioManager::~AudioManager() { audio::SimpleAudioEngine::end(); }
 
 const AudioManager::Sound* AudioManager::findSound(int type) const {
     auto found = m_sounds.find(type);

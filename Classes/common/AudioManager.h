@@ -32,7 +32,6 @@ public:
 
 private:
     AudioManager();
-    ~AudioManager() override;
 
     int m_nCurrentBackground = kMusicNone;
     std::map<int, Sound> m_sounds;

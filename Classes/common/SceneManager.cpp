@@ -209,6 +209,14 @@ void SceneManager::popToRootScene() {
     while (m_pSceneHistory->count() > 1) m_pSceneHistory->removeLastObject();
 }
 
+void SceneManager::forgetNavigation() {
+    m_strCurrentScene.clear();
+    m_strLastScene.clear();
+    m_pSceneHistory->removeAllObjects();
+    holdParam(m_pParam1, nullptr);
+    holdParam(m_pParam2, nullptr);
+}
+
 void SceneManager::relogin(bool resetData) {
     if (CCDirector::sharedDirector()->getRunningScene()) popToRootScene();
     if (resetData && m_hooks.resetGameData) m_hooks.resetGameData();

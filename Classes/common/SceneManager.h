@@ -65,6 +65,9 @@ public:
     void addChild(engine::CCNode* node);
     engine::CCNode* addChild(engine::CCNode* node, int z, int tag);
     void popToRootScene();
+    // Forgets where the player has been, as a new process finds it: no current or last scene, no
+    // history, no parameters. The registered pages stay.
+    void forgetNavigation();
     void relogin(bool resetData);
     void runFirstScene();
     void playSceneMusic(const std::string& name);

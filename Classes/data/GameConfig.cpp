@@ -125,6 +125,20 @@ GameConfig::GameConfig()
 
 GameConfig::~GameConfig() { clearServers(); }
 
+void GameConfig::reset() {
+    clearServers();
+    key_.clear();
+    services_ = GameConfigServices();
+    initialised_ = false;
+    defaultServerId_ = 0;
+    highestIndex_ = 0;
+    loaded_ = false;
+    pending_ = false;
+    pendingLookupId_ = 0;
+    requester_ = nullptr;
+    callback_ = nullptr;
+}
+
 void GameConfig::clearServers() {
     for (ServerCfgData* server : servers_) delete server;
     servers_.clear();

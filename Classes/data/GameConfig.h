@@ -34,6 +34,10 @@ public:
     GameConfig();
     ~GameConfig() override;
 
+    // Back to the state of a new process: no key given, no list loaded or asked for, no lookup
+    // pending. A client started again in the same process asks for its list anew.
+    void reset();
+
     // The deployment's table key and the neighbours; given by the start-up before init.
     void setConfigKey(const std::string& key) { key_ = key; }
     void setServices(const GameConfigServices& services) { services_ = services; }

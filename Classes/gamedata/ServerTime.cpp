@@ -35,8 +35,13 @@ ServerTime* ServerTime::getInstance() {
 }
 
 void ServerTime::purgeInstance() {
-    if (g_instance) g_instance->release();
+    // The scheduler holds its target: the tick goes first, or the clock would outlive its release.
+    if (g_instance) {
+        scheduler()->unscheduleSelector(schedule_selector(ServerTime::tick), g_instance);
+        g_instance->release();
+    }
     g_instance = nullptr;
+    g_synced = false;
 }
 
 void ServerTime::setDeviceClock(DeviceClock clock) { g_clock = clock; }
@@ -49,7 +54,7 @@ ServerTime::ServerTime()
       local_time_at_sync(server_time_at_sync),
       zone_offset_hours(8) {}
 
-ServerTime::~ServerTime() { scheduler()->unscheduleSelector(schedule_selector(ServerTime::tick), this); }
+ServerTime::~ServerTime() = default;
 
 void ServerTime::requestServerTime() {
     if (tick_count < 0) tick_count = 0;

@@ -12,6 +12,8 @@ public:
     using DeviceClock = time_t (*)();
 
     static ServerTime* getInstance();
+    // Drops the clock and its sync: the next getInstance() starts as in a new process.
+    static void purgeInstance();
     // The device's wall clock; tests put their own in place.
     static void setDeviceClock(DeviceClock clock);
 
@@ -30,7 +32,6 @@ public:
 
 private:
     ServerTime();
-    static void purgeInstance();
     static time_t deviceNow();
     int dayOf(uint32_t t) const;
 

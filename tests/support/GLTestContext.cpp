@@ -1,6 +1,7 @@
 #include "testsupport/GLTestContext.h"
 
 #include "QuartzCore/CALayer.h"
+#include "shaders/ccGLStateCache.h"
 
 namespace testsupport {
 
@@ -9,6 +10,7 @@ EAGLContext* currentGLContext() {
         EAGLContext* created = EAGLContext::create(kEAGLRenderingAPIOpenGLES2).release();
         if (created) {
             EAGLContext::setCurrentContext(created);
+            engine::ccGLInvalidateStateCache();
             CAEAGLLayer layer;
             layer.setBounds(CGRectMake(0, 0, 64, 64));
             GLuint framebuffer = 0;
@@ -24,6 +26,8 @@ EAGLContext* currentGLContext() {
     }();
     if (context && EAGLContext::currentContext() != context) {
         EAGLContext::setCurrentContext(context);
+        // What the engine's state cache holds was bound in the context that was current before.
+        engine::ccGLInvalidateStateCache();
     }
     return context;
 }

@@ -3,8 +3,8 @@
 #include "CCBReader/CCBReader.h"
 #include "CCDirector.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/NSUserDefaults.h"
 #include "GLES/EAGLContext.h"
-#include "LoadingScene.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIKeyboard.h"
@@ -18,6 +18,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
+#include "testsupport/ProcessStateFixture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -53,8 +54,8 @@ UIDriver::~UIDriver() { stop(); }
 bool UIDriver::start(const ClientOptions& options) {
     if (m_started) return fail("the client is already started");
     keepGLDriverLoaded();
-    // Each start is as the process's first: no start-up step of an earlier client counts as done.
-    LoadingScene::resetStartupState();
+    // Each start is as the process's first: nothing an earlier client left counts.
+    resetProcessState();
     NSRunLoop::mainRunLoop().setClock(&m_clock);
     extension::CCBReader::setMemberBindingObserver(this);
     if (!m_launcher.launch(options)) {
@@ -68,6 +69,8 @@ bool UIDriver::start(const ClientOptions& options) {
 
 void UIDriver::stop() {
     if (m_started) m_launcher.shutDown();
+    // The settings go to the client's home while it is there; the next client reads its own.
+    NSUserDefaults::resetStandardUserDefaults();
     m_started = false;
     extension::CCBReader::setMemberBindingObserver(nullptr);
     for (auto& member : m_members) member.first->release();

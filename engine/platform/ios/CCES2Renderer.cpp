@@ -5,6 +5,7 @@
 
 #include "Foundation/NSLog.h"
 #include "QuartzCore/CALayer.h"
+#include "shaders/ccGLStateCache.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ bool CCES2Renderer::init(GLenum depthFormat, GLenum pixelFormat, bool multiSampl
     if (!context_ || !EAGLContext::setCurrentContext(context_.get())) {
         return false;
     }
+    // The state cache describes the context that was current before; this one has none of it.
+    ccGLInvalidateStateCache();
     depthFormat_ = depthFormat;
     pixelFormat_ = pixelFormat;
     multiSampling_ = multiSampling;

@@ -20,6 +20,7 @@ class ServerTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_now = kMidnight;
+        ServerTime::purgeInstance();
         ServerTime::setDeviceClock(&manualClock);
         ASSERT_TRUE(network.connect());
     }
@@ -36,7 +37,7 @@ protected:
     ConnectedDispatcher network;
 };
 
-// One process per test under ctest, so each test meets a fresh clock object.
+// Each test meets a fresh clock object.
 TEST_F(ServerTimeTest, FollowsTheDeviceClockPlusTheLastOffset) {
     ServerTime* clock = ServerTime::getInstance();
     EXPECT_EQ(clock->getCurrentTime(), static_cast<uint32_t>(kMidnight));
