@@ -1,0 +1,62 @@
+// The home page's buttons clicked on the window as a player clicks them, on the assembled client
+// against the demo world: the icons of the function strip and the seven-day gift.
+#include "HomePage.h"
+#include "SevenDayAwardDialog.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/HomePageRoadTest.h"
+
+#include <string>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+class HomePageWindowTest : public testsupport::HomePageRoadTest {
+protected:
+    // The icon of the function strip with this tag.
+    CCMenuItem* functionIcon(int tag) {
+        HomePage* page = mainLayer<HomePage>();
+        CCNode* strip = page ? page->getRootNode()->getChildByTag(HomePage::kFunctionStripTag) : nullptr;
+        return findUnder<CCMenuItem>(strip, [&](CCMenuItem* item) { return item->getTag() == tag; });
+    }
+    // Whether the icon's middle is inside the strip's window, where a click reaches it.
+    bool inView(CCMenuItem* icon) {
+        CCNode* strip = mainLayer<HomePage>()->getRootNode()->getChildByTag(HomePage::kFunctionStripTag);
+        const CCRect box = strip->boundingBox();
+        const CCPoint middle =
+            icon->convertToWorldSpace(CCPoint(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
+        return UIDriver::isShown(icon) && box.containsPoint(strip->getParent()->convertToNodeSpace(middle));
+    }
+    // The icon, the strip scrolled with its right arrow until the icon is in view.
+    CCMenuItem* revealIcon(int tag) {
+        for (int taps = 0; taps < 12; ++taps) {
+            if (CCMenuItem* icon = functionIcon(tag); icon && inView(icon)) return icon;
+            if (!driver.tapOnWindowAt(kStripRightArrow) || !driver.step(20)) return nullptr;
+        }
+        return nullptr;
+    }
+    const CCPoint kStripRightArrow = CCPoint(615, 290);
+};
+
+TEST_F(HomePageWindowTest, LockedIconsTellTheLevelTheyOpenAt) {
+    struct Case {
+        int tag;
+        const char* tip;
+    };
+    for (const Case& c :
+         {Case{3, "40 to open the clans"}, Case{8, "20 to open compounding"}, Case{11, "30 to open the rankings"}}) {
+        CCMenuItem* icon = revealIcon(c.tag);
+        ASSERT_TRUE(icon) << c.tag;
+        ASSERT_TRUE(driver.tapOnWindow(icon)) << driver.lastError();
+        EXPECT_TRUE(tipShown(c.tip)) << driver.lastError();
+    }
+}
+
+TEST_F(HomePageWindowTest, TheSevenDayGiftButtonOpensItsDialog) {
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pSevendayGiftBtn"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return findInScene<SevenDayAwardDialog>() != nullptr; }, "the seven-day gifts"))
+        << driver.lastError();
+}
+
+}  // namespace
