@@ -37,6 +37,23 @@ protected:
         return nullptr;
     }
     const CCPoint kStripRightArrow = CCPoint(615, 290);
+
+    // Back to the home page through the main menu's home button.
+    bool goHome() {
+        return driver.tapOnWindow(driver.findByMember("m_pHomeBtn")) &&
+               driver.stepUntil([&] { return scene() == "homepage" && mainLayer<HomePage>() != nullptr; },
+                                "the home page again") &&
+               driver.step(10);
+    }
+};
+
+// The veteran account: the demo hero at level 45, every function of the home page open.
+class VeteranHomePageWindowTest : public HomePageWindowTest {
+protected:
+    VeteranHomePageWindowTest() { veteran = true; }
+    CCNode* bigButton(int tag) {
+        return mainLayer<HomePage>()->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag)->getChildByTag(tag);
+    }
 };
 
 TEST_F(HomePageWindowTest, LockedIconsTellTheLevelTheyOpenAt) {
@@ -57,6 +74,25 @@ TEST_F(HomePageWindowTest, TheSevenDayGiftButtonOpensItsDialog) {
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pSevendayGiftBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return findInScene<SevenDayAwardDialog>() != nullptr; }, "the seven-day gifts"))
         << driver.lastError();
+}
+
+TEST_F(VeteranHomePageWindowTest, OpenFunctionsLeadToTheirPages) {
+    EXPECT_EQ("45", label("lv"));
+    struct Case {
+        int stripIcon;  // an icon of the function strip, or 0 for a big button
+        int bigButton;
+        const char* scene;
+    };
+    for (const Case& c :
+         {Case{3, 0, "sept_main_page"}, Case{11, 0, "top_rank_page"}, Case{8, 0, "reincarnatepage"},
+          Case{0, HomePage::kArenaButtonTag, "arenapage"}, Case{0, HomePage::kCopyButtonTag, "taskmappage"}}) {
+        CCNode* button = c.stripIcon ? revealIcon(c.stripIcon) : bigButton(c.bigButton);
+        ASSERT_TRUE(button) << c.scene;
+        ASSERT_TRUE(driver.tapOnWindow(button)) << driver.lastError();
+        EXPECT_TRUE(driver.stepUntil([&] { return scene() == c.scene; }, c.scene)) << driver.lastError();
+        shoot(std::string("veteran_") + c.scene + ".png");
+        ASSERT_TRUE(goHome()) << driver.lastError();
+    }
 }
 
 }  // namespace
