@@ -129,10 +129,14 @@ TEST_P(LaterDropTest, TheLostConnectionEndsInTheDialogAndItsButtonBringsTheRoleB
 
     world.server().game().setDropAfter(0);
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pLeftBtn"))) << driver.lastError();
+    EXPECT_FALSE(brokenDialogShown());
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return sentCount(brel::ID_C2S_Login) == 2 && LoginHandler::getInstance()->isLoggedIn(); },
+        "the login again"))
+        << driver.lastError();
     ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("name")), "Aldric");
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("lv")), "12");
-    EXPECT_TRUE(LoginHandler::getInstance()->isLoggedIn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, LaterDropTest, ::testing::Values(3, 4, 5, 8));
