@@ -24,6 +24,7 @@ void addWorldRules(World& world) {
     addBeautyRules(world);
     addTurnTableRules(world);
     addDrawCardRules(world);
+    addMoneyTreeRules(world);
 }
 
 }  // namespace devserver

@@ -59,5 +59,7 @@ void addBeautyRules(World& world);
 void addTurnTableRules(World& world);
 // The card draw: a draw's price and its knights.
 void addDrawCardRules(World& world);
+// The money trees: watering the player's and the friends' trees.
+void addMoneyTreeRules(World& world);
 
 }  // namespace devserver
