@@ -274,7 +274,7 @@ TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFin
     CCNode* name = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (name = driver.findByText("Reach level 5")) != nullptr; }, "goal 1"))
         << driver.lastError();
-    EXPECT_NE(driver.findByText("5/7"), nullptr);  // a level goal shows its progress over 7
+    EXPECT_NE(driver.findByText("5/5"), nullptr);  // the level goal shows its progress over its target
     EXPECT_NE(driver.findByText("1/3"), nullptr);
     shot("achievementpage.png");
 
