@@ -2,6 +2,9 @@
 // against the demo world: the icons of the function strip and the seven-day gift.
 #include "HomePage.h"
 #include "SevenDayAwardDialog.h"
+#include "DataManager.h"
+#include "RoleInfo.h"
+#include "brel.pb.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/HomePageRoadTest.h"
 
@@ -68,6 +71,37 @@ TEST_F(HomePageWindowTest, LockedIconsTellTheLevelTheyOpenAt) {
         ASSERT_TRUE(driver.tapOnWindow(icon)) << driver.lastError();
         EXPECT_TRUE(tipShown(c.tip)) << driver.lastError();
     }
+}
+
+// The header's attack is the same before and after the player logs in again through the
+// network-broken dialog.
+TEST_F(HomePageWindowTest, TheHeadersAttackStaysAfterLoggingInAgain) {
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetBeautyList)) << driver.lastError();
+    ASSERT_TRUE(driver.step(60));
+    const std::string attack = label("attack");
+    // The beauties' bonuses are in: the header shows the role's whole attack.
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    EXPECT_EQ(attack, std::to_string(role.min_attack) + "-" + std::to_string(role.max_attack));
+
+    world.server().game().setDropAfter(1);  // the next request drops the connection
+    engine::CCNode* retry = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            engine::CCNode* message = driver.findByMember("m_pMessage");
+            retry = message ? driver.findByMember("m_pLeftBtn") : nullptr;
+            return retry != nullptr;
+        },
+        "the network-broken dialog", 2000))
+        << driver.lastError();
+    world.server().game().setDropAfter(0);
+    const size_t logins = requests(brel::ID_C2S_Login);
+    ASSERT_TRUE(driver.tapOnWindow(retry)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_Login, logins + 1)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_Flush, 2)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<HomePage>() != nullptr; }, "the home page"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(120));
+    EXPECT_EQ(label("attack"), attack);
 }
 
 TEST_F(HomePageWindowTest, TheSevenDayGiftButtonOpensItsDialog) {
