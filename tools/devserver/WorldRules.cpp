@@ -25,6 +25,7 @@ void addWorldRules(World& world) {
     addTurnTableRules(world);
     addDrawCardRules(world);
     addMoneyTreeRules(world);
+    addHandbookRules(world);
 }
 
 }  // namespace devserver

@@ -61,5 +61,7 @@ void addTurnTableRules(World& world);
 void addDrawCardRules(World& world);
 // The money trees: watering the player's and the friends' trees.
 void addMoneyTreeRules(World& world);
+// The handbook: the collected entries, the held cards' among them.
+void addHandbookRules(World& world);
 
 }  // namespace devserver

@@ -102,7 +102,8 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
 
-    // The handbook: the knights of every faction in id order, four to a row; Gawain is not collected.
+    // The handbook: the knights of every faction in id order, four to a row; the held knights are
+    // collected (Gawain among them), Galahad, whom the player never had, is not.
     ASSERT_TRUE(driver.tap(row<StrategyPage>(2))) << driver.lastError();
     ASSERT_TRUE(awaitScene("handbookpage")) << driver.lastError();
     EXPECT_TRUE(SceneManager::getInstance()->isRegistered("handbookpage"));
@@ -121,10 +122,11 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     EXPECT_EQ(UIDriver::labelText(knights->getName(0)), "Arthur");
     EXPECT_EQ(UIDriver::labelText(knights->getName(2)), "Gawain");
     ASSERT_TRUE(driver.stepUntil([&] { return !knights->getMask(0)->isVisible(); }, "Arthur unmasked"));
-    EXPECT_TRUE(knights->getMask(2)->isVisible());
+    EXPECT_FALSE(knights->getMask(2)->isVisible());
     auto* lastRow = dynamic_cast<HandbookCell*>(handbook->getTableView()->cellAtIndex(1));
     ASSERT_NE(lastRow, nullptr);
     EXPECT_EQ(UIDriver::labelText(lastRow->getName(1)), "Galahad");
+    EXPECT_TRUE(lastRow->getMask(1)->isVisible());
     EXPECT_FALSE(lastRow->getHead(2)->isVisible());
     shoot("handbookpage.png");
 
