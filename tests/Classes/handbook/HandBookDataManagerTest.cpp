@@ -27,12 +27,14 @@ protected:
 };
 
 TEST_F(HandBookDataManagerTest, EachListReplacesTheCollectedEntries) {
-    EXPECT_FALSE(handbook->isCollected(3));
+    EXPECT_TRUE(handbook->isCollected(3)) << "Gawain, whom the player holds";
+    EXPECT_FALSE(handbook->isCollected(6)) << "Galahad, whom the player never had";
     collect({3, 8});
     EXPECT_TRUE(handbook->isCollected(3));
     EXPECT_TRUE(handbook->isCollected(8));
     collect({5});
-    EXPECT_FALSE(handbook->isCollected(3));
+    EXPECT_TRUE(handbook->isCollected(3)) << "Gawain, whom the player holds";
+    EXPECT_FALSE(handbook->isCollected(6)) << "Galahad, whom the player never had";
     EXPECT_TRUE(handbook->isCollected(5));
     deliverBody(brel::ID_S2C_AddHandbook, "");  // changes nothing
     EXPECT_TRUE(handbook->isCollected(5));
@@ -68,7 +70,8 @@ TEST_F(HandBookDataManagerTest, TheWorldsCollectionFillsTheStore) {
     EXPECT_EQ(1, answerRequests());
     for (uint32_t id : world.state<brel::S2C_GetHandbook>().handbook_info_id())
         EXPECT_TRUE(handbook->isCollected(int(id)));
-    EXPECT_FALSE(handbook->isCollected(3));
+    EXPECT_TRUE(handbook->isCollected(3)) << "Gawain, whom the player holds";
+    EXPECT_FALSE(handbook->isCollected(6)) << "Galahad, whom the player never had";
     EXPECT_EQ(std::vector<int>{1165}, observer.ids());
 }
 
