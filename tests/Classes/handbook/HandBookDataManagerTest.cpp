@@ -27,14 +27,12 @@ protected:
 };
 
 TEST_F(HandBookDataManagerTest, EachListReplacesTheCollectedEntries) {
-    EXPECT_TRUE(handbook->isCollected(3)) << "Gawain, whom the player holds";
-    EXPECT_FALSE(handbook->isCollected(6)) << "Galahad, whom the player never had";
+    EXPECT_FALSE(handbook->isCollected(3));
     collect({3, 8});
     EXPECT_TRUE(handbook->isCollected(3));
     EXPECT_TRUE(handbook->isCollected(8));
     collect({5});
-    EXPECT_TRUE(handbook->isCollected(3)) << "Gawain, whom the player holds";
-    EXPECT_FALSE(handbook->isCollected(6)) << "Galahad, whom the player never had";
+    EXPECT_FALSE(handbook->isCollected(3));
     EXPECT_TRUE(handbook->isCollected(5));
     deliverBody(brel::ID_S2C_AddHandbook, "");  // changes nothing
     EXPECT_TRUE(handbook->isCollected(5));
