@@ -150,5 +150,15 @@ void UserInfo::ccTouchEnded(CCTouch* touch, CCEvent*) {
 
 void UserInfo::onNotification(NotificationMsg* message) {
     if (m_bIgnoreUpdates) return;
-    if (message->id == kSeptDetailNotification || message->id == kRoleChangedNotification) refresh();
+    switch (message->id) {
+        case kSeptDetailNotification:
+        case kRoleChangedNotification:
+        case kBeautiesListedNotification:
+        case kBeautyLovedNotification:
+        case kBeautyLevelledUpNotification:
+            refresh();
+            break;
+        default:
+            break;
+    }
 }

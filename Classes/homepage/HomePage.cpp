@@ -30,6 +30,7 @@
 #include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
+#include "SevenDayAwardDialog.h"
 #include "SevenGiftDataManager.h"
 #include "SlotInfo.h"
 #include "SlotInfoList.h"
@@ -513,6 +514,7 @@ SEL_MenuHandler HomePage::onResolveCCBCCMenuItemSelector(CCObject* target, const
         {"onClickVIPBtn", menu_selector(HomePage::onClickVIPBtn)},
         {"onClickHappyTableBtn", menu_selector(HomePage::onClickHappyTableBtn)},
         {"onClickDoubleExpBtn", menu_selector(HomePage::onClickDoubleExpBtn)},
+        {"onClickSevendayGiftBtn", menu_selector(HomePage::onClickSevendayGiftBtn)},
         {"onClickDailyLiveBtn", menu_selector(HomePage::onClickDailyLiveBtn)},
         {"onClickLeftArrowBtn", menu_selector(HomePage::onClickLeftArrowBtn)},
         {"onClickRightArrowBtn", menu_selector(HomePage::onClickRightArrowBtn)},
@@ -606,6 +608,7 @@ void HomePage::onClickDoubleExpBtn(CCObject*) {
     if (DoubleExpRuleDialog* rules = DoubleExpRuleDialog::createWithCCBI(DoubleExpRuleDialog::layoutFile()))
         SceneManager::getInstance()->addChild(rules, kDialogZOrder, -1);
 }
+void HomePage::onClickSevendayGiftBtn(CCObject*) { SevenDayAwardDialog::open(); }
 namespace {
 std::function<void()>& dailyLiveOpener() {
     static std::function<void()> opener;

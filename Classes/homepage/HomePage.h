@@ -144,6 +144,7 @@ private:
     void onClickVIPBtn(engine::CCObject* sender);
     void onClickHappyTableBtn(engine::CCObject* sender);
     void onClickDoubleExpBtn(engine::CCObject* sender);
+    void onClickSevendayGiftBtn(engine::CCObject* sender);
     void onClickDailyLiveBtn(engine::CCObject* sender);
     void onClickLeftArrowBtn(engine::CCObject* sender);
     void onClickRightArrowBtn(engine::CCObject* sender);

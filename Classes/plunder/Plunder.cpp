@@ -21,7 +21,6 @@
 #include "actions/CCSequence.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -33,6 +32,7 @@
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCTimerLabelTTF.h"
 #include "com/ZintTableView.h"
 
@@ -331,9 +331,10 @@ void Plunder::addRefreshCell(int tab) {
     m_pRefreshItem->setAnchorPoint(CCPoint(0, 0));
     m_pRefreshItem->setTag(tab);
     m_pRefreshItem->setTarget(this, menu_selector(Plunder::onRefreshCellClick));
-    CCMenu* menu = CCMenu::create();
+    // A row's menu takes touches only inside the visible part of the list: the refresh row below
+    // the frame must leave the main menu under it alone.
+    CCTableViewMenu* menu = CCTableViewMenu::createWithItem(m_pRefreshItem);
     menu->setPosition(CCPointZero);
-    menu->addChild(m_pRefreshItem);
     m_pRefreshRow->addChild(menu);
     m_pRows->addObject(m_pRefreshRow);
 }

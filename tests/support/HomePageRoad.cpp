@@ -15,7 +15,13 @@ const char kDemoEmail[] = "demo@cardgame.local";
 }  // namespace
 
 bool enterHomePage(UIDriver& driver, const std::string& frameKey) {
-    PlatformHandlerVantro::saveAccount(DevServerFixture::demoUuid(), kDemoEmail, DevServerFixture::demoPassword());
+    return enterHomePageAs(driver, frameKey, DevServerFixture::demoUuid(), kDemoEmail,
+                           DevServerFixture::demoPassword());
+}
+
+bool enterHomePageAs(UIDriver& driver, const std::string& frameKey, const std::string& uuid, const std::string& email,
+                     const std::string& password) {
+    PlatformHandlerVantro::saveAccount(uuid, email, password);
     MessageDispatcher::getInstance()->setFrameKey(frameKey);
     return awaitLoginPage(driver) && tapEnter(driver) && awaitHomePage(driver);
 }

@@ -12,5 +12,8 @@ class UIDriver;
 // loading scene opens when the task list of the initial burst is in. False with the reason in the
 // driver's lastError().
 bool enterHomePage(UIDriver& driver, const std::string& frameKey);
+// The same road for another account of the world saved on the device.
+bool enterHomePageAs(UIDriver& driver, const std::string& frameKey, const std::string& uuid, const std::string& email,
+                     const std::string& password);
 
 }  // namespace testsupport

@@ -35,7 +35,10 @@ protected:
         prepareWorld();
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(veteran ? enterHomePageAs(driver, world.frameKey(), DevServerFixture::veteranUuid(),
+                                              DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword())
+                            : enterHomePage(driver, world.frameKey()))
+            << driver.lastError();
         // The start-up notice's alert takes every touch until it is answered.
         ASSERT_TRUE(driver.stepUntil(
             [&] {
@@ -51,6 +54,9 @@ protected:
         audio::SimpleAudioEngine::end();
     }
     virtual void prepareWorld() {}
+    // A test of what opens with the levels sets this in its constructor: the client logs in with
+    // the world's veteran account instead of the demo account.
+    bool veteran = false;
 
     // The running scene's main layer as a page of this class, or null.
     template <class Page>

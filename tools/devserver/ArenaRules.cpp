@@ -3,6 +3,7 @@
 // challenge swaps the two ranks. Each challenge uses one of the day's challenges and starts the
 // cool-down, which gold resets; the waiting award pays its money and an item once.
 #include "devserver/BattleResolver.h"
+#include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -74,7 +75,7 @@ void challenge(const BattleResolver& resolver, World& world, const World::Messag
     world.reply(answer, replies);
 
     role->set_unsafe_money(role->unsafe_money() + (won ? opponent->win_money() : opponent->lose_money()));
-    role->set_exp(role->exp() + (won ? opponent->win_exp() : opponent->lose_exp()));
+    gainExp(*role, won ? opponent->win_exp() : opponent->lose_exp());
     if (won && opponent->rank() < arena->rank()) {
         const uint32_t rank = opponent->rank();
         opponent->set_rank(arena->rank());

@@ -1,6 +1,7 @@
 // The battles and tasks of the demo world: executing a task moves its progress on; a battle task
 // is fought out by the battle resolver between the line-up and the task's monsters.
 #include "devserver/BattleResolver.h"
+#include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -107,7 +108,7 @@ void executeTask(const BattleResolver& resolver, World& world, const World::Mess
         task->set_progress(std::max(task->progress(), answer.progress()));
         answer.set_exp(uint32_t(row->exp));
         answer.set_money(uint32_t(row->money));
-        role->set_exp(role->exp() + uint32_t(row->exp));
+        gainExp(*role, uint32_t(row->exp));
         role->set_unsafe_money(role->unsafe_money() + uint32_t(row->money));
     }
     world.reply(answer, replies);

@@ -42,6 +42,17 @@ bool spendGold(out_base::Role& role, uint32_t price) {
     return true;
 }
 
+void gainExp(out_base::Role& role, uint32_t exp) {
+    role.set_exp(role.exp() + exp);
+    for (const TableRow* row = tableRow("role_info.xml", role.level());
+         row && tableRow("role_info.xml", role.level() + 1) && number(*row, "max_exp") > 0 &&
+         role.exp() >= number(*row, "max_exp");
+         row = tableRow("role_info.xml", role.level())) {
+        role.set_exp(role.exp() - number(*row, "max_exp"));
+        role.set_level(role.level() + 1);
+    }
+}
+
 BattleSide monsterSide(const TableRow& monster, uint32_t id) {
     BattleSide side;
     side.id = id;

@@ -23,6 +23,9 @@ const TableRow* tableRow(const std::string& table, uint32_t id);
 // Takes the price from the role's gold, presented gold first; false, taking nothing, when the
 // role has less.
 bool spendGold(out_base::Role& role, uint32_t price);
+// Adds experience to the role; each time it reaches its level's need (the role table) the role
+// goes up a level with what is left over.
+void gainExp(out_base::Role& role, uint32_t exp);
 // A row of the monster table as the other side of a battle: one hero with the row's attack and
 // defence.
 BattleSide monsterSide(const TableRow& monster, uint32_t id);

@@ -234,8 +234,8 @@ void loginRewardBranch(World& world, const Message& message, Replies& replies) {
     answer.set_is_force(request.is_force());
     answer.set_ret(drawLottery(world, request));
     if (answer.ret() == brel::RET_OK) {
-        giveItem(world, kLotteryPrize, 1, replies);
-        answer.set_item_id(kLotteryPrize);
+        // The answer names the player's stack the prize went to, as the award scene looks it up.
+        answer.set_item_id(giveItem(world, kLotteryPrize, 1, replies));
         if (request.is_force() != 0) world.reply("S2C_GetRole", replies);
     }
     world.reply(answer, replies);

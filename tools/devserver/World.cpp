@@ -112,7 +112,9 @@ bool World::load(const std::string& directory, const WorldSwitches& switches, st
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_directory = directory;
     m_switches = switches;
-    if (!loadSettings(error) || !loadRequests(error) || !loadMessages(error)) return false;
+    if (!loadSettings(error) || !loadRequests(error) || !loadMessages(m_directory + "/messages", m_messages, error) ||
+        !loadPlayerStates(error))
+        return false;
     applySwitches();
     return true;
 }
@@ -137,6 +139,7 @@ bool World::loadSettings(std::string& error) {
         account.email = entry["email"].asString();
         account.password = entry["password"].asString();
         for (const Json::Value& id : entry["role_ids"]) account.roleIds.push_back(id.asUInt());
+        account.stateFolder = entry["state"].asString();
         if (account.uuid.empty()) {
             error = path + ": an account without a uuid";
             return false;
@@ -174,8 +177,7 @@ bool World::loadRequests(std::string& error) {
     return true;
 }
 
-bool World::loadMessages(std::string& error) {
-    const std::string folder = m_directory + "/messages";
+bool World::loadMessages(const std::string& folder, Messages& into, std::string& error) {
     DIR* listing = opendir(folder.c_str());
     if (!listing) {
         error = "cannot read " + folder;
@@ -189,11 +191,44 @@ bool World::loadMessages(std::string& error) {
     closedir(listing);
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
-        if (!loadMessage(folder + "/" + name, error)) return false;
+        if (!loadMessage(folder + "/" + name, into, error)) return false;
     return true;
 }
 
-bool World::loadMessage(const std::string& path, std::string& error) {
+bool World::loadPlayerStates(std::string& error) {
+    for (const WorldAccount& account : m_accounts) {
+        if (account.stateFolder.empty()) continue;
+        if (account.stateFolder.find('/') != std::string::npos || account.stateFolder[0] == '.') {
+            error = "the state folder of " + account.uuid + " must be a folder of the world";
+            return false;
+        }
+        if (!loadMessages(m_directory + "/" + account.stateFolder, m_playerStates[account.uuid], error)) return false;
+    }
+    return true;
+}
+
+void World::setPlayer(const std::string& uuid) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (uuid == m_player) return;
+    for (auto& [name, shared] : m_covered) {
+        if (shared)
+            m_messages[name] = std::move(shared);
+        else
+            m_messages.erase(name);
+    }
+    m_covered.clear();
+    m_player = uuid;
+    auto own = m_playerStates.find(uuid);
+    if (own == m_playerStates.end()) return;
+    for (const auto& [name, message] : own->second) {
+        std::unique_ptr<Message>& current = m_messages[name];
+        m_covered[name] = std::move(current);
+        current.reset(message->New());
+        current->CopyFrom(*message);
+    }
+}
+
+bool World::loadMessage(const std::string& path, Messages& into, std::string& error) {
     const std::string file = path.substr(path.rfind('/') + 1);
     const std::string name = file.substr(0, file.size() - 6);
     const CommandTable::Entry* entry = CommandTable::instance().find(CommandTable::instance().idOf(name));
@@ -214,7 +249,7 @@ bool World::loadMessage(const std::string& path, std::string& error) {
         error = errors.text().empty() ? path + ": does not parse" : errors.text();
         return false;
     }
-    m_messages[name] = std::move(message);
+    into[name] = std::move(message);
     return true;
 }
 

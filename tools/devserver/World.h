@@ -37,6 +37,9 @@ struct WorldAccount {
     std::string email;
     std::string password;
     std::vector<uint32_t> roleIds;
+    // A folder of the world whose messages stand for this player's own state over the shared one;
+    // empty when the account plays the shared state.
+    std::string stateFolder;
 };
 
 // The demo world the development server plays: accounts, the player's state as the messages the
@@ -91,21 +94,27 @@ public:
     WorldAccount* accountOfToken(const std::string& token);
     // The account that logged in to the game server last (the demo world has one player at a time).
     WorldAccount* player() { return m_player.empty() ? nullptr : findAccount(m_player); }
-    void setPlayer(const std::string& uuid) { m_player = uuid; }
+    // Another player takes the world: the messages of the last player's own state folder give way
+    // to the shared ones again, and the new player's own messages, when it has some, come in fresh.
+    void setPlayer(const std::string& uuid);
 
     std::recursive_mutex& mutex() { return m_mutex; }
 
 private:
     bool loadSettings(std::string& error);
     bool loadRequests(std::string& error);
-    bool loadMessages(std::string& error);
-    bool loadMessage(const std::string& path, std::string& error);
+    using Messages = std::map<std::string, std::unique_ptr<Message>>;
+    bool loadMessages(const std::string& folder, Messages& into, std::string& error);
+    bool loadMessage(const std::string& path, Messages& into, std::string& error);
+    bool loadPlayerStates(std::string& error);
     void applySwitches();
 
     std::string m_directory;
     WorldSwitches m_switches;
     Json::Value m_settings;
-    std::map<std::string, std::unique_ptr<Message>> m_messages;
+    Messages m_messages;
+    std::map<std::string, Messages> m_playerStates;  // account uuid -> its own messages
+    Messages m_covered;  // the shared messages the current player's own ones stand over (null: none)
     std::map<std::string, std::vector<std::string>> m_requestReplies;
     std::map<std::string, Rule> m_rules;
     std::deque<WorldAccount> m_accounts;          // stable addresses: callers keep pointers

@@ -24,6 +24,8 @@ void addWorldRules(World& world) {
     addBeautyRules(world);
     addTurnTableRules(world);
     addDrawCardRules(world);
+    addMoneyTreeRules(world);
+    addHandbookRules(world);
 }
 
 }  // namespace devserver

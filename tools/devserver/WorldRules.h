@@ -59,5 +59,9 @@ void addBeautyRules(World& world);
 void addTurnTableRules(World& world);
 // The card draw: a draw's price and its knights.
 void addDrawCardRules(World& world);
+// The money trees: watering the player's and the friends' trees.
+void addMoneyTreeRules(World& world);
+// The handbook: the collected entries, the held cards' among them.
+void addHandbookRules(World& world);
 
 }  // namespace devserver

@@ -68,7 +68,8 @@ TEST_F(HandBookDataManagerTest, TheWorldsCollectionFillsTheStore) {
     EXPECT_EQ(1, answerRequests());
     for (uint32_t id : world.state<brel::S2C_GetHandbook>().handbook_info_id())
         EXPECT_TRUE(handbook->isCollected(int(id)));
-    EXPECT_FALSE(handbook->isCollected(3));
+    EXPECT_TRUE(handbook->isCollected(3)) << "Gawain, whom the player holds";
+    EXPECT_FALSE(handbook->isCollected(6)) << "Galahad, whom the player never had";
     EXPECT_EQ(std::vector<int>{1165}, observer.ids());
 }
 

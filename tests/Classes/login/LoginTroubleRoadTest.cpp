@@ -32,6 +32,12 @@ devserver::WorldSwitches dropAtSecondRequest() {
     return switches;
 }
 
+devserver::WorldSwitches droppingAt(size_t request) {
+    devserver::WorldSwitches switches;
+    switches.dropAfter = request;
+    return switches;
+}
+
 devserver::WorldSwitches silentServer() {
     devserver::WorldSwitches switches;
     switches.silent = true;
@@ -107,6 +113,33 @@ TEST_F(DroppingServerTest, TheDroppedConnectionShowsTheDialogWhoseButtonLogsInAg
     EXPECT_TRUE(LoginHandler::getInstance()->isLoggedIn());
     EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), 10001);
 }
+
+// The connection drops later in the start: during the refresh of the player's state, or once the
+// home page asks for its lists. The player is told and the dialog's button brings the whole role.
+class LaterDropTest : public LoginTroubleRoadTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    LaterDropTest() : LoginTroubleRoadTest(droppingAt(GetParam())) {}
+};
+
+TEST_P(LaterDropTest, TheLostConnectionEndsInTheDialogAndItsButtonBringsTheRoleBack) {
+    ASSERT_TRUE(enter()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return brokenDialogShown(); }, "the network-broken dialog", 3000))
+        << driver.lastError();
+    EXPECT_FALSE(LoginHandler::getInstance()->isLoggedIn());
+
+    world.server().game().setDropAfter(0);
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pLeftBtn"))) << driver.lastError();
+    EXPECT_FALSE(brokenDialogShown());
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return sentCount(brel::ID_C2S_Login) == 2 && LoginHandler::getInstance()->isLoggedIn(); },
+        "the login again"))
+        << driver.lastError();
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("name")), "Aldric");
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("lv")), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, LaterDropTest, ::testing::Values(3, 4, 5, 8));
 
 TEST_F(LoginTroubleRoadTest, AServerThatFallsSilentIsFoundOutByTheKeepAlive) {
     ASSERT_TRUE(enter() && testsupport::awaitHomePage(driver)) << driver.lastError();

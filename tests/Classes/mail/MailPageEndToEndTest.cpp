@@ -190,6 +190,26 @@ TEST_F(MailPageEndToEndTest, RevengeWithoutPhysicalStrengthOffersItAndKeepsTheMa
     EXPECT_TRUE(received<brel::C2S_Challenge>().empty());
 }
 
+// Clicked on the window: revenge on the player who plundered, who is on the enemy list, is a
+// challenge of that player that the battle then shows.
+TEST_F(MailPageEndToEndTest, RevengeChallengesThePlundererAndTheBattleShows) {
+    MailPage* page = openMailPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pTabItemBattle"))) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 1)) << driver.lastError();
+    MailCell* plundered = rowTitled(page, "Plundered");
+    ASSERT_TRUE(plundered);
+    ASSERT_TRUE(driver.tapOnWindow(plundered->getDealButton())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pLeftBtn") != nullptr; }, "the mail's dialog"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pLeftBtn"))) << driver.lastError();  // "Revenge"
+    ASSERT_TRUE(awaitRequest<brel::C2S_Challenge>()) << driver.lastError();
+    EXPECT_EQ(10003u, received<brel::C2S_Challenge>().front().role_id());
+    EXPECT_EQ(34u, received<brel::C2S_ProcessMail>().back().id());
+    EXPECT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the battle", 900)) << driver.lastError();
+}
+
 TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     MailPage* page = openMailPage();
     ASSERT_TRUE(page) << driver.lastError();

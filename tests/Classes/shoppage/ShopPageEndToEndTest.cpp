@@ -271,6 +271,15 @@ protected:
     }
     CCNode* slotChild(int k, int tag) { return lottery()->getSlot(k)->getChildByTag(tag); }
     bool settledLottery() { return lottery() && !LoadingPage::getInstance()->isShown(); }
+    // A tap once the award scene takes one, and the shop again.
+    bool leaveAwardScene() {
+        return driver.stepUntil(
+            [&] {
+                if (scene() == "awardscene") driver.tapOnWindowAt(CCPoint(320, 480));
+                return scene() == "salespage" && lottery() != nullptr;
+            },
+            "the shop after the award", 900);
+    }
 };
 
 TEST_F(ShopLotteryEndToEndTest, ThePlayerDrawsFreeThenForGoldThenRunsShort) {
@@ -298,9 +307,13 @@ TEST_F(ShopLotteryEndToEndTest, ThePlayerDrawsFreeThenForGoldThenRunsShort) {
     EXPECT_FALSE(slotChild(3, 9)->isVisible());
     shoot("shop_lottery.png");
 
-    // A free silver draw: the world hands a potion and starts the slot's day of cool-down.
+    // A free silver draw: the world hands a potion, shown in the award scene that a tap takes away,
+    // and starts the slot's day of cool-down.
     ASSERT_TRUE(tapAndAwait(
-        drawButton(2),
+        drawButton(2), [&] { return scene() == "awardscene"; }, "the award scene"))
+        << driver.lastError();
+    ASSERT_TRUE(leaveAwardScene()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
         [&] {
             return settledLottery() && lottery()->getCooldown(2) > 0 && receivedCount(brel::ID_C2S_LoginReward) >= 2;
         },
@@ -315,7 +328,10 @@ TEST_F(ShopLotteryEndToEndTest, ThePlayerDrawsFreeThenForGoldThenRunsShort) {
 
     // Cooling down, the silver slot draws for its 58 gold.
     ASSERT_TRUE(tapAndAwait(
-        drawButton(2),
+        drawButton(2), [&] { return scene() == "awardscene"; }, "the award scene of the paid draw"))
+        << driver.lastError();
+    ASSERT_TRUE(leaveAwardScene()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
         [&] {
             return DataManager::getInstance()->getRoleInfo().purchased_gold == 0 &&
                    DataManager::getInstance()->getItemCountByInfoId(5001) == 2 && settledLottery();
@@ -336,6 +352,21 @@ TEST_F(ShopLotteryEndToEndTest, ThePlayerDrawsFreeThenForGoldThenRunsShort) {
     ASSERT_TRUE(tapAndAwait(
         shop()->getTabButton(ShopPage::kTabMenuIndexItem), [&] { return lottery() == nullptr; }, "the item tab"))
         << driver.lastError();
+}
+
+// Clicked on the window: a free draw shows what it won in the award scene.
+TEST_F(ShopLotteryEndToEndTest, AFreeDrawShowsItsAwardInTheAwardScene) {
+    openShop();
+    ASSERT_TRUE(driver.tapOnWindow(shop()->getTabButton(ShopPage::kTabMenuIndexLottery))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return settledLottery() && lottery()->getTimer() == 3; }, "the lottery's slots"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(drawButton(2))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_LoginRewardBranch>()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "awardscene"; }, "the award scene", 900))
+        << driver.lastError();
+    EXPECT_NE(driver.findByText("Healing Potion"), nullptr);
+    EXPECT_EQ(1, DataManager::getInstance()->getItemCountByInfoId(5001));
+    ASSERT_TRUE(leaveAwardScene()) << driver.lastError();
 }
 
 TEST_F(ShopPageEndToEndTest, TheRechargeRulesOpenFromTheRechargeDialog) {

@@ -111,6 +111,25 @@ TEST_F(BattleRulesTest, AWonBattleTaskCarriesBothSidesAndOpensTheNextTask) {
               (std::vector<uint32_t>{brel::ID_S2C_ExecuteTask, brel::ID_S2C_AddTask, brel::ID_S2C_GetRole}));
 }
 
+// Experience that fills the level's need (100 times the level squared) brings the next level
+// with what is left over; short of it the level stays.
+TEST_F(BattleRulesTest, ExperienceThatFillsTheLevelBringsTheNextLevel) {
+    struct Case {
+        uint32_t level, exp;  // before the won battle, which gives 150
+        uint32_t levelAfter, expAfter;
+    };
+    for (const Case& c : {Case{12, 14400 - 151, 12, 14399}, Case{12, 14400 - 150, 13, 0}, Case{45, 202460, 46, 110},
+                          Case{60, 0, 60, 150}}) {
+        setTask(102, 100);
+        setTask(103, 0);
+        role().set_level(c.level);
+        role().set_exp(c.exp);
+        ASSERT_EQ(reply(execute(103)).exp(), 150u);
+        EXPECT_EQ(role().level(), c.levelAfter) << c.level << " " << c.exp;
+        EXPECT_EQ(role().exp(), c.expAfter) << c.level << " " << c.exp;
+    }
+}
+
 // The forest wolf gives Gawain to a player strong enough to beat it, and nothing to one who is not.
 TEST_F(BattleRulesTest, AWonBattleWithADropGivesItsKnightBeforeTheAnswerNamesIt) {
     setTask(104, 100);

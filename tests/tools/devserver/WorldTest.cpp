@@ -120,3 +120,56 @@ TEST_F(WorldTest, RulesAnswerInsteadOfFilesAndChangeTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// An account with a state folder of its own plays its own messages over the shared ones, fresh at
+// each of its logins; the next account gets the shared messages back as they were.
+TEST_F(WorldTest, AnAccountsOwnStateStandsOverTheSharedOneWhileItPlays) {
+    write("world.json", R"({"accounts": [{"uuid": "U-1", "role_ids": [7]},
+                                          {"uuid": "U-2", "role_ids": [7], "state": "veteran"}]})");
+    write("messages/S2C_GetRole.txtpb", "role { id: 7 name: \"Ann\" level: 12 }");
+    write("messages/S2C_GetItem.txtpb", "item { id: 1 stack_size: 1 item_info_id: 5 }");
+    fs::create_directories(directory / "veteran");
+    write("veteran/S2C_GetRole.txtpb", "role { id: 7 name: \"Ann\" level: 45 }");
+    write("veteran/S2C_VipStatus.txtpb", "ret: 0");
+    std::string error;
+    ASSERT_TRUE(load(error)) << error;
+    EXPECT_EQ(world.findAccount("U-2")->stateFolder, "veteran");
+
+    world.setPlayer("U-1");
+    EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 12u);
+    world.state<brel::S2C_GetItem>().mutable_item(0)->set_stack_size(9);  // a change of the shared state
+
+    world.setPlayer("U-2");
+    EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 45u);
+    EXPECT_EQ(world.state<brel::S2C_GetItem>().item(0).stack_size(), 9u) << "what it has not of its own is shared";
+    world.state<brel::S2C_GetRole>().mutable_role()->set_level(46);
+    world.setPlayer("U-2");
+    EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 46u) << "the same player keeps its changes";
+
+    world.setPlayer("U-1");
+    EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 12u);
+    EXPECT_EQ(world.state<brel::S2C_GetItem>().item(0).stack_size(), 9u);
+    world.setPlayer("U-2");
+    EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 45u) << "a new login starts from the folder";
+}
+
+TEST_F(WorldTest, AStateFolderMustBeAFolderOfTheWorldThatParses) {
+    for (const char* folder : {"../elsewhere", "a/b", ".hidden"}) {
+        write("world.json", std::string(R"({"accounts": [{"uuid": "U-2", "state": ")") + folder + "\"}]}");
+        World fresh;
+        std::string error;
+        EXPECT_FALSE(fresh.load(directory.string(), devserver::WorldSwitches(), error)) << folder;
+        EXPECT_NE(error.find("state folder"), std::string::npos) << error;
+    }
+    write("world.json", R"({"accounts": [{"uuid": "U-2", "state": "veteran"}]})");
+    fs::create_directories(directory / "veteran");
+    write("veteran/S2C_GetRole.txtpb", "role { level: }");
+    World fresh;
+    std::string error;
+    EXPECT_FALSE(fresh.load(directory.string(), devserver::WorldSwitches(), error));
+    EXPECT_NE(error.find("veteran/S2C_GetRole.txtpb"), std::string::npos) << error;
+}
+
+}  // namespace

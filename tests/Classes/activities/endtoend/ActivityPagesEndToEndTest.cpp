@@ -274,7 +274,7 @@ TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFin
     CCNode* name = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (name = driver.findByText("Reach level 5")) != nullptr; }, "goal 1"))
         << driver.lastError();
-    EXPECT_NE(driver.findByText("5/7"), nullptr);  // a level goal shows its progress over 7
+    EXPECT_NE(driver.findByText("5/5"), nullptr);  // the level goal shows its progress over its target
     EXPECT_NE(driver.findByText("1/3"), nullptr);
     shot("achievementpage.png");
 
@@ -330,11 +330,23 @@ TEST_F(ActivityPagesEndToEndTest, TheFourthTabWatersTheMoneyTreeAndVisitsAFriend
     EXPECT_EQ(page->getFriendTable()->m_uRowCount, 2u);
     shot("activitypage_money_tree.png");
 
-    ASSERT_TRUE(driver.tap(page->getWaterBtn())) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(page->getWaterBtn())) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_WaterMoneyTree, 1)) << driver.lastError();
     brel::C2S_WaterMoneyTree water;
     ASSERT_TRUE(water.ParseFromString(lastReceived(brel::ID_C2S_WaterMoneyTree)));
     EXPECT_EQ(water.dst_role_id(), 10001u);
+    // The watering tells what it earned and counts on the tree.
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("Collected 200 money") != nullptr; }, "the tip"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return std::string(page->getWaterCountLabel()->getString()) == "3/10"; },
+                                 "the third watering counted"))
+        << driver.lastError();
+    EXPECT_NE(driver.findByText("Waterings left today: 7"), nullptr);
+    // Once a day: a second watering is refused and counts nothing.
+    ASSERT_TRUE(driver.tapOnWindow(page->getWaterBtn())) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_WaterMoneyTree, 2)) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_EQ(std::string(page->getWaterCountLabel()->getString()), "3/10");
 
     // Brenna's row shows her tree.
     CCNode* brenna = driver.findByText("Brenna");

@@ -42,7 +42,7 @@ TEST_F(CookWinePageEndToEndTest, TheOpenWindowIsDrunkOnce) {
     EXPECT_EQ(role.physical, 20);
     shoot("activitypage_cook_wine.png");
 
-    ASSERT_TRUE(driver.tap(drinkButton(page))) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(drinkButton(page))) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_FinishActivity>()) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_FinishActivity>().front().activity_info_id(), 1301u);
     ASSERT_TRUE(tipShown("Cheers! Energy and strength refilled.")) << driver.lastError();
@@ -53,7 +53,7 @@ TEST_F(CookWinePageEndToEndTest, TheOpenWindowIsDrunkOnce) {
     EXPECT_TRUE(shows(late, "activity_wine_time_sign.png"));
     shoot("activitypage_cook_wine_drunk.png");
 
-    ASSERT_TRUE(driver.tap(drinkButton(page))) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(drinkButton(page))) << driver.lastError();
     ASSERT_TRUE(tipShown("You drank in this window already.")) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_FinishActivity>().size(), 1u);
 }

@@ -257,7 +257,7 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Beauty rules") != nullptr; }, "the rules"));
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Beauty rules") == nullptr; }, "the rules closed"));
-    ASSERT_TRUE(driver.tap(driver.findByMember("m_pRankBtn")));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pRankBtn"))) << driver.lastError();
     EXPECT_TRUE(tipShown("30 to open the rankings")) << driver.lastError();
     EXPECT_EQ(0u, count(brel::ID_C2S_BeautyRankSort));
 
@@ -269,7 +269,7 @@ TEST_F(BeautyPageEndToEndTest, FromLevelThirtyTheRankingListsThePlayers) {
     ASSERT_TRUE(enterHome(30)) << driver.lastError();
     BeautyPage* page = openBeautyPage();
     ASSERT_TRUE(page) << driver.lastError();
-    ASSERT_TRUE(driver.tap(driver.findByMember("m_pRankBtn")));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pRankBtn"))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_BeautyRankSort)) << driver.lastError();
     BeautyRankPage* ranking = nullptr;
     ASSERT_TRUE(driver.stepUntil(

@@ -189,4 +189,25 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
     EXPECT_TRUE(driver.findByText("Wheel Ticket") != nullptr);
 }
 
+// Clicked on the window: the help button opens the rules with their title and text on the screen,
+// and the close button takes them away.
+TEST_F(HappyRotaryTablePageEndToEndTest, TheHelpButtonShowsTheRulesUntilClosed) {
+    HappyRotaryTablePage* page = openPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHelpBtn"))) << driver.lastError();
+    CCNode* title = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return (title = driver.findByText("Rotary table rules")) != nullptr && UIDriver::isShown(title); },
+        "the rules"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    // The title's letters and the rule text are drawn on the panel.
+    EXPECT_GT(driver.presentedPixelsOver(title, 0xf0d0a0, 40), 100);
+    EXPECT_GT(driver.presentedPixelsOver(title->getParent(), 0xffffff, 30), 1000);
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("Rotary table rules") == nullptr; }, "the rules gone"))
+        << driver.lastError();
+}
+
 }  // namespace

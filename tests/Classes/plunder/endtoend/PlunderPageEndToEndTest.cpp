@@ -179,4 +179,22 @@ TEST_F(PlunderPageEndToEndTest, TheTabsTheSearchAndTheShieldAskTheServer) {
     EXPECT_TRUE(driver.findByMember("m_pFreewarStateBtn")->isVisible());
 }
 
+// Clicked on the window over the middle of each of its buttons, the main menu at the foot of the
+// plunder page leads to its scenes.
+TEST_F(PlunderPageEndToEndTest, TheMainMenuTakesClicksOverItsWholeButtons) {
+    struct Case {
+        const char* button;
+        const char* scene;
+    };
+    for (const Case& c :
+         {Case{"m_pHomeBtn", "homepage"}, Case{"m_pLineupBtn", "lineuppage"}, Case{"m_pJianghuBtn", "taskscene"}}) {
+        ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pBattleBtn"))) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<Plunder>() != nullptr; }, "the plunder page"))
+            << driver.lastError();
+        ASSERT_TRUE(awaitRows(mainLayer<Plunder>(), 4)) << driver.lastError();
+        ASSERT_TRUE(driver.tapOnWindow(driver.findByMember(c.button))) << driver.lastError();
+        EXPECT_TRUE(driver.stepUntil([&] { return scene() == c.scene; }, c.scene)) << driver.lastError();
+    }
+}
+
 }  // namespace

@@ -102,7 +102,8 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
 
-    // The handbook: the knights of every faction in id order, four to a row; Gawain is not collected.
+    // The handbook: the knights of every faction in id order, four to a row; the held knights are
+    // collected (Gawain among them), Galahad, whom the player never had, is not.
     ASSERT_TRUE(driver.tap(row<StrategyPage>(2))) << driver.lastError();
     ASSERT_TRUE(awaitScene("handbookpage")) << driver.lastError();
     EXPECT_TRUE(SceneManager::getInstance()->isRegistered("handbookpage"));
@@ -121,10 +122,11 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     EXPECT_EQ(UIDriver::labelText(knights->getName(0)), "Arthur");
     EXPECT_EQ(UIDriver::labelText(knights->getName(2)), "Gawain");
     ASSERT_TRUE(driver.stepUntil([&] { return !knights->getMask(0)->isVisible(); }, "Arthur unmasked"));
-    EXPECT_TRUE(knights->getMask(2)->isVisible());
+    EXPECT_FALSE(knights->getMask(2)->isVisible());
     auto* lastRow = dynamic_cast<HandbookCell*>(handbook->getTableView()->cellAtIndex(1));
     ASSERT_NE(lastRow, nullptr);
     EXPECT_EQ(UIDriver::labelText(lastRow->getName(1)), "Galahad");
+    EXPECT_TRUE(lastRow->getMask(1)->isVisible());
     EXPECT_FALSE(lastRow->getHead(2)->isVisible());
     shoot("handbookpage.png");
 
@@ -268,6 +270,43 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<BaseStrategyPage>() != nullptr; }, "the list"));
     driver.tapAt(engine::CCPoint(570, 880));
     ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+}
+
+}  // namespace
+
+namespace {
+
+// Clicked on the window: the guide's first two entries, the introduction picture that a click
+// takes away and the strengthening topics with their rows.
+TEST_F(StrategyEndToEndTest, TheFirstEntriesClickedOnTheWindowShowTheirPagesAndLeadBack) {
+    ASSERT_TRUE(driver.tapOnWindowAt(engine::CCPoint(50, 790))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    StrategyPageCell* introduction = row<StrategyPage>(0);
+    ASSERT_NE(introduction, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    ASSERT_TRUE(driver.tapOnWindow(introduction)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategyHomepageIntroduce")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<StrategyHomePage>() != nullptr; }, "the introduction"));
+    engine::CCSprite* picture = mainLayer<StrategyHomePage>()->getPicture();
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::isShown(picture); }, "the picture")) << driver.lastError();
+    // The picture is on the screen: most of the window in its colour.
+    EXPECT_GT(driver.presentedPixelsOver(picture, 0x283050, 8), 300000);
+    shoot("strategy_introduction_window.png");
+    ASSERT_TRUE(driver.tapOnWindowAt(engine::CCPoint(320, 480))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+
+    StrategyPageCell* strengthen = row<StrategyPage>(1);
+    ASSERT_NE(strengthen, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    ASSERT_TRUE(driver.tapOnWindow(strengthen)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+    StrategyPageCell* first = row<StrategyStrengthenPage>(0);
+    ASSERT_NE(first, nullptr) << driver.lastError();
+    EXPECT_TRUE(UIDriver::isShown(first));
+    ASSERT_TRUE(driver.step(30));
+    // The topic's picture fills its row.
+    EXPECT_GT(driver.presentedPixelsOver(first, 0x3a5060, 8), 30000);
+    shoot("strategy_strengthen_window.png");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "BattleCompare.h"
 #include "BossTips.h"
+#include "DataManager.h"
 #include "HomePage.h"
 #include "MapScene.h"
 #include "TaskModel.h"
@@ -205,6 +206,44 @@ TEST_F(TaskEndTest, AReplayedBossTaskEndsInTheTaskDialogAndTheRoundBanner) {
     ASSERT_TRUE(driver.stepUntil([&] { return !banner->isVisible(); }, "the banner gone", 1200)) << driver.lastError();
     EXPECT_FLOAT_EQ(banner->getPositionX(), start.x + 400) << "back at its home";
     EXPECT_TRUE(page->getExecuteBtn()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The veteran account, 40 experience short of level 46, with the bridge troll open.
+class VeteranLevelUpTest : public ChapterEndTest {
+protected:
+    VeteranLevelUpTest() { veteran = true; }
+};
+
+// Clicked on the window: the task page, its execute button, the battle tapped away; the won
+// battle's experience fills the level and the level-up page comes once the battle is left.
+TEST_F(VeteranLevelUpTest, TheBattleThatFillsTheLevelBringsTheLevelUpPage) {
+    HomePage* homepage = mainLayer<HomePage>();
+    ASSERT_NE(homepage, nullptr);
+    CCNode* menu = homepage->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag);
+    ASSERT_TRUE(driver.tapOnWindow(static_cast<CCNode*>(menu->getChildren()->objectAtIndex(0)))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return taskPage() != nullptr; }, "the task page")) << driver.lastError();
+    engine::CCMenuItem* execute = taskPage()->getExecuteBtn();
+    ASSERT_TRUE(driver.stepUntil([&] { return execute->isEnabled(); }, "the execute button", 1200))
+        << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(execute)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the battle", 1200)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (scene() == "battlescene") driver.tapOnWindowAt(engine::CCPoint(320, 480));
+            return scene() == "leveluppage";
+        },
+        "the level-up page", kBattleFrames))
+        << driver.lastError();
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().level(), 46u);
+    }
+    EXPECT_EQ(DataManager::getInstance()->getRoleInfo().level, 46);
+    ASSERT_NO_FATAL_FAILURE(shot("veteran_levelup.png"));
 }
 
 }  // namespace

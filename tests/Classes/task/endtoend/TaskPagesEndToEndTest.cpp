@@ -22,6 +22,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemSprite.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
@@ -169,6 +170,34 @@ protected:
     TempDirectory home;
     UIDriver driver;
 };
+
+// Clicked on the window, the copy maps' tabs move their highlight: the clicked tab shows its
+// selected image, the other its normal one.
+TEST_F(TaskPagesEndToEndTest, TheCopyTabsHighlightTheClickedTab) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage([](out_base::Role& role) { role.set_level(50); }));
+    MapScene* maps = openCopyMaps();
+    ASSERT_NE(maps, nullptr) << driver.lastError();
+    auto highlighted = [](engine::CCMenuItem* tab) {
+        auto* item = dynamic_cast<engine::CCMenuItemSprite*>(tab);
+        return item && item->isSelected() && item->getSelectedImage()->isVisible() &&
+               !item->getNormalImage()->isVisible();
+    };
+    struct Step {
+        engine::CCMenuItem* clicked;
+        engine::CCMenuItem* other;
+        const char* firstEntry;
+    };
+    for (const Step& step : {Step{maps->getTabBtn2(), maps->getTabBtn1(), "Bandit Hills"},
+                             Step{maps->getTabBtn1(), maps->getTabBtn2(), "Dark Keep"}}) {
+        ASSERT_TRUE(driver.tapOnWindow(step.clicked)) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return entryName(maps, 1) == step.firstEntry; }, step.firstEntry))
+            << driver.lastError();
+        ASSERT_TRUE(driver.step(5));
+        EXPECT_TRUE(highlighted(step.clicked)) << step.firstEntry;
+        EXPECT_FALSE(highlighted(step.other)) << step.firstEntry;
+        EXPECT_EQ(maps->getTabMenu()->getSelectedItem(), step.clicked);
+    }
+}
 
 TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     ASSERT_NO_FATAL_FAILURE(enterHomePage());

@@ -1,0 +1,132 @@
+// The home page's buttons clicked on the window as a player clicks them, on the assembled client
+// against the demo world: the icons of the function strip and the seven-day gift.
+#include "HomePage.h"
+#include "SevenDayAwardDialog.h"
+#include "DataManager.h"
+#include "RoleInfo.h"
+#include "brel.pb.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/HomePageRoadTest.h"
+
+#include <string>
+
+namespace {
+
+using namespace engine;
+using testsupport::UIDriver;
+
+class HomePageWindowTest : public testsupport::HomePageRoadTest {
+protected:
+    // The icon of the function strip with this tag.
+    CCMenuItem* functionIcon(int tag) {
+        HomePage* page = mainLayer<HomePage>();
+        CCNode* strip = page ? page->getRootNode()->getChildByTag(HomePage::kFunctionStripTag) : nullptr;
+        return findUnder<CCMenuItem>(strip, [&](CCMenuItem* item) { return item->getTag() == tag; });
+    }
+    // Whether the icon's middle is inside the strip's window, where a click reaches it.
+    bool inView(CCMenuItem* icon) {
+        CCNode* strip = mainLayer<HomePage>()->getRootNode()->getChildByTag(HomePage::kFunctionStripTag);
+        const CCRect box = strip->boundingBox();
+        const CCPoint middle =
+            icon->convertToWorldSpace(CCPoint(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
+        return UIDriver::isShown(icon) && box.containsPoint(strip->getParent()->convertToNodeSpace(middle));
+    }
+    // The icon, the strip scrolled with its right arrow until the icon is in view.
+    CCMenuItem* revealIcon(int tag) {
+        for (int taps = 0; taps < 12; ++taps) {
+            if (CCMenuItem* icon = functionIcon(tag); icon && inView(icon)) return icon;
+            if (!driver.tapOnWindowAt(kStripRightArrow) || !driver.step(20)) return nullptr;
+        }
+        return nullptr;
+    }
+    const CCPoint kStripRightArrow = CCPoint(615, 290);
+
+    // Back to the home page through the main menu's home button.
+    bool goHome() {
+        return driver.tapOnWindow(driver.findByMember("m_pHomeBtn")) &&
+               driver.stepUntil([&] { return scene() == "homepage" && mainLayer<HomePage>() != nullptr; },
+                                "the home page again") &&
+               driver.step(10);
+    }
+};
+
+// The veteran account: the demo hero at level 45, every function of the home page open.
+class VeteranHomePageWindowTest : public HomePageWindowTest {
+protected:
+    VeteranHomePageWindowTest() { veteran = true; }
+    CCNode* bigButton(int tag) {
+        return mainLayer<HomePage>()->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag)->getChildByTag(tag);
+    }
+};
+
+TEST_F(HomePageWindowTest, LockedIconsTellTheLevelTheyOpenAt) {
+    struct Case {
+        int tag;
+        const char* tip;
+    };
+    for (const Case& c :
+         {Case{3, "40 to open the clans"}, Case{8, "20 to open compounding"}, Case{11, "30 to open the rankings"}}) {
+        CCMenuItem* icon = revealIcon(c.tag);
+        ASSERT_TRUE(icon) << c.tag;
+        ASSERT_TRUE(driver.tapOnWindow(icon)) << driver.lastError();
+        EXPECT_TRUE(tipShown(c.tip)) << driver.lastError();
+    }
+}
+
+// The header's attack is the same before and after the player logs in again through the
+// network-broken dialog.
+TEST_F(HomePageWindowTest, TheHeadersAttackStaysAfterLoggingInAgain) {
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetBeautyList)) << driver.lastError();
+    ASSERT_TRUE(driver.step(60));
+    const std::string attack = label("attack");
+    // The beauties' bonuses are in: the header shows the role's whole attack.
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    EXPECT_EQ(attack, std::to_string(role.min_attack) + "-" + std::to_string(role.max_attack));
+
+    world.server().game().setDropAfter(1);  // the next request drops the connection
+    engine::CCNode* retry = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            engine::CCNode* message = driver.findByMember("m_pMessage");
+            retry = message ? driver.findByMember("m_pLeftBtn") : nullptr;
+            return retry != nullptr;
+        },
+        "the network-broken dialog", 2000))
+        << driver.lastError();
+    world.server().game().setDropAfter(0);
+    const size_t logins = requests(brel::ID_C2S_Login);
+    ASSERT_TRUE(driver.tapOnWindow(retry)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_Login, logins + 1)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_Flush, 2)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<HomePage>() != nullptr; }, "the home page"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(120));
+    EXPECT_EQ(label("attack"), attack);
+}
+
+TEST_F(HomePageWindowTest, TheSevenDayGiftButtonOpensItsDialog) {
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pSevendayGiftBtn"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return findInScene<SevenDayAwardDialog>() != nullptr; }, "the seven-day gifts"))
+        << driver.lastError();
+}
+
+TEST_F(VeteranHomePageWindowTest, OpenFunctionsLeadToTheirPages) {
+    EXPECT_EQ("45", label("lv"));
+    struct Case {
+        int stripIcon;  // an icon of the function strip, or 0 for a big button
+        int bigButton;
+        const char* scene;
+    };
+    for (const Case& c :
+         {Case{3, 0, "sept_main_page"}, Case{11, 0, "top_rank_page"}, Case{8, 0, "reincarnatepage"},
+          Case{0, HomePage::kArenaButtonTag, "arenapage"}, Case{0, HomePage::kCopyButtonTag, "taskmappage"}}) {
+        CCNode* button = c.stripIcon ? revealIcon(c.stripIcon) : bigButton(c.bigButton);
+        ASSERT_TRUE(button) << c.scene;
+        ASSERT_TRUE(driver.tapOnWindow(button)) << driver.lastError();
+        EXPECT_TRUE(driver.stepUntil([&] { return scene() == c.scene; }, c.scene)) << driver.lastError();
+        shoot(std::string("veteran_") + c.scene + ".png");
+        ASSERT_TRUE(goHome()) << driver.lastError();
+    }
+}
+
+}  // namespace
