@@ -9,6 +9,7 @@
 
 #include "ActivityContentRegistry.h"
 #include "ActivityDataManager.h"
+#include "ActivityReceivers.h"
 #include "ConfigFileCipher.h"
 #include "DataManager.h"
 #include "FileCryptoUtility.h"
@@ -189,7 +190,9 @@ TEST_F(AppWiringTest, EveryOpenerIsSet) {
                   {"leave message", PlayerDialogs::hasOpener(PlayerDialogs::Kind::LeaveMessage)},
                   {"task battle links", TaskBattleLinks::isLinked()},
                   {"seven-day award", ActivityContentRegistry::getInstance()->hasDialog(6)},
-                  {"first charge", ActivityContentRegistry::getInstance()->hasDialog(501)}});
+                  {"first charge", ActivityContentRegistry::getInstance()->hasDialog(501)},
+                  {"turn table's window", GameHandler::hasActivityWindowSetter(999001)},
+                  {"VIP gift window", GameHandler::hasActivityWindowSetter(999002)}});
 }
 
 }  // namespace
