@@ -72,21 +72,21 @@ void fillCard(TaskModel::AwardData& data, int cardType, int cardId) {
         data.description = knight->cfg->comment;
         data.picture = knight->cfg->pic_path;
         data.star = knight->cfg->star;
-        data.type = cardType;
+        data.type = knight->cfg->card_type;
         return;
     }
     const EquipmentInfo* equipment = cards->findEquipmentById(uint32_t(cardId));
     const EquipmentCfg* row = equipment ? dynamic_cast<const EquipmentCfg*>(equipment->cfg) : nullptr;
     if (!row) return;
     data.attributeIcon = CardAttributeUnit::getEquipAttributeIconNameByType(row->value_type);
-    data.valueText = cardType == 1 || cardType == 2
+    data.valueText = row->card_type == 1 || row->card_type == 2
                          ? equipment->getValueString()
                          : CardAttributeUnit::getEquipmentValueComment(row->value_type, equipment->getValue());
     data.name = row->name;
     data.description = row->comment;
     data.picture = row->pic_path;
     data.star = row->star;
-    data.type = cardType;
+    data.type = row->card_type;
 }
 
 std::pair<std::string, std::string> bonusValueText(int base, int plus, int percent, int rateIndex) {

@@ -8,6 +8,7 @@
 
 #include "CardAttributeUnit.h"
 #include "DataManager.h"
+#include "EquipmentInfo.h"
 #include "TaskModel.h"
 #include "brel.pb.h"
 #include "out_base.pb.h"
@@ -220,6 +221,26 @@ TEST_F(TaskModelStepsTest, AnAwardsNameIsTheItemsBeforeTheCards) {
     EXPECT_EQ(TaskModel::getAwardName(0, 0, 31), std::make_pair(int(TaskModel::kItemAward), std::string("Elixir")));
     EXPECT_EQ(TaskModel::getAwardName(1, 8, 31).first, TaskModel::kItemAward);
     EXPECT_EQ(TaskModel::getAwardName(0, 0, 32).first, TaskModel::kNoAward) << "an item the player does not hold";
+}
+
+TEST_F(TaskModelStepsTest, AnEquipmentsAwardReadsByItsOwnKind) {
+    out_base::Equipment horse;
+    horse.set_id(41);
+    horse.set_level(1);
+    horse.set_equipment_info_id(601);
+    DataManager::getInstance()->addEquipment(horse, 0);
+    const EquipmentInfo* held = DataManager::getInstance()->findEquipmentById(41);
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(held->getValueString(), CardAttributeUnit::getEquipmentValueComment(3, held->getValue()));
+    // The award calls it card type 1; the horse's own kind decides how its value reads.
+    TaskModel::AwardData* award = TaskModel::createAwardData(TaskModel::createAwardDictionary(1, 41, 0));
+    ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->name, "Swift Steed");
+    EXPECT_EQ(award->type, 3);
+    EXPECT_EQ(award->valueText, CardAttributeUnit::getEquipmentValueComment(3, held->getValue()));
+    EXPECT_EQ(award->attributeIcon, CardAttributeUnit::getEquipAttributeIconNameByType(3));
+    EXPECT_EQ(TaskModel::getAwardName(1, 41, 0),
+              std::make_pair(int(TaskModel::kEquipmentAward), std::string("Swift Steed")));
 }
 
 TEST(CardAttributeUnitTest, AKnightsAttributeIcons) {

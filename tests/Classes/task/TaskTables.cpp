@@ -57,6 +57,10 @@ public:
              [&](const std::string& p) { return tables->loadTaskCfgs(p); });
         load("items.xml", {{{"id", "501"}, {"name", "Elixir"}}},
              [&](const std::string& p) { return tables->loadGameItemCfgs(p); });
+        // A horse: an equipment of kind 3, whose value reads as its type's comment.
+        load("equipment.xml",
+             {{{"id", "601"}, {"name", "Swift Steed"}, {"type", "3"}, {"value_type", "3"}, {"value", "40"}}},
+             [&](const std::string& p) { return tables->loadEquipmentCfgs(p); });
     }
     void TearDown() override {
         ConfigDataManager::destroyInstance();
