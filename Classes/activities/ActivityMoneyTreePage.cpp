@@ -211,7 +211,7 @@ void ActivityMoneyTreePage::onClickWaterBtn(CCObject*) {
 
 void ActivityMoneyTreePage::onClickBackBtn(CCObject*) {
     m_nShownRoleId = playerId();
-    RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfo();
+    RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
     refreshTree();
 }
 
@@ -230,11 +230,11 @@ void ActivityMoneyTreePage::onNotification(NotificationMsg* message) {
             break;
         case kGoldPicked:
             onPickGoldResult(message->first);
-            RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfo();
+            RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
             break;
         case kWatered:
             onWaterResult(message->first);
-            RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfo();
+            RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
             break;
         default:
             break;

@@ -44,17 +44,19 @@ void FreePickCardModel::setFreeTimes(engine::CCDictionary* reward) {
     if (!times) return;
     const uint32_t now = ServerTime::getInstance()->getCurrentTime();
     bool running = false;
+    int freed = 0;
     for (size_t i = 0; i < m_freeTimes.size() && i < times->count(); ++i) {
         auto* moment = dynamic_cast<engine::CCString*>(times->objectAtIndex(unsigned(i)));
         if (!moment) continue;
         m_freeTimes[i] = moment->uintValue() > now ? moment->uintValue() - now : 0;
         running = running || m_freeTimes[i] > 0;
+        freed += m_freeTimes[i] == 0 ? 1 : 0;
     }
     if (running) {
         scheduler()->unscheduleSelector(schedule_selector(FreePickCardModel::update), this);
         scheduler()->scheduleSelector(schedule_selector(FreePickCardModel::update), this, kTickSeconds, false);
     }
-    postFreePicks(getFreePickCount());
+    postFreePicks(freed);
     auto* timer = dynamic_cast<engine::CCInteger*>(reward->objectForKey("timer"));
     m_timer = timer ? timer->getValue() : 0;
 }

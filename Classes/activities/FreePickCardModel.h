@@ -11,7 +11,8 @@ class CCDictionary;
 }
 
 // The three free card draws: seconds until each is free again, counted down every 10 s while
-// one is running; notification 1293 tells how many are free.
+// one is running; notification 1293 tells how many are free: after a login reward, how many of
+// the reply's moments have passed; after a tick, how many of the three are free.
 class FreePickCardModel : public engine::CCObject {
 public:
     static FreePickCardModel* getInstance();

@@ -134,7 +134,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
     hooks.isLevelUpPending = LevelUp::isLevelUpPending;
     // Tasks and copies:
-    hooks.isCurrentTaskNewMapStart = [] { return TaskModel::getInstance()->isNewMapStart(); };
+    hooks.isCurrentTaskNewMapStart = [] { return TaskModel::getInstance()->isCurrentTaskNewMapStart(); };
+    hooks.keepsMusicOnOpeningAnimation = [] { return PlatformBridge::getInstance()->isAlternativeEdition(); };
     scenes->setHooks(hooks);
     registerHeroScenes(*scenes);
     scenes->registerScene("homepage", HomePage::scene);

@@ -5,6 +5,7 @@
 #include "PackageConfig.h"
 #include "SDKProtocol.h"
 #include "SDKProtocolParam.h"
+#include "ServiceKeys.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ float PlatformBridge::getCurrencyRate() { return sdk() ? sdk()->getCurrencyRate(
 int PlatformBridge::getPackageSource() { return PackageConfig::getInstance()->getPackageSource(); }
 
 std::string PlatformBridge::getBundleIdentifier() { return bundleInfoValue("CFBundleIdentifier"); }
+
+bool PlatformBridge::isAlternativeEdition() { return getBundleIdentifier() == CLIENT_ALTERNATIVE_EDITION_ID; }
 
 std::string PlatformBridge::getConfigValue(const std::string& name) {
     return sdk() ? sdk()->getPlatformValue(name) : std::string();

@@ -17,6 +17,7 @@ public:
     float getCurrencyRate() override;
     int getPackageSource() override;
     std::string getBundleIdentifier() override;
+    bool isAlternativeEdition() override;
     std::string getConfigValue(const std::string& name) override;
     bool isCommunityEnabled() override;
     void openCommunity() override;

@@ -20,6 +20,7 @@
 #include "SenderWrapper.h"
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
+#include "UseItemDialog.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
 #include "actions/CCSequence.h"
@@ -63,6 +64,9 @@ const int kLevelTooLowError = 10089;
 const int kRoleLevelTooLowError = 10078;
 const float kPlayShakeTime = 2.0f;
 const float kLevelupEffectTime = 10.0f;
+const int kLoveExtraItem = 3007;
+const int kExtraPlaysItem = 3008;
+const float kRequestTimeout = 15.0f;
 
 int currentGuideId() {
     IGuideSteps* guide = GameServices::guide();
@@ -74,6 +78,15 @@ int heldCount(int itemCfgId) { return DataManager::getInstance()->getItemCountBy
 void openBuyDialog(int itemCfgId) {
     if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(itemCfgId))
         BuyItemPage::showWithItem(item, 1, -1);
+}
+
+void openUseItemDialog(int itemCfgId, CCObject* target, SEL_MenuHandler onUse) {
+    if (UseItemDialog* dialog = UseItemDialog::createWithCCBI(UseItemDialog::layoutFile()))
+        dialog->showWithItem(itemCfgId, target, onUse);
+}
+
+void waitForReply() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
 std::string countOf(int held, int needed) { return std::to_string(held) + "/" + std::to_string(needed); }
@@ -353,7 +366,14 @@ void BeautyCell::onClickPlayBtn(CCObject*) {
         SenderWrapper::getInstance()->sendPlayBeauty(beauty->getId());
         return;
     }
-    CCLog("BeautyCell: no plays left; buying plays is not offered in this build");
+    openUseItemDialog(kExtraPlaysItem, this, menu_selector(BeautyCell::useExtraPlaysItem));
+}
+
+void BeautyCell::useExtraPlaysItem(CCObject*) {
+    DataManager::Item item = DataManager::getInstance()->findItemByInfoId(kExtraPlaysItem);
+    if (!item) return;
+    SenderWrapper::getInstance()->sendUseBeautyNice(item->id);
+    waitForReply();
 }
 
 void BeautyCell::onClickLevelupBtn(CCObject*) {
@@ -394,10 +414,20 @@ void BeautyCell::onClickLoveBtn(CCObject*) {
         return;
     }
     if (beauty->getLoveNum() > 0) {
-        CCLog("BeautyCell: a further love needs the extra item's dialog, not offered in this build");
+        openUseItemDialog(kLoveExtraItem, this, menu_selector(BeautyCell::useLoveExtraItem));
         return;
     }
     SenderWrapper::getInstance()->sendLoveBeauty(beauty->getId(), candles->id, 0);
+}
+
+void BeautyCell::useLoveExtraItem(CCObject*) {
+    const BeautyInfo* beauty = currentBeauty();
+    DataManager* items = DataManager::getInstance();
+    DataManager::Item candles = items->findItemByInfoId(kCandleItem);
+    DataManager::Item extra = items->findItemByInfoId(kLoveExtraItem);
+    if (!beauty || !candles || !extra) return;
+    SenderWrapper::getInstance()->sendLoveBeauty(beauty->getId(), candles->id, extra->id);
+    waitForReply();
 }
 
 void BeautyCell::onClickOpenBtn(CCObject*) {

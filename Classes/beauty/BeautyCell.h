@@ -73,6 +73,9 @@ private:
     void onClickLevelupBtn(engine::CCObject* sender);
     void onClickLoveBtn(engine::CCObject* sender);
     void onClickOpenBtn(engine::CCObject* sender);
+    // The use-item dialog's answers: more plays (item 3008), a further love (item 3007).
+    void useExtraPlaysItem(engine::CCObject* sender);
+    void useLoveExtraItem(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelFlower = nullptr;
     engine::CCLabelTTF* m_pLabelCandle = nullptr;

@@ -50,6 +50,7 @@ public:
     // Whether a page has registered its factory for the name.
     bool isRegistered(const std::string& name) const;
     void setHooks(const SceneManagerHooks& hooks) { m_hooks = hooks; }
+    const SceneManagerHooks& getHooks() const { return m_hooks; }
     // A level-up waits to be shown.
     bool isLevelUpPending() const { return m_hooks.isLevelUpPending && m_hooks.isLevelUpPending(); }
 

@@ -41,6 +41,7 @@ public:
     // The deployment's table key and the neighbours; given by the start-up before init.
     void setConfigKey(const std::string& key) { key_ = key; }
     void setServices(const GameConfigServices& services) { services_ = services; }
+    const GameConfigServices& getServices() const { return services_; }
 
     // Gives the file cipher its key and switches it on, once unless forced.
     bool init(bool force);

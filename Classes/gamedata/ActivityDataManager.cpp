@@ -52,6 +52,8 @@ ActivityDataManager* ActivityDataManager::getInstance() {
 
 void ActivityDataManager::setMoneyTreeCount(IMoneyTreeCount* count) { g_moneyTree = count; }
 
+IMoneyTreeCount* ActivityDataManager::moneyTreeCount() { return g_moneyTree; }
+
 ActivityDataManager::ActivityDataManager() { buildActivities(); }
 
 ActivityDataManager::~ActivityDataManager() { stopRefresh(); }

@@ -20,6 +20,7 @@ public:
     static ActivityDataManager* getInstance();
     // The money tree's count of waterings left, which stands for the type-4 activities; none by default.
     static void setMoneyTreeCount(IMoneyTreeCount* count);
+    static IMoneyTreeCount* moneyTreeCount();
 
     ~ActivityDataManager() override;
 

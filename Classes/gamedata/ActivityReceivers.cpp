@@ -51,6 +51,11 @@ namespace GameHandler {
 
 void setActivityWindowSetter(uint32_t flagId, ActivityWindowSetter setter) { windowSetters()[flagId] = setter; }
 
+bool hasActivityWindowSetter(uint32_t flagId) {
+    auto setter = windowSetters().find(flagId);
+    return setter != windowSetters().end() && setter->second;
+}
+
 void recvGetActivity(const char* body, int length) {
     brel::S2C_GetActivity message;
     if (!parse(body, length, message)) return;

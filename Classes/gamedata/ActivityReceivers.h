@@ -18,6 +18,7 @@ void recvGetActivityNotify(const char* body, int length);
 // the turn table's), put in place by the feature that keeps it.
 using ActivityWindowSetter = void (*)(uint64_t startTime, uint64_t endTime);
 void setActivityWindowSetter(uint32_t flagId, ActivityWindowSetter setter);
+bool hasActivityWindowSetter(uint32_t flagId);
 
 }  // namespace GameHandler
 

@@ -97,3 +97,9 @@ std::string CardAttributeUnit::getFactionBigSpriteName(const CardCfg* cfg) {
 }
 
 std::string CardAttributeUnit::getEquipAttributeIconNameByType(int type) { return pick(kValueTypeIcons, type); }
+
+std::string CardAttributeUnit::getKnightAttributeIconNameByType(int type) {
+    if (type == 1) return "icon_attr_attack.png";
+    if (type == 2) return "icon_attr_defense.png";
+    return getEquipAttributeIconNameByType(type);
+}

@@ -18,6 +18,8 @@ public:
     // The faction word of a knight, the kind word of equipment and knight skills.
     static std::string getFactionBigSpriteName(const CardCfg* cfg);
     static std::string getEquipAttributeIconNameByType(int type);
+    // 1 the attack icon, 2 the defence icon, any other type the equipment icon of that type.
+    static std::string getKnightAttributeIconNameByType(int type);
 
     static std::string getEquipmentValueString(int type, int value);
     static std::string getEquipmentValueTypeComment(int type);

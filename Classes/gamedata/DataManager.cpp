@@ -149,6 +149,8 @@ DataManager::ItemUseBonus g_itemUseBonus = nullptr;
 
 void DataManager::setItemUseBonus(ItemUseBonus bonus) { g_itemUseBonus = bonus; }
 
+DataManager::ItemUseBonus DataManager::itemUseBonus() { return g_itemUseBonus; }
+
 int DataManager::getItemMaxUse(const GameItemCfg* item) {
     if (!item) return 0;
     return item->max_use + (g_itemUseBonus ? g_itemUseBonus(item) : 0);

@@ -57,6 +57,7 @@ public:
     // The extra daily uses of an item for the player's VIP level, put in place by the VIP store.
     using ItemUseBonus = int (*)(const GameItemCfg* item);
     static void setItemUseBonus(ItemUseBonus bonus);
+    static ItemUseBonus itemUseBonus();
     unsigned getCardCount() const;
     bool isCardBagFull() const;
     int countUnequippedKnightByInfoId(int knightInfoId, uint32_t exceptCardId, int maxLevel) const;

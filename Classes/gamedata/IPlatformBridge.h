@@ -20,6 +20,8 @@ public:
     // setting by name ("" when unset) and the platform's community page.
     virtual int getPackageSource() { return 0; }
     virtual std::string getBundleIdentifier() { return std::string(); }
+    // The app is the alternative edition: its bundle identifier is the one the build names.
+    virtual bool isAlternativeEdition() { return false; }
     virtual std::string getConfigValue(const std::string&) { return std::string(); }
     virtual bool isCommunityEnabled() { return false; }
     virtual void openCommunity() {}

@@ -25,6 +25,10 @@ void SlotInfo::setCardSource(IEquippedCards* source) { g_cards = source; }
 
 void SlotInfo::setFactionBonus(IFactionBonus* bonus) { g_factionBonus = bonus; }
 
+IEquippedCards* SlotInfo::cardSource() { return g_cards; }
+
+IFactionBonus* SlotInfo::factionBonus() { return g_factionBonus; }
+
 KnightInfo* SlotInfo::getKnightInfo() const { return g_cards ? g_cards->findEquippedKnightById(knight_id) : nullptr; }
 
 EquipmentInfo* SlotInfo::equipment(int id) const { return g_cards ? g_cards->findEquippedEquipmentById(id) : nullptr; }

@@ -27,6 +27,8 @@ public:
     // Where the player's cards and faction rates come from; none by default.
     static void setCardSource(IEquippedCards* cards);
     static void setFactionBonus(IFactionBonus* bonus);
+    static IEquippedCards* cardSource();
+    static IFactionBonus* factionBonus();
 
     void initWithMessage(const out_base::Slot& message);
     void setKnightId(int id) { knight_id = id; }

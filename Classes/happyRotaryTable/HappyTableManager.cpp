@@ -27,14 +27,16 @@ void HappyTableManager::setTableInfo(const brel::S2C_GetTurnTableInfo& message) 
     awardList(message.type()).assign(message.award_list().begin(), message.award_list().end());
 }
 
-void HappyTableManager::refreshAwardList(const brel::S2C_RefreshTurnTableInfo& message) {
+void HappyTableManager::refreshTableInfo(const brel::S2C_RefreshTurnTableInfo& message) {
     m_refreshTimes = message.refresh_times();
     awardList(message.type()).assign(message.award_list().begin(), message.award_list().end());
 }
 
-void HappyTableManager::setDrawInfo(const brel::S2C_DrawTurnTableInfo& message) { m_drawInfo.initWithMessage(message); }
+void HappyTableManager::setDrawResult(const brel::S2C_DrawTurnTableInfo& message) {
+    m_drawInfo.initWithMessage(message);
+}
 
-void HappyTableManager::setActivityTime(int64_t start, int64_t end) {
+void HappyTableManager::setActivityWindow(int64_t start, int64_t end) {
     m_startTime = start;
     m_endTime = end;
 }

@@ -19,8 +19,8 @@ public:
     virtual ~HappyTableManager();
 
     void setTableInfo(const brel::S2C_GetTurnTableInfo& message);
-    void refreshAwardList(const brel::S2C_RefreshTurnTableInfo& message);
-    void setDrawInfo(const brel::S2C_DrawTurnTableInfo& message);
+    void refreshTableInfo(const brel::S2C_RefreshTurnTableInfo& message);
+    void setDrawResult(const brel::S2C_DrawTurnTableInfo& message);
     DrawTurnTableInfo& getDrawInfo() { return m_drawInfo; }
     void setScore(uint32_t score) { m_score = score; }
     uint32_t getScore() const { return m_score; }
@@ -30,7 +30,7 @@ public:
     // Table type 1 is the first table; any other type the second.
     const std::vector<uint32_t>& getAwardList(uint32_t type) const;
 
-    void setActivityTime(int64_t start, int64_t end);
+    void setActivityWindow(int64_t start, int64_t end);
     // The server time lies in the window, its end included; never without an end.
     bool isOpen() const;
     // Seconds to the window's end while open; 0 otherwise.

@@ -34,7 +34,7 @@ void recvRefreshTurnTableInfo(const char* body, int length) {
     brel::S2C_RefreshTurnTableInfo message;
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
-    HappyTableManager::getInstance()->refreshAwardList(message);
+    HappyTableManager::getInstance()->refreshTableInfo(message);
     Payloads::post(kTableChanged);
 }
 
@@ -43,7 +43,7 @@ void recvDrawTurnTableInfo(const char* body, int length) {
     brel::S2C_DrawTurnTableInfo message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     HappyTableManager* table = HappyTableManager::getInstance();
-    table->setDrawInfo(message);
+    table->setDrawResult(message);
     table->setPoint(message.point());
     table->setScore(message.score());
     Payloads::post(kTableDrawn);
@@ -53,7 +53,7 @@ void recvDrawTurnTableInfo(const char* body, int length) {
 
 void registerTurnTableReceivers(MessageDispatcher& dispatcher) {
     GameHandler::setActivityWindowSetter(kTableWindowFlag, [](uint64_t start, uint64_t end) {
-        HappyTableManager::getInstance()->setActivityTime(int64_t(start), int64_t(end));
+        HappyTableManager::getInstance()->setActivityWindow(int64_t(start), int64_t(end));
     });
     dispatcher.registerReceivers({
         {brel::ID_S2C_GetTurnTableInfo, &GameHandler::recvGetTurnTableInfo},

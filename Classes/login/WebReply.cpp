@@ -27,9 +27,12 @@ bool readCode(const Json::Value& value, int& code) {
     }
     if (!value.isString()) return false;
     const std::string text = value.asString();
-    size_t digits = 0;
-    while (digits < text.size() && digits < 9 && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
-    code = digits ? std::atoi(text.substr(0, digits).c_str()) : 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t start = negative ? 1 : 0;
+    size_t end = start;
+    while (end < text.size() && end - start < 9 && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    const int magnitude = end > start ? std::atoi(text.substr(start, end - start).c_str()) : 0;
+    code = negative ? -magnitude : magnitude;
     return true;
 }
 

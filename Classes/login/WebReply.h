@@ -11,7 +11,8 @@ namespace WebReply {
 
 bool parse(const char* body, int length, Json::Value& root);
 bool isEmpty(const Json::Value& value);
-// False when the value is neither an integer nor a string; a string reads its leading digits.
+// False when the value is neither an integer nor a string; a string reads its leading decimal
+// number, with its minus sign ("-1" is -1), and text without a number reads as 0.
 bool readCode(const Json::Value& value, int& code);
 bool isSet(const Json::Value& flag);
 

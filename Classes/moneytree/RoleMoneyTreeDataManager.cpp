@@ -58,7 +58,7 @@ int RoleMoneyTreeDataManager::getRemainWaterTimes() const {
     return std::max(0, kWatersPerDay - spent);
 }
 
-int RoleMoneyTreeDataManager::requestMoneyTreeInfo() const {
+int RoleMoneyTreeDataManager::requestMoneyTreeInfos() const {
     std::vector<uint32_t> roles = {uint32_t(DataManager::getInstance()->getRoleInfo().id)};
     for (const BuddyDataManager::Entry& buddy : BuddyDataManager::getInstance()->getFriendList())
         roles.push_back(uint32_t(buddy->getId()));

@@ -21,7 +21,7 @@ public:
     void setWaterCount(uint32_t roleId, int count);
     void resetMoneyTree(uint32_t roleId);
     // Asks for the trees of the player and of every friend.
-    int requestMoneyTreeInfo() const;
+    int requestMoneyTreeInfos() const;
     // 0 below role level 7; never below 0.
     int getRemainWaterTimes() const;
     size_t getTreeCount() const { return m_trees.size(); }

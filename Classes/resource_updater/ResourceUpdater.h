@@ -25,6 +25,7 @@ public:
     static void destroyInstance();
 
     void setServices(const ResourceUpdaterServices& services) { m_services = services; }
+    const ResourceUpdaterServices& getServices() const { return m_services; }
 
     int createAssetsUpdater();
     void checkResourceUpdate();

@@ -89,7 +89,7 @@ bool TaskChapterScene::init() {
 void TaskChapterScene::buildCells(const CCSize& cellSize) {
     CCInteger* map = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
     if (!map) return;
-    for (int chapter : TaskModel::getInstance()->getChaptersOfMap(map->getValue())) {
+    for (int chapter : TaskModel::getInstance()->getChapterIdsOfMap(map->getValue())) {
         if (CCNode* cell = buildCell(chapter, cellSize)) m_pCells->addObject(cell);
     }
 }
@@ -104,7 +104,7 @@ CCNode* TaskChapterScene::buildCell(int chapterId, const CCSize& cellSize) {
         done = kFullSteps;
         stars = kStarCount;
     } else {
-        enterable = tasks->getTaskChapterProgress(tasks->getChapterCurrentTask(chapterId), done, stars);
+        enterable = tasks->getTaskChildAndDifficulty(tasks->getUnfinishedTaskInChapter(chapterId), done, stars);
     }
     CCNode* cell = createNodeFromCCBI(cellFile(), this);
     if (!cell) return nullptr;
@@ -158,7 +158,7 @@ void TaskChapterScene::onEnterChapter(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
     TaskModel* tasks = TaskModel::getInstance();
-    if (const uint32_t task = tasks->getChapterCurrentTask(button->getTag())) tasks->setCurrentTask(task);
+    if (const uint32_t task = tasks->getUnfinishedTaskInChapter(button->getTag())) tasks->setCurrentTask(task);
     NotificationManager::getInstance()->postNotification(kOpenTaskPage, nullptr, CCInteger::create(0));
 }
 

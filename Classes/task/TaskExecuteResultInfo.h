@@ -9,8 +9,10 @@ class S2C_ExecuteTask;
 // The outcome of the last task battle: its result code, progress and rewards.
 class TaskExecuteResultInfo {
 public:
-    TaskExecuteResultInfo() = default;
-    explicit TaskExecuteResultInfo(const brel::S2C_ExecuteTask& message);
+    // Every field 0.
+    static TaskExecuteResultInfo create() { return TaskExecuteResultInfo(); }
+    // Every field 0, then the reply's: its card's id and type only when it carries a card.
+    void initWithMessage(const brel::S2C_ExecuteTask& message);
 
     uint32_t ret = 0;
     uint32_t id = 0;

@@ -48,7 +48,7 @@ void TaskModel::setTaskState(uint32_t id, uint32_t progress, uint32_t difficulty
 }
 
 void TaskModel::onTaskListLoaded() {
-    if (m_executeResult) m_executeResult = TaskExecuteResultInfo();
+    if (m_executeResult) m_executeResult = TaskExecuteResultInfo::create();
     if (m_tasks.empty()) return;
     const uint32_t highest = m_tasks.rbegin()->first;
     setCurrentTask(highest);
@@ -152,7 +152,8 @@ void TaskModel::markTask(const TaskInfo& task, int& previousMap, bool& mapDone) 
 }
 
 void TaskModel::applyExecuteResult(const brel::S2C_ExecuteTask& message, bool& bossAtFirstDifficulty) {
-    m_executeResult = TaskExecuteResultInfo(message);
+    if (!m_executeResult) m_executeResult = TaskExecuteResultInfo::create();
+    m_executeResult->initWithMessage(message);
     if (message.ret() != 0) return;
     auto played = m_tasks.find(message.id());
     const bool known = played != m_tasks.end();
@@ -208,22 +209,22 @@ int roleEnergy() { return DataManager::getInstance()->getRoleInfo().energy; }
 }  // namespace
 
 int TaskModel::scaledForDifficulty(int base, const TaskCfg& row, uint32_t difficulty) {
-    const double factor = row.complete_type == kCountTask ? 1.5 : 1.2;
-    for (uint32_t d = 2; d <= difficulty; ++d) base = int(base * factor);
+    const float factor = float(row.complete_type == kCountTask ? 1500 : 1200) / 1000.0f;
+    for (uint32_t d = 2; d <= difficulty; ++d) base = int(float(base) * factor);
     return base;
 }
 
-int TaskModel::getCurrentCost() const {
+int TaskModel::getEnergyCost() const {
     const TaskCfg* row = taskRow(getCurrentTaskId());
     return row ? scaledForDifficulty(row->consumption_val, *row, getCurrentDifficulty()) : 0;
 }
 
-int TaskModel::getCurrentExpReward() const {
+int TaskModel::getExpAward() const {
     const TaskCfg* row = taskRow(getCurrentTaskId());
     return row ? scaledForDifficulty(row->award_val_1, *row, getCurrentDifficulty()) : 0;
 }
 
-int TaskModel::getCurrentMoneyReward() const {
+int TaskModel::getMoneyAward() const {
     const TaskCfg* row = taskRow(getCurrentTaskId());
     return row ? row->award_val_2 : 0;
 }
@@ -236,7 +237,7 @@ int TaskModel::getProgressStep() const {
 }
 
 bool TaskModel::executeCurrentTask() {
-    if (roleEnergy() < getCurrentCost()) {
+    if (roleEnergy() < getEnergyCost()) {
         GameServices::ui().showPurchaseDialog(kEnergyShortage);
         return false;
     }
@@ -248,30 +249,31 @@ bool TaskModel::executeCurrentTask() {
     return true;
 }
 
-bool TaskModel::evaluateExecution() {
+bool TaskModel::prepareNextStep() {
     m_afterState = kAfterNothing;
     m_mapChanged = false;
-    const TaskCfg* row = taskRow(getCurrentTaskId());
-    if (getCurrentProgress() < kFullProgress || !row || row->complete_type != kBattleTask) {
+    const uint32_t played = getCurrentTaskId();
+    const TaskCfg* row = taskRow(played);
+    if (!row) return false;
+    if (!m_currentTask || getCurrentProgress() < kFullProgress || row->complete_type != kBattleTask) {
         const TaskExecuteResultInfo* result = getExecuteResult();
         if (result && (result->card_id != 0 || result->item_id != 0)) m_afterState = kAfterProgress;
         return false;
     }
-    const int64_t next = getNextTaskId(getCurrentTaskId());
-    if (next < 0) return true;
-    m_afterState = afterStateOf(uint32_t(next), *row);
-    setCurrentTask(uint32_t(next));
+    m_afterState = afterStateOf(played, findNextTask(played));
+    advanceCurrentTask();
     return true;
 }
 
-int TaskModel::afterStateOf(uint32_t next, const TaskCfg& finished) {
-    const TaskInfo* record = getTask(next);
-    const TaskCfg* nextRow = taskRow(next);
+int TaskModel::afterStateOf(uint32_t played, int64_t next) {
+    if (next <= 0) return kAfterNothing;
+    const TaskInfo* record = getTask(uint32_t(next));
+    const TaskCfg* nextRow = taskRow(uint32_t(next));
     if (!record || !nextRow) return kAfterProgress;
-    const bool freshChapter = nextRow->chapter_id != finished.chapter_id && nextRow->child_id == 1 &&
-                              record->getDifficulty() == 1 && record->getProgress() == 0;
+    const bool freshChapter = nextRow->chapter_id != getChapterIdOfTask(played) && record->getProgress() == 0 &&
+                              record->getDifficulty() == 1 && nextRow->child_id == 1;
     if (!freshChapter) return kAfterTaskFinished;
-    m_mapChanged = getMapIdOfTask(next) != getMapIdOfTask(uint32_t(finished.id));
+    m_mapChanged = getMapIdOfTask(uint32_t(next)) != getMapIdOfTask(played);
     return kAfterChapterFinished;
 }
 
@@ -280,47 +282,60 @@ void TaskModel::selectLatestTask() {
     onTaskListLoaded();
 }
 
-bool TaskModel::isChapterBossTask(uint32_t id) const {
+bool TaskModel::isChapterLastTask(uint32_t id) const {
     const TaskCfg* row = taskRow(id);
     if (!row || row->complete_type != kBattleTask) return false;
     const int64_t next = getNextTaskId(id);
     return next >= 0 && getChapterIdOfTask(uint32_t(next)) != row->chapter_id;
 }
 
-int64_t TaskModel::findChapterBossTask(uint32_t id) const {
+int64_t TaskModel::getBossTaskFrom(uint32_t id) const {
     const auto& rows = ConfigDataManager::getInstance()->getTaskCfgs();
-    for (auto it = rows.lower_bound(id); it != rows.end(); ++it) {
+    auto from = rows.find(id);
+    if (from == rows.end()) return -1;
+    for (auto it = from; it != rows.end(); ++it) {
         if (it->second->child_id == kBossChildId10) return it->first;
     }
     return -1;
 }
 
-bool TaskModel::isNewMapStart() const {
+bool TaskModel::isCurrentTaskNewMapStart() const {
+    if (!m_currentTask || getCurrentProgress() != 0) return false;
     const TaskCfg* row = taskRow(getCurrentTaskId());
-    if (!row || getCurrentProgress() != 0 || row->child_id >= 2) return false;
-    return row->front_task_id <= 0 || getMapIdOfTask(uint32_t(row->front_task_id)) != getMapIdOfTask(uint32_t(row->id));
+    if (!row || row->child_id >= 2) return false;
+    if (row->front_task_id == 0) return true;
+    const TaskCfg* front = row->front_task_id > 0 ? taskRow(uint32_t(row->front_task_id)) : nullptr;
+    if (!front || front->chapter_id == row->chapter_id) return false;
+    ConfigDataManager* tables = ConfigDataManager::getInstance();
+    const ChapterCfg* chapter = row->chapter_id > 0 ? tables->getChapterCfg(unsigned(row->chapter_id)) : nullptr;
+    const ChapterCfg* frontChapter =
+        front->chapter_id > 0 ? tables->getChapterCfg(unsigned(front->chapter_id)) : nullptr;
+    return chapter && frontChapter && chapter->map_id != frontChapter->map_id;
 }
 
-uint32_t TaskModel::getChapterCurrentTask(int chapterId) const {
+uint32_t TaskModel::getUnfinishedTaskInChapter(int chapterId) const {
     uint32_t last = 0;
     for (const auto& entry : m_tasks) {
-        if (!entry.second.isDone() && getChapterIdOfTask(entry.first) == chapterId) last = entry.first;
+        const TaskInfo& task = entry.second;
+        if (!isChapterCompletedBy(task) && task.getProgress() < kFullProgress &&
+            getChapterIdOfTask(entry.first) == chapterId)
+            last = entry.first;
     }
     return last;
 }
 
-bool TaskModel::getTaskChapterProgress(uint32_t id, int& done, int& difficulty) const {
+bool TaskModel::getTaskChildAndDifficulty(uint32_t id, int& child, int& difficulty) const {
     const TaskInfo* task = getTask(id);
     const TaskCfg* row = taskRow(id);
-    done = 0;
+    child = 0;
     difficulty = 1;
     if (!task || !row) return false;
-    done = row->child_id - 1;
+    child = row->child_id - 1;
     difficulty = int(task->getDifficulty());
     return true;
 }
 
-std::vector<int> TaskModel::getChaptersOfMap(int mapId) const {
+std::vector<int> TaskModel::getChapterIdsOfMap(int mapId) const {
     std::vector<int> chapters;
     for (const auto& entry : ConfigDataManager::getInstance()->getChapterCfgs()) {
         if (entry.second->map_id == mapId)

@@ -52,6 +52,14 @@ public:
     // the tip tells where the bonuses come from. The money twin names the second beauty rate.
     static std::pair<std::string, std::string> getBonusValueText(int base, int plus, int percent);
     static std::pair<std::string, std::string> getMoneyBonusValueText(int base, int plus, int percent);
+    // What a reward is: kind 1 a knight, 2 an equipment, 3 an item (which wins over a card), 0
+    // nothing the player holds; and its name.
+    enum AwardKind { kNoAward = 0, kKnightAward = 1, kEquipmentAward = 2, kItemAward = 3 };
+    static std::pair<int, std::string> getAwardName(uint32_t cardType, uint32_t cardId, uint32_t itemId);
+    // The experience and money of a reward in words: one text for each choice of the four bonuses
+    // that are not 0, filled with the experience, its bonuses, the money and its bonuses.
+    static std::string getAwardDescription(int exp, int additionalExp, int equipExp, int money, int additionalMoney,
+                                           int equipMoney);
 
     static TaskModel* getInstance();
     // The re-login reset: the next getInstance starts with no tasks.
@@ -95,41 +103,42 @@ public:
     // ---- What the task pages ask ----
     // The energy cost and the experience reward of the current task at its difficulty, the money
     // reward and the progress one execution adds; 0 without a row.
-    int getCurrentCost() const;
-    int getCurrentExpReward() const;
-    int getCurrentMoneyReward() const;
+    int getEnergyCost() const;
+    int getExpAward() const;
+    int getMoneyAward() const;
     int getProgressStep() const;
     // Sends C2S_ExecuteTask for the current task (and the guide's step where the guide waits for
     // it); with too little energy it opens the purchase dialog instead. True when it was sent.
     bool executeCurrentTask();
-    // After a task's execution was played: what follows it (see AfterState). True when the task
-    // was finished and the next one selected.
-    bool evaluateExecution();
+    // After a task's execution was played: what follows it (see AfterState), then the current
+    // task moves on when it is complete. True when a finished battle task was evaluated.
+    bool prepareNextStep();
     enum AfterState { kAfterNothing = 0, kAfterProgress = 1, kAfterTaskFinished = 2, kAfterChapterFinished = 3 };
     int getAfterState() const { return m_afterState; }
     bool isMapChanged() const { return m_mapChanged; }
-    // A complete current task makes way for the next one to play.
-    void selectNextTask() { advanceCurrentTask(); }
     // Forgets the last result and plays on from the highest task.
     void selectLatestTask();
-    bool isChapterBossTask(uint32_t id) const;
-    // The first task from this one on, in id order, that is a chapter's boss; -1 for none.
-    int64_t findChapterBossTask(uint32_t id) const;
+    // A battle task whose next task lies in another chapter.
+    bool isChapterLastTask(uint32_t id) const;
+    // The first task from this one on, in id order, that is a chapter's boss; -1 for none or for
+    // an id outside the table.
+    int64_t getBossTaskFrom(uint32_t id) const;
     // The current task is the fresh first task of a map the player has not played yet.
-    bool isNewMapStart() const;
-    // The last of the player's unfinished tasks of the chapter; 0 for none.
-    uint32_t getChapterCurrentTask(int chapterId) const;
+    bool isCurrentTaskNewMapStart() const;
+    // The last of the player's tasks of the chapter that is short of 100 and does not complete
+    // the chapter; 0 for none.
+    uint32_t getUnfinishedTaskInChapter(int chapterId) const;
     // (child id - 1, difficulty) of a task the player has; false and (0, 1) otherwise.
-    bool getTaskChapterProgress(uint32_t id, int& done, int& difficulty) const;
+    bool getTaskChildAndDifficulty(uint32_t id, int& child, int& difficulty) const;
     // The first unbroken run, in chapter-id order, of the chapters on the map.
-    std::vector<int> getChaptersOfMap(int mapId) const;
+    std::vector<int> getChapterIdsOfMap(int mapId) const;
 
 private:
     TaskModel() = default;
 
     static const TaskCfg* taskRow(uint32_t id);
     static int scaledForDifficulty(int base, const TaskCfg& row, uint32_t difficulty);
-    int afterStateOf(uint32_t next, const TaskCfg& finished);
+    int afterStateOf(uint32_t played, int64_t next);
     static int statusOf(const std::map<int, int>& statuses, int id);
     void resetStatuses();
     void markTask(const TaskInfo& task, int& previousMap, bool& mapDone);

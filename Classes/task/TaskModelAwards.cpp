@@ -25,6 +25,8 @@ const int kEquipmentItem = 8;
 const unsigned kValueTypeText = 200003;
 const unsigned kPlusBonusTip = 11033;
 const unsigned kBeautyBonusTip = 11034;
+const int kAttackAttribute = 1;
+const unsigned kAwardDescriptionText = 11009;
 
 bool readInteger(CCDictionary* award, const char* key, int& value) {
     CCInteger* number = dynamic_cast<CCInteger*>(award->objectForKey(key));
@@ -63,28 +65,28 @@ void fillCard(TaskModel::AwardData& data, int cardType, int cardId) {
     if (cardType == 0) {
         const KnightInfo* knight = cards->findKnightById(uint32_t(cardId));
         if (!knight || !knight->cfg) return;
-        data.attributeIcon = "icon_attr_attack.png";
+        data.attributeIcon = CardAttributeUnit::getKnightAttributeIconNameByType(kAttackAttribute);
         data.valueText = range(knight->getMinAttack(), knight->getMaxAttack());
         data.secondValueText = range(knight->getMinDefend(), knight->getMaxDefend());
         data.name = knight->cfg->name;
         data.description = knight->cfg->comment;
         data.picture = knight->cfg->pic_path;
         data.star = knight->cfg->star;
-        data.type = cardType;
+        data.type = knight->cfg->card_type;
         return;
     }
     const EquipmentInfo* equipment = cards->findEquipmentById(uint32_t(cardId));
     const EquipmentCfg* row = equipment ? dynamic_cast<const EquipmentCfg*>(equipment->cfg) : nullptr;
     if (!row) return;
     data.attributeIcon = CardAttributeUnit::getEquipAttributeIconNameByType(row->value_type);
-    data.valueText = cardType == 1 || cardType == 2
+    data.valueText = row->card_type == 1 || row->card_type == 2
                          ? equipment->getValueString()
                          : CardAttributeUnit::getEquipmentValueComment(row->value_type, equipment->getValue());
     data.name = row->name;
     data.description = row->comment;
     data.picture = row->pic_path;
     data.star = row->star;
-    data.type = cardType;
+    data.type = row->card_type;
 }
 
 std::pair<std::string, std::string> bonusValueText(int base, int plus, int percent, int rateIndex) {
@@ -118,6 +120,7 @@ CCDictionary* TaskModel::createAwardDictionary(uint32_t cardType, uint32_t cardI
 
 TaskModel::AwardData* TaskModel::createAwardData(CCDictionary* award) {
     if (!award) return nullptr;
+    // An item id of 0 names no item: the dictionaries this model builds always carry the key.
     int itemId = 0, cardType = 0, cardId = 0;
     AwardData* data = AwardData::create();
     if (readInteger(award, "item_id", itemId) && itemId != 0) {
@@ -141,4 +144,36 @@ std::pair<std::string, std::string> TaskModel::getBonusValueText(int base, int p
 
 std::pair<std::string, std::string> TaskModel::getMoneyBonusValueText(int base, int plus, int percent) {
     return bonusValueText(base, plus, percent, 2);
+}
+
+std::pair<int, std::string> TaskModel::getAwardName(uint32_t cardType, uint32_t cardId, uint32_t itemId) {
+    DataManager* data = DataManager::getInstance();
+    std::pair<int, std::string> award{kNoAward, ""};
+    if (cardType == 0 && cardId != 0) {
+        const KnightInfo* knight = data->findKnightById(cardId);
+        if (knight && knight->cfg) award = {kKnightAward, knight->cfg->name};
+    } else if (cardType != 0 && cardId > 0) {
+        const EquipmentInfo* equipment = data->findEquipmentById(cardId);
+        if (equipment && equipment->cfg) award = {kEquipmentAward, equipment->cfg->name};
+    }
+    DataManager::Item item = itemId != 0 ? data->findItemById(itemId) : nullptr;
+    const GameItemCfg* row = item ? ConfigDataManager::getInstance()->getGameItemCfg(item->item_info_id) : nullptr;
+    if (row) award = {kItemAward, row->name};
+    return award;
+}
+
+std::string TaskModel::getAwardDescription(int exp, int additionalExp, int equipExp, int money, int additionalMoney,
+                                           int equipMoney) {
+    // The sixteen texts run by the bonuses present: additional money 1, equipment money 2,
+    // additional experience 4, equipment experience 8.
+    const unsigned choice = (additionalMoney != 0 ? 1u : 0u) | (equipMoney != 0 ? 2u : 0u) |
+                            (additionalExp != 0 ? 4u : 0u) | (equipExp != 0 ? 8u : 0u);
+    std::vector<int> numbers{exp};
+    for (int bonus : {additionalExp, equipExp})
+        if (bonus != 0) numbers.push_back(bonus);
+    numbers.push_back(money);
+    for (int bonus : {additionalMoney, equipMoney})
+        if (bonus != 0) numbers.push_back(bonus);
+    return QorvLanguage::getInstance()->getTextWithNumbers(kAwardDescriptionText + choice, int(numbers.size()),
+                                                           numbers);
 }

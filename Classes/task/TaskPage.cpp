@@ -223,7 +223,7 @@ bool TaskPage::init() {
     showBars(false);
     refreshBossTips();
     TaskModel* tasks = TaskModel::getInstance();
-    if (!m_bClanMode && tasks->isChapterBossTask(tasks->getCurrentTaskId())) m_bBossConversationPending = true;
+    if (!m_bClanMode && tasks->isChapterLastTask(tasks->getCurrentTaskId())) m_bBossConversationPending = true;
     if (m_pSpriteArrow) m_arrowHome = m_pSpriteArrow->getPosition();
     return true;
 }
@@ -267,9 +267,9 @@ void TaskPage::refreshTaskCache() {
     m_cache.exp = role().exp;
     const RoleCfg* level = roleRow();
     m_cache.maxExp = level ? level->max_exp : 0;
-    m_cache.cost = tasks->getCurrentCost();
-    m_cache.expReward = tasks->getCurrentExpReward();
-    m_cache.moneyReward = tasks->getCurrentMoneyReward();
+    m_cache.cost = tasks->getEnergyCost();
+    m_cache.expReward = tasks->getExpAward();
+    m_cache.moneyReward = tasks->getMoneyAward();
     const TaskExecuteResultInfo* result = tasks->getExecuteResult();
     const TaskCfg* row = taskRow(m_nShownTaskId);
     if (result) {
@@ -351,7 +351,7 @@ void TaskPage::refreshBossTips() {
         m_bBossConversationPending = true;
     const int chapter = tasks->getChapterIdOfTask(current);
     if (m_pBossTips->isForChapter(chapter)) return;
-    const TaskCfg* boss = taskRow(tasks->findChapterBossTask(current));
+    const TaskCfg* boss = taskRow(tasks->getBossTaskFrom(current));
     if (!boss) return;
     m_pBossTips->setVisible(true);
     if (boss->special_award_val == 0) {
@@ -373,7 +373,7 @@ void TaskPage::showBossConversation() {
     }
     TaskModel* tasks = TaskModel::getInstance();
     const uint32_t current = tasks->getCurrentTaskId();
-    const TaskCfg* boss = taskRow(tasks->isChapterBossTask(current) ? int64_t(current) : tasks->getNextTaskId(current));
+    const TaskCfg* boss = taskRow(tasks->isChapterLastTask(current) ? int64_t(current) : tasks->getNextTaskId(current));
     const MonsterShowInfo monster = qorv::DungeonManager::getMonsterShowInfo(boss ? boss->complete_val : 0);
     m_pBossConversation->setVisible(true);
     m_pBossConversation->setConversation(monster.picPath, 0, this,
@@ -455,7 +455,7 @@ void TaskPage::onEnter() {
     TaskModel* tasks = TaskModel::getInstance();
     if (SceneManager::getInstance()->getLastSceneName() != "taskscene") {
         if (!m_bClanMode) {
-            tasks->evaluateExecution();
+            tasks->prepareNextStep();
             goOnAfterEvaluation();
         } else if (isClanResultFresh()) {
             showProgressBar(true);
@@ -466,7 +466,7 @@ void TaskPage::onEnter() {
     } else {
         setControlsEnabled(true);
         showBossConversation();
-        if (!m_bClanMode && tasks->evaluateExecution()) {
+        if (!m_bClanMode && tasks->prepareNextStep()) {
             ConfirmDialog::show(0, QorvLanguage::getInstance()->getText(kNextTaskText).c_str(), this, nullptr, nullptr);
             setControlsEnabled(false);
         }
@@ -550,7 +550,7 @@ void TaskPage::onExecuteClicked(CCObject*) {
         return;
     }
     m_bLiveStats = true;
-    int cost = TaskModel::getInstance()->getCurrentCost();
+    int cost = TaskModel::getInstance()->getEnergyCost();
     if (m_bClanMode && !clanTaskCost(cost)) return;
     if (role().energy < cost) {
         GameServices::ui().showPurchaseDialog(1);

@@ -145,7 +145,7 @@ void TaskPage::selectNextTask() {
     if (m_bClanMode)
         clanTasks()->advanceCurrentTask();
     else
-        TaskModel::getInstance()->selectNextTask();
+        TaskModel::getInstance()->advanceCurrentTask();
 }
 
 bool TaskPage::isCurrentBattleTask() const {

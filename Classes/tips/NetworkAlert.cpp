@@ -14,6 +14,8 @@ NetworkReachabilityCheck g_reachability = nullptr;
 
 void setNetworkReachabilityCheck(NetworkReachabilityCheck check) { g_reachability = check; }
 
+NetworkReachabilityCheck networkReachabilityCheck() { return g_reachability; }
+
 bool isNetworkAvailable() { return !g_reachability || g_reachability(); }
 
 void showNetworkUnavailableAlert() {

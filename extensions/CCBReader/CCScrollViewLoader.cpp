@@ -32,7 +32,7 @@ void CCScrollViewLoader::onHandlePropTypeCCBFile(CCNode* pNode, CCNode* pParent,
         CCNodeLoader::onHandlePropTypeCCBFile(pNode, pParent, pPropertyName, pCCBFileNode, pCCBReader);
     } else if (pCCBFileNode) {  // a container document that failed to load leaves the view's own container
         view(pNode)->setContainer(pCCBFileNode);
-        view(pNode)->updateBounceLimits();
+        view(pNode)->updateInset();
     }
 }
 

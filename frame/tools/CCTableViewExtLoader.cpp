@@ -23,7 +23,7 @@ void CCTableViewExtLoader::onHandlePropTypeCCBFile(CCNode* node, CCNode* parent,
     if (std::strcmp(name, "container") == 0) {
         CCTableViewExt* table = static_cast<CCTableViewExt*>(node);
         table->setContainer(fileNode);
-        table->updateBounceLimits();
+        table->updateInset();
     } else {
         CCScrollViewLoader::onHandlePropTypeCCBFile(node, parent, name, fileNode, reader);
     }

@@ -123,7 +123,7 @@ CCPoint CCScrollView::minContainerOffset() {
                    m_tViewSize.height - content.height * m_pContainer->getScaleY());
 }
 
-void CCScrollView::updateBounceLimits() {
+void CCScrollView::updateInset() {
     CCPoint margin = CCPoint(m_tViewSize) * kInsetRatio;
     m_fMaxInset = maxContainerOffset() + margin;
     m_fMinInset = minContainerOffset() - margin;
@@ -236,7 +236,7 @@ void CCScrollView::decelerationStep(float) {
 void CCScrollView::setContentSize(const CCSize& size) {
     if (m_pContainer) {
         m_pContainer->setContentSize(size);
-        updateBounceLimits();
+        updateInset();
     }
 }
 

@@ -47,7 +47,7 @@ public:
     CCPoint minContainerOffset();
     CCPoint maxContainerOffset();
     CCRect getViewRectInWorld();
-    void updateBounceLimits();
+    void updateInset();
 
     CCNode* getContainer();
     void setContainer(CCNode* container);

@@ -84,16 +84,29 @@ TEST_F(FreePickCardModelTest, TicksRoundToWholeSecondsAndShortListsKeepTheRest) 
     model->update(9.4f);
     EXPECT_EQ((std::vector<uint32_t>{11, 11, 11}), counters());
 
+    // A short list: the counters it leaves keep running; the badge counts the reply's passed moments.
+    observer.clear();
+    deliverTimes({kNow - 1});
+    EXPECT_EQ((std::vector<uint32_t>{0, 11, 11}), counters());
+    ASSERT_EQ((std::vector<int>{1293, 1278}), observer.ids());
+    EXPECT_EQ(1, integer(observer.posted[0].first));
+    deliverTimes({0, 0, 0});
+    observer.clear();
+    deliverTimes({kNow + 5, kNow});
+    EXPECT_EQ((std::vector<uint32_t>{5, 0, 0}), counters());
+    EXPECT_EQ(1, integer(observer.posted.at(0).first));
+    EXPECT_EQ(2, model->getFreePickCount());
+
     observer.clear();
     deliverTimes({4000000000u});
-    EXPECT_EQ((std::vector<uint32_t>{4000000000u - kNow, 11, 11}), counters());
+    EXPECT_EQ((std::vector<uint32_t>{4000000000u - kNow, 0, 0}), counters());
     auto* reward = static_cast<engine::CCDictionary*>(observer.posted.at(1).second);
     auto* times = static_cast<engine::CCArray*>(reward->objectForKey("times"));
     EXPECT_STREQ("4000000000", static_cast<engine::CCString*>(times->objectAtIndex(0))->getCString());
 
     observer.clear();
     deliverTimes({0, 0, 0}, 3);  // refused: the counters stay
-    EXPECT_EQ(11u, model->getFreeTime(1));
+    EXPECT_EQ(4000000000u - kNow, model->getFreeTime(0));
     ASSERT_EQ(std::vector<int>{1278}, observer.ids());
     EXPECT_EQ(3, integer(observer.posted[0].first));
     EXPECT_EQ(nullptr, observer.posted[0].second);

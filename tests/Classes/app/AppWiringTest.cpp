@@ -8,19 +8,35 @@
 #include <vector>
 
 #include "ActivityContentRegistry.h"
+#include "ActivityDataManager.h"
+#include "ActivityReceivers.h"
+#include "ConfigFileCipher.h"
+#include "DataManager.h"
+#include "FileCryptoUtility.h"
+#include "GameConfig.h"
 #include "GameCommonUi.h"
 #include "GameServices.h"
 #include "HomePage.h"
 #include "LoadingScene.h"
 #include "LocalSetting.h"
+#include "LineupBonusManager.h"
 #include "LoginHandler.h"
+#include "NetworkAlert.h"
 #include "PlatformBridge.h"
 #include "PlayerDialogs.h"
 #include "RankingActivityTitle.h"
+#include "RechargeDialog.h"
+#include "RechargePlatform.h"
+#include "ResourceUpdater.h"
 #include "RoleBonuses.h"
 #include "RoleInfo.h"
+#include "RoleMoneyTreeDataManager.h"
+#include "SceneManager.h"
 #include "SeptServices.h"
 #include "SettingDataManager.h"
+#include "SlotInfo.h"
+#include "SocialShareModel.h"
+#include "SocialSharePlatform.h"
 #include "TaskBattleLinks.h"
 #include "UserInfo.h"
 #include "testsupport/TempDirectory.h"
@@ -118,6 +134,43 @@ TEST_F(AppWiringTest, TheLoadingScenesServicesAreAllSet) {
     EXPECT_FALSE(s.publisherBaseUrl.empty());
 }
 
+TEST_F(AppWiringTest, TheSceneManagersHooksAreAllSet) {
+    const SceneManagerHooks& s = SceneManager::getInstance()->getHooks();
+    expectAllSet({hook("createMainMenu", s.createMainMenu), hook("isLevelUpPending", s.isLevelUpPending),
+                  hook("isCurrentTaskNewMapStart", s.isCurrentTaskNewMapStart), hook("resetGameData", s.resetGameData),
+                  hook("keepsMusicOnOpeningAnimation", s.keepsMusicOnOpeningAnimation)});
+    // The demo bundle is the ordinary edition: its opening animation plays its own music.
+    ASSERT_TRUE(s.keepsMusicOnOpeningAnimation);
+    EXPECT_FALSE(s.keepsMusicOnOpeningAnimation());
+}
+
+TEST_F(AppWiringTest, TheConfigurationsAndTheResourceUpdatersServicesAreAllSet) {
+    const GameConfigServices& config = GameConfig::getInstance()->getServices();
+    expectAllSet({hook("getPlatformId", config.getPlatformId), hook("pullServerList", config.pullServerList),
+                  hook("pullStartupPage", config.pullStartupPage), hook("getLocalInteger", config.getLocalInteger),
+                  hook("setLocalInteger", config.setLocalInteger),
+                  hook("flushLocalSettings", config.flushLocalSettings),
+                  hook("getDefaultLoginUrl", config.getDefaultLoginUrl)});
+    const ResourceUpdaterServices& updater = ResourceUpdater::getInstance()->getServices();
+    expectAllSet({hook("resourcePackageUrl", updater.resourcePackageUrl),
+                  hook("bundleIdentifier", updater.bundleIdentifier), hook("bundleVersion", updater.bundleVersion),
+                  hook("packageType", updater.packageType), hook("showAlert", updater.showAlert)});
+}
+
+TEST_F(AppWiringTest, TheStoresNeighboursAreTheAppsOwn) {
+    EXPECT_EQ(getConfigFileCipher(), static_cast<IConfigFileCipher*>(FileCryptoUtility::getInstance()));
+    EXPECT_NE(networkReachabilityCheck(), nullptr);
+    // The player's store is the slots' card source from its creation on.
+    IEquippedCards* cards = DataManager::getInstance();
+    EXPECT_EQ(SlotInfo::cardSource(), cards);
+    EXPECT_EQ(SlotInfo::factionBonus(), static_cast<IFactionBonus*>(LineupBonusManager::getInstance()));
+    EXPECT_EQ(ActivityDataManager::moneyTreeCount(),
+              static_cast<IMoneyTreeCount*>(RoleMoneyTreeDataManager::getInstance()));
+    EXPECT_NE(DataManager::itemUseBonus(), nullptr);
+    EXPECT_EQ(RechargeDialog::platform(), static_cast<IRechargePlatform*>(RechargePlatform::getInstance()));
+    EXPECT_EQ(SocialShareModel::platform(), static_cast<ISharePlatform*>(SocialSharePlatform::getInstance()));
+}
+
 TEST_F(AppWiringTest, TheGameServicesAreTheAppsOwn) {
     EXPECT_EQ(&GameServices::ui(), static_cast<ICommonUi*>(GameCommonUi::getInstance()));
     EXPECT_NE(GameServices::guide(), nullptr);
@@ -137,7 +190,9 @@ TEST_F(AppWiringTest, EveryOpenerIsSet) {
                   {"leave message", PlayerDialogs::hasOpener(PlayerDialogs::Kind::LeaveMessage)},
                   {"task battle links", TaskBattleLinks::isLinked()},
                   {"seven-day award", ActivityContentRegistry::getInstance()->hasDialog(6)},
-                  {"first charge", ActivityContentRegistry::getInstance()->hasDialog(501)}});
+                  {"first charge", ActivityContentRegistry::getInstance()->hasDialog(501)},
+                  {"turn table's window", GameHandler::hasActivityWindowSetter(999001)},
+                  {"VIP gift window", GameHandler::hasActivityWindowSetter(999002)}});
 }
 
 }  // namespace

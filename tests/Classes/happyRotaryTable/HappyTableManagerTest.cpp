@@ -181,7 +181,7 @@ TEST_F(HappyTableManagerTest, ADrawIsWalkedOnceAwardByAward) {
     second->set_award_index(1);
     second->mutable_equipment()->set_id(0);  // equipment is copied whatever its id
     second->mutable_equipment()->set_size(2);
-    table->setDrawInfo(drawn);
+    table->setDrawResult(drawn);
     DrawTurnTableInfo& info = table->getDrawInfo();
     EXPECT_EQ(7u, info.getReason());
     const TurnTableAwardInfo* award = info.nextAward();
@@ -195,7 +195,7 @@ TEST_F(HappyTableManagerTest, ADrawIsWalkedOnceAwardByAward) {
     EXPECT_EQ(nullptr, info.nextAward());
 
     drawn.clear_award_list();
-    table->setDrawInfo(drawn);
+    table->setDrawResult(drawn);
     EXPECT_EQ(nullptr, table->getDrawInfo().nextAward());
 }
 
@@ -212,11 +212,11 @@ TEST_F(HappyTableManagerTest, TheWindowIsOpenUpToItsEndAndNeverWithoutOne) {
         {now - 10, now - 1, false, 0},  {now - 10, 0, false, 0},  {0, 0, false, 0},
     };
     for (const Case& c : cases) {
-        table->setActivityTime(c.start, c.end);
+        table->setActivityWindow(c.start, c.end);
         EXPECT_EQ(c.open, table->isOpen()) << c.start - now << " " << c.end - now;
         EXPECT_EQ(c.remain, table->getRemainTime()) << c.start - now << " " << c.end - now;
     }
-    table->setActivityTime(0, 0);
+    table->setActivityWindow(0, 0);
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ TEST_F(PlatformHandlerVantroTest, ReadsTheStatusAndReportsMalformedReplies) {
     const Case cases[] = {
         {"platform_login", R"({"status":"0",)" + data + "}", "login ok", ""},
         {"platform_login", R"({"status":true,"desc":"odd"})", "login failed -1 odd", ""},
+        {"platform_login", R"({"status":"-1","desc":"refused",)" + data + "}", "login failed -1 refused", ""},
+        {"platform_register", R"({"status":"-3","desc":"bad",)" + data + "}", "register failed -3 bad", ""},
         {"platform_login", R"({"status":"abc","desc":"zero"})", "",
          "login platform failed!!!!!invalid field \"data\"!!!!!!!!!!!!"},
         {"platform_login", "not json", "", "login platform failed!!!!!!!!!!!!!!!!!!"},
@@ -169,6 +171,7 @@ TEST_F(PlatformHandlerVantroTest, LoginKeepsTheLastNicknameAndFailuresKeepTheAcc
     EXPECT_EQ(accounts()->getNickname(), "Knight");
     EXPECT_EQ(accounts()->getUuid(), "U2");
     reply("platform_login", R"({"status":5,"desc":"locked"})");
+    reply("platform_login", R"({"status":"-1","data":{"uuid":"U3","email":"g@x","password":"r","token":"T3"}})");
     EXPECT_EQ(accounts()->getUuid(), "U2");
     EXPECT_EQ(accounts()->getToken(), "T2");
     EXPECT_EQ(PlatformHandlerVantro::getSavedEmail(), "f@x");

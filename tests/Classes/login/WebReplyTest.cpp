@@ -18,8 +18,10 @@ TEST(WebReplyTest, ResultCodes) {
         bool counts;
         int code;
     } cases[] = {
-        {"0", true, 0},    {"7", true, 7},     {"\"0\"", true, 0}, {"\"12abc\"", true, 12}, {"\"abc\"", true, 0},
-        {"1.0", false, 0}, {"true", false, 0}, {"{}", false, 0},   {"null", false, 0},      {"[1]", false, 0},
+        {"0", true, 0},          {"7", true, 7},       {"-1", true, -1},     {"\"0\"", true, 0},
+        {"\"12abc\"", true, 12}, {"\"abc\"", true, 0}, {"\"-1\"", true, -1}, {"\"-25x\"", true, -25},
+        {"\"-\"", true, 0},      {"\"\"", true, 0},    {"1.0", false, 0},    {"true", false, 0},
+        {"{}", false, 0},        {"null", false, 0},   {"[1]", false, 0},
     };
     for (const auto& c : cases) {
         int code = -99;

@@ -14,9 +14,11 @@
 #include "ConfirmDialog.h"
 #include "FirstChargeDialog.h"
 #include "HomePage.h"
+#include "LoadingPage.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "TipsNum.h"
+#include "UseItemDialog.h"
 #include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -32,6 +34,7 @@
 #include "testsupport/UIDriver.h"
 #include "tools/CCTableViewExt.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,10 +50,11 @@ protected:
         world.stop();
         audio::SimpleAudioEngine::end();
     }
-    // The home page of the demo player, at the level given.
-    bool enterHome(uint32_t level) {
+    // The home page of the demo player, at the level given, the world prepared as asked.
+    bool enterHome(uint32_t level, const std::function<void(devserver::World&)>& prepare = {}) {
         if (!world.start()) return false;
         world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(level);
+        if (prepare) prepare(world.world());
         if (!driver.start(world.clientOptions(home.file("home")))) return false;
         SceneManager::getInstance()->relogin(false);
         if (!testsupport::enterHomePage(driver, world.frameKey())) return false;
@@ -125,16 +129,18 @@ protected:
                                         },
                                         "page " + std::to_string(expected));
     }
-    // The first-charge dialog on the running scene's main layer.
-    FirstChargeDialog* findFirstCharge() {
+    // A dialog of that class on the running scene's main layer.
+    template <class Dialog>
+    Dialog* findOnMainLayer() {
         CCScene* scene = driver.runningScene();
         CCNode* layer = scene ? scene->getChildByTag(SceneManager::kMainLayerTag) : nullptr;
         CCObject* object = nullptr;
         CCARRAY_FOREACH(layer ? layer->getChildren() : nullptr, object) {
-            if (auto* dialog = dynamic_cast<FirstChargeDialog*>(object)) return dialog;
+            if (auto* dialog = dynamic_cast<Dialog*>(object)) return dialog;
         }
         return nullptr;
     }
+    FirstChargeDialog* findFirstCharge() { return findOnMainLayer<FirstChargeDialog>(); }
     // The confirm dialog's OK button: the leftmost of its buttons.
     CCMenuItem* confirmButton() {
         CCObject* object = nullptr;
@@ -158,6 +164,59 @@ protected:
     TempDirectory home;
     UIDriver driver;
 };
+
+// With every play made, the play button offers the extra-plays item; a beauty loved before asks
+// for a love letter with the next candle. Each dialog's use button sends its request.
+TEST_F(BeautyPageEndToEndTest, UsedUpPlaysAndAFurtherLoveAskForTheirItems) {
+    ASSERT_TRUE(enterHome(12, [](devserver::World& state) {
+        brel::S2C_GetBeautyList& beauties = state.state<brel::S2C_GetBeautyList>();
+        beauties.set_play_num(100);
+        beauties.mutable_beautylist(1)->set_love_num(1);
+        brel::S2C_GetItem& items = state.state<brel::S2C_GetItem>();
+        for (const auto& [id, infoId] : {std::pair<uint32_t, uint32_t>{60, 3007}, {61, 3008}}) {
+            out_base::Item* item = items.add_item();
+            item->set_id(id);
+            item->set_stack_size(1);
+            item->set_item_info_id(infoId);
+        }
+    })) << driver.lastError();
+    BeautyPage* page = openBeautyPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    const auto useItemDialog = [&](int itemInfoId) {
+        return driver.stepUntil(
+            [&] {
+                UseItemDialog* dialog = findOnMainLayer<UseItemDialog>();
+                return dialog && dialog->getItemInfoId() == itemInfoId;
+            },
+            "the use-item dialog for item " + std::to_string(itemInfoId));
+    };
+
+    // Lady Lily, loved once: the candle wants the love letter too.
+    ASSERT_TRUE(turn(page, page->getRightButton(), 2)) << driver.lastError();
+    ASSERT_TRUE(turn(page, page->getRightButton(), 3)) << driver.lastError();
+    ASSERT_TRUE(cell(page, 2));
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 2)->getOpenNode(), 2)));
+    ASSERT_TRUE(useItemDialog(3007)) << driver.lastError();
+    EXPECT_NE(nullptr, driver.findByText("Love Letter"));
+    EXPECT_EQ(0u, count(brel::ID_C2S_LoveBeauty)) << "nothing is sent before the letter is used";
+    ASSERT_TRUE(driver.tap(findOnMainLayer<UseItemDialog>()->getUseButton()));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_LoveBeauty)) << driver.lastError();
+    const auto love = last<brel::C2S_LoveBeauty>(brel::ID_C2S_LoveBeauty);
+    EXPECT_EQ((std::vector<uint32_t>{2, 47, 60}),
+              (std::vector<uint32_t>{love.id(), love.item_id(), love.extra_item_id()}));
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return findOnMainLayer<UseItemDialog>() == nullptr && !LoadingPage::getInstance()->isShown(); },
+        "the dialog closed and the love answered"))
+        << driver.lastError();
+
+    // Every play is made: the play button offers more plays.
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 2)->getOpenNode(), 0)));
+    ASSERT_TRUE(useItemDialog(3008)) << driver.lastError();
+    EXPECT_EQ(0u, count(brel::ID_C2S_PlayBeauty));
+    ASSERT_TRUE(driver.tap(findOnMainLayer<UseItemDialog>()->getUseButton()));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_UseBeautyNice)) << driver.lastError();
+    EXPECT_EQ(61u, last<brel::C2S_UseBeautyNice>(brel::ID_C2S_UseBeautyNice).item_id());
+}
 
 TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     ASSERT_TRUE(enterHome(12)) << driver.lastError();

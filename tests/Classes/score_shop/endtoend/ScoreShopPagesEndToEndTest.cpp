@@ -124,7 +124,7 @@ TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
 }
 
 TEST_F(ScoreShopPagesEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorldBoss) {
-    // The world-boss page that posts this is not in this build: the test posts its navigation.
+    // The soul shop's own walk starts on it; the world-boss page's test reaches it by its shop button.
     NotificationManager::getInstance()->postNotification(kOpenSoulShop);
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "soul_shop_page" && mainLayer<SoulShopPage>(); },
                                  "the soul shop", 1200))

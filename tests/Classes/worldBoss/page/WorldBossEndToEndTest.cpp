@@ -1,13 +1,14 @@
 // The world boss reached as a player reaches it: from the home page's activity button to the
 // hub's world boss page. Between battles it announces the boss and the last battle, refuses the
-// battle, shows the last ranking, the rules and the award; while a battle runs it leads to the
-// battle page, which shows the boss and the cool-down, refuses a paid attack without the gold and
-// plays a paid one.
+// battle, shows the last ranking, the rules and the award and leads to the soul shop; while a
+// battle runs it leads to the battle page, which shows the boss and the cool-down, refuses a paid
+// attack without the gold and plays a paid one.
 #include "testsupport/HomePageTest.h"
 
 #include "ActivityMainPage.h"
 #include "ActivityWorldBoss.h"
 #include "ComPurchaseDialog.h"
+#include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "FriendLineupDialog.h"
 #include "LoadingPage.h"
@@ -166,6 +167,16 @@ TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingR
     ASSERT_TRUE(press("m_pReceiveBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_GetWorldBossBattleLastAward>()) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return !driver.findByMember("m_pReceiveBtn")->isVisible(); }, "the award"))
+        << driver.lastError();
+
+    // Once the award's notice is answered, the shop button leads to the soul shop.
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ConfirmDialog>() != nullptr; }, "the award's notice"))
+        << driver.lastError();
+    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ConfirmDialog>() == nullptr; }, "the notice answered"))
+        << driver.lastError();
+    ASSERT_TRUE(press("m_pShopBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "soul_shop_page"; }, "the soul shop", 1200))
         << driver.lastError();
 }
 
