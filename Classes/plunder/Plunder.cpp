@@ -3,6 +3,7 @@
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GameServices.h"
+#include "IBattleStarter.h"
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -207,7 +208,10 @@ void Plunder::onEnter() {
     m_pLabelLevelRange->setString(range.c_str());
     SenderWrapper::getInstance()->sendGetRemainingDuration();
     IGuideSteps* guide = GameServices::guide();
-    if (guide && guide->getCurrentGuideId() == kChallengeGuideStep) return;  // the guide plays its own list
+    if (guide && guide->getCurrentGuideId() == kChallengeGuideStep) {
+        if (IBattleStarter* battles = GameServices::battles()) battles->scheduleGuideChallengeList();
+        return;
+    }
     runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
     runLater(this, kLoadingDelay, callfunc_selector(Plunder::showLoadingLater));
 }
