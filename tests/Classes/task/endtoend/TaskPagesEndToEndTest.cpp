@@ -10,6 +10,7 @@
 #include "MonsterDlg.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
+#include "Statistic.h"
 #include "TaskModel.h"
 #include "TaskPage.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -208,6 +209,22 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     EXPECT_TRUE(execute->isEnabled());
     EXPECT_FALSE(taskPage->getFloatingText()->isVisible());
     EXPECT_FALSE(taskPage->getDiskHolder()->isVisible());
+}
+
+TEST_F(TaskPagesEndToEndTest, ATapOnThePlayersNumbersOpensTheStatistics) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ASSERT_TRUE(openTaskPage()) << driver.lastError();
+    // Beside the numbers, on the map, nothing opens.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pMapBg"))) << driver.lastError();
+    driver.step(10);
+    EXPECT_EQ(findChild<Statistic>(driver.runningScene()), nullptr);
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pUserInfoNode"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findChild<Statistic>(driver.runningScene()) != nullptr; },
+                                 "the statistics dialog"))
+        << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(findChild<Statistic>(driver.runningScene())->label(Statistic::kName)),
+              DataManager::getInstance()->getRoleInfo().name);
+    shot("taskscene_statistics.png");
 }
 
 TEST_F(TaskPagesEndToEndTest, TooLittleEnergyForTheCostSendsNothing) {
