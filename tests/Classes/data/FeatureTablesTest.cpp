@@ -160,7 +160,7 @@ const TableCheck kChecks[] = {
      }},
     {"ChatConfig",
      [] {
-         for (int i = 0; i < 3; ++i) EXPECT_EQ("Hello all", ChatConfig::getInstance()->getRandomPhrase());
+         for (int i = 0; i < 3; ++i) EXPECT_EQ("Hello all", ChatConfig::getInstance()->getRandomWord());
      }},
     {"MailConfigTable",
      [] {
