@@ -163,7 +163,7 @@ void FirstChargeDialog::openRewardInformation(int reward) {
     switch (drop->type_1) {
         case kItemDrop:
             if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(drop->value_1))
-                ItemTipDialog::show(item);
+                ItemTipDialog::showWithItem(item);
             return;
         case kHeroDrop:
             if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(drop->value_1))
