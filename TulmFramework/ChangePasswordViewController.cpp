@@ -135,7 +135,7 @@ void ChangePasswordViewController::send(const std::string& password, int attempt
     const std::optional<std::string> saved = sdk->passwordFor(sdk->defaultUsername());
     std::weak_ptr<bool> life = m_life;
     TulmCommonApi::sharedInstance()->changePasswordWithToken(
-        m_accessToken, saved ? md5HexDigest(*saved) : std::string(), md5HexDigest(password),
+        m_accessToken, saved ? std::optional<std::string>(md5HexDigest(*saved)) : std::nullopt, md5HexDigest(password),
         [this, life, password](const std::string& reply, const TulmRPC::Headers&) {
             if (!life.expired()) onReply(reply, password);
         },

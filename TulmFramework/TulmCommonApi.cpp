@@ -163,12 +163,13 @@ void TulmCommonApi::getAccount(const std::string& telephone, Completion completi
     post("user/cp_Account", {{"telephone", telephone}}, std::move(completionBlock), std::move(failedBlock));
 }
 
-void TulmCommonApi::changePasswordWithToken(const std::string& accessToken, const std::string& oldPassword,
+void TulmCommonApi::changePasswordWithToken(const std::string& accessToken,
+                                            const std::optional<std::string>& oldPassword,
                                             const std::string& newPassword, Completion completionBlock,
                                             Failed failedBlock) {
-    post("user/change_password",
-         {{"access_token", accessToken}, {"old_password", oldPassword}, {"new_password", newPassword}},
-         std::move(completionBlock), std::move(failedBlock));
+    Fields fields = {{"access_token", accessToken}, {"new_password", newPassword}};
+    if (oldPassword) fields["old_password"] = *oldPassword;
+    post("user/change_password", fields, std::move(completionBlock), std::move(failedBlock));
 }
 
 void TulmCommonApi::loading(const Fields& body, Completion completionBlock, Failed failedBlock) {

@@ -3,6 +3,7 @@
 #include "TulmRPC.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 // The platform's web service: one operation per call, each a form post to the base URL followed
@@ -61,7 +62,8 @@ public:
     void confirmChangePasswordByPhone(const std::string& username, const std::string& password,
                                       const std::string& verify, Completion completionBlock, Failed failedBlock);
     void getAccount(const std::string& telephone, Completion completionBlock, Failed failedBlock);
-    void changePasswordWithToken(const std::string& accessToken, const std::string& oldPassword,
+    // Without an old password (none saved) the field is left out of the request.
+    void changePasswordWithToken(const std::string& accessToken, const std::optional<std::string>& oldPassword,
                                  const std::string& newPassword, Completion completionBlock, Failed failedBlock);
 
     // The statistics reports: their bodies are made by the SDK.

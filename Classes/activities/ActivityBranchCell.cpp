@@ -144,11 +144,11 @@ void ActivityBranchCell::onRewardTouched(CCObject* sender) {
     award.size = uint32_t(size);
     if (type == kItemAward) {
         if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(value))
-            ItemTipDialog::show(item);
+            ItemTipDialog::showWithItem(item);
         return;
     }
     const std::string tips = TipsConfigTable::getInstance()->getTips(type, value);
     const AwardIconInfo display = AwardIconInfo::of(&award);
     if (!tips.empty() && display.valid)
-        ExtendTipsDialog::show(display.icon.c_str(), display.text.c_str(), tips.c_str());
+        ExtendTipsDialog::showWithInfo(display.icon.c_str(), display.text.c_str(), tips.c_str());
 }

@@ -299,7 +299,7 @@ void ActivityMainPage::showActivity(int type, bool fromTouch) {
     markSelectedActivity();
     const ActivityContentRegistry* registry = ActivityContentRegistry::getInstance();
     if (registry->hasDialog(type)) {
-        if (type != kSevenDayGift || fromTouch || SevenGiftDataManager::getInstance()->getReceivableCount() > 0)
+        if (type != kSevenDayGift || fromTouch || SevenGiftDataManager::getInstance()->countReceivable() > 0)
             registry->openDialog(type);
         return;
     }
@@ -330,7 +330,7 @@ void ActivityMainPage::updateGuardGodnessBadge() {
 }
 
 void ActivityMainPage::updateSevenDayBadge() {
-    setBadge(kSevenDayGift, SevenGiftDataManager::getInstance()->getReceivableCount());
+    setBadge(kSevenDayGift, SevenGiftDataManager::getInstance()->countReceivable());
 }
 
 void ActivityMainPage::updateWorldBossBadge() {

@@ -30,7 +30,7 @@ public:
     // The finished, unclaimed goals of a type (kAllTypes: all).
     int getFinishedCount(unsigned type) const;
     // The finished, unclaimed goals counted by the last goal list.
-    int getUnclaimedCount() const { return m_nUnclaimedCount; }
+    int getTipsCount() const { return m_nUnclaimedCount; }
     AwardInfo* findAwardInfo(unsigned type, unsigned id) const;
     // An id already held keeps its goal.
     void addAwardInfo(AwardInfo* info);

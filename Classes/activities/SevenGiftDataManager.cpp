@@ -31,14 +31,14 @@ void SevenGiftDataManager::markReceived(uint32_t id) {
     }
 }
 
-uint32_t SevenGiftDataManager::getFirstReceivableId() const {
+uint32_t SevenGiftDataManager::getFirstReceivableGiftId() const {
     for (const SevenGiftInfo& gift : m_gifts) {
         if (gift.getState() == SevenGiftInfo::kReceivable) return gift.getId();
     }
     return 0;
 }
 
-int SevenGiftDataManager::getReceivableCount() const {
+int SevenGiftDataManager::countReceivable() const {
     return int(std::count_if(m_gifts.begin(), m_gifts.end(),
                              [](const SevenGiftInfo& gift) { return gift.getState() == SevenGiftInfo::kReceivable; }));
 }

@@ -9,6 +9,7 @@
 #include "ICommonUi.h"
 #include "IGuideSteps.h"
 #include "KnightInfo.h"
+#include "MessageDispatcher.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
@@ -24,6 +25,7 @@
 #include "brel.pb.h"
 #include "cocoa/CCString.h"
 #include "CCDirector.h"
+#include "CCScheduler.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include <cstdlib>
@@ -45,7 +47,55 @@ const uint32_t kMissingBossBlood = 10000000;
 const int kFirstGuideBattle = 48;
 const int kSecondGuideBattle = 56;
 
+const float kGuideListDelay = 0.1f;
+const unsigned kGuideRivalText = 43117;
+const unsigned kGuideLootRivalText = 24008;
+const uint32_t kGuideLootPiece = 213;
+const uint32_t kGuideRivalKnight = 78;
+
 BattleDataModel* model() { return BattleDataModel::getInstance(); }
+
+// The scripted rival of a guide list: one player with one knight.
+struct GuideRival {
+    unsigned nameText;
+    uint32_t level, minAttack, maxAttack, winMoney, winExp, loseMoney;
+};
+
+template <typename Reply>
+void fillGuideList(Reply& reply, const GuideRival& rival) {
+    reply.set_ret(0);
+    reply.set_begin_index(0);
+    reply.set_end_index(0);
+    out_base::PreviewRole* role = reply.add_role();
+    role->set_id(0);
+    role->set_name(QorvLanguage::getInstance()->getText(rival.nameText));
+    role->set_level(rival.level);
+    role->set_min_attack(rival.minAttack);
+    role->set_max_attack(rival.maxAttack);
+    role->set_win_money(rival.winMoney);
+    role->set_win_money_bonus(0);
+    role->set_win_exp(rival.winExp);
+    role->set_win_exp_bonus(0);
+    role->set_lose_money(rival.loseMoney);
+    role->set_lose_exp(0);
+    out_base::PreviewKnight* knight = reply.add_knight();
+    knight->set_id(0);
+    knight->set_knight_info_id(kGuideRivalKnight);
+}
+
+void deliver(uint32_t commandId, const google::protobuf::MessageLite& reply) {
+    const std::string bytes = reply.SerializeAsString();
+    if (MessageReceiver receiver = MessageDispatcher::getInstance()->receiverOf(commandId))
+        receiver(bytes.data(), int(bytes.size()));
+}
+
+void scheduleOnce(SEL_SCHEDULE selector, CCObject* target) {
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(selector, target, kGuideListDelay, 0, 0, false);
+}
+
+void unschedule(SEL_SCHEDULE selector, CCObject* target) {
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(selector, target);
+}
 
 void begin(int ret) {
     model()->reset();
@@ -154,13 +204,14 @@ void addGuideSides(int guideId) {
     }
     out_base::BattleRole opponent;
     opponent.set_id(0);
-    opponent.set_name(QorvLanguage::getInstance()->getText(guideId == kFirstGuideBattle ? 43117 : 24008));
+    opponent.set_name(
+        QorvLanguage::getInstance()->getText(guideId == kFirstGuideBattle ? kGuideRivalText : kGuideLootRivalText));
     opponent.set_attack(0);
     opponent.set_defend(guideId == kFirstGuideBattle ? 370 : 390);
     google::protobuf::RepeatedPtrField<out_base::BattleKnight> opponentHeroes;
     out_base::BattleKnight* guard = opponentHeroes.Add();
     guard->set_id(0);
-    guard->set_knight_info_id(78);
+    guard->set_knight_info_id(kGuideRivalKnight);
     guard->set_attack(0);
     guard->set_defend(100);
     model()->setOwnRole(own);
@@ -217,8 +268,11 @@ void BattleManager::buildLootBattle(const brel::S2C_Loot& reply) {
 
 void BattleManager::buildChallengeBattle(const brel::S2C_Challenge& reply) {
     begin(int(reply.ret()));
-    if (reply.has_card()) model()->setAward(reply.card().id(), reply.card().type(), 0, 0);
-    if (reply.has_item_id() && reply.item_id() != 0) model()->setAward(0, 0, reply.item_id(), 1);
+    model()->setAward(reply.card().id(), reply.card().type(), reply.item_id(), reply.item_id() != 0);
+    // Unlike a loot, a challenge always names its outcome and both sides: a missing one is empty.
+    model()->setIsWin(reply.is_winning());
+    model()->setOwnRole(reply.own_role());
+    model()->setOpponentRole(reply.opponent_role());
     playerBattle(reply, 201, 102);
     startBattle();
 }
@@ -371,4 +425,25 @@ void BattleManager::onWaittingFinished() {
             scene->addChild(dialog, kind == 103 || kind == 202 ? kDialogBelowMenu : kDialogZOrder, -1);
     }
     if (WaittingPage* wait = WaittingPage::getInstance()) wait->clearDelegate();
+}
+
+void BattleManager::scheduleGuideChallengeList() {
+    scheduleOnce(schedule_selector(BattleManager::playGuideChallengeList), this);
+}
+
+void BattleManager::scheduleGuideLootList() { scheduleOnce(schedule_selector(BattleManager::playGuideLootList), this); }
+
+void BattleManager::playGuideChallengeList(float) {
+    unschedule(schedule_selector(BattleManager::playGuideChallengeList), this);
+    brel::S2C_GetChallengeRole reply;
+    fillGuideList(reply, {kGuideRivalText, 3, 98, 152, 100, 13, 50});
+    deliver(brel::ID_S2C_GetChallengeRole, reply);
+}
+
+void BattleManager::playGuideLootList(float) {
+    unschedule(schedule_selector(BattleManager::playGuideLootList), this);
+    brel::S2C_GetLootRole reply;
+    reply.set_item_info_id(kGuideLootPiece);
+    fillGuideList(reply, {kGuideLootRivalText, 5, 180, 560, 0, 10, 50});
+    deliver(brel::ID_S2C_GetLootRole, reply);
 }

@@ -59,6 +59,13 @@ public:
     void playKillSeptBossBattle(const brel::S2C_KillSeptBossBattle& message) override { buildSeptBossBattle(message); }
     void playKillSeptPoint(const brel::S2C_KillSeptPoint& message) override { buildSeptPointBattle(message); }
 
+    // Once, 0.1 s later on the director's scheduler: the guide's challenge or loot list.
+    void scheduleGuideChallengeList() override;
+    void scheduleGuideLootList() override;
+    // Build the scripted reply and hand its bytes to the reply's receiver, as the server would.
+    void playGuideChallengeList(float dt);
+    void playGuideLootList(float dt);
+
 private:
     BattleManager() = default;
     template <typename Reply>

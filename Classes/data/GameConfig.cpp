@@ -200,7 +200,7 @@ bool GameConfig::parseServerList(const Json::Value& list) {
     return loaded_;
 }
 
-ServerCfgData* GameConfig::getServerCfgDataAt(unsigned index) const {
+ServerCfgData* GameConfig::getServerAt(unsigned index) const {
     return index < servers_.size() ? servers_[index] : nullptr;
 }
 
@@ -214,7 +214,7 @@ bool GameConfig::setDefaultServerId(int id) {
     const int wanted = id == 0 ? static_cast<int>(highestIndex_) : id;
     if (!getServerCfgData(wanted)) return false;
     defaultServerId_ = wanted;
-    if (needsAddressLookup(wanted)) resolveServerAddress(wanted, nullptr, nullptr);
+    if (needsResolve(wanted)) resolveServerAddress(wanted, nullptr, nullptr);
     return true;
 }
 
@@ -230,7 +230,7 @@ int GameConfig::getServerHostPort(uint32_t serverId, std::string& host, uint16_t
     return getServerAddress(static_cast<int>(serverId), host, port) ? 1 : 0;
 }
 
-bool GameConfig::needsAddressLookup(int id) const {
+bool GameConfig::needsResolve(int id) const {
     const ServerCfgData* server = getServerCfgData(id);
     return server && !server->url.empty() && !server->resolved && !isLiteralAddress(server->url);
 }
@@ -238,7 +238,7 @@ bool GameConfig::needsAddressLookup(int id) const {
 void GameConfig::resolveServerAddress(int id, engine::CCObject* requester, engine::SEL_CallFuncO callback) {
     const ServerCfgData* server = getServerCfgData(id);
     if (!server) return;
-    if (needsAddressLookup(id)) {
+    if (needsResolve(id)) {
         pendingLookupId_ = id;
         requester_ = requester;
         callback_ = callback;
@@ -280,7 +280,7 @@ void GameConfig::answer(engine::CCObject* requester, engine::SEL_CallFuncO callb
     (requester->*callback)(result);
 }
 
-void GameConfig::rememberDefaultServer() {
+void GameConfig::rememberLastServer() {
     if (!services_.getLocalInteger || !services_.setLocalInteger) return;
     const int stored = services_.getLocalInteger("last_server_id");
     if (stored == defaultServerId_) return;
@@ -289,7 +289,7 @@ void GameConfig::rememberDefaultServer() {
     if (services_.flushLocalSettings) services_.flushLocalSettings();
 }
 
-bool GameConfig::isRechargeDisabled(int id) const {
+bool GameConfig::isRechargeClosed(int id) const {
     const ServerCfgData* server = getServerCfgData(id);
     return server && (server->flag & 16u) != 0;
 }

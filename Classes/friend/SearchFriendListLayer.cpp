@@ -109,7 +109,7 @@ void SearchFriendListLayer::editBoxReturn(CCEditBox* editBox) { editBox->setFont
 void SearchFriendListLayer::onEnter() {
     CCLayer::onEnter();
     NotificationManager::getInstance()->addObserver(this);
-    BuddyDataManager::getInstance()->requestSearchList();
+    BuddyDataManager::getInstance()->requestSearchFriendList();
 }
 
 void SearchFriendListLayer::onExit() {

@@ -31,4 +31,8 @@ public:
     virtual void playChallenge(const brel::S2C_Challenge&) {}
     virtual void playExecuteDungeon(const brel::S2C_ExecuteDungeon&) {}
     virtual void playExecuteDungeonEx(const brel::S2C_ExecuteDungeonEx&) {}
+    // The new-player guide's scripted opponent lists of the plunder and loot pages, delivered a
+    // moment later as if the server had sent them.
+    virtual void scheduleGuideChallengeList() {}
+    virtual void scheduleGuideLootList() {}
 };

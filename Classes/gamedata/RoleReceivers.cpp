@@ -167,8 +167,8 @@ void recvGetExtraServerStatus(const char* body, int length) {
 
 void recvSubmitBug(const char* body, int length) {
     brel::S2C_SubmitBug message;
-    // A refused report shows its error, not the thanks.
-    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
+    // The report went out: every reply thanks the player, whatever its result code.
+    if (!parse(body, length, message)) return;
     GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kBugReportedText));
 }
 

@@ -192,7 +192,7 @@ bool isGuideFinished() { return GuideManager::getInstance()->isFinished(); }
 int currentGuideId() { return GuideManager::getInstance()->getCurrentGuideId(); }
 
 // Mails still waiting for the player: states 1 and 2.
-int countUnhandledMails() { return MailDataManager::getInstance()->getUnprocessedCount(0); }
+int countUnhandledMails() { return MailDataManager::getInstance()->countUnhandledMails(0); }
 
 CCPoint centreOf(CCNode* node) {
     const CCSize size = node->getContentSize();
@@ -659,7 +659,7 @@ void HomePage::updateArrow() {
 
 int HomePage::guardGoddessCalls() { return GuardGodnessDataManager::getInstance()->getRemainingCount(); }
 
-int HomePage::bossCalls() { return guardGoddessCalls() + (WorldBossManager::getInstance()->isBattleRunning() ? 1 : 0); }
+int HomePage::bossCalls() { return guardGoddessCalls() + (WorldBossManager::getInstance()->isBattleOpen() ? 1 : 0); }
 
 void HomePage::refreshBadges() {
     setActivityTipsCount(ActivityDataManager::getInstance()->refreshActivityStates(kHomeTab, 0) + guardGoddessCalls());
@@ -1014,7 +1014,7 @@ void HomePage::updateVipButton() {
 // The badges.
 
 void HomePage::setActivityTipsCount(int n) {
-    const int total = n + SevenGiftDataManager::getInstance()->getReceivableCount();
+    const int total = n + SevenGiftDataManager::getInstance()->countReceivable();
     if (!m_pActivityTips) return;
     m_pActivityTips->setNumber(total);
     if (total <= 0) m_pActivityTips->setVisible(false);

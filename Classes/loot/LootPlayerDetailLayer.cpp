@@ -3,6 +3,7 @@
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "GameServices.h"
+#include "IBattleStarter.h"
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "LootDataManager.h"
@@ -107,7 +108,7 @@ void LootPlayerDetailLayer::onEnter() {
     if (piece) loots->setLootItemId(uint32_t(piece->getValue()));
     IGuideSteps* guide = GameServices::guide();
     if (guide && guide->getCurrentGuideId() == kLootGuideStep) {
-        // The guide feeds its own scripted list.
+        if (IBattleStarter* battles = GameServices::battles()) battles->scheduleGuideLootList();
     } else if (!m_bListRequested) {
         m_bListRequested = true;
         loots->requestLootRoles();
@@ -138,7 +139,7 @@ void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kLootRoles: {
             CCTableViewExt* table = getTableView();
-            table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoles().size()) + 1;
+            table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoleList().size()) + 1;
             table->reloadData();
             LoadingPage::getInstance()->hide();
             if (table->getContainer() && table->getContainer()->getChildrenCount() > 0)

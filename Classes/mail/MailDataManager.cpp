@@ -60,7 +60,7 @@ const std::vector<MailDataManager::Entry>& MailDataManager::getMailsByTag(int ta
     return m_filtered;
 }
 
-int MailDataManager::getUnprocessedCount(int tag) const {
+int MailDataManager::countUnhandledMails(int tag) const {
     return int(std::count_if(m_mails.begin(), m_mails.end(), [tag](const Entry& mail) {
         const bool waiting = mail->getState() == 1 || mail->getState() == 2;
         return waiting && (tag == 0 || (mail->getMailCfg() && mail->getMailCfg()->tag == tag));

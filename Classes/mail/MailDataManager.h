@@ -30,7 +30,7 @@ public:
     const std::vector<Entry>& getFilteredMails() const { return m_filtered; }
     const std::vector<Entry>& getMails() const { return m_mails; }
     // The new and read mails whose row has this tag (0: of every tag, and those without a row).
-    int getUnprocessedCount(int tag) const;
+    int countUnhandledMails(int tag) const;
 
 private:
     MailDataManager() = default;

@@ -181,7 +181,7 @@ void MailPage::showTab(int tab) {
 
 void MailPage::updateTabCounters() {
     for (int tab = 0; tab < kTabCount; ++tab) {
-        const int waiting = MailDataManager::getInstance()->getUnprocessedCount(storeTagOfTab(tab));
+        const int waiting = MailDataManager::getInstance()->countUnhandledMails(storeTagOfTab(tab));
         m_pTipNums[tab]->setVisible(waiting >= 1);
         if (waiting >= 1) m_pTipNums[tab]->setNumber(waiting);
     }

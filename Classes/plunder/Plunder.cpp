@@ -3,6 +3,7 @@
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GameServices.h"
+#include "IBattleStarter.h"
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -115,7 +116,7 @@ Plunder::~Plunder() {
     CC_SAFE_RELEASE(m_pUserInfo);
     CC_SAFE_RELEASE(m_pRows);
     CC_SAFE_RELEASE(m_pRefreshRow);
-    PlunderData::getInstance()->reset();
+    PlunderData::getInstance()->clear();
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
@@ -207,7 +208,10 @@ void Plunder::onEnter() {
     m_pLabelLevelRange->setString(range.c_str());
     SenderWrapper::getInstance()->sendGetRemainingDuration();
     IGuideSteps* guide = GameServices::guide();
-    if (guide && guide->getCurrentGuideId() == kChallengeGuideStep) return;  // the guide plays its own list
+    if (guide && guide->getCurrentGuideId() == kChallengeGuideStep) {
+        if (IBattleStarter* battles = GameServices::battles()) battles->scheduleGuideChallengeList();
+        return;
+    }
     runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
     runLater(this, kLoadingDelay, callfunc_selector(Plunder::showLoadingLater));
 }
@@ -222,7 +226,7 @@ void Plunder::onExit() {
     LoadingPage::getInstance()->hide();
 }
 
-void Plunder::requestChallengeList() { PlunderData::getInstance()->requestChallengeList(); }
+void Plunder::requestChallengeList() { PlunderData::getInstance()->requestChallengeRoles(); }
 
 void Plunder::showLoadingLater() { showLoading(); }
 
@@ -230,7 +234,7 @@ void Plunder::requestList(int tab) {
     if (tab == kChallengeTab)
         runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
     else
-        PlunderData::getInstance()->requestEnemyList();
+        PlunderData::getInstance()->requestEnemyRoles();
     showLoading();
 }
 

@@ -22,6 +22,7 @@ const unsigned kEmptyText = 99908;
 const unsigned kTooLongText = 43102;
 const unsigned kAppStoreContact = 99946;
 const unsigned kPartnerContact = 99947;
+const unsigned kForumContact = 99949;
 
 std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
@@ -55,12 +56,30 @@ void BugFeedbackDialog::initView() {
     createEditBox();
 }
 
+const char* BugFeedbackDialog::forumEdition() { return FEEDBACK_FORUM_EDITION; }
+
+bool BugFeedbackDialog::contactTexts(int packageSource, const std::string& bundleIdentifier, unsigned& qqText,
+                                     unsigned& phoneText) {
+    if (bundleIdentifier == forumEdition()) {
+        qqText = kForumContact;
+        phoneText = 0;
+        return true;
+    }
+    if (packageSource != 1 && packageSource != 2 && packageSource != 3) return false;
+    qqText = 0;
+    phoneText = packageSource == 3 ? kAppStoreContact : kPartnerContact;
+    return true;
+}
+
 void BugFeedbackDialog::showContactLines() {
     IPlatformBridge* platform = GameServices::platform();
-    const int source = platform ? platform->getPackageSource() : 0;
-    if (source != 1 && source != 2 && source != 3) return;
-    m_pLabelQQ->setString("");
-    m_pLabelPhone->setString(languageText(source == 3 ? kAppStoreContact : kPartnerContact).c_str());
+    unsigned qq = 0;
+    unsigned phone = 0;
+    if (!contactTexts(platform ? platform->getPackageSource() : 0, platform ? platform->getBundleIdentifier() : "", qq,
+                      phone))
+        return;
+    m_pLabelQQ->setString(qq ? languageText(qq).c_str() : "");
+    m_pLabelPhone->setString(phone ? languageText(phone).c_str() : "");
 }
 
 void BugFeedbackDialog::createTextArea() {

@@ -20,6 +20,12 @@ public:
     // Null when the layout cannot be read or lacks a member the dialog fills.
     static BugFeedbackDialog* createWithCCBI(const char* file);
 
+    // The language texts of the two contact lines (0: empty) for a package source and the bundle's
+    // identifier; false when the layout's own texts stay. The forum edition has a line of its own.
+    static bool contactTexts(int packageSource, const std::string& bundleIdentifier, unsigned& qqText,
+                             unsigned& phoneText);
+    static const char* forumEdition();
+
     // Once, before the dialog is added to the scene: the contact lines, the text area, the edit box.
     void initView();
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;

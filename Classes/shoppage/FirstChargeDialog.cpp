@@ -62,7 +62,7 @@ FirstChargeDialog* FirstChargeDialog::createWithCCBI(const char* file) {
 
 FirstChargeDialog* FirstChargeDialog::open() {
     FirstChargeDialog* dialog = createWithCCBI(layoutFile());
-    if (!dialog || !dialog->setupDialog()) return nullptr;
+    if (!dialog || !dialog->initDialog()) return nullptr;
     SceneManager::getInstance()->addChild(dialog, kZOrder, -1);
     return dialog;
 }
@@ -110,7 +110,7 @@ SEL_MenuHandler FirstChargeDialog::onResolveCCBCCMenuItemSelector(CCObject* targ
     return nullptr;
 }
 
-bool FirstChargeDialog::setupDialog() {
+bool FirstChargeDialog::initDialog() {
     setTouchMode(kCCTouchesOneByOne);
     if (m_pCellList[0]) m_pImageLoader->loadImage(kPicture, m_pCellList[0], true, nullptr, nullptr);
     if (ActivityConfigTable::getInstance()->getActivityCfgsByType(kFirstChargeType).empty()) return true;
@@ -163,7 +163,7 @@ void FirstChargeDialog::openRewardInformation(int reward) {
     switch (drop->type_1) {
         case kItemDrop:
             if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(drop->value_1))
-                ItemTipDialog::show(item);
+                ItemTipDialog::showWithItem(item);
             return;
         case kHeroDrop:
             if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(drop->value_1))

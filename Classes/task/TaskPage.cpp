@@ -1,6 +1,7 @@
 #include "TaskPage.h"
 
 #include "BossTips.h"
+#include "UserInfo.h"
 #include "WaittingPage.h"
 #include "CardAttributeUnit.h"
 #include "AudioManager.h"
@@ -201,6 +202,8 @@ bool TaskPage::hasRequiredMembers() const {
 
 bool TaskPage::init() {
     if (!CCLayer::init()) return false;
+    setTouchEnabled(true);
+    setTouchMode(kCCTouchesOneByOne);
     CCInteger* mode = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
     m_bClanMode = mode && mode->getValue() == kClanModeParam;
     const char* layout = m_bClanMode ? clanLayoutFile() : layoutFile();
@@ -214,6 +217,7 @@ bool TaskPage::init() {
     m_pBossConversation->bindAnimationManager();
     m_pTxtAction->setVisible(false);
     m_txtHome = m_pTxtAction->getPosition();
+    m_userInfoRect = m_pUserInfoNode->boundingBox();
     if (m_pRoundNode) m_roundHome = m_pRoundNode->getPosition();
     setUpBars();
     setUpRotatingDisk();
@@ -771,6 +775,16 @@ void TaskPage::endPlayback() {
 
 void TaskPage::blinkRootLabel(int tag) {
     if (CCNode* label = m_pRootNode->getChildByTag(tag)) label->runAction(CCBlink::create(kBlinkSeconds, kBlinks));
+}
+
+bool TaskPage::inUserInfo(CCTouch* touch) const {
+    return m_userInfoRect.containsPoint(m_pRootNode->convertTouchToNodeSpace(touch));
+}
+
+bool TaskPage::ccTouchBegan(CCTouch* touch, CCEvent*) { return inUserInfo(touch); }
+
+void TaskPage::ccTouchEnded(CCTouch* touch, CCEvent*) {
+    if (inUserInfo(touch)) UserInfo::showStatistic();
 }
 
 void TaskPage::onNotification(NotificationMsg* message) {

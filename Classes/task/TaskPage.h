@@ -78,6 +78,9 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    // A touch begun and ended on the player's numbers opens the player statistics.
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onNotification(NotificationMsg* message) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -114,6 +117,7 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
 
 private:
+    bool inUserInfo(engine::CCTouch* touch) const;
     TaskPage() = default;
 
     bool hasRequiredMembers() const;
@@ -198,6 +202,7 @@ private:
     engine::CCPoint m_diskShown, m_diskHidden, m_txtHome;
     engine::CCSprite* m_pShakeCopy = nullptr;
     engine::CCPoint m_arrowHome, m_roundHome;
+    engine::CCRect m_userInfoRect;
     CCDialog* m_pFinishDialog = nullptr;
     CCAsynImageLoader m_imageLoader;
     std::string m_bgImage, m_mapNameImage;

@@ -60,7 +60,7 @@ void TaskPage::refreshClanTaskCache() {
     } else {
         m_cache.taskComplete = row && row->complete_type == kBattleTask;
     }
-    m_cache.progress = tasks->getCurrentTaskProgress();
+    m_cache.progress = tasks->getCurrentProgress();
 }
 
 void TaskPage::takeClanResult(const SeptTaskExecuteData& result) {
@@ -134,7 +134,7 @@ bool TaskPage::isClanResultFresh() const {
 void TaskPage::markClanResultShown() { clanTasks()->consumeExecuteResult(); }
 
 int TaskPage::currentProgress() const {
-    return m_bClanMode ? clanTasks()->getCurrentTaskProgress() : int(TaskModel::getInstance()->getCurrentProgress());
+    return m_bClanMode ? clanTasks()->getCurrentProgress() : int(TaskModel::getInstance()->getCurrentProgress());
 }
 
 int TaskPage::currentProgressStep() const {
@@ -143,7 +143,7 @@ int TaskPage::currentProgressStep() const {
 
 void TaskPage::selectNextTask() {
     if (m_bClanMode)
-        clanTasks()->advanceCurrentTask();
+        clanTasks()->selectNextTask();
     else
         TaskModel::getInstance()->advanceCurrentTask();
 }

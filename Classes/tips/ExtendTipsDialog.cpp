@@ -8,7 +8,7 @@ const char* orEmpty(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-ExtendTipsDialog* ExtendTipsDialog::show(const char* iconPath, const char* name, const char* desc) {
+ExtendTipsDialog* ExtendTipsDialog::showWithInfo(const char* iconPath, const char* name, const char* desc) {
     ExtendTipsDialog* dialog = createWithCCBI(itemInfoFile());
     if (!dialog) return nullptr;
     dialog->setInfo(iconPath, name, desc);

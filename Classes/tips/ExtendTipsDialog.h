@@ -7,7 +7,7 @@ class ExtendTipsDialog : public BaseTipDialog {
 public:
     static ExtendTipsDialog* createWithCCBI(const char* ccbi) { return createTip<ExtendTipsDialog>(ccbi); }
     // Null arguments count as empty texts. Null when the layout cannot be read.
-    static ExtendTipsDialog* show(const char* iconPath, const char* name, const char* desc);
+    static ExtendTipsDialog* showWithInfo(const char* iconPath, const char* name, const char* desc);
 
     void setInfo(const char* iconPath, const char* name, const char* desc);
 

@@ -3,7 +3,7 @@
 #include "CoreTableRecords.h"
 #include "label_nodes/CCLabelTTF.h"
 
-ItemTipDialog* ItemTipDialog::show(const GameItemCfg* item) {
+ItemTipDialog* ItemTipDialog::showWithItem(const GameItemCfg* item) {
     if (!item) return nullptr;
     ItemTipDialog* dialog = createWithCCBI(itemInfoFile());
     if (!dialog) return nullptr;

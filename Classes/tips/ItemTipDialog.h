@@ -9,7 +9,7 @@ class ItemTipDialog : public BaseTipDialog {
 public:
     static ItemTipDialog* createWithCCBI(const char* ccbi) { return createTip<ItemTipDialog>(ccbi); }
     // Opens the tip of the item on the running scene; null for no item or an unreadable layout.
-    static ItemTipDialog* show(const GameItemCfg* item);
+    static ItemTipDialog* showWithItem(const GameItemCfg* item);
 
     // Nothing for no item.
     void setItem(const GameItemCfg* item);

@@ -24,7 +24,7 @@ public:
 
     // Never null: an empty record is made when there is none.
     WorldBossBattleInfo* getWorldBossBattleInfo();
-    bool isBattleRunning() const { return m_info && m_info->getBattleFlag() == 1; }
+    bool isBattleOpen() const { return m_info && m_info->getBattleFlag() == 1; }
 
     unsigned getMessageCount() const { return unsigned(m_messages.size()); }
     WorldBossBattleMessage* getMessage(unsigned index) const;

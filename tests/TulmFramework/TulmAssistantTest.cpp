@@ -188,6 +188,17 @@ TEST_F(TulmAssistantTest, ThePasswordChangeSendsBothDigestsAndSavesTheNewPasswor
     TulmSdkImp::sharedInstance()->addUser(kUser, "not-the-platform-one");
     ASSERT_TRUE(tap("确定"));
     ASSERT_TRUE(runUntil([&] { return shows("用户名或者密码错误"); })) << "the platform's refusal, translated";
+    runFor(1.1);
+
+    TulmSdkImp::sharedInstance()->removeUser(kUser);
+    const size_t sent = m_server.platform().received("user/change_password").size();
+    typeInto(page->nowPasswordField(), "abcdef");
+    typeInto(page->nowConfirmPasswordField(), "abcdef");
+    ASSERT_TRUE(tap("确定"));
+    ASSERT_TRUE(runUntil([&] { return m_server.platform().received("user/change_password").size() > sent; }));
+    EXPECT_EQ(m_server.platform().received("user/change_password").back().count("old_password"), 0u)
+        << "no saved password, no old password field";
+    ASSERT_TRUE(runUntil([&] { return shows("用户名或者密码错误"); }));
 }
 
 TEST(ChangePasswordRules, TheFirstBrokenRuleIsShown) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
-// Where the tests find the build: its top directory and the demo bundle it leaves. Only one source
+// Where the tests find the build: its top directory, the demo bundle it leaves and its sources. Only one source
 // file knows these paths, so the other objects of the tests are the same in every checkout.
 class TestPaths {
 public:
     static std::string binaryDir();
     static std::string demoBundle();
+    // The checkout the build was made from: for tests that read the sources themselves.
+    static std::string sourceDir();
 };

@@ -2,9 +2,12 @@
 
 #include "BlackWords.h"
 #include "DataManager.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
+#include "RechargeDialog.h"
 #include "SenderWrapper.h"
 #include "SeptConfig.h"
 #include "SeptEditBox.h"
@@ -59,6 +62,7 @@ SEL_MenuHandler CreateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* targe
     if (target != this || !name) return nullptr;
     if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(CreateSeptDialog::onClickCloseBtn);
     if (std::strcmp(name, "onClickCreateBtn") == 0) return menu_selector(CreateSeptDialog::onClickCreateBtn);
+    if (std::strcmp(name, "onClickRechargeBtn") == 0) return menu_selector(CreateSeptDialog::onClickRechargeBtn);
     return nullptr;
 }
 
@@ -88,4 +92,13 @@ void CreateSeptDialog::onClickCreateBtn(CCObject*) {
     SenderWrapper::getInstance()->sendCreateSept(name.c_str(), kPaidInGold);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     close();
+}
+
+// A player who has recharged before gets the recharge list, a first-timer the first-charge offer;
+// the creation dialog stays open under it.
+void CreateSeptDialog::onClickRechargeBtn(CCObject*) {
+    if (DataManager::getInstance()->getRoleInfo().recharge_count != 0)
+        RechargeDialog::showDialog();
+    else
+        GameServices::ui().showFirstChargeDialog();
 }

@@ -37,6 +37,7 @@ public:
 private:
     CreateSeptDialog() = default;
     void onClickCreateBtn(engine::CCObject* sender);
+    void onClickRechargeBtn(engine::CCObject* sender);
 
     engine::extension::CCEditBox* m_pEditBox = nullptr;
     engine::CCLabelTTF* m_pLabelPlaceHolder = nullptr;

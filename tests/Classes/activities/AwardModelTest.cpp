@@ -98,7 +98,7 @@ TEST_F(AwardModelTest, GoalsShowByTheirLimits) {
 TEST_F(AwardModelTest, TabsCountTheirFinishedUnclaimedGoals) {
     model()->initWithMessage(
         goalList({{51, 10, false}, {61, 3, false}, {62, 4, true}, {64, 999, false}, {65, 1, false}}));
-    EXPECT_EQ(3, model()->getUnclaimedCount());
+    EXPECT_EQ(3, model()->getTipsCount());
     EXPECT_EQ(3, model()->getFinishedCount(AwardModel::kAllTypes));  // 51, 61 and 65 of type 7
     EXPECT_EQ(1, model()->getFinishedCount(1));
     EXPECT_EQ(1, model()->getFinishedCount(2));
@@ -111,7 +111,7 @@ TEST_F(AwardModelTest, TabsCountTheirFinishedUnclaimedGoals) {
 TEST_F(AwardModelTest, AFailedListChangesNothing) {
     model()->initWithMessage(goalList({{51, 10, false}}));
     model()->initWithMessage(goalList({}, 1));
-    EXPECT_EQ(1, model()->getUnclaimedCount());
+    EXPECT_EQ(1, model()->getTipsCount());
     const AwardInfo* goal = model()->findAwardInfo(1, 51);
     ASSERT_NE(nullptr, goal);
     EXPECT_EQ(10u, goal->complete_num);

@@ -4,6 +4,12 @@
 
 #include "BattleManager.h"
 #include "BattleResultDialog.h"
+#include "LootDataManager.h"
+#include "LootReceivers.h"
+#include "MessageDispatcher.h"
+#include "PlunderData.h"
+#include "PlunderReceivers.h"
+#include "QorvLanguage.h"
 #include "cocoa/CCString.h"
 #include "testsupport/RecordingCommonUi.h"
 
@@ -75,6 +81,76 @@ TEST_F(BattleManagerTest, ALootWithoutOutcomeIsLostAndKeepsTheNameTheLootPageSet
     EXPECT_EQ(model->getExpText().first, "3");
     EXPECT_EQ(model->getMoneyText().first, "-50");
     EXPECT_EQ(model->getAwardName(), "Book of Winds");
+}
+
+TEST_F(BattleManagerTest, AChallengeKeepsBothDropsAndEmptiesTheSidesTheReplyLacks) {
+    brel::S2C_Challenge first;
+    first.set_ret(0);
+    first.set_is_winning(true);
+    first.mutable_own_role()->set_name("Hero");
+    first.mutable_opponent_role()->set_name("Rival");
+    manager->buildChallengeBattle(first);
+    ASSERT_EQ(model->getOpponent().name, "Rival");
+
+    brel::S2C_Challenge second;
+    second.set_ret(0);
+    second.mutable_card()->set_id(4001);
+    second.mutable_card()->set_type(1);
+    second.set_item_id(110);
+    second.set_lose_money(20);
+    manager->buildChallengeBattle(second);
+    const BattleDataModel::AwardInfo& award = model->getAwardInfo();
+    EXPECT_EQ(award.cardId, 4001u);
+    EXPECT_EQ(award.cardType, 1u);
+    EXPECT_EQ(award.itemId, 110u);
+    EXPECT_EQ(award.itemCount, 1u);
+    EXPECT_FALSE(model->isWin());
+    EXPECT_EQ(model->getResultKind(), 102);
+    EXPECT_EQ(model->getMoneyText().first, "-20");
+    EXPECT_EQ(model->getOwn().name, "");
+    EXPECT_EQ(model->getOpponent().name, "");
+}
+
+// The guide's scripted rivals reach the plunder and loot lists through their receivers, 0.1 s later.
+TEST_F(BattleManagerTest, TheGuidesListsArriveAMomentLaterThroughTheirReceivers) {
+    MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
+    registerPlunderReceivers(*dispatcher);
+    registerLootReceivers(*dispatcher);
+    brel::S2C_GetChallengeRole empty;
+    empty.set_ret(0);
+    empty.set_begin_index(0);
+    empty.set_end_index(0);
+    PlunderData::getInstance()->setChallengeRoles(empty);
+
+    manager->scheduleGuideChallengeList();
+    manager->scheduleGuideLootList();
+    tick(2);  // 1/15 s
+    EXPECT_TRUE(PlunderData::getInstance()->getRoleList()->empty());
+    tick(2);
+    struct Case {
+        const char* list;
+        const std::vector<PreviewRoleInfo>* roles;
+        unsigned nameText;
+        int level, minAttack, maxAttack, winMoney, winExp, loseMoney;
+    };
+    const Case cases[] = {
+        {"challenge", PlunderData::getInstance()->getRoleList(), 43117, 3, 98, 152, 100, 13, 50},
+        {"loot", &LootDataManager::getInstance()->getLootRoleList(), 24008, 5, 180, 560, 0, 10, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        ASSERT_EQ(c.roles->size(), 1u);
+        const PreviewRoleInfo& rival = c.roles->front();
+        EXPECT_EQ(rival.getName(), QorvLanguage::getInstance()->getText(c.nameText));
+        EXPECT_EQ(rival.getLevel(), c.level);
+        EXPECT_EQ(rival.getMinAttack(), c.minAttack);
+        EXPECT_EQ(rival.getMaxAttack(), c.maxAttack);
+        EXPECT_EQ(rival.getWinMoney(), c.winMoney);
+        EXPECT_EQ(rival.getWinExp(), c.winExp);
+        EXPECT_EQ(rival.getLoseMoney(), c.loseMoney);
+    }
+    ASSERT_EQ(PlunderData::getInstance()->getKnightList()->size(), 1u);
+    EXPECT_EQ(PlunderData::getInstance()->getKnightList()->front().getKnightInfoId(), 78);
 }
 
 TEST_F(BattleManagerTest, BloodBattleKindsFollowTheAwardType) {

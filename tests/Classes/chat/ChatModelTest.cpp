@@ -77,10 +77,10 @@ TEST_F(ChatModelTest, PrivateMessagesAreFiledUnderThePartner) {
     ASSERT_NE(nullptr, conversation);
     EXPECT_EQ(2u, conversation->count());
     EXPECT_EQ(1u, model()->conversations->count());
-    EXPECT_TRUE(model()->isConversationUnread("Bo"));
-    EXPECT_TRUE(model()->hasUnreadConversation());
-    model()->markConversationRead("Bo");
-    EXPECT_FALSE(model()->hasUnreadConversation());
+    EXPECT_TRUE(model()->isPrivateChatUnread("Bo"));
+    EXPECT_TRUE(model()->hasUnreadPrivateChat());
+    model()->markPrivateChatRead("Bo");
+    EXPECT_FALSE(model()->hasUnreadPrivateChat());
     EXPECT_TRUE(model()->has_unread_private);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ChatModelTest, TheConversationAvatarIsThePartnersHero) {
         {"Cy", "mainresource/icon/knight/k128.png.mine"},   // a hero the table lacks
         {"Zed", "mainresource/icon/knight/k128.png.mine"},  // no such conversation
     };
-    for (const auto& c : cases) EXPECT_EQ(c.icon, model()->getConversationAvatarIcon(c.partner)) << c.partner;
+    for (const auto& c : cases) EXPECT_EQ(c.icon, model()->getPartnerAvatar(c.partner)) << c.partner;
 }
 
 }  // namespace

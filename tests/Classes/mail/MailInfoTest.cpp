@@ -126,11 +126,11 @@ TEST_F(MailInfoTest, WaitingCountsNewAndReadMailsOfTheTab) {
     notArrived.initWithSimpleMail(summary);
     mails->insertMail(notArrived);
 
-    EXPECT_EQ(5, mails->getUnprocessedCount(0));  // every tag, and the mail without a row
-    EXPECT_EQ(0, mails->getUnprocessedCount(1));
-    EXPECT_EQ(1, mails->getUnprocessedCount(2));
-    EXPECT_EQ(1, mails->getUnprocessedCount(3));
-    EXPECT_EQ(2, mails->getUnprocessedCount(4));
+    EXPECT_EQ(5, mails->countUnhandledMails(0));  // every tag, and the mail without a row
+    EXPECT_EQ(0, mails->countUnhandledMails(1));
+    EXPECT_EQ(1, mails->countUnhandledMails(2));
+    EXPECT_EQ(1, mails->countUnhandledMails(3));
+    EXPECT_EQ(2, mails->countUnhandledMails(4));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ protected:
     }
     // The mail icon, once the demo world's four waiting mails are in.
     MailPage* openMailPage() {
-        if (!driver.stepUntil([] { return MailDataManager::getInstance()->getUnprocessedCount(0) == 4; }, "the mails"))
+        if (!driver.stepUntil([] { return MailDataManager::getInstance()->countUnhandledMails(0) == 4; }, "the mails"))
             return nullptr;
         if (!driver.tap(mailIcon())) return nullptr;
         if (!driver.stepUntil([&] { return mainLayer<MailPage>() != nullptr; }, "the mail page")) return nullptr;

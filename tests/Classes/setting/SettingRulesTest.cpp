@@ -1,6 +1,7 @@
 // The settings rules as tables: which button a settings row shows for its type, its id and the
 // switches, and which tip a new role name gets, the checks in their order.
 #include "BlackWords.h"
+#include "BugFeedbackDialog.h"
 #include "ChangeNameDialog.h"
 #include "Foundation/NSPathUtilities.h"
 #include "SettingListCell.h"
@@ -70,6 +71,31 @@ TEST_F(SettingRulesTest, ANewNameIsCheckedForEmptinessThenLengthThenForbiddenWor
         {" a b ", 0}, {"cheat1", 43078}, {"cheats!", 43102}, {"%s<b>", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.tip, ChangeNameDialog::refusalOf(c.name.c_str())) << c.name;
+}
+
+TEST(BugFeedbackContactTest, ThePackageSourceAndTheForumEditionChooseTheContactLines) {
+    const std::string other = "org.cardclient.demo";
+    const struct {
+        int source;
+        std::string bundle;
+        bool replaced;
+        unsigned qq, phone;
+    } cases[] = {
+        {3, other, true, 0, 99946},
+        {1, other, true, 0, 99947},
+        {2, other, true, 0, 99947},
+        {0, other, false, 7, 7},
+        {4, other, false, 7, 7},
+        {0, BugFeedbackDialog::forumEdition(), true, 99949, 0},
+        {3, BugFeedbackDialog::forumEdition(), true, 99949, 0},
+    };
+    for (const auto& c : cases) {
+        unsigned qq = 7, phone = 7;
+        EXPECT_EQ(c.replaced, BugFeedbackDialog::contactTexts(c.source, c.bundle, qq, phone))
+            << c.source << " " << c.bundle;
+        EXPECT_EQ(c.qq, qq) << c.source << " " << c.bundle;
+        EXPECT_EQ(c.phone, phone) << c.source << " " << c.bundle;
+    }
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST_F(TipDialogTest, ItemTipShowsTheItemAndEachClosesWithItsOwnButton) {
     item->name = "Healing Potion";
     item->comment = "Heals a little.";
     item->icon_path = "mainresource/icon/item/5001.png";
-    ItemTipDialog* first = ItemTipDialog::show(item);
-    ItemTipDialog* second = ItemTipDialog::show(item);
+    ItemTipDialog* first = ItemTipDialog::showWithItem(item);
+    ItemTipDialog* second = ItemTipDialog::showWithItem(item);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
@@ -85,11 +85,11 @@ TEST_F(TipDialogTest, ItemTipShowsTheItemAndEachClosesWithItsOwnButton) {
     EXPECT_EQ(second->getParent(), scene);
     close(second);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
-    EXPECT_EQ(ItemTipDialog::show(nullptr), nullptr);
+    EXPECT_EQ(ItemTipDialog::showWithItem(nullptr), nullptr);
 }
 
 TEST_F(TipDialogTest, SetIconTwiceReusesHolderAndBackground) {
-    ExtendTipsDialog* dialog = ExtendTipsDialog::show("mainresource/icon/item/5001.png", "a", "b");
+    ExtendTipsDialog* dialog = ExtendTipsDialog::showWithInfo("mainresource/icon/item/5001.png", "a", "b");
     ASSERT_NE(dialog, nullptr);
     CCNode* holder = dialog->getIconSprite()->getChildByTag(BaseTipDialog::kIconHolderTag);
     CCSprite* bg = background(dialog);
@@ -104,7 +104,7 @@ TEST_F(TipDialogTest, SetIconTwiceReusesHolderAndBackground) {
 }
 
 TEST_F(TipDialogTest, ExtendTipWithNothingShowsEmptyTextsOnAThreeStarBackground) {
-    ExtendTipsDialog* dialog = ExtendTipsDialog::show(nullptr, nullptr, nullptr);
+    ExtendTipsDialog* dialog = ExtendTipsDialog::showWithInfo(nullptr, nullptr, nullptr);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(std::string(dialog->getNameLabel()->getString()), "");
     EXPECT_EQ(std::string(dialog->getDescLabel()->getString()), "");
@@ -149,7 +149,7 @@ TEST_F(TipDialogTest, LayoutsWithoutTheMembersGiveNoDialog) {
     EXPECT_EQ(ItemTipDialog::createWithCCBI("ui_ccb/no_such_tip.ccbi"), nullptr);
     EXPECT_EQ(ItemTipDialog::createWithCCBI(StrenSkillTipDialog::layoutFile()), nullptr) << "no name or icon";
     EXPECT_EQ(StrenSkillTipDialog::createWithCCBI(BaseTipDialog::itemInfoFile()), nullptr) << "no skill lines";
-    EXPECT_NE(ExtendTipsDialog::show("x", "y", "z"), nullptr);
+    EXPECT_NE(ExtendTipsDialog::showWithInfo("x", "y", "z"), nullptr);
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(WorldBossManagerTest, TheEndIsAnnouncedOnTheNextFrame) {
         deliver(brel::ID_S2C_EndWorldBossBattleInfo, end);
         EXPECT_TRUE(observer.ids().empty());
         WorldBossBattleInfo* info = manager->getWorldBossBattleInfo();
-        EXPECT_FALSE(manager->isBattleRunning());
+        EXPECT_FALSE(manager->isBattleOpen());
         EXPECT_TRUE(manager->isBattleEnded());
         EXPECT_EQ(0u, info->getBattleCd() + info->getRemainTime());
         EXPECT_EQ(award != 0, info->isAward());
@@ -276,7 +276,7 @@ TEST_F(WorldBossManagerTest, AttacksAndTheOpeningNoticeReachTheirReceivers) {
     refused.set_ret(8);
     deliver(brel::ID_S2C_GetWorldBossBattleInfo, refused);
     EXPECT_EQ(hidden + 1, ui.loadingPageHidden);
-    EXPECT_TRUE(manager->isBattleRunning());
+    EXPECT_TRUE(manager->isBattleOpen());
     EXPECT_EQ((std::vector<int>{5, 8}), ui.errors);
 }
 
@@ -285,7 +285,7 @@ TEST_F(WorldBossManagerTest, TheWorldsBattleAndStatisticsFillTheStore) {
     SenderWrapper::getInstance()->sendGetWorldBossBattleStatic();
     EXPECT_EQ(2, answerRequests());
     WorldBossBattleInfo* info = manager->getWorldBossBattleInfo();
-    EXPECT_FALSE(manager->isBattleRunning());
+    EXPECT_FALSE(manager->isBattleOpen());
     EXPECT_TRUE(info->isAward());
     EXPECT_EQ(world.state<brel::S2C_GetWorldBossBattleInfo>().pre_killer(), info->getPreKiller());
     const std::string topThree = info->getPreThreeText();

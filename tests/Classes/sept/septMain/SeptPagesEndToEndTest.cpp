@@ -4,7 +4,11 @@
 // expels a member and levels the clan up once its contribute suffices.
 #include "SeptEndToEndFixture.h"
 
+#include "CreateSeptDialog.h"
+#include "DataManager.h"
+#include "FirstChargeDialog.h"
 #include "LeaveMessageDialog.h"
+#include "RechargeDialog.h"
 #include "OperateSeptDialog.h"
 #include "SeptDataManager.h"
 #include "SeptDonateDialog.h"
@@ -120,6 +124,34 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     ASSERT_TRUE(press("m_pConfirmBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetNotify)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelNotice") == "Muster at dawn"; }, "the new notice"));
+}
+
+// The creation dialog's recharge button: the first-charge offer for a player who never recharged,
+// the recharge list otherwise; the creation dialog stays under either.
+TEST_F(SeptPagesEndToEndTest, TheCreationDialogsRechargeButtonOffersTheFirstChargeOrTheRechargeList) {
+    enterHome(true);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
+    ASSERT_TRUE(press("m_pCreateSeptBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return showing<CreateSeptDialog>() != nullptr; }, "the creation dialog"));
+    ASSERT_TRUE(shoot("create_sept_dialog_recharge")) << driver.lastError();
+    CCMenuItem* recharge = topDialogButton(2);
+    ASSERT_NE(recharge, nullptr);
+
+    DataManager::getInstance()->getRoleInfo().recharge_count = 0;
+    ASSERT_TRUE(driver.tap(recharge)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return showing<FirstChargeDialog>() != nullptr; }, "the first-charge offer"))
+        << driver.lastError();
+    EXPECT_EQ(showing<RechargeDialog>(), nullptr);
+    EXPECT_NE(showing<CreateSeptDialog>(), nullptr);
+    showing<FirstChargeDialog>()->removeFromParentAndCleanup(true);
+
+    DataManager::getInstance()->getRoleInfo().recharge_count = 2;
+    ASSERT_TRUE(driver.tap(recharge)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return showing<RechargeDialog>() != nullptr; }, "the recharge list"))
+        << driver.lastError();
+    EXPECT_EQ(showing<FirstChargeDialog>(), nullptr);
+    EXPECT_NE(showing<CreateSeptDialog>(), nullptr);
 }
 
 TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) {

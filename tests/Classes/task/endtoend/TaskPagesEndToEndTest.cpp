@@ -2,6 +2,7 @@
 // the demo world, through the task page, the chapter list, the task maps and the copy maps.
 #include <gtest/gtest.h>
 
+#include "ComPurchaseDialog.h"
 #include "CopyTaskMain.h"
 #include "DataManager.h"
 #include "DungeonManager.h"
@@ -10,6 +11,7 @@
 #include "MonsterDlg.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
+#include "Statistic.h"
 #include "TaskModel.h"
 #include "TaskPage.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -239,12 +241,33 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     EXPECT_FALSE(taskPage->getDiskHolder()->isVisible());
 }
 
-TEST_F(TaskPagesEndToEndTest, TooLittleEnergyForTheCostSendsNothing) {
+TEST_F(TaskPagesEndToEndTest, ATapOnThePlayersNumbersOpensTheStatistics) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ASSERT_TRUE(openTaskPage()) << driver.lastError();
+    // Beside the numbers, on the map, nothing opens.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pMapBg"))) << driver.lastError();
+    driver.step(10);
+    EXPECT_EQ(findChild<Statistic>(driver.runningScene()), nullptr);
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pUserInfoNode"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findChild<Statistic>(driver.runningScene()) != nullptr; },
+                                 "the statistics dialog"))
+        << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(findChild<Statistic>(driver.runningScene())->label(Statistic::kName)),
+              DataManager::getInstance()->getRoleInfo().name);
+    shot("taskscene_statistics.png");
+}
+
+TEST_F(TaskPagesEndToEndTest, TooLittleEnergyForTheCostOffersItsPurchaseAndSendsNothing) {
     // One point short of the cost of 2.
     ASSERT_NO_FATAL_FAILURE(enterHomePage([](out_base::Role& role) { role.set_energy(1); }));
     ASSERT_TRUE(openTaskPage()) << driver.lastError();
     engine::CCMenuItem* execute = pageAs<TaskPage>()->getExecuteBtn();
     ASSERT_TRUE(driver.tap(execute)) << driver.lastError();
+    // The energy shortage offers its purchase.
+    ASSERT_TRUE(driver.stepUntil([&] { return findChild<ComPurchaseDialog>(driver.runningScene()) != nullptr; },
+                                 "the energy purchase dialog"))
+        << driver.lastError();
+    EXPECT_EQ(findChild<ComPurchaseDialog>(driver.runningScene())->getType(), 1);
     driver.step(30);
     EXPECT_EQ(countReceived(brel::ID_C2S_ExecuteTask), 0u);
     EXPECT_TRUE(execute->isEnabled());
