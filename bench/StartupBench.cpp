@@ -5,13 +5,17 @@
 //  - peak resident memory of the client's process with the demo player on the home page, against
 //    the peak of the plainest GLES2 program with the same 640x960 surface and one textured frame
 //    (bench_first_frame), each in its own process. Both run with Mesa's rasteriser threads, as a
-//    player's client does (scripts/bench keeps Mesa on one thread for the timed benchmarks).
+//    player's client does (scripts/bench keeps Mesa on one thread for the timed benchmarks);
+//    "resident" is what the client holds once the home page has entered ("ratio" compares the
+//    peaks, "resident_ratio" the client's resident memory then with the plain program's peak).
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Paired.h"
 #include "Spawn.h"
@@ -21,27 +25,30 @@ namespace {
 const double kFloorFrames = 100;
 const double kDeviceFramesPerSecond = 30;
 
-// Runs the road program and reads the figure it prints after the label, on a line of its own among
-// the client's log lines; false when it fails.
-bool runRoad(const char* road, const char* label, double& figure) {
+// Runs the road program and reads the figures it prints after their labels, each on a line of its
+// own among the client's log lines; false when it fails or leaves one out.
+bool runRoad(const char* road, const std::vector<std::pair<const char*, double*>>& figures) {
     const std::string command = std::string(STARTUP_ROAD_PROGRAM) + " " + road + " 2>/dev/null";
     FILE* output = popen(command.c_str(), "r");
     if (!output) return false;
-    const std::string prefix = std::string(label) + " ";
-    bool read = false;
+    size_t read = 0;
     char line[4096];
     while (std::fgets(line, sizeof line, output)) {
-        if (std::string(line).compare(0, prefix.size(), prefix) == 0)
-            read = std::sscanf(line + prefix.size(), "%lf", &figure) == 1;
+        for (const auto& [label, figure] : figures) {
+            const std::string prefix = std::string(label) + " ";
+            if (std::string(line).compare(0, prefix.size(), prefix) == 0 &&
+                std::sscanf(line + prefix.size(), "%lf", figure) == 1)
+                ++read;
+        }
     }
-    return pclose(output) == 0 && read;
+    return pclose(output) == 0 && read == figures.size();
 }
 
 void BM_ColdStartToLoginPage(benchmark::State& state) {
     double frames = 0;
     for (auto _ : state) {
         const double seconds = bench::secondsOf([&] {
-            if (!runRoad("login", "frames", frames)) state.SkipWithError("the start-up road failed");
+            if (!runRoad("login", {{"frames", &frames}})) state.SkipWithError("the start-up road failed");
         });
         state.SetIterationTime(seconds);
     }
@@ -75,11 +82,13 @@ void withMesaThreads(Work work) {
 
 void BM_PeakMemoryAtHomePage(benchmark::State& state) {
     double clientKiB = 0;
+    double residentKiB = 0;
     double rawKiB = 0;
     for (auto _ : state) {
         const double seconds = bench::secondsOf([&] {
             withMesaThreads([&] {
-                if (!runRoad("home", "peak_kib", clientKiB)) state.SkipWithError("the road to the home page failed");
+                if (!runRoad("home", {{"peak_kib", &clientKiB}, {"resident_kib", &residentKiB}}))
+                    state.SkipWithError("the road to the home page failed");
                 if (!rawPeakKiB(rawKiB)) state.SkipWithError("the raw GLES2 program failed");
             });
         });
@@ -88,6 +97,8 @@ void BM_PeakMemoryAtHomePage(benchmark::State& state) {
     state.counters["peak_MiB"] = clientKiB / 1024;
     state.counters["baseline_MiB"] = rawKiB / 1024;
     state.counters["ratio"] = rawKiB > 0 ? clientKiB / rawKiB : 0;
+    state.counters["resident_MiB"] = residentKiB / 1024;
+    state.counters["resident_ratio"] = rawKiB > 0 ? residentKiB / rawKiB : 0;
 }
 
 }  // namespace

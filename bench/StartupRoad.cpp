@@ -1,8 +1,9 @@
 // Walks the client's start-up in this process, as the tests' UI driver does, against the demo
 // world on 127.0.0.1 with a fresh home directory, and prints what the start-up benchmarks read:
 //   bench_startup login   "frames N": frames drawn from the start to the login page
-//   bench_startup home    "peak_kib N": the peak resident memory of the client's process when the
-//                         demo player is on the home page
+//   bench_startup home    "peak_kib N" and "resident_kib N": the peak resident memory of the
+//                         client's process and what it holds resident, a second after the demo
+//                         player reached the home page
 // Each run is a process of its own: the client's singletons live as long as the process. The demo
 // world runs in a process of its own too (forked before the client starts), so that the figures
 // hold the client's memory alone.
@@ -32,13 +33,14 @@ bool loginPageShown(testsupport::UIDriver& driver) {
     return scene && scene->getLoginPage();
 }
 
-// VmHWM: the most this process has held resident.
-long peakResidentKiB() {
+// A field of this process's status in KiB: VmHWM the most it has held resident, VmRSS what it
+// holds now.
+long statusKiB(const std::string& name) {
     std::ifstream status("/proc/self/status");
     std::string field;
     long kib = 0;
     while (status >> field) {
-        if (field == "VmHWM:") {
+        if (field == name) {
             status >> kib;
             break;
         }
@@ -120,7 +122,9 @@ int walkClient(bool toHomePage, const WorldAddress& world, const std::string& ho
         std::printf("frames %u\n", driver.framesDrawn());
     } else {
         if (!testsupport::enterHomePage(driver, world.frameKey)) return fail(driver.lastError());
-        std::printf("peak_kib %ld\n", peakResidentKiB());
+        // A second at the home page: what a player's client holds once the page is up.
+        if (!driver.step(30)) return fail(driver.lastError());
+        std::printf("peak_kib %ld\nresident_kib %ld\n", statusKiB("VmHWM:"), statusKiB("VmRSS:"));
     }
     std::fflush(stdout);
     driver.stop();

@@ -1,5 +1,7 @@
 #include "ClientLauncher.h"
 
+#include "DesktopInput.h"
+
 #include "CCDirector.h"
 #include "PackageConfig.h"
 #include "ResourceUpdater.h"
@@ -46,7 +48,9 @@ bool ClientLauncher::launch(const ClientOptions& options) {
     application.setDelegate(&m_controller);
     m_controller.setPlatformSdk(options.platformSdk);
     application.startEventDelivery(NSRunLoop::mainRunLoop());
+    DesktopInput::install();
     if (!m_controller.didFinishLaunchingWithOptions(AppController::LaunchOptions())) {
+        DesktopInput::uninstall();
         application.stopEventDelivery();
         application.setDelegate(nullptr);
         return false;
@@ -59,6 +63,7 @@ void ClientLauncher::shutDown() {
     if (!m_launched) return;
     m_launched = false;
     UIApplication& application = UIApplication::sharedApplication();
+    DesktopInput::uninstall();
     application.stopEventDelivery();
     application.setDelegate(nullptr);
     // The updater saves its record into the settings store and takes its page from the running

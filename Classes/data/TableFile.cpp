@@ -1,5 +1,7 @@
 #include "TableFile.h"
 
+#include "utilities/XmlRowCursor.h"
+
 #include "cocoa/CCString.h"
 #include "platform/CCLog.h"
 
@@ -33,7 +35,10 @@ int readTableFile(const std::string& path, const TableLogging& logging,
 }
 
 void forEachRow(tinyxml2::XMLElement* parent, const std::function<void(tinyxml2::XMLElement*)>& onRow) {
-    for (tinyxml2::XMLElement* row = getFirstChildElement(parent); row; row = getNextSiblingElement(row)) onRow(row);
+    for (tinyxml2::XMLElement* row = getFirstChildElement(parent); row; row = getNextSiblingElement(row)) {
+        const XmlRowCursor cursor(row);
+        onRow(row);
+    }
 }
 
 bool getNodePropForFlag(tinyxml2::XMLElement* row, const char* name) { return getNodePropForInt(row, name) > 0; }

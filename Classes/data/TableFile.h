@@ -7,7 +7,7 @@
 
 #include <tinyxml2.h>
 
-#include "RowAttributes.h"
+#include "utilities/XmlRowCursor.h"
 #include "utilities/CCXmlExt.h"
 
 // Which of the three reading lines a table writes.
@@ -55,18 +55,16 @@ struct TextAttribute {
 // A field whose attribute is missing reads 0 or "".
 template <typename Row, size_t N>
 void readIntAttributes(tinyxml2::XMLElement* row, Row& record, const IntAttribute<Row> (&attributes)[N]) {
-    RowAttributes found(row);
+    const XmlRowCursor cursor(row);
     for (const IntAttribute<Row>& attribute : attributes)
-        record.*attribute.field = attributeValueToInt(found.find(attribute.name));
+        record.*attribute.field = getNodePropForInt(row, attribute.name);
 }
 
 template <typename Row, size_t N>
 void readTextAttributes(tinyxml2::XMLElement* row, Row& record, const TextAttribute<Row> (&attributes)[N]) {
-    RowAttributes found(row);
-    for (const TextAttribute<Row>& attribute : attributes) {
-        const char* value = found.find(attribute.name);
-        record.*attribute.field = value ? value : "";
-    }
+    const XmlRowCursor cursor(row);
+    for (const TextAttribute<Row>& attribute : attributes)
+        record.*attribute.field = getNodePropForChar(row, attribute.name);
 }
 
 // "mainresource/<folder>/<name>.<extension>" in an autoreleased string that lives until the end of the

@@ -29,6 +29,10 @@ public:
     virtual bool isSelected();
 
     void setTarget(CCObject* listener, SEL_MenuHandler selector);
+    // Whether activating the item calls this selector on this listener.
+    bool callsSelector(const CCObject* listener, SEL_MenuHandler selector) const {
+        return m_pListener == listener && m_pfnSelector == selector;
+    }
     CCRect rect();
     int getScriptTapHandler() const { return m_nScriptTapHandler; }
 

@@ -5,7 +5,9 @@
 #include "CCDirector.h"
 #include "actions/CCScaleTo.h"
 #include "actions/CCSequence.h"
+#include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
@@ -20,6 +22,8 @@ namespace {
 
 const int kDialogZOrder = 100;
 const GLubyte kMaskOpacity = 178;
+// The selector names the layouts bind their dialogs' close buttons to.
+const char* const kCloseSelectors[] = {"onClose", "onClickCloseBtn", "onCloseBtnClicked", "onClickedCloseBtn"};
 
 }  // namespace
 
@@ -80,6 +84,29 @@ void CCDialog::onLoaded() {}
 void CCDialog::close() { removeFromParentAndCleanup(true); }
 
 void CCDialog::onCloseClicked(CCObject*) { close(); }
+
+bool CCDialog::closeByKey() {
+    for (const char* name : kCloseSelectors) {
+        const SEL_MenuHandler selector = onResolveCCBCCMenuItemSelector(this, name);
+        CCMenuItem* button = selector ? closeButton(m_pRootNode, selector) : nullptr;
+        if (button) {
+            button->activate();
+            return true;
+        }
+    }
+    return false;
+}
+
+CCMenuItem* CCDialog::closeButton(CCNode* node, SEL_MenuHandler selector) {
+    if (!node || !node->isVisible()) return nullptr;
+    CCMenuItem* item = dynamic_cast<CCMenuItem*>(node);
+    if (item && item->isEnabled() && item->callsSelector(this, selector)) return item;
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        if (CCMenuItem* found = closeButton(static_cast<CCNode*>(children->objectAtIndex(i)), selector)) return found;
+    }
+    return nullptr;
+}
 
 SEL_MenuHandler CCDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target == this && name && std::strcmp(name, "onClose") == 0) {

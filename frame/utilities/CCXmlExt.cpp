@@ -1,5 +1,7 @@
 #include "CCXmlExt.h"
 
+#include "XmlRowCursor.h"
+
 #include "platform/CCFileUtils.h"
 
 #include <cctype>
@@ -63,13 +65,14 @@ tinyxml2::XMLElement* getNextSiblingElement(tinyxml2::XMLElement* element) {
 
 std::string getNodePropForChar(tinyxml2::XMLElement* element, const char* propName) {
     stopUnless(element && propName, "getNodePropForChar", "node && propName");
-    const char* value = element->Attribute(propName);
-    return value ? value : "";
+    const tinyxml2::XMLAttribute* attribute = XmlRowCursor::find(element, propName);
+    return attribute ? attribute->Value() : "";
 }
 
 int getNodePropForInt(tinyxml2::XMLElement* element, const char* propName) {
     stopUnless(element && propName, "getNodePropForInt", "node && propName");
-    return attributeValueToInt(element->Attribute(propName));
+    const tinyxml2::XMLAttribute* attribute = XmlRowCursor::find(element, propName);
+    return attributeValueToInt(attribute ? attribute->Value() : nullptr);
 }
 
 int attributeValueToInt(const char* text) {
@@ -92,5 +95,6 @@ int attributeValueToInt(const char* text) {
 float getNodePropForFloat(tinyxml2::XMLElement* element, const char* propName) {
     stopUnless(element && propName, "getNodePropForFloat", "node && propName");
     float value = 0;
-    return element->QueryFloatAttribute(propName, &value) == tinyxml2::XML_SUCCESS ? value : 0.0f;
+    const tinyxml2::XMLAttribute* attribute = XmlRowCursor::find(element, propName);
+    return attribute && attribute->QueryFloatValue(&value) == tinyxml2::XML_SUCCESS ? value : 0.0f;
 }

@@ -11,7 +11,8 @@ class OpenALDevice {
 public:
     static OpenALDevice& shared();
 
-    // The device, opened if nobody holds it yet; null (and nothing held) when it cannot be opened.
+    // The device, opened if nobody holds it yet; null (and nothing held) when it cannot be opened,
+    // which the first failure logs as one warning.
     ALCdevice* acquire();
     // Gives back one acquire; the last closes the device.
     void release();
@@ -21,9 +22,12 @@ public:
 
 private:
     OpenALDevice() = default;
+    bool open();
 
     std::mutex m_mutex;
     ALCdevice* m_device = nullptr;
     int m_users = 0;
     int m_timesOpened = 0;
+    bool m_librariesQuieted = false;
+    bool m_reportedMissing = false;
 };

@@ -1,222 +1,132 @@
 #include "Foundation/NSPropertyListSerialization.h"
 
-#include "Foundation/BinaryPropertyList.h"
-
-#include <tinyxml2.h>
+#include <plist/plist.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 
 namespace {
 
-const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// libplist keeps dates as seconds since 2001-01-01T00:00:00Z.
+constexpr double kReferenceDate = 978307200.0;
 
-bool decodeBase64(const char* text, std::vector<unsigned char>& out) {
-    unsigned int bits = 0;
-    int count = 0;
-    for (; *text; ++text) {
-        const char c = *text;
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-        if (c == '=') break;
-        const char* at = std::strchr(kBase64, c);
-        if (!at) return false;
-        bits = (bits << 6) | static_cast<unsigned int>(at - kBase64);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            out.push_back(static_cast<unsigned char>((bits >> count) & 0xFF));
-        }
-    }
-    return true;
-}
+// Owns one libplist tree.
+struct PlistTree {
+    explicit PlistTree(plist_t node) : node(node) {}
+    ~PlistTree() { plist_free(node); }
+    PlistTree(const PlistTree&) = delete;
+    PlistTree& operator=(const PlistTree&) = delete;
+    plist_t node;
+};
 
-std::string encodeBase64(const std::vector<unsigned char>& bytes) {
-    std::string out;
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned int v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) out += kBase64[(v >> shift) & 63];
-    }
-    if (i < bytes.size()) {
-        const bool two = i + 1 < bytes.size();
-        const unsigned int v = (bytes[i] << 16) | (two ? bytes[i + 1] << 8 : 0);
-        out += kBase64[(v >> 18) & 63];
-        out += kBase64[(v >> 12) & 63];
-        out += two ? kBase64[(v >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
-}
+NSPropertyList fromNode(plist_t node);
 
-bool parseDate(const char* text, double& seconds) {
-    std::tm parts{};
-    char zone = 0;
-    if (std::sscanf(text, "%d-%d-%dT%d:%d:%d%c", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
-                    &parts.tm_min, &parts.tm_sec, &zone) != 7 ||
-        zone != 'Z')
-        return false;
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    seconds = static_cast<double>(timegm(&parts));
-    return true;
-}
-
-std::string formatDate(double seconds) {
-    const std::time_t whole = static_cast<std::time_t>(std::floor(seconds));
-    std::tm parts{};
-    gmtime_r(&whole, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
-
-// Decimal, or hexadecimal after "0x"; a leading zero is no octal mark. Integers past the 64-bit
-// range hold at its ends rather than spoil the whole list.
-bool parseInteger(const char* text, long long& value) {
-    const char* digits = text + std::strspn(text, " \t\n\r");
-    const char* afterSign = digits + (*digits == '-' || *digits == '+');
-    const bool hex = afterSign[0] == '0' && (afterSign[1] == 'x' || afterSign[1] == 'X');
-    char* end = nullptr;
-    value = std::strtoll(digits, &end, hex ? 16 : 10);
-    return end != digits && *(end + std::strspn(end, " \t\n\r")) == '\0';
-}
-
-bool parseReal(const char* text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text, &end);
-    return end != text && *(end + std::strspn(end, " \t\n\r")) == '\0';
-}
-
-NSPropertyList readValue(const tinyxml2::XMLElement* element, bool& ok);
-
-NSPropertyList readDictionary(const tinyxml2::XMLElement* element, bool& ok) {
+NSPropertyList fromDictionary(plist_t node) {
     NSPropertyList dictionary = NSPropertyList::dictionary();
-    for (const tinyxml2::XMLElement* key = element->FirstChildElement(); key && ok;) {
-        const tinyxml2::XMLElement* value = key->NextSiblingElement();
-        if (std::strcmp(key->Name(), "key") != 0 || !value) {
-            ok = false;
-            break;
-        }
-        const char* name = key->GetText();
-        dictionary.setObjectForKey(name ? name : "", readValue(value, ok));
-        key = value->NextSiblingElement();
+    plist_dict_iter iter = nullptr;
+    plist_dict_new_iter(node, &iter);
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(node, iter, &key, &value);
+        if (!value) break;
+        dictionary.setObjectForKey(key ? key : "", fromNode(value));
+        std::free(key);
     }
+    std::free(iter);
     return dictionary;
 }
 
-NSPropertyList readArray(const tinyxml2::XMLElement* element, bool& ok) {
+NSPropertyList fromArray(plist_t node) {
     NSPropertyList array = NSPropertyList::array();
-    for (const tinyxml2::XMLElement* item = element->FirstChildElement(); item && ok; item = item->NextSiblingElement())
-        array.append(readValue(item, ok));
+    const uint32_t size = plist_array_get_size(node);
+    for (uint32_t i = 0; i < size; ++i) array.append(fromNode(plist_array_get_item(node, i)));
     return array;
 }
 
-NSPropertyList readValue(const tinyxml2::XMLElement* element, bool& ok) {
-    const std::string name = element->Name();
-    const char* text = element->GetText() ? element->GetText() : "";
-    if (name == "dict") return readDictionary(element, ok);
-    if (name == "array") return readArray(element, ok);
-    if (name == "string") return NSPropertyList::string(text);
-    if (name == "true" || name == "false") return NSPropertyList::boolean(name == "true");
-    if (name == "integer") {
-        long long value = 0;
-        ok = ok && parseInteger(text, value);
-        return NSPropertyList::integer(value);
-    }
-    if (name == "real") {
-        double value = 0;
-        ok = ok && parseReal(text, value);
-        return NSPropertyList::real(value);
-    }
-    if (name == "date") {
-        double seconds = 0;
-        ok = ok && parseDate(text, seconds);
-        return NSPropertyList::date(seconds);
-    }
-    if (name == "data") {
-        std::vector<unsigned char> bytes;
-        ok = ok && decodeBase64(text, bytes);
-        return NSPropertyList::data(bytes);
-    }
-    ok = false;
-    return NSPropertyList();
-}
-
-std::string escape(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
+NSPropertyList fromScalar(plist_t node, plist_type type) {
+    switch (type) {
+        case PLIST_STRING: {
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            return NSPropertyList::string(std::string(text ? text : "", text ? length : 0));
         }
+        case PLIST_BOOLEAN:
+            return NSPropertyList::boolean(plist_bool_val_is_true(node) != 0);
+        case PLIST_UINT: {
+            uint64_t value = 0;
+            plist_get_uint_val(node, &value);
+            return NSPropertyList::integer(static_cast<long long>(value));
+        }
+        case PLIST_REAL: {
+            double value = 0;
+            plist_get_real_val(node, &value);
+            return NSPropertyList::real(value);
+        }
+        case PLIST_DATE: {
+            int32_t seconds = 0, micros = 0;
+            plist_get_date_val(node, &seconds, &micros);
+            return NSPropertyList::date(kReferenceDate + seconds + micros / 1e6);
+        }
+        case PLIST_DATA: {
+            uint64_t length = 0;
+            const char* bytes = plist_get_data_ptr(node, &length);
+            const auto* begin = reinterpret_cast<const unsigned char*>(bytes);
+            return NSPropertyList::data(std::vector<unsigned char>(begin, begin + (bytes ? length : 0)));
+        }
+        default:
+            return NSPropertyList();
     }
-    return out;
 }
 
-void writeValue(const NSPropertyList& value, int depth, std::string& out) {
-    const std::string indent(static_cast<size_t>(depth), '\t');
-    out += indent;
+NSPropertyList fromNode(plist_t node) {
+    const plist_type type = plist_get_node_type(node);
+    if (type == PLIST_DICT) return fromDictionary(node);
+    if (type == PLIST_ARRAY) return fromArray(node);
+    return fromScalar(node, type);
+}
+
+plist_t toNode(const NSPropertyList& value) {
     switch (value.kind()) {
         case NSPropertyList::Kind::String:
-            out += "<string>" + escape(value.stringValue()) + "</string>\n";
-            break;
+            return plist_new_string(value.stringValue().c_str());
         case NSPropertyList::Kind::Integer:
-            out += "<integer>" + value.numberText() + "</integer>\n";
-            break;
+            return plist_new_uint(static_cast<uint64_t>(value.integerValue()));
         case NSPropertyList::Kind::Real:
-            out += "<real>" + value.numberText() + "</real>\n";
-            break;
+            return plist_new_real(value.doubleValue());
         case NSPropertyList::Kind::Boolean:
-            out += value.boolValue() ? "<true/>\n" : "<false/>\n";
-            break;
-        case NSPropertyList::Kind::Date:
-            out += "<date>" + formatDate(value.dateValue()) + "</date>\n";
-            break;
+            return plist_new_bool(value.boolValue());
+        case NSPropertyList::Kind::Date: {
+            const double since = value.dateValue() - kReferenceDate;
+            const double whole = std::floor(since);
+            return plist_new_date(static_cast<int32_t>(whole),
+                                  static_cast<int32_t>(std::lround((since - whole) * 1e6)));
+        }
         case NSPropertyList::Kind::Data:
-            out += "<data>" + encodeBase64(value.dataValue()) + "</data>\n";
-            break;
-        case NSPropertyList::Kind::Array:
-            if (value.items().empty()) {
-                out += "<array/>\n";
-                break;
-            }
-            out += "<array>\n";
-            for (const NSPropertyList& item : value.items()) writeValue(item, depth + 1, out);
-            out += indent + "</array>\n";
-            break;
-        case NSPropertyList::Kind::Dictionary:
-            if (value.keys().empty()) {
-                out += "<dict/>\n";
-                break;
-            }
-            out += "<dict>\n";
-            for (size_t i = 0; i < value.keys().size(); ++i) {
-                if (value.items()[i].isNull()) continue;
-                out += indent + "\t<key>" + escape(value.keys()[i]) + "</key>\n";
-                writeValue(value.items()[i], depth + 1, out);
-            }
-            out += indent + "</dict>\n";
-            break;
+            return plist_new_data(reinterpret_cast<const char*>(value.dataValue().data()), value.dataValue().size());
+        case NSPropertyList::Kind::Array: {
+            plist_t array = plist_new_array();
+            for (const NSPropertyList& item : value.items())
+                if (!item.isNull()) plist_array_append_item(array, toNode(item));
+            return array;
+        }
+        case NSPropertyList::Kind::Dictionary: {
+            plist_t dictionary = plist_new_dict();
+            for (size_t i = 0; i < value.keys().size(); ++i)
+                if (!value.items()[i].isNull())
+                    plist_dict_set_item(dictionary, value.keys()[i].c_str(), toNode(value.items()[i]));
+            return dictionary;
+        }
         case NSPropertyList::Kind::Null:
-            out.resize(out.size() - indent.size());
             break;
     }
+    return nullptr;
 }
 
 std::string directoryOf(const std::string& path) {
@@ -238,25 +148,26 @@ bool writeAll(int fd, const std::string& text) {
 }  // namespace
 
 NSPropertyList NSPropertyListSerialization::propertyListWithData(const std::string& data) {
-    if (BinaryPropertyList::isBinary(data)) return BinaryPropertyList::read(data);
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (document.Parse(data.data(), data.size()) != tinyxml2::XML_SUCCESS) return NSPropertyList();
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (root && std::strcmp(root->Name(), "plist") == 0) root = root->FirstChildElement();
-    if (!root) return NSPropertyList();
-    bool ok = true;
-    NSPropertyList value = readValue(root, ok);
-    return ok ? value : NSPropertyList();
+    if (data.empty() || data.size() > UINT32_MAX) return NSPropertyList();
+    plist_t node = nullptr;
+    plist_from_memory(data.data(), static_cast<uint32_t>(data.size()), &node);
+    if (!node) return NSPropertyList();
+    const PlistTree tree(node);
+    return fromNode(tree.node);
 }
 
-std::string NSPropertyListSerialization::dataWithPropertyList(const NSPropertyList& value) {
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n";
-    writeValue(value, 0, out);
-    out += "</plist>\n";
+std::string NSPropertyListSerialization::dataWithPropertyList(const NSPropertyList& value,
+                                                              NSPropertyListFormat format) {
+    if (value.isNull()) return std::string();
+    const PlistTree tree(toNode(value));
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    if (format == NSPropertyListFormat::Binary)
+        plist_to_bin(tree.node, &bytes, &length);
+    else
+        plist_to_xml(tree.node, &bytes, &length);
+    std::string out(bytes ? bytes : "", bytes ? length : 0);
+    std::free(bytes);
     return out;
 }
 

@@ -112,11 +112,10 @@ void UIApplication::deliver(const SDL_Event& event) {
             UIKeyboard::shared().compose(event.edit.text);
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_BACKSPACE) {
-                UIKeyboard::shared().typeBackspace();
-            } else if (event.key.keysym.sym == SDLK_RETURN) {
-                UIKeyboard::shared().typeReturn();
-            }
+            keyPressed(event);
+            break;
+        case SDL_MOUSEWHEEL:
+            wheelTurned(event);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -142,6 +141,29 @@ void UIApplication::deliver(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void UIApplication::keyPressed(const SDL_Event& event) {
+    switch (event.key.keysym.sym) {
+        case SDLK_BACKSPACE:
+            UIKeyboard::shared().typeBackspace();
+            break;
+        case SDLK_RETURN:
+            UIKeyboard::shared().typeReturn();
+            break;
+        case SDLK_ESCAPE:
+            if (escapeHandler_ && !event.key.repeat) escapeHandler_();
+            break;
+        default:
+            break;
+    }
+}
+
+void UIApplication::wheelTurned(const SDL_Event& event) {
+    if (!wheelHandler_ || event.wheel.which == SDL_TOUCH_MOUSEID) return;
+    const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    wheelHandler_(windowPoint(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY), false),
+                  sign * event.wheel.preciseX, sign * event.wheel.preciseY);
 }
 
 void UIApplication::resignActive() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,11 +93,21 @@ public:
     int applicationIconBadgeNumber() const { return badgeNumber_; }
     void setApplicationIconBadgeNumber(int number) { badgeNumber_ = number; }
 
+    // What a desktop's mouse wheel and Escape key do, which a touch screen has no event for: the
+    // wheel turned by notches (positive: up, or to the right) with the pointer at a window point,
+    // and Escape pressed. Unset: nothing.
+    using WheelHandler = std::function<void(CGPoint, float, float)>;
+    void setWheelHandler(WheelHandler handler) { wheelHandler_ = std::move(handler); }
+    void setEscapeHandler(std::function<void()> handler) { escapeHandler_ = std::move(handler); }
+
     // Hands the URL to the system, which here only records it; false for an empty URL.
     bool openURL(const std::string& url);
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
 
 private:
+    void wheelTurned(const SDL_Event& event);
+    void keyPressed(const SDL_Event& event);
+
     // Which gesture recognisers watch a touch, and what its view has heard of it.
     struct TouchRoute {
         std::vector<std::pair<UIView*, UIGestureRecognizer*>> recognizers;
@@ -119,6 +130,8 @@ private:
     std::map<long, std::unique_ptr<UITouch>> touches_;
     std::map<long, TouchRoute> routes_;
     std::vector<std::string> openedURLs_;
+    WheelHandler wheelHandler_;
+    std::function<void()> escapeHandler_;
     std::unique_ptr<EventSource> source_;
     std::vector<UILocalNotification> notifications_;
     int badgeNumber_ = 0;

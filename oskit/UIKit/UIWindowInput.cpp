@@ -52,9 +52,31 @@ bool UIWindowInput::pressKey(UIWindowKey key, bool down) {
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = windowId();
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    const bool isReturn = key == UIWindowKeyReturn;
-    event.key.keysym.scancode = isReturn ? SDL_SCANCODE_RETURN : SDL_SCANCODE_BACKSPACE;
-    event.key.keysym.sym = isReturn ? SDLK_RETURN : SDLK_BACKSPACE;
+    switch (key) {
+        case UIWindowKeyReturn:
+            event.key.keysym = {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0};
+            break;
+        case UIWindowKeyBackspace:
+            event.key.keysym = {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 0, 0};
+            break;
+        case UIWindowKeyEscape:
+            event.key.keysym = {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0, 0};
+            break;
+    }
+    return post(event);
+}
+
+bool UIWindowInput::turnWheel(int x, int y, int notchesX, int notchesY) {
+    SDL_Event event = {};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = windowId();
+    event.wheel.x = notchesX;
+    event.wheel.y = notchesY;
+    event.wheel.preciseX = static_cast<float>(notchesX);
+    event.wheel.preciseY = static_cast<float>(notchesY);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
     return post(event);
 }
 

@@ -6,6 +6,7 @@
 enum UIWindowKey {
     UIWindowKeyReturn,
     UIWindowKeyBackspace,
+    UIWindowKeyEscape,
 };
 
 // A person's mouse and keyboard as the window system queues them: each call puts events into the
@@ -19,6 +20,9 @@ public:
     static bool pressMouseButton(int x, int y, bool down);
     // A key went down or up.
     static bool pressKey(UIWindowKey key, bool down);
+    // The mouse wheel turned by this many notches with the pointer at the pixel; positive: away
+    // from the person (up), or to the right.
+    static bool turnWheel(int x, int y, int notchesX, int notchesY);
     // The text as typed, one character per event.
     static bool typeText(const std::string& utf8);
 };

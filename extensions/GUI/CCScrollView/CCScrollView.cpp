@@ -258,6 +258,47 @@ void CCScrollView::addChild(CCNode* child, int zOrder, int tag) {
     }
 }
 
+bool CCScrollView::scrollByWheel(float notchesX, float notchesY) {
+    if (m_bDragging || !m_pContainer) return false;
+    const CCPoint offset = getContentOffset();
+    CCPoint target = offset;
+    switch (m_eDirection) {
+        case kCCScrollViewDirectionVertical:
+            target.y -= notchesY * kWheelStep;
+            break;
+        case kCCScrollViewDirectionHorizontal:
+            target.x -= (notchesX - notchesY) * kWheelStep;
+            break;
+        case kCCScrollViewDirectionBoth:
+            target.x -= notchesX * kWheelStep;
+            target.y -= notchesY * kWheelStep;
+            break;
+        case kCCScrollViewDirectionNone:
+            return false;
+    }
+    // Content that fits the view along an axis stays where it is along it.
+    const CCPoint low = minContainerOffset();
+    const CCPoint high = maxContainerOffset();
+    target.x = low.x <= high.x ? std::max(low.x, std::min(high.x, target.x)) : offset.x;
+    target.y = low.y <= high.y ? std::max(low.y, std::min(high.y, target.y)) : offset.y;
+    if (target.equals(offset)) return false;
+    stopDeceleration();
+    setContentOffset(target, false);
+    return true;
+}
+
+CCScrollView* CCScrollView::scrollViewAt(CCNode* root, const CCPoint& worldPoint) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (CCArray* children = root->getChildren()) {
+        for (unsigned int i = children->count(); i > 0; --i) {
+            if (CCScrollView* found = scrollViewAt(static_cast<CCNode*>(children->objectAtIndex(i - 1)), worldPoint))
+                return found;
+        }
+    }
+    CCScrollView* view = dynamic_cast<CCScrollView*>(root);
+    return view && view->isRunning() && view->getViewRectInWorld().containsPoint(worldPoint) ? view : nullptr;
+}
+
 CCRect CCScrollView::getViewRectInWorld() {
     CCPoint origin = convertToWorldSpace(CCPoint(0.0f, 0.0f));
     float scaleX = getScaleX();

@@ -65,6 +65,15 @@ public:
     bool isDragging() { return m_bDragging; }
     bool isTouchMoved() { return m_bTouchMoved; }
 
+    // The mouse wheel: each notch (positive: up, or to the right) moves the content kWheelStep
+    // points the way the view scrolls (a vertical view by the wheel's up and down, a horizontal
+    // one by either), held within the content. False when the view cannot move that way.
+    bool scrollByWheel(float notchesX, float notchesY);
+    // The front-most visible, running scroll view in the tree whose view holds the point (world
+    // space); null when there is none.
+    static CCScrollView* scrollViewAt(CCNode* root, const CCPoint& worldPoint);
+    static constexpr float kWheelStep = 60.0f;
+
     virtual void setContentSize(const CCSize& size) override;
     virtual const CCSize& getContentSize() const override;
 

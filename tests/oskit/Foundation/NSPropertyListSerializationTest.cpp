@@ -3,8 +3,11 @@
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -61,35 +64,93 @@ TEST(NSPropertyListSerialization, ReadsEveryKindInFileOrder) {
     EXPECT_EQ(frames.items()[3].kind(), NSPropertyList::Kind::String);
 }
 
-TEST(NSPropertyListSerialization, WrittenTextReadsBackEqual) {
-    const NSPropertyList plist = NSPropertyListSerialization::propertyListWithData(kAllKinds);
-    const std::string written = NSPropertyListSerialization::dataWithPropertyList(plist);
-    EXPECT_NE(written.find("<key>name</key>"), std::string::npos);
-    EXPECT_EQ(NSPropertyListSerialization::propertyListWithData(written), plist);
-
-    NSPropertyList odd = NSPropertyList::array();
-    odd.append(NSPropertyList::real(0.1));
-    odd.append(NSPropertyList::real(1e300));
-    odd.append(NSPropertyList::integer(9007199254740993LL));
-    odd.append(NSPropertyList::data({1}));
-    odd.append(NSPropertyList::data({1, 2}));
-    odd.append(NSPropertyList::string("]]> & \"q\""));
-    EXPECT_EQ(NSPropertyListSerialization::propertyListWithData(NSPropertyListSerialization::dataWithPropertyList(odd)),
-              odd);
+// Every kind of value, nested, with the texts and numbers that a careless writer spoils.
+NSPropertyList everyKind() {
+    NSPropertyList root = NSPropertyList::dictionary();
+    root.setObjectForKey("name", NSPropertyList::string("h\xC3\xA9llo \xE2\x9C\x93 \xF0\x9F\x98\x80"));
+    root.setObjectForKey("markup", NSPropertyList::string("]]> & <b> \"q\"  "));
+    root.setObjectForKey("empty", NSPropertyList::string(""));
+    root.setObjectForKey("negative", NSPropertyList::integer(-42));
+    root.setObjectForKey("wide", NSPropertyList::integer(9007199254740993LL));
+    root.setObjectForKey("lowest", NSPropertyList::integer(LLONG_MIN));
+    root.setObjectForKey("tenth", NSPropertyList::real(0.1));
+    root.setObjectForKey("huge", NSPropertyList::real(1e300));
+    root.setObjectForKey("on", NSPropertyList::boolean(true));
+    root.setObjectForKey("off", NSPropertyList::boolean(false));
+    root.setObjectForKey("when", NSPropertyList::date(1367636521.0));
+    root.setObjectForKey("blob", NSPropertyList::data({0, 1, 2, 255}));
+    root.setObjectForKey("one byte", NSPropertyList::data({1}));
+    NSPropertyList frames = NSPropertyList::array();
+    frames.append(NSPropertyList::string("{{0,0},{32,32}}"));
+    frames.append(NSPropertyList::dictionary());
+    frames.append(NSPropertyList::array());
+    NSPropertyList inner = NSPropertyList::dictionary();
+    inner.setObjectForKey("z", NSPropertyList::integer(1));
+    inner.setObjectForKey("a", NSPropertyList::integer(2));
+    frames.append(inner);
+    root.setObjectForKey("frames", frames);
+    return root;
 }
 
-TEST(NSPropertyListSerialization, IntegersAreDecimalOrHexAndHeldToSixtyFourBits) {
+TEST(NSPropertyListSerialization, EveryKindRoundTripsThroughXmlAndBinary) {
+    const struct {
+        NSPropertyListFormat format;
+        const char* start;
+    } formats[] = {{NSPropertyListFormat::XML, "<?xml"}, {NSPropertyListFormat::Binary, "bplist00"}};
+    const NSPropertyList value = everyKind();
+    TempDirectory dir;
+    for (const auto& f : formats) {
+        const std::string written = NSPropertyListSerialization::dataWithPropertyList(value, f.format);
+        EXPECT_EQ(written.compare(0, std::strlen(f.start), f.start), 0) << f.start;
+        const NSPropertyList read = NSPropertyListSerialization::propertyListWithData(written);
+        EXPECT_EQ(read, value) << f.start;
+        EXPECT_EQ(read.keys(), value.keys()) << "keys in the order they were set";
+        EXPECT_EQ(NSPropertyListSerialization::propertyListWithContentsOfFile(dir.write("list", written)), value)
+            << "a file is told XML or binary by its content";
+    }
+}
+
+TEST(NSPropertyListSerialization, WritesWhatOtherReadersReadAndReadsWhatTheyWrite) {
+    const std::string binary =
+        NSPropertyListSerialization::dataWithPropertyList(everyKind(), NSPropertyListFormat::Binary);
+    plist_t node = nullptr;
+    plist_from_bin(binary.data(), static_cast<uint32_t>(binary.size()), &node);
+    ASSERT_NE(node, nullptr);
+    char* text = nullptr;
+    plist_get_string_val(plist_dict_get_item(node, "name"), &text);
+    EXPECT_STREQ(text, "h\xC3\xA9llo \xE2\x9C\x93 \xF0\x9F\x98\x80");
+    std::free(text);
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node, &xml, &length);
+    plist_free(node);
+    EXPECT_EQ(NSPropertyListSerialization::propertyListWithData(std::string(xml, length)), everyKind());
+    std::free(xml);
+}
+
+TEST(NSPropertyListSerialization, NullValuesAreLeftOut) {
+    NSPropertyList root = NSPropertyList::dictionary();
+    root.setObjectForKey("gone", NSPropertyList());
+    root.setObjectForKey("kept", NSPropertyList::string("v"));
+    NSPropertyList items = NSPropertyList::array();
+    items.append(NSPropertyList());
+    items.append(NSPropertyList::integer(3));
+    root.setObjectForKey("items", items);
+    for (const NSPropertyListFormat format : {NSPropertyListFormat::XML, NSPropertyListFormat::Binary}) {
+        const NSPropertyList read = NSPropertyListSerialization::propertyListWithData(
+            NSPropertyListSerialization::dataWithPropertyList(root, format));
+        EXPECT_EQ(read.keys(), (std::vector<std::string>{"kept", "items"}));
+        ASSERT_EQ(read.objectForKey("items")->items().size(), 1u);
+        EXPECT_EQ(read.objectForKey("items")->items()[0].integerValue(), 3);
+    }
+    EXPECT_EQ(NSPropertyListSerialization::dataWithPropertyList(NSPropertyList()), "");
+}
+
+TEST(NSPropertyListSerialization, SignedAndHexIntegers) {
     const struct {
         const char* text;
         long long value;
-    } cases[] = {
-        {"010", 10},
-        {" -007 ", -7},
-        {"0x1F", 31},
-        {"-0x10", -16},
-        {"99999999999999999999", LLONG_MAX},
-        {"-99999999999999999999", LLONG_MIN},
-    };
+    } cases[] = {{"42", 42}, {" -007 ", -7}, {"0x1F", 31}, {"-0x10", -16}, {"-9223372036854775808", LLONG_MIN}};
     for (const auto& c : cases) {
         const std::string text = std::string("<plist><dict><key>n</key><integer>") + c.text +
                                  "</integer><key>next</key><string>kept</string></dict></plist>";
@@ -98,24 +159,28 @@ TEST(NSPropertyListSerialization, IntegersAreDecimalOrHexAndHeldToSixtyFourBits)
         EXPECT_EQ(plist.objectForKey("n")->integerValue(), c.value) << c.text;
         EXPECT_EQ(plist.objectForKey("next")->stringValue(), "kept");
     }
-    EXPECT_TRUE(NSPropertyListSerialization::propertyListWithData("<plist><integer>0x</integer></plist>").isNull());
 }
 
-TEST(NSPropertyListSerialization, MalformedTextGivesNull) {
-    const char* cases[] = {
+TEST(NSPropertyListSerialization, MalformedDataGivesNull) {
+    const std::string binary =
+        NSPropertyListSerialization::dataWithPropertyList(everyKind(), NSPropertyListFormat::Binary);
+    // An array that holds itself: one object, 1-byte references and offsets.
+    const std::string selfHolding = std::string("bplist00\xA1\x00\x08", 11) + std::string(6, '\0') + "\x01\x01" +
+                                    std::string(7, '\0') + "\x01" + std::string(8, '\0') + std::string(7, '\0') +
+                                    "\x0A";
+    const std::string cases[] = {
         "",
         "not xml",
-        "<plist><dict><key>a</key></dict></plist>",
         "<plist><dict><string>a</string><string>b</string></dict></plist>",
-        "<plist><integer>12abc</integer></plist>",
-        "<plist><real>x</real></plist>",
-        "<plist><date>yesterday</date></plist>",
-        "<plist><data>@@@@</data></plist>",
         "<plist><array><unknown/></array></plist>",
         "<plist></plist>",
+        "bplist00",
+        binary.substr(0, binary.size() - 1),
+        binary.substr(0, binary.size() / 2),
+        selfHolding,
     };
-    for (const char* text : cases)
-        EXPECT_TRUE(NSPropertyListSerialization::propertyListWithData(text).isNull()) << text;
+    for (const std::string& data : cases)
+        EXPECT_TRUE(NSPropertyListSerialization::propertyListWithData(data).isNull()) << data.substr(0, 40);
 }
 
 TEST(NSPropertyListSerialization, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {

@@ -1,0 +1,56 @@
+#include "DesktopInput.h"
+
+#include "CCDirector.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/ios/CCEGLView.h"
+#include "platform/ios/EAGLView.h"
+#include "tools/CCDialog.h"
+#include "tools/CCDialogStack.h"
+
+#include "UIKit/UIApplication.h"
+
+using namespace engine;
+
+namespace {
+
+// A window point as the scene sees it: the same conversion a touch takes.
+CCPoint scenePoint(const CGPoint& windowPoint) {
+    const EAGLView* view = EAGLView::sharedEGLView();
+    const float pixels = view ? static_cast<float>(view->contentScaleFactor()) : 1.0f;
+    CCEGLView* glView = CCEGLView::sharedOpenGLView();
+    const CCRect& port = glView->getViewPortRect();
+    const CCPoint design((static_cast<float>(windowPoint.x) * pixels - port.origin.x) / glView->getScaleX(),
+                         (static_cast<float>(windowPoint.y) * pixels - port.origin.y) / glView->getScaleY());
+    return CCDirector::sharedDirector()->convertToGL(design);
+}
+
+CCDialog* topDialog() {
+    CCDialog* dialog = CCDialogStack::sharedDialogStack()->dialogAtIndex(0);
+    return dialog && dialog->isRunning() ? dialog : nullptr;
+}
+
+}  // namespace
+
+void DesktopInput::install() {
+    UIApplication& application = UIApplication::sharedApplication();
+    application.setWheelHandler(&DesktopInput::wheelTurned);
+    application.setEscapeHandler(&DesktopInput::escapePressed);
+}
+
+void DesktopInput::uninstall() {
+    UIApplication& application = UIApplication::sharedApplication();
+    application.setWheelHandler(nullptr);
+    application.setEscapeHandler(nullptr);
+}
+
+void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float notchesY) {
+    CCNode* root = topDialog();
+    if (!root) root = CCDirector::sharedDirector()->getRunningScene();
+    if (extension::CCScrollView* view = extension::CCScrollView::scrollViewAt(root, scenePoint(windowPoint)))
+        view->scrollByWheel(notchesX, notchesY);
+}
+
+void DesktopInput::escapePressed() {
+    if (CCDialog* dialog = topDialog()) dialog->closeByKey();
+}
