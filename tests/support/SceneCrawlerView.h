@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class CCNode;
+class CCScene;
+}  // namespace engine
+
+namespace testsupport {
+
+class UIDriver;
+
+// One control a player can tap on the top layer of the running scene.
+struct CrawlControl {
+    // The call-back name its document gave it, else its member name, else the text on it, else
+    // its class; with "#n" for the n-th control of the same name after the first.
+    std::string key;
+    engine::CCNode* node = nullptr;
+    // False when its document named a call-back that no owner took.
+    bool resolved = true;
+    // Whether its call-back or text says it leads back or closes what it is on.
+    bool leadsBack = false;
+};
+
+// What the scene crawler sees of the running scene: its topmost dialog, the controls a player can
+// tap on the layer that takes the touches, and a snapshot of what is shown to tell a change by.
+class SceneCrawlerView {
+public:
+    explicit SceneCrawlerView(const UIDriver& driver) : m_driver(driver) {}
+
+    // The dialog drawn last of the running scene (a modal pop-up or a touch-swallowing layer; the
+    // waiting spinner is not one), or null.
+    static engine::CCNode* topDialog(engine::CCScene* scene);
+    // The class of the node, as its source names it.
+    static std::string className(engine::CCNode* node);
+    // Whether the waiting spinner is on screen.
+    static bool isWaiting(engine::CCScene* scene);
+
+    // The visible, enabled buttons and menu items of the top dialog, or of the scene when there is
+    // none, whose middle is on the window and inside the list they scroll in; the bottom menu's
+    // own only with `withMainMenu`. In drawing order.
+    std::vector<CrawlControl> controls(engine::CCScene* scene, bool withMainMenu) const;
+
+    // Every shown node of the scene by its child path, with what a player tells it by: class,
+    // text, place, image, enabled and selected state.
+    using Snapshot = std::map<std::string, std::string>;
+    static Snapshot snapshot(engine::CCScene* scene);
+    // The paths shown in one and not the other, or shown differently.
+    static std::vector<std::string> changes(const Snapshot& before, const Snapshot& after);
+
+private:
+    std::string nameOf(engine::CCNode* control) const;
+    bool isTappable(engine::CCNode* control) const;
+
+    const UIDriver& m_driver;
+};
+
+}  // namespace testsupport
