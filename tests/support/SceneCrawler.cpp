@@ -29,11 +29,11 @@ const int kEffectFrames = 60;
 // A page is settled once nothing of its scene, requests, node count or spinner changed for this
 // many frames; it is given at most the second number.
 const int kStableFrames = 8;
-const int kSettleFrames = 300;
+const int kSettleFrames = 900;
 // Frames a recorded tap is given to lead to the page it led to before.
 const int kReplayFrames = 400;
 // Ways back tried before the client is started again, and starts again within one return.
-const int kStepsBack = 8;
+const int kStepsBack = 16;
 // Controls tried on one page at most, new ones a tap shows (another tab's) included.
 const size_t kControlsPerPage = 80;
 
@@ -211,6 +211,7 @@ void SceneCrawler::settle() {
 
 bool SceneCrawler::reach(const Page& page) {
     bool restarted = false;
+    std::set<std::string> tried;
     for (int attempt = 0; attempt < kStepsBack; ++attempt) {
         settle();
         if (focusedField()) m_driver.pressKey(UIWindowKeyReturn);
@@ -224,13 +225,21 @@ bool SceneCrawler::reach(const Page& page) {
             if (replay(page, from)) return true;
             continue;
         }
-        if (stepBack()) continue;
+        if (stepBack(tried)) continue;
         say("on the way to " + page.key + ": no way back from " + currentPage());
-        if (restarted || !restart()) return false;
+        if (restarted || !restart()) return lost(page);
         restarted = true;
+        tried.clear();
     }
     settle();
-    return currentPage() == page.key;
+    return currentPage() == page.key || lost(page);
+}
+
+bool SceneCrawler::lost(const Page& page) {
+    const std::string shot = "lost-on-the-way-to-" + shotName(page.key);
+    say("lost on the way to " + page.key + " on " + currentPage() + ", see " + shot);
+    if (!m_settings.outputDir.empty()) m_driver.saveFrame(m_settings.outputDir + "/" + shot);
+    return false;
 }
 
 bool SceneCrawler::replay(const Page& page, size_t from) {
@@ -251,28 +260,39 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
     return currentPage() == page.key;
 }
 
-bool SceneCrawler::stepBack() {
+bool SceneCrawler::stepBack(std::set<std::string>& tried) {
+    const std::string page = currentPage();
     if (UIAlertView* alert = m_driver.visibleAlert()) {
         const std::vector<std::string>& buttons = alert->buttonTitles();
-        if (buttons.empty()) return false;
+        if (buttons.empty() || !tried.insert(page).second) return false;
         static const std::regex back("cancel|close|back|no|ok", std::regex::icase);
         auto way = std::find_if(buttons.begin(), buttons.end(),
                                 [](const std::string& title) { return std::regex_search(title, back); });
         return m_driver.answerAlert(way == buttons.end() ? buttons.front() : *way);
     }
+    // The bottom menu's home button first, then what says it closes or leads back; each once on a
+    // page within one return.
     CCScene* scene = m_driver.runningScene();
-    const std::vector<CrawlControl> controls = m_view.controls(scene, true);
-    auto wayBack = std::find_if(controls.begin(), controls.end(), [](const CrawlControl& c) { return c.leadsBack; });
-    if (SceneCrawlerView::topDialog(scene)) return wayBack != controls.end() && m_driver.tapOnWindow(wayBack->node);
-    for (const CrawlControl& control : controls)
-        if (m_driver.selectorOf(control.node) == "onClickHomePage") return m_driver.tapOnWindow(control.node);
-    return wayBack != controls.end() && m_driver.tapOnWindow(wayBack->node);
+    std::vector<CrawlControl> ways;
+    for (const CrawlControl& control : m_view.controls(scene, true)) {
+        if (m_driver.selectorOf(control.node) == "onClickHomePage")
+            ways.insert(ways.begin(), control);
+        else if (control.leadsBack)
+            ways.push_back(control);
+    }
+    for (const CrawlControl& way : ways)
+        if (tried.insert(page + "|" + way.key).second) return m_driver.tapOnWindow(way.node);
+    return false;
 }
 
 bool SceneCrawler::restart() {
     ++m_restarts;
-    say("no way back from " + currentPage() + ": the client starts again");
-    return m_settings.restartAtHome && m_settings.restartAtHome();
+    const std::string from = currentPage();
+    say("no way back from " + from + ": the client starts again");
+    if (!quiet(from, kWayBack)) m_faults.push_back(from + ": no tap leads back from it");
+    if (m_settings.restartAtHome && m_settings.restartAtHome()) return true;
+    say("the client did not start again: " + m_driver.lastError());
+    return false;
 }
 
 CCNode* SceneCrawler::findControl(const std::string& key) const {

@@ -87,7 +87,11 @@ private:
     void settle();
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
-    bool stepBack();
+    // One way back from the current page not yet in `tried`: an alert answered, the home button,
+    // a close or back button. False when none is left.
+    bool stepBack(std::set<std::string>& tried);
+    // Leaves a screenshot of where the walk lost its way to the page; false.
+    bool lost(const Page& page);
     bool restart();
     engine::CCNode* findControl(const std::string& key) const;
     const QuietControl* quiet(const std::string& page, const std::string& control) const;
@@ -96,6 +100,11 @@ private:
 
     static constexpr const char* kHome = "homepage";
 
+public:
+    // The control name of a quiet-control entry that allows a page to have no way back by taps.
+    static constexpr const char* kWayBack = "the way back";
+
+private:
     UIDriver& m_driver;
     SceneCrawlSettings m_settings;
     SceneCrawlerView m_view;
