@@ -97,36 +97,47 @@ void SceneCrawler::walkPage(const Page& page) {
         m_faults.push_back(page.key + ": could not be opened again to tap its controls");
         return;
     }
-    std::vector<std::string> keys;
-    auto addNewControls = [&] {
+    // Each control with the one whose tap showed it (another tab, the next strip of a list); empty
+    // for those the page shows when it opens.
+    std::vector<std::pair<std::string, std::string>> controls;
+    auto addNewControls = [&](const std::string& revealer) {
         if (currentPage() != page.key) return;
-        for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome))
-            if (std::find(keys.begin(), keys.end(), control.key) == keys.end() && keys.size() < kControlsPerPage)
-                keys.push_back(control.key);
+        for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome)) {
+            auto known = std::find_if(controls.begin(), controls.end(),
+                                      [&](const auto& entry) { return entry.first == control.key; });
+            if (known == controls.end() && controls.size() < kControlsPerPage)
+                controls.emplace_back(control.key, revealer);
+        }
     };
-    addNewControls();
-    for (size_t i = 0; i < keys.size(); ++i) {
-        tryControl(page, keys[i]);
-        addNewControls();
+    addNewControls("");
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const auto [control, revealer] = controls[i];
+        if (!tryControl(page, control, revealer)) return;
+        addNewControls(control);
     }
 }
 
-void SceneCrawler::tryControl(const Page& page, const std::string& control) {
+bool SceneCrawler::tryControl(const Page& page, const std::string& control, const std::string& revealer) {
     if (!reach(page)) {
-        m_faults.push_back(page.key + ": could not be opened again to tap " + control);
-        return;
+        m_faults.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
+        return false;
     }
     CCNode* node = findControl(control);
+    if (!node && !revealer.empty()) {
+        CCNode* shower = findControl(revealer);
+        if (shower && m_driver.tapOnWindow(shower)) settle();
+        node = currentPage() == page.key ? findControl(control) : nullptr;
+    }
     if (!node) {
         // Shown only in a state the page has left (a row of a list that changed, a tab's control).
         m_outcomes.push_back({page.key, control, "not tried: gone when the page was opened again"});
-        return;
+        return true;
     }
     const bool resolved = m_driver.isSelectorResolved(node);
     std::string effect;
     if (!tapAndWatch(node, effect)) {
         m_faults.push_back(page.key + ": " + control + " could not be tapped: " + m_driver.lastError());
-        return;
+        return true;
     }
     settle();
     const std::string now = currentPage();
@@ -141,12 +152,13 @@ void SceneCrawler::tryControl(const Page& page, const std::string& control) {
     }
     m_outcomes.push_back({page.key, control, effect});
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
-    if (now == page.key || m_pages.count(now)) return;
+    if (now == page.key || m_pages.count(now)) return true;
     std::vector<Step> road = page.road;
     road.push_back({control, now});
     const Page next{now, road};
     notePage(next);
     if (!isAlertPage(now)) m_pending.push_back(next);
+    return true;
 }
 
 bool SceneCrawler::tapAndWatch(CCNode* control, std::string& effect) {
@@ -282,13 +294,22 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     }
     for (const CrawlControl& way : ways)
         if (tried.insert(page + "|" + way.key).second) return m_driver.tapOnWindow(way.node);
-    return false;
+    // A player whose click on the middle of the home button did nothing tries its lower edge.
+    if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
+        !tried.insert(page + "|the home button's lower edge").second)
+        return false;
+    if (!quiet(page, kWayBack)) m_faults.push_back(page + ": the home button takes no click on its middle");
+    CCNode* home = ways.front().node;
+    return m_driver.tapOnWindowAt(home->convertToWorldSpace(CCPoint(home->getContentSize().width / 2, 3)));
 }
 
 bool SceneCrawler::restart() {
+    if (m_restarts >= m_settings.maxRestarts) return false;
     ++m_restarts;
     const std::string from = currentPage();
-    say("no way back from " + from + ": the client starts again");
+    const std::string shot = "no-way-back-from-" + shotName(from);
+    say("no way back from " + from + ": the client starts again; see " + shot);
+    if (!m_settings.outputDir.empty()) m_driver.saveFrame(m_settings.outputDir + "/" + shot);
     if (!quiet(from, kWayBack)) m_faults.push_back(from + ": no tap leads back from it");
     if (m_settings.restartAtHome && m_settings.restartAtHome()) return true;
     say("the client did not start again: " + m_driver.lastError());

@@ -35,6 +35,8 @@ struct SceneCrawlSettings {
     std::function<void(const std::string&)> log;
     // A bound on the pages walked, so that a page that keeps making new ones ends the walk.
     size_t maxPages = 400;
+    // A bound on the client's starts again, each about as costly as a dozen pages.
+    size_t maxRestarts = 12;
 };
 
 // Walks the client breadth first from the home page, by taps on the window only, to every page and
@@ -76,7 +78,9 @@ private:
     };
 
     void walkPage(const Page& page);
-    void tryControl(const Page& page, const std::string& control);
+    // False when the page could not be opened again to tap the control.
+    // A control the page no longer shows is shown again by a tap on its revealer first.
+    bool tryControl(const Page& page, const std::string& control, const std::string& revealer);
     // Taps the control and tells what the tap did in `effect`, empty for nothing; false when it
     // could not be tapped.
     bool tapAndWatch(engine::CCNode* control, std::string& effect);
