@@ -55,7 +55,11 @@ bool isAlertPage(const std::string& page) { return page.find(" alert ") != std::
 }  // namespace
 
 SceneCrawler::SceneCrawler(UIDriver& driver, SceneCrawlSettings settings)
-    : m_driver(driver), m_settings(std::move(settings)), m_view(driver) {}
+    : m_driver(driver),
+      m_settings(std::move(settings)),
+      m_view(ControlNames{[&driver](CCNode* node) { return driver.selectorOf(node); },
+                          [&driver](CCNode* node) { return driver.isSelectorResolved(node); },
+                          [&driver](CCNode* node) { return driver.memberOf(node); }}) {}
 
 bool SceneCrawler::crawl() {
     settle();

@@ -36,7 +36,7 @@ struct SceneCrawlSettings {
     // A bound on the pages walked, so that a page that keeps making new ones ends the walk.
     size_t maxPages = 400;
     // A bound on the client's starts again, each about as costly as a dozen pages.
-    size_t maxRestarts = 12;
+    size_t maxRestarts = 20;
 };
 
 // Walks the client breadth first from the home page, by taps on the window only, to every page and

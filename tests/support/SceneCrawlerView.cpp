@@ -12,6 +12,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemSprite.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCDialog.h"
 
@@ -91,6 +92,20 @@ std::string textOn(CCNode* node) {
     return "";
 }
 
+// Where a control without a name is and what it shows: a slot of a strip shows another function
+// once the strip has moved on.
+std::string placeOf(CCNode* control) {
+    const CCPoint middle = middleOf(control);
+    std::string place = std::to_string(std::lround(middle.x)) + "," + std::to_string(std::lround(middle.y));
+    auto* item = dynamic_cast<CCMenuItemSprite*>(control);
+    auto* image = item ? dynamic_cast<CCSprite*>(item->getNormalImage()) : nullptr;
+    if (!image) return place;
+    const CCRect& rect = image->getTextureRect();
+    const size_t shown = std::hash<uintptr_t>()(reinterpret_cast<uintptr_t>(image->getTexture())) ^
+                         std::hash<long>()(std::lround(rect.origin.x) * 4099 + std::lround(rect.origin.y));
+    return place + " image " + std::to_string(shown % 100000);
+}
+
 bool soundsLikeBack(const std::string& name) {
     static const std::regex back("close|back|cancel|quit|return", std::regex::icase);
     return std::regex_search(name, back);
@@ -104,7 +119,8 @@ std::string describe(CCNode* node) {
     line += " @" + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
     if (auto* item = dynamic_cast<CCMenuItem*>(node))
         line += std::string(item->isEnabled() ? "" : " disabled") + (item->isSelected() ? " selected" : "");
-    if (auto* sprite = dynamic_cast<CCSprite*>(node)) {
+    // A label's image is made again from its text: the text tells it.
+    if (auto* sprite = dynamic_cast<CCSprite*>(node); sprite && text.empty()) {
         const CCRect& rect = sprite->getTextureRect();
         line += " image " + std::to_string(reinterpret_cast<uintptr_t>(sprite->getTexture())) + ":" +
                 std::to_string(std::lround(rect.origin.x)) + "," + std::to_string(std::lround(rect.origin.y));
@@ -146,10 +162,10 @@ bool SceneCrawlerView::isWaiting(CCScene* scene) {
 }
 
 std::string SceneCrawlerView::nameOf(CCNode* control) const {
-    std::string name = m_driver.selectorOf(control);
-    if (name.empty()) name = m_driver.memberOf(control);
+    std::string name = m_names.selector(control);
+    if (name.empty()) name = m_names.member(control);
     if (name.empty()) name = textOn(control);
-    if (name.empty()) name = className(control);
+    if (name.empty()) name = className(control) + " at " + placeOf(control);
     return name;
 }
 
@@ -186,8 +202,8 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
         const int repeat = seen[name]++;
         control.key = repeat ? name + "#" + std::to_string(repeat) : name;
         control.node = node;
-        control.resolved = m_driver.isSelectorResolved(node);
-        control.leadsBack = soundsLikeBack(m_driver.selectorOf(node)) || soundsLikeBack(m_driver.memberOf(node)) ||
+        control.resolved = m_names.resolved(node);
+        control.leadsBack = soundsLikeBack(m_names.selector(node)) || soundsLikeBack(m_names.member(node)) ||
                             soundsLikeBack(textOn(node));
         found.push_back(control);
     });

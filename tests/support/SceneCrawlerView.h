@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -11,7 +13,13 @@ class CCScene;
 
 namespace testsupport {
 
-class UIDriver;
+// What the documents told of a node: the call-back name a control was given and whether an owner
+// took it, and the member name it was bound to (empty strings for none).
+struct ControlNames {
+    std::function<std::string(engine::CCNode*)> selector = [](engine::CCNode*) { return std::string(); };
+    std::function<bool(engine::CCNode*)> resolved = [](engine::CCNode*) { return true; };
+    std::function<std::string(engine::CCNode*)> member = [](engine::CCNode*) { return std::string(); };
+};
 
 // One control a player can tap on the top layer of the running scene.
 struct CrawlControl {
@@ -29,7 +37,7 @@ struct CrawlControl {
 // tap on the layer that takes the touches, and a snapshot of what is shown to tell a change by.
 class SceneCrawlerView {
 public:
-    explicit SceneCrawlerView(const UIDriver& driver) : m_driver(driver) {}
+    explicit SceneCrawlerView(ControlNames names) : m_names(std::move(names)) {}
 
     // The dialog drawn last of the running scene (a modal pop-up or a touch-swallowing layer; the
     // waiting spinner is not one), or null.
@@ -55,7 +63,7 @@ private:
     std::string nameOf(engine::CCNode* control) const;
     bool isTappable(engine::CCNode* control) const;
 
-    const UIDriver& m_driver;
+    ControlNames m_names;
 };
 
 }  // namespace testsupport
