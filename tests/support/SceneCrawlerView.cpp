@@ -14,6 +14,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemSprite.h"
 #include "sprite_nodes/CCSprite.h"
+#include "textures/CCTexture2D.h"
 #include "tools/CCDialog.h"
 
 #include <algorithm>
@@ -100,10 +101,12 @@ std::string placeOf(CCNode* control) {
     auto* item = dynamic_cast<CCMenuItemSprite*>(control);
     auto* image = item ? dynamic_cast<CCSprite*>(item->getNormalImage()) : nullptr;
     if (!image) return place;
+    // The frame's place on its sheet and the sheet's size stay when the page is made again.
     const CCRect& rect = image->getTextureRect();
-    const size_t shown = std::hash<uintptr_t>()(reinterpret_cast<uintptr_t>(image->getTexture())) ^
-                         std::hash<long>()(std::lround(rect.origin.x) * 4099 + std::lround(rect.origin.y));
-    return place + " image " + std::to_string(shown % 100000);
+    CCTexture2D* sheet = image->getTexture();
+    return place + " image " + std::to_string(std::lround(rect.origin.x)) + "," +
+           std::to_string(std::lround(rect.origin.y)) + " of " + std::to_string(sheet ? sheet->getPixelsWide() : 0) +
+           "x" + std::to_string(sheet ? sheet->getPixelsHigh() : 0);
 }
 
 bool soundsLikeBack(const std::string& name) {

@@ -13,6 +13,13 @@
 
 namespace testsupport {
 
+const std::vector<std::pair<const char*, const char*>> kBeforeTheHomePage = {
+    {"loading_scene", "the start-up, before the login"},
+    {"openAnimationPage", "the opening a new role is shown once"},
+    {"select_hero_page", "a new role picks its hero once"},
+    {"select_hero_anim", "the picked hero is presented once"},
+};
+
 const std::vector<QuietControl> kQuietControls = {};
 
 const std::vector<QuietControl> kKnownDead = {};
@@ -22,8 +29,9 @@ const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {};
 namespace {
 
 const char* knownCause(const std::string& scene) {
-    for (const auto& known : kKnownUnreachable)
-        if (scene == known.first) return known.second;
+    for (const auto* list : {&kBeforeTheHomePage, &kKnownUnreachable})
+        for (const auto& known : *list)
+            if (scene == known.first) return known.second;
     return nullptr;
 }
 

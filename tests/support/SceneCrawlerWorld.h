@@ -16,6 +16,9 @@ class UIDriver;
 
 // Controls that, in the demo player's state, rightly show nothing when tapped.
 extern const std::vector<QuietControl> kQuietControls;
+// Scenes a player meets only before the home page, on a new player's road (the start-up, the
+// opening, hero selection), which the player-road test walks by taps.
+extern const std::vector<std::pair<const char*, const char*>> kBeforeTheHomePage;
 // ---- To be emptied as the pages are mended ----
 // Controls that do nothing today, with the cause.
 extern const std::vector<QuietControl> kKnownDead;
