@@ -144,6 +144,12 @@ void GameConfig::clearServers() {
     servers_.clear();
 }
 
+void GameConfig::forgetServerList() {
+    clearServers();
+    loaded_ = false;
+    pending_ = false;
+}
+
 bool GameConfig::init(bool force) {
     if (initialised_ && !force) return true;
     if (IConfigFileCipher* cipher = getConfigFileCipher()) {

@@ -68,6 +68,8 @@ public:
     int getKeepAliveInterval() const { return 15; }
     bool isServerListLoaded() const { return loaded_; }
     bool isServerListPending() const { return pending_; }
+    // The server list forgotten, as before the first request: the next request pulls it again.
+    void forgetServerList();
 
     // The dispatcher's view.
     uint32_t getDefaultServerId() override { return static_cast<uint32_t>(defaultServerId_); }

@@ -102,7 +102,10 @@ void LoadingScene::setServices(const LoadingSceneServices& services) { g_service
 
 const LoadingSceneServices& LoadingScene::services() { return g_services; }
 
-void LoadingScene::resetStartupState() { g_state = StartupState(); }
+void LoadingScene::resetStartupState() {
+    g_state = StartupState();
+    GameConfig::getInstance()->forgetServerList();
+}
 
 CCScene* LoadingScene::scene() {
     CCSceneBase* scene = CCSceneBase::create("LoadingScene");

@@ -33,7 +33,7 @@ public:
     // A "LoadingScene" scene holding the layer at z-order 10, tag 1.
     static engine::CCScene* scene();
     static LoadingScene* create();
-    // Clears the process-wide step flags, as at process start.
+    // Clears the process-wide step flags and the server list, as at process start.
     static void resetStartupState();
     ~LoadingScene() override;
 

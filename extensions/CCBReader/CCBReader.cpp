@@ -554,6 +554,10 @@ CCBKeyframe* CCBReader::readKeyframe(int type) {
 
 void CCBReader::setMemberBindingObserver(CCBMemberBindingObserver* observer) { s_memberBindingObserver = observer; }
 
+void CCBReader::reportSelector(CCNode* node, const std::string& selectorName, bool resolved) {
+    if (s_memberBindingObserver) s_memberBindingObserver->onSelectorBound(node, selectorName, resolved);
+}
+
 void CCBReader::bindMember(CCNode* node, int memberVarAssignmentType, const std::string& memberVarAssignmentName) {
     if (s_memberBindingObserver) s_memberBindingObserver->onMemberBound(node, memberVarAssignmentName);
     if (jsControlled) {

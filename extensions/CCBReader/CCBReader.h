@@ -63,6 +63,8 @@ public:
 
     // One observer for the whole process, or null (test hook).
     static void setMemberBindingObserver(CCBMemberBindingObserver* observer);
+    // Tells the observer, when there is one, of a control given a call-back by name.
+    static void reportSelector(CCNode* node, const std::string& selectorName, bool resolved);
 
     CCBAnimationManager* getAnimationManager() { return mActionManager; }
     void setAnimationManager(CCBAnimationManager* pAnimationManager);

@@ -509,6 +509,7 @@ BlockData* CCNodeLoader::parsePropTypeBlock(CCNode* pNode, CCNode*, CCBReader* p
     int selectorTarget = pCCBReader->readInt(false);
     CCObject* target = this->selectorTarget(pNode, pCCBReader, selectorName, selectorTarget);
     if (!target) {
+        if (!selectorName.empty()) CCBReader::reportSelector(pNode, selectorName, false);
         return nullptr;
     }
     SEL_MenuHandler handler = nullptr;
@@ -519,6 +520,7 @@ BlockData* CCNodeLoader::parsePropTypeBlock(CCNode* pNode, CCNode*, CCBReader* p
     if (!handler && pCCBReader->getCCBSelectorResolver()) {
         handler = pCCBReader->getCCBSelectorResolver()->onResolveCCBCCMenuItemSelector(target, selectorName.c_str());
     }
+    CCBReader::reportSelector(pNode, selectorName, handler != nullptr);
     return handler ? new BlockData{handler, target} : nullptr;
 }
 
@@ -528,6 +530,7 @@ BlockCCControlData* CCNodeLoader::parsePropTypeBlockCCControl(CCNode* pNode, CCN
     int controlEvents = pCCBReader->readInt(false);
     CCObject* target = this->selectorTarget(pNode, pCCBReader, selectorName, selectorTarget);
     if (!target) {
+        if (!selectorName.empty()) CCBReader::reportSelector(pNode, selectorName, false);
         return nullptr;
     }
     SEL_CCControlHandler handler = nullptr;
@@ -538,6 +541,7 @@ BlockCCControlData* CCNodeLoader::parsePropTypeBlockCCControl(CCNode* pNode, CCN
     if (!handler && pCCBReader->getCCBSelectorResolver()) {
         handler = pCCBReader->getCCBSelectorResolver()->onResolveCCBCCControlSelector(target, selectorName.c_str());
     }
+    CCBReader::reportSelector(pNode, selectorName, handler != nullptr);
     return handler ? new BlockCCControlData{handler, target, controlEvents} : nullptr;
 }
 

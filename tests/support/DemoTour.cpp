@@ -1,10 +1,15 @@
 // The headless tour of scripts/run: starts the client in this process with the client's own options
 // (--bundle, --home, --web-base, --screenshot-dir) and walks the road of a new player through the
 // screens by itself: the start-up, the login page, an account registered on the account pages, the
-// opening, hero selection and the home page. It leaves a PNG of each scene in the screenshot
-// directory, named after the scene.
+// opening, hero selection and the home page. Then it walks as the crawler test does: the demo player
+// on a demo world of its own, from the home page by clicks to every page and dialog, each control
+// tapped. It leaves a PNG of each scene, page and dialog in the screenshot directory, named after
+// it, and the walk's report beside them (report.txt).
+#include "DevServerFixture.h"
 #include "HeroSelectionSteps.h"
 #include "PlayerRoad.h"
+#include "SceneCrawler.h"
+#include "SceneCrawlerWorld.h"
 #include "UIDriver.h"
 
 #include "LoginPage.h"
@@ -52,11 +57,36 @@ const TourStop kTour[] = {
      [](UIDriver& driver) { return testsupport::leaveHeroPresentation(driver) && driver.step(kSettleFrames); }},
 };
 
+// The crawl over the demo world, its home beside the road's; false when the walk broke off.
+bool crawlDemoWorld(UIDriver& driver, ClientOptions options) {
+    testsupport::DevServerFixture world;
+    if (!world.start()) {
+        std::fprintf(stderr, "demo_tour: the demo world did not start: %s\n", world.error().c_str());
+        return false;
+    }
+    options.home = options.homeOrDefault() + "/crawl";
+    if (!testsupport::startAtDemoHome(driver, world, options)) {
+        std::fprintf(stderr, "demo_tour: %s\n", driver.lastError().c_str());
+        return false;
+    }
+    testsupport::SceneCrawlSettings settings =
+        testsupport::demoWorldCrawl(driver, world, options, options.screenshotDir);
+    settings.log = [](const std::string& line) { std::printf("demo_tour: %s\n", line.c_str()); };
+    testsupport::SceneCrawler crawler(driver, settings);
+    const bool walked = crawler.crawl();
+    const std::string report = options.screenshotDir + "/report.txt";
+    crawler.writeReport(report, testsupport::unreachedReport(crawler));
+    std::printf("demo_tour: %zu scenes reached, %zu controls without an effect; the report is %s\n",
+                crawler.reachedScenes().size(), crawler.deadControls().size(), report.c_str());
+    driver.stop();
+    return walked;
+}
+
 std::string usage() {
     return std::string(
                "usage: demo_tour --screenshot-dir DIR [OPTION]...\n"
-               "Walks a new player's road through the client's scenes offscreen and leaves a PNG of each\n"
-               "scene in DIR. The client's options:\n") +
+               "Walks a new player's road through the client's scenes offscreen, then every page and dialog\n"
+               "of the demo player by taps, and leaves a PNG of each and a report in DIR. The client's options:\n") +
            ClientOptions::kOptionsUsage;
 }
 
@@ -80,6 +110,7 @@ int main(int argc, char** argv) {
         if (passed) std::printf("demo_tour: passed the %s scene\n", stop.name);
     }
     if (!passed) std::fprintf(stderr, "demo_tour: %s\n", driver.lastError().c_str());
+    passed = passed && crawlDemoWorld(driver, options);
     driver.stop();
     return passed ? 0 : 1;
 }

@@ -75,6 +75,8 @@ void UIDriver::stop() {
     extension::CCBReader::setMemberBindingObserver(nullptr);
     for (auto& member : m_members) member.first->release();
     m_members.clear();
+    for (auto& control : m_selectors) control.first->release();
+    m_selectors.clear();
     NSRunLoop::mainRunLoop().setClock(nullptr);
 }
 
@@ -86,6 +88,30 @@ void UIDriver::onMemberBound(CCNode* node, const std::string& memberName) {
     }
     node->retain();
     m_members[node] = memberName;
+}
+
+void UIDriver::onSelectorBound(CCNode* node, const std::string& selectorName, bool resolved) {
+    auto found = m_selectors.find(node);
+    if (found == m_selectors.end()) {
+        node->retain();
+        found = m_selectors.emplace(node, BoundSelector()).first;
+    }
+    found->second = {selectorName, resolved};
+}
+
+std::string UIDriver::memberOf(CCNode* node) const {
+    auto found = m_members.find(node);
+    return found == m_members.end() ? std::string() : found->second;
+}
+
+std::string UIDriver::selectorOf(CCNode* control) const {
+    auto found = m_selectors.find(control);
+    return found == m_selectors.end() ? std::string() : found->second.name;
+}
+
+bool UIDriver::isSelectorResolved(CCNode* control) const {
+    auto found = m_selectors.find(control);
+    return found == m_selectors.end() || found->second.resolved;
 }
 
 CCScene* UIDriver::runningScene() const { return CCDirector::sharedDirector()->getRunningScene(); }

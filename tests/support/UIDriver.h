@@ -124,6 +124,13 @@ public:
     unsigned framesDrawn() const;
 
     void onMemberBound(engine::CCNode* node, const std::string& memberName) override;
+    void onSelectorBound(engine::CCNode* node, const std::string& selectorName, bool resolved) override;
+    // The member name a document bound the node to; empty when none did.
+    std::string memberOf(engine::CCNode* node) const;
+    // The call-back name a document gave the control; empty for a control made in code.
+    std::string selectorOf(engine::CCNode* control) const;
+    // Whether the control's call-back name was taken by an owner; true for a control made in code.
+    bool isSelectorResolved(engine::CCNode* control) const;
 
 private:
     bool seeFrame();
@@ -141,6 +148,12 @@ private:
     NSManualClock m_clock;
     // Nodes a document bound, retained so that an address cannot come back as another node.
     std::map<engine::CCNode*, std::string> m_members;
+    struct BoundSelector {
+        std::string name;
+        bool resolved = false;
+    };
+    // Controls a document gave a call-back name, retained as the members are.
+    std::map<engine::CCNode*, BoundSelector> m_selectors;
     std::string m_error;
     bool m_started = false;
 };

@@ -1,0 +1,124 @@
+// What the crawler takes for a page's tappable controls, and what it takes for a change a tap made.
+#include "testsupport/DirectorTest.h"
+#include "testsupport/SceneCrawlerView.h"
+
+#include "DialogLayer.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItemLabel.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using testsupport::CrawlControl;
+using testsupport::SceneCrawlerView;
+
+CCMenuItemLabel* button(CCMenu* menu, const char* text, const CCPoint& at) {
+    CCMenuItemLabel* item = CCMenuItemLabel::create(CCLabelTTF::create(text, "Arial", 24), nullptr, nullptr);
+    item->setPosition(at);
+    menu->addChild(item);
+    return item;
+}
+
+CCMenu* menuOn(CCNode* parent) {
+    CCMenu* menu = CCMenu::create();
+    menu->setPosition(CCPointZero);
+    parent->addChild(menu);
+    return menu;
+}
+
+class SceneCrawlerViewTest : public testsupport::DirectorTest {
+protected:
+    std::vector<std::string> keys() {
+        std::vector<std::string> found;
+        for (const CrawlControl& control : view.controls(director->getRunningScene(), true))
+            found.push_back(control.key);
+        return found;
+    }
+
+    SceneCrawlerView view{testsupport::ControlNames()};
+};
+
+TEST_F(SceneCrawlerViewTest, OnlyWhatAPlayerCanTapCountsAndLikeNamesAreNumbered) {
+    CCLayer* page = CCLayer::create();
+    CCMenu* menu = menuOn(page);
+    button(menu, "Buy", CCPoint(100, 100));
+    button(menu, "Buy", CCPoint(100, 200));
+    button(menu, "Close", CCPoint(100, 300));
+    button(menu, "Disabled", CCPoint(100, 400))->setEnabled(false);
+    button(menu, "Hidden", CCPoint(100, 500))->setVisible(false);
+    button(menu, "Off the screen", CCPoint(900, 100));
+    CCMenu* idle = menuOn(page);
+    idle->setEnabled(false);
+    button(idle, "In an idle menu", CCPoint(300, 100));
+    // A list whose viewport shows only its lower 100 points.
+    extension::CCScrollView* list = extension::CCScrollView::create(CCSize(640, 100));
+    list->setPosition(CCPoint(0, 600));
+    page->addChild(list);
+    CCMenu* rows = menuOn(list->getContainer());
+    button(rows, "Shown row", CCPoint(300, 50));
+    button(rows, "Scrolled away", CCPoint(300, 250));
+    drawOneFrame(page);
+
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Buy", "Buy#1", "Close", "Shown row"}));
+    const std::vector<CrawlControl> controls = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(controls.size(), 4u);
+    EXPECT_FALSE(controls[0].leadsBack);
+    EXPECT_TRUE(controls[2].leadsBack);
+}
+
+TEST_F(SceneCrawlerViewTest, ADialogTakesTheTapsOfThePageUnderIt) {
+    CCLayer* page = CCLayer::create();
+    button(menuOn(page), "Under the dialog", CCPoint(100, 100));
+    drawOneFrame(page);
+    EXPECT_EQ(SceneCrawlerView::topDialog(director->getRunningScene()), nullptr);
+
+    DialogLayer* dialog = new DialogLayer();
+    ASSERT_TRUE(dialog->init());
+    dialog->autorelease();
+    button(menuOn(dialog), "On the dialog", CCPoint(300, 300));
+    director->getRunningScene()->addChild(dialog, 100);
+    director->mainLoop();
+
+    EXPECT_EQ(SceneCrawlerView::topDialog(director->getRunningScene()), dialog);
+    EXPECT_EQ(SceneCrawlerView::className(dialog), "DialogLayer");
+    EXPECT_EQ(keys(), std::vector<std::string>{"On the dialog"});
+}
+
+TEST_F(SceneCrawlerViewTest, ASnapshotTellsTextPlaceAndVisibilityChangesApart) {
+    CCLayer* page = CCLayer::create();
+    CCLabelTTF* label = CCLabelTTF::create("0/7", "Arial", 24);
+    CCLabelTTF* other = CCLabelTTF::create("still", "Arial", 24);
+    page->addChild(label);
+    page->addChild(other);
+    drawOneFrame(page);
+    CCScene* scene = director->getRunningScene();
+    const SceneCrawlerView::Snapshot before = SceneCrawlerView::snapshot(scene);
+    EXPECT_TRUE(SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)).empty());
+
+    const struct {
+        const char* change;
+        void (*make)(CCLabelTTF*);
+        void (*undo)(CCLabelTTF*);
+    } cases[] = {
+        {"text", [](CCLabelTTF* l) { l->setString("1/7"); }, [](CCLabelTTF* l) { l->setString("0/7"); }},
+        {"place", [](CCLabelTTF* l) { l->setPosition(CCPoint(40, 0)); },
+         [](CCLabelTTF* l) { l->setPosition(CCPointZero); }},
+        {"hidden", [](CCLabelTTF* l) { l->setVisible(false); }, [](CCLabelTTF* l) { l->setVisible(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make(label);
+        EXPECT_EQ(SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)).size(), 1u);
+        c.undo(label);
+        EXPECT_TRUE(SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)).empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,365 @@
+#include "SceneCrawler.h"
+
+#include "SceneManager.h"
+#include "UIDriver.h"
+#include "UIKit/UIAlertView.h"
+#include "UIKit/UIResponder.h"
+#include "UIKit/UITextField.h"
+#include "base_nodes/CCNode.h"
+#include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <utility>
+
+using namespace engine;
+
+namespace testsupport {
+
+namespace {
+
+// Frames a page's state is watched before a tap, to tell what moves by itself (a countdown, a
+// scrolling notice) from what the tap changes.
+const int kDriftFrames = 10;
+// Frames a tap is given to show its effect.
+const int kEffectFrames = 60;
+// A page is settled once nothing of its scene, requests, node count or spinner changed for this
+// many frames; it is given at most the second number.
+const int kStableFrames = 8;
+const int kSettleFrames = 900;
+// Frames a recorded tap is given to lead to the page it led to before.
+const int kReplayFrames = 400;
+// Ways back tried before the client is started again, and starts again within one return.
+const int kStepsBack = 16;
+// Controls tried on one page at most, new ones a tap shows (another tab's) included.
+const size_t kControlsPerPage = 80;
+
+size_t nodeCount(CCNode* node) {
+    if (!node) return 0;
+    size_t count = 1;
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        count += nodeCount(static_cast<CCNode*>(children->objectAtIndex(i)));
+    return count;
+}
+
+std::string sceneOf(const std::string& page) { return page.substr(0, page.find(' ')); }
+
+UITextField* focusedField() { return dynamic_cast<UITextField*>(UIResponder::firstResponder()); }
+
+bool isAlertPage(const std::string& page) { return page.find(" alert ") != std::string::npos; }
+
+}  // namespace
+
+SceneCrawler::SceneCrawler(UIDriver& driver, SceneCrawlSettings settings)
+    : m_driver(driver),
+      m_settings(std::move(settings)),
+      m_view(ControlNames{[&driver](CCNode* node) { return driver.selectorOf(node); },
+                          [&driver](CCNode* node) { return driver.isSelectorResolved(node); },
+                          [&driver](CCNode* node) { return driver.memberOf(node); }}) {}
+
+bool SceneCrawler::crawl() {
+    settle();
+    if (!isAtHome() && !reach(Page{kHome, {}})) {
+        m_faults.push_back(std::string(kHome) + ": the walk does not start on the home page");
+        return false;
+    }
+    notePage(Page{kHome, {}});
+    m_pending.push_back(Page{kHome, {}});
+    while (!m_pending.empty() && m_order.size() <= m_settings.maxPages) {
+        const Page page = m_pending.front();
+        m_pending.pop_front();
+        walkPage(page);
+        if (!reach(Page{kHome, {}})) {
+            m_faults.push_back(page.key + ": the home page could not be reached again after it");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::set<std::string> SceneCrawler::reachedScenes() const { return m_scenes; }
+
+void SceneCrawler::notePage(const Page& page) {
+    m_pages[page.key] = page;
+    m_order.push_back(page.key);
+    m_scenes.insert(sceneOf(page.key));
+    if (!m_settings.outputDir.empty() && !m_driver.saveFrame(m_settings.outputDir + "/" + shotName(page.key)))
+        m_faults.push_back(page.key + ": no screenshot: " + m_driver.lastError());
+}
+
+std::string SceneCrawler::shotName(const std::string& page) const {
+    static const std::regex unsafe("[^A-Za-z0-9_.-]+");
+    return std::regex_replace(page, unsafe, "_") + ".png";
+}
+
+void SceneCrawler::walkPage(const Page& page) {
+    if (!reach(page)) {
+        m_faults.push_back(page.key + ": could not be opened again to tap its controls");
+        return;
+    }
+    // Each control with the one whose tap showed it (another tab, the next strip of a list); empty
+    // for those the page shows when it opens.
+    std::vector<std::pair<std::string, std::string>> controls;
+    auto addNewControls = [&](const std::string& revealer) {
+        if (currentPage() != page.key) return;
+        for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome)) {
+            auto known = std::find_if(controls.begin(), controls.end(),
+                                      [&](const auto& entry) { return entry.first == control.key; });
+            if (known == controls.end() && controls.size() < kControlsPerPage)
+                controls.emplace_back(control.key, revealer);
+        }
+    };
+    addNewControls("");
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const auto [control, revealer] = controls[i];
+        if (!tryControl(page, control, revealer)) return;
+        addNewControls(control);
+    }
+}
+
+bool SceneCrawler::tryControl(const Page& page, const std::string& control, const std::string& revealer) {
+    if (!reach(page)) {
+        m_faults.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
+        return false;
+    }
+    CCNode* node = findControl(control);
+    if (!node && !revealer.empty()) {
+        CCNode* shower = findControl(revealer);
+        if (shower && m_driver.tapOnWindow(shower)) settle();
+        node = currentPage() == page.key ? findControl(control) : nullptr;
+    }
+    if (!node) {
+        // Shown only in a state the page has left (a row of a list that changed, a tab's control).
+        m_outcomes.push_back({page.key, control, "not tried: gone when the page was opened again"});
+        return true;
+    }
+    const bool resolved = m_driver.isSelectorResolved(node);
+    std::string effect;
+    if (!tapAndWatch(node, effect)) {
+        m_faults.push_back(page.key + ": " + control + " could not be tapped: " + m_driver.lastError());
+        return true;
+    }
+    settle();
+    const std::string now = currentPage();
+    if (effect.empty()) {
+        if (const QuietControl* allowed = quiet(page.key, control)) {
+            effect = "nothing, as allowed: " + std::string(allowed->reason);
+        } else {
+            const std::string what = resolved ? "no effect" : "no effect: its call-back is taken by no one";
+            m_dead.push_back(page.key + ": " + control + ": " + what);
+            effect = "NOTHING (" + what + ")";
+        }
+    }
+    m_outcomes.push_back({page.key, control, effect});
+    say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
+    if (now == page.key || m_pages.count(now)) return true;
+    std::vector<Step> road = page.road;
+    road.push_back({control, now});
+    const Page next{now, road};
+    notePage(next);
+    if (!isAlertPage(now)) m_pending.push_back(next);
+    return true;
+}
+
+bool SceneCrawler::tapAndWatch(CCNode* control, std::string& effect) {
+    CCScene* scene = m_driver.runningScene();
+    const SceneCrawlerView::Snapshot moving = SceneCrawlerView::snapshot(scene);
+    m_driver.step(kDriftFrames);
+    const SceneCrawlerView::Snapshot before = SceneCrawlerView::snapshot(scene);
+    std::vector<std::string> drift = SceneCrawlerView::changes(moving, before);
+    std::sort(drift.begin(), drift.end());
+    const std::string pageBefore = currentPage();
+    const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
+    UITextField* field = focusedField();
+    if (!m_driver.tapOnWindow(control)) return false;
+    int frame = 0;
+    m_driver.stepUntil(
+        [&] {
+            m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
+            if (m_driver.runningScene() != scene) {
+                effect = "opens the scene " + SceneManager::getInstance()->getCurrentSceneName();
+            } else if (currentPage() != pageBefore) {
+                effect = "opens " + currentPage();
+            } else if (m_settings.requestsSent && m_settings.requestsSent() > sent) {
+                effect = "sends a request";
+            } else if (focusedField() != field) {
+                effect = "focuses a text field";
+            } else if (++frame % 5 == 0) {
+                for (const std::string& path : SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)))
+                    if (!std::binary_search(drift.begin(), drift.end(), path)) effect = "changes what is shown";
+            }
+            return !effect.empty();
+        },
+        "an effect of the tap", kEffectFrames);
+    return true;
+}
+
+std::string SceneCrawler::currentPage() const {
+    const std::string scene = SceneManager::getInstance()->getCurrentSceneName();
+    if (UIAlertView* alert = m_driver.visibleAlert()) return scene + " alert " + alert->title();
+    if (CCNode* dialog = SceneCrawlerView::topDialog(m_driver.runningScene()))
+        return scene + " " + SceneCrawlerView::className(dialog);
+    return scene;
+}
+
+void SceneCrawler::settle() {
+    std::string last;
+    int stable = 0;
+    m_driver.stepUntil(
+        [&] {
+            CCScene* scene = m_driver.runningScene();
+            const std::string page = currentPage();
+            m_scenes.insert(sceneOf(page));
+            const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
+            const std::string state = page + "|" + std::to_string(sent) + "|" + std::to_string(nodeCount(scene));
+            const bool ready =
+                scene && scene->getChildByTag(SceneManager::kMainLayerTag) && !SceneCrawlerView::isWaiting(scene);
+            stable = ready && state == last ? stable + 1 : 0;
+            last = state;
+            return stable >= kStableFrames;
+        },
+        "a settled page", kSettleFrames);
+}
+
+bool SceneCrawler::reach(const Page& page) {
+    bool restarted = false;
+    std::set<std::string> tried;
+    for (int attempt = 0; attempt < kStepsBack; ++attempt) {
+        settle();
+        if (focusedField()) m_driver.pressKey(UIWindowKeyReturn);
+        const std::string now = currentPage();
+        if (now == page.key) return true;
+        // A page on the road there: the rest of the road from it.
+        size_t from = now == kHome ? 0 : std::string::npos;
+        for (size_t i = 0; i < page.road.size(); ++i)
+            if (page.road[i].page == now) from = i + 1;
+        if (from != std::string::npos) {
+            if (replay(page, from)) return true;
+            continue;
+        }
+        if (stepBack(tried)) continue;
+        say("on the way to " + page.key + ": no way back from " + currentPage());
+        if (restarted || !restart()) return lost(page);
+        restarted = true;
+        tried.clear();
+    }
+    settle();
+    return currentPage() == page.key || lost(page);
+}
+
+bool SceneCrawler::lost(const Page& page) {
+    const std::string shot = "lost-on-the-way-to-" + shotName(page.key);
+    say("lost on the way to " + page.key + " on " + currentPage() + ", see " + shot);
+    if (!m_settings.outputDir.empty()) m_driver.saveFrame(m_settings.outputDir + "/" + shot);
+    return false;
+}
+
+bool SceneCrawler::replay(const Page& page, size_t from) {
+    for (size_t i = from; i < page.road.size(); ++i) {
+        settle();
+        CCNode* control = findControl(page.road[i].control);
+        if (!control || !m_driver.tapOnWindow(control)) {
+            say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
+            return false;
+        }
+        const std::string& next = page.road[i].page;
+        if (!m_driver.stepUntil([&] { return currentPage() == next; }, next, kReplayFrames)) {
+            say("on the way to " + page.key + ": " + page.road[i].control + " led to " + currentPage());
+            return false;
+        }
+    }
+    settle();
+    return currentPage() == page.key;
+}
+
+bool SceneCrawler::stepBack(std::set<std::string>& tried) {
+    const std::string page = currentPage();
+    if (UIAlertView* alert = m_driver.visibleAlert()) {
+        const std::vector<std::string>& buttons = alert->buttonTitles();
+        if (buttons.empty() || !tried.insert(page).second) return false;
+        static const std::regex back("cancel|close|back|no|ok", std::regex::icase);
+        auto way = std::find_if(buttons.begin(), buttons.end(),
+                                [](const std::string& title) { return std::regex_search(title, back); });
+        return m_driver.answerAlert(way == buttons.end() ? buttons.front() : *way);
+    }
+    // The bottom menu's home button first, then what says it closes or leads back; each once on a
+    // page within one return.
+    CCScene* scene = m_driver.runningScene();
+    std::vector<CrawlControl> ways;
+    for (const CrawlControl& control : m_view.controls(scene, true)) {
+        if (m_driver.selectorOf(control.node) == "onClickHomePage")
+            ways.insert(ways.begin(), control);
+        else if (control.leadsBack)
+            ways.push_back(control);
+    }
+    for (const CrawlControl& way : ways)
+        if (tried.insert(page + "|" + way.key).second) return m_driver.tapOnWindow(way.node);
+    // A player whose click on the middle of the home button did nothing tries its lower edge.
+    if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
+        !tried.insert(page + "|the home button's lower edge").second)
+        return false;
+    if (!quiet(page, kWayBack)) m_faults.push_back(page + ": the home button takes no click on its middle");
+    CCNode* home = ways.front().node;
+    return m_driver.tapOnWindowAt(home->convertToWorldSpace(CCPoint(home->getContentSize().width / 2, 3)));
+}
+
+bool SceneCrawler::restart() {
+    if (m_restarts >= m_settings.maxRestarts) return false;
+    ++m_restarts;
+    const std::string from = currentPage();
+    const std::string shot = "no-way-back-from-" + shotName(from);
+    say("no way back from " + from + ": the client starts again; see " + shot);
+    if (!m_settings.outputDir.empty()) m_driver.saveFrame(m_settings.outputDir + "/" + shot);
+    if (!quiet(from, kWayBack)) m_faults.push_back(from + ": no tap leads back from it");
+    if (m_settings.restartAtHome && m_settings.restartAtHome()) return true;
+    say("the client did not start again: " + m_driver.lastError());
+    return false;
+}
+
+CCNode* SceneCrawler::findControl(const std::string& key) const {
+    for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), currentPage() == kHome))
+        if (control.key == key) return control.node;
+    return nullptr;
+}
+
+const QuietControl* SceneCrawler::quiet(const std::string& page, const std::string& control) const {
+    for (const QuietControl& allowed : m_settings.quietControls)
+        if (page == allowed.page && control == allowed.control) return &allowed;
+    return nullptr;
+}
+
+void SceneCrawler::say(const std::string& line) const {
+    if (m_settings.log) m_settings.log(line);
+}
+
+std::string SceneCrawler::report() const {
+    std::ostringstream out;
+    out << "Pages and dialogs reached by taps from the home page: " << m_order.size() << "\n";
+    out << "Scenes reached: " << m_scenes.size() << "\n";
+    out << "Restarts of the client to find the way back: " << m_restarts << "\n\n";
+    for (const std::string& key : m_order) {
+        const Page& page = m_pages.at(key);
+        out << "== " << key << "\n   road: home page";
+        for (const Step& step : page.road) out << " > " << step.control << " > " << step.page;
+        out << "\n   screenshot: " << shotName(key) << "\n";
+        for (const Outcome& outcome : m_outcomes)
+            if (outcome.page == key) out << "   " << outcome.control << ": " << outcome.effect << "\n";
+    }
+    out << "\nControls without an effect: " << m_dead.size() << "\n";
+    for (const std::string& dead : m_dead) out << "   " << dead << "\n";
+    out << "\nWhere the walk was kept back: " << m_faults.size() << "\n";
+    for (const std::string& fault : m_faults) out << "   " << fault << "\n";
+    return out.str();
+}
+
+bool SceneCrawler::writeReport(const std::string& path, const std::string& epilogue) const {
+    std::ofstream file(path);
+    file << report() << epilogue;
+    return bool(file);
+}
+
+}  // namespace testsupport

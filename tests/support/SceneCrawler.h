@@ -1,0 +1,125 @@
+#pragma once
+
+#include "SceneCrawlerView.h"
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class UIDriver;
+
+// A control that may do nothing a player can see when tapped, and why a player accepts that.
+struct QuietControl {
+    const char* page;
+    const char* control;
+    const char* reason;
+};
+
+struct SceneCrawlSettings {
+    // Where each page's screenshot (<page>.png) and the report go; nothing is saved when empty.
+    std::string outputDir;
+    // How many requests the game server has received so far.
+    std::function<size_t()> requestsSent;
+    // Starts the client again and walks it to the home page: the last way back from a page that
+    // leaves the crawler no other.
+    std::function<bool()> restartAtHome;
+    // Controls allowed to show no effect.
+    std::vector<QuietControl> quietControls;
+    // Told of each step of the walk as it happens, when set.
+    std::function<void(const std::string&)> log;
+    // A bound on the pages walked, so that a page that keeps making new ones ends the walk.
+    size_t maxPages = 400;
+    // A bound on the client's starts again, each about as costly as a dozen pages.
+    size_t maxRestarts = 20;
+};
+
+// Walks the client breadth first from the home page, by taps on the window only, to every page and
+// dialog a player can open: on each it taps every control in turn, tells what the tap did (a scene
+// or dialog opened, an alert, a request sent, a text field focused, something shown changed) and
+// goes back to the page: by the dialog's close button, the bottom menu's home button or a back
+// button and the recorded taps from a page on the way, or at last by starting the client again.
+class SceneCrawler {
+public:
+    SceneCrawler(UIDriver& driver, SceneCrawlSettings settings);
+
+    // False when the walk could not go on: the home page was lost for good.
+    bool crawl();
+
+    // The scene names the walk reached.
+    std::set<std::string> reachedScenes() const;
+    // Controls that did nothing and are not allowed to, as "<page>: <control>: <what happened>".
+    const std::vector<std::string>& deadControls() const { return m_dead; }
+    // What kept the walk from a page or a control, as "<page>: <what>".
+    const std::vector<std::string>& walkFaults() const { return m_faults; }
+    size_t restarts() const { return m_restarts; }
+    // The report: every page with its road and screenshot, every control with what it did.
+    std::string report() const;
+    bool writeReport(const std::string& path, const std::string& epilogue) const;
+
+private:
+    struct Step {
+        std::string control;
+        std::string page;
+    };
+    struct Page {
+        std::string key;
+        std::vector<Step> road;
+    };
+    struct Outcome {
+        std::string page;
+        std::string control;
+        std::string effect;
+    };
+
+    void walkPage(const Page& page);
+    // False when the page could not be opened again to tap the control.
+    // A control the page no longer shows is shown again by a tap on its revealer first.
+    bool tryControl(const Page& page, const std::string& control, const std::string& revealer);
+    // Taps the control and tells what the tap did in `effect`, empty for nothing; false when it
+    // could not be tapped.
+    bool tapAndWatch(engine::CCNode* control, std::string& effect);
+    void notePage(const Page& page);
+
+    std::string currentPage() const;
+    bool isAtHome() const { return currentPage() == kHome; }
+    void settle();
+    bool reach(const Page& page);
+    bool replay(const Page& page, size_t from);
+    // One way back from the current page not yet in `tried`: an alert answered, the home button,
+    // a close or back button. False when none is left.
+    bool stepBack(std::set<std::string>& tried);
+    // Leaves a screenshot of where the walk lost its way to the page; false.
+    bool lost(const Page& page);
+    bool restart();
+    engine::CCNode* findControl(const std::string& key) const;
+    const QuietControl* quiet(const std::string& page, const std::string& control) const;
+    std::string shotName(const std::string& page) const;
+    void say(const std::string& line) const;
+
+    static constexpr const char* kHome = "homepage";
+
+public:
+    // The control name of a quiet-control entry that allows a page to have no way back by taps.
+    static constexpr const char* kWayBack = "the way back";
+
+private:
+    UIDriver& m_driver;
+    SceneCrawlSettings m_settings;
+    SceneCrawlerView m_view;
+    std::deque<Page> m_pending;
+    std::map<std::string, Page> m_pages;
+    std::vector<std::string> m_order;
+    std::vector<Outcome> m_outcomes;
+    std::vector<std::string> m_dead;
+    std::vector<std::string> m_faults;
+    std::set<std::string> m_scenes;
+    size_t m_restarts = 0;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,233 @@
+#include "SceneCrawlerView.h"
+
+#include "CCDirector.h"
+#include "DialogLayer.h"
+#include "GUI/CCControlExtension/CCControl.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "SceneManager.h"
+#include "UIDriver.h"
+#include "WaittingPage.h"
+#include "base_nodes/CCNode.h"
+#include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemSprite.h"
+#include "sprite_nodes/CCSprite.h"
+#include "textures/CCTexture2D.h"
+#include "tools/CCDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cxxabi.h>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <set>
+#include <typeinfo>
+
+using namespace engine;
+
+namespace testsupport {
+
+namespace {
+
+// The children in the order they are drawn: by z-order, then by the order they came in.
+std::vector<CCNode*> drawnChildren(CCNode* node) {
+    std::vector<CCNode*> children;
+    CCArray* array = node->getChildren();
+    for (unsigned i = 0; array && i < array->count(); ++i)
+        children.push_back(static_cast<CCNode*>(array->objectAtIndex(i)));
+    std::stable_sort(children.begin(), children.end(), [](CCNode* a, CCNode* b) {
+        if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    return children;
+}
+
+// Visits the visible nodes under the root (itself included) in drawing order.
+void eachShown(CCNode* root, const std::function<void(CCNode*)>& visit) {
+    if (!root || !root->isVisible()) return;
+    visit(root);
+    for (CCNode* child : drawnChildren(root)) eachShown(child, visit);
+}
+
+bool isDialog(CCNode* node) {
+    return (dynamic_cast<CCDialog*>(node) || dynamic_cast<DialogLayer*>(node)) && !dynamic_cast<WaittingPage*>(node);
+}
+
+bool isUnder(CCNode* node, CCNode* ancestor) {
+    for (CCNode* at = node; at; at = at->getParent())
+        if (at == ancestor) return true;
+    return false;
+}
+
+CCPoint middleOf(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+}
+
+// Whether the point lies inside the viewports of the lists the node scrolls in.
+bool insideScrollViews(CCNode* node, const CCPoint& point) {
+    for (CCNode* at = node->getParent(); at; at = at->getParent()) {
+        auto* list = dynamic_cast<extension::CCScrollView*>(at);
+        if (!list) continue;
+        const CCSize view = list->getViewSize();
+        const CCPoint a = list->convertToWorldSpace(CCPointZero);
+        const CCPoint b = list->convertToWorldSpace(CCPoint(view.width, view.height));
+        const CCRect box(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        if (!box.containsPoint(point)) return false;
+    }
+    return true;
+}
+
+// The first text shown on or under the node, breadth first.
+std::string textOn(CCNode* node) {
+    std::vector<CCNode*> pending = {node};
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (!pending[i]->isVisible()) continue;
+        const std::string text = UIDriver::labelText(pending[i]);
+        if (!text.empty()) return text;
+        for (CCNode* child : drawnChildren(pending[i])) pending.push_back(child);
+    }
+    return "";
+}
+
+// Where a control without a name is and what it shows: a slot of a strip shows another function
+// once the strip has moved on.
+std::string placeOf(CCNode* control) {
+    const CCPoint middle = middleOf(control);
+    std::string place = std::to_string(std::lround(middle.x)) + "," + std::to_string(std::lround(middle.y));
+    auto* item = dynamic_cast<CCMenuItemSprite*>(control);
+    auto* image = item ? dynamic_cast<CCSprite*>(item->getNormalImage()) : nullptr;
+    if (!image) return place;
+    // The frame's place on its sheet and the sheet's size stay when the page is made again.
+    const CCRect& rect = image->getTextureRect();
+    CCTexture2D* sheet = image->getTexture();
+    return place + " image " + std::to_string(std::lround(rect.origin.x)) + "," +
+           std::to_string(std::lround(rect.origin.y)) + " of " + std::to_string(sheet ? sheet->getPixelsWide() : 0) +
+           "x" + std::to_string(sheet ? sheet->getPixelsHigh() : 0);
+}
+
+bool soundsLikeBack(const std::string& name) {
+    static const std::regex back("close|back|cancel|quit|return", std::regex::icase);
+    return std::regex_search(name, back);
+}
+
+std::string describe(CCNode* node) {
+    std::string line = SceneCrawlerView::className(node);
+    const std::string text = UIDriver::labelText(node);
+    if (!text.empty()) line += " \"" + text + "\"";
+    const CCPoint at = node->getPosition();
+    line += " @" + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
+    if (auto* item = dynamic_cast<CCMenuItem*>(node))
+        line += std::string(item->isEnabled() ? "" : " disabled") + (item->isSelected() ? " selected" : "");
+    // A label's image is made again from its text: the text tells it.
+    if (auto* sprite = dynamic_cast<CCSprite*>(node); sprite && text.empty()) {
+        const CCRect& rect = sprite->getTextureRect();
+        line += " image " + std::to_string(reinterpret_cast<uintptr_t>(sprite->getTexture())) + ":" +
+                std::to_string(std::lround(rect.origin.x)) + "," + std::to_string(std::lround(rect.origin.y));
+    }
+    return line;
+}
+
+void snapshotUnder(CCNode* node, const std::string& path, SceneCrawlerView::Snapshot& shot) {
+    if (!node->isVisible()) return;
+    shot[path] = describe(node);
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        snapshotUnder(static_cast<CCNode*>(children->objectAtIndex(i)), path + "/" + std::to_string(i), shot);
+}
+
+}  // namespace
+
+std::string SceneCrawlerView::className(CCNode* node) {
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && plain ? plain.get() : mangled;
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+CCNode* SceneCrawlerView::topDialog(CCScene* scene) {
+    CCNode* top = nullptr;
+    eachShown(scene, [&](CCNode* node) {
+        if (isDialog(node)) top = node;
+    });
+    return top;
+}
+
+bool SceneCrawlerView::isWaiting(CCScene* scene) {
+    bool waiting = false;
+    eachShown(scene, [&](CCNode* node) { waiting = waiting || dynamic_cast<WaittingPage*>(node) != nullptr; });
+    return waiting;
+}
+
+std::string SceneCrawlerView::nameOf(CCNode* control) const {
+    std::string name = m_names.selector(control);
+    if (name.empty()) name = m_names.member(control);
+    if (name.empty()) name = textOn(control);
+    if (name.empty()) name = className(control) + " at " + placeOf(control);
+    return name;
+}
+
+bool SceneCrawlerView::isTappable(CCNode* control) const {
+    if (auto* item = dynamic_cast<CCMenuItem*>(control)) {
+        auto* menu = dynamic_cast<CCMenu*>(item->getParent());
+        if (!item->isEnabled() || (menu && !menu->isEnabled())) return false;
+    } else if (auto* button = dynamic_cast<extension::CCControl*>(control)) {
+        if (!button->isEnabled()) return false;
+    } else {
+        return false;
+    }
+    if (!UIDriver::isShown(control)) return false;
+    const CCPoint middle = middleOf(control);
+    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+    return CCRect(0, 0, screen.width, screen.height).containsPoint(middle) && insideScrollViews(control, middle);
+}
+
+std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMainMenu) const {
+    std::vector<CrawlControl> found;
+    if (!scene) return found;
+    CCNode* dialog = topDialog(scene);
+    CCNode* layer = scene->getChildByTag(SceneManager::kMainLayerTag);
+    CCNode* menu = layer ? layer->getChildByTag(SceneManager::kMainMenuTag) : nullptr;
+    std::map<std::string, int> seen;
+    eachShown(dialog ? dialog : scene, [&](CCNode* node) {
+        if (!isTappable(node) || (!withMainMenu && menu && isUnder(node, menu))) return;
+        // A control inside a control (a button drawn on a row that is one too) is tapped as the
+        // outer one.
+        for (const CrawlControl& outer : found)
+            if (isUnder(node, outer.node)) return;
+        CrawlControl control;
+        const std::string name = nameOf(node);
+        const int repeat = seen[name]++;
+        control.key = repeat ? name + "#" + std::to_string(repeat) : name;
+        control.node = node;
+        control.resolved = m_names.resolved(node);
+        control.leadsBack = soundsLikeBack(m_names.selector(node)) || soundsLikeBack(m_names.member(node)) ||
+                            soundsLikeBack(textOn(node));
+        found.push_back(control);
+    });
+    return found;
+}
+
+SceneCrawlerView::Snapshot SceneCrawlerView::snapshot(CCScene* scene) {
+    Snapshot shot;
+    if (scene) snapshotUnder(scene, "", shot);
+    return shot;
+}
+
+std::vector<std::string> SceneCrawlerView::changes(const Snapshot& before, const Snapshot& after) {
+    std::vector<std::string> changed;
+    for (const auto& [path, line] : before) {
+        auto now = after.find(path);
+        if (now == after.end() || now->second != line) changed.push_back(path);
+    }
+    for (const auto& entry : after)
+        if (!before.count(entry.first)) changed.push_back(entry.first);
+    return changed;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class CCNode;
+class CCScene;
+}  // namespace engine
+
+namespace testsupport {
+
+// What the documents told of a node: the call-back name a control was given and whether an owner
+// took it, and the member name it was bound to (empty strings for none).
+struct ControlNames {
+    std::function<std::string(engine::CCNode*)> selector = [](engine::CCNode*) { return std::string(); };
+    std::function<bool(engine::CCNode*)> resolved = [](engine::CCNode*) { return true; };
+    std::function<std::string(engine::CCNode*)> member = [](engine::CCNode*) { return std::string(); };
+};
+
+// One control a player can tap on the top layer of the running scene.
+struct CrawlControl {
+    // The call-back name its document gave it, else its member name, else the text on it, else
+    // its class; with "#n" for the n-th control of the same name after the first.
+    std::string key;
+    engine::CCNode* node = nullptr;
+    // False when its document named a call-back that no owner took.
+    bool resolved = true;
+    // Whether its call-back or text says it leads back or closes what it is on.
+    bool leadsBack = false;
+};
+
+// What the scene crawler sees of the running scene: its topmost dialog, the controls a player can
+// tap on the layer that takes the touches, and a snapshot of what is shown to tell a change by.
+class SceneCrawlerView {
+public:
+    explicit SceneCrawlerView(ControlNames names) : m_names(std::move(names)) {}
+
+    // The dialog drawn last of the running scene (a modal pop-up or a touch-swallowing layer; the
+    // waiting spinner is not one), or null.
+    static engine::CCNode* topDialog(engine::CCScene* scene);
+    // The class of the node, as its source names it.
+    static std::string className(engine::CCNode* node);
+    // Whether the waiting spinner is on screen.
+    static bool isWaiting(engine::CCScene* scene);
+
+    // The visible, enabled buttons and menu items of the top dialog, or of the scene when there is
+    // none, whose middle is on the window and inside the list they scroll in; the bottom menu's
+    // own only with `withMainMenu`. In drawing order.
+    std::vector<CrawlControl> controls(engine::CCScene* scene, bool withMainMenu) const;
+
+    // Every shown node of the scene by its child path, with what a player tells it by: class,
+    // text, place, image, enabled and selected state.
+    using Snapshot = std::map<std::string, std::string>;
+    static Snapshot snapshot(engine::CCScene* scene);
+    // The paths shown in one and not the other, or shown differently.
+    static std::vector<std::string> changes(const Snapshot& before, const Snapshot& after);
+
+private:
+    std::string nameOf(engine::CCNode* control) const;
+    bool isTappable(engine::CCNode* control) const;
+
+    ControlNames m_names;
+};
+
+}  // namespace testsupport
