@@ -8,4 +8,6 @@ class TestPaths {
 public:
     static std::string binaryDir();
     static std::string demoBundle();
+    // The text sources the demo bundle is made from (layouts, art lists, tables).
+    static std::string bundleSources();
 };

@@ -5,7 +5,8 @@
 #include "ArtList.h"
 
 // Draws the entry's placeholder at (x, y): a flat rectangle of its colour with a darker border and
-// its caption written across, so that a person sees which frame or image is on screen.
+// its caption written across (none when the caption is empty), so that a person sees which frame
+// or image is on screen.
 void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y);
 // Releases the font caches that cairo and fontconfig keep for the process once drawing is done.
 void releaseArtCaches();

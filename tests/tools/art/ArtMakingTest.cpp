@@ -14,6 +14,10 @@
 #include "cocoa/CCNS.h"
 #include "cocoa/CCString.h"
 #include "testsupport/TempDirectory.h"
+#include "testsupport/TestPaths.h"
+
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -60,6 +64,59 @@ TEST(ArtListTest, CaptionsDefaultToTheFileName) {
     EXPECT_EQ(entries[0].height, 32);
     EXPECT_EQ(entries[0].colour, 0xE0C020u);
     EXPECT_EQ(entries[1].caption, "Two words");
+}
+
+// A panel listed with "." as its caption is a plain panel: nothing is written at its centre,
+// where a captioned one shows its text.
+TEST(PlaceholderTest, ADotCaptionLeavesThePanelPlain) {
+    TempDirectory dir;
+    std::vector<ArtEntry> entries;
+    std::string error;
+    ASSERT_TRUE(readArtList(writeList(dir, "panel.png 60x40 #204080 .\nnamed.png 60x40 #204080 WWW\n"),
+                            ArtListKind::Pictures, entries, error))
+        << error;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].caption, "");
+    const auto paintedAtCentre = [](const ArtEntry& entry) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, entry.width, entry.height);
+        cairo_t* cr = cairo_create(surface);
+        drawPlaceholder(cr, entry, 0, 0);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        int other = 0;
+        for (int y = entry.height / 4; y < entry.height * 3 / 4; ++y)
+            for (int x = entry.width / 4; x < entry.width * 3 / 4; ++x)
+                other += (*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF) != 0x204080;
+        cairo_surface_destroy(surface);
+        return other;
+    };
+    EXPECT_EQ(paintedAtCentre(entries[0]), 0);
+    EXPECT_GT(paintedAtCentre(entries[1]), 20);
+    releaseArtCaches();
+}
+
+// The frame cache knows a frame by its name alone, whichever sheet brought it: a name that two of
+// the demo bundle's sheets list must be the same picture in both, or a page shows the one of the
+// sheet loaded last, at another size.
+TEST(ArtListTest, TheBundleSheetsAgreeOnEveryFrameTheyShare) {
+    std::map<std::string, std::pair<std::string, ArtEntry>> first;
+    for (const auto& file : std::filesystem::directory_iterator(TestPaths::bundleSources() + "/art/sheets")) {
+        std::vector<ArtEntry> entries;
+        std::string error;
+        ASSERT_TRUE(readArtList(file.path().string(), ArtListKind::Pictures, entries, error)) << error;
+        const std::string sheet = file.path().filename().string();
+        for (const ArtEntry& entry : entries) {
+            auto [earlier, added] = first.emplace(entry.name, std::make_pair(sheet, entry));
+            if (added) continue;
+            const ArtEntry& other = earlier->second.second;
+            EXPECT_TRUE(other.width == entry.width && other.height == entry.height && other.colour == entry.colour &&
+                        other.caption == entry.caption)
+                << entry.name << " differs between " << earlier->second.first << " and " << sheet;
+        }
+    }
+    EXPECT_GT(first.size(), 100u);
 }
 
 // The sheet's property list, as the frame cache reads it: every frame where it was packed, inside
