@@ -179,6 +179,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     if (scene != root)
         for (Shown& s : shown) s.inRoot = s.node == root || isAncestor(root, s.node);
     checkOverlaps(shown, found);
+    drawFrames(shown);
     checkCovered(shown, found);
     checkOffScreen(shown, found);
     checkBoxes(shown, found);
@@ -192,20 +193,22 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
 
 void LayoutCheck::collect(CCNode* node, const CCRect& clip, bool inRoot, std::vector<Shown>& out) const {
     if (!node->isVisible()) return;
+    const CCRect inner = clipOfChildren(node, clip);
+    node->sortAllChildren();
+    CCArray* children = area(inner) > 0 ? node->getChildren() : nullptr;
+    const unsigned count = children ? children->count() : 0;
+    auto child = [&](unsigned i) { return static_cast<CCNode*>(children->objectAtIndex(i)); };
+    // In the order they are drawn: the children below the node, the node, the others.
+    unsigned i = 0;
+    for (; i < count && child(i)->getZOrder() < 0; ++i) collect(child(i), inner, inRoot, out);
     auto* rgba = dynamic_cast<CCRGBAProtocol*>(node);
-    const bool opaqueEnough = !rgba || rgba->getDisplayedOpacity() > 0;
     const CCRect unclipped = worldBox(node);
     const CCRect box = intersection(clip, unclipped);
-    if (opaqueEnough && area(box) > 0) {
+    if ((!rgba || rgba->getDisplayedOpacity() > 0) && area(box) > 0) {
         const std::string text = labelString(node);
         out.push_back({node, box, unclipped, isBlank(text) ? "" : text, inRoot});
     }
-    const CCRect inner = clipOfChildren(node, clip);
-    if (area(inner) <= 0) return;
-    node->sortAllChildren();
-    CCArray* children = node->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i)
-        collect(static_cast<CCNode*>(children->objectAtIndex(i)), inner, inRoot, out);
+    for (; i < count; ++i) collect(child(i), inner, inRoot, out);
 }
 
 void LayoutCheck::checkOverlaps(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
@@ -230,16 +233,18 @@ void LayoutCheck::checkOverlaps(const std::vector<Shown>& shown, std::vector<Lay
     }
 }
 
+// Text that an image drawn after it hides in part: where they meet, the frame shows nothing of the
+// text (a frame that is only a rim lets it through and is no fault).
 void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    if (m_withText.empty() || m_behindText.empty()) return;
     for (size_t i = 0; i < shown.size(); ++i) {
         const Shown& text = shown[i];
-        if (!text.inRoot || !text.isText()) continue;
+        if (!text.inRoot || !text.isText() || textContrasts(text.box).size() < 3) continue;
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& box = shown[j];
-            auto* rgba = dynamic_cast<CCRGBAProtocol*>(box.node);
-            if (!box.inRoot || !box.isBox() || (rgba && rgba->getDisplayedOpacity() < 200)) continue;
-            if (isAncestor(text.node, box.node)) continue;
-            if (area(intersection(text.box, box.box)) > 0.2f * area(text.box))
+            if (!box.inRoot || !box.isBox() || isAncestor(text.node, box.node)) continue;
+            const CCRect common = intersection(text.box, box.box);
+            if (area(common) > 0.2f * area(text.box) && textContrasts(common).empty())
                 out.push_back({m_page, kCovered, describe(text.node) + " under " + describe(box.node),
                                points(text.box) + " " + points(box.box)});
         }
@@ -275,30 +280,52 @@ void LayoutCheck::checkBoxes(const std::vector<Shown>& shown, std::vector<Layout
     }
 }
 
-void LayoutCheck::checkContrast(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
-    const PresentedFrame* drawn = m_driver.redrawnFrame();
-    if (!drawn || drawn->empty()) return;
-    const PresentedFrame withText = *drawn;
+void LayoutCheck::drawFrames(const std::vector<Shown>& shown) {
+    m_withText = PresentedFrame();
+    m_behindText = PresentedFrame();
+    if (const PresentedFrame* drawn = m_driver.redrawnFrame()) m_withText = *drawn;
     for (const Shown& s : shown)
         if (s.isText()) s.node->setVisible(false);
-    const PresentedFrame* behind = m_driver.redrawnFrame();
+    if (const PresentedFrame* drawn = m_driver.redrawnFrame()) m_behindText = *drawn;
     for (const Shown& s : shown)
         if (s.isText()) s.node->setVisible(true);
-    if (!behind || behind->width != withText.width || behind->height != withText.height) return;
-    const float sx = withText.width / kScreenWidth, sy = withText.height / kScreenHeight;
+    if (m_behindText.width != m_withText.width || m_behindText.height != m_withText.height)
+        m_behindText = PresentedFrame();
+}
+
+std::vector<double> LayoutCheck::textContrasts(const CCRect& designBox) const {
+    std::vector<double> ratios;
+    if (m_withText.empty() || m_behindText.empty()) return ratios;
+    const CCRect box = intersection(designBox, CCRect(0, 0, kScreenWidth, kScreenHeight));
+    const float sx = m_withText.width / kScreenWidth, sy = m_withText.height / kScreenHeight;
+    for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy)); y < int((kScreenHeight - box.getMinY()) * sy);
+         ++y)
+        for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x) {
+            const unsigned a = rgbAt(m_withText, x, y), b = rgbAt(m_behindText, x, y);
+            if (channelDistance(a, b) > 24) ratios.push_back(contrastRatio(a, b));
+        }
+    return ratios;
+}
+
+const LayoutCheck::Shown* LayoutCheck::coverOf(const std::vector<Shown>& shown, const Shown& text) const {
+    const Shown* cover = nullptr;
+    bool after = false;
     for (const Shown& s : shown) {
-        if (!s.inRoot || !s.isText()) continue;
-        const CCRect box = intersection(s.box, CCRect(0, 0, kScreenWidth, kScreenHeight));
-        std::vector<double> ratios;
-        for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy));
-             y < int((kScreenHeight - box.getMinY()) * sy); ++y)
-            for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x) {
-                const unsigned a = rgbAt(withText, x, y), b = rgbAt(*behind, x, y);
-                if (channelDistance(a, b) > 24) ratios.push_back(contrastRatio(a, b));
-            }
-        if (area(box) < 4) continue;
+        after = after || &s == &text;
+        if (after && s.isBox() && !isAncestor(text.node, s.node) && area(intersection(s.box, text.box)) > 0) cover = &s;
+    }
+    return cover;
+}
+
+void LayoutCheck::checkContrast(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    if (m_withText.empty() || m_behindText.empty()) return;
+    for (const Shown& s : shown) {
+        if (!s.inRoot || !s.isText() || area(s.box) < 4) continue;
+        std::vector<double> ratios = textContrasts(s.box);
         if (ratios.size() < 3) {
-            out.push_back({m_page, kContrast, describe(s.node), "is not seen against what is behind it"});
+            const Shown* cover = coverOf(shown, s);
+            out.push_back({m_page, kContrast, describe(s.node) + (cover ? " under " + describe(cover->node) : ""),
+                           "is not seen"});
             continue;
         }
         std::sort(ratios.begin(), ratios.end());
@@ -321,7 +348,7 @@ void LayoutCheck::checkArt(const std::vector<Shown>& shown, std::vector<LayoutFi
 
 std::string LayoutCheck::describe(CCNode* node) const {
     std::string name = m_driver.memberOf(node);
-    if (name.empty()) name = className(node);
+    if (name.empty()) name = className(node) + (node->getTag() > 0 ? "#" + std::to_string(node->getTag()) : "");
     const std::string text = labelString(node);
     if (!text.empty()) name += " \"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
     // The nearest holder a person can find in the code: a member a document bound, or a class of

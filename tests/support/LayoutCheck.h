@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GLES/PresentedFrame.h"
 #include "cocoa/CCGeometry.h"
 
 #include <string>
@@ -69,7 +70,13 @@ private:
     void checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
-    void checkContrast(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
+    void drawFrames(const std::vector<Shown>& shown);
+    // The contrast of each pixel of the box that the text changes, against the same pixel drawn
+    // without the text.
+    std::vector<double> textContrasts(const engine::CCRect& designBox) const;
+    void checkContrast(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    // The last box drawn over the text, or null.
+    const Shown* coverOf(const std::vector<Shown>& shown, const Shown& text) const;
     void checkArt(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
@@ -78,6 +85,8 @@ private:
     std::vector<LayoutAllowance> m_allowances;
     std::vector<LayoutFinding> m_findings;
     std::string m_page;
+    PresentedFrame m_withText;
+    PresentedFrame m_behindText;
 };
 
 }  // namespace testsupport

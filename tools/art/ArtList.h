@@ -6,7 +6,8 @@
 
 // One line of an art list: "<name> <width>x<height> #rrggbb [caption]" for frames and images,
 // "<name>.fnt <size> #rrggbb <fontconfig pattern>" for bitmap fonts. '#' at the start of a line
-// begins a comment. A picture's caption "." means a plain panel with nothing written on it.
+// begins a comment. A picture's caption "." means a plain panel with nothing written on it, "[]" a rim clear
+// inside.
 struct ArtEntry {
     std::string name;
     int width = 0;

@@ -35,7 +35,17 @@ void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y) {
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     cairo_set_source_rgb(cr, r * 0.6, g * 0.6, b * 0.6);
+    if (entry.caption == kHollowCaption) cairo_set_source_rgb(cr, r, g, b);
     cairo_paint(cr);
+    if (entry.caption == kHollowCaption) {
+        // A frame drawn around what shows through it: a rim of the colour, clear inside.
+        const double rim = std::min(4.0, std::min(w, h) / 8);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, x + rim, y + rim, w - 2 * rim, h - 2 * rim);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
     const double border = std::min(2.0, std::min(w, h) / 8);
     cairo_rectangle(cr, x + border, y + border, w - 2 * border, h - 2 * border);
     cairo_set_source_rgb(cr, r, g, b);

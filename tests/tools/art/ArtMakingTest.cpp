@@ -66,34 +66,44 @@ TEST(ArtListTest, CaptionsDefaultToTheFileName) {
     EXPECT_EQ(entries[1].caption, "Two words");
 }
 
-// A panel listed with "." as its caption is a plain panel: nothing is written at its centre,
-// where a captioned one shows its text.
-TEST(PlaceholderTest, ADotCaptionLeavesThePanelPlain) {
+// What a panel shows at its centre by its caption: nothing on a plain panel ("."), its text on a
+// captioned one, and what lies under it through a hollow frame ("[]"), whose rim keeps the colour.
+TEST(PlaceholderTest, TheCaptionDecidesWhatTheCentreShows) {
     TempDirectory dir;
     std::vector<ArtEntry> entries;
     std::string error;
-    ASSERT_TRUE(readArtList(writeList(dir, "panel.png 60x40 #204080 .\nnamed.png 60x40 #204080 WWW\n"),
+    ASSERT_TRUE(readArtList(writeList(dir,
+                                      "panel.png 60x40 #204080 .\nnamed.png 60x40 #204080 WWW\n"
+                                      "rim.png 60x40 #204080 []\n"),
                             ArtListKind::Pictures, entries, error))
         << error;
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].caption, "");
-    const auto paintedAtCentre = [](const ArtEntry& entry) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, entry.width, entry.height);
+    // Pixels of the middle half that are not the opaque colour, and the opaque colour at an edge.
+    const auto paint = [](const ArtEntry& entry, int& otherAtCentre, uint32_t& edge) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
         cairo_t* cr = cairo_create(surface);
         drawPlaceholder(cr, entry, 0, 0);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
-        int other = 0;
+        const auto at = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4); };
+        otherAtCentre = 0;
         for (int y = entry.height / 4; y < entry.height * 3 / 4; ++y)
-            for (int x = entry.width / 4; x < entry.width * 3 / 4; ++x)
-                other += (*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF) != 0x204080;
+            for (int x = entry.width / 4; x < entry.width * 3 / 4; ++x) otherAtCentre += at(x, y) != 0xFF204080u;
+        edge = at(1, entry.height / 2);
         cairo_surface_destroy(surface);
-        return other;
     };
-    EXPECT_EQ(paintedAtCentre(entries[0]), 0);
-    EXPECT_GT(paintedAtCentre(entries[1]), 20);
+    int other = 0;
+    uint32_t edge = 0;
+    paint(entries[0], other, edge);
+    EXPECT_EQ(other, 0);
+    paint(entries[1], other, edge);
+    EXPECT_GT(other, 20);
+    paint(entries[2], other, edge);
+    EXPECT_EQ(other, 30 * 20) << "clear inside";
+    EXPECT_EQ(edge, 0xFF204080u);
     releaseArtCaches();
 }
 
