@@ -132,10 +132,15 @@ struct LayoutCheck::Shown {
     bool isText() const { return !text.empty(); }
     bool isButton() const { return dynamic_cast<CCMenuItem*>(node) || dynamic_cast<CCControlButton*>(node); }
     // Something drawn that text may sit on: an image, a stretched panel, a coloured layer.
+    // The pieces a stretched panel is drawn with are not boxes of their own.
     bool isBox() const {
-        return !isText() && !dynamic_cast<CCLabelProtocol*>(node) &&
+        return !isText() && !dynamic_cast<CCLabelProtocol*>(node) && !insidePanel() &&
                (dynamic_cast<CCSprite*>(node) || dynamic_cast<CCScale9Sprite*>(node) ||
                 dynamic_cast<CCLayerColor*>(node));
+    }
+    bool insidePanel() const {
+        CCNode* parent = node->getParent();
+        return dynamic_cast<CCScale9Sprite*>(parent) || (parent && dynamic_cast<CCScale9Sprite*>(parent->getParent()));
     }
 };
 
@@ -156,7 +161,13 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
         {kOverlap, "in m_pTipsNum", badge},
         {kOverlap, "in TipsNum", badge},
         {kOverlap, "in ServerNoticeInfo", banner},
-        {kCovered, "under CCLayerColor in ServerNoticeInfo", banner},
+        {kCovered, "in ServerNoticeInfo", banner},
+        {kWiderThanBox, "in ServerNoticeInfo", banner},
+        {kContrast, "in ServerNoticeInfo", banner},
+        {kOverlap, "m_pLabelBook",
+         "how many of each piece the player holds sits on the piece's corner, as a count badge"},
+        {kContrast, "under CCSprite#10000 in HomePage",
+         "the guide's hint stands over the home page's button it points the player to until the player has been there"},
     };
 }
 
@@ -255,7 +266,9 @@ void LayoutCheck::checkOffScreen(const std::vector<Shown>& shown, std::vector<La
     const CCRect screen(-kSlack, -kSlack, kScreenWidth + 2 * kSlack, kScreenHeight + 2 * kSlack);
     for (const Shown& s : shown) {
         if (!s.inRoot || !(s.isText() || s.isButton() || s.isBox())) continue;
-        if (area(intersection(screen, s.box)) > 0 && !contains(screen, s.box, 0))
+        // A backdrop larger than the screen on every side shows the screen's worth of itself.
+        const bool backdrop = contains(s.box, screen, 0);
+        if (!backdrop && area(intersection(screen, s.box)) > 0 && !contains(screen, s.box, 0))
             out.push_back({m_page, kOffScreen, describe(s.node), points(s.box)});
     }
 }
@@ -323,6 +336,8 @@ void LayoutCheck::checkContrast(const std::vector<Shown>& shown, std::vector<Lay
         if (!s.inRoot || !s.isText() || area(s.box) < 4) continue;
         std::vector<double> ratios = textContrasts(s.box);
         if (ratios.size() < 3) {
+            // A scrolling line may show only the blank between its runs for a moment.
+            if (!contains(s.box, s.unclipped, kSlack)) continue;
             const Shown* cover = coverOf(shown, s);
             out.push_back({m_page, kContrast, describe(s.node) + (cover ? " under " + describe(cover->node) : ""),
                            "is not seen"});
@@ -333,7 +348,9 @@ void LayoutCheck::checkContrast(const std::vector<Shown>& shown, std::vector<Lay
         if (core < 3.0) {
             char ratio[48];
             std::snprintf(ratio, sizeof ratio, "%.1f:1", core);
-            out.push_back({m_page, kContrast, describe(s.node), ratio});
+            const Shown* cover = coverOf(shown, s);
+            out.push_back(
+                {m_page, kContrast, describe(s.node) + (cover ? " under " + describe(cover->node) : ""), ratio});
         }
     }
 }
