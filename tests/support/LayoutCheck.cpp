@@ -96,6 +96,15 @@ bool isAncestor(CCNode* ancestor, CCNode* node) {
     return false;
 }
 
+bool holdsSprite(CCNode* node) {
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (dynamic_cast<CCSprite*>(child) || holdsSprite(child)) return true;
+    }
+    return false;
+}
+
 // 0xRRGGBB of a frame pixel, which comes as 0xRRGGBBAA.
 unsigned rgbAt(const PresentedFrame& frame, int x, int y) { return frame.pixel(x, y) >> 8; }
 
@@ -283,7 +292,7 @@ void LayoutCheck::checkBoxes(const std::vector<Shown>& shown, std::vector<Layout
         const Shown* under = nullptr;
         for (size_t j = 0; j < i; ++j) {
             const Shown& box = shown[j];
-            if (!box.isBox() || area(box.box) >= backdrop || !box.box.containsPoint(centre)) continue;
+            if (!box.inRoot || !box.isBox() || area(box.box) >= backdrop || !box.box.containsPoint(centre)) continue;
             if (!under || area(box.box) < area(under->box)) under = &box;
         }
         // A clipped label, such as a scrolling line, shows only what its clip lets through.
@@ -358,7 +367,11 @@ void LayoutCheck::checkContrast(const std::vector<Shown>& shown, std::vector<Lay
 void LayoutCheck::checkArt(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
     for (const Shown& s : shown) {
         auto* sprite = dynamic_cast<CCSprite*>(s.node);
-        if (s.inRoot && sprite && !dynamic_cast<CCLabelProtocol*>(s.node) && !sprite->getTexture())
+        // Sized for a picture that never came: no part of any image is drawn in its box, and it
+        // holds no sprite that a picture is loaded into.
+        const CCSize shows = sprite ? sprite->getTextureRect().size : CCSize();
+        if (s.inRoot && sprite && !dynamic_cast<CCLabelProtocol*>(s.node) && (shows.width <= 0 || shows.height <= 0) &&
+            !holdsSprite(s.node))
             out.push_back({m_page, kMissingArt, describe(s.node), points(s.box)});
     }
 }

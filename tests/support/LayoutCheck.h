@@ -37,7 +37,7 @@ struct LayoutAllowance {
 // drawn after it, a node leaving the
 // 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
-// without), a sprite with no image. The findings of every page checked are kept for one report.
+// without), a sprite sized for a picture that shows none. The findings of every page checked are kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";

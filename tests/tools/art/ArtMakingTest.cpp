@@ -18,6 +18,9 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -127,6 +130,42 @@ TEST(ArtListTest, TheBundleSheetsAgreeOnEveryFrameTheyShare) {
         }
     }
     EXPECT_GT(first.size(), 100u);
+}
+
+// Every frame a layout of the demo bundle names ("sheet.plist:frame.png") is listed in that sheet,
+// and every image it names by file is made: a page never waits for a picture the bundle lacks.
+TEST(ArtListTest, EveryPictureALayoutNamesIsInTheBundle) {
+    const std::string sources = TestPaths::bundleSources();
+    std::map<std::string, std::set<std::string>> sheets;
+    for (const auto& file : std::filesystem::directory_iterator(sources + "/art/sheets")) {
+        std::vector<ArtEntry> entries;
+        std::string error;
+        ASSERT_TRUE(readArtList(file.path().string(), ArtListKind::Pictures, entries, error)) << error;
+        for (const ArtEntry& entry : entries) sheets[file.path().stem().string() + ".plist"].insert(entry.name);
+    }
+    std::vector<ArtEntry> images;
+    std::string error;
+    ASSERT_TRUE(readArtList(sources + "/art/images.txt", ArtListKind::Pictures, images, error)) << error;
+    std::set<std::string> imageNames;
+    for (const ArtEntry& image : images) imageNames.insert(image.name.substr(image.name.rfind('/') + 1));
+    const std::regex framed("\"([A-Za-z0-9_]+\\.plist):([^\"]+)\""),
+        single("\"([A-Za-z0-9_./-]+\\.(png|jpg)(\\.mine)?)\"");
+    int named = 0;
+    for (const auto& file : std::filesystem::directory_iterator(sources + "/layouts")) {
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string layout = text.str();
+        for (std::sregex_iterator m(layout.begin(), layout.end(), framed), end; m != end; ++m, ++named)
+            EXPECT_TRUE(sheets[(*m)[1]].count((*m)[2])) << file.path().filename() << " names " << (*m)[0];
+        for (std::sregex_iterator m(layout.begin(), layout.end(), single), end; m != end; ++m) {
+            const std::string name = (*m)[1];
+            ++named;
+            EXPECT_TRUE(imageNames.count(name.substr(name.rfind('/') + 1)))
+                << file.path().filename() << " names " << name;
+        }
+    }
+    EXPECT_GT(named, 1000);
 }
 
 // The sheet's property list, as the frame cache reads it: every frame where it was packed, inside
