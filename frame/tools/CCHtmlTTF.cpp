@@ -85,7 +85,19 @@ CCSize measure(const std::string& text, const html_font_info& style, bool padded
     return CCSize(marked.width - alone.width + padding, marked.height);
 }
 
-// Places runs line by line inside a box of width W, wrapping at character boundaries.
+// Whether the character at this byte is an ideograph, kana or full-width form, between any two of
+// which a line may end.
+bool breaksAnywhere(const std::string& text, size_t at) {
+    if (at >= text.size()) return false;
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0xE0 || lead >= 0xF0 || at + 2 >= text.size()) return false;
+    const unsigned cp = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[at + 1]) & 0x3Fu) << 6) |
+                        (static_cast<unsigned char>(text[at + 2]) & 0x3Fu);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// Places runs line by line inside a box of width W, wrapping between words (between any two
+// characters of CJK text).
 class Layout {
 public:
     Layout(float width, bool wrap, float labelFontSize, int top)
@@ -177,8 +189,36 @@ private:
         if (k < 1) {
             return false;
         }
+        const int fitting = k;
+        if (!wordBreakAtOrBefore(run.text, b, k)) {
+            // A word that does not fit goes to the next line whole; only a word longer than a
+            // whole line is cut between its characters.
+            if (m_x > 0) {
+                return false;
+            }
+        } else if (k != fitting) {
+            piece = measure(run.text.substr(0, b[k]), run);
+        }
         cut = b[k];
         return true;
+    }
+
+    // Moves k back to the nearest place at or before it where a line may end: after a space,
+    // or beside an ideograph or kana (which break anywhere). False, leaving k, when there is none.
+    static bool wordBreakAtOrBefore(const std::string& text, const std::vector<size_t>& b, int& k) {
+        const int n = static_cast<int>(b.size()) - 1;
+        for (int j = k; j >= 1; --j) {
+            // A space ends the piece: the renderer leaves a trailing space out of the width.
+            if (j < n && text[b[j]] == ' ') {
+                k = j + 1;
+                return true;
+            }
+            if (j == n || text[b[j] - 1] == ' ' || breaksAnywhere(text, b[j - 1]) || breaksAnywhere(text, b[j])) {
+                k = j;
+                return true;
+            }
+        }
+        return false;
     }
 
     void place(Line& line, size_t i, const CCSize& size, int tenth) {

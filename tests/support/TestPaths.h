@@ -10,4 +10,6 @@ public:
     static std::string demoBundle();
     // The checkout the build was made from: for tests that read the sources themselves.
     static std::string sourceDir();
+    // The text sources the demo bundle is made from (layouts, art lists, tables).
+    static std::string bundleSources();
 };

@@ -302,8 +302,20 @@ bool UIDriver::stepUntil(const std::function<bool()>& condition, const std::stri
 // director draws a frame, but with no time passing, so the game is where the last step left it.
 bool UIDriver::seeFrame() {
     EAGLContext* context = EAGLContext::currentContext();
+    if (!context || !context->lastPresentedFrame().empty()) return true;
+    return drawWholeFrame();
+}
+
+const PresentedFrame* UIDriver::redrawnFrame() {
+    EAGLContext* context = EAGLContext::currentContext();
+    if (!context || !drawWholeFrame()) return nullptr;
+    return &context->lastPresentedFrame();
+}
+
+bool UIDriver::drawWholeFrame() {
+    EAGLContext* context = EAGLContext::currentContext();
     CCDirector* director = CCDirector::sharedDirector();
-    if (!context || !context->lastPresentedFrame().empty() || !director->getOpenGLView()) return true;
+    if (!director->getOpenGLView()) return true;
     context->setFramesUnseen(false);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     kmGLPushMatrix();

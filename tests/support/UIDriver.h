@@ -6,6 +6,7 @@
 
 #include "CCBReader/CCBMemberBindingObserver.h"
 #include "Foundation/NSClock.h"
+#include "GLES/PresentedFrame.h"
 #include "UIKit/UIWindowInput.h"
 #include "cocoa/CCGeometry.h"
 
@@ -85,6 +86,8 @@ public:
     // Between frames it gives the network threads a moment, so replies can come in.
     bool stepUntil(const std::function<bool()>& condition, const std::string& awaited, int maxFrames = 600);
 
+    // The member name a document bound the node to; empty when none did.
+    std::string memberOf(engine::CCNode* node) const;
     // The text of a label node; empty for a node that shows none.
     static std::string labelText(engine::CCNode* node);
     // Frames the driver steps go unseen: nothing of them is rasterised, which is most of what a
@@ -94,6 +97,9 @@ public:
     // How many pixels of the screen over the node's box (its content size on screen) are within
     // `tolerance` of the colour 0xRRGGBB in each channel.
     int presentedPixelsOver(engine::CCNode* node, uint32_t rgb, int tolerance = 24);
+    // The whole screen as the running scene draws it now, drawn again even when a frame of it was
+    // read already (a test may have hidden nodes since); null when no frame could be drawn.
+    const PresentedFrame* redrawnFrame();
 
     // ---- Native views: the UIKit stand-in's view trees over the GL view, and its alerts ----
     // The first visible view, the topmost alert first and then the windows from the highest
@@ -134,6 +140,7 @@ public:
 
 private:
     bool seeFrame();
+    bool drawWholeFrame();
     engine::CCNode* find(const std::function<bool(engine::CCNode*)>& match) const;
     engine::CCNode* findFrom(engine::CCNode* root, const std::function<bool(engine::CCNode*)>& match) const;
     bool fail(const std::string& message);

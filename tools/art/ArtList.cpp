@@ -44,6 +44,7 @@ bool parseLine(const std::string& line, ArtListKind kind, ArtEntry& entry, std::
     }
     if (!colour(hex, entry.colour)) return why = "a colour is #rrggbb", false;
     if (entry.caption.empty()) entry.caption = entry.name.substr(entry.name.rfind('/') + 1);
+    if (kind == ArtListKind::Pictures && entry.caption == ".") entry.caption.clear();
     return true;
 }
 

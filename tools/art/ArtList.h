@@ -6,13 +6,14 @@
 
 // One line of an art list: "<name> <width>x<height> #rrggbb [caption]" for frames and images,
 // "<name>.fnt <size> #rrggbb <fontconfig pattern>" for bitmap fonts. '#' at the start of a line
-// begins a comment.
+// begins a comment. A picture's caption "." means a plain panel with nothing written on it, "[]" a rim clear
+// inside.
 struct ArtEntry {
     std::string name;
     int width = 0;
     int height = 0;       // fonts: the pixel size in width and height
     uint32_t colour = 0;  // 0xRRGGBB
-    std::string caption;  // fonts: the fontconfig pattern
+    std::string caption;  // empty: nothing written; fonts: the fontconfig pattern
 };
 
 enum class ArtListKind { Pictures, Fonts };

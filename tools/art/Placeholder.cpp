@@ -8,6 +8,24 @@ namespace {
 
 double channel(uint32_t colour, int shift) { return ((colour >> shift) & 0xFF) / 255.0; }
 
+// Dark text on light colours, light text on dark ones; shrunk until it fits the inner box.
+void drawCaption(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
+    const double r = channel(entry.colour, 16), g = channel(entry.colour, 8), b = channel(entry.colour, 0);
+    const bool light = 0.299 * r + 0.587 * g + 0.114 * b > 0.5;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_text_extents_t extents;
+    double fontSize = std::min(h * 0.4, 28.0);
+    for (;; fontSize *= 0.9) {
+        cairo_set_font_size(cr, fontSize);
+        cairo_text_extents(cr, entry.caption.c_str(), &extents);
+        if (extents.width <= w - 2 || fontSize < 4) break;
+    }
+    cairo_set_source_rgb(cr, light ? 0.1 : 1.0, light ? 0.1 : 1.0, light ? 0.1 : 1.0);
+    cairo_move_to(cr, x + (w - extents.width) / 2 - extents.x_bearing,
+                  y + (h - extents.height) / 2 - extents.y_bearing);
+    cairo_show_text(cr, entry.caption.c_str());
+}
+
 }  // namespace
 
 void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y) {
@@ -17,26 +35,22 @@ void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y) {
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     cairo_set_source_rgb(cr, r * 0.6, g * 0.6, b * 0.6);
+    if (entry.caption == kHollowCaption) cairo_set_source_rgb(cr, r, g, b);
     cairo_paint(cr);
+    if (entry.caption == kHollowCaption) {
+        // A frame drawn around what shows through it: a rim of the colour, clear inside.
+        const double rim = std::min(4.0, std::min(w, h) / 8);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, x + rim, y + rim, w - 2 * rim, h - 2 * rim);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
     const double border = std::min(2.0, std::min(w, h) / 8);
     cairo_rectangle(cr, x + border, y + border, w - 2 * border, h - 2 * border);
     cairo_set_source_rgb(cr, r, g, b);
     cairo_fill(cr);
-
-    // Dark text on light colours, light text on dark ones; shrunk until it fits.
-    const bool light = 0.299 * r + 0.587 * g + 0.114 * b > 0.5;
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_text_extents_t extents;
-    double fontSize = std::min(h * 0.4, 28.0);
-    for (;; fontSize *= 0.9) {
-        cairo_set_font_size(cr, fontSize);
-        cairo_text_extents(cr, entry.caption.c_str(), &extents);
-        if (extents.width <= w - 2 * border - 2 || fontSize < 4) break;
-    }
-    cairo_set_source_rgb(cr, light ? 0.1 : 1.0, light ? 0.1 : 1.0, light ? 0.1 : 1.0);
-    cairo_move_to(cr, x + (w - extents.width) / 2 - extents.x_bearing,
-                  y + (h - extents.height) / 2 - extents.y_bearing);
-    cairo_show_text(cr, entry.caption.c_str());
+    if (!entry.caption.empty()) drawCaption(cr, entry, x + border, y + border, w - 2 * border, h - 2 * border);
     cairo_restore(cr);
 }
 

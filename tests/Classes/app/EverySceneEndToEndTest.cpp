@@ -1,9 +1,13 @@
 // Every scene name of the registry has its page registered and opens it from the home page,
-// with a screenshot of each. Scenes that only a player's path can fill (a battle to play, a hero
+// with a screenshot of each in the build's screenshots/pages/ and the layout check's report beside
+// them: no page shows text or buttons over one another, off the screen, wider than their box or
+// unreadable, nor a sprite without its image. Scenes that only a player's path can fill (a battle to play, a hero
 // being chosen, a card being strengthened) are reached by the tests of those paths and only checked
 // here to have a page of their own.
 #include "SceneRegistry.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
+#include "testsupport/TestPaths.h"
 
 #include <set>
 #include <string>
@@ -19,8 +23,15 @@ const std::set<std::string> kOnlyOnAPlayersPath = {
 
 class EverySceneEndToEndTest : public testsupport::HomePageTest {};
 
-TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwn) {
+TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwnLaidOutCleanly) {
+    const std::string gallery = TestPaths::binaryDir() + "/screenshots/pages";
+    std::filesystem::create_directories(gallery);
+    testsupport::LayoutCheck layout(driver);
     SceneManager* scenes = SceneManager::getInstance();
+    ASSERT_TRUE(driver.step(30));
+    ASSERT_TRUE(driver.saveFrame(gallery + "/homepage.png")) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("homepage"))
+        ADD_FAILURE() << finding.line();
     for (unsigned i = 0; i < kSceneRegistrySize; ++i)
         EXPECT_TRUE(scenes->isRegistered(kSceneRegistry[i].name)) << kSceneRegistry[i].name;
 
@@ -39,11 +50,14 @@ TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwn) {
             "the page of " + name))
             << driver.lastError();
         ASSERT_TRUE(driver.step(30));
-        shoot("scene_" + name + ".png");
+        ASSERT_TRUE(driver.saveFrame(gallery + "/" + name + ".png")) << driver.lastError();
+        for (const testsupport::LayoutFinding& finding : layout.checkRunningScene(name))
+            ADD_FAILURE() << finding.line();
         scenes->switchScene(nullptr, "homepage", SceneManager::kReplace, false);
         ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page")) << driver.lastError();
         ASSERT_TRUE(driver.step(5));
     }
+    EXPECT_TRUE(layout.writeReport(gallery + "/layout-report.txt"));
 }
 
 }  // namespace

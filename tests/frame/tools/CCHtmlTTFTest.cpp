@@ -162,6 +162,59 @@ TEST_F(CCHtmlTTFTest, LongRunsWrapAtCharacterBoundaries) {
     EXPECT_EQ(html->getLines()[0][2].text, "W");
 }
 
+// Lines end between words: every piece but a line's last ends with a space or at the text's end,
+// a word that does not fit the rest of a line starts the next one whole, and text of ideographs
+// ends its lines between any two of them.
+TEST_F(CCHtmlTTFTest, LinesEndBetweenWordsAndBetweenIdeographs) {
+    const struct {
+        const char* markup;
+        const char* text;
+        float width;
+        size_t atLeastLines;
+    } cases[] = {
+        {"Corwin plundered you. Take revenge!", "Corwin plundered you. Take revenge!", 200, 2},
+        {"<font color=#ff0000>Corwin</font> plundered you. Take revenge!", "Corwin plundered you. Take revenge!", 200,
+         2},
+        {"The realm sends you 50 gold. Collect it here.", "The realm sends you 50 gold. Collect it here.", 160, 3},
+        {"Brenna says: Shall we raid together?", "Brenna says: Shall we raid together?", 120, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        CCHtmlTTF* html = label(c.markup, c.width, 200);
+        const CCHtmlTTF::Line& line = html->getLines()[0];
+        std::string joined;
+        size_t lines = 1;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const html_element& run = line[i];
+            EXPECT_LE(run.rect.size.width, c.width + 2) << run.text;
+            const bool startsLine = i > 0 && run.rect.origin.y > line[i - 1].rect.origin.y;
+            if (startsLine) {
+                ++lines;
+                // The line before ended between words.
+                EXPECT_TRUE(joined.back() == ' ' || run.text.front() == ' ') << joined << " | " << run.text;
+            }
+            joined += run.text;
+        }
+        EXPECT_EQ(joined, c.text);
+        EXPECT_GE(lines, c.atLeastLines);
+    }
+
+    // Ten ideographs in a box of about four: cut between them, none lost.
+    const std::string ideograph = "\xE4\xB8\xAD";
+    std::string cjk;
+    for (int i = 0; i < 10; ++i) cjk += ideograph;
+    CCHtmlTTF* html = label(cjk, 4 * 24 + 10, 200);
+    const CCHtmlTTF::Line& line = html->getLines()[0];
+    ASSERT_GE(line.size(), 3u);
+    std::string joined;
+    for (const html_element& run : line) {
+        EXPECT_EQ(run.text.size() % 3, 0u);
+        EXPECT_LE(run.rect.size.width, 4 * 24 + 10 + 2);
+        joined += run.text;
+    }
+    EXPECT_EQ(joined, cjk);
+}
+
 TEST_F(CCHtmlTTFTest, AppendedTextGoesBelow) {
     CCHtmlTTF* html = label("a");
     CCTexture2D* before = html->getTexture();
@@ -235,7 +288,7 @@ TEST_F(CCHtmlTTFTest, RunsAreDrawnInTheirColours) {
     for (const html_element& run : html->getLines()[0]) {
         runs.push_back(&run);
     }
-    ASSERT_GE(runs.size(), 3u);  // the second colour does not fit on the first line
+    ASSERT_GE(runs.size(), 2u);  // the second colour, one word, does not fit on the first line
     EXPECT_GT(runs.back()->rect.origin.y, runs.front()->rect.origin.y);
     std::uint32_t red = brightest(*runs.front());
     std::uint32_t green = brightest(*runs.back());

@@ -14,6 +14,13 @@
 #include "cocoa/CCNS.h"
 #include "cocoa/CCString.h"
 #include "testsupport/TempDirectory.h"
+#include "testsupport/TestPaths.h"
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -60,6 +67,105 @@ TEST(ArtListTest, CaptionsDefaultToTheFileName) {
     EXPECT_EQ(entries[0].height, 32);
     EXPECT_EQ(entries[0].colour, 0xE0C020u);
     EXPECT_EQ(entries[1].caption, "Two words");
+}
+
+// What a panel shows at its centre by its caption: nothing on a plain panel ("."), its text on a
+// captioned one, and what lies under it through a hollow frame ("[]"), whose rim keeps the colour.
+TEST(PlaceholderTest, TheCaptionDecidesWhatTheCentreShows) {
+    TempDirectory dir;
+    std::vector<ArtEntry> entries;
+    std::string error;
+    ASSERT_TRUE(readArtList(writeList(dir,
+                                      "panel.png 60x40 #204080 .\nnamed.png 60x40 #204080 WWW\n"
+                                      "rim.png 60x40 #204080 []\n"),
+                            ArtListKind::Pictures, entries, error))
+        << error;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].caption, "");
+    // Pixels of the middle half that are not the opaque colour, and the opaque colour at an edge.
+    const auto paint = [](const ArtEntry& entry, int& otherAtCentre, uint32_t& edge) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
+        cairo_t* cr = cairo_create(surface);
+        drawPlaceholder(cr, entry, 0, 0);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const auto at = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4); };
+        otherAtCentre = 0;
+        for (int y = entry.height / 4; y < entry.height * 3 / 4; ++y)
+            for (int x = entry.width / 4; x < entry.width * 3 / 4; ++x) otherAtCentre += at(x, y) != 0xFF204080u;
+        edge = at(1, entry.height / 2);
+        cairo_surface_destroy(surface);
+    };
+    int other = 0;
+    uint32_t edge = 0;
+    paint(entries[0], other, edge);
+    EXPECT_EQ(other, 0);
+    paint(entries[1], other, edge);
+    EXPECT_GT(other, 20);
+    paint(entries[2], other, edge);
+    EXPECT_EQ(other, 30 * 20) << "clear inside";
+    EXPECT_EQ(edge, 0xFF204080u);
+    releaseArtCaches();
+}
+
+// The frame cache knows a frame by its name alone, whichever sheet brought it: a name that two of
+// the demo bundle's sheets list must be the same picture in both, or a page shows the one of the
+// sheet loaded last, at another size.
+TEST(ArtListTest, TheBundleSheetsAgreeOnEveryFrameTheyShare) {
+    std::map<std::string, std::pair<std::string, ArtEntry>> first;
+    for (const auto& file : std::filesystem::directory_iterator(TestPaths::bundleSources() + "/art/sheets")) {
+        std::vector<ArtEntry> entries;
+        std::string error;
+        ASSERT_TRUE(readArtList(file.path().string(), ArtListKind::Pictures, entries, error)) << error;
+        const std::string sheet = file.path().filename().string();
+        for (const ArtEntry& entry : entries) {
+            auto [earlier, added] = first.emplace(entry.name, std::make_pair(sheet, entry));
+            if (added) continue;
+            const ArtEntry& other = earlier->second.second;
+            EXPECT_TRUE(other.width == entry.width && other.height == entry.height && other.colour == entry.colour &&
+                        other.caption == entry.caption)
+                << entry.name << " differs between " << earlier->second.first << " and " << sheet;
+        }
+    }
+    EXPECT_GT(first.size(), 100u);
+}
+
+// Every frame a layout of the demo bundle names ("sheet.plist:frame.png") is listed in that sheet,
+// and every image it names by file is made: a page never waits for a picture the bundle lacks.
+TEST(ArtListTest, EveryPictureALayoutNamesIsInTheBundle) {
+    const std::string sources = TestPaths::bundleSources();
+    std::map<std::string, std::set<std::string>> sheets;
+    for (const auto& file : std::filesystem::directory_iterator(sources + "/art/sheets")) {
+        std::vector<ArtEntry> entries;
+        std::string error;
+        ASSERT_TRUE(readArtList(file.path().string(), ArtListKind::Pictures, entries, error)) << error;
+        for (const ArtEntry& entry : entries) sheets[file.path().stem().string() + ".plist"].insert(entry.name);
+    }
+    std::vector<ArtEntry> images;
+    std::string error;
+    ASSERT_TRUE(readArtList(sources + "/art/images.txt", ArtListKind::Pictures, images, error)) << error;
+    std::set<std::string> imageNames;
+    for (const ArtEntry& image : images) imageNames.insert(image.name.substr(image.name.rfind('/') + 1));
+    const std::regex framed("\"([A-Za-z0-9_]+\\.plist):([^\"]+)\""),
+        single("\"([A-Za-z0-9_./-]+\\.(png|jpg)(\\.mine)?)\"");
+    int named = 0;
+    for (const auto& file : std::filesystem::directory_iterator(sources + "/layouts")) {
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string layout = text.str();
+        for (std::sregex_iterator m(layout.begin(), layout.end(), framed), end; m != end; ++m, ++named)
+            EXPECT_TRUE(sheets[(*m)[1]].count((*m)[2])) << file.path().filename() << " names " << (*m)[0];
+        for (std::sregex_iterator m(layout.begin(), layout.end(), single), end; m != end; ++m) {
+            const std::string name = (*m)[1];
+            ++named;
+            EXPECT_TRUE(imageNames.count(name.substr(name.rfind('/') + 1)))
+                << file.path().filename() << " names " << name;
+        }
+    }
+    EXPECT_GT(named, 1000);
 }
 
 // The sheet's property list, as the frame cache reads it: every frame where it was packed, inside

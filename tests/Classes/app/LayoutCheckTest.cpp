@@ -1,0 +1,125 @@
+// The layout check on a page made for it, laid over the home page: each fault it is built with is
+// reported once, by its rule and its node, and nothing else is; an allowance keeps its overlap out.
+#include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
+
+#include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
+#include "sprite_nodes/CCSprite.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::CCLabelTTF;
+using engine::CCLayerColor;
+using engine::CCNode;
+using engine::CCPoint;
+using engine::CCSize;
+using testsupport::LayoutCheck;
+
+class LayoutCheckTest : public testsupport::HomePageTest {
+protected:
+    // A label under its own holder, so that labels of different holders may meet.
+    CCLabelTTF* label(CCNode* page, const char* text, CCPoint at, engine::ccColor3B colour = {255, 255, 255}) {
+        CCNode* holder = CCNode::create();
+        page->addChild(holder);
+        CCLabelTTF* shown = CCLabelTTF::create(text, "Helvetica", 24);
+        shown->setColor(colour);
+        shown->setPosition(at);
+        holder->addChild(shown);
+        return shown;
+    }
+    CCLayerColor* panel(CCNode* page, engine::ccColor4B colour, CCPoint origin, CCSize size) {
+        CCLayerColor* box = CCLayerColor::create(colour, size.width, size.height);
+        box->setPosition(origin);
+        page->addChild(box);
+        return box;
+    }
+    CCNode* page() {
+        CCNode* made = CCNode::create();
+        made->setContentSize(CCSize(640, 960));
+        driver.runningScene()->addChild(made, 10000);
+        panel(made, {30, 30, 30, 255}, CCPoint(0, 0), CCSize(640, 960));
+        return made;
+    }
+};
+
+TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
+    CCNode* faults = page();
+    label(faults, "First words", CCPoint(200, 800));
+    label(faults, "Second words", CCPoint(215, 806));
+    label(faults, "Apart", CCPoint(200, 700));
+    label(faults, "Badge", CCPoint(450, 800));
+    label(faults, "Under badge", CCPoint(460, 804));
+    panel(faults, {60, 90, 120, 255}, CCPoint(590, 600), CCSize(100, 40));
+    CCLayerColor* small = panel(faults, {60, 90, 120, 255}, CCPoint(160, 400), CCSize(80, 40));
+    CCLabelTTF* wide = CCLabelTTF::create("A label far too long", "Helvetica", 24);
+    wide->setPosition(CCPoint(40, 20));
+    small->addChild(wide);
+    label(faults, "Grey on grey", CCPoint(450, 300), {45, 45, 45});
+    CCLabelTTF* hidden = label(faults, "Half hidden words", CCPoint(200, 200));
+    const engine::CCRect box = hidden->boundingBox();
+    panel(faults, {200, 40, 40, 255}, CCPoint(box.origin.x - 4, box.origin.y - 4),
+          CCSize(box.size.width * 0.6f, box.size.height + 8));
+    engine::CCSprite* imageless = engine::CCSprite::create();
+    imageless->setContentSize(CCSize(40, 40));
+    imageless->setPosition(CCPoint(500, 500));
+    faults->addChild(imageless);
+
+    LayoutCheck check(driver, {{LayoutCheck::kOverlap, "\"Badge\"", "a badge on purpose"}});
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(faults, "faults");
+    const struct {
+        const char* rule;
+        const char* nodes;
+    } expected[] = {
+        {LayoutCheck::kOverlap, "\"First words\""},
+        {LayoutCheck::kOffScreen, "CCLayerColor"},
+        {LayoutCheck::kWiderThanBox, "\"A label far too long\""},
+        {LayoutCheck::kContrast, "\"Grey on grey\""},
+        {LayoutCheck::kCovered, "\"Half hidden words\""},
+        {LayoutCheck::kMissingArt, "CCSprite"},
+    };
+    std::string all;
+    for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";
+    for (const auto& e : expected) {
+        int matches = 0;
+        for (const testsupport::LayoutFinding& f : found)
+            matches += f.rule == e.rule && f.nodes.find(e.nodes) != std::string::npos;
+        EXPECT_EQ(matches, 1) << e.rule << " " << e.nodes << " in\n" << all;
+    }
+    EXPECT_EQ(found.size(), std::size(expected)) << all;
+    EXPECT_EQ(check.findings().size(), found.size());
+    faults->removeFromParentAndCleanup(true);
+}
+
+TEST_F(LayoutCheckTest, AClearPageHasNoFindingsAndTheReportSaysSo) {
+    CCNode* clear = page();
+    label(clear, "A title", CCPoint(320, 800));
+    CCLayerColor* button = panel(clear, {40, 120, 60, 255}, CCPoint(220, 400), CCSize(200, 60));
+    CCLabelTTF* caption = CCLabelTTF::create("Go", "Helvetica", 24);
+    caption->setPosition(CCPoint(100, 30));
+    button->addChild(caption);
+    LayoutCheck check(driver);
+    EXPECT_TRUE(check.checkUnder(clear, "clear").empty());
+    const std::string report = home.file("report.txt");
+    ASSERT_TRUE(check.writeReport(report));
+    std::ifstream in(report);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "0 findings");
+    clear->removeFromParentAndCleanup(true);
+}
+
+TEST(LayoutContrastTest, RatiosFollowRelativeLuminance) {
+    EXPECT_NEAR(LayoutCheck::contrastRatio(0xFFFFFF, 0x000000), 21.0, 0.01);
+    EXPECT_NEAR(LayoutCheck::contrastRatio(0x777777, 0x777777), 1.0, 0.001);
+    EXPECT_NEAR(LayoutCheck::contrastRatio(0xA70404, 0xD8C8A0), LayoutCheck::contrastRatio(0xD8C8A0, 0xA70404), 1e-9);
+    EXPECT_GT(LayoutCheck::contrastRatio(0xA70404, 0xD8C8A0), 3.0);
+    EXPECT_LT(LayoutCheck::contrastRatio(0xA70404, 0x4A3826), 3.0);
+}
+
+}  // namespace

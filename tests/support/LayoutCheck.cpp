@@ -1,0 +1,406 @@
+#include "LayoutCheck.h"
+
+#include "tools/CCScissorNode.h"
+#include "tools/CCSlotMachineNode.h"
+#include "GUI/CCControlExtension/CCControlButton.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "tools/NodeClipping.h"
+#include "UIDriver.h"
+#include "base_nodes/CCNode.h"
+#include "base_nodes/CCRGBAProtocol.h"
+#include "cocoa/CCArray.h"
+#include "label_nodes/CCLabelProtocol.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cxxabi.h>
+#include <fstream>
+#include <memory>
+#include <typeinfo>
+
+using namespace engine;
+using engine::extension::CCControlButton;
+using engine::extension::CCScale9Sprite;
+using engine::extension::CCScrollView;
+
+namespace testsupport {
+
+namespace {
+
+constexpr float kScreenWidth = 640, kScreenHeight = 960;
+// Points a node may pass an edge by before it counts: rounding of positions given in percent.
+constexpr float kSlack = 1.5f;
+
+float area(const CCRect& r) { return std::max(0.0f, r.size.width) * std::max(0.0f, r.size.height); }
+
+CCRect intersection(const CCRect& a, const CCRect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    return x1 > x0 && y1 > y0 ? CCRect(x0, y0, x1 - x0, y1 - y0) : CCRect(0, 0, 0, 0);
+}
+
+bool contains(const CCRect& outer, const CCRect& inner, float slack) {
+    return inner.getMinX() >= outer.getMinX() - slack && inner.getMaxX() <= outer.getMaxX() + slack &&
+           inner.getMinY() >= outer.getMinY() - slack && inner.getMaxY() <= outer.getMaxY() + slack;
+}
+
+// The box of the node's content size on the screen, whatever its rotation.
+CCRect worldBox(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    const CCPoint corners[] = {node->convertToWorldSpace(CCPoint(0, 0)),
+                               node->convertToWorldSpace(CCPoint(size.width, 0)),
+                               node->convertToWorldSpace(CCPoint(0, size.height)),
+                               node->convertToWorldSpace(CCPoint(size.width, size.height))};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const CCPoint& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return CCRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// Where the node clips what it draws of its children; the clip passed in when it clips nothing.
+CCRect clipOfChildren(CCNode* node, const CCRect& clip) {
+    if (auto* scroll = dynamic_cast<CCScrollView*>(node); scroll && scroll->isClippingToBounds())
+        return intersection(clip, scroll->getViewRectInWorld());
+    if (dynamic_cast<CCScissorNode*>(node)) return intersection(clip, nodeWorldRect(node, node->getContentSize()));
+    if (auto* slots = dynamic_cast<engine::extension::CCSlotMachineNode*>(node))
+        return intersection(clip, nodeWorldRect(node, slots->getViewSize()));
+    return clip;
+}
+
+std::string labelString(CCNode* node) {
+    auto* label = dynamic_cast<CCLabelProtocol*>(node);
+    const char* text = label ? label->getString() : nullptr;
+    return text ? text : "";
+}
+
+bool isBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+std::string className(CCNode* node) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status),
+                                                std::free);
+    std::string plain = status == 0 && name ? name.get() : typeid(*node).name();
+    const std::string::size_type colon = plain.rfind("::");
+    return colon == std::string::npos ? plain : plain.substr(colon + 2);
+}
+
+bool isAncestor(CCNode* ancestor, CCNode* node) {
+    for (CCNode* p = node->getParent(); p; p = p->getParent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+bool holdsSprite(CCNode* node) {
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (dynamic_cast<CCSprite*>(child) || holdsSprite(child)) return true;
+    }
+    return false;
+}
+
+// 0xRRGGBB of a frame pixel, which comes as 0xRRGGBBAA.
+unsigned rgbAt(const PresentedFrame& frame, int x, int y) { return frame.pixel(x, y) >> 8; }
+
+int channelDistance(unsigned a, unsigned b) {
+    int sum = 0;
+    for (int shift = 0; shift < 24; shift += 8) sum += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+    return sum;
+}
+
+double luminance(unsigned rgb) {
+    double value = 0;
+    const double weights[] = {0.0722, 0.7152, 0.2126};  // blue, green, red
+    for (int i = 0; i < 3; ++i) {
+        const double c = ((rgb >> (8 * i)) & 255) / 255.0;
+        value += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return value;
+}
+
+std::string points(const CCRect& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.0f,%.0f %.0fx%.0f)", r.origin.x, r.origin.y, r.size.width, r.size.height);
+    return text;
+}
+
+}  // namespace
+
+struct LayoutCheck::Shown {
+    CCNode* node;
+    CCRect box;  // on the screen, inside whatever clips it
+    CCRect unclipped;
+    std::string text;  // a label's text; empty for other nodes
+    bool inRoot;
+    bool isText() const { return !text.empty(); }
+    bool isButton() const { return dynamic_cast<CCMenuItem*>(node) || dynamic_cast<CCControlButton*>(node); }
+    // Something drawn that text may sit on: an image, a stretched panel, a coloured layer.
+    // The pieces a stretched panel is drawn with are not boxes of their own.
+    bool isBox() const {
+        return !isText() && !dynamic_cast<CCLabelProtocol*>(node) && !insidePanel() &&
+               (dynamic_cast<CCSprite*>(node) || dynamic_cast<CCScale9Sprite*>(node) ||
+                dynamic_cast<CCLayerColor*>(node));
+    }
+    bool insidePanel() const {
+        CCNode* parent = node->getParent();
+        return dynamic_cast<CCScale9Sprite*>(parent) || (parent && dynamic_cast<CCScale9Sprite*>(parent->getParent()));
+    }
+};
+
+std::string LayoutFinding::line() const {
+    return page + ": " + rule + ": " + nodes + (detail.empty() ? "" : " " + detail);
+}
+
+LayoutCheck::LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances)
+    : m_driver(driver), m_allowances(std::move(allowances)) {}
+
+std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
+    const char* badge = "a count badge sits on the corner of its button and tells how many things wait behind it";
+    const char* banner =
+        "the server's announcement scrolls across the top part of any page while it lasts; it takes no touch, "
+        "and what it passes over shows again when it is gone";
+    return {
+        {kOverlap, "in m_pTipNum", badge},
+        {kOverlap, "in m_pTipsNum", badge},
+        {kOverlap, "in TipsNum", badge},
+        {kOverlap, "in ServerNoticeInfo", banner},
+        {kCovered, "in ServerNoticeInfo", banner},
+        {kWiderThanBox, "in ServerNoticeInfo", banner},
+        {kContrast, "in ServerNoticeInfo", banner},
+        {kOverlap, "m_pLabelBook",
+         "how many of each piece the player holds sits on the piece's corner, as a count badge"},
+        {kContrast, "under CCSprite#10000 in HomePage",
+         "the guide's hint stands over the home page's button it points the player to until the player has been there"},
+    };
+}
+
+double LayoutCheck::contrastRatio(unsigned rgbA, unsigned rgbB) {
+    const double a = luminance(rgbA), b = luminance(rgbB);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::vector<LayoutFinding> LayoutCheck::checkRunningScene(const std::string& page) {
+    return checkUnder(m_driver.runningScene(), page);
+}
+
+std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::string& page) {
+    m_page = page;
+    std::vector<LayoutFinding> found;
+    CCNode* scene = m_driver.runningScene();
+    if (!scene || !root) return found;
+    std::vector<Shown> shown;
+    collect(scene, CCRect(-1e6f, -1e6f, 2e6f, 2e6f), scene == root, shown);
+    if (scene != root)
+        for (Shown& s : shown) s.inRoot = s.node == root || isAncestor(root, s.node);
+    checkOverlaps(shown, found);
+    drawFrames(shown);
+    checkCovered(shown, found);
+    checkOffScreen(shown, found);
+    checkBoxes(shown, found);
+    checkContrast(shown, found);
+    checkArt(shown, found);
+    found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
+                found.end());
+    m_findings.insert(m_findings.end(), found.begin(), found.end());
+    return found;
+}
+
+void LayoutCheck::collect(CCNode* node, const CCRect& clip, bool inRoot, std::vector<Shown>& out) const {
+    if (!node->isVisible()) return;
+    const CCRect inner = clipOfChildren(node, clip);
+    node->sortAllChildren();
+    CCArray* children = area(inner) > 0 ? node->getChildren() : nullptr;
+    const unsigned count = children ? children->count() : 0;
+    auto child = [&](unsigned i) { return static_cast<CCNode*>(children->objectAtIndex(i)); };
+    // In the order they are drawn: the children below the node, the node, the others.
+    unsigned i = 0;
+    for (; i < count && child(i)->getZOrder() < 0; ++i) collect(child(i), inner, inRoot, out);
+    auto* rgba = dynamic_cast<CCRGBAProtocol*>(node);
+    const CCRect unclipped = worldBox(node);
+    const CCRect box = intersection(clip, unclipped);
+    if ((!rgba || rgba->getDisplayedOpacity() > 0) && area(box) > 0) {
+        const std::string text = labelString(node);
+        out.push_back({node, box, unclipped, isBlank(text) ? "" : text, inRoot});
+    }
+    for (; i < count; ++i) collect(child(i), inner, inRoot, out);
+}
+
+void LayoutCheck::checkOverlaps(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Shown& a = shown[i];
+        if (!a.inRoot || !(a.isText() || a.isButton())) continue;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown& b = shown[j];
+            if (!b.inRoot || !(b.isText() || b.isButton())) continue;
+            if (isAncestor(a.node, b.node) || isAncestor(b.node, a.node)) continue;
+            // Text laid out together in one holder is one piece; two buttons over one another are
+            // never clear to tap, whoever holds them.
+            if (a.node->getParent() == b.node->getParent() && !(a.isButton() && b.isButton())) continue;
+            // A caption laid on a button inside its edges is the button's title.
+            if (a.isText() != b.isText() && contains(a.isText() ? b.box : a.box, a.isText() ? a.box : b.box, kSlack))
+                continue;
+            const float common = area(intersection(a.box, b.box));
+            if (common > 0.2f * std::min(area(a.box), area(b.box)))
+                out.push_back({m_page, kOverlap, describe(a.node) + " and " + describe(b.node),
+                               points(a.box) + " " + points(b.box)});
+        }
+    }
+}
+
+// Text that an image drawn after it hides in part: where they meet, the frame shows nothing of the
+// text (a frame that is only a rim lets it through and is no fault).
+void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    if (m_withText.empty() || m_behindText.empty()) return;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Shown& text = shown[i];
+        if (!text.inRoot || !text.isText() || textContrasts(text.box).size() < 3) continue;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown& box = shown[j];
+            if (!box.inRoot || !box.isBox() || isAncestor(text.node, box.node)) continue;
+            const CCRect common = intersection(text.box, box.box);
+            if (area(common) > 0.2f * area(text.box) && textContrasts(common).empty())
+                out.push_back({m_page, kCovered, describe(text.node) + " under " + describe(box.node),
+                               points(text.box) + " " + points(box.box)});
+        }
+    }
+}
+
+void LayoutCheck::checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    const CCRect screen(-kSlack, -kSlack, kScreenWidth + 2 * kSlack, kScreenHeight + 2 * kSlack);
+    for (const Shown& s : shown) {
+        if (!s.inRoot || !(s.isText() || s.isButton() || s.isBox())) continue;
+        // A backdrop larger than the screen on every side shows the screen's worth of itself.
+        const bool backdrop = contains(s.box, screen, 0);
+        if (!backdrop && area(intersection(screen, s.box)) > 0 && !contains(screen, s.box, 0))
+            out.push_back({m_page, kOffScreen, describe(s.node), points(s.box)});
+    }
+}
+
+void LayoutCheck::checkBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    const float backdrop = 0.5f * kScreenWidth * kScreenHeight;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Shown& text = shown[i];
+        if (!text.inRoot || !text.isText()) continue;
+        const CCPoint centre(text.unclipped.origin.x + text.unclipped.size.width / 2,
+                             text.unclipped.origin.y + text.unclipped.size.height / 2);
+        const Shown* under = nullptr;
+        for (size_t j = 0; j < i; ++j) {
+            const Shown& box = shown[j];
+            if (!box.inRoot || !box.isBox() || area(box.box) >= backdrop || !box.box.containsPoint(centre)) continue;
+            if (!under || area(box.box) < area(under->box)) under = &box;
+        }
+        // A clipped label, such as a scrolling line, shows only what its clip lets through.
+        if (under && text.box.size.width > under->box.size.width + 2 * kSlack)
+            out.push_back({m_page, kWiderThanBox, describe(text.node) + " on " + describe(under->node),
+                           points(text.box) + " " + points(under->box)});
+    }
+}
+
+void LayoutCheck::drawFrames(const std::vector<Shown>& shown) {
+    m_withText = PresentedFrame();
+    m_behindText = PresentedFrame();
+    if (const PresentedFrame* drawn = m_driver.redrawnFrame()) m_withText = *drawn;
+    for (const Shown& s : shown)
+        if (s.isText()) s.node->setVisible(false);
+    if (const PresentedFrame* drawn = m_driver.redrawnFrame()) m_behindText = *drawn;
+    for (const Shown& s : shown)
+        if (s.isText()) s.node->setVisible(true);
+    if (m_behindText.width != m_withText.width || m_behindText.height != m_withText.height)
+        m_behindText = PresentedFrame();
+}
+
+std::vector<double> LayoutCheck::textContrasts(const CCRect& designBox) const {
+    std::vector<double> ratios;
+    if (m_withText.empty() || m_behindText.empty()) return ratios;
+    const CCRect box = intersection(designBox, CCRect(0, 0, kScreenWidth, kScreenHeight));
+    const float sx = m_withText.width / kScreenWidth, sy = m_withText.height / kScreenHeight;
+    for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy)); y < int((kScreenHeight - box.getMinY()) * sy);
+         ++y)
+        for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x) {
+            const unsigned a = rgbAt(m_withText, x, y), b = rgbAt(m_behindText, x, y);
+            if (channelDistance(a, b) > 24) ratios.push_back(contrastRatio(a, b));
+        }
+    return ratios;
+}
+
+const LayoutCheck::Shown* LayoutCheck::coverOf(const std::vector<Shown>& shown, const Shown& text) const {
+    const Shown* cover = nullptr;
+    bool after = false;
+    for (const Shown& s : shown) {
+        after = after || &s == &text;
+        if (after && s.isBox() && !isAncestor(text.node, s.node) && area(intersection(s.box, text.box)) > 0) cover = &s;
+    }
+    return cover;
+}
+
+void LayoutCheck::checkContrast(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    if (m_withText.empty() || m_behindText.empty()) return;
+    for (const Shown& s : shown) {
+        if (!s.inRoot || !s.isText() || area(s.box) < 4) continue;
+        std::vector<double> ratios = textContrasts(s.box);
+        if (ratios.size() < 3) {
+            // A scrolling line may show only the blank between its runs for a moment.
+            if (!contains(s.box, s.unclipped, kSlack)) continue;
+            const Shown* cover = coverOf(shown, s);
+            out.push_back({m_page, kContrast, describe(s.node) + (cover ? " under " + describe(cover->node) : ""),
+                           "is not seen"});
+            continue;
+        }
+        std::sort(ratios.begin(), ratios.end());
+        const double core = ratios[ratios.size() * 9 / 10];
+        if (core < 3.0) {
+            char ratio[48];
+            std::snprintf(ratio, sizeof ratio, "%.1f:1", core);
+            const Shown* cover = coverOf(shown, s);
+            out.push_back(
+                {m_page, kContrast, describe(s.node) + (cover ? " under " + describe(cover->node) : ""), ratio});
+        }
+    }
+}
+
+void LayoutCheck::checkArt(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (const Shown& s : shown) {
+        auto* sprite = dynamic_cast<CCSprite*>(s.node);
+        // Sized for a picture that never came: no part of any image is drawn in its box, and it
+        // holds no sprite that a picture is loaded into.
+        const CCSize shows = sprite ? sprite->getTextureRect().size : CCSize();
+        if (s.inRoot && sprite && !dynamic_cast<CCLabelProtocol*>(s.node) && (shows.width <= 0 || shows.height <= 0) &&
+            !holdsSprite(s.node))
+            out.push_back({m_page, kMissingArt, describe(s.node), points(s.box)});
+    }
+}
+
+std::string LayoutCheck::describe(CCNode* node) const {
+    std::string name = m_driver.memberOf(node);
+    if (name.empty()) name = className(node) + (node->getTag() > 0 ? "#" + std::to_string(node->getTag()) : "");
+    const std::string text = labelString(node);
+    if (!text.empty()) name += " \"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+    // The nearest holder a person can find in the code: a member a document bound, or a class of
+    // the game's own.
+    for (CCNode* p = node->getParent(); p; p = p->getParent()) {
+        if (const std::string owner = m_driver.memberOf(p); !owner.empty()) return name + " in " + owner;
+        if (const std::string owner = className(p); owner.compare(0, 2, "CC") != 0) return name + " in " + owner;
+    }
+    return name;
+}
+
+bool LayoutCheck::allowed(const LayoutFinding& finding) const {
+    return std::any_of(m_allowances.begin(), m_allowances.end(), [&](const LayoutAllowance& a) {
+        return finding.rule == a.rule && finding.nodes.find(a.nodes) != std::string::npos;
+    });
+}
+
+bool LayoutCheck::writeReport(const std::string& path) const {
+    std::ofstream report(path);
+    for (const LayoutFinding& f : m_findings) report << f.line() << "\n";
+    report << m_findings.size() << " findings\n";
+    return bool(report);
+}
+
+}  // namespace testsupport

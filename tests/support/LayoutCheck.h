@@ -1,0 +1,92 @@
+#pragma once
+
+#include "GLES/PresentedFrame.h"
+#include "cocoa/CCGeometry.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class CCNode;
+}  // namespace engine
+
+namespace testsupport {
+
+class UIDriver;
+
+// One fault of what a page shows: which page, which rule it breaks and the nodes it concerns.
+struct LayoutFinding {
+    std::string page;
+    std::string rule;
+    std::string nodes;
+    std::string detail;
+    std::string line() const;
+};
+
+// A node placed over another, or beside its box, on purpose: a finding of this rule whose nodes
+// name this text (a member name or a label's text) is not reported. The reason says what the
+// player sees that needs it.
+struct LayoutAllowance {
+    const char* rule;
+    const char* nodes;
+    const char* reason;
+};
+
+// Looks at what the running scene shows, in screen space, as a player would: text or buttons of
+// different parents over one another by more than a fifth of the smaller one, text under an image
+// drawn after it, a node leaving the
+// 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
+// is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
+// without), a sprite sized for a picture that shows none. The findings of every page checked are kept for one report.
+class LayoutCheck {
+public:
+    static constexpr const char* kOverlap = "overlap";
+    static constexpr const char* kCovered = "covered";
+    static constexpr const char* kOffScreen = "off screen";
+    static constexpr const char* kWiderThanBox = "wider than its box";
+    static constexpr const char* kContrast = "low contrast";
+    static constexpr const char* kMissingArt = "missing art";
+
+    explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
+
+    // Checks the running scene under this page name; the findings no allowance covers.
+    std::vector<LayoutFinding> checkRunningScene(const std::string& page);
+    // Checks the nodes under the root only (a dialog on its page); the rest of the scene still
+    // counts as what is drawn behind them.
+    std::vector<LayoutFinding> checkUnder(engine::CCNode* root, const std::string& page);
+
+    const std::vector<LayoutFinding>& findings() const { return m_findings; }
+    // One line per finding, and a last line with their count.
+    bool writeReport(const std::string& path) const;
+
+    static std::vector<LayoutAllowance> defaultAllowances();
+    // The contrast ratio of two colours 0xRRGGBB, 1 to 21.
+    static double contrastRatio(unsigned rgbA, unsigned rgbB);
+
+private:
+    struct Shown;
+    void collect(engine::CCNode* node, const engine::CCRect& clip, bool inRoot, std::vector<Shown>& out) const;
+    void checkOverlaps(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void drawFrames(const std::vector<Shown>& shown);
+    // The contrast of each pixel of the box that the text changes, against the same pixel drawn
+    // without the text.
+    std::vector<double> textContrasts(const engine::CCRect& designBox) const;
+    void checkContrast(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    // The last box drawn over the text, or null.
+    const Shown* coverOf(const std::vector<Shown>& shown, const Shown& text) const;
+    void checkArt(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    std::string describe(engine::CCNode* node) const;
+    bool allowed(const LayoutFinding& finding) const;
+
+    UIDriver& m_driver;
+    std::vector<LayoutAllowance> m_allowances;
+    std::vector<LayoutFinding> m_findings;
+    std::string m_page;
+    PresentedFrame m_withText;
+    PresentedFrame m_behindText;
+};
+
+}  // namespace testsupport
