@@ -131,8 +131,6 @@ public:
 
     void onMemberBound(engine::CCNode* node, const std::string& memberName) override;
     void onSelectorBound(engine::CCNode* node, const std::string& selectorName, bool resolved) override;
-    // The member name a document bound the node to; empty when none did.
-    std::string memberOf(engine::CCNode* node) const;
     // The call-back name a document gave the control; empty for a control made in code.
     std::string selectorOf(engine::CCNode* control) const;
     // Whether the control's call-back name was taken by an owner; true for a control made in code.
