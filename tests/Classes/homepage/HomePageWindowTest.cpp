@@ -129,4 +129,25 @@ TEST_F(VeteranHomePageWindowTest, OpenFunctionsLeadToTheirPages) {
     }
 }
 
+// Both rankings by clicks: the strip's rank icon, and the arena's arrow.
+TEST_F(VeteranHomePageWindowTest, BothRankingsOpenByClicks) {
+    CCMenuItem* rank = revealIcon(11);
+    ASSERT_TRUE(rank);
+    ASSERT_TRUE(driver.tapOnWindow(rank)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "top_rank_page"; }, "the top ranking")) << driver.lastError();
+    ASSERT_TRUE(goHome()) << driver.lastError();
+
+    ASSERT_TRUE(driver.tapOnWindow(bigButton(HomePage::kArenaButtonTag))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "arenapage"; }, "the arena")) << driver.lastError();
+    CCNode* arrow = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return (arrow = driver.findByMember("m_pMenuItemArrow")) != nullptr && UIDriver::isShown(arrow); },
+        "the arena's arrow"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(20));
+    ASSERT_TRUE(driver.tapOnWindow(arrow)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return scene() == "arean_rank_page"; }, "the arena ranking"))
+        << driver.lastError();
+}
+
 }  // namespace

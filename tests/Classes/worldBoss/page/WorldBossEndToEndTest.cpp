@@ -227,4 +227,21 @@ TEST_F(WorldBossEndToEndTest, DuringABattleThePaidAttacksWeighTheGoldAndTheirBlo
     EXPECT_EQ(WorldBossManager::getInstance()->getSortCount(), 2u);
 }
 
+// The veteran account plays a world boss being fought: its page counts the battle's time and the
+// enter button, clicked on the window, leads into the battle.
+class VeteranWorldBossTest : public WorldBossEndToEndTest {
+protected:
+    VeteranWorldBossTest() { veteran = true; }
+};
+
+TEST_F(VeteranWorldBossTest, TheRunningBattleIsEnteredFromItsPage) {
+    ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
+    EXPECT_TRUE(driver.findByMember("m_pLeftTime")->isVisible());
+    engine::CCNode* enter = driver.findByMember("m_pEnterBtn");
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::isShown(enter); }, "the enter button")) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(enter)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return scene() == "world_boss_battle_page"; }, "the battle page", 1200))
+        << driver.lastError();
+}
+
 }  // namespace
