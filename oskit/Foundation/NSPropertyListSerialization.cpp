@@ -1,5 +1,7 @@
 #include "Foundation/NSPropertyListSerialization.h"
 
+#include "Foundation/BinaryListExpansion.h"
+
 #include <plist/plist.h>
 
 #include <cerrno>
@@ -148,7 +150,7 @@ bool writeAll(int fd, const std::string& text) {
 }  // namespace
 
 NSPropertyList NSPropertyListSerialization::propertyListWithData(const std::string& data) {
-    if (data.empty() || data.size() > UINT32_MAX) return NSPropertyList();
+    if (data.empty() || data.size() > UINT32_MAX || !BinaryListExpansion::withinBound(data)) return NSPropertyList();
     plist_t node = nullptr;
     plist_from_memory(data.data(), static_cast<uint32_t>(data.size()), &node);
     if (!node) return NSPropertyList();

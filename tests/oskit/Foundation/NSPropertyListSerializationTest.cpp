@@ -183,6 +183,58 @@ TEST(NSPropertyListSerialization, MalformedDataGivesNull) {
         EXPECT_TRUE(NSPropertyListSerialization::propertyListWithData(data).isNull()) << data.substr(0, 40);
 }
 
+// A binary list made by hand: the objects in order, 2-byte references, 4-byte offsets.
+std::string handMade(const std::vector<std::string>& objects) {
+    std::string out = "bplist00";
+    std::vector<size_t> offsets;
+    for (const std::string& object : objects) {
+        offsets.push_back(out.size());
+        out += object;
+    }
+    const size_t table = out.size();
+    auto bigEndian = [&out](unsigned long long value, int width) {
+        for (int i = width - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    for (size_t offset : offsets) bigEndian(offset, 4);
+    out += std::string(6, '\0');
+    out += '\x04';
+    out += '\x02';
+    bigEndian(objects.size(), 8);
+    bigEndian(0, 8);
+    bigEndian(table, 8);
+    return out;
+}
+
+std::string ref(unsigned int index) { return {static_cast<char>(index >> 8), static_cast<char>(index & 0xFF)}; }
+
+// Arrays nested this deep, each holding the next one `width` times (refer to one object that often).
+std::string nested(unsigned int levels, unsigned int width) {
+    std::vector<std::string> objects;
+    for (unsigned int i = 0; i < levels; ++i) {
+        std::string array(1, static_cast<char>(0xA0 | width));
+        for (unsigned int w = 0; w < width; ++w) array += ref(i + 1);
+        objects.push_back(array);
+    }
+    objects.push_back("\x09");
+    return handMade(objects);
+}
+
+TEST(NSPropertyListSerialization, SharedObjectsThatExpandPastTheBoundAreRefused) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {"50 levels", nested(50, 1), true},
+        {"10 levels, each the next twice: 2^10 values", nested(10, 2), true},
+        {"200 levels", nested(200, 1), false},
+        {"40 levels, each the next twice: 2^40 values", nested(40, 2), false},
+        {"25 levels, each the next three times", nested(25, 3), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NSPropertyListSerialization::propertyListWithData(c.bytes).isNull(), !c.read) << c.what;
+}
+
 TEST(NSPropertyListSerialization, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     TempDirectory dir;
     const std::string path = dir.write("out.plist", "old");
