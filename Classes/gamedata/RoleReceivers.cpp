@@ -167,8 +167,9 @@ void recvGetExtraServerStatus(const char* body, int length) {
 
 void recvSubmitBug(const char* body, int length) {
     brel::S2C_SubmitBug message;
-    // The report went out: every reply thanks the player, whatever its result code.
-    if (!parse(body, length, message)) return;
+    // A refused report shows its error, not the thanks: telling the player it was sent would
+    // report a failure as a success.
+    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kBugReportedText));
 }
 

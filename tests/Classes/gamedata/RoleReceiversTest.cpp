@@ -253,8 +253,8 @@ TEST_F(RoleReceiversTest, AccountRepliesPostTipOrReportAsTheirRowsSay) {
         {brel::ID_S2C_ProcessAppGift, appGift(0), {}, {}, {}},
         {brel::ID_S2C_ProcessAppGift, appGift(6), {}, {6}, {}},
         {brel::ID_S2C_SubmitBug, resultOnly(0), {}, {}, {"thanks for the report"}},
-        // The report went out: a refused one thanks too, its code unshown.
-        {brel::ID_S2C_SubmitBug, resultOnly(7), {}, {}, {"thanks for the report"}},
+        // A refused report shows its error, not the thanks.
+        {brel::ID_S2C_SubmitBug, resultOnly(7), {}, {7}, {}},
         {brel::ID_S2C_AddMaxCardSize, resultOnly(0), {}, {}, {"bag expanded"}},
         {brel::ID_S2C_AddMaxCardSize, resultOnly(10001), {}, {10001}, {}},
         {brel::ID_S2C_ChangeName, nameChange(0), {1412}, {}, {}},

@@ -145,7 +145,7 @@ TEST_F(SettingsEndToEndTest, TheSwitchesTurnOffAndAreReadBackFromTheSavedDefault
     EXPECT_EQ("m_pCloseBtn", shownSwitch(row(page, 0)));
 }
 
-TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndEveryReplyThanks) {
+TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
     SettingPage* page = openSettings();
     ASSERT_TRUE(page) << driver.lastError();
     ASSERT_TRUE(driver.tap(button(row(page, 2), "m_pFeedbackBtn"))) << driver.lastError();
@@ -159,13 +159,13 @@ TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndEveryReplyThanks) {
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     EXPECT_TRUE(tipShown("Describe the problem first")) << driver.lastError();
-    // Blanks are a report the demo world refuses: its result code is not shown, the thanks are.
+    // Blanks are a report the demo world refuses: its error shows, not the thanks.
     ASSERT_TRUE(typeInto(dialog->getEditBox(), "   ")) << driver.lastError();
     EXPECT_EQ("   ", dialog->getText());
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_SubmitBug>()) << driver.lastError();
-    EXPECT_TRUE(tipShown("Thank you! Your report was sent.")) << driver.lastError();
-    EXPECT_EQ(nullptr, driver.findByText("Something went wrong. Please try again."));
+    EXPECT_TRUE(tipShown("Something went wrong. Please try again.")) << driver.lastError();
+    EXPECT_EQ(nullptr, driver.findByText("Thank you! Your report was sent."));
     EXPECT_EQ(nullptr, findNode<BugFeedbackDialog>());
 
     ASSERT_TRUE(driver.tap(button(row(page, 2), "m_pFeedbackBtn"))) << driver.lastError();
