@@ -16,6 +16,7 @@
 #include <string>
 
 #include "LoadingScene.h"
+#include "MessageDispatcher.h"
 #include "SceneManager.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/DevServerFixture.h"
@@ -119,7 +120,8 @@ int walkClient(bool toHomePage, const WorldAddress& world, const std::string& ho
     if (!toHomePage) {
         std::printf("frames %u\n", driver.framesDrawn());
     } else {
-        if (!testsupport::enterHomePage(driver, world.frameKey)) return fail(driver.lastError());
+        MessageDispatcher::getInstance()->setFrameKey(world.frameKey);
+        if (!testsupport::enterHomePage(driver)) return fail(driver.lastError());
         std::printf("peak_kib %ld\n", peakResidentKiB());
     }
     std::fflush(stdout);

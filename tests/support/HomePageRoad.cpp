@@ -1,6 +1,5 @@
 #include "HomePageRoad.h"
 
-#include "MessageDispatcher.h"
 #include "PlatformHandlerVantro.h"
 #include "PlayerRoad.h"
 #include "UIDriver.h"
@@ -14,9 +13,8 @@ const char kDemoEmail[] = "demo@cardgame.local";
 
 }  // namespace
 
-bool enterHomePage(UIDriver& driver, const std::string& frameKey) {
+bool enterHomePage(UIDriver& driver) {
     PlatformHandlerVantro::saveAccount(DevServerFixture::demoUuid(), kDemoEmail, DevServerFixture::demoPassword());
-    MessageDispatcher::getInstance()->setFrameKey(frameKey);
     return awaitLoginPage(driver) && tapEnter(driver) && awaitHomePage(driver);
 }
 

@@ -9,8 +9,6 @@
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
-#include "UIKit/UIResponder.h"
-#include "UIKit/UITextField.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "tools/CCSceneBase.h"
 
@@ -52,17 +50,6 @@ bool runningSceneIs(UIDriver& driver, const char* name) {
 
 bool tapText(UIDriver& driver, const std::string& text) { return driver.tap(driver.findByText(text)); }
 
-// Taps the box, which opens its native text field, types the keys and ends with the keyboard's
-// Done key.
-bool typeIntoBox(UIDriver& driver, extension::CCEditBox* box, const std::string& text) {
-    if (!box || !driver.tap(box)) return false;
-    UITextField* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
-    if (!field) return false;
-    driver.type(text);
-    field->pressReturn();
-    return driver.step(2);
-}
-
 }  // namespace
 
 bool currentSceneIs(const std::string& name) { return SceneManager::getInstance()->getCurrentSceneName() == name; }
@@ -92,9 +79,9 @@ bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email
         return false;
     auto* form = dynamic_cast<CreateAccountPage*>(driver.runningScene()->getChildByTag(SceneManager::kMainLayerTag));
     if (!form) return false;
-    if (!typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexMail), email) ||
-        !typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd), password) ||
-        !typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexConfirmPasswd), password) ||
+    if (!driver.typeIntoBox(form->getEditBox(CreateAccountPage::kInputBoxIndexMail), email) ||
+        !driver.typeIntoBox(form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd), password) ||
+        !driver.typeIntoBox(form->getEditBox(CreateAccountPage::kInputBoxIndexConfirmPasswd), password) ||
         !tapText(driver, "Create"))
         return false;
     return driver.stepUntil([&] { return page->getAccountName() == email; }, "the new account") &&

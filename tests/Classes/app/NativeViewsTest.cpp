@@ -122,8 +122,9 @@ TEST_F(NativeViewsTest, AnEditBoxFieldIsDrawnOverTheGLViewWithWhatIsTyped) {
     auto white = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
     const int blank = countIn(area, white);
 
-    // Typing into the field the driver found, as a person would: tap it, then type.
-    ASSERT_TRUE(driver.typeInto(field, "WMW")) << driver.lastError();
+    // The click on the box started editing: the typing goes into its field. (The start-up's waiting
+    // indicator, with no server to reach, may cover the field by now and take further clicks.)
+    ASSERT_TRUE(driver.type("WMW")) << driver.lastError();
     EXPECT_STREQ(box->getText(), "WMW");
     EXPECT_EQ(driver.findNativeView("WMW"), field);
     ASSERT_TRUE(driver.step());

@@ -181,9 +181,7 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
     shoot("vip_main_page.png");
 
     // Back home through the main menu, the bar shows the gold the world left.
-    auto* homeButton = dynamic_cast<CCMenuItem*>(driver.findByMember("m_pHomeBtn"));
-    ASSERT_NE(nullptr, homeButton);
-    homeButton->activate();
+    ASSERT_TRUE(tapMember("m_pHomeBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(driver.findByMember("gold")) == "5"; },
                                  "the gold on the bar"))
@@ -198,15 +196,21 @@ protected:
     static constexpr int kRenameCard = 3003;
     static constexpr int kDonationScroll = 3015;
     static constexpr float kRowHeight = 262;
-    // The row of a config id, scrolled onto the page.
+    // Strokes enough to go through the whole item list.
+    static constexpr int kStrokes = 20;
+    // The row of a config id, scrolled onto the page by strokes up the list.
     ShopItemTableViewCell* rowOfItem(int itemId) {
         CCArray* items = shop()->getItemList();
         unsigned index = 0;
         while (index < items->count() && static_cast<GameItemCfg*>(items->objectAtIndex(index))->id != itemId) ++index;
         if (index == items->count()) return nullptr;
-        const float below = float(items->count() - 1 - index) * kRowHeight;
-        shop()->getTableView()->setContentOffset(CCPoint(0, -below));
-        return driver.step(2) ? row(index) : nullptr;
+        auto useButton = [&] {
+            ShopItemTableViewCell* cell = row(index);
+            return cell ? static_cast<CCNode*>(cell->getUseBtn()) : nullptr;
+        };
+        const bool shown =
+            driver.scrollUntilShown(shop()->getTableView(), CCPoint(0, kRowHeight * 1.5f), useButton, kStrokes);
+        return shown ? row(index) : nullptr;
     }
     bool use(int itemId) {
         ShopItemTableViewCell* cell = rowOfItem(itemId);

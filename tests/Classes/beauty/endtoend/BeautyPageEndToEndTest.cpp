@@ -53,7 +53,7 @@ protected:
         world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(level);
         if (!driver.start(world.clientOptions(home.file("home")))) return false;
         SceneManager::getInstance()->relogin(false);
-        if (!testsupport::enterHomePage(driver, world.frameKey())) return false;
+        if (!testsupport::enterHomePage(driver)) return false;
         return driver.stepUntil(
             [&] {
                 if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())

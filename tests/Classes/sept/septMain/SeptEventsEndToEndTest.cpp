@@ -316,9 +316,11 @@ TEST_F(SeptEventsEndToEndTest, TheEventLogPagesForwardTenAtATime) {
     CCNode* table = page->getEventList()->getTableView();
     ASSERT_TRUE(driver.stepUntil([&] { return static_cast<CCTableViewExt*>(table)->m_uRowCount == 11; }, "ten"));
     // The refresh row is the eleventh; scrolled into view it asks for events 10 to 20.
-    static_cast<CCTableViewExt*>(table)->setContentOffset(engine::CCPoint(0, 0), false);
     CCNode* refresh = nullptr;
-    ASSERT_TRUE(driver.stepUntil([&] { return (refresh = rowOf<SeptEventItem>(table, 10)) != nullptr; }, "refresh"));
+    ASSERT_TRUE(driver.scrollUntilShown(static_cast<CCTableViewExt*>(table), engine::CCPoint(0, 150), [&] {
+        refresh = rowOf<SeptEventItem>(table, 10);
+        return refresh ? static_cast<CCNode*>(buttonIn(refresh)) : nullptr;
+    })) << driver.lastError();
     ASSERT_TRUE(driver.tap(buttonIn(refresh))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptEventList, 2)) << driver.lastError();
     const auto next = lastRequest<brel::C2S_GetSeptEventList>(brel::ID_C2S_GetSeptEventList);
@@ -383,8 +385,9 @@ TEST_F(SeptEventsEndToEndTest, TheClanShopSellsForContributionWithinTheClansLeve
 
     // The horn, at the bottom of the list, needs a clan of level 3.
     ASSERT_TRUE(loadingGone()) << driver.lastError();
-    shop->getTableView()->setContentOffset(engine::CCPoint(0, 0), false);
-    ASSERT_TRUE(driver.step(2));
+    ASSERT_TRUE(driver.scrollUntilShown(shop->getTableView(), engine::CCPoint(0, 150), [&]() -> CCNode* {
+        return driver.findByText("War Horn") ? buttonIn(row("War Horn"), 1) : nullptr;
+    })) << driver.lastError();
     ASSERT_TRUE(driver.tap(buttonIn(row("War Horn"), 1))) << driver.lastError();
     ASSERT_TRUE(awaitText("The clan's level is too low for it")) << driver.lastError();
     EXPECT_EQ(showing<BuyItemPage>(), nullptr);
