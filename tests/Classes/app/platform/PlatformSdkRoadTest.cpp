@@ -54,6 +54,7 @@ protected:
         shoot("sdk_assistant_menu.png");
         ASSERT_TRUE(tapNative("客服")) << driver.lastError();
         ASSERT_TRUE(awaitNative("客服热线")) << driver.lastError();
+        EXPECT_TRUE(shows("400-800-1234")) << "the publisher's hotline of the bundle";
         shoot("sdk_assistant_service.png");
         ASSERT_TRUE(tapNative("账号")) << driver.lastError();
         ASSERT_TRUE(awaitNative("绑定手机")) << driver.lastError();
