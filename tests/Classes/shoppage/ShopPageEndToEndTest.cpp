@@ -367,10 +367,33 @@ TEST_F(ShopPageEndToEndTest, TheRechargeRulesOpenFromTheRechargeDialog) {
     EXPECT_NE(nullptr, findInScene<RechargeDialog>());
 }
 
-// The first-charge offer as the activity hub opens it over the running scene.
+// The first-charge offer as the activity hub's entry opens it over the running scene.
 class FirstChargeDialogEndToEndTest : public ShopPageEndToEndTest {
 protected:
-    FirstChargeDialog* open() { return FirstChargeDialog::open(); }
+    static constexpr int kFirstChargeEntryTag = 501;
+    // The home page's recharge activities button, then the hub's first-charge entry.
+    FirstChargeDialog* open() {
+        CCNode* button = nullptr;
+        auto shown = [&](const std::function<CCNode*()>& find, const std::string& awaited) {
+            return driver.stepUntil(
+                [&] {
+                    return (button = find()) && UIDriver::isShown(button) && !LoadingPage::getInstance()->isShown();
+                },
+                awaited, 1200);
+        };
+        auto entry = [&]() -> CCNode* {
+            return findUnder<CCMenuItem>(driver.runningScene(),
+                                         [](CCMenuItem* item) { return item->getTag() == kFirstChargeEntryTag; });
+        };
+        const bool inTheHub = entry() && UIDriver::isShown(entry());
+        if ((!inTheHub &&
+             (!shown([&] { return driver.findByMember("m_pRechangeActivityBtn"); }, "the recharge activities") ||
+              !driver.tap(button))) ||
+            !shown(entry, "the first-charge entry") || !driver.tap(button) ||
+            !driver.stepUntil([&] { return findInScene<FirstChargeDialog>() != nullptr; }, "the first-charge offer"))
+            return nullptr;
+        return findInScene<FirstChargeDialog>();
+    }
     // The dialog's buttons in the layout's order: recharge, VIP, close.
     static CCMenuItem* button(FirstChargeDialog* dialog, unsigned index) {
         CCMenu* menu = findUnder<CCMenu>(dialog->getRootNode(), [](CCMenu*) { return true; });
@@ -397,7 +420,10 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
         dialog->getCell(2), [&] { return findInScene<ItemTipDialog>() != nullptr; }, "the item tip"))
         << driver.lastError();
     EXPECT_EQ(2, dialog->getTouchedReward());
-    findInScene<ItemTipDialog>()->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMemberUnder(findInScene<ItemTipDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<ItemTipDialog>() == nullptr; }, "the item tip closed"))
+        << driver.lastError();
     ASSERT_TRUE(driver.tap(dialog->getCell(1))) << driver.lastError();
     ASSERT_TRUE(driver.step(2));
     EXPECT_EQ(1, dialog->getTouchedReward());
@@ -411,7 +437,10 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
     EXPECT_EQ(1001, card->getCardCfg()->id);
     EXPECT_FALSE(card->getLeftButton()->isVisible());
     EXPECT_FALSE(card->getRightButton()->isVisible());
-    card->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        dialogMember(card, "m_pCloseBtn"), [&] { return findInScene<ScrollCardInfoDialog>() == nullptr; },
+        "the knight's card closed"))
+        << driver.lastError();
 
     // The recharge button closes the offer and opens the recharge dialog.
     ASSERT_TRUE(tapAndAwait(
@@ -419,9 +448,12 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
         [&] { return findInScene<FirstChargeDialog>() == nullptr && findInScene<RechargeDialog>() != nullptr; },
         "the recharge dialog"))
         << driver.lastError();
-    findInScene<RechargeDialog>()->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        dialogMember(findInScene<RechargeDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<RechargeDialog>() == nullptr; }, "the recharge dialog closed"))
+        << driver.lastError();
 
-    // Opened again, its VIP button switches to the VIP page.
+    // Opened again from the hub, its VIP button switches to the VIP page.
     dialog = open();
     ASSERT_NE(nullptr, dialog);
     ASSERT_TRUE(tapAndAwait(

@@ -9,7 +9,6 @@
 #include "ChatDialogManager.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
-#include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PrivateChatDialog.h"
 #include "CardComboSkillNode.h"
@@ -28,7 +27,6 @@
 #include "SeptSlotManager.h"
 #include "SeptTaskDataManager.h"
 #include "brel.pb.h"
-#include "cocoa/CCInteger.h"
 #include "devserver/World.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCHtmlTTF.h"
@@ -38,16 +36,6 @@
 namespace {
 
 using namespace septtest;
-
-// The clan task page's openings the hub delivers, with their first payload.
-struct TaskPageRequests : ObserverProtocol {
-    std::vector<int> payloads;
-    void onNotification(NotificationMsg* message) override {
-        if (message->id != 1381) return;
-        auto* first = dynamic_cast<engine::CCInteger*>(message->first);
-        payloads.push_back(first ? first->getValue() : -1);
-    }
-};
 
 class SeptEventsEndToEndTest : public SeptEndToEndFixture {
 protected:
@@ -420,15 +408,11 @@ TEST_F(SeptEventsEndToEndTest, TheDevelopmentPageEntersOnlyAnOpenChapterOfTheCla
     ASSERT_TRUE(awaitText("The tasks of this chapter have not come yet")) << driver.lastError();
     EXPECT_EQ(scene(), "sept_develop_page");
 
-    // The open chapter makes its open task current and asks for the clan task page.
+    // The open chapter makes its open task current and opens the clan task page.
     ASSERT_NE(SeptTaskDataManager::getInstance()->getCurrentTaskId(), 2);
-    TaskPageRequests requests;
-    NotificationManager::getInstance()->addObserver(&requests);
     EXPECT_TRUE(driver.tap(buttonIn(row("The Border Road")))) << driver.lastError();
-    EXPECT_TRUE(driver.step(2));
-    NotificationManager::getInstance()->removeObserver(&requests);
+    EXPECT_TRUE(awaitScene("sept_task_page")) << driver.lastError();
     EXPECT_EQ(SeptTaskDataManager::getInstance()->getCurrentTaskId(), 2);
-    EXPECT_EQ(requests.payloads, std::vector<int>{1});
 }
 
 TEST_F(SeptEventsEndToEndTest, TheHomePageTipShowsTheRunningPointBattleAndLeadsToIt) {
