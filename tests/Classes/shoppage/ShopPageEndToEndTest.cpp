@@ -334,7 +334,10 @@ TEST_F(ShopLotteryEndToEndTest, ThePlayerDrawsFreeThenForGoldThenRunsShort) {
     EXPECT_EQ(4, findInScene<ComPurchaseDialog>()->getType());
     EXPECT_EQ(2u, receivedCount(brel::ID_C2S_LoginRewardBranch));
     shoot("shop_lottery_shortage.png");
-    findInScene<ComPurchaseDialog>()->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMemberUnder(findInScene<ComPurchaseDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<ComPurchaseDialog>() == nullptr; }, "the shortage dialog closed"))
+        << driver.lastError();
 
     // Another tab takes the panel away.
     ASSERT_TRUE(tapAndAwait(
