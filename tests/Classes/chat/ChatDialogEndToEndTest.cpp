@@ -118,7 +118,12 @@ TEST_F(ChatWithoutVipEndToEndTest, WithoutVipOrASpeakerSendOffersTheSpeaker) {
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pSendBtn"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return findInScene<BuyItemPage>() != nullptr; }, "the speaker's purchase"))
         << driver.lastError();
+    BuyItemPage* offer = findInScene<BuyItemPage>();
+    auto* buy = dynamic_cast<CCNode*>(offer->getCCBOwner()->getMemberVariable("m_pBuyBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return buy && UIDriver::isShown(buy); }, "the offer opened"))
+        << driver.lastError();
     EXPECT_NE(driver.findByText("Speaker"), nullptr);
+    ASSERT_TRUE(driver.step(30));  // its opening over
     shoot("chat_speaker_purchase.png");
     EXPECT_TRUE(sentLines().empty());
 }
