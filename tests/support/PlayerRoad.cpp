@@ -1,5 +1,6 @@
 #include "PlayerRoad.h"
 
+#include "CCDirector.h"
 #include "CreateAccountPage.h"
 #include "DataManager.h"
 #include "GUI/CCEditBox/CCEditBox.h"
@@ -71,6 +72,13 @@ LoginPage* awaitLoginPage(UIDriver& driver) {
         },
         "the login page", kStartUpFrames);
     return shown && driver.step(2) ? loginPageOf(driver) : nullptr;
+}
+
+bool awaitEmptyStage(UIDriver& driver) {
+    if (!awaitLoginPage(driver)) return false;
+    CCDirector::sharedDirector()->replaceScene(CCScene::create());
+    return driver.stepUntil([&] { return !dynamic_cast<CCSceneBase*>(driver.runningScene()); }, "the empty scene") &&
+           driver.step(2);
 }
 
 bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password) {

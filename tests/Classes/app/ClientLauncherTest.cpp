@@ -14,6 +14,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/PlayerRoad.h"
 #include "testsupport/TempDirectory.h"
 #include "CCBWriter.h"
 
@@ -88,17 +90,20 @@ public:
     int touches = 0;
 };
 
-// Without the demo bundle the first scene is the loading scene's backdrop alone, and the tests put
-// their own page on it.
+// The client started against the demo world up to its login page, then an empty scene in the
+// loading scene's place: the tests put their own page on it.
 class ClientLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        options.home = home.file("home");
+        ASSERT_TRUE(world.start()) << world.error();
+        options = world.clientOptions(home.file("home"));
         options.headless = true;
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
+        ASSERT_TRUE(testsupport::awaitEmptyStage(driver)) << driver.lastError();
     }
     void TearDown() override {
         driver.stop();
+        world.stop();
         owner->release();
     }
 
@@ -116,6 +121,7 @@ protected:
         ASSERT_NE(owner->status, nullptr) << driver.lastError();
     }
 
+    testsupport::DevServerFixture world;
     TempDirectory home;
     ClientOptions options;
     testsupport::UIDriver driver;
@@ -179,6 +185,10 @@ TEST_F(ClientLauncherTest, AClickUnderASwallowingLayerDoesNotReachTheItem) {
     ASSERT_TRUE(driver.step(2));
     EXPECT_EQ(cover->touches, 1);
     EXPECT_EQ(testsupport::UIDriver::labelText(owner->status), "Tap to start");
+    // Once it is gone the item takes the click.
+    cover->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pStartItem"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("Started") != nullptr; }, "the started label"));
 }
 
 TEST_F(ClientLauncherTest, TypesIntoTheFieldItTapped) {
