@@ -17,6 +17,7 @@
 #include <string>
 
 #include "LoadingScene.h"
+#include "MessageDispatcher.h"
 #include "SceneManager.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/DevServerFixture.h"
@@ -121,7 +122,8 @@ int walkClient(bool toHomePage, const WorldAddress& world, const std::string& ho
     if (!toHomePage) {
         std::printf("frames %u\n", driver.framesDrawn());
     } else {
-        if (!testsupport::enterHomePage(driver, world.frameKey)) return fail(driver.lastError());
+        MessageDispatcher::getInstance()->setFrameKey(world.frameKey);
+        if (!testsupport::enterHomePage(driver)) return fail(driver.lastError());
         // A second at the home page: what a player's client holds once the page is up.
         if (!driver.step(30)) return fail(driver.lastError());
         std::printf("peak_kib %ld\nresident_kib %ld\n", statusKiB("VmHWM:"), statusKiB("VmRSS:"));

@@ -1,6 +1,5 @@
 #include "HomePageRoad.h"
 
-#include "MessageDispatcher.h"
 #include "PlatformHandlerVantro.h"
 #include "PlayerRoad.h"
 #include "UIDriver.h"
@@ -14,15 +13,12 @@ const char kDemoEmail[] = "demo@cardgame.local";
 
 }  // namespace
 
-bool enterHomePage(UIDriver& driver, const std::string& frameKey) {
-    return enterHomePageAs(driver, frameKey, DevServerFixture::demoUuid(), kDemoEmail,
-                           DevServerFixture::demoPassword());
+bool enterHomePage(UIDriver& driver) {
+    return enterHomePageAs(driver, DevServerFixture::demoUuid(), kDemoEmail, DevServerFixture::demoPassword());
 }
 
-bool enterHomePageAs(UIDriver& driver, const std::string& frameKey, const std::string& uuid, const std::string& email,
-                     const std::string& password) {
+bool enterHomePageAs(UIDriver& driver, const std::string& uuid, const std::string& email, const std::string& password) {
     PlatformHandlerVantro::saveAccount(uuid, email, password);
-    MessageDispatcher::getInstance()->setFrameKey(frameKey);
     return awaitLoginPage(driver) && tapEnter(driver) && awaitHomePage(driver);
 }
 

@@ -8,12 +8,11 @@ class UIDriver;
 
 // The road to the home page of a player who logged in before: the demo account saved on the device,
 // the loading scene's start-up up to its login page (the start-up notice answered), the enter
-// button, the token, the game server with this frame key, the demo role and the home page the
+// button, the token, the game server, the demo role and the home page the
 // loading scene opens when the task list of the initial burst is in. False with the reason in the
 // driver's lastError().
-bool enterHomePage(UIDriver& driver, const std::string& frameKey);
+bool enterHomePage(UIDriver& driver);
 // The same road for another account of the world saved on the device.
-bool enterHomePageAs(UIDriver& driver, const std::string& frameKey, const std::string& uuid, const std::string& email,
-                     const std::string& password);
+bool enterHomePageAs(UIDriver& driver, const std::string& uuid, const std::string& email, const std::string& password);
 
 }  // namespace testsupport

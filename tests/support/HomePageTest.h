@@ -13,6 +13,7 @@
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
+#include "testsupport/TestPaths.h"
 #include "testsupport/UIDriver.h"
 
 #include <algorithm>
@@ -35,9 +36,9 @@ protected:
         prepareWorld();
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(veteran ? enterHomePageAs(driver, world.frameKey(), DevServerFixture::veteranUuid(),
-                                              DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword())
-                            : enterHomePage(driver, world.frameKey()))
+        ASSERT_TRUE(veteran ? enterHomePageAs(driver, DevServerFixture::veteranUuid(), DevServerFixture::veteranEmail(),
+                                              DevServerFixture::veteranPassword())
+                            : enterHomePage(driver))
             << driver.lastError();
         // The start-up notice's alert takes every touch until it is answered.
         ASSERT_TRUE(driver.stepUntil(
@@ -136,8 +137,13 @@ protected:
         return size_t(std::count(ids.begin(), ids.end(), command));
     }
     bool receivedOne(uint32_t command) { return receivedCount(command) > 0; }
+    // The screen saved under the build's screenshots directory, in the directory of the test suite,
+    // for a person to look at after the run.
     void shoot(const std::string& name) {
-        const std::string shot = home.file("shots/" + name);
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string dir = TestPaths::binaryDir() + "/screenshots/" + (test ? test->test_suite_name() : "");
+        std::filesystem::create_directories(dir);
+        const std::string shot = dir + "/" + name;
         ASSERT_TRUE(driver.saveFrame(shot)) << driver.lastError();
         EXPECT_TRUE(std::filesystem::exists(shot));
     }

@@ -1,5 +1,6 @@
 #include "NativeViews.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -100,16 +101,31 @@ bool NativeViews::tapAt(CGPoint point) {
     return true;
 }
 
-bool NativeViews::tap(UIView* view) {
+bool NativeViews::pointToTap(UIView* view, CGPoint& point) const {
     if (!view) return fail(m_error.empty() ? "no native view to tap" : m_error);
     if (!UIView::isLive(view) || (!view->window() && view != UIAlertView::topmostAlert()) || !isShown(view))
         return fail("the native view to tap is not on screen");
-    const CGPoint middle = middleOf(frameOnScreen(view));
-    UIView* under = viewUnder(middle);
+    point = middleOf(frameOnScreen(view));
+    UIView* under = viewUnder(point);
     if (!under || !(isWithin(under, view) || isWithin(view, under)))
         return fail(std::string("another view covers the native view to tap: ") +
                     (under ? typeid(*under).name() : "none"));
-    return tapAt(middle);
+    return true;
+}
+
+bool NativeViews::alertButtonPoint(const std::string& buttonTitle, CGPoint& point) const {
+    UIAlertView* alert = UIAlertView::topmostAlert();
+    if (!alert) return fail("no alert to answer with " + buttonTitle);
+    const std::vector<std::string>& titles = alert->buttonTitles();
+    const auto found = std::find(titles.begin(), titles.end(), buttonTitle);
+    if (found == titles.end()) return fail("the alert \"" + alert->title() + "\" has no button " + buttonTitle);
+    point = middleOf(alert->buttonFrame(int(found - titles.begin())));
+    return true;
+}
+
+bool NativeViews::tap(UIView* view) {
+    CGPoint middle;
+    return pointToTap(view, middle) && tapAt(middle);
 }
 
 bool NativeViews::dragAt(CGPoint from, CGPoint to) {
@@ -145,16 +161,11 @@ UIAlertView* NativeViews::visibleAlert() const { return UIAlertView::topmostAler
 
 bool NativeViews::answerAlert(const std::string& buttonTitle) {
     UIAlertView* alert = UIAlertView::topmostAlert();
-    if (!alert) return fail("no alert to answer with " + buttonTitle);
-    const std::vector<std::string>& titles = alert->buttonTitles();
-    for (size_t i = 0; i < titles.size(); ++i) {
-        if (titles[i] == buttonTitle) {
-            tapAt(middleOf(alert->buttonFrame(int(i))));
-            if (UIAlertView::topmostAlert() == alert) return fail("the alert stayed after tapping " + buttonTitle);
-            return true;
-        }
-    }
-    return fail("the alert \"" + alert->title() + "\" has no button " + buttonTitle);
+    CGPoint button;
+    if (!alertButtonPoint(buttonTitle, button)) return false;
+    tapAt(button);
+    if (UIAlertView::topmostAlert() == alert) return fail("the alert stayed after tapping " + buttonTitle);
+    return true;
 }
 
 bool NativeViews::fail(const std::string& message) const {

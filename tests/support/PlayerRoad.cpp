@@ -1,5 +1,6 @@
 #include "PlayerRoad.h"
 
+#include "CCDirector.h"
 #include "CreateAccountPage.h"
 #include "DataManager.h"
 #include "GUI/CCEditBox/CCEditBox.h"
@@ -9,8 +10,6 @@
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
-#include "UIKit/UIResponder.h"
-#include "UIKit/UITextField.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "tools/CCSceneBase.h"
 
@@ -52,17 +51,6 @@ bool runningSceneIs(UIDriver& driver, const char* name) {
 
 bool tapText(UIDriver& driver, const std::string& text) { return driver.tap(driver.findByText(text)); }
 
-// Taps the box, which opens its native text field, types the keys and ends with the keyboard's
-// Done key.
-bool typeIntoBox(UIDriver& driver, extension::CCEditBox* box, const std::string& text) {
-    if (!box || !driver.tap(box)) return false;
-    UITextField* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
-    if (!field) return false;
-    driver.type(text);
-    field->pressReturn();
-    return driver.step(2);
-}
-
 }  // namespace
 
 bool currentSceneIs(const std::string& name) { return SceneManager::getInstance()->getCurrentSceneName() == name; }
@@ -86,15 +74,22 @@ LoginPage* awaitLoginPage(UIDriver& driver) {
     return shown && driver.step(2) ? loginPageOf(driver) : nullptr;
 }
 
+bool awaitEmptyStage(UIDriver& driver) {
+    if (!awaitLoginPage(driver)) return false;
+    CCDirector::sharedDirector()->replaceScene(CCScene::create());
+    return driver.stepUntil([&] { return !dynamic_cast<CCSceneBase*>(driver.runningScene()); }, "the empty scene") &&
+           driver.step(2);
+}
+
 bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password) {
     if (!driver.tap(driver.findByMember("m_pSpriteBG1")) || !tapText(driver, "New account") ||
         !driver.stepUntil([&] { return runningSceneIs(driver, "CreateAccountPage"); }, "the account creation page"))
         return false;
     auto* form = dynamic_cast<CreateAccountPage*>(driver.runningScene()->getChildByTag(SceneManager::kMainLayerTag));
     if (!form) return false;
-    if (!typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexMail), email) ||
-        !typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd), password) ||
-        !typeIntoBox(driver, form->getEditBox(CreateAccountPage::kInputBoxIndexConfirmPasswd), password) ||
+    if (!driver.typeIntoBox(form->getEditBox(CreateAccountPage::kInputBoxIndexMail), email) ||
+        !driver.typeIntoBox(form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd), password) ||
+        !driver.typeIntoBox(form->getEditBox(CreateAccountPage::kInputBoxIndexConfirmPasswd), password) ||
         !tapText(driver, "Create"))
         return false;
     return driver.stepUntil([&] { return page->getAccountName() == email; }, "the new account") &&

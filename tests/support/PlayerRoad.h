@@ -39,6 +39,10 @@ bool leaveHeroPresentation(UIDriver& driver);
 // The home page with its layout, and the player's name on its information bar.
 bool awaitHomePage(UIDriver& driver);
 
+// The start-up over (the login page up, its notice answered, no waiting indicator left), then an
+// empty scene in the loading scene's place, for a test that puts a page of its own on the screen.
+bool awaitEmptyStage(UIDriver& driver);
+
 // Whether the scene manager's current scene has this name.
 bool currentSceneIs(const std::string& name);
 

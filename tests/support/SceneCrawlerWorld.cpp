@@ -44,7 +44,7 @@ bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions op
     options.webBase = world.baseUrl();
     if (!driver.start(options)) return false;
     SceneManager::getInstance()->relogin(false);
-    if (!enterHomePage(driver, world.frameKey())) return false;
+    if (!enterHomePage(driver)) return false;
     // The start-up notice's alert takes every touch until it is answered.
     return driver.stepUntil(
         [&] {

@@ -2,12 +2,12 @@
 
 #include "CCBReader/CCBReader.h"
 #include "CCDirector.h"
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "GLES/EAGLContext.h"
 #include "UIKit/UIAlertView.h"
-#include "UIKit/UIApplication.h"
-#include "UIKit/UIKeyboard.h"
+#include "UIKit/UIResponder.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UIView.h"
@@ -36,7 +36,12 @@ namespace {
 const auto kNetworkPause = std::chrono::milliseconds(2);
 // Run-loop passes allowed for one frame before the run loop counts as stuck.
 const int kPassesPerFrame = 1000;
-const long kTouchId = 7001;
+// Frames a click waits for the node to show, as a dialog's opening shows its buttons.
+const int kFramesToShow = 30;
+// Frames a scroll view is given to come to rest after a stroke.
+const int kFramesToSettle = 60;
+// Mouse motions of a drag, each in a frame of its own.
+const int kDragSteps = 6;
 
 // A context that lives until the process ends keeps the GL driver loaded while clients come and
 // go: the driver, unloaded with the last context, would leave allocations the leak check reports.
@@ -197,28 +202,11 @@ CGPoint UIDriver::windowPoint(const CCPoint& designPoint) const {
     return CGPointMake(x / scale, y / scale);
 }
 
-void UIDriver::tapAt(const CCPoint& point) { tapWindowPoint(windowPoint(point)); }
+bool UIDriver::tap(CCNode* node) { return tapOnWindow(node); }
 
-void UIDriver::tapWindowPoint(CGPoint point) {
-    const std::vector<std::pair<long, CGPoint>> finger = {{kTouchId, point}};
-    UIApplication::sharedApplication().touchesBegan(finger);
-    UIApplication::sharedApplication().touchesEnded(finger);
-}
+bool UIDriver::tapAt(const CCPoint& point) { return tapOnWindowAt(point); }
 
-bool UIDriver::tap(CCNode* node) {
-    if (!node) return fail("nothing to tap");
-    if (!isShown(node)) return fail("the node to tap is not visible on screen");
-    const CCSize size = node->getContentSize();
-    const CCPoint middle = node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
-    // A finger off the window touches nothing: such a tap would do nothing and look done.
-    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
-    if (!CCRect(0, 0, screen.width, screen.height).containsPoint(middle))
-        return fail("the middle of the node to tap is off the screen");
-    tapAt(middle);
-    return true;
-}
-
-void UIDriver::type(const std::string& text) { UIKeyboard::shared().typeText(text); }
+bool UIDriver::type(const std::string& text) { return typeOnWindow(text); }
 
 // ---- Input through the window ----
 
@@ -238,15 +226,32 @@ CCRect UIDriver::pixelRectOnWindow(CCNode* node) const {
 }
 
 bool UIDriver::tapOnWindow(CCNode* node) {
-    if (!node) return fail("nothing to tap on the window");
-    if (!isShown(node)) return fail("the node to tap on the window is not visible");
+    if (!node) return fail("nothing to tap");
+    if (!awaitShown(node)) return fail("the node to tap is not visible on screen");
+    // A click off the screen reaches nothing: such a tap would do nothing and look done.
+    const CCSize size = node->getContentSize();
+    const CCPoint middle = node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+    if (!CCRect(0, 0, screen.width, screen.height).containsPoint(middle))
+        return fail("the middle of the node to tap is off the screen");
     const CCRect box = pixelRectOnWindow(node);
     return clickPixel(int(box.origin.x + box.size.width / 2), int(box.origin.y + box.size.height / 2));
 }
 
-bool UIDriver::tapOnWindowAt(const CCPoint& designPoint) {
+// A person clicks what they see: a dialog opening shows its buttons a frame after it is added.
+bool UIDriver::awaitShown(CCNode* node) {
+    node->retain();
+    for (int frame = 0; frame < kFramesToShow && !isShown(node); ++frame)
+        if (!step()) break;
+    const bool shown = isShown(node);
+    node->release();
+    return shown;
+}
+
+bool UIDriver::tapOnWindowAt(const CCPoint& designPoint) { return clickPoint(pointOnWindow(designPoint)); }
+
+bool UIDriver::clickPoint(CGPoint point) {
     const CGFloat scale = UIScreen::mainScreen()->scale();
-    const CGPoint point = pointOnWindow(designPoint);
     return clickPixel(int(point.x * scale), int(point.y * scale));
 }
 
@@ -272,6 +277,77 @@ bool UIDriver::pressKey(UIWindowKey key) {
     if (!UIWindowInput::pressKey(key, true) || !UIWindowInput::pressKey(key, false))
         return fail("the window system took no key");
     return step();
+}
+
+bool UIDriver::typeIntoBox(CCNode* box, const std::string& text) {
+    if (!tap(box)) return false;
+    auto* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
+    if (!field) return fail("a click on the edit box gave no field the keyboard");
+    for (size_t key = 0, held = field->text().size(); key < held && !field->text().empty(); ++key)
+        if (!pressKey(UIWindowKeyBackspace)) return false;
+    if (!field->text().empty()) return fail("the backspace key left text in the field");
+    return typeOnWindow(text) && pressKey(UIWindowKeyReturn) && step(2);
+}
+
+bool UIDriver::dragOnWindow(const CCPoint& from, const CCPoint& to) {
+    return dragPixels(pointOnWindow(from), pointOnWindow(to));
+}
+
+bool UIDriver::dragPixels(CGPoint from, CGPoint to) {
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    auto pixel = [scale](CGFloat points) { return int(points * scale); };
+    if (!UIWindowInput::moveMouse(pixel(from.x), pixel(from.y), false) ||
+        !UIWindowInput::pressMouseButton(pixel(from.x), pixel(from.y), true))
+        return fail("the window system took no mouse button");
+    if (!step()) return false;
+    for (int i = 1; i <= kDragSteps; ++i) {
+        const CGFloat t = CGFloat(i) / kDragSteps;
+        if (!UIWindowInput::moveMouse(pixel(from.x + (to.x - from.x) * t), pixel(from.y + (to.y - from.y) * t), true))
+            return fail("the window system took no mouse motion");
+        if (!step()) return false;
+    }
+    // Held still before it is let go, as a person ends a drag that is to stop where it is: no fling.
+    if (!UIWindowInput::moveMouse(pixel(to.x), pixel(to.y), true) || !step() ||
+        !UIWindowInput::pressMouseButton(pixel(to.x), pixel(to.y), false))
+        return fail("the window system took no mouse button");
+    return step();
+}
+
+namespace {
+
+CCPoint middleInWorld(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+}
+
+bool middleInside(extension::CCScrollView* view, CCNode* node) {
+    const CCPoint middle = middleInWorld(node);
+    const CCPoint origin = view->convertToWorldSpace(CCPointZero);
+    const CCPoint corner = view->convertToWorldSpace(CCPoint(view->getViewSize().width, view->getViewSize().height));
+    return middle.x > std::min(origin.x, corner.x) && middle.x < std::max(origin.x, corner.x) &&
+           middle.y > std::min(origin.y, corner.y) && middle.y < std::max(origin.y, corner.y);
+}
+
+}  // namespace
+
+bool UIDriver::insideItsScrollView(CCNode* node) {
+    for (CCNode* at = node->getParent(); at; at = at->getParent())
+        if (auto* view = dynamic_cast<extension::CCScrollView*>(at)) return middleInside(view, node);
+    return true;
+}
+
+bool UIDriver::scrollUntilShown(extension::CCScrollView* view, const CCPoint& stroke,
+                                const std::function<CCNode*()>& target, int maxStrokes) {
+    if (!view || !isShown(view)) return fail("no scroll view on screen to scroll");
+    for (int i = 0; i <= maxStrokes; ++i) {
+        CCNode* node = target();
+        if (node && isShown(node) && middleInside(view, node)) return true;
+        if (i == maxStrokes) break;
+        const CCPoint from = view->convertToWorldSpace(
+            CCPoint(view->getViewSize().width / 2 - stroke.x / 2, view->getViewSize().height / 2 - stroke.y / 2));
+        if (!dragOnWindow(from, CCPoint(from.x + stroke.x, from.y + stroke.y)) || !step(kFramesToSettle)) return false;
+    }
+    return fail("the scroll view did not bring the node into sight in " + std::to_string(maxStrokes) + " strokes");
 }
 
 // ---- end of input through the window ----
@@ -356,22 +432,38 @@ UIView* UIDriver::findNativeView(const std::string& text) const { return m_nativ
 
 UIView* UIDriver::findNativeViewByTag(int tag) const { return m_native.findByTag(tag); }
 
-bool UIDriver::tapNativeView(UIView* view) { return m_native.tap(view) || fail(m_native.lastError()); }
+bool UIDriver::tapNativeView(UIView* view) {
+    CGPoint middle;
+    if (!m_native.pointToTap(view, middle)) return fail(m_native.lastError());
+    return clickPoint(middle);
+}
 
 bool UIDriver::dragNativeView(UIView* view, CGPoint offset) {
-    return m_native.drag(view, offset) || fail(m_native.lastError());
+    CGPoint from;
+    if (!m_native.pointToTap(view, from)) return fail(m_native.lastError());
+    return dragPixels(from, CGPointMake(from.x + offset.x, from.y + offset.y));
 }
 
 bool UIDriver::typeInto(UITextField* field, const std::string& text) {
-    return m_native.typeInto(field, text) || fail(m_native.lastError());
+    if (!tapNativeView(field)) return false;
+    if (!field->isFirstResponder()) return fail("the text field did not start editing on a click");
+    return typeOnWindow(text);
 }
 
-bool UIDriver::pressReturn() { return m_native.pressReturn() || fail(m_native.lastError()); }
+bool UIDriver::pressReturn() {
+    if (!dynamic_cast<UITextField*>(UIResponder::firstResponder())) return fail("no field takes the return key");
+    return pressKey(UIWindowKeyReturn);
+}
 
 UIAlertView* UIDriver::visibleAlert() const { return m_native.visibleAlert(); }
 
 bool UIDriver::answerAlert(const std::string& buttonTitle) {
-    return m_native.answerAlert(buttonTitle) || fail(m_native.lastError());
+    UIAlertView* alert = m_native.visibleAlert();
+    CGPoint button;
+    if (!m_native.alertButtonPoint(buttonTitle, button)) return fail(m_native.lastError());
+    if (!clickPoint(button)) return false;
+    if (m_native.visibleAlert() == alert) return fail("the alert stayed after a click on " + buttonTitle);
+    return true;
 }
 
 uint32_t UIDriver::presentedColourAt(CGPoint point) {

@@ -19,6 +19,9 @@
 namespace engine {
 class CCNode;
 class CCScene;
+namespace extension {
+class CCScrollView;
+}
 }  // namespace engine
 class UIAlertView;
 class UITextField;
@@ -28,9 +31,11 @@ namespace testsupport {
 
 // Drives the client in this process as a player would: starts its app on a manual clock against a
 // bundle and a server, finds nodes by the member name a scene document bound them to, by label
-// text or by tag path, taps them through the touch injection, types, steps frames until something
-// holds, reads labels and saves frames. Failures leave a message naming what was looked for in
-// lastError().
+// text or by tag path, clicks them and types through the window's event path, steps frames until
+// something holds, reads labels and saves frames. Every input is what a person's mouse and
+// keyboard give: SDL events put into the queue the platform layer reads, so hit-testing, native
+// views over the GL view, touch priorities, swallowing, focus and the keyboard all take part.
+// Failures leave a message naming what was looked for in lastError().
 class UIDriver : public engine::extension::CCBMemberBindingObserver {
 public:
     UIDriver();
@@ -55,22 +60,21 @@ public:
 
     // Whether the node is on the running scene with it and every node above it visible.
     static bool isShown(engine::CCNode* node);
-    // A finger down and up on the middle of the node, which must be visible with its middle on the
-    // screen.
+    // A click on the middle of the node on the window (tapOnWindow).
     bool tap(engine::CCNode* node);
-    // A finger down and up at a point of the design resolution (640 x 960, origin bottom left).
-    void tapAt(const engine::CCPoint& point);
-    // Text typed on the keyboard into the field being edited.
-    void type(const std::string& text);
+    // A click at a point of the design resolution (tapOnWindowAt).
+    bool tapAt(const engine::CCPoint& point);
+    // Text typed on the keyboard into whatever has the focus (typeOnWindow).
+    bool type(const std::string& text);
 
-    // ---- Input through the window: the events a person's mouse and keyboard give, put into the
-    // queue the platform layer reads, and frames stepped until it has read them. Hit-testing,
-    // native views over the GL view, touch priorities, focus and the keyboard all take part ----
+    // ---- Input through the window: the events put into the queue the platform layer reads, and
+    // frames stepped until it has read them ----
     // The node's box (its content size) on the window, in pixels from the top left, where the GL
     // view shows it now.
     engine::CCRect pixelRectOnWindow(engine::CCNode* node) const;
-    // A click of the left mouse button on the middle of the node, which must be visible with its
-    // middle on the window: the button goes down in one frame and up in the next.
+    // A click of the left mouse button on the middle of the node, which must be visible (within a
+    // few frames, as a dialog's opening shows it) with its middle on the window: the button goes
+    // down in one frame and up in the next.
     bool tapOnWindow(engine::CCNode* node);
     // The same at a point of the design resolution (640 x 960, origin bottom left).
     bool tapOnWindowAt(const engine::CCPoint& designPoint);
@@ -78,6 +82,20 @@ public:
     bool typeOnWindow(const std::string& text);
     // The key pressed and let go, then one frame.
     bool pressKey(UIWindowKey key);
+    // A click on the edit box, which must then take the keyboard, what it holds taken back with the
+    // backspace key, the text typed and Return.
+    bool typeIntoBox(engine::CCNode* box, const std::string& text);
+    // The mouse's left button pressed at one design point, moved with it held to the other in a
+    // few frames and let go there.
+    bool dragOnWindow(const engine::CCPoint& from, const engine::CCPoint& to);
+    // Strokes of the mouse over the scroll view, each dragging its content by `stroke` (design
+    // points) and let settle, until `target` gives a node whose middle lies inside the view's
+    // visible box, as a player scrolls a list to a row. False after maxStrokes.
+    bool scrollUntilShown(engine::extension::CCScrollView* view, const engine::CCPoint& stroke,
+                          const std::function<engine::CCNode*()>& target, int maxStrokes = 12);
+    // Whether the node's middle lies inside the visible box of the scroll view it is in (true for a
+    // node in none).
+    static bool insideItsScrollView(engine::CCNode* node);
     // ---- end of input through the window ----
 
     // Runs the main run loop until the director has drawn this many more frames.
@@ -108,18 +126,18 @@ public:
     UIView* findNativeView(const std::string& text) const;
     // The first visible view with the tag.
     UIView* findNativeViewByTag(int tag) const;
-    // A finger down and up on the middle of the view, through the touch injection.
+    // A click on the middle of the view, which must be what the mouse there touches.
     bool tapNativeView(UIView* view);
-    // A finger put on the view and moved by the offset, then lifted.
+    // The mouse pressed on the view, moved by the offset (in points) and let go.
     bool dragNativeView(UIView* view, CGPoint offset);
-    // Taps the field as a person would and types the text into it.
+    // A click on the field, which must then be editing, and the text typed.
     bool typeInto(UITextField* field, const std::string& text);
-    // The keyboard's return key for the field being edited.
+    // The Return key, for the field being edited.
     bool pressReturn();
     NativeViews& nativeViews() { return m_native; }
     // The alert on top, or null.
     UIAlertView* visibleAlert() const;
-    // Taps the button with this title on the alert on top.
+    // A click on the button with this title on the alert on top, which must then be gone.
     bool answerAlert(const std::string& buttonTitle);
     // The colour of the screen under a window point, 0xRRGGBBAA.
     uint32_t presentedColourAt(CGPoint windowPoint);
@@ -139,14 +157,17 @@ public:
 private:
     bool seeFrame();
     bool drawWholeFrame();
+    bool awaitShown(engine::CCNode* node);
     engine::CCNode* find(const std::function<bool(engine::CCNode*)>& match) const;
     engine::CCNode* findFrom(engine::CCNode* root, const std::function<bool(engine::CCNode*)>& match) const;
     bool fail(const std::string& message);
     CGPoint windowPoint(const engine::CCPoint& designPoint) const;
-    void tapWindowPoint(CGPoint point);
     // Where a design point is on the window now, in points: the GL view may have moved.
     CGPoint pointOnWindow(const engine::CCPoint& designPoint) const;
     bool clickPixel(int x, int y);
+    // A click at a point of the screen, in points from the top left.
+    bool clickPoint(CGPoint screenPoint);
+    bool dragPixels(CGPoint from, CGPoint to);
 
     ClientLauncher m_launcher;
     NativeViews m_native;

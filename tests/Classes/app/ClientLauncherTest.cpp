@@ -9,8 +9,13 @@
 #include "CCBReader/CCNodeLoaderLibrary.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "CCDirector.h"
+#include "GUI/CCEditBox/CCEditBoxImpl.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "touch_dispatcher/CCTouchDispatcher.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/PlayerRoad.h"
 #include "testsupport/TempDirectory.h"
 #include "CCBWriter.h"
 
@@ -65,17 +70,40 @@ std::vector<uint8_t> pageDocument() {
     return ccbwriter::write(document);
 }
 
-// Without the demo bundle the first scene is the loading scene's backdrop alone, and the tests put
-// their own page on it.
+// A layer over the page that takes every touch before the page's menu, as a dialog's mask does.
+class SwallowingLayer : public CCLayer {
+public:
+    static SwallowingLayer* create() {
+        auto* layer = new SwallowingLayer();
+        layer->init();
+        layer->autorelease();
+        layer->setTouchEnabled(true);
+        return layer;
+    }
+    void registerWithTouchDispatcher() override {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, -1000, true);
+    }
+    bool ccTouchBegan(CCTouch*, CCEvent*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
+// The client started against the demo world up to its login page, then an empty scene in the
+// loading scene's place: the tests put their own page on it.
 class ClientLauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        options.home = home.file("home");
+        ASSERT_TRUE(world.start()) << world.error();
+        options = world.clientOptions(home.file("home"));
         options.headless = true;
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
+        ASSERT_TRUE(testsupport::awaitEmptyStage(driver)) << driver.lastError();
     }
     void TearDown() override {
         driver.stop();
+        world.stop();
         owner->release();
     }
 
@@ -93,6 +121,7 @@ protected:
         ASSERT_NE(owner->status, nullptr) << driver.lastError();
     }
 
+    testsupport::DevServerFixture world;
     TempDirectory home;
     ClientOptions options;
     testsupport::UIDriver driver;
@@ -145,6 +174,23 @@ TEST_F(ClientLauncherTest, RefusesToTapANodeOffTheScreen) {
     }
 }
 
+// The click goes through the window to the touch dispatcher: a layer that swallows touches over
+// the item takes it, and the item's selector is not called.
+TEST_F(ClientLauncherTest, AClickUnderASwallowingLayerDoesNotReachTheItem) {
+    showPage();
+    SwallowingLayer* cover = SwallowingLayer::create();
+    driver.runningScene()->addChild(cover, 20);
+    ASSERT_TRUE(driver.step());
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pStartItem"))) << driver.lastError();
+    ASSERT_TRUE(driver.step(2));
+    EXPECT_EQ(cover->touches, 1);
+    EXPECT_EQ(testsupport::UIDriver::labelText(owner->status), "Tap to start");
+    // Once it is gone the item takes the click.
+    cover->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pStartItem"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("Started") != nullptr; }, "the started label"));
+}
+
 TEST_F(ClientLauncherTest, TypesIntoTheFieldItTapped) {
     CCEditBox* box = CCEditBox::create(CCSize(300, 60), CCScale9Sprite::create());
     ASSERT_NE(box, nullptr);
@@ -154,6 +200,10 @@ TEST_F(ClientLauncherTest, TypesIntoTheFieldItTapped) {
     ASSERT_TRUE(driver.tap(box)) << driver.lastError();
     driver.type("Aldric");
     EXPECT_STREQ(box->getText(), "Aldric");
+    // Typed into again: what it held is taken back key by key, and Return ends the editing.
+    ASSERT_TRUE(driver.typeIntoBox(box, "Brenna")) << driver.lastError();
+    EXPECT_STREQ(box->getText(), "Brenna");
+    EXPECT_FALSE(box->getImpl()->isEditing());
 }
 
 }  // namespace

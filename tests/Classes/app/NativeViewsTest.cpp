@@ -2,6 +2,8 @@
 // answered by tapping its button, and an edit box's text field drawn over the GL view.
 #include "OSAlertManager.h"
 
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/PlayerRoad.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 
@@ -37,13 +39,16 @@ Rgb rgb(uint32_t pixel) { return {int(pixel >> 24), int((pixel >> 16) & 0xFF), i
 class NativeViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        options.home = home.file("home");
+        ASSERT_TRUE(world.start()) << world.error();
+        options = world.clientOptions(home.file("home"));
         options.headless = true;
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
+        ASSERT_TRUE(testsupport::awaitEmptyStage(driver)) << driver.lastError();
         ASSERT_TRUE(driver.step());
     }
     void TearDown() override {
         driver.stop();
+        world.stop();
         target->release();
     }
 
@@ -57,6 +62,7 @@ protected:
         return n;
     }
 
+    testsupport::DevServerFixture world;
     TempDirectory home;
     ClientOptions options;
     testsupport::UIDriver driver;
@@ -122,7 +128,7 @@ TEST_F(NativeViewsTest, AnEditBoxFieldIsDrawnOverTheGLViewWithWhatIsTyped) {
     auto white = [](Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; };
     const int blank = countIn(area, white);
 
-    // Typing into the field the driver found, as a person would: tap it, then type.
+    // Typing into the field the driver found, as a person would: click it, then type.
     ASSERT_TRUE(driver.typeInto(field, "WMW")) << driver.lastError();
     EXPECT_STREQ(box->getText(), "WMW");
     EXPECT_EQ(driver.findNativeView("WMW"), field);

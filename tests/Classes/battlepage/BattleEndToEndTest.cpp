@@ -55,7 +55,7 @@ protected:
         if (prepare) prepare();
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
         while (UIAlertView* alert = driver.visibleAlert())
             ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
     }

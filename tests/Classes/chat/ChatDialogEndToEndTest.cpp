@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatBubble.h"
+#include "BuyItemPage.h"
 #include "ChatDialog.h"
 #include "ChatDialogManager.h"
 #include "ChatModel.h"
@@ -13,13 +14,11 @@
 #include "PrivateChatDialog.h"
 #include "SceneManager.h"
 #include "ServerNoticeInfo.h"
-#include "UIKit/UIResponder.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/HomePageTest.h"
-#include "testsupport/RecordingCommonUi.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCEditBoxExt.h"
@@ -44,13 +43,7 @@ protected:
         return page ? dynamic_cast<ChatBubble*>(page->getRootNode()->getChildByTag(HomePage::kChatBubbleTag)) : nullptr;
     }
     std::vector<brel::C2S_Chat_Request> sentLines() { return received<brel::C2S_Chat_Request>(); }
-    // Taps the box, types the text key by key and ends the editing.
-    bool typeInto(CCNode* box, const std::string& text) {
-        if (!driver.tap(box)) return false;
-        for (char key : text) driver.type(std::string(1, key));
-        if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
-        return driver.step(2);
-    }
+    bool typeInto(CCNode* box, const std::string& text) { return driver.typeIntoBox(box, text); }
     ChatDialog* openChat() {
         if (!driver.stepUntil([&] { return bubble() != nullptr; }, "the chat bubble") || !driver.tap(bubble()) ||
             !driver.stepUntil([] { return ChatDialogManager::getInstance()->isChatShowing(); }, "the chat"))
@@ -81,10 +74,7 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
         << driver.lastError();
     EXPECT_TRUE(sentLines().empty());
 
-    ASSERT_TRUE(driver.tap(chat->getEditBox())) << driver.lastError();
-    for (char key : std::string("Hello realm")) driver.type(std::string(1, key));
-    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
-    ASSERT_TRUE(driver.step(2));
+    ASSERT_TRUE(typeInto(chat->getEditBox(), "Hello realm")) << driver.lastError();
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pSendBtn"))) << driver.lastError();
 
     ASSERT_TRUE(driver.stepUntil([&] { return chat->getTableView()->m_uRowCount == 1; }, "the line back"))
@@ -112,17 +102,29 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
         << driver.lastError();
 }
 
+// The demo player without VIP privileges.
+class ChatWithoutVipEndToEndTest : public ChatDialogEndToEndTest {
+protected:
+    void prepareWorld() override { world.world().state<brel::S2C_GetRole>().mutable_role()->set_vip(0); }
+};
+
 // Without VIP privileges a world line costs a speaker: a player without one is offered it.
-TEST_F(ChatDialogEndToEndTest, WithoutVipOrASpeakerSendOffersTheSpeaker) {
+TEST_F(ChatWithoutVipEndToEndTest, WithoutVipOrASpeakerSendOffersTheSpeaker) {
     ChatDialog* chat = openChat();
     ASSERT_TRUE(chat) << driver.lastError();
     ASSERT_EQ(0, DataManager::getInstance()->getItemCountByInfoId(108));
-    DataManager::getInstance()->getRoleInfo().vip = 0;
-    testsupport::RecordingCommonUi ui;
+    ASSERT_EQ(0, DataManager::getInstance()->getRoleInfo().vip);
     ASSERT_TRUE(typeInto(chat->getEditBox(), "Hello realm")) << driver.lastError();
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pSendBtn"))) << driver.lastError();
-    ASSERT_TRUE(driver.step(5));
-    EXPECT_EQ(ui.boughtItems, std::vector<int>{108});
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<BuyItemPage>() != nullptr; }, "the speaker's purchase"))
+        << driver.lastError();
+    BuyItemPage* offer = findInScene<BuyItemPage>();
+    auto* buy = dynamic_cast<CCNode*>(offer->getCCBOwner()->getMemberVariable("m_pBuyBtn"));
+    ASSERT_TRUE(driver.stepUntil([&] { return buy && UIDriver::isShown(buy); }, "the offer opened"))
+        << driver.lastError();
+    EXPECT_NE(driver.findByText("Speaker"), nullptr);
+    ASSERT_TRUE(driver.step(30));  // its opening over
+    shoot("chat_speaker_purchase.png");
     EXPECT_TRUE(sentLines().empty());
 }
 

@@ -3,13 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SceneManager.h"
-#include "SimpleAudioEngine.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
-#include "menu_nodes/CCMenuItem.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/HomePageRoad.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 
 #include <algorithm>
@@ -21,41 +17,13 @@ namespace {
 
 using testsupport::UIDriver;
 
-class HomePageEndToEndTest : public ::testing::Test {
+class HomePageEndToEndTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        // The scene manager outlives a test: its last page is forgotten, as after a re-login.
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
-    }
-    void TearDown() override {
-        driver.stop();
-        world.stop();
-        // The pages' music stops before the audio session goes at exit.
-        audio::SimpleAudioEngine::end();
-    }
-
     std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
-    std::vector<uint32_t> received() {
-        std::vector<uint32_t> ids;
-        for (const devserver::Frame& frame : world.server().game().received()) ids.push_back(frame.command);
-        return ids;
-    }
-    std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
-    // Presses the button and waits for its scene. The button is activated rather than touched: on
-    // this road the start-up notice's native alert stays open over the GL view and takes the touches.
+    // Clicks the button and waits for its scene.
     bool pressAndAwaitScene(const char* member, const std::string& awaited) {
-        engine::CCMenuItem* button = dynamic_cast<engine::CCMenuItem*>(driver.findByMember(member));
-        if (!button) return false;
-        button->activate();
-        return driver.stepUntil([&] { return scene() == awaited; }, "the scene " + awaited);
+        return tapMember(member) && driver.stepUntil([&] { return scene() == awaited; }, "the scene " + awaited);
     }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    UIDriver driver;
 };
 
 TEST_F(HomePageEndToEndTest, BarShowsTheWorldsRoleAndThePageAsksForItsActivities) {

@@ -32,7 +32,6 @@
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 #include "Foundation/NSUserDefaults.h"
-#include "UIKit/UIResponder.h"
 #include "platform/ios/CCUserDefault.h"
 #include "tools/CCSceneBase.h"
 
@@ -70,12 +69,8 @@ protected:
     bool tipShown(const std::string& text) {
         return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the tip \"" + text + "\"");
     }
-    // One key at a time, as a person types, then the keyboard's done key.
     void typeInto(extension::CCEditBox* box, const std::string& text) {
-        ASSERT_TRUE(driver.tap(box)) << driver.lastError();
-        for (char key : text) driver.type(std::string(1, key));
-        if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
-        ASSERT_TRUE(driver.step(2));
+        ASSERT_TRUE(driver.typeIntoBox(box, text)) << driver.lastError();
     }
     bool runningSceneIs(const char* name) {
         CCSceneBase* scene = dynamic_cast<CCSceneBase*>(driver.runningScene());

@@ -182,19 +182,20 @@ TEST_F(SilentServerTest, AnUnansweredLoginEndsInTheDialogWhoseButtonTriesAgain) 
 
 // The token request fails on a server error: the loading page goes and the login failure is told.
 TEST_F(LoginTroubleRoadTest, AFailedTokenRequestIsToldOnTheLoginPage) {
-    devserver::HttpServer broken;
-    broken.route("/web/login.php", {500, "{\"ret\":0,\"token\":\"t\"}"});
-    ASSERT_TRUE(broken.start());
     ASSERT_TRUE(testsupport::awaitLoginPage(driver)) << driver.lastError();
-    LoginHandler::getInstance()->setLoginUrl(broken.url("/web"));
+    // The world's token endpoint fails from now on.
+    devserver::HttpServer& web = world.server().web();
+    const int before = web.hits("/web/login.php");
+    web.handle("/web/login.php", [](const devserver::HttpServer::Query&) {
+        return devserver::HttpRoute{500, "{\"ret\":0,\"token\":\"t\"}"};
+    });
     ASSERT_TRUE(testsupport::tapEnter(driver)) << driver.lastError();
     const std::string failure = QorvLanguage::getInstance()->getText(49009);
     ASSERT_FALSE(failure.empty());
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(failure) != nullptr; }, failure)) << driver.lastError();
-    EXPECT_EQ(broken.hits("/web/login.php"), 1);
+    EXPECT_EQ(web.hits("/web/login.php"), before + 1);
     EXPECT_FALSE(LoadingPage::getInstance()->isShown());
     EXPECT_EQ(sentCount(brel::ID_C2S_Login), 0);
-    broken.stop();
 }
 
 struct Refusal {

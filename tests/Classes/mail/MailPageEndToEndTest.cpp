@@ -11,7 +11,6 @@
 #include "MailReturnFriend.h"
 #include "SceneManager.h"
 #include "TipsNum.h"
-#include "UIKit/UIResponder.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "devserver/World.h"
@@ -167,8 +166,14 @@ TEST_F(MailPageEndToEndTest, CollectingAGiftMailPaysItsGoldAndCountsItDone) {
     EXPECT_TRUE(done->getStatus()->isVisible());
 }
 
+// The demo player come in with no physical strength left.
+class MailPageWithoutStrengthEndToEndTest : public MailPageEndToEndTest {
+protected:
+    void prepareWorld() override { world.world().state<brel::S2C_GetRole>().mutable_role()->set_physical(0); }
+};
+
 // Revenge costs physical strength: without any, the purchase dialog offers more and the mail waits.
-TEST_F(MailPageEndToEndTest, RevengeWithoutPhysicalStrengthOffersItAndKeepsTheMail) {
+TEST_F(MailPageWithoutStrengthEndToEndTest, RevengeWithoutPhysicalStrengthOffersItAndKeepsTheMail) {
     MailPage* page = openMailPage();
     ASSERT_TRUE(page) << driver.lastError();
     ASSERT_TRUE(tapMember("m_pTabItemBattle")) << driver.lastError();
@@ -179,7 +184,7 @@ TEST_F(MailPageEndToEndTest, RevengeWithoutPhysicalStrengthOffersItAndKeepsTheMa
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pLeftBtn") != nullptr; }, "the mail's dialog"))
         << driver.lastError();
     ASSERT_TRUE(driver.step(10));
-    DataManager::getInstance()->getRoleInfo().physical = 0;
+    ASSERT_EQ(0, DataManager::getInstance()->getRoleInfo().physical);
     const size_t processed = received<brel::C2S_ProcessMail>().size();
     ASSERT_TRUE(tapMember("m_pLeftBtn")) << driver.lastError();  // "Revenge"
     ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ComPurchaseDialog>() != nullptr; }, "the purchase dialog"))
@@ -234,18 +239,22 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     EXPECT_TRUE(tipShown("Write something first")) << driver.lastError();
-    // 31 characters, three of them Chinese, are one too many.
-    reply->getTextArea()->setString("\xe4\xbd\xa0\xe5\xa5\xbd\xe5\x91\x80 and twenty-four more chars!");
-    ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
-    EXPECT_TRUE(tipShown("That text is too long")) << driver.lastError();
+    // 31 characters, three of them Chinese, are one too many: the box takes the first 30.
+    const std::string thirty = "\xe4\xbd\xa0\xe5\xa5\xbd\xe5\x91\x80 and twenty-four more chars";
+    ASSERT_TRUE(driver.tap(reply->getEditBox())) << driver.lastError();
+    ASSERT_TRUE(driver.type(thirty + "!") && driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+    EXPECT_EQ(thirty, reply->getTextArea()->getString());
     EXPECT_TRUE(received<brel::C2S_LeaveMessage>().empty());
 
     // Editing moves the whole reply into the edit box; ending it moves the typed text back.
     ASSERT_TRUE(driver.tap(reply->getEditBox())) << driver.lastError();
     EXPECT_EQ("", reply->getTextArea()->getString());
-    reply->getEditBox()->setText("");
-    for (char key : std::string("See you at dawn")) driver.type(std::string(1, key));
-    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+    EXPECT_EQ(thirty, reply->getEditBox()->getText());
+    for (int key = 0; key < 40 && *reply->getEditBox()->getText(); ++key)
+        ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace)) << driver.lastError();
+    EXPECT_STREQ("", reply->getEditBox()->getText());
+    ASSERT_TRUE(driver.type("See you at dawn")) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
     ASSERT_TRUE(driver.step(2));
     EXPECT_EQ("See you at dawn", reply->getText());
     ASSERT_TRUE(driver.saveFrame(home.file("shots/mailreply.png"))) << driver.lastError();

@@ -13,16 +13,15 @@
 #include "NoticePadDialog.h"
 #include "NoticePadItemCell.h"
 #include "NoticePadModel.h"
-#include "NotificationManager.h"
 #include "SettingDataManager.h"
 #include "SettingListCell.h"
 #include "SettingPage.h"
-#include "UIKit/UIResponder.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/ios/CCUserDefault.h"
+#include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
@@ -38,28 +37,13 @@ using namespace engine;
 using testsupport::UIDriver;
 
 const int kSetupIconTag = 9;
-const int kOpenHomePage = 1105;
-const CCPoint kStripRightArrow(615, 290);
 const char* const kSwitchButtons[] = {"m_pCloseBtn", "m_pOpenBtn"};
 
 class SettingsEndToEndTest : public testsupport::HomePageTest {
 protected:
-    CCMenuItem* setupIcon() {
-        HomePage* page = mainLayer<HomePage>();
-        CCObject* object = nullptr;
-        CCARRAY_FOREACH(page ? page->getFunctionButtons() : nullptr, object) {
-            CCNode* menu = static_cast<CCNode*>(object);
-            if (CCMenuItem* item = dynamic_cast<CCMenuItem*>(menu->getChildByTag(kSetupIconTag))) return item;
-        }
-        return nullptr;
-    }
     // The setup icon is the strip's last: the strip's arrow brings it into sight.
     SettingPage* openSettings() {
-        if (!driver.stepUntil([&] { return setupIcon() != nullptr; }, "the setup icon")) return nullptr;
-        for (int page = 0; page < 6 && !driver.tap(setupIcon()); ++page) {
-            driver.tapAt(kStripRightArrow);
-            driver.step(20);
-        }
+        if (!testsupport::tapFunctionIcon(driver, kSetupIconTag)) return nullptr;
         if (!driver.stepUntil([&] { return mainLayer<SettingPage>() != nullptr; }, "the settings page")) return nullptr;
         SettingPage* page = mainLayer<SettingPage>();
         return driver.stepUntil([&] { return row(page, 3) != nullptr; }, "the settings rows") && driver.step(5)
@@ -79,12 +63,7 @@ protected:
             if (button(cell, name)->isVisible()) shown += name;
         return shown;
     }
-    bool typeInto(CCNode* box, const std::string& text) {
-        if (!driver.tap(box)) return false;
-        for (char key : text) driver.type(std::string(1, key));
-        if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
-        return driver.step(2);
-    }
+    bool typeInto(CCNode* box, const std::string& text) { return driver.typeIntoBox(box, text); }
     // The saved user defaults on disk, as the next launch reads them.
     std::string savedDefaults() {
         std::string found;
@@ -130,7 +109,7 @@ TEST_F(SettingsEndToEndTest, TheSwitchesTurnOffAndAreReadBackFromTheSavedDefault
     // and the page made anew from the home page.
     CCUserDefault::purgeSharedUserDefault();
     NSUserDefaults::resetStandardUserDefaults();
-    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    ASSERT_TRUE(tapMember("m_pHomeBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<HomePage>() != nullptr; }, "the home page"))
         << driver.lastError();
     page = openSettings();
@@ -205,7 +184,6 @@ TEST_F(SettingsEndToEndTest, AGiftCodeIsSentAsTypedAndOnlyTheRightOnePays) {
     EXPECT_EQ("demo-gift-2026 ", std::string(dialog->getEditBox()->getText()));
 
     const int gold = DataManager::getInstance()->getRoleInfo().gold;
-    dialog->getEditBox()->setText("");
     ASSERT_TRUE(typeInto(dialog->getEditBox(), "DEMO-GIFT-2026")) << driver.lastError();
     ASSERT_TRUE(driver.saveFrame(home.file("shots/giftcode.png"))) << driver.lastError();
     ASSERT_TRUE(driver.tap(exchange)) << driver.lastError();

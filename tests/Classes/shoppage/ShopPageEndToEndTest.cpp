@@ -181,9 +181,7 @@ TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndV
     shoot("vip_main_page.png");
 
     // Back home through the main menu, the bar shows the gold the world left.
-    auto* homeButton = dynamic_cast<CCMenuItem*>(driver.findByMember("m_pHomeBtn"));
-    ASSERT_NE(nullptr, homeButton);
-    homeButton->activate();
+    ASSERT_TRUE(tapMember("m_pHomeBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(driver.findByMember("gold")) == "5"; },
                                  "the gold on the bar"))
@@ -198,15 +196,21 @@ protected:
     static constexpr int kRenameCard = 3003;
     static constexpr int kDonationScroll = 3015;
     static constexpr float kRowHeight = 262;
-    // The row of a config id, scrolled onto the page.
+    // Strokes enough to go through the whole item list.
+    static constexpr int kStrokes = 20;
+    // The row of a config id, scrolled onto the page by strokes up the list.
     ShopItemTableViewCell* rowOfItem(int itemId) {
         CCArray* items = shop()->getItemList();
         unsigned index = 0;
         while (index < items->count() && static_cast<GameItemCfg*>(items->objectAtIndex(index))->id != itemId) ++index;
         if (index == items->count()) return nullptr;
-        const float below = float(items->count() - 1 - index) * kRowHeight;
-        shop()->getTableView()->setContentOffset(CCPoint(0, -below));
-        return driver.step(2) ? row(index) : nullptr;
+        auto useButton = [&] {
+            ShopItemTableViewCell* cell = row(index);
+            return cell ? static_cast<CCNode*>(cell->getUseBtn()) : nullptr;
+        };
+        const bool shown =
+            driver.scrollUntilShown(shop()->getTableView(), CCPoint(0, kRowHeight * 1.5f), useButton, kStrokes);
+        return shown ? row(index) : nullptr;
     }
     bool use(int itemId) {
         ShopItemTableViewCell* cell = rowOfItem(itemId);
@@ -346,7 +350,10 @@ TEST_F(ShopLotteryEndToEndTest, ThePlayerDrawsFreeThenForGoldThenRunsShort) {
     EXPECT_EQ(4, findInScene<ComPurchaseDialog>()->getType());
     EXPECT_EQ(2u, receivedCount(brel::ID_C2S_LoginRewardBranch));
     shoot("shop_lottery_shortage.png");
-    findInScene<ComPurchaseDialog>()->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMemberUnder(findInScene<ComPurchaseDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<ComPurchaseDialog>() == nullptr; }, "the shortage dialog closed"))
+        << driver.lastError();
 
     // Another tab takes the panel away.
     ASSERT_TRUE(tapAndAwait(
@@ -394,10 +401,33 @@ TEST_F(ShopPageEndToEndTest, TheRechargeRulesOpenFromTheRechargeDialog) {
     EXPECT_NE(nullptr, findInScene<RechargeDialog>());
 }
 
-// The first-charge offer as the activity hub opens it over the running scene.
+// The first-charge offer as the activity hub's entry opens it over the running scene.
 class FirstChargeDialogEndToEndTest : public ShopPageEndToEndTest {
 protected:
-    FirstChargeDialog* open() { return FirstChargeDialog::open(); }
+    static constexpr int kFirstChargeEntryTag = 501;
+    // The home page's recharge activities button, then the hub's first-charge entry.
+    FirstChargeDialog* open() {
+        CCNode* button = nullptr;
+        auto shown = [&](const std::function<CCNode*()>& find, const std::string& awaited) {
+            return driver.stepUntil(
+                [&] {
+                    return (button = find()) && UIDriver::isShown(button) && !LoadingPage::getInstance()->isShown();
+                },
+                awaited, 1200);
+        };
+        auto entry = [&]() -> CCNode* {
+            return findUnder<CCMenuItem>(driver.runningScene(),
+                                         [](CCMenuItem* item) { return item->getTag() == kFirstChargeEntryTag; });
+        };
+        const bool inTheHub = entry() && UIDriver::isShown(entry());
+        if ((!inTheHub &&
+             (!shown([&] { return driver.findByMember("m_pRechangeActivityBtn"); }, "the recharge activities") ||
+              !driver.tap(button))) ||
+            !shown(entry, "the first-charge entry") || !driver.tap(button) ||
+            !driver.stepUntil([&] { return findInScene<FirstChargeDialog>() != nullptr; }, "the first-charge offer"))
+            return nullptr;
+        return findInScene<FirstChargeDialog>();
+    }
     // The dialog's buttons in the layout's order: recharge, VIP, close.
     static CCMenuItem* button(FirstChargeDialog* dialog, unsigned index) {
         CCMenu* menu = findUnder<CCMenu>(dialog->getRootNode(), [](CCMenu*) { return true; });
@@ -424,7 +454,10 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
         dialog->getCell(2), [&] { return findInScene<ItemTipDialog>() != nullptr; }, "the item tip"))
         << driver.lastError();
     EXPECT_EQ(2, dialog->getTouchedReward());
-    findInScene<ItemTipDialog>()->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMemberUnder(findInScene<ItemTipDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<ItemTipDialog>() == nullptr; }, "the item tip closed"))
+        << driver.lastError();
     ASSERT_TRUE(driver.tap(dialog->getCell(1))) << driver.lastError();
     ASSERT_TRUE(driver.step(2));
     EXPECT_EQ(1, dialog->getTouchedReward());
@@ -438,7 +471,10 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
     EXPECT_EQ(1001, card->getCardCfg()->id);
     EXPECT_FALSE(card->getLeftButton()->isVisible());
     EXPECT_FALSE(card->getRightButton()->isVisible());
-    card->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        dialogMember(card, "m_pCloseBtn"), [&] { return findInScene<ScrollCardInfoDialog>() == nullptr; },
+        "the knight's card closed"))
+        << driver.lastError();
 
     // The recharge button closes the offer and opens the recharge dialog.
     ASSERT_TRUE(tapAndAwait(
@@ -446,9 +482,12 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
         [&] { return findInScene<FirstChargeDialog>() == nullptr && findInScene<RechargeDialog>() != nullptr; },
         "the recharge dialog"))
         << driver.lastError();
-    findInScene<RechargeDialog>()->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        dialogMember(findInScene<RechargeDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<RechargeDialog>() == nullptr; }, "the recharge dialog closed"))
+        << driver.lastError();
 
-    // Opened again, its VIP button switches to the VIP page.
+    // Opened again from the hub, its VIP button switches to the VIP page.
     dialog = open();
     ASSERT_NE(nullptr, dialog);
     ASSERT_TRUE(tapAndAwait(

@@ -171,7 +171,10 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
     EXPECT_EQ("Bought 1/1", UIDriver::labelText(row(0)->getLimitBuy()));
     EXPECT_FALSE(row(0)->getBuyBtn()->isEnabled());
     shoot("vip_shop_bought.png");
-    findInScene<ConfirmDialog>()->removeFromParentAndCleanup(true);
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMemberUnder(findInScene<ConfirmDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<ConfirmDialog>() == nullptr; }, "the confirmation closed"))
+        << driver.lastError();
 
     // The sale tab lists its one pack; the back button returns to the VIP page.
     ASSERT_TRUE(tapAndAwait(

@@ -1,7 +1,8 @@
-// The whole road of a player in the build with the publishing platform's SDK, in one run: the
-// platform login view, the home page, the floating assistant with its phone binding and a password
-// change the platform applies, then a recharge through each payment service's own view, each one
-// credited by the game server.
+// The whole road of a player in the build with the publishing platform's SDK, in one run, clicked
+// and typed on the window: the platform login view, the home page, the floating assistant with its
+// service page, its phone binding and a password change the platform applies, then a recharge
+// through each payment service's own view, each one credited by the game server. Each view is
+// saved as a screenshot.
 #include "AccountViewController.h"
 #include "ChangePasswordViewController.h"
 #include "FloatWindow.h"
@@ -27,13 +28,16 @@ protected:
         TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
         ASSERT_NO_FATAL_FAILURE(launch());
         ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
+        ASSERT_TRUE(awaitNative("切换账号")) << driver.lastError();
+        shoot("sdk_auto_login.png");
         ASSERT_TRUE(tapNative("切换账号")) << driver.lastError();
         ASSERT_TRUE(awaitGone("切换账号")) << driver.lastError();
         TulmLoginView* panel = TulmSdkImp::sharedInstance()->currentLoginView();
         ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(awaitNative("一键登录")) << driver.lastError();
+        shoot("sdk_login_view.png");
         EXPECT_EQ(panel->username()->text(), "demo");
-        panel->password()->setText("");
-        ASSERT_TRUE(driver.typeInto(panel->password(), "demo-pass")) << driver.lastError();
+        ASSERT_TRUE(retype(panel->password(), "demo-pass")) << driver.lastError();
         ASSERT_TRUE(tapNative("一键登录")) << driver.lastError();
         ASSERT_TRUE(enterAfterThePlatformLogin()) << driver.lastError();
         EXPECT_EQ(world.server().platform().received("oauth2/login").back().at("password"),
@@ -47,6 +51,11 @@ protected:
         FloatWindow* assistant = FloatWindow::shareInstance();
         UIDevice::currentDevice().setOrientation(UIDeviceOrientationPortrait);
         ASSERT_TRUE(tapNative("助手")) << driver.lastError();
+        shoot("sdk_assistant_menu.png");
+        ASSERT_TRUE(tapNative("客服")) << driver.lastError();
+        ASSERT_TRUE(awaitNative("客服热线")) << driver.lastError();
+        EXPECT_TRUE(shows("400-800-1234")) << "the publisher's hotline of the bundle";
+        shoot("sdk_assistant_service.png");
         ASSERT_TRUE(tapNative("账号")) << driver.lastError();
         ASSERT_TRUE(awaitNative("绑定手机")) << driver.lastError();
         shoot("sdk_assistant_account.png");

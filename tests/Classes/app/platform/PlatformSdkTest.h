@@ -75,7 +75,6 @@ protected:
         options.platformSdk = true;
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
-        MessageDispatcher::getInstance()->setFrameKey(world.frameKey());
     }
 
     // ---- The SDK's native views ----
@@ -89,6 +88,13 @@ protected:
     }
     bool tapNative(const std::string& text) {
         return awaitNative(text) && driver.tapNativeView(driver.findNativeView(text));
+    }
+    // A click on the field, what it holds taken back with the backspace key, and the text typed.
+    bool retype(UITextField* field, const std::string& text) {
+        if (!driver.tapNativeView(field) || !field->isFirstResponder()) return false;
+        for (size_t key = 0, held = field->text().size(); key < held && !field->text().empty(); ++key)
+            if (!driver.pressKey(UIWindowKeyBackspace)) return false;
+        return field->text().empty() && driver.type(text);
     }
 
     // ---- The platform login ----
@@ -146,16 +152,32 @@ protected:
         // The waiting indicator goes at its next check.
         for (int i = 0; i < 45; ++i) driver.step();
     }
+    // Drags the scroll view, a stroke at a time, until the middle of the view in it is inside it.
+    bool scrollTo(UIScrollView* scroll, UIView* view) {
+        const int kStrokes = 10;
+        const CGFloat kLongestStroke = 150;
+        for (int stroke = 0; stroke <= kStrokes; ++stroke) {
+            const CGRect visible = NativeViews::frameOnScreen(scroll);
+            const CGRect at = NativeViews::frameOnScreen(view);
+            const CGFloat middle = at.origin.y + at.size.height / 2;
+            const CGFloat top = visible.origin.y + 20, bottom = visible.origin.y + visible.size.height - 20;
+            if (middle >= top && middle <= bottom) return true;
+            const CGFloat by = middle < top ? std::min(kLongestStroke, top - middle + 40)
+                                            : -std::min(kLongestStroke, middle - bottom + 40);
+            if (stroke == kStrokes || !driver.dragNativeView(scroll, CGPointMake(0, by)) || !driver.step(30)) break;
+        }
+        return false;
+    }
     void chooseMethod(Method method) {
-        static_cast<UIScrollView*>(page()->payStyleView()->superview())->setContentOffset(CGPointMake(0, 0));
-        ASSERT_TRUE(driver.tapNativeView(page()->payStyleView()->collectionView()->visibleCells().at(size_t(method))))
+        UIView* cell = page()->payStyleView()->collectionView()->visibleCells().at(size_t(method));
+        ASSERT_TRUE(scrollTo(static_cast<UIScrollView*>(page()->payStyleView()->superview()), cell))
             << driver.lastError();
+        ASSERT_TRUE(driver.tapNativeView(cell)) << driver.lastError();
     }
     void pressPay() {
         UIView* button = driver.findNativeView("立即充值");
         ASSERT_TRUE(button);
-        auto* scroll = static_cast<UIScrollView*>(button->superview());
-        scroll->setContentOffset(CGPointMake(0, std::max<CGFloat>(0, button->frame().origin.y - 200)));
+        ASSERT_TRUE(scrollTo(static_cast<UIScrollView*>(button->superview()), button)) << driver.lastError();
         ASSERT_TRUE(driver.tapNativeView(button)) << driver.lastError();
     }
     // The payment service's own view, answered with the choice after its screenshot.

@@ -43,6 +43,16 @@ namespace {
 using namespace engine;
 using testsupport::UIDriver;
 
+// The first menu under the node, depth first.
+CCMenu* menuUnder(CCNode* node) {
+    if (auto* menu = dynamic_cast<CCMenu*>(node)) return menu;
+    CCObject* child = nullptr;
+    CCARRAY_FOREACH(node->getChildren(), child) {
+        if (CCMenu* menu = menuUnder(static_cast<CCNode*>(child))) return menu;
+    }
+    return nullptr;
+}
+
 class BeautyPageEndToEndTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -57,7 +67,7 @@ protected:
         if (prepare) prepare(world.world());
         if (!driver.start(world.clientOptions(home.file("home")))) return false;
         SceneManager::getInstance()->relogin(false);
-        if (!testsupport::enterHomePage(driver, world.frameKey())) return false;
+        if (!testsupport::enterHomePage(driver)) return false;
         return driver.stepUntil(
             [&] {
                 if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
@@ -281,7 +291,12 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     ASSERT_TRUE(driver.stepUntil([&] { return findFirstCharge() != nullptr; }, "the first-charge dialog"))
         << driver.lastError();
     EXPECT_EQ(nullptr, confirmButton());
-    findFirstCharge()->removeFromParentAndCleanup(true);
+    // Its close button, the last item of its menu.
+    CCMenu* buttons = menuUnder(findFirstCharge()->getRootNode());
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(driver.tap(static_cast<CCNode*>(buttons->getChildren()->lastObject()))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findFirstCharge() == nullptr; }, "the first-charge dialog closed"))
+        << driver.lastError();
 
     // Lady Lily is at her top level and not yet loved: the candle wins her a star.
     ASSERT_TRUE(turn(page, page->getRightButton(), 3)) << driver.lastError();

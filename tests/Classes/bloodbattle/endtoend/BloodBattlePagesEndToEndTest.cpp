@@ -64,7 +64,7 @@ protected:
         }
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(true);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
         while (UIAlertView* alert = driver.visibleAlert())
             ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
         engine::CCSpriteFrame* icon =

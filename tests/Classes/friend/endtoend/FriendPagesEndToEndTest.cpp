@@ -16,7 +16,6 @@
 #include "MakeFriendDialog.h"
 #include "SearchFriendCell.h"
 #include "SearchFriendListLayer.h"
-#include "UIKit/UIResponder.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "com/ZintTableView.h"
@@ -27,7 +26,6 @@
 #include "testsupport/HomePageTest.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
-#include "UIKit/UIKeyboard.h"
 #include "tools/TextArea.h"
 
 #include <string>
@@ -70,14 +68,7 @@ protected:
     CCNode* dialogMember(CCDialog* dialog, const char* member) {
         return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member));
     }
-    // Taps the box, erases what it holds as a player would and types the text.
-    bool typeInto(CCNode* box, const std::string& text) {
-        if (!driver.tap(box)) return false;
-        for (int erased = 0; erased < 64; ++erased) UIKeyboard::shared().typeBackspace();
-        driver.type(text);
-        if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
-        return driver.step(2);
-    }
+    bool typeInto(CCNode* box, const std::string& text) { return driver.typeIntoBox(box, text); }
 };
 
 TEST_F(FriendPagesEndToEndTest, TheFriendPageListsTheWorldsFriendsInOrder) {

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(world.start()) << world.error();
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
         ASSERT_TRUE(driver.stepUntil(
             [&] {
                 if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())

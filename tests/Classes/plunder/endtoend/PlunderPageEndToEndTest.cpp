@@ -7,7 +7,6 @@
 #include "Plunder.h"
 #include "PlunderRoleCell.h"
 #include "PreviewResult.h"
-#include "UIKit/UIResponder.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -144,10 +143,7 @@ TEST_F(PlunderPageEndToEndTest, TheTabsTheSearchAndTheShieldAskTheServer) {
     ASSERT_TRUE(driver.tap(searchButton()));
     EXPECT_TRUE(tipShown("Type a player's name first.")) << driver.lastError();
     EXPECT_EQ(0u, requests(brel::ID_C2S_SearchChallengeRole));
-    ASSERT_TRUE(driver.tap(page->getEditBox())) << driver.lastError();
-    for (char key : std::string("Jory")) driver.type(std::string(1, key));
-    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
-    ASSERT_TRUE(driver.step(2));
+    ASSERT_TRUE(driver.typeIntoBox(page->getEditBox(), "Jory")) << driver.lastError();
     ASSERT_TRUE(driver.tap(searchButton()));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_SearchChallengeRole)) << driver.lastError();
     EXPECT_EQ("Jory", received<brel::C2S_SearchChallengeRole>(brel::ID_C2S_SearchChallengeRole)[0].name());

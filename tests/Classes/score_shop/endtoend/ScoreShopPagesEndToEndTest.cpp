@@ -11,7 +11,6 @@
 #include "ItemShopPage.h"
 #include "ItemShopRow.h"
 #include "LoadingPage.h"
-#include "NotificationManager.h"
 #include "RoleInfo.h"
 #include "ScoreShopPage.h"
 #include "SoulShopPage.h"
@@ -24,12 +23,13 @@
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
 
+#include <functional>
+#include <mutex>
+
 namespace {
 
 using engine::CCNode;
 using testsupport::UIDriver;
-
-const int kOpenSoulShop = 1449;
 
 class ScoreShopPagesEndToEndTest : public testsupport::HomePageTest {
 protected:
@@ -123,9 +123,35 @@ TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
         << driver.lastError();
 }
 
-TEST_F(ScoreShopPagesEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorldBoss) {
-    // The soul shop's own walk starts on it; the world-boss page's test reaches it by its shop button.
-    NotificationManager::getInstance()->postNotification(kOpenSoulShop);
+// A player of the world boss's level, who reaches the soul shop from the world boss's page.
+class SoulShopEndToEndTest : public ScoreShopPagesEndToEndTest {
+protected:
+    static constexpr int kWorldBossEntryTag = 301;
+    void prepareWorld() override {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(40);
+    }
+    bool idle() { return !LoadingPage::getInstance()->isShown(); }
+    // Shown once it is there and the waiting page, which takes every touch, is gone.
+    bool awaitShown(const std::function<CCNode*()>& find, CCNode*& found, const std::string& awaited) {
+        return driver.stepUntil([&] { return (found = find()) && UIDriver::isShown(found) && idle(); }, awaited, 1200);
+    }
+    // The home page's activity button, the hub's world boss entry, and the page's shop button.
+    bool openSoulShopFromTheWorldBoss() {
+        CCNode* button = nullptr;
+        auto entry = [&]() -> CCNode* {
+            return findUnder<engine::CCMenuItem>(
+                driver.runningScene(), [](engine::CCMenuItem* item) { return item->getTag() == kWorldBossEntryTag; });
+        };
+        return awaitShown([&] { return driver.findByMember("m_pWelfareActivityBtn"); }, button, "the activities") &&
+               driver.tap(button) && awaitShown(entry, button, "the world boss's entry") && driver.tap(button) &&
+               awaitShown([&] { return driver.findByMember("m_pShopBtn"); }, button, "the world boss's shop") &&
+               driver.tap(button);
+    }
+};
+
+TEST_F(SoulShopEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorldBoss) {
+    ASSERT_TRUE(openSoulShopFromTheWorldBoss()) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "soul_shop_page" && mainLayer<SoulShopPage>(); },
                                  "the soul shop", 1200))
         << driver.lastError();

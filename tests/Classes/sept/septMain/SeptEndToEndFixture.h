@@ -79,7 +79,7 @@ protected:
         }
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(true);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
         if (driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the start-up notice")) {
             ASSERT_TRUE(driver.answerAlert(driver.visibleAlert()->buttonTitles().front())) << driver.lastError();
         }
@@ -116,13 +116,14 @@ protected:
     bool awaitText(const std::string& text) {
         return driver.stepUntil([&] { return driver.findByText(text) != nullptr; }, "the text \"" + text + "\"");
     }
-    // A button of the page or dialog on top, pressed through the touch injection once the waiting page,
-    // which swallows every touch, is gone, as a player waits for it.
+    // A button of the page or dialog on top, clicked once it shows and the waiting page, which
+    // swallows every touch, is gone, as a player waits for them.
     bool press(const char* member) {
         CCNode* node = nullptr;
         auto ready = [&] {
             LoadingPage* loading = LoadingPage::getInstance();
-            return (node = driver.findByMember(member)) != nullptr && !(loading && loading->getParent());
+            return (node = driver.findByMember(member)) != nullptr && UIDriver::isShown(node) &&
+                   !(loading && loading->getParent());
         };
         if (!driver.stepUntil(ready, member)) return false;
         return driver.tap(node) && driver.step(2);

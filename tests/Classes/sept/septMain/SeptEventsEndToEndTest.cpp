@@ -9,7 +9,6 @@
 #include "ChatDialogManager.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
-#include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PrivateChatDialog.h"
 #include "CardComboSkillNode.h"
@@ -28,7 +27,6 @@
 #include "SeptSlotManager.h"
 #include "SeptTaskDataManager.h"
 #include "brel.pb.h"
-#include "cocoa/CCInteger.h"
 #include "devserver/World.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCHtmlTTF.h"
@@ -38,16 +36,6 @@
 namespace {
 
 using namespace septtest;
-
-// The clan task page's openings the hub delivers, with their first payload.
-struct TaskPageRequests : ObserverProtocol {
-    std::vector<int> payloads;
-    void onNotification(NotificationMsg* message) override {
-        if (message->id != 1381) return;
-        auto* first = dynamic_cast<engine::CCInteger*>(message->first);
-        payloads.push_back(first ? first->getValue() : -1);
-    }
-};
 
 class SeptEventsEndToEndTest : public SeptEndToEndFixture {
 protected:
@@ -316,9 +304,11 @@ TEST_F(SeptEventsEndToEndTest, TheEventLogPagesForwardTenAtATime) {
     CCNode* table = page->getEventList()->getTableView();
     ASSERT_TRUE(driver.stepUntil([&] { return static_cast<CCTableViewExt*>(table)->m_uRowCount == 11; }, "ten"));
     // The refresh row is the eleventh; scrolled into view it asks for events 10 to 20.
-    static_cast<CCTableViewExt*>(table)->setContentOffset(engine::CCPoint(0, 0), false);
     CCNode* refresh = nullptr;
-    ASSERT_TRUE(driver.stepUntil([&] { return (refresh = rowOf<SeptEventItem>(table, 10)) != nullptr; }, "refresh"));
+    ASSERT_TRUE(driver.scrollUntilShown(static_cast<CCTableViewExt*>(table), engine::CCPoint(0, 150), [&] {
+        refresh = rowOf<SeptEventItem>(table, 10);
+        return refresh ? static_cast<CCNode*>(buttonIn(refresh)) : nullptr;
+    })) << driver.lastError();
     ASSERT_TRUE(driver.tap(buttonIn(refresh))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptEventList, 2)) << driver.lastError();
     const auto next = lastRequest<brel::C2S_GetSeptEventList>(brel::ID_C2S_GetSeptEventList);
@@ -383,8 +373,9 @@ TEST_F(SeptEventsEndToEndTest, TheClanShopSellsForContributionWithinTheClansLeve
 
     // The horn, at the bottom of the list, needs a clan of level 3.
     ASSERT_TRUE(loadingGone()) << driver.lastError();
-    shop->getTableView()->setContentOffset(engine::CCPoint(0, 0), false);
-    ASSERT_TRUE(driver.step(2));
+    ASSERT_TRUE(driver.scrollUntilShown(shop->getTableView(), engine::CCPoint(0, 150), [&]() -> CCNode* {
+        return driver.findByText("War Horn") ? buttonIn(row("War Horn"), 1) : nullptr;
+    })) << driver.lastError();
     ASSERT_TRUE(driver.tap(buttonIn(row("War Horn"), 1))) << driver.lastError();
     ASSERT_TRUE(awaitText("The clan's level is too low for it")) << driver.lastError();
     EXPECT_EQ(showing<BuyItemPage>(), nullptr);
@@ -417,15 +408,11 @@ TEST_F(SeptEventsEndToEndTest, TheDevelopmentPageEntersOnlyAnOpenChapterOfTheCla
     ASSERT_TRUE(awaitText("The tasks of this chapter have not come yet")) << driver.lastError();
     EXPECT_EQ(scene(), "sept_develop_page");
 
-    // The open chapter makes its open task current and asks for the clan task page.
+    // The open chapter makes its open task current and opens the clan task page.
     ASSERT_NE(SeptTaskDataManager::getInstance()->getCurrentTaskId(), 2);
-    TaskPageRequests requests;
-    NotificationManager::getInstance()->addObserver(&requests);
     EXPECT_TRUE(driver.tap(buttonIn(row("The Border Road")))) << driver.lastError();
-    EXPECT_TRUE(driver.step(2));
-    NotificationManager::getInstance()->removeObserver(&requests);
+    EXPECT_TRUE(awaitScene("sept_task_page")) << driver.lastError();
     EXPECT_EQ(SeptTaskDataManager::getInstance()->getCurrentTaskId(), 2);
-    EXPECT_EQ(requests.payloads, std::vector<int>{1});
 }
 
 TEST_F(SeptEventsEndToEndTest, TheHomePageTipShowsTheRunningPointBattleAndLeadsToIt) {

@@ -25,7 +25,6 @@
 #include "StrategyTopicPages.h"
 #include "BaseStrategyListCell.h"
 #include "BugFeedbackDialog.h"
-#include "NotificationManager.h"
 #include "RechargeDialog.h"
 #include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
@@ -38,10 +37,12 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
+#include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 
 namespace {
 
+using engine::CCNode;
 using testsupport::UIDriver;
 
 class StrategyEndToEndTest : public testsupport::HomePageTest {
@@ -79,6 +80,42 @@ protected:
             },
             "a row of the guide");
         return cell;
+    }
+    // The strengthening topics as a player comes back to them: the recharge dialog closed, the back
+    // button of a topic list, or home through the main menu and the guide button again.
+    bool openStrengthenTopics() {
+        if (scene() == "strategystrengthenpage") return true;
+        if (RechargeDialog* recharge = below<RechargeDialog>(driver.runningScene())) {
+            CCNode* close = dynamic_cast<CCNode*>(recharge->getCCBOwner()->getMemberVariable("m_pCloseBtn"));
+            if (!driver.tap(close) ||
+                !driver.stepUntil([&] { return below<RechargeDialog>(driver.runningScene()) == nullptr; }, "closed"))
+                return false;
+        }
+        if (mainLayer<BaseStrategyPage>()) {
+            driver.tapAt(engine::CCPoint(570, 880));
+            return awaitScene("strategystrengthenpage");
+        }
+        if (scene() != "homepage" && !(tapMember("m_pHomeBtn") && awaitScene("homepage"))) return false;
+        return driver.tapAt(engine::CCPoint(50, 790)) && awaitScene("strategypage") &&
+               driver.tap(row<StrategyPage>(1)) && awaitScene("strategystrengthenpage");
+    }
+    // The strengthening topic's row of this faction, scrolled into sight up or down the list.
+    StrategyPageCell* topicRow(int faction) {
+        StrategyStrengthenPage* page = nullptr;
+        if (!driver.stepUntil([&] { return (page = mainLayer<StrategyStrengthenPage>()) != nullptr; }, "the topics"))
+            return nullptr;
+        StrategyPageCell* found = nullptr;
+        auto target = [&]() -> CCNode* {
+            found = nullptr;
+            for (unsigned i = 0; i < page->getTableView()->m_uRowCount && !found; ++i) {
+                auto* cell = dynamic_cast<StrategyPageCell*>(page->getTableView()->cellAtIndex(i));
+                if (cell && cell->getStrategyCfg()->faction == faction) found = cell;
+            }
+            return found;
+        };
+        const bool shown = driver.scrollUntilShown(page->getTableView(), engine::CCPoint(0, 150), target, 8) ||
+                           driver.scrollUntilShown(page->getTableView(), engine::CCPoint(0, -150), target, 8);
+        return shown ? found : nullptr;
     }
 };
 
@@ -194,7 +231,7 @@ TEST_F(StrategyEndToEndTest, TheFeedbackTopicOpensItsDialogOverTheIndex) {
     StrategyPageCell* feedback = row<StrategyPage>(3);
     ASSERT_NE(feedback, nullptr) << driver.lastError();
     EXPECT_EQ(feedback->getStrategyCfg()->faction, 4);
-    mainLayer<StrategyPage>()->tableCellTouched(mainLayer<StrategyPage>()->getTableView(), feedback);
+    ASSERT_TRUE(driver.tap(feedback)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return below<BugFeedbackDialog>(driver.runningScene()) != nullptr; },
                                  "the feedback dialog"));
     EXPECT_EQ(scene(), "strategypage");
@@ -209,7 +246,7 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
 
     // The demo player is at level 12. A row leads to a scene, a dialog or a tip; `tip` empty for none.
     struct Topic {
-        int notification;
+        int faction;
         const char* scene;
         int group;
         unsigned rows, tapped;
@@ -218,25 +255,21 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
         const char* tip;
     };
     const Topic topics[] = {
-        {1331, "strategyleveluppage", 3, 2, 1, "Fight the copies of the maps.", "", "20 to open the copies"},
-        {1333, "strategymoneypage", 4, 2, 1, "Sell and buy in the shop.", "salespage", ""},
-        {1336, "strategyequippage", 5, 2, 1, "Compound equipment at its highest level.", "", "20 to open compounding"},
-        {1330, "strategybookpage", 6, 1, 0, "Loot the pages of books.", "lootpage", ""},
-        {1334, "strategyheropage", 7, 2, 0, "Reincarnate your knights.", "reincarnatepage", ""},
-        {1329, "strategyadvantacedanpage", 8, 2, 0, "Climb the arena's ranks.", "", "30 to open the arena"},
-        {1328, "strategybecomestrengthpage", 9, 2, 0, "Meet the famous generals.", "",
-         "25 to meet the famous generals"},
-        {1335, "strategyrmbpage", 10, 2, 0, "Recharge gold.", "", ""},
-        {1332, "strategyphysicalpage", 11, 3, 2, "Coming in a later edition.", "", "Not available in this edition"},
-        {1337, "strategyrefinestonepage", 12, 2, 0, "Back to the home page.", "homepage", ""},
+        {5, "strategyleveluppage", 3, 2, 1, "Fight the copies of the maps.", "", "20 to open the copies"},
+        {6, "strategymoneypage", 4, 2, 1, "Sell and buy in the shop.", "salespage", ""},
+        {7, "strategyequippage", 5, 2, 1, "Compound equipment at its highest level.", "", "20 to open compounding"},
+        {8, "strategybookpage", 6, 1, 0, "Loot the pages of books.", "lootpage", ""},
+        {9, "strategyheropage", 7, 2, 0, "Reincarnate your knights.", "reincarnatepage", ""},
+        {10, "strategyadvantacedanpage", 8, 2, 0, "Climb the arena's ranks.", "", "30 to open the arena"},
+        {11, "strategybecomestrengthpage", 9, 2, 0, "Meet the famous generals.", "", "25 to meet the famous generals"},
+        {12, "strategyrmbpage", 10, 2, 0, "Recharge gold.", "", ""},
+        {13, "strategyphysicalpage", 11, 3, 2, "Coming in a later edition.", "", "Not available in this edition"},
+        {29, "strategyrefinestonepage", 12, 2, 0, "Back to the home page.", "homepage", ""},
     };
     for (const Topic& topic : topics) {
         SCOPED_TRACE(topic.scene);
-        if (scene() != "strategystrengthenpage") {
-            NotificationManager::getInstance()->postNotification(1327);
-            ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
-        }
-        NotificationManager::getInstance()->postNotification(topic.notification);
+        ASSERT_TRUE(openStrengthenTopics()) << driver.lastError();
+        ASSERT_TRUE(driver.tap(topicRow(topic.faction))) << driver.lastError();
         ASSERT_TRUE(awaitScene(topic.scene)) << driver.lastError();
         EXPECT_TRUE(SceneManager::getInstance()->isRegistered(topic.scene));
         BaseStrategyPage* list = nullptr;
@@ -265,7 +298,8 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
     }
     // The reincarnation topic opened the reincarnate page without a card; back from a list leads to
     // the strengthening topics.
-    NotificationManager::getInstance()->postNotification(1334);
+    ASSERT_TRUE(openStrengthenTopics()) << driver.lastError();
+    ASSERT_TRUE(driver.tap(topicRow(9))) << driver.lastError();
     ASSERT_TRUE(awaitScene("strategyheropage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<BaseStrategyPage>() != nullptr; }, "the list"));
     driver.tapAt(engine::CCPoint(570, 880));

@@ -1,15 +1,13 @@
 // The task page in clan mode against the demo world: the player's clan, "Iron Oaks", stands at its
-// second chapter's task, "Guard the Oaks", at 40 %. The test enters the chapter as the development
-// page's row does (the chapter's open task made current, then the clan task page opened with the
-// integer 1).
+// second chapter's task, "Guard the Oaks", at 40 %. The player enters the chapter from the home
+// page: the clan icon, the development button and the chapter's row.
+#include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 
 #include "BossTips.h"
-#include "NotificationManager.h"
 #include "SeptTaskDataManager.h"
 #include "TaskPage.h"
 #include "brel.pb.h"
-#include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 
@@ -20,17 +18,34 @@ namespace {
 using engine::CCNode;
 using testsupport::UIDriver;
 
-const int kClanTaskPage = 1381;
+const int kClanIconTag = 3;
+// The level at which the clan's pages are open.
+const int kClanLevel = 40;
 
 class TaskClanModeTest : public testsupport::HomePageTest {
 protected:
-    // The clan's chapter row: its open task becomes current and the page opens in clan mode.
-    bool enterClanChapter(int chapterId) {
-        SeptTaskDataManager* tasks = SeptTaskDataManager::getInstance();
-        if (!driver.stepUntil([&] { return tasks->findTask(2) != nullptr; }, "the clan's tasks")) return false;
-        tasks->selectOpenTaskOfChapter(chapterId);
-        NotificationManager::getInstance()->postNotification(kClanTaskPage, nullptr, engine::CCInteger::create(1));
-        return driver.stepUntil([&] { return page() != nullptr; }, "the clan task page");
+    void prepareWorld() override { world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(kClanLevel); }
+    // The clan icon of the home page, the clan page's development button and the chapter's row: its
+    // open task becomes current and the task page opens in clan mode.
+    bool enterClanChapter(const std::string& chapter) {
+        return tapChapter(chapter) && driver.stepUntil([&] { return page() != nullptr; }, "the clan task page");
+    }
+    bool tapChapter(const std::string& chapter) {
+        CCNode* row = nullptr;
+        auto rowShown = [&] {
+            CCNode* title = driver.findByText(chapter);
+            row = title ? title->getParent() : nullptr;
+            return row != nullptr;
+        };
+        return testsupport::tapFunctionIcon(driver, kClanIconTag) &&
+               driver.stepUntil([&] { return scene() == "sept_main_page"; }, "the clan page") &&
+               driver.stepUntil([&] { return driver.findByText("Iron Oaks Lv2") != nullptr; }, "the clan's name") &&
+               tapMember("m_pDevelopBtn") &&
+               driver.stepUntil([&] { return scene() == "sept_develop_page"; }, "the development page") &&
+               driver.stepUntil(rowShown, "the chapter " + chapter) &&
+               driver.stepUntil([] { return SeptTaskDataManager::getInstance()->findTask(2) != nullptr; },
+                                "the clan's tasks") &&
+               driver.tap(driver.findByMemberUnder(row, "m_pEnterBtn"));
     }
     TaskPage* page() { return scene() == "sept_task_page" ? mainLayer<TaskPage>() : nullptr; }
     std::string info(int tag) {
@@ -44,7 +59,7 @@ protected:
 };
 
 TEST_F(TaskClanModeTest, TheClansTaskIsShownAndExecutedWithItsRewards) {
-    ASSERT_TRUE(enterClanChapter(2)) << driver.lastError();
+    ASSERT_TRUE(enterClanChapter("The Border Road")) << driver.lastError();
     TaskPage* clanPage = page();
     EXPECT_TRUE(clanPage->isClanMode());
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pTitle")), "Guard the Oaks");
@@ -82,9 +97,11 @@ TEST_F(TaskClanModeTest, TheClansTaskIsShownAndExecutedWithItsRewards) {
 }
 
 // The third chapter needs a clan of level 3; the demo clan is of level 2.
+// The clan's third chapter has an open task, but the clan is below the chapter's level.
 class TaskClanLevelTest : public TaskClanModeTest {
 protected:
     void prepareWorld() override {
+        TaskClanModeTest::prepareWorld();
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         out_base::SeptTask* opened = world.world().state<brel::S2C_GetSeptTask>().add_sept_task();
         opened->set_id(4);
@@ -93,13 +110,11 @@ protected:
     }
 };
 
-TEST_F(TaskClanLevelTest, AChapterAboveTheClansLevelSendsNothing) {
-    ASSERT_TRUE(enterClanChapter(3)) << driver.lastError();
-    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pTitle")), "Storm the keep");
-    ASSERT_TRUE(driver.tap(page()->getExecuteBtn())) << driver.lastError();
-    EXPECT_TRUE(tipShown("The clan must be level 3")) << driver.lastError();
+TEST_F(TaskClanLevelTest, AChapterAboveTheClansLevelIsRefusedEvenWithAnOpenTask) {
+    ASSERT_TRUE(tapChapter("The Iron Keep")) << driver.lastError();
+    EXPECT_TRUE(tipShown("The clan needs level 3 for this chapter")) << driver.lastError();
+    EXPECT_EQ(scene(), "sept_develop_page");
     EXPECT_EQ(receivedCount(brel::ID_C2S_ExecuteSeptTask), 0u);
-    EXPECT_TRUE(page()->getExecuteBtn()->isEnabled());
 }
 
 }  // namespace

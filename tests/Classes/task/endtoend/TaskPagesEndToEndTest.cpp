@@ -57,7 +57,7 @@ protected:
         if (player) player(*world.world().state<brel::S2C_GetRole>().mutable_role());
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver, world.frameKey())) << driver.lastError();
+        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
         ASSERT_TRUE(driver.stepUntil([&] { return pageAs<HomePage>() != nullptr; }, "the home page"))
             << driver.lastError();
         while (UIAlertView* alert = driver.visibleAlert())

@@ -9,10 +9,8 @@
 #include "ActivityWorldBoss.h"
 #include "ComPurchaseDialog.h"
 #include "ConfirmDialog.h"
-#include "DataManager.h"
 #include "FriendLineupDialog.h"
 #include "LoadingPage.h"
-#include "RoleInfo.h"
 #include "ScrollTextArea.h"
 #include "WorldBossBattlePage.h"
 #include "WorldBossDamageRankDialog.h"
@@ -40,7 +38,6 @@ protected:
     }
     // The battle on for a minute with the attack cooling down for half a minute.
     void startBattle(uint32_t presentedGold) {
-        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         auto& battle = world.world().state<brel::S2C_GetWorldBossBattleInfo>();
         battle.set_battle_flag(1);
         battle.set_remain_time(1740);
@@ -60,10 +57,6 @@ protected:
         auto& role = *world.world().state<brel::S2C_GetRole>().mutable_role();
         role.set_presented_gold(presentedGold);
         role.set_purchased_gold(0);
-        // The client learnt the gold at the login.
-        RoleInfo& known = DataManager::getInstance()->getRoleInfo();
-        known.presented_gold = int(presentedGold);
-        known.purchased_gold = 0;
     }
     std::string label(const char* member) { return UIDriver::labelText(driver.findByMember(member)); }
     bool press(const char* member) {
@@ -180,8 +173,17 @@ TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingR
         << driver.lastError();
 }
 
-TEST_F(WorldBossEndToEndTest, DuringABattleThePaidAttacksWeighTheGoldAndTheirBlowIsPlayed) {
-    startBattle(19);
+// The player logs in while the battle is on, with 19 gold.
+class WorldBossBattleEndToEndTest : public WorldBossEndToEndTest {
+protected:
+    void prepareWorld() override {
+        WorldBossEndToEndTest::prepareWorld();
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        startBattle(19);
+    }
+};
+
+TEST_F(WorldBossBattleEndToEndTest, DuringABattleThePaidAttacksWeighTheGoldAndTheirBlowIsPlayed) {
     ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
     EXPECT_TRUE(driver.findByMember("m_pLeftTime")->isVisible());
     EXPECT_EQ(label("m_pLeftTime"), "The battle has raged for 1 minutes");
