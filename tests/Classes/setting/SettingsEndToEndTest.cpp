@@ -39,7 +39,7 @@ using testsupport::UIDriver;
 
 const int kSetupIconTag = 9;
 const int kOpenHomePage = 1105;
-const CCPoint kStripRightArrow(615, 290);
+const CCPoint kStripRightArrow(525, 290);
 const char* const kSwitchButtons[] = {"m_pCloseBtn", "m_pOpenBtn"};
 
 class SettingsEndToEndTest : public testsupport::HomePageTest {
@@ -56,7 +56,7 @@ protected:
     // The setup icon is the strip's last: the strip's arrow brings it into sight.
     SettingPage* openSettings() {
         if (!driver.stepUntil([&] { return setupIcon() != nullptr; }, "the setup icon")) return nullptr;
-        for (int page = 0; page < 6 && !driver.tap(setupIcon()); ++page) {
+        for (int page = 0; page < 12 && !driver.tap(setupIcon()); ++page) {
             driver.tapAt(kStripRightArrow);
             driver.step(20);
         }
