@@ -41,9 +41,9 @@ inline bool inStripView(engine::CCNode* icon) {
 
 // Taps the icon, first bringing it into sight with the strip's right arrow as a player would.
 inline bool tapFunctionIcon(UIDriver& driver, int tag) {
-    const engine::CCPoint stripRightArrow(615, 290);
+    const engine::CCPoint stripRightArrow(525, 290);
     if (!driver.stepUntil([&] { return functionIcon(driver, tag) != nullptr; }, "the function icon")) return false;
-    for (int page = 0; page < 6; ++page) {
+    for (int page = 0; page < 12; ++page) {
         if (inStripView(functionIcon(driver, tag)) && driver.tap(functionIcon(driver, tag))) return true;
         driver.tapAt(stripRightArrow);
         driver.step(20);
