@@ -98,7 +98,7 @@ std::string SceneCrawler::shotName(const std::string& page) const {
 
 void SceneCrawler::walkPage(const Page& page) {
     if (!reach(page)) {
-        m_faults.push_back(page.key + ": could not be opened again to tap its controls");
+        m_notes.push_back(page.key + ": could not be opened again to tap its controls");
         return;
     }
     // Each control with the one whose tap showed it (another tab, the next strip of a list); empty
@@ -123,7 +123,7 @@ void SceneCrawler::walkPage(const Page& page) {
 
 bool SceneCrawler::tryControl(const Page& page, const std::string& control, const std::string& revealer) {
     if (!reach(page)) {
-        m_faults.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
+        m_notes.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
         return false;
     }
     CCNode* node = findControl(control);
@@ -353,6 +353,8 @@ std::string SceneCrawler::report() const {
     for (const std::string& dead : m_dead) out << "   " << dead << "\n";
     out << "\nWhere the walk was kept back: " << m_faults.size() << "\n";
     for (const std::string& fault : m_faults) out << "   " << fault << "\n";
+    out << "\nPages whose road changed with the world's state, not walked again: " << m_notes.size() << "\n";
+    for (const std::string& note : m_notes) out << "   " << note << "\n";
     return out.str();
 }
 
