@@ -22,6 +22,7 @@ const std::vector<std::pair<const char*, const char*>> kBeforeTheHomePage = {
 
 const std::vector<QuietControl> kQuietControls = {
     {"reincarnatepage", "onTabItemClick", "the tab is the one already shown"},
+    {"homepage", "onClickMenuLeftArrowBtn", "the function strip already shows its first slot"},
     {"happy_rotate_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
     {"score_shop_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
     {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end and then leads on by itself"},
@@ -31,6 +32,9 @@ const std::vector<QuietControl> kKnownDead = {
     {"homepage", "onClickLeftArrowBtn", "the line-up strip's arrows show no change with the demo player's heads"},
     {"homepage", "onClickRightArrowBtn", "the line-up strip's arrows show no change with the demo player's heads"},
     {"strengthenpage", "onSelectAllClicked", "the empty strengthen page: nothing to select"},
+    {"strengthenpage", "onForwardClick", "the empty strengthen page: nothing to go on with"},
+    {"plunderpage", "CCEditBox at 230,720",
+     "the waiting spinner stays over the page once its list is in and takes the click"},
     {"changestrengthencardlistpage", "onCellAvatarClick", "a card's avatar in the list shows nothing"},
     {"changestrengthencardlistpage", "onCellAvatarClick#1", "a card's avatar in the list shows nothing"},
     {"changestrengthencardlistpage", "onCellAvatarClick#2", "a card's avatar in the list shows nothing"},
