@@ -34,6 +34,8 @@ const int kSettleFrames = 900;
 const int kReplayFrames = 400;
 // Ways back tried before the client is started again, and starts again within one return.
 const int kStepsBack = 16;
+// Frames a battle is given to play to its end.
+const int kBattleFrames = 6000;
 // Controls tried on one page at most, new ones a tap shows (another tab's) included.
 const size_t kControlsPerPage = 80;
 
@@ -298,6 +300,9 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     }
     for (const CrawlControl& way : ways)
         if (tried.insert(page + "|" + way.key).second) return m_driver.tapOnWindow(way.node);
+    // A battle plays on to its end and then leads on by itself.
+    if (ways.empty() && page == "battlescene" && tried.insert(page + "|its end").second)
+        return m_driver.stepUntil([&] { return currentPage() != page; }, "the end of the battle", kBattleFrames);
     // A player whose click on the middle of the home button did nothing tries its lower edge.
     if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
         !tried.insert(page + "|the home button's lower edge").second)
