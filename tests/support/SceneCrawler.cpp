@@ -301,7 +301,7 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     for (const CrawlControl& way : ways)
         if (tried.insert(page + "|" + way.key).second) return m_driver.tapOnWindow(way.node);
     // A battle plays on to its end and then leads on by itself.
-    if (ways.empty() && page == "battlescene" && tried.insert(page + "|its end").second)
+    if (page == "battlescene" && tried.insert(page + "|its end").second)
         return m_driver.stepUntil([&] { return currentPage() != page; }, "the end of the battle", kBattleFrames);
     // A player whose click on the middle of the home button did nothing tries its lower edge.
     if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||

@@ -23,6 +23,7 @@ const std::vector<std::pair<const char*, const char*>> kBeforeTheHomePage = {
 const std::vector<QuietControl> kQuietControls = {
     {"reincarnatepage", "onTabItemClick", "the tab is the one already shown"},
     {"homepage", "onClickMenuLeftArrowBtn", "the function strip already shows its first slot"},
+    {"vip_main_page", "onClickLeft", "the first daily gift is shown: there is none before it"},
     {"happy_rotate_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
     {"score_shop_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
     {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end and then leads on by itself"},
