@@ -22,6 +22,7 @@ const std::vector<std::pair<const char*, const char*>> kBeforeTheHomePage = {
 
 const std::vector<QuietControl> kQuietControls = {
     {"reincarnatepage", "onTabItemClick", "the tab is the one already shown"},
+    {"reincarnatepage", "onTabItemClick#1", "the tab is the one already shown"},
     {"homepage", "onClickMenuLeftArrowBtn", "the function strip already shows its first slot"},
     {"vip_main_page", "onClickLeft", "the first daily gift is shown: there is none before it"},
     {"happy_rotate_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
