@@ -38,9 +38,11 @@ endfunction()
 # A program whose tests walk long roads through the client gives them more time than ctest's
 # default with TIMEOUT, and says with COST that its tests are long: ctest starts the costliest
 # first, so that a long test does not finish a parallel run alone.
-# client_tests(<name> <dir> [EXCLUDE <subdirs...>] [TIMEOUT <seconds>] [COST <n>] LIBS <libs...>)
+# ENVIRONMENT sets one variable for its tests.
+# client_tests(<name> <dir> [EXCLUDE <subdirs...>] [TIMEOUT <seconds>] [COST <n>] [ENVIRONMENT <var=value>]
+#              LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "TIMEOUT;COST" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;COST;ENVIRONMENT" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
@@ -56,6 +58,9 @@ function(client_tests name dir)
   endif()
   if(T_COST)
     list(APPEND properties COST ${T_COST})
+  endif()
+  if(T_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT ${T_ENVIRONMENT})
   endif()
   if(properties)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})

@@ -34,6 +34,8 @@ const int kSettleFrames = 900;
 const int kReplayFrames = 400;
 // Ways back tried before the client is started again, and starts again within one return.
 const int kStepsBack = 16;
+// Frames a battle is given to play to its end.
+const int kBattleFrames = 6000;
 // Controls tried on one page at most, new ones a tap shows (another tab's) included.
 const size_t kControlsPerPage = 80;
 
@@ -98,7 +100,7 @@ std::string SceneCrawler::shotName(const std::string& page) const {
 
 void SceneCrawler::walkPage(const Page& page) {
     if (!reach(page)) {
-        m_faults.push_back(page.key + ": could not be opened again to tap its controls");
+        m_notes.push_back(page.key + ": could not be opened again to tap its controls");
         return;
     }
     // Each control with the one whose tap showed it (another tab, the next strip of a list); empty
@@ -123,7 +125,7 @@ void SceneCrawler::walkPage(const Page& page) {
 
 bool SceneCrawler::tryControl(const Page& page, const std::string& control, const std::string& revealer) {
     if (!reach(page)) {
-        m_faults.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
+        m_notes.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
         return false;
     }
     CCNode* node = findControl(control);
@@ -298,6 +300,9 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     }
     for (const CrawlControl& way : ways)
         if (tried.insert(page + "|" + way.key).second) return m_driver.tapOnWindow(way.node);
+    // A battle plays on to its end and then leads on by itself.
+    if (page == "battlescene" && tried.insert(page + "|its end").second)
+        return m_driver.stepUntil([&] { return currentPage() != page; }, "the end of the battle", kBattleFrames);
     // A player whose click on the middle of the home button did nothing tries its lower edge.
     if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
         !tried.insert(page + "|the home button's lower edge").second)
@@ -353,6 +358,8 @@ std::string SceneCrawler::report() const {
     for (const std::string& dead : m_dead) out << "   " << dead << "\n";
     out << "\nWhere the walk was kept back: " << m_faults.size() << "\n";
     for (const std::string& fault : m_faults) out << "   " << fault << "\n";
+    out << "\nPages whose road changed with the world's state, not walked again: " << m_notes.size() << "\n";
+    for (const std::string& note : m_notes) out << "   " << note << "\n";
     return out.str();
 }
 

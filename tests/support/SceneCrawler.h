@@ -118,6 +118,8 @@ private:
     std::vector<Outcome> m_outcomes;
     std::vector<std::string> m_dead;
     std::vector<std::string> m_faults;
+    // Pages a tap led to once whose road no longer leads there (a one-time offer, a spent item).
+    std::vector<std::string> m_notes;
     std::set<std::string> m_scenes;
     size_t m_restarts = 0;
 };

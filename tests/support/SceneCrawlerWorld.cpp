@@ -20,11 +20,98 @@ const std::vector<std::pair<const char*, const char*>> kBeforeTheHomePage = {
     {"select_hero_anim", "the picked hero is presented once"},
 };
 
-const std::vector<QuietControl> kQuietControls = {};
+const std::vector<QuietControl> kQuietControls = {
+    {"reincarnatepage", "onTabItemClick", "the tab is the one already shown"},
+    {"reincarnatepage", "onTabItemClick#1", "the tab is the one already shown"},
+    {"homepage", "onClickMenuLeftArrowBtn", "the function strip already shows its first slot"},
+    {"vip_main_page", "onClickLeft", "the first daily gift is shown: there is none before it"},
+    {"happy_rotate_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
+    {"score_shop_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
+    {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end and then leads on by itself"},
+};
 
-const std::vector<QuietControl> kKnownDead = {};
+const std::vector<QuietControl> kKnownDead = {
+    {"homepage", "onClickLeftArrowBtn", "the line-up strip's arrows show no change with the demo player's heads"},
+    {"homepage", "onClickRightArrowBtn", "the line-up strip's arrows show no change with the demo player's heads"},
+    {"strengthenpage", "onSelectAllClicked", "the empty strengthen page: nothing to select"},
+    {"strengthenpage", "onForwardClick", "the empty strengthen page: nothing to go on with"},
+    {"plunderpage", "CCEditBox at 230,720",
+     "the waiting spinner stays over the page once its list is in and takes the click"},
+    {"changestrengthencardlistpage", "onCellAvatarClick", "a card's avatar in the list shows nothing"},
+    {"changestrengthencardlistpage", "onCellAvatarClick#1", "a card's avatar in the list shows nothing"},
+    {"changestrengthencardlistpage", "onCellAvatarClick#2", "a card's avatar in the list shows nothing"},
+    {"changestrengthencardlistpage", "onCellAvatarClick#3", "a card's avatar in the list shows nothing"},
+    {"changestrengthencardlistpage", "onCellAvatarClick#4", "a card's avatar in the list shows nothing"},
+    {"plunderpage", SceneCrawler::kWayBack,
+     "the waiting spinner stays over the page once its list is in and takes every click, the bottom menu's too"},
+    {"activitypage", SceneCrawler::kWayBack, "the bottom menu's home button takes no click"},
+    {"happy_rotate_page BuyItemPage", SceneCrawler::kWayBack, "the buy dialog has no close button"},
+};
 
-const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {};
+namespace {
+
+const char kClan[] = "the home page's Clan button does nothing";
+const char kRank[] = "the ranking buttons (home page, Beauty page) do nothing";
+const char kLevel[] = "the demo player is level 12: the arena needs 30, copies 20";
+const char kStrategy[] = "the strategy page's entries are blank or empty";
+const char kPlaying[] = "shown only while a battle, a strengthening or a compound plays to its end";
+const char kWorldEvents[] = "the demo world runs no blood battle and no world boss";
+const char kDeeper[] = "its entry lies past the first slot a strip moves on by, or deeper than one revealing tap";
+
+}  // namespace
+
+const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
+    {"sept_main_page", kClan},
+    {"sept_task_page", kClan},
+    {"sept_develop_page", kClan},
+    {"sept_member_page", kClan},
+    {"sept_list_page", kClan},
+    {"sept_event_page", kClan},
+    {"sept_shop_page", kClan},
+    {"sept_appoint_page", kClan},
+    {"sept_appoint_list_page", kClan},
+    {"sept_technology_page", kClan},
+    {"sept_boss_battle_page", kClan},
+    {"sept_card_list_equip_page", kClan},
+    {"sept_battle_main_page", kClan},
+    {"beauty_rank_page", kRank},
+    {"top_rank_page", kRank},
+    {"arenapage", kLevel},
+    {"arean_rank_page", kLevel},
+    {"copytaskpage", kLevel},
+    {"elite_copy_page", kLevel},
+    {"strategyHomepageIntroduce", kStrategy},
+    {"strategystrengthenpage", kStrategy},
+    {"strategyleveluppage", kStrategy},
+    {"strategymoneypage", kStrategy},
+    {"strategyrmbpage", kStrategy},
+    {"strategyequippage", kStrategy},
+    {"strategyheropage", kStrategy},
+    {"strategyphysicalpage", kStrategy},
+    {"strategyadvantacedanpage", kStrategy},
+    {"strategybookpage", kStrategy},
+    {"strategybecomestrengthpage", kStrategy},
+    {"strategyrefinestonepage", kStrategy},
+    {"awardscene", kPlaying},
+    {"battlereadyscene", kPlaying},
+    {"battlecompare", kPlaying},
+    {"battlenextmap", kPlaying},
+    {"leveluppage", kPlaying},
+    {"strengthenanimpage", kPlaying},
+    {"compound_book_animation", kPlaying},
+    {"bloodbattle_mainpage", kWorldEvents},
+    {"bloodbattle_bufferpage", kWorldEvents},
+    {"bloodbattle_monsterpage", kWorldEvents},
+    {"blood_battle_rank_page", kWorldEvents},
+    {"world_boss_battle_page", kWorldEvents},
+    {"settingpage", kDeeper},
+    {"friendpage", kDeeper},
+    {"searchfriendpage", kDeeper},
+    {"handbookpage", kDeeper},
+    {"vip_shop_page", kDeeper},
+    {"soul_shop_page", kDeeper},
+    {"activity_pick_card_content", kDeeper},
+};
 
 namespace {
 
@@ -84,6 +171,9 @@ std::string unreachedReport(const SceneCrawler& crawler) {
         const char* cause = knownCause(name);
         text += "   " + name + (cause ? std::string(" (known: ") + cause + ")" : "") + "\n";
     }
+    text += "\nReached now, to take off kKnownUnreachable:\n";
+    for (const auto& known : kKnownUnreachable)
+        if (reached.count(known.first)) text += std::string("   ") + known.first + "\n";
     return text;
 }
 

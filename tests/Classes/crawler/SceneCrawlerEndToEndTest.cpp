@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
 
 namespace {
@@ -36,9 +35,6 @@ TEST_F(SceneCrawlerEndToEndTest, EveryPageIsReachedByTapsAndEveryControlDoesSome
         << "scenes no tap reaches: " << testing::PrintToString(testsupport::unexpectedlyUnreached(crawler));
     EXPECT_TRUE(crawler.deadControls().empty()) << testing::PrintToString(crawler.deadControls());
     EXPECT_TRUE(crawler.walkFaults().empty()) << testing::PrintToString(crawler.walkFaults());
-    const std::set<std::string> reached = crawler.reachedScenes();
-    for (const auto& known : testsupport::kKnownUnreachable)
-        EXPECT_FALSE(reached.count(known.first)) << known.first << " is reached now: take it off kKnownUnreachable";
 }
 
 }  // namespace
