@@ -39,16 +39,24 @@ inline bool inStripView(engine::CCNode* icon) {
     return false;
 }
 
-// Taps the icon, first bringing it into sight with the strip's right arrow as a player would.
-inline bool tapFunctionIcon(UIDriver& driver, int tag) {
+// The icon with the tag, brought into sight with the strip's right arrow as a player would; null
+// when it does not come into sight.
+inline engine::CCMenuItem* revealFunctionIcon(UIDriver& driver, int tag) {
     const engine::CCPoint stripRightArrow(525, 290);
-    if (!driver.stepUntil([&] { return functionIcon(driver, tag) != nullptr; }, "the function icon")) return false;
+    if (!driver.stepUntil([&] { return functionIcon(driver, tag) != nullptr; }, "the function icon")) return nullptr;
     for (int page = 0; page < 12; ++page) {
-        if (inStripView(functionIcon(driver, tag)) && driver.tap(functionIcon(driver, tag))) return true;
+        engine::CCMenuItem* icon = functionIcon(driver, tag);
+        if (inStripView(icon) && UIDriver::isShown(icon)) return icon;
         driver.tapAt(stripRightArrow);
         driver.step(20);
     }
-    return false;
+    return nullptr;
+}
+
+// Taps the icon, first bringing it into sight.
+inline bool tapFunctionIcon(UIDriver& driver, int tag) {
+    engine::CCMenuItem* icon = revealFunctionIcon(driver, tag);
+    return icon && driver.tap(icon);
 }
 
 }  // namespace testsupport

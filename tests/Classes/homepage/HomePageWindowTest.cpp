@@ -6,6 +6,7 @@
 #include "RoleInfo.h"
 #include "brel.pb.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoadTest.h"
 
 #include <string>
@@ -17,29 +18,7 @@ using testsupport::UIDriver;
 
 class HomePageWindowTest : public testsupport::HomePageRoadTest {
 protected:
-    // The icon of the function strip with this tag.
-    CCMenuItem* functionIcon(int tag) {
-        HomePage* page = mainLayer<HomePage>();
-        CCNode* strip = page ? page->getRootNode()->getChildByTag(HomePage::kFunctionStripTag) : nullptr;
-        return findUnder<CCMenuItem>(strip, [&](CCMenuItem* item) { return item->getTag() == tag; });
-    }
-    // Whether the icon's middle is inside the strip's window, where a click reaches it.
-    bool inView(CCMenuItem* icon) {
-        CCNode* strip = mainLayer<HomePage>()->getRootNode()->getChildByTag(HomePage::kFunctionStripTag);
-        const CCRect box = strip->boundingBox();
-        const CCPoint middle =
-            icon->convertToWorldSpace(CCPoint(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
-        return UIDriver::isShown(icon) && box.containsPoint(strip->getParent()->convertToNodeSpace(middle));
-    }
-    // The icon, the strip scrolled with its right arrow until the icon is in view.
-    CCMenuItem* revealIcon(int tag) {
-        for (int taps = 0; taps < 12; ++taps) {
-            if (CCMenuItem* icon = functionIcon(tag); icon && inView(icon)) return icon;
-            if (!driver.tapOnWindowAt(kStripRightArrow) || !driver.step(20)) return nullptr;
-        }
-        return nullptr;
-    }
-    const CCPoint kStripRightArrow = CCPoint(615, 290);
+    CCMenuItem* revealIcon(int tag) { return testsupport::revealFunctionIcon(driver, tag); }
 
     // Back to the home page through the main menu's home button.
     bool goHome() {
