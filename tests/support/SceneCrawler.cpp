@@ -141,7 +141,12 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     }
     const bool resolved = m_driver.isSelectorResolved(node);
     std::string effect;
-    if (!tapAndWatch(node, effect)) {
+    bool gone = false;
+    if (!tapAndWatch(control, effect, gone)) {
+        if (gone) {
+            m_outcomes.push_back({page.key, control, "not tried: gone while the page was watched"});
+            return true;
+        }
         m_faults.push_back(page.key + ": " + control + " could not be tapped: " + m_driver.lastError());
         return true;
     }
@@ -167,7 +172,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     return true;
 }
 
-bool SceneCrawler::tapAndWatch(CCNode* control, std::string& effect) {
+bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool& gone) {
     CCScene* scene = m_driver.runningScene();
     const SceneCrawlerView::Snapshot moving = SceneCrawlerView::snapshot(scene);
     m_driver.step(kDriftFrames);
@@ -177,6 +182,9 @@ bool SceneCrawler::tapAndWatch(CCNode* control, std::string& effect) {
     const std::string pageBefore = currentPage();
     const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
     UITextField* field = focusedField();
+    CCNode* control = findControl(key);
+    gone = control == nullptr;
+    if (gone) return false;
     if (!m_driver.tapOnWindow(control)) return false;
     int frame = 0;
     m_driver.stepUntil(

@@ -83,7 +83,10 @@ private:
     bool tryControl(const Page& page, const std::string& control, const std::string& revealer);
     // Taps the control and tells what the tap did in `effect`, empty for nothing; false when it
     // could not be tapped.
-    bool tapAndWatch(engine::CCNode* control, std::string& effect);
+    // Taps the control with this key, found anew once the page has been watched standing still (a
+    // list may rebuild its rows meanwhile); false when it cannot be tapped, with `gone` set when it
+    // left the page meanwhile.
+    bool tapAndWatch(const std::string& key, std::string& effect, bool& gone);
     void notePage(const Page& page);
 
     std::string currentPage() const;
