@@ -41,7 +41,7 @@ std::string oauthClientSecret() {
 
 }  // namespace
 
-SDKDravoController::SDKDravoController() = default;
+SDKDravoController::SDKDravoController() : m_clock([] { return long(std::time(nullptr)); }) {}
 
 SDKDravoController::~SDKDravoController() {
     if (m_observing) NSNotificationCenter::defaultCenter().removeObserver(this);
@@ -140,7 +140,7 @@ void SDKDravoController::sdkPay(SDKProtocolParam* param) {
     std::map<std::string, std::string> fields{
         {"product_name", productName}, {"product_id", "1"},
         {"account", amount},           {"app_name", std::string(CLIENT_PLATFORM_GAME_NAME) + "(IOS)"},
-        {"user_id", m_userId},         {"app_order_id", orderId(platformId, long(std::time(nullptr)))},
+        {"user_id", m_userId},         {"app_order_id", orderId(platformId, m_clock())},
         {"gateway", serverId},         {"extend_info", productName}};
     std::string shown;
     for (const auto& [key, value] : fields) shown += key + "=" + value + ";";

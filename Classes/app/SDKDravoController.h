@@ -33,6 +33,9 @@ public:
     void floatClick();
     // The platform's order id of a game order: "brelpp", the platform id and the Unix time.
     static std::string orderId(int platformId, long unixTime);
+    // The Unix time in whole seconds an order's id is made with; the system's unless set.
+    using Clock = long (*)();
+    void setClock(Clock clock) { m_clock = clock; }
     static const char* const kPayFinish;
 
     const std::string& accessToken() const { return m_accessToken; }
@@ -55,4 +58,5 @@ private:
     std::string m_appkey;
     std::string m_serverID;
     bool m_observing = false;
+    Clock m_clock;
 };

@@ -6,6 +6,7 @@
 // dialog, an offer, a payment method and its payment service's own view.
 #include "DataManager.h"
 #include "Foundation/NSPathUtilities.h"
+#include "IOSPlatformDravo.h"
 #include "IOSPlatformManager.h"
 #include "LoginHandler.h"
 #include "MainMenu.h"
@@ -69,11 +70,19 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tool << " failed";
         EXPECT_FALSE(std::filesystem::exists(keys)) << "the keys' file is removed once read";
     }
-    // Starts the client with the SDK, after whatever an earlier start left in the home.
+    // Starts the client with the SDK, after whatever an earlier start left in the home. The
+    // game's orders are a second apart, as a player's are: an order's id holds its second, and
+    // the platform refuses a second order with the same id.
     void launch() {
         ClientOptions options = world.clientOptions(home.file("home"));
         options.platformSdk = true;
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
+        auto* platform = dynamic_cast<IOSPlatformDravo*>(IOSPlatformManager::getInstance()->getPlatform());
+        ASSERT_TRUE(platform && platform->controller());
+        platform->controller()->setClock([] {
+            static long orderSecond = 1700000000;
+            return ++orderSecond;
+        });
         SceneManager::getInstance()->relogin(false);
     }
 
