@@ -3,6 +3,7 @@
 #include "PlatformHandlerVantro.h"
 #include "PlayerRoad.h"
 #include "UIDriver.h"
+#include "UIKit/UIAlertView.h"
 #include "testsupport/DevServerFixture.h"
 
 namespace testsupport {
@@ -20,6 +21,16 @@ bool enterHomePage(UIDriver& driver) {
 bool enterHomePageAs(UIDriver& driver, const std::string& uuid, const std::string& email, const std::string& password) {
     PlatformHandlerVantro::saveAccount(uuid, email, password);
     return awaitLoginPage(driver) && tapEnter(driver) && awaitHomePage(driver);
+}
+
+bool answerStartupNotice(UIDriver& driver) {
+    return driver.stepUntil(
+        [&] {
+            if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                driver.answerAlert(alert->buttonTitles().front());
+            return driver.visibleAlert() == nullptr;
+        },
+        "the start-up notice answered");
 }
 
 }  // namespace testsupport

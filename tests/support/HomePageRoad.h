@@ -15,4 +15,8 @@ bool enterHomePage(UIDriver& driver);
 // The same road for another account of the world saved on the device.
 bool enterHomePageAs(UIDriver& driver, const std::string& uuid, const std::string& email, const std::string& password);
 
+// The start-up notice's alert, which takes every touch until it is answered, answered with its
+// first button; true once no alert is up.
+bool answerStartupNotice(UIDriver& driver);
+
 }  // namespace testsupport

@@ -5,7 +5,6 @@
 #include "CommandTable.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
-#include "UIKit/UIAlertView.h"
 #include "cocoa/CCArray.h"
 #include "devserver/GameServer.h"
 #include "devserver/World.h"
@@ -41,13 +40,7 @@ protected:
                             : enterHomePage(driver))
             << driver.lastError();
         // The start-up notice's alert takes every touch until it is answered.
-        ASSERT_TRUE(driver.stepUntil(
-            [&] {
-                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                    driver.answerAlert(alert->buttonTitles().front());
-                return driver.visibleAlert() == nullptr;
-            },
-            "the start-up notice answered"));
+        ASSERT_TRUE(answerStartupNotice(driver));
     }
     void TearDown() override {
         driver.stop();

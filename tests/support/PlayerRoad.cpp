@@ -39,7 +39,7 @@ LoginPage* loginPageOf(UIDriver& driver) {
 }
 
 // The start-up notice's alert takes every touch until it is answered.
-void answerStartupNotice(UIDriver& driver) {
+void answerStartupNoticeIfUp(UIDriver& driver) {
     if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
         driver.answerAlert(alert->buttonTitles().front());
 }
@@ -67,7 +67,7 @@ bool awaitLoadingTables(UIDriver& driver) {
 LoginPage* awaitLoginPage(UIDriver& driver) {
     const bool shown = driver.stepUntil(
         [&] {
-            answerStartupNotice(driver);
+            answerStartupNoticeIfUp(driver);
             return loginPageOf(driver) && GameConfig::getInstance()->isServerListLoaded();
         },
         "the login page", kStartUpFrames);

@@ -7,7 +7,6 @@
 #include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "UIDriver.h"
-#include "UIKit/UIAlertView.h"
 #include "base/net/NetManager.h"
 #include "devserver/GameServer.h"
 
@@ -133,13 +132,7 @@ bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions op
     SceneManager::getInstance()->relogin(false);
     if (!enterHomePage(driver)) return false;
     // The start-up notice's alert takes every touch until it is answered.
-    return driver.stepUntil(
-        [&] {
-            if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                driver.answerAlert(alert->buttonTitles().front());
-            return driver.visibleAlert() == nullptr;
-        },
-        "the start-up notice answered");
+    return answerStartupNotice(driver);
 }
 
 SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, const ClientOptions& options,

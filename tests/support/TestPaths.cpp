@@ -5,4 +5,4 @@ std::string TestPaths::binaryDir() { return TEST_BINARY_DIR; }
 std::string TestPaths::demoBundle() { return TEST_BINARY_DIR "/bundle"; }
 
 std::string TestPaths::sourceDir() { return TEST_SOURCE_DIR; }
-std::string TestPaths::bundleSources() { return TEST_SOURCE_DIR "/bundle"; }
+std::string TestPaths::bundleSources() { return sourceDir() + "/bundle"; }

@@ -19,7 +19,6 @@
 #include "SimpleAudioEngine.h"
 #include "TipsNum.h"
 #include "UseItemDialog.h"
-#include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "devserver/World.h"
@@ -68,13 +67,7 @@ protected:
         if (!driver.start(world.clientOptions(home.file("home")))) return false;
         SceneManager::getInstance()->relogin(false);
         if (!testsupport::enterHomePage(driver)) return false;
-        return driver.stepUntil(
-            [&] {
-                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                    driver.answerAlert(alert->buttonTitles().front());
-                return driver.visibleAlert() == nullptr;
-            },
-            "the start-up notice answered");
+        return testsupport::answerStartupNotice(driver);
     }
     template <class Page>
     Page* mainLayer() {

@@ -16,7 +16,6 @@
 #include "KnightInfo.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
-#include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -45,13 +44,7 @@ protected:
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(false);
         ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
-        ASSERT_TRUE(driver.stepUntil(
-            [&] {
-                if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
-                    driver.answerAlert(alert->buttonTitles().front());
-                return driver.visibleAlert() == nullptr;
-            },
-            "the start-up notice answered"));
+        ASSERT_TRUE(testsupport::answerStartupNotice(driver));
     }
     void TearDown() override {
         driver.stop();
