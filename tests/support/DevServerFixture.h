@@ -33,7 +33,8 @@ public:
     // The veteran account of world/world.json: the demo hero at level 45 with every function open.
     static const char* veteranUuid() { return "2D7E9B44-1C6A-4F83-B0D5-7A8C9E1F2B3D"; }
     static const char* veteranEmail() { return "veteran@cardgame.local"; }
-    static const char* veteranPassword() { return "veteran-pass"; }
+    // Short enough to be typed into the account page, whose password box takes 10 characters.
+    static const char* veteranPassword() { return "veteran-45"; }
 
 private:
     devserver::WorldSwitches m_switches;
