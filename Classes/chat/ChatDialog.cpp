@@ -1,5 +1,6 @@
 #include "ChatDialog.h"
 
+#include "ChatConfig.h"
 #include "ChatDialogManager.h"
 #include "ChatDialogParts.h"
 #include "ChatInfo.h"
@@ -125,6 +126,10 @@ bool ChatDialog::initWithCCBI(const char* file) {
 void ChatDialog::onEnter() {
     CCDialog::onEnter();
     NotificationManager::getInstance()->addObserver(this);
+    IGuideSteps* guide = GameServices::guide();
+    if (guide && guide->getCurrentGuideId() == kGuideChatStep)
+        if (CCEditBoxExt* box = getEditBox())
+            box->setTextAndPlaceHolder(ChatConfig::getInstance()->getRandomWord().c_str());
 }
 
 void ChatDialog::onExit() {

@@ -62,7 +62,7 @@ FirstChargeDialog* FirstChargeDialog::createWithCCBI(const char* file) {
 
 FirstChargeDialog* FirstChargeDialog::open() {
     FirstChargeDialog* dialog = createWithCCBI(layoutFile());
-    if (!dialog || !dialog->initDialog()) return nullptr;
+    if (!dialog || !dialog->setupDialog()) return nullptr;
     SceneManager::getInstance()->addChild(dialog, kZOrder, -1);
     return dialog;
 }
@@ -110,7 +110,7 @@ SEL_MenuHandler FirstChargeDialog::onResolveCCBCCMenuItemSelector(CCObject* targ
     return nullptr;
 }
 
-bool FirstChargeDialog::initDialog() {
+bool FirstChargeDialog::setupDialog() {
     setTouchMode(kCCTouchesOneByOne);
     if (m_pCellList[0]) m_pImageLoader->loadImage(kPicture, m_pCellList[0], true, nullptr, nullptr);
     if (ActivityConfigTable::getInstance()->getActivityCfgsByType(kFirstChargeType).empty()) return true;

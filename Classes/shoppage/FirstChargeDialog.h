@@ -29,7 +29,7 @@ public:
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    virtual bool initDialog();
+    virtual bool setupDialog();
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     engine::CCSprite* getCell(int i) const { return m_pCellList[i]; }

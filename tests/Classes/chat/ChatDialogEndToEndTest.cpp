@@ -8,6 +8,8 @@
 #include "ChatDialogManager.h"
 #include "ChatModel.h"
 #include "DataManager.h"
+#include "GameServices.h"
+#include "IGuideSteps.h"
 #include "ChatTableViewElement.h"
 #include "HomePage.h"
 #include "NoticePage.h"
@@ -100,6 +102,37 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "chat closed"))
         << driver.lastError();
+}
+
+// The guide's chat step: the chat opens with a greeting from the phrase table in the box, and the
+// line sent tells the world the step is done.
+class GuideChatStep : public IGuideSteps {
+public:
+    void initWithGuideId(int) override {}
+    void setWeakGuideGroups(const std::string&) override {}
+    int getCurrentGuideId() const override { return 31; }
+    void setGuideAward(const GuideAwardInfo&) override {}
+    GuideChatStep() : m_pGuide(GameServices::guide()) { GameServices::setGuide(this); }
+    ~GuideChatStep() override { GameServices::setGuide(m_pGuide); }
+
+private:
+    IGuideSteps* m_pGuide;
+};
+
+TEST_F(ChatDialogEndToEndTest, AtTheGuidesChatStepTheBoxHoldsAGreetingAndSendingEndsTheStep) {
+    GuideChatStep step;
+    ChatDialog* chat = openChat();
+    ASSERT_TRUE(chat) << driver.lastError();
+    EXPECT_EQ("Greetings, knights of the realm!", std::string(chat->getEditBox()->getText()));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pSendBtn"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return !received<brel::C2S_Guide>().empty(); }, "the guide step sent"))
+        << driver.lastError();
+    ASSERT_EQ(1u, sentLines().size());
+    EXPECT_EQ(0u, sentLines().front().content().rfind("Greetings, knights of the realm! [", 0));
+    const std::vector<brel::C2S_Guide> steps = received<brel::C2S_Guide>();
+    ASSERT_EQ(1u, steps.size());
+    EXPECT_EQ(31u, steps.front().guide_info_id());
+    EXPECT_EQ(0u, steps.front().guide_group_id());
 }
 
 // The demo player without VIP privileges.

@@ -383,6 +383,18 @@ TEST_F(ShopPageEndToEndTest, TheRechargeRulesOpenFromTheRechargeDialog) {
         "the recharge dialog"))
         << driver.lastError();
     RechargeDialog* recharge = findInScene<RechargeDialog>();
+    // Each first-charge reward's icon sits in its star frame, the frame centred on itself.
+    CCNode* awards = dialogMember(recharge, "m_pAwardsNode");
+    ASSERT_NE(nullptr, awards);
+    for (int slot = 1; slot <= 3; ++slot) {
+        CCNode* holder = awards->getChildByTag(slot) ? awards->getChildByTag(slot)->getChildByTag(1) : nullptr;
+        CCNode* icon = holder ? holder->getChildByTag(1) : nullptr;
+        CCNode* frame = icon ? icon->getChildByTag(1) : nullptr;
+        ASSERT_NE(nullptr, frame) << "slot " << slot;
+        EXPECT_GT(frame->getContentSize().width, 0) << "slot " << slot;
+        EXPECT_EQ(frame->getContentSize().width / 2, frame->getPositionX()) << "slot " << slot;
+        EXPECT_EQ(frame->getContentSize().height / 2, frame->getPositionY()) << "slot " << slot;
+    }
     ASSERT_TRUE(tapAndAwait(
         dialogMember(recharge, "m_pRuleBtn"), [&] { return findInScene<ChargeRuleDialog>() != nullptr; },
         "the recharge rules"))
