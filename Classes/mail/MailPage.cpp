@@ -108,14 +108,11 @@ bool MailPage::allBound() const {
 bool MailPage::init() {
     if (!CCLayer::init()) return false;
     m_pRootNode = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
-    if (m_pRootNode) m_pTableView = dynamic_cast<CCTableViewExt*>(m_pRootNode->getChildByTag(kTableTag));
-    if (!m_pRootNode || !allBound()) {
+    if (!m_pRootNode || !setupTableView() || !allBound()) {
         CCLog("MailPage: %s cannot be read or lacks its list, a tab or a counter", kLayout);
         return false;
     }
     addChild(m_pRootNode, kPageZOrder);
-    m_pTableView->m_pExtDelegate = this;
-    m_pTableView->m_tCellSize = kCellSize;
     showTab(m_nCurrentTab);
     m_pTabItems[m_nCurrentTab]->selected();
 
@@ -123,6 +120,14 @@ bool MailPage::init() {
     for (const MailDataManager::Entry& mail : MailDataManager::getInstance()->getMailsByTag(0))
         if (mail->getState() == kNewMail) newMails.push_back(mail->getId());
     SenderWrapper::getInstance()->sendReadMail(newMails);
+    return true;
+}
+
+bool MailPage::setupTableView() {
+    m_pTableView = dynamic_cast<CCTableViewExt*>(m_pRootNode->getChildByTag(kTableTag));
+    if (!m_pTableView) return false;
+    m_pTableView->m_pExtDelegate = this;
+    m_pTableView->m_tCellSize = kCellSize;
     return true;
 }
 

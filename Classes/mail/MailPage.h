@@ -61,6 +61,8 @@ private:
     MailPage() = default;
 
     bool allBound() const;
+    // The root node's list, with this page making its rows; false when the layout has none.
+    bool setupTableView();
     void openMailDialog(const MailInfo& mail);
     void processCurrentMail();
     void confirmCurrentMail(bool accept);
