@@ -171,20 +171,32 @@ int SeptSlotManager::compareSlots(const SeptSlotInfo& x, const SeptSlotInfo& y) 
     return y.knight_id > 0 ? -1 : 0;
 }
 
-void SeptSlotManager::arrangeSlotList(uint32_t type) {
-    std::vector<SeptSlotInfo*>& list = slots(type);
+void SeptSlotManager::sortSlots(std::vector<SeptSlotInfo*>& list) const {
     for (size_t i = 0; i < list.size(); ++i) {
         size_t best = i;
         for (size_t j = i + 1; j < list.size(); ++j)
             if (compareSlots(*list[best], *list[j]) < 0) best = j;
         std::swap(list[i], list[best]);
     }
-    if (std::any_of(list.begin(), list.end(), [this](const SeptSlotInfo* slot) { return isOwn(*slot); })) return;
+}
+
+bool SeptSlotManager::hasOwnSlot(const std::vector<SeptSlotInfo*>& list) const {
+    return std::any_of(list.begin(), list.end(), [this](const SeptSlotInfo* slot) { return isOwn(*slot); });
+}
+
+std::vector<SeptSlotInfo*>::iterator SeptSlotManager::findOwnFreeSlot(std::vector<SeptSlotInfo*>& list) const {
     const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
     const int office = sept ? sept->getPosition() : 0;
-    auto freeSlot = std::find_if(list.begin(), list.end(), [office](const SeptSlotInfo* slot) {
+    return std::find_if(list.begin(), list.end(), [office](const SeptSlotInfo* slot) {
         return slot->position == office && slot->knight_id <= 0;
     });
+}
+
+void SeptSlotManager::arrangeSlotList(uint32_t type) {
+    std::vector<SeptSlotInfo*>& list = slots(type);
+    sortSlots(list);
+    if (hasOwnSlot(list)) return;
+    auto freeSlot = findOwnFreeSlot(list);
     if (freeSlot != list.end()) std::rotate(list.begin(), freeSlot, freeSlot + 1);
 }
 

@@ -67,6 +67,11 @@ private:
     void removeKnight(int id, uint32_t type);
     bool isOwn(const SeptSlotInfo& slot) const;
     int compareSlots(const SeptSlotInfo& x, const SeptSlotInfo& y) const;
+    // A selection sort by compareSlots: a candidate replaces the best so far only when it compares below.
+    void sortSlots(std::vector<SeptSlotInfo*>& list) const;
+    bool hasOwnSlot(const std::vector<SeptSlotInfo*>& list) const;
+    // The first slot of the player's clan office without a knight; the end when there is none.
+    std::vector<SeptSlotInfo*>::iterator findOwnFreeSlot(std::vector<SeptSlotInfo*>& list) const;
 
     std::vector<SeptSlotInfo*> m_defenceSlots;
     std::vector<SeptSlotInfo*> m_attackSlots;
