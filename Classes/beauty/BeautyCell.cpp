@@ -15,6 +15,7 @@
 #include "LoadingPage.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
+#include "QorvLanguage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -48,6 +49,7 @@ const int kItemsChanged = 1298;
 const int kBeautyPlayed = 1363;
 const int kBeautyOpened = 1364;
 const int kBeautyLoved = 1375;
+const unsigned kAlternativeLoveText = 920436;
 const int kBeautyShownAgain = 1376;
 const int kBeautyLevelledUp = 1377;
 const int kBeautyNiceUsed = 1414;
@@ -328,13 +330,17 @@ void BeautyCell::onNotification(NotificationMsg* message) {
     }
 }
 
+void BeautyCell::playBeautySound() {
+    if (!isBeautyAlternativeEdition()) AudioManager::getInstance()->playMusic(getRandomBeautyPlaySound());
+}
+
 void BeautyCell::playEffect() {
     m_pBeautyNode->runAction(CCShake::create(kPlayShakeTime, 5, 5));
-    AudioManager::getInstance()->playMusic(getRandomBeautyPlaySound());
+    playBeautySound();
 }
 
 void BeautyCell::levelupEffect() {
-    AudioManager::getInstance()->playMusic(getRandomBeautyPlaySound());
+    playBeautySound();
     m_pParticleSystem->resetSystem();
     m_pParticleSystem->setVisible(true);
     runAction(CCSequence::create(CCDelayTime::create(kLevelupEffectTime),
@@ -347,6 +353,11 @@ void BeautyCell::endLevelupEffect() {
 }
 
 void BeautyCell::loveReaction() {
+    if (isBeautyAlternativeEdition()) {
+        showMessageTips(QorvLanguage::getInstance()->getText(kAlternativeLoveText).c_str());
+        m_pBeautyNode->setVisible(true);
+        return;
+    }
     AudioManager::getInstance()->playMusic(getBeautyLoveSound());
     m_pBeautyNode->setVisible(false);
 }

@@ -64,6 +64,8 @@ private:
     void refreshBadges();
     // The stored beauty of the shown name id, looked up again.
     BeautyInfo* currentBeauty() const;
+    // One of the play sounds, unless in the alternative edition.
+    void playBeautySound();
     void playEffect();
     void levelupEffect();
     void endLevelupEffect();

@@ -7,6 +7,7 @@
 #include "BeautyDataManager.h"
 #include "BeautyInfoPage.h"
 #include "BeautyTableView.h"
+#include "BeautyTexts.h"
 #include "BeautyTableViewLoader.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
@@ -251,6 +252,10 @@ void BeautyPage::confirmOpen(CCObject*) {
 }
 
 void BeautyPage::loveEffect() {
+    if (isBeautyAlternativeEdition()) {
+        NotificationManager::getInstance()->postNotification(kBeautyShownAgain);
+        return;
+    }
     m_SpriteBG->runAction(CCSequence::create(CCShake::create(kLoveShakeTime, 10, 20),
                                              CCCallFunc::create(this, callfunc_selector(BeautyPage::endLoveEffect)),
                                              nullptr));

@@ -47,6 +47,7 @@ public:
     BeautyInfoPage* getInfoPage() const { return m_pInfoPage; }
     engine::CCMenuItem* getLeftButton() const { return m_pLeftBtn; }
     engine::CCMenuItem* getRightButton() const { return m_pRightBtn; }
+    engine::CCSprite* getBackground() const { return m_SpriteBG; }
 
 private:
     BeautyPage() = default;

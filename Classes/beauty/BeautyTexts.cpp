@@ -7,6 +7,8 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "GameServices.h"
+#include "IPlatformBridge.h"
 #include "ItemInfo.h"
 #include "QorvLanguage.h"
 
@@ -129,3 +131,8 @@ std::string getBeautyItemRewardText(int itemCfgId, int count) {
 int getRandomBeautyPlaySound() { return 30 + std::rand() % 3; }
 
 int getBeautyLoveSound() { return 34; }
+
+bool isBeautyAlternativeEdition() {
+    IPlatformBridge* platform = GameServices::platform();
+    return platform && platform->isAlternativeEdition();
+}

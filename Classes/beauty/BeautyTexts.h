@@ -31,3 +31,5 @@ std::string getBeautyItemRewardText(int itemCfgId, int count);
 // The sound types of the sound table: 30, 31 or 32; and 34.
 int getRandomBeautyPlaySound();
 int getBeautyLoveSound();
+// The app is the alternative edition: its beauties play and love without sounds and shakes.
+bool isBeautyAlternativeEdition();

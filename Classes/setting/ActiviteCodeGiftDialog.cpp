@@ -43,7 +43,9 @@ ActiviteCodeGiftDialog* ActiviteCodeGiftDialog::createWithCCBI(const char* file)
     return dialog;
 }
 
-void ActiviteCodeGiftDialog::initView() {
+void ActiviteCodeGiftDialog::initView() { createEditBox(); }
+
+void ActiviteCodeGiftDialog::createEditBox() {
     CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName(kInputBackground);
     m_pEditBox = CCEditBox::create(m_pInputNode->getContentSize(), background);
     m_pEditBox->setFont(m_pLabelTTF->getFontName(), int(m_pLabelTTF->getFontSize()));

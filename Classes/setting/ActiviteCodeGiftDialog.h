@@ -31,6 +31,8 @@ public:
 
 private:
     ActiviteCodeGiftDialog() = default;
+    // The input over the layout's input node, in the style of its template label.
+    void createEditBox();
 
     void onClickExchangeGiftBtn(engine::CCObject* sender);
     void onClickCloseBtn(engine::CCObject* sender);

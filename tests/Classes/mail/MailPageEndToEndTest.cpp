@@ -112,6 +112,14 @@ TEST_F(MailPageEndToEndTest, OpeningReadsTheNewMailsAndTheTabsCountTheWaitingOne
     EXPECT_EQ("<font color=\"#ffd040\">Gawain</font> asks to be your friend.",
               UIDriver::labelText(friendRequest->getDescLabel()));
     EXPECT_EQ("LV 50", UIDriver::labelText(driver.findByMember("m_pLabelLevel")));
+    // The sender's head: the default knight's picture over its star frame, once it is loaded.
+    EXPECT_TRUE(driver.stepUntil(
+        [&] {
+            CCNode* head = friendRequest->getHead()->getChildByTag(100);
+            return head && head->isVisible() && head->getChildByTag(200);
+        },
+        "the sender's head"))
+        << driver.lastError();
 
     ASSERT_TRUE(tapMember("m_pTabItemBattle")) << driver.lastError();
     ASSERT_TRUE(awaitRows(page, 1)) << driver.lastError();

@@ -30,10 +30,14 @@
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
+#include "testsupport/TestPaths.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCTableViewExt.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,7 +68,9 @@ protected:
         if (!world.start()) return false;
         world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(level);
         if (prepare) prepare(world.world());
-        if (!driver.start(world.clientOptions(home.file("home")))) return false;
+        ClientOptions options = world.clientOptions(home.file("home"));
+        if (!bundle.empty()) options.bundle = bundle;
+        if (!driver.start(options)) return false;
         SceneManager::getInstance()->relogin(false);
         if (!testsupport::enterHomePage(driver)) return false;
         return testsupport::answerStartupNotice(driver);
@@ -166,6 +172,8 @@ protected:
     testsupport::DevServerFixture world;
     TempDirectory home;
     UIDriver driver;
+    // The bundle the client runs; the demo bundle when empty.
+    std::string bundle;
 };
 
 // With every play made, the play button offers the extra-plays item; a beauty loved before asks
@@ -367,5 +375,65 @@ TEST_F(BeautyPageEndToEndTest, FromLevelThirtyTheRankingListsThePlayers) {
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
     EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pTableViewExt") == nullptr; }, "closed"));
 }
+
+// The love of a beauty in each edition: the ordinary one hides her while the background shakes and
+// shows her again when it ends; the alternative one (the build's other bundle identifier) tips a
+// text of its own, keeps her shown and leaves the background still.
+class BeautyLoveEditionEndToEndTest : public BeautyPageEndToEndTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The demo bundle under the alternative edition's bundle identifier: every entry linked, the
+    // Info.plist rewritten.
+    void useAlternativeEdition() {
+        namespace fs = std::filesystem;
+        const fs::path demo = TestPaths::demoBundle();
+        fs::create_directories(edition.file("bundle"));
+        for (const fs::directory_entry& entry : fs::directory_iterator(demo))
+            if (entry.path().filename() != "Info.plist")
+                fs::create_symlink(entry.path(), fs::path(edition.file("bundle")) / entry.path().filename());
+        std::ifstream in(demo / "Info.plist");
+        std::string plist((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string id = "<string>org.cardclient.demo</string>";
+        plist.replace(plist.find(id), id.size(), "<string>org.cardclient.demo.alternative</string>");
+        edition.write("bundle/Info.plist", plist);
+        bundle = edition.file("bundle");
+    }
+    TempDirectory edition;
+};
+
+TEST_P(BeautyLoveEditionEndToEndTest, LovingABeautyShakesOrTipsByTheEdition) {
+    const bool alternative = GetParam();
+    if (alternative) useAlternativeEdition();
+    ASSERT_TRUE(enterHome(12)) << driver.lastError();
+    BeautyPage* page = openBeautyPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(turn(page, page->getRightButton(), 2)) << driver.lastError();
+    ASSERT_TRUE(turn(page, page->getRightButton(), 3)) << driver.lastError();
+    ASSERT_TRUE(cell(page, 2));
+    const CCPoint still = page->getBackground()->getPosition();
+    ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 2)->getOpenNode(), 2)));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_LoveBeauty)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getInfoPage()->getStarList()->getChildByTag(1)->isVisible(); },
+                                 "the love answered"))
+        << driver.lastError();
+    EXPECT_EQ(alternative, driver.findByText("Your love is returned.") != nullptr);
+    EXPECT_EQ(alternative, cell(page, 2)->getBeautyNode()->isVisible());
+    bool shook = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        ASSERT_TRUE(driver.step(1));
+        const CCPoint now = page->getBackground()->getPosition();
+        shook = shook || now.x != still.x || now.y != still.y;
+    }
+    EXPECT_EQ(!alternative, shook);
+    // The shake over, the ordinary edition shows her again, the background back in its place.
+    EXPECT_TRUE(driver.stepUntil([&] { return cell(page, 2)->getBeautyNode()->isVisible(); }, "her shown again"))
+        << driver.lastError();
+    EXPECT_EQ(still.x, page->getBackground()->getPositionX());
+    EXPECT_EQ(still.y, page->getBackground()->getPositionY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, BeautyLoveEditionEndToEndTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& edition) {
+                             return edition.param ? "Alternative" : "Ordinary";
+                         });
 
 }  // namespace
