@@ -7,7 +7,7 @@
 // One line of an art list: "<name> <width>x<height> #rrggbb [caption]" for frames and images,
 // "<name>.fnt <size> #rrggbb <fontconfig pattern>" for bitmap fonts. '#' at the start of a line
 // begins a comment. A picture's caption "." means a plain panel with nothing written on it, "[]" a rim clear
-// inside.
+// inside, "{0123456789}" a character map: each character in its own cell of equal width.
 struct ArtEntry {
     std::string name;
     int width = 0;

@@ -26,6 +26,22 @@ void drawCaption(cairo_t* cr, const ArtEntry& entry, double x, double y, double 
     cairo_show_text(cr, entry.caption.c_str());
 }
 
+// A caption in braces is a strip of glyphs, as a character map reads it: each character is written
+// in its own cell of equal width.
+bool isGlyphStrip(const std::string& caption) {
+    return caption.size() > 2 && caption.front() == '{' && caption.back() == '}';
+}
+
+void drawGlyphStrip(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
+    const std::string glyphs = entry.caption.substr(1, entry.caption.size() - 2);
+    const double cell = w / double(glyphs.size());
+    ArtEntry one = entry;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        one.caption = glyphs.substr(i, 1);
+        drawCaption(cr, one, x + cell * double(i), y, cell, h);
+    }
+}
+
 }  // namespace
 
 void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y) {
@@ -50,7 +66,10 @@ void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y) {
     cairo_rectangle(cr, x + border, y + border, w - 2 * border, h - 2 * border);
     cairo_set_source_rgb(cr, r, g, b);
     cairo_fill(cr);
-    if (!entry.caption.empty()) drawCaption(cr, entry, x + border, y + border, w - 2 * border, h - 2 * border);
+    if (isGlyphStrip(entry.caption))
+        drawGlyphStrip(cr, entry, x, y, w, h);
+    else if (!entry.caption.empty())
+        drawCaption(cr, entry, x + border, y + border, w - 2 * border, h - 2 * border);
     cairo_restore(cr);
 }
 

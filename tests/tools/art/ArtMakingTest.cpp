@@ -110,6 +110,42 @@ TEST(PlaceholderTest, TheCaptionDecidesWhatTheCentreShows) {
     releaseArtCaches();
 }
 
+// A character map's strip writes each glyph in its own cell, as a label of the map cuts it: every
+// cell shows writing at its centre; a caption written across the strip leaves the outer cells bare.
+TEST(PlaceholderTest, AGlyphStripWritesEachCharacterInItsOwnCell) {
+    TempDirectory dir;
+    std::vector<ArtEntry> entries;
+    std::string error;
+    ASSERT_TRUE(
+        readArtList(writeList(dir, "strip.png 200x32 #f0c040 {0123456789}\nline.png 200x32 #f0c040 0123456789\n"),
+                    ArtListKind::Pictures, entries, error))
+        << error;
+    ASSERT_EQ(entries.size(), 2u);
+    // For each of the ten cells, the pixels of its middle that are not the panel's colour.
+    const auto writingPerCell = [](const ArtEntry& entry) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
+        cairo_t* cr = cairo_create(surface);
+        drawPlaceholder(cr, entry, 0, 0);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        std::vector<int> writing(10, 0);
+        for (int cell = 0; cell < 10; ++cell)
+            for (int y = 4; y < entry.height - 4; ++y)
+                for (int x = cell * 20 + 3; x < cell * 20 + 17; ++x)
+                    writing[size_t(cell)] +=
+                        *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) != 0xFFF0C040u;
+        cairo_surface_destroy(surface);
+        return writing;
+    };
+    for (int written : writingPerCell(entries[0])) EXPECT_GT(written, 10);
+    const std::vector<int> across = writingPerCell(entries[1]);
+    EXPECT_EQ(across.front(), 0);
+    EXPECT_EQ(across.back(), 0);
+    releaseArtCaches();
+}
+
 // The frame cache knows a frame by its name alone, whichever sheet brought it: a name that two of
 // the demo bundle's sheets list must be the same picture in both, or a page shows the one of the
 // sheet loaded last, at another size.
