@@ -80,6 +80,15 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
         << driver.lastError() << ": " << member("m_pDesc") << " with " << VipModel::getInstance()->getTotalPoints();
     EXPECT_EQ("1", digits("m_pCurVip"));
     EXPECT_EQ("2", digits("m_pDstVip"));
+    // The player's avatar knight in the header, once its picture is loaded.
+    EXPECT_TRUE(driver.stepUntil(
+        [&] {
+            CCNode* frame = driver.findByMember("m_pAvatarNode");
+            CCNode* picture = frame ? frame->getChildByTag(1) : nullptr;
+            return picture && picture->isVisible() && picture->getContentSize().width > 0;
+        },
+        "the avatar"))
+        << driver.lastError();
     ASSERT_NE(nullptr, content<VipRechargeNode>());
     EXPECT_TRUE(vipPage()->getTabButton(1)->isSelected());
     shoot("vip_main_page.png");
