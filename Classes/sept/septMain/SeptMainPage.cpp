@@ -31,6 +31,7 @@ const int kRootZOrder = 10;
 const int kInSept = 1251;
 const int kNoSept = 1252;
 const int kNotifyChanged = 1255;
+const int kQuit = 1262;
 const int kOpenHomePage = 1105;
 const int kOpenMemberPage = 1383;
 const int kOpenShopPage = 1384;
@@ -165,6 +166,13 @@ void SeptMainPage::onNotification(NotificationMsg* message) {
             break;
         case kNoSept:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            post(kOpenHomePage);
+            break;
+        // Leaving the clan from the operations dialog is answered here too: otherwise the player
+        // would stay on the page of a clan he left, the game state still holding it.
+        case kQuit:
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            SeptDataManager::getInstance()->reset();
             post(kOpenHomePage);
             break;
         case kNotifyChanged:
