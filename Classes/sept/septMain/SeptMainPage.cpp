@@ -164,12 +164,9 @@ void SeptMainPage::onNotification(NotificationMsg* message) {
         case kInSept:
             refresh();
             break;
+        // The game state drops the clan too: a disband or a leave from the operations dialog (only
+        // the member page answers 1262 otherwise) would leave the player holding the clan he lost.
         case kNoSept:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            post(kOpenHomePage);
-            break;
-        // Leaving the clan from the operations dialog is answered here too: otherwise the player
-        // would stay on the page of a clan he left, the game state still holding it.
         case kQuit:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             SeptDataManager::getInstance()->reset();

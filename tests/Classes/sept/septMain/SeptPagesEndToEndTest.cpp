@@ -335,23 +335,35 @@ TEST_F(SeptPagesEndToEndTest, AnOrdinaryMemberMayDonateAndLeaveButNotAdministerO
     EXPECT_TRUE(static_cast<CCMenuItem*>(driver.findByMember("m_pAddFriendBtn"))->isEnabled());
 }
 
-// An ordinary member leaves the clan from the operations dialog: after the confirmation the world
-// lets him go, the home page shows and the clan button then offers the clan list.
-TEST_F(SeptPagesEndToEndTest, AMemberWhoLeavesTheClanIsBackHomeWithoutIt) {
-    enterHome(false, true);
-    ASSERT_TRUE(pressClanButton()) << driver.lastError();
-    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
-    ASSERT_TRUE(awaitText("Iron Oaks Lv2")) << driver.lastError();
-    ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
-    ASSERT_TRUE(press("m_pExitBtn")) << driver.lastError();
-    ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_QuitSept)) << driver.lastError();
-    ASSERT_TRUE(awaitScene("homepage")) << driver.lastError();
-    EXPECT_FALSE(SeptDataManager::getInstance()->hasSept());
-    EXPECT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page gone"))
-        << driver.lastError();
-    ASSERT_TRUE(pressClanButton()) << driver.lastError();
-    EXPECT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
+// A member leaves the clan, or its master disbands it, from the operations dialog: after the
+// confirmation the world lets the clan go, the home page shows and the clan button then offers the
+// clan list.
+class SeptLeavingEndToEndTest : public SeptEndToEndFixture {
+protected:
+    void leaveThrough(bool demoted, const char* button, uint32_t request) {
+        enterHome(false, demoted);
+        ASSERT_TRUE(pressClanButton()) << driver.lastError();
+        ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+        ASSERT_TRUE(awaitText("Iron Oaks Lv2")) << driver.lastError();
+        ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
+        ASSERT_TRUE(press(button)) << driver.lastError();
+        ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
+        ASSERT_TRUE(awaitRequest(request)) << driver.lastError();
+        ASSERT_TRUE(awaitScene("homepage")) << driver.lastError();
+        EXPECT_FALSE(SeptDataManager::getInstance()->hasSept());
+        EXPECT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page gone"))
+            << driver.lastError();
+        ASSERT_TRUE(pressClanButton()) << driver.lastError();
+        EXPECT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
+    }
+};
+
+TEST_F(SeptLeavingEndToEndTest, AMemberWhoLeavesTheClanIsBackHomeWithoutIt) {
+    leaveThrough(true, "m_pExitBtn", brel::ID_C2S_QuitSept);
+}
+
+TEST_F(SeptLeavingEndToEndTest, AMasterWhoDisbandsTheClanIsBackHomeWithoutIt) {
+    leaveThrough(false, "m_pDismissBtn", brel::ID_C2S_Disband);
 }
 
 }  // namespace
