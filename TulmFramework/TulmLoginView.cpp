@@ -15,6 +15,7 @@
 #include "TulmRetry.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIFont.h"
+#include "UIKit/UIGestureRecognizer.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 
@@ -110,6 +111,15 @@ void TulmLoginView::layOut() {
     m_registerButton = flatButton(CGRectMake(136, buttonsY, 100, 31), rgb(15, 134, 230), rgb(8, 105, 185), "快速注册");
     m_registerButton->addTarget([this] { registerPressed(); }, UIControlEventTouchUpInside);
     content->addSubview(m_registerButton.get());
+
+    auto tap = std::make_unique<UITapGestureRecognizer>([this](UIGestureRecognizer&) { touchesBegan({}, nullptr); });
+    tap->setCancelsTouchesInView(false);
+    alertContainer()->addGestureRecognizer(std::move(tap));
+}
+
+void TulmLoginView::touchesBegan(const UITouchSet&, UIEvent*) {
+    m_username->resignFirstResponder();
+    m_password->resignFirstResponder();
 }
 
 void TulmLoginView::registerPressed() {

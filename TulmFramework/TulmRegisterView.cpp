@@ -164,18 +164,22 @@ void TulmRegisterView::handleReply(const std::string& text, const std::string& u
             TulmMessageFlash::flash(alertContentContainer(), TulmSdkImp::sharedInstance()->translate(reply.errorKey()));
             return;
         }
-        alertContainer()->setTransform(CGAffineTransformIdentity);
-        UIView::animateWithDuration(
-            kCloseSeconds,
-            [this] {
-                backgroundOverlay()->setAlpha(0);
-                alertContainer()->setTransform(CGAffineTransformMakeScale(0.01, 0.01));
-            },
-            whileAlive([this, username, password] {
-                removeFromSuperview();
-                if (m_complete) m_complete(username, password);
-            }));
+        dismissWithAnimationWitComplete(username, password);
     } catch (const std::exception&) {
         TulmMessageFlash::flash(alertContentContainer(), "内部错误");
     }
+}
+
+void TulmRegisterView::dismissWithAnimationWitComplete(const std::string& username, const std::string& password) {
+    alertContainer()->setTransform(CGAffineTransformIdentity);
+    UIView::animateWithDuration(
+        kCloseSeconds,
+        [this] {
+            backgroundOverlay()->setAlpha(0);
+            alertContainer()->setTransform(CGAffineTransformMakeScale(0.01, 0.01));
+        },
+        whileAlive([this, username, password] {
+            if (m_complete) m_complete(username, password);
+            removeFromSuperview();
+        }));
 }

@@ -6,6 +6,7 @@
 #include "TulmLoginView.h"
 #include "TulmRegisterView.h"
 #include "TulmTestSupport.h"
+#include "TulmViewTestSupport.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIProgressHUD.h"
@@ -236,3 +237,37 @@ TEST_F(LoginViewTest, ASecondLoginShowsTheSameViewAndLogoutShowsANewOne) {
 }
 
 }  // namespace
+
+namespace tulmtest {
+namespace {
+
+// The login panel in a window, driven by taps.
+class LoginPanelOnScreenTest : public SdkViewTest {
+protected:
+    void SetUp() override {
+        SdkViewTest::SetUp();
+        m_panel.show(m_root.view());
+        ASSERT_TRUE(tap("切换账号"));
+        runFor(1);
+    }
+    TulmLoginView m_panel{[](const std::string&) {}, [](int) {}, false};
+};
+
+// A tap on the panel beside the fields closes the keyboard of whichever field has it; the
+// panel's buttons still take their taps.
+TEST_F(LoginPanelOnScreenTest, ATapOnThePanelClosesTheKeyboardOfEitherField) {
+    for (UITextField* field : {m_panel.username(), m_panel.password()}) {
+        ASSERT_TRUE(typeInto(field, "x"));
+        ASSERT_TRUE(field->isFirstResponder());
+        ASSERT_TRUE(tap("忘记密码？"));
+        EXPECT_FALSE(field->isFirstResponder());
+        EXPECT_FALSE(m_panel.username()->isEditing());
+        EXPECT_FALSE(m_panel.password()->isEditing());
+    }
+    m_panel.username()->setText("");
+    ASSERT_TRUE(tap("一键登录"));
+    EXPECT_TRUE(shows("用户名不能为空")) << "the login button still answers";
+}
+
+}  // namespace
+}  // namespace tulmtest
