@@ -120,7 +120,7 @@ TEST_F(BattleManagerTest, TheGuidesListsArriveAMomentLaterThroughTheirReceivers)
     empty.set_ret(0);
     empty.set_begin_index(0);
     empty.set_end_index(0);
-    PlunderData::getInstance()->setChallengeRoles(empty);
+    PlunderData::getInstance()->updateChallengeList(empty);
 
     manager->scheduleGuideChallengeList();
     manager->scheduleGuideLootList();
