@@ -90,6 +90,12 @@ public:
     void paymentResult(const std::string& resultText);
     // An address the app was opened with.
     void alipay(const std::optional<std::string>& url);
+    // Ends a pending Alipay payment with the result an opened address carries.
+    void parse(const std::optional<std::string>& url);
+    // The result code of an opened address: an Alipay result only from the "safepay" host.
+    static int handleOpenURL(const std::optional<std::string>& url);
+    // The Alipay result text in the query of a "safepay" address, unescaped; empty otherwise.
+    static std::string resultFromURL(const std::optional<std::string>& url);
     void UPPayPluginResult(const std::string& result) override;
     void mo9OkPay();
     void mo9cancelPay();

@@ -163,17 +163,28 @@ void PayViewController::paymentResult(const std::string& resultText) {
     callBack(alipayResultCode(resultText));
 }
 
-void PayViewController::alipay(const std::optional<std::string>& url) {
+void PayViewController::alipay(const std::optional<std::string>& url) { parse(url); }
+
+void PayViewController::parse(const std::optional<std::string>& url) {
     if (!m_alipayPending) return;
+    m_alipayPending = false;
+    callBack(handleOpenURL(url));
+}
+
+int PayViewController::handleOpenURL(const std::optional<std::string>& url) {
+    return alipayResultCode(resultFromURL(url));
+}
+
+std::string PayViewController::resultFromURL(const std::optional<std::string>& url) {
     const size_t scheme = url ? url->find("://") : std::string::npos;
-    if (scheme == std::string::npos) return paymentResult(std::string());
+    if (scheme == std::string::npos) return std::string();
     const size_t hostStart = scheme + 3;
     const size_t hostEnd = url->find_first_of("/?", hostStart);
     const std::string host =
         url->substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     const size_t query = url->find('?', hostStart);
-    if (host != "safepay" || query == std::string::npos) return paymentResult(std::string());
-    paymentResult(percentDecode(url->substr(query + 1)));
+    if (host != "safepay" || query == std::string::npos) return std::string();
+    return percentDecode(url->substr(query + 1));
 }
 
 void PayViewController::toUnionPay() {

@@ -15,6 +15,7 @@
 #include "TulmRetry.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UIFont.h"
+#include "UIKit/UIGestureRecognizer.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 
@@ -30,10 +31,9 @@ const CGFloat kFieldHeight = 33;
 
 UIColorRGBA rgb(int r, int g, int b) { return UIColorRGBA{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1}; }
 
-// The image view keeps its own reference.
-CGImageRef imageOf(const char* name) {
-    std::shared_ptr<UIImage> image = TulmResource::image(name);
-    return image ? image->CGImage() : nullptr;
+// The image view takes its own reference while the image is still held here.
+void showImage(UIImageView& view, const char* name) {
+    if (std::shared_ptr<UIImage> image = TulmResource::image(name)) view.setImage(image->CGImage());
 }
 
 std::unique_ptr<TulmButton> flatButton(const CGRect& frame, UIColorRGBA colour, UIColorRGBA pressed,
@@ -77,7 +77,7 @@ void TulmLoginView::layOut() {
         alertContainer()->setBackgroundPatternImage(
             background->resizableImageWithCapInsets(UIEdgeInsetsMake(5, 5, 5, 5)));
     m_logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
-    m_logo->setImage(imageOf("harnvik_Dravo_logo.png"));
+    showImage(*m_logo, "harnvik_Dravo_logo.png");
     content->addSubview(m_logo.get());
 
     m_username = makeTulmIconField(CGRectMake(10, 25 + 10, kFieldWidth, kFieldHeight), "harnvik_edit_up.png",
@@ -110,6 +110,15 @@ void TulmLoginView::layOut() {
     m_registerButton = flatButton(CGRectMake(136, buttonsY, 100, 31), rgb(15, 134, 230), rgb(8, 105, 185), "快速注册");
     m_registerButton->addTarget([this] { registerPressed(); }, UIControlEventTouchUpInside);
     content->addSubview(m_registerButton.get());
+
+    auto tap = std::make_unique<UITapGestureRecognizer>([this](UIGestureRecognizer&) { touchesBegan({}, nullptr); });
+    tap->setCancelsTouchesInView(false);
+    alertContainer()->addGestureRecognizer(std::move(tap));
+}
+
+void TulmLoginView::touchesBegan(const UITouchSet&, UIEvent*) {
+    m_username->resignFirstResponder();
+    m_password->resignFirstResponder();
 }
 
 void TulmLoginView::registerPressed() {

@@ -36,6 +36,8 @@ public:
     void findPasswordClick();
     void startLogin();
     bool textFieldShouldReturn(UITextField* textField) override;
+    // A touch on the panel closes the keyboard of both fields.
+    void touchesBegan(const UITouchSet& touches, UIEvent* event) override;
 
     UITextField* username() const { return m_username.get(); }
     UITextField* password() const { return m_password.get(); }

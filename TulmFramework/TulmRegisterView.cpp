@@ -29,10 +29,9 @@ const size_t kMaxLength = 20;
 
 UIColorRGBA rgb(int r, int g, int b) { return UIColorRGBA{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1}; }
 
-// The image view keeps its own reference.
-CGImageRef imageOf(const char* name) {
-    std::shared_ptr<UIImage> image = TulmResource::image(name);
-    return image ? image->CGImage() : nullptr;
+// The image view takes its own reference while the image is still held here.
+void showImage(UIImageView& view, const char* name) {
+    if (std::shared_ptr<UIImage> image = TulmResource::image(name)) view.setImage(image->CGImage());
 }
 
 // UTF-16 code units of UTF-8 text: one per character, two for those beyond the basic plane.
@@ -74,7 +73,7 @@ TulmRegisterView::TulmRegisterView(CompleteBlock complete, bool landScape)
     : TulmBaseView(CGSizeMake(256, 180), landScape), m_complete(std::move(complete)) {
     UIView* content = alertContentContainer();
     m_logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
-    m_logo->setImage(imageOf("harnvik_Dravo_logo.png"));
+    showImage(*m_logo, "harnvik_Dravo_logo.png");
     content->addSubview(m_logo.get());
     m_username = makeTulmIconField(CGRectMake(10, 35, 226, 33), "harnvik_edit_up.png", "账号(6-20字母 数字)",
                                    "harnvik_logo_r.png", UIReturnKeyNext, this);
@@ -164,18 +163,22 @@ void TulmRegisterView::handleReply(const std::string& text, const std::string& u
             TulmMessageFlash::flash(alertContentContainer(), TulmSdkImp::sharedInstance()->translate(reply.errorKey()));
             return;
         }
-        alertContainer()->setTransform(CGAffineTransformIdentity);
-        UIView::animateWithDuration(
-            kCloseSeconds,
-            [this] {
-                backgroundOverlay()->setAlpha(0);
-                alertContainer()->setTransform(CGAffineTransformMakeScale(0.01, 0.01));
-            },
-            whileAlive([this, username, password] {
-                removeFromSuperview();
-                if (m_complete) m_complete(username, password);
-            }));
+        dismissWithAnimationWitComplete(username, password);
     } catch (const std::exception&) {
         TulmMessageFlash::flash(alertContentContainer(), "内部错误");
     }
+}
+
+void TulmRegisterView::dismissWithAnimationWitComplete(const std::string& username, const std::string& password) {
+    alertContainer()->setTransform(CGAffineTransformIdentity);
+    UIView::animateWithDuration(
+        kCloseSeconds,
+        [this] {
+            backgroundOverlay()->setAlpha(0);
+            alertContainer()->setTransform(CGAffineTransformMakeScale(0.01, 0.01));
+        },
+        whileAlive([this, username, password] {
+            if (m_complete) m_complete(username, password);
+            removeFromSuperview();
+        }));
 }

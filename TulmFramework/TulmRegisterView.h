@@ -36,6 +36,8 @@ public:
 
 private:
     void endWait(bool stalled);
+    // The success close: the panel shrinks away, then hands over the registered account.
+    void dismissWithAnimationWitComplete(const std::string& username, const std::string& password);
     void handleReply(const std::string& text, const std::string& username, const std::string& password);
 
     CompleteBlock m_complete;

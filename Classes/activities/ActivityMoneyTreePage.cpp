@@ -283,7 +283,7 @@ void ActivityMoneyTreePage::showOwnTree(const RoleMoneyTreeInfo& tree) {
         m_pLabelDesc2->setVisible(false);
         return;
     }
-    const uint64_t seconds = tree.getPickCountdown();
+    const uint64_t seconds = tree.getAwardCountdown();
     if (seconds == 0) return showReadyToPick();
     m_pLabelTimer->setVisible(true);
     m_pLabelTimer->setCountdown(int(seconds));

@@ -77,7 +77,7 @@ void MoneyTreeFriendCell::onExit() {
 }
 
 bool MoneyTreeFriendCell::showsSign(const RoleMoneyTreeInfo& tree, uint32_t player) {
-    return tree.getCurDayWaterCount() != kNoSignCount && tree.canBeWateredBy(player);
+    return tree.getCurDayWaterCount() != kNoSignCount && tree.canWater(player);
 }
 
 void MoneyTreeFriendCell::refreshSign() {

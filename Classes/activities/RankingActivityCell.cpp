@@ -38,7 +38,7 @@ void RankingActivityCell::setActivityBranch(const RankingActivityInfo* info, int
     const RankingActivityChildInfo* branch = info->getChildInfo(uint32_t(branchIndex));
     if (!branch || !hasMembers()) return;
     setUpRow(branchIndex, caption(*branch));
-    m_pBtn->setEnabled(branch->can_receive && info->isSettling());
+    m_pBtn->setEnabled(branch->can_receive && info->isReceivePeriod());
     int s = 0;
     for (const ActivityBranchItem& award : branch->awards) {
         if (s > kSlotCount - 1 || !m_pCells[s]) break;

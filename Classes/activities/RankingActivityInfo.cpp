@@ -49,9 +49,9 @@ RankingActivityChildInfo* RankingActivityInfo::getChildInfo(uint32_t n) const {
 
 bool RankingActivityInfo::isOpen() const { return start_time <= now() && now() <= end_time; }
 
-bool RankingActivityInfo::isSettling() const { return settle_time <= now() && now() <= end_time; }
+bool RankingActivityInfo::isReceivePeriod() const { return settle_time <= now() && now() <= end_time; }
 
-uint64_t RankingActivityInfo::getRemainingTime() const {
+uint64_t RankingActivityInfo::getRemainingSettleTime() const {
     const uint64_t current = now();
     return current < settle_time ? settle_time - current : 0;
 }

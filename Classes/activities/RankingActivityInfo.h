@@ -27,9 +27,9 @@ public:
 
     // On the server clock, both ends included.
     bool isOpen() const;
-    bool isSettling() const;
+    bool isReceivePeriod() const;
     // Seconds to the settle time; 0 from then on.
-    uint64_t getRemainingTime() const;
+    uint64_t getRemainingSettleTime() const;
 
     uint32_t id = 0;
     uint32_t type = 0;

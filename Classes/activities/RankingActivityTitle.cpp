@@ -78,7 +78,7 @@ void RankingActivityTitle::setActivityInfo(const RankingActivityInfo* info) {
     if (!info) return;
     m_nActivityId = info->id;
     if (!hasTexts()) return;
-    setRankingTexts(info->title, info->desc, int(info->getRemainingTime()));
+    setRankingTexts(info->title, info->desc, int(info->getRemainingSettleTime()));
     if (m_pExtraNode) m_pExtraNode->setVisible(false);
     if (m_pRankMenu) m_pRankMenu->setVisible(true);
     if (!m_pRankBtn) return;

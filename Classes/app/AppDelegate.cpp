@@ -76,6 +76,7 @@
 #include "Statistic.h"
 #include "UserInfo.h"
 #include "base/net/NetManager.h"
+#include "textures/CCTexture2D.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCEGLView.h"
@@ -108,8 +109,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedOpenGLView();
     director->setOpenGLView(glView);
+    director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
     director->setDepthTest(false);
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
 
     setResourceSearchPaths();
     glView->setDesignResolutionSize(640, 960, kResolutionNoBorder);

@@ -19,8 +19,8 @@ public:
     static ArenaDataManager* getInstance();
 
     ArenaInfo* getArenaInfo() { return &m_info; }
-    const std::vector<ArenaRoleInfo>* getArenaRoleList() const { return &m_opponents; }
-    const std::vector<PreviewKnightInfo>* getPreviewKnightList() const { return &m_opponentKnights; }
+    const std::vector<ArenaRoleInfo>* getOpponentList() const { return &m_opponents; }
+    const std::vector<PreviewKnightInfo>* getOpponentKnightList() const { return &m_opponentKnights; }
     const std::vector<ArenaRoleInfo>* getRankingList() const { return &m_ranking; }
 
     // Copies the state; a cool-down counts down once a second until it has run out.

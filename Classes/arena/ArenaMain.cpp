@@ -236,7 +236,7 @@ void ArenaMain::onCooldownFinished(CCNode*) {
 void ArenaMain::showOpponents() {
     hideLoading();
     if (!m_pTableViewExt) return;
-    m_pTableViewExt->m_uRowCount = unsigned(ArenaDataManager::getInstance()->getArenaRoleList()->size());
+    m_pTableViewExt->m_uRowCount = unsigned(ArenaDataManager::getInstance()->getOpponentList()->size());
     m_pTableViewExt->reloadData();
     if (m_pTableViewExt->getContainer()->getChildrenCount() > 0)
         m_pTableViewExt->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromBelow));

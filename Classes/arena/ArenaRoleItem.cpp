@@ -88,9 +88,9 @@ void ArenaRoleItem::updateItem(CCTableViewExt* table, unsigned int index) {
 void ArenaRoleItem::refresh() {
     ArenaDataManager* arena = ArenaDataManager::getInstance();
     const unsigned index = unsigned(getRowIndex());
-    const std::vector<PreviewKnightInfo>* knights = arena->getPreviewKnightList();
+    const std::vector<PreviewKnightInfo>* knights = arena->getOpponentKnightList();
     if (index < knights->size()) showAvatar(int((*knights)[index].getKnightInfoId()));
-    const std::vector<ArenaRoleInfo>* opponents = arena->getArenaRoleList();
+    const std::vector<ArenaRoleInfo>* opponents = arena->getOpponentList();
     if (index >= opponents->size()) return;
     const ArenaRoleInfo& opponent = (*opponents)[index];
     m_pLabelName->setString(opponent.getName().c_str());
@@ -126,7 +126,7 @@ void ArenaRoleItem::onClickChallengeBtn(CCObject*) {
             dialog->showWithItem(kChallengeItem, this, menu_selector(ArenaRoleItem::useChallengeItem));
         return;
     }
-    const std::vector<ArenaRoleInfo>* opponents = arena->getArenaRoleList();
+    const std::vector<ArenaRoleInfo>* opponents = arena->getOpponentList();
     const unsigned index = unsigned(getRowIndex());
     if (index >= opponents->size()) return;
     const ArenaRoleInfo& opponent = (*opponents)[index];

@@ -207,7 +207,7 @@ void BeautyCell::updateItem(CCTableViewExt* table, unsigned int index) {
         return;
     }
     m_nameId = nameId;
-    showLockedBeauty(BeautyConfigTable::getInstance()->getBeautyCfgByNameIdAndStar(nameId, 0));
+    showLockedBeauty(BeautyConfigTable::getInstance()->getBeautyCfgByNameAndStar(nameId, 0));
 }
 
 BeautyInfo* BeautyCell::currentBeauty() const {

@@ -174,7 +174,7 @@ const BeautyCfg* BeautyInfoPage::beautyState(int nameId, int& level, int& star) 
     }
     level = 0;
     star = 0;
-    return BeautyConfigTable::getInstance()->getBeautyCfgByNameIdAndStar(nameId, 0);
+    return BeautyConfigTable::getInstance()->getBeautyCfgByNameAndStar(nameId, 0);
 }
 
 void BeautyInfoPage::showBeauty(int nameId) {

@@ -34,7 +34,7 @@ std::string fill(std::string text, const char* placeholder, const std::string& v
 }
 
 std::string beautyName(int nameId) {
-    const BeautyCfg* row = BeautyConfigTable::getInstance()->getBeautyCfgByNameIdAndStar(nameId, 0);
+    const BeautyCfg* row = BeautyConfigTable::getInstance()->getBeautyCfgByNameAndStar(nameId, 0);
     return row ? row->name : "";
 }
 

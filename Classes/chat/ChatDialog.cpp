@@ -118,7 +118,7 @@ bool ChatDialog::initWithCCBI(const char* file) {
     if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(member("m_tabBtn_1"))) first->selected();
     m_nCurrentTab = 0;
     switchTab(0);
-    setNewPrivateVisible(ChatModel::getInstance()->hasUnreadPrivateChat());
+    setNewPrivateVisible(ChatModel::getInstance()->hasUnreadConversation());
     ChatModel::getInstance()->has_new_message = false;
     return true;
 }

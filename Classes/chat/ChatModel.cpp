@@ -148,7 +148,7 @@ void ChatModel::file(ChatInfo* info) {
     has_new_message = true;
 }
 
-std::string ChatModel::getPartnerAvatar(const std::string& name) const {
+std::string ChatModel::getConversationAvatarIcon(const std::string& name) const {
     int avatar = 0;
     const unsigned me = DataManager::getInstance()->getRoleInfo().id;
     if (auto* conversation = dynamic_cast<engine::CCArray*>(conversations->objectForKey(name)))
@@ -164,20 +164,20 @@ std::string ChatModel::getPartnerAvatar(const std::string& name) const {
     return hero ? hero->icon_path : std::string();
 }
 
-bool ChatModel::isPrivateChatUnread(const std::string& name) const {
+bool ChatModel::isConversationUnread(const std::string& name) const {
     auto* flag = dynamic_cast<engine::CCBool*>(unread_conversations->objectForKey(name));
     return flag && flag->getValue();
 }
 
-bool ChatModel::hasUnreadPrivateChat() const {
+bool ChatModel::hasUnreadConversation() const {
     engine::CCArray* keys = unread_conversations->allKeys();
     for (unsigned i = 0; keys && i < keys->count(); ++i) {
         auto* key = static_cast<engine::CCString*>(keys->objectAtIndex(i));
-        if (isPrivateChatUnread(key->getCString())) return true;
+        if (isConversationUnread(key->getCString())) return true;
     }
     return false;
 }
 
-void ChatModel::markPrivateChatRead(const std::string& name) { unread_conversations->removeObjectForKey(name); }
+void ChatModel::markConversationRead(const std::string& name) { unread_conversations->removeObjectForKey(name); }
 
-void ChatModel::removePrivateChat(const std::string& name) { conversations->removeObjectForKey(name); }
+void ChatModel::removeConversation(const std::string& name) { conversations->removeObjectForKey(name); }

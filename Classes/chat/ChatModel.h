@@ -31,11 +31,11 @@ public:
 
     // The avatar of the other player of a conversation: the hero of the first message in it that
     // the player did not send, else hero 128's; "" when the table has neither.
-    std::string getPartnerAvatar(const std::string& name) const;
-    bool isPrivateChatUnread(const std::string& name) const;
-    bool hasUnreadPrivateChat() const;
-    void markPrivateChatRead(const std::string& name);
-    void removePrivateChat(const std::string& name);
+    std::string getConversationAvatarIcon(const std::string& name) const;
+    bool isConversationUnread(const std::string& name) const;
+    bool hasUnreadConversation() const;
+    void markConversationRead(const std::string& name);
+    void removeConversation(const std::string& name);
 
     engine::CCArray* world_messages;
     engine::CCArray* private_messages;

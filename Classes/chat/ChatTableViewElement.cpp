@@ -160,7 +160,8 @@ void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
         }
         std::string path;
         if (info)
-            path = privateList ? ChatModel::getInstance()->getPartnerAvatar(name) : avatarIcon(info->default_avatar_id);
+            path = privateList ? ChatModel::getInstance()->getConversationAvatarIcon(name)
+                               : avatarIcon(info->default_avatar_id);
         if (!path.empty()) m_imageLoader.loadImage(path, icon, true, nullptr, nullptr);
         setPartner(avatar, info ? CCString::create(privateList ? name : info->sender) : nullptr,
                    info ? (privateList ? partnerId(*info) : unsigned(info->sender_id)) : 0);
@@ -182,7 +183,7 @@ void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
 void ChatTableViewElement::blinkWhileUnread(const std::string& partner) {
     CCNode* background = member<CCScale9Sprite>(this, "m_pCellBg");
     if (!background) return;
-    const bool unread = ChatModel::getInstance()->isPrivateChatUnread(partner);
+    const bool unread = ChatModel::getInstance()->isConversationUnread(partner);
     CCAction* blink = background->getActionByTag(kBlinkActionTag);
     if (!blink && unread) {
         CCAction* forever = CCRepeatForever::create(CCSequence::create(

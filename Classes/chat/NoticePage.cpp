@@ -63,7 +63,7 @@ bool NoticePage::init() {
     m_pLabel = bar ? dynamic_cast<CCHtmlTTF*>(bar->getChildByTag(kLabelTag)) : nullptr;
     if (m_pLabel) m_startPosition = m_pLabel->getPosition();
     schedule(schedule_selector(NoticePage::updateScroll));
-    if (m_pLabel) m_pLabel->setString(NoticeDataManager::getInstance()->getNextNoticeText().c_str());
+    if (m_pLabel) m_pLabel->setString(NoticeDataManager::getInstance()->nextNoticeText().c_str());
     setPosition(CCPoint(0, 0));
     return true;
 }
@@ -82,7 +82,7 @@ void NoticePage::updateScroll(float) {
     if (!m_pLabel) return;
     m_pLabel->setPositionX(m_pLabel->getPositionX() + kScrollStep);
     if (m_pLabel->getPositionX() + m_pLabel->getContentSize().width > 0) return;
-    m_pLabel->setString(NoticeDataManager::getInstance()->getNextNoticeText().c_str());
+    m_pLabel->setString(NoticeDataManager::getInstance()->nextNoticeText().c_str());
     m_pLabel->setPosition(m_startPosition);
 }
 

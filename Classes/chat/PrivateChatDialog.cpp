@@ -111,7 +111,7 @@ void PrivateChatDialog::setChatTarget(CCString* name) {
 }
 
 void PrivateChatDialog::markRead() {
-    if (m_pChatTarget) ChatModel::getInstance()->markPrivateChatRead(m_pChatTarget->getCString());
+    if (m_pChatTarget) ChatModel::getInstance()->markConversationRead(m_pChatTarget->getCString());
 }
 
 CCArray* PrivateChatDialog::conversation() const {
@@ -154,7 +154,7 @@ void PrivateChatDialog::onClickBackBtn(CCObject*) { ChatDialogManager::getInstan
 
 void PrivateChatDialog::onClickDeleteBtn(CCObject*) {
     if (!m_pChatTarget) return;
-    ChatModel::getInstance()->removePrivateChat(m_pChatTarget->getCString());
+    ChatModel::getInstance()->removeConversation(m_pChatTarget->getCString());
     reloadChatList();
     NotificationManager::getInstance()->postNotification(kConversationDeleted);
 }

@@ -67,6 +67,6 @@ int BeautyConfigTable::load(const std::string& path) {
     });
 }
 
-BeautyCfg* BeautyConfigTable::getBeautyCfgByNameIdAndStar(int nameId, int star) const {
+BeautyCfg* BeautyConfigTable::getBeautyCfgByNameAndStar(int nameId, int star) const {
     return rows_.findFirst([nameId, star](const BeautyCfg& cfg) { return cfg.name_id == nameId && cfg.star == star; });
 }

@@ -47,7 +47,7 @@ public:
     int load(const std::string& path);
     BeautyCfg* getBeautyCfg(int id) const { return rows_.find(id); }
     // The first row in id order of that beauty at that star.
-    BeautyCfg* getBeautyCfgByNameIdAndStar(int nameId, int star) const;
+    BeautyCfg* getBeautyCfgByNameAndStar(int nameId, int star) const;
 
 private:
     BeautyConfigTable();

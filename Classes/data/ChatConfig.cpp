@@ -16,7 +16,7 @@ int ChatConfig::load(const std::string& path) {
                          [this](tinyxml2::XMLElement* row) { phrases_.push_back(getNodePropForChar(row, "word")); });
 }
 
-std::string ChatConfig::getRandomWord() const {
+std::string ChatConfig::getRandomPhrase() const {
     if (phrases_.empty()) return "";
     return phrases_[static_cast<size_t>(std::rand()) % phrases_.size()];
 }

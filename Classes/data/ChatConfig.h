@@ -12,7 +12,7 @@ public:
 
     int load(const std::string& path);
     // A phrase picked with the system's pseudo-random numbers; "" when there is none.
-    std::string getRandomWord() const;
+    std::string getRandomPhrase() const;
 
 private:
     ChatConfig();

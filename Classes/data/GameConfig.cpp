@@ -206,7 +206,7 @@ bool GameConfig::parseServerList(const Json::Value& list) {
     return loaded_;
 }
 
-ServerCfgData* GameConfig::getServerAt(unsigned index) const {
+ServerCfgData* GameConfig::getServerCfgDataAt(unsigned index) const {
     return index < servers_.size() ? servers_[index] : nullptr;
 }
 
@@ -220,7 +220,7 @@ bool GameConfig::setDefaultServerId(int id) {
     const int wanted = id == 0 ? static_cast<int>(highestIndex_) : id;
     if (!getServerCfgData(wanted)) return false;
     defaultServerId_ = wanted;
-    if (needsResolve(wanted)) resolveServerAddress(wanted, nullptr, nullptr);
+    if (needsAddressLookup(wanted)) resolveServerAddress(wanted, nullptr, nullptr);
     return true;
 }
 
@@ -236,7 +236,7 @@ int GameConfig::getServerHostPort(uint32_t serverId, std::string& host, uint16_t
     return getServerAddress(static_cast<int>(serverId), host, port) ? 1 : 0;
 }
 
-bool GameConfig::needsResolve(int id) const {
+bool GameConfig::needsAddressLookup(int id) const {
     const ServerCfgData* server = getServerCfgData(id);
     return server && !server->url.empty() && !server->resolved && !isLiteralAddress(server->url);
 }
@@ -244,7 +244,7 @@ bool GameConfig::needsResolve(int id) const {
 void GameConfig::resolveServerAddress(int id, engine::CCObject* requester, engine::SEL_CallFuncO callback) {
     const ServerCfgData* server = getServerCfgData(id);
     if (!server) return;
-    if (needsResolve(id)) {
+    if (needsAddressLookup(id)) {
         pendingLookupId_ = id;
         requester_ = requester;
         callback_ = callback;
@@ -286,7 +286,7 @@ void GameConfig::answer(engine::CCObject* requester, engine::SEL_CallFuncO callb
     (requester->*callback)(result);
 }
 
-void GameConfig::rememberLastServer() {
+void GameConfig::rememberDefaultServer() {
     if (!services_.getLocalInteger || !services_.setLocalInteger) return;
     const int stored = services_.getLocalInteger("last_server_id");
     if (stored == defaultServerId_) return;
@@ -295,7 +295,7 @@ void GameConfig::rememberLastServer() {
     if (services_.flushLocalSettings) services_.flushLocalSettings();
 }
 
-bool GameConfig::isRechargeClosed(int id) const {
+bool GameConfig::isRechargeDisabled(int id) const {
     const ServerCfgData* server = getServerCfgData(id);
     return server && (server->flag & 16u) != 0;
 }

@@ -52,19 +52,19 @@ public:
     bool parseServerList(const Json::Value& list);
 
     const std::vector<ServerCfgData*>& getServerList() const { return servers_; }
-    ServerCfgData* getServerAt(unsigned index) const;
+    ServerCfgData* getServerCfgDataAt(unsigned index) const;
     ServerCfgData* getServerCfgData(int id) const;
     int getDefaultServerIdValue() const { return defaultServerId_; }
     // 0 means the highest index; false when no server has the id.
     bool setDefaultServerId(int id);
     bool getServerAddress(int id, std::string& ip, unsigned short& port) const;
-    bool needsResolve(int id) const;
+    bool needsAddressLookup(int id) const;
     // The callback receives the lookup result dictionary ("code", "err_msg", "server_id").
     void resolveServerAddress(int id, engine::CCObject* requester, engine::SEL_CallFuncO callback);
     void onHostResolved(const std::string& host, int code, const std::vector<std::string>& addresses,
                         const std::string& error);
-    void rememberLastServer();
-    bool isRechargeClosed(int id) const;
+    void rememberDefaultServer();
+    bool isRechargeDisabled(int id) const;
     int getKeepAliveInterval() const { return 15; }
     bool isServerListLoaded() const { return loaded_; }
     bool isServerListPending() const { return pending_; }

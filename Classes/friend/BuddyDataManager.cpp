@@ -37,7 +37,7 @@ void BuddyDataManager::addFriend(const out_base::Friend& message) {
 
 void BuddyDataManager::removeFriend(int id) { removeFirst(m_friends, id); }
 
-BuddyDataManager::Entry BuddyDataManager::getSearchFriendAt(size_t index) const { return at(m_searchResults, index); }
+BuddyDataManager::Entry BuddyDataManager::getSearchResultAt(size_t index) const { return at(m_searchResults, index); }
 
 void BuddyDataManager::addSearchResult(const out_base::Friend& message) {
     m_searchResults.push_back(std::make_shared<BuddyInfo>(message));
@@ -50,6 +50,6 @@ void BuddyDataManager::setSearchRange(int begin, int end) {
     m_searchEnd = end;
 }
 
-int BuddyDataManager::requestSearchFriendList() const {
+int BuddyDataManager::requestSearchList() const {
     return SenderWrapper::getInstance()->sendGetSearchFriendList(uint32_t(m_searchBegin), uint32_t(m_searchEnd));
 }

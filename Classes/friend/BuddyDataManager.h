@@ -29,14 +29,14 @@ public:
     void clearFriends() { m_friends.clear(); }
 
     const std::vector<Entry>& getSearchFriendList() const { return m_searchResults; }
-    Entry getSearchFriendAt(size_t index) const;
+    Entry getSearchResultAt(size_t index) const;
     void addSearchResult(const out_base::Friend& message);
     void removeSearchResult(int id);
     void clearSearchResults() { m_searchResults.clear(); }
     void setSearchRange(int begin, int end);
     int getSearchBeginIndex() const { return m_searchBegin; }
     int getSearchEndIndex() const { return m_searchEnd; }
-    int requestSearchFriendList() const;
+    int requestSearchList() const;
 
 private:
     BuddyDataManager() = default;

@@ -52,7 +52,7 @@ void SearchFriendCell::updateItem(CCTableViewExt* table, unsigned int index) {
     if (!m_refreshRow) {
         loadCCBI(playerLayoutFile());
         if (!m_row.isComplete()) return CCLog("SearchFriendCell: %s lacks a member", playerLayoutFile());
-        setBuddyInfo(BuddyDataManager::getInstance()->getSearchFriendAt(index).get());
+        setBuddyInfo(BuddyDataManager::getInstance()->getSearchResultAt(index).get());
         return;
     }
     loadCCBI(refreshLayoutFile());
@@ -74,4 +74,4 @@ void SearchFriendCell::onClickMakeFriendBtn(CCObject*) {
     MakeFriendDialog::open(m_roleId, QorvLanguage::getInstance()->getText(kRequestText));
 }
 
-void SearchFriendCell::onClickRefreshBtn(CCObject*) { BuddyDataManager::getInstance()->requestSearchFriendList(); }
+void SearchFriendCell::onClickRefreshBtn(CCObject*) { BuddyDataManager::getInstance()->requestSearchList(); }

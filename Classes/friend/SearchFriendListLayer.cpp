@@ -109,7 +109,7 @@ void SearchFriendListLayer::editBoxReturn(CCEditBox* editBox) { editBox->setFont
 void SearchFriendListLayer::onEnter() {
     CCLayer::onEnter();
     NotificationManager::getInstance()->addObserver(this);
-    BuddyDataManager::getInstance()->requestSearchFriendList();
+    BuddyDataManager::getInstance()->requestSearchList();
 }
 
 void SearchFriendListLayer::onExit() {

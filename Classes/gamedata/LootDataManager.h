@@ -30,8 +30,8 @@ public:
     int requestLootRoles();
     // Moves the page window, replaces both lists and posts 1168.
     void setLootRoles(const brel::S2C_GetLootRole& message);
-    const std::vector<PreviewRoleInfo>& getLootRoleList() const { return m_lootRoles; }
-    const std::vector<PreviewKnightInfo>& getLootKnightList() const { return m_lootKnights; }
+    const std::vector<PreviewRoleInfo>& getLootRoles() const { return m_lootRoles; }
+    const std::vector<PreviewKnightInfo>& getLootKnights() const { return m_lootKnights; }
     static float getLootChance(int ownLevel, int targetLevel);
 
     void setSyntheses(const brel::S2C_GetSynthesis& message);

@@ -112,7 +112,7 @@ void LoginHandler::recvLogin(const char* body, int length) {
             SceneManager::getInstance()->relogin(true);
         return;
     }
-    GameConfig::getInstance()->rememberLastServer();
+    GameConfig::getInstance()->rememberDefaultServer();
     LocalSetting::flush();
     if (m_pLoginDelegate) m_pLoginDelegate->onLoginSucceeded();
     if (reply.role_id_size() > 0) {

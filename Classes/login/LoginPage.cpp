@@ -249,7 +249,7 @@ void LoginPage::onClickLoginBtn(CCObject*) {
 void LoginPage::prepareEnter() {
     GameConfig* config = GameConfig::getInstance();
     const int serverId = config->getDefaultServerIdValue();
-    if (!config->needsResolve(serverId)) return enter();
+    if (!config->needsAddressLookup(serverId)) return enter();
     showWaitingHud();
     config->resolveServerAddress(serverId, this, callfuncO_selector(LoginPage::onServerResolved));
 }

@@ -66,7 +66,7 @@ void ServerListItem::updateItem(CCTableViewExt* table, unsigned int index) {
 }
 
 void ServerListItem::showServer(int half, unsigned listIndex) {
-    ServerListPage::showServerEntry(GameConfig::getInstance()->getServerAt(listIndex), getServerName(half),
+    ServerListPage::showServerEntry(GameConfig::getInstance()->getServerCfgDataAt(listIndex), getServerName(half),
                                     getServerState(half), getServerButton(half));
 }
 

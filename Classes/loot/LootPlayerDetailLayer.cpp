@@ -139,7 +139,7 @@ void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kLootRoles: {
             CCTableViewExt* table = getTableView();
-            table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoleList().size()) + 1;
+            table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoles().size()) + 1;
             table->reloadData();
             LoadingPage::getInstance()->hide();
             if (table->getContainer() && table->getContainer()->getChildrenCount() > 0)

@@ -95,8 +95,8 @@ void LootPlayerTableViewCell::updateItem(CCTableViewExt* table, unsigned int ind
 }
 
 void LootPlayerTableViewCell::refresh() {
-    const std::vector<PreviewRoleInfo>& roles = LootDataManager::getInstance()->getLootRoleList();
-    const std::vector<PreviewKnightInfo>& knights = LootDataManager::getInstance()->getLootKnightList();
+    const std::vector<PreviewRoleInfo>& roles = LootDataManager::getInstance()->getLootRoles();
+    const std::vector<PreviewKnightInfo>& knights = LootDataManager::getInstance()->getLootKnights();
     const size_t index = size_t(getRowIndex());
     if (index >= roles.size() || !m_pLabelName) return;
     const PreviewRoleInfo& role = roles[index];
@@ -113,8 +113,8 @@ void LootPlayerTableViewCell::refresh() {
 }
 
 void LootPlayerTableViewCell::onClickLootBtn(CCObject*) {
-    const std::vector<PreviewRoleInfo>& roles = LootDataManager::getInstance()->getLootRoleList();
-    const std::vector<PreviewKnightInfo>& knights = LootDataManager::getInstance()->getLootKnightList();
+    const std::vector<PreviewRoleInfo>& roles = LootDataManager::getInstance()->getLootRoles();
+    const std::vector<PreviewKnightInfo>& knights = LootDataManager::getInstance()->getLootKnights();
     const size_t index = size_t(getRowIndex());
     if (index >= roles.size()) return;
     BattleDataModel* battle = BattleDataModel::getInstance();

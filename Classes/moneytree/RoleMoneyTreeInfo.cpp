@@ -27,7 +27,7 @@ const RoleMoneyTreeWaterInfo* RoleMoneyTreeInfo::findWaterByRoleId(uint32_t role
     return nullptr;
 }
 
-bool RoleMoneyTreeInfo::canBeWateredBy(uint32_t roleId) const {
+bool RoleMoneyTreeInfo::canWater(uint32_t roleId) const {
     if (count >= kMaxWaters) return false;
     const RoleMoneyTreeWaterInfo* first = nullptr;
     for (const RoleMoneyTreeWaterInfo& water : waters)
@@ -42,7 +42,7 @@ bool RoleMoneyTreeInfo::canBeWateredBy(uint32_t roleId) const {
     return now.afterDayStart() || now.day - watered.day > 1;
 }
 
-uint64_t RoleMoneyTreeInfo::getPickCountdown() const {
+uint64_t RoleMoneyTreeInfo::getAwardCountdown() const {
     const uint64_t now = ServerTime::getInstance()->getCurrentTime();
     if (last_watering_time >= now) return kAwardDelay;
     const uint64_t passed = now - last_watering_time;

@@ -27,9 +27,9 @@ public:
     // The last watering by that player, or null.
     const RoleMoneyTreeWaterInfo* findWaterByRoleId(uint32_t roleId) const;
     // The tree has room, and that player has not watered it in the current watering day.
-    bool canBeWateredBy(uint32_t roleId) const;
+    bool canWater(uint32_t roleId) const;
     // Seconds until the gold can be collected: twelve hours after the last watering.
-    uint64_t getPickCountdown() const;
+    uint64_t getAwardCountdown() const;
     // Empties the waterings, once the owner has collected the gold.
     void reset();
 

@@ -29,7 +29,7 @@ void NoticeDataManager::addNotice(const out_base::Notice& notice) {
     m_nextIndex = 0;
 }
 
-std::string NoticeDataManager::getNextNoticeText() {
+std::string NoticeDataManager::nextNoticeText() {
     if (m_notices.empty()) return "";
     if (m_nextIndex >= m_notices.size()) m_nextIndex = 0;
     const NoticeInfo& notice = m_notices[m_nextIndex++];

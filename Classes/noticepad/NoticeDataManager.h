@@ -18,7 +18,7 @@ public:
 
     void addNotice(const out_base::Notice& notice);
     // The next text of the rotation; "" when there is none.
-    std::string getNextNoticeText();
+    std::string nextNoticeText();
     void reset();
     size_t getNoticeCount() const { return m_notices.size(); }
 

@@ -116,7 +116,7 @@ Plunder::~Plunder() {
     CC_SAFE_RELEASE(m_pUserInfo);
     CC_SAFE_RELEASE(m_pRows);
     CC_SAFE_RELEASE(m_pRefreshRow);
-    PlunderData::getInstance()->clear();
+    PlunderData::getInstance()->reset();
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
@@ -226,7 +226,7 @@ void Plunder::onExit() {
     LoadingPage::getInstance()->hide();
 }
 
-void Plunder::requestChallengeList() { PlunderData::getInstance()->requestChallengeRoles(); }
+void Plunder::requestChallengeList() { PlunderData::getInstance()->requestChallengeList(); }
 
 void Plunder::showLoadingLater() { showLoading(); }
 
@@ -234,7 +234,7 @@ void Plunder::requestList(int tab) {
     if (tab == kChallengeTab)
         runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
     else
-        PlunderData::getInstance()->requestEnemyRoles();
+        PlunderData::getInstance()->requestEnemyList();
     showLoading();
 }
 

@@ -22,19 +22,19 @@ PlunderData* PlunderData::getInstance() {
     return instance;
 }
 
-void PlunderData::clear() {
+void PlunderData::reset() {
     m_roles.clear();
     m_knights.clear();
     m_challengeRange = Range();
     m_enemyRange = Range();
 }
 
-int PlunderData::requestChallengeRoles() {
+int PlunderData::requestChallengeList() {
     return SenderWrapper::getInstance()->sendGetChallengeRole(uint32_t(m_challengeRange.begin),
                                                               uint32_t(m_challengeRange.end));
 }
 
-int PlunderData::requestEnemyRoles() {
+int PlunderData::requestEnemyList() {
     return SenderWrapper::getInstance()->sendGetEnemyRole(uint32_t(m_enemyRange.begin), uint32_t(m_enemyRange.end));
 }
 
@@ -54,11 +54,11 @@ void PlunderData::updateList(const Page& message, Range& next, int notification)
     Payloads::post(notification);
 }
 
-void PlunderData::setChallengeRoles(const brel::S2C_GetChallengeRole& message) {
+void PlunderData::updateChallengeList(const brel::S2C_GetChallengeRole& message) {
     updateList(message, m_challengeRange, kChallengeListChanged);
 }
 
-void PlunderData::setEnemyRoles(const brel::S2C_GetEnemyRole& message) {
+void PlunderData::updateEnemyList(const brel::S2C_GetEnemyRole& message) {
     updateList(message, m_enemyRange, kEnemyListChanged);
 }
 
@@ -72,7 +72,7 @@ void PlunderData::setSearchResult(const brel::S2C_SearchChallengeRole& message) 
     Payloads::post(kSearchResultChanged);
 }
 
-const PreviewRoleInfo* PlunderData::findRole(int id) const {
+const PreviewRoleInfo* PlunderData::findRoleById(int id) const {
     for (const PreviewRoleInfo& role : m_roles)
         if (role.getId() == id) return &role;
     return nullptr;

@@ -19,18 +19,18 @@ public:
     static PlunderData* getInstance();
 
     // Empties the lists and asks both lists from their start again.
-    void clear();
-    int requestChallengeRoles();
-    int requestEnemyRoles();
-    void setChallengeRoles(const brel::S2C_GetChallengeRole& message);
-    void setEnemyRoles(const brel::S2C_GetEnemyRole& message);
+    void reset();
+    int requestChallengeList();
+    int requestEnemyList();
+    void updateChallengeList(const brel::S2C_GetChallengeRole& message);
+    void updateEnemyList(const brel::S2C_GetEnemyRole& message);
     void setSearchResult(const brel::S2C_SearchChallengeRole& message);
 
     const std::vector<PreviewRoleInfo>* getRoleList() const { return &m_roles; }
     const std::vector<PreviewKnightInfo>* getKnightList() const { return &m_knights; }
-    const PreviewRoleInfo* findRole(int id) const;
-    void setTargetRoleId(int id) { m_selectedRoleId = id; }
-    int getTargetRoleId() const { return m_selectedRoleId; }
+    const PreviewRoleInfo* findRoleById(int id) const;
+    void setSelectedRoleId(int id) { m_selectedRoleId = id; }
+    int getSelectedRoleId() const { return m_selectedRoleId; }
 
 private:
     struct Range {

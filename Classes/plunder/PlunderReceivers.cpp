@@ -25,7 +25,7 @@ void onGetChallengeRole(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     brel::S2C_GetChallengeRole message;
     if (!parse(body, length, message)) return;
-    PlunderData::getInstance()->setChallengeRoles(message);
+    PlunderData::getInstance()->updateChallengeList(message);
 }
 
 void recvChallenge(const char* body, int length) {
@@ -51,7 +51,7 @@ void recvSearchChallengeRole(const char* body, int length) {
 void recvGetEnemyRole(const char* body, int length) {
     brel::S2C_GetEnemyRole message;
     if (!parse(body, length, message)) return;
-    PlunderData::getInstance()->setEnemyRoles(message);
+    PlunderData::getInstance()->updateEnemyList(message);
 }
 
 }  // namespace GameHandler

@@ -128,9 +128,9 @@ void PlunderRoleCell::onClickPlunderBtn(CCObject* sender) {
 }
 
 void PlunderRoleCell::previewTarget(int roleId) {
-    const PreviewRoleInfo* role = PlunderData::getInstance()->findRole(roleId);
+    const PreviewRoleInfo* role = PlunderData::getInstance()->findRoleById(roleId);
     if (!role) return;
-    PlunderData::getInstance()->setTargetRoleId(roleId);
+    PlunderData::getInstance()->setSelectedRoleId(roleId);
     BattleDataModel::getInstance()->setResultKind(kPlunderBattle);
     if (PreviewResult* preview = PreviewResult::createWithCCBI(PreviewResult::layoutFile())) {
         preview->setup();

@@ -30,7 +30,7 @@ bool LevelRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memb
 bool LevelRankItem::hasMembers() const { return TopRankItem::hasMembers() && m_pLabelAttack && m_pLabelDefence; }
 
 void LevelRankItem::refresh() {
-    const RankDataManager::LevelEntry entry = RankDataManager::getInstance()->getLevelRankInfoAt(getIndex());
+    const RankDataManager::LevelEntry entry = RankDataManager::getInstance()->getRoleLevelRankAt(getIndex());
     if (!entry) return;
     m_pLabelAttack->setString(
         (std::to_string(entry->getMinAttack()) + "-" + std::to_string(entry->getMaxAttack())).c_str());

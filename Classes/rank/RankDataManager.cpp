@@ -15,11 +15,11 @@ void RankDataManager::addSeptRank(const out_base::SeptInfo& message) {
     m_septRanking.push_back(std::make_shared<SeptRankInfo>(message));
 }
 
-RankDataManager::LevelEntry RankDataManager::getLevelRankInfoAt(size_t index) const {
+RankDataManager::LevelEntry RankDataManager::getRoleLevelRankAt(size_t index) const {
     return index < m_levelRanking.size() ? m_levelRanking[index] : nullptr;
 }
 
-RankDataManager::SeptEntry RankDataManager::getSeptRankInfoAt(size_t index) const {
+RankDataManager::SeptEntry RankDataManager::getSeptRankAt(size_t index) const {
     return index < m_septRanking.size() ? m_septRanking[index] : nullptr;
 }
 

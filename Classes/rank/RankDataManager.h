@@ -18,11 +18,11 @@ public:
 
     void addRoleLevelRank(const out_base::RoleLevelSortInfo& message);
     void addSeptRank(const out_base::SeptInfo& message);
-    const std::vector<LevelEntry>& getLevelRankList() const { return m_levelRanking; }
+    const std::vector<LevelEntry>& getRoleLevelRankList() const { return m_levelRanking; }
     const std::vector<SeptEntry>& getSeptRankList() const { return m_septRanking; }
     // Null past the end.
-    LevelEntry getLevelRankInfoAt(size_t index) const;
-    SeptEntry getSeptRankInfoAt(size_t index) const;
+    LevelEntry getRoleLevelRankAt(size_t index) const;
+    SeptEntry getSeptRankAt(size_t index) const;
     void clearRoleLevelRanking() { m_levelRanking.clear(); }
     void clearSeptRanking() { m_septRanking.clear(); }
     void reset();

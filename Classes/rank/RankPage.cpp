@@ -70,7 +70,7 @@ size_t storedCount(int kind) {
         case kccTopRankType_arean:
             return ArenaDataManager::getInstance()->getRankingList()->size();
         case kccTopRankType_level:
-            return RankDataManager::getInstance()->getLevelRankList().size();
+            return RankDataManager::getInstance()->getRoleLevelRankList().size();
         case kccTopRankType_love:
             return BeautyDataManager::getInstance()->getRankRoleInfoList().size();
         case kccTopRankType_famous_general:

@@ -39,7 +39,7 @@ std::string SeptRankItem::memberText(int members, int level) {
 }
 
 void SeptRankItem::refresh() {
-    const RankDataManager::SeptEntry entry = RankDataManager::getInstance()->getSeptRankInfoAt(getIndex());
+    const RankDataManager::SeptEntry entry = RankDataManager::getInstance()->getSeptRankAt(getIndex());
     if (!entry) return;
     m_pLabelDefence->setString(memberText(entry->getSize(), entry->getLevel()).c_str());
     m_pLabelAttack->setString(std::to_string(entry->getDisplayValue()).c_str());

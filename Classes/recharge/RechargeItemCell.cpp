@@ -88,7 +88,7 @@ void RechargeItemCell::onClickBuy(CCObject* sender) {
     GameConfig* config = GameConfig::getInstance();
     IRechargePlatform* platform = RechargeDialog::platform();
     QorvLanguage* words = QorvLanguage::getInstance();
-    if (config->isRechargeClosed(config->getDefaultServerIdValue()) || !platform ||
+    if (config->isRechargeDisabled(config->getDefaultServerIdValue()) || !platform ||
         platform->getPlatformType() != kPaymentPlatform) {
         showMessageTips(words->getText(kNotAvailableText).c_str());
         return;

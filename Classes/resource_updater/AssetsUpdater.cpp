@@ -206,8 +206,9 @@ void AssetsUpdater::onDownloadFinished(const net::stDownloadUrl& item) {
     m_succeeded += 1;
     m_completedBytes += item.size;
     if (m_delegate != nullptr) {
+        // Files of no size at all are done, not 0 of 0 (which has no whole percentage).
         const double whole = std::max(m_totalBytes, m_completedBytes);
-        m_delegate->onUpdateProgress(static_cast<int>(m_completedBytes / whole * 100.0));
+        m_delegate->onUpdateProgress(whole > 0 ? static_cast<int>(m_completedBytes / whole * 100.0) : 100);
         m_delegate->onDownloadProgress(m_completedBytes, m_totalBytes, m_speed);
     }
     if (m_manifest->onFileDownloaded(item.path)) queueUnzip(item.path);

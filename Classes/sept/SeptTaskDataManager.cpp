@@ -62,7 +62,7 @@ SeptChapterInfo* SeptTaskDataManager::getChapterAt(size_t index) const {
     return index < m_chapters.size() ? m_chapters[index].get() : nullptr;
 }
 
-int SeptTaskDataManager::getCurrentProgress() const {
+int SeptTaskDataManager::getCurrentTaskProgress() const {
     const SeptTaskInfo* task = findTask(m_currentTaskId);
     return task ? task->progress : 0;
 }
@@ -90,7 +90,7 @@ void SeptTaskDataManager::selectOpenTaskOfChapter(int chapterId) {
     }
 }
 
-void SeptTaskDataManager::selectNextTask() {
+void SeptTaskDataManager::advanceCurrentTask() {
     const SeptTaskInfo* task = findTask(m_currentTaskId);
     if (!task || (task->progress != kFull && task->status != kCompleted)) return;
     if (const SeptTaskCfg* next = SeptTaskConfig::getInstance()->getSeptTaskCfgByFrontTask(m_currentTaskId))

@@ -37,13 +37,13 @@ public:
     SeptChapterInfo* getChapterAt(size_t index) const;
     const std::vector<std::unique_ptr<SeptChapterInfo>>& getChapterList() const { return m_chapters; }
     int getCurrentTaskId() const { return m_currentTaskId; }
-    int getCurrentProgress() const;
+    int getCurrentTaskProgress() const;
     bool isTwoStageTask(int taskId) const;
     // The progress one execution of the current task adds.
     int getProgressStep() const;
     void selectOpenTaskOfChapter(int chapterId);
     // A finished current task hands over to the task that follows it.
-    void selectNextTask();
+    void advanceCurrentTask();
     bool isChapterCompleted(int chapterId) const;
     bool isChapterOpened(int chapterId) const;
 

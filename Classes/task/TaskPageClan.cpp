@@ -60,7 +60,7 @@ void TaskPage::refreshClanTaskCache() {
     } else {
         m_cache.taskComplete = row && row->complete_type == kBattleTask;
     }
-    m_cache.progress = tasks->getCurrentProgress();
+    m_cache.progress = tasks->getCurrentTaskProgress();
 }
 
 void TaskPage::takeClanResult(const SeptTaskExecuteData& result) {
@@ -134,7 +134,7 @@ bool TaskPage::isClanResultFresh() const {
 void TaskPage::markClanResultShown() { clanTasks()->consumeExecuteResult(); }
 
 int TaskPage::currentProgress() const {
-    return m_bClanMode ? clanTasks()->getCurrentProgress() : int(TaskModel::getInstance()->getCurrentProgress());
+    return m_bClanMode ? clanTasks()->getCurrentTaskProgress() : int(TaskModel::getInstance()->getCurrentProgress());
 }
 
 int TaskPage::currentProgressStep() const {
@@ -143,7 +143,7 @@ int TaskPage::currentProgressStep() const {
 
 void TaskPage::selectNextTask() {
     if (m_bClanMode)
-        clanTasks()->selectNextTask();
+        clanTasks()->advanceCurrentTask();
     else
         TaskModel::getInstance()->advanceCurrentTask();
 }

@@ -6,7 +6,9 @@
 #include "TulmLoginView.h"
 #include "TulmRegisterView.h"
 #include "TulmTestSupport.h"
+#include "TulmViewTestSupport.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIImageView.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIProgressHUD.h"
 
@@ -236,3 +238,54 @@ TEST_F(LoginViewTest, ASecondLoginShowsTheSameViewAndLogoutShowsANewOne) {
 }
 
 }  // namespace
+
+namespace tulmtest {
+namespace {
+
+// The login panel in a window, driven by taps.
+class LoginPanelOnScreenTest : public SdkViewTest {
+protected:
+    void SetUp() override {
+        SdkViewTest::SetUp();
+        m_panel.show(m_root.view());
+        ASSERT_TRUE(tap("切换账号"));
+        runFor(1);
+    }
+    TulmLoginView m_panel{[](const std::string&) {}, [](int) {}, false};
+};
+
+// A tap on the panel beside the fields closes the keyboard of whichever field has it; the
+// panel's buttons still take their taps.
+TEST_F(LoginPanelOnScreenTest, ATapOnThePanelClosesTheKeyboardOfEitherField) {
+    saveScreenshot("login_panel");
+    for (UITextField* field : {m_panel.username(), m_panel.password()}) {
+        ASSERT_TRUE(typeInto(field, "x"));
+        ASSERT_TRUE(field->isFirstResponder());
+        ASSERT_TRUE(tap("忘记密码？"));
+        EXPECT_FALSE(field->isFirstResponder());
+        EXPECT_FALSE(m_panel.username()->isEditing());
+        EXPECT_FALSE(m_panel.password()->isEditing());
+    }
+    m_panel.username()->setText("");
+    ASSERT_TRUE(tap("一键登录"));
+    EXPECT_TRUE(shows("用户名不能为空")) << "the login button still answers";
+}
+
+// The registration form opened from the panel shows the platform's logo at its top.
+TEST_F(LoginPanelOnScreenTest, TheRegistrationFormShowsTheLogo) {
+    ASSERT_TRUE(tap("快速注册"));
+    runFor(1);
+    TulmRegisterView* form = nullptr;
+    for (UIView* child : m_panel.subviews())
+        if (auto* view = dynamic_cast<TulmRegisterView*>(child)) form = view;
+    ASSERT_NE(form, nullptr);
+    saveScreenshot("registration_panel");
+    const UIImageView* logo = nullptr;
+    for (UIView* child : form->alertContentContainer()->subviews())
+        if (auto* image = dynamic_cast<UIImageView*>(child); image && image->image()) logo = image;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(CGImageGetWidth(logo->image()), 80u) << "the logo picture of the resource folder, 40 points at scale 2";
+}
+
+}  // namespace
+}  // namespace tulmtest

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+
 namespace tulmtest {
 namespace {
 
@@ -160,6 +163,33 @@ TEST(PayRulesTest, AnAlipayResultIsPaidOnlyWithStatus9000) {
         {"", tulm::kPayFailed},
     };
     for (const auto& c : cases) EXPECT_EQ(PayViewController::alipayResultCode(c.text), c.code) << c.text;
+}
+
+// An address the app is opened with carries a result only from the "safepay" host, in its
+// escaped query.
+TEST(PayRulesTest, AnOpenedAddressPaysOnlyWithASafepayResultOf9000) {
+    const std::string paid = AlipaySDK::resultText("9000");
+    std::string escaped;
+    for (unsigned char c : paid) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", c);
+        escaped += std::isalnum(c) ? std::string(1, char(c)) : std::string(hex);
+    }
+    const struct {
+        std::optional<std::string> url;
+        int code;
+    } cases[] = {
+        {"game://safepay/?" + escaped, tulm::kPaid},
+        {"game://safepay?" + escaped, tulm::kPaid},
+        {"game://safepay/?" + paid, tulm::kPaid},
+        {"game://safepay/?" + AlipaySDK::resultText("6001"), tulm::kPayFailed},
+        {"game://otherhost/?" + escaped, tulm::kPayFailed},
+        {"game://safepay/", tulm::kPayFailed},
+        {"safepay?" + escaped, tulm::kPayFailed},
+        {std::nullopt, tulm::kPayFailed},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PayViewController::handleOpenURL(c.url), c.code) << c.url.value_or("(none)");
+    EXPECT_EQ(PayViewController::resultFromURL("game://safepay/?" + escaped), paid);
 }
 
 // The order string and its signature, with the signing key provisioned as an installation would.

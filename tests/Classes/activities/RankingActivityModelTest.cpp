@@ -146,8 +146,8 @@ TEST_F(RankingActivityModelTest, ClaimsOnlyBetweenTheSettleAndTheEndTime) {
         addBand(activity, 1, c.count, {{kOwnRole, c.received}});
         list({activity});
         RankingActivityInfo* info = model->getActivityInfo(5);
-        EXPECT_EQ(c.settle <= 0 && c.end >= 0, info->isSettling());
-        EXPECT_EQ(uint64_t(c.settle > 0 ? c.settle : 0), info->getRemainingTime());
+        EXPECT_EQ(c.settle <= 0 && c.end >= 0, info->isReceivePeriod());
+        EXPECT_EQ(uint64_t(c.settle > 0 ? c.settle : 0), info->getRemainingSettleTime());
         connection.requests.clear();
         ui.tips.clear();
         const int sent = model->requestReward(5, 1);

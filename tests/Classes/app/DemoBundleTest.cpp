@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "CCScheduler.h"
 #include "ConfigDataManager.h"
@@ -115,6 +118,27 @@ TEST(DemoBundleTest, ImagesWithTheMineSuffixDecodeByContent) {
         EXPECT_EQ(image.getWidth(), expected.width) << expected.name;
         EXPECT_EQ(image.getHeight(), expected.height) << expected.name;
     }
+}
+
+// The SDK's panels load their pictures by name from its resource folder: every name its sources
+// spell is in the demo bundle, or the panel draws without its background, logo or fields.
+TEST(DemoBundleTest, EveryPictureTheSdkNamesIsInItsResourceFolder) {
+    namespace fs = std::filesystem;
+    const std::regex picture("\"([A-Za-z0-9_]+\\.png)\"");
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(TestPaths::sourceDir()) / "TulmFramework")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), picture), end; it != end; ++it)
+            names.insert((*it)[1]);
+    }
+    EXPECT_GT(names.size(), 40u) << "the login, recovery, assistant and pay panels name their pictures";
+    const fs::path folder = fs::path(TestPaths::demoBundle()) / "harnviksdkresources.bundle";
+    for (const std::string& name : names) EXPECT_TRUE(fs::exists(folder / name)) << name;
 }
 
 }  // namespace

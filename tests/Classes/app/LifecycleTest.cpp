@@ -13,6 +13,7 @@
 #include "platform/ios/EAGLView.h"
 #include "UIKit/UIApplication.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "textures/CCTexture2D.h"
 #include "ios/CDAudioManager.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/TestPaths.h"
@@ -52,6 +53,24 @@ TEST_F(LifecycleTest, StartsAtTheLoadingSceneThroughTheSceneManager) {
         << driver.lastError();
     EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneName(), "");
     EXPECT_TRUE(SceneManager::getInstance()->isRegistered("loading_scene"));
+}
+
+// The launch sets the director and the texture defaults itself, whatever an earlier run left.
+TEST(LaunchSettingsTest, TheLaunchHidesTheStatisticsAndLoadsAlphaImagesAtFullDepth) {
+    engine::CCDirector::sharedDirector()->setDisplayStats(true);
+    engine::CCTexture2D::setDefaultAlphaPixelFormat(engine::kCCTexture2DPixelFormat_RGBA4444);
+    TempDirectory home;
+    ClientOptions options;
+    options.home = home.file("home");
+    options.headless = true;
+    options.bundle = TestPaths::demoBundle();
+    testsupport::UIDriver driver;
+    ASSERT_TRUE(driver.start(options)) << driver.lastError();
+    EXPECT_FALSE(engine::CCDirector::sharedDirector()->isDisplayStats());
+    EXPECT_EQ(engine::CCTexture2D::defaultAlphaPixelFormat(), engine::kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_DOUBLE_EQ(engine::CCDirector::sharedDirector()->getAnimationInterval(), 1.0 / 30);
+    driver.stop();
+    audio::SimpleAudioEngine::end();
 }
 
 TEST_F(LifecycleTest, BackgroundStopsTheLoopAndPausesTheMusicForegroundResumesThem) {

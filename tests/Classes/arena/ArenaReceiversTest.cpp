@@ -75,17 +75,17 @@ TEST_F(ArenaReceiversTest, OpponentsAndRankingReplaceTheirLists) {
     }
     opponents.mutable_role(1)->set_name("Wen");
     deliver(brel::ID_S2C_GetArenaRole, opponents);
-    ASSERT_EQ(2u, arena->getArenaRoleList()->size());
-    EXPECT_EQ("Wen", arena->getArenaRoleList()->at(1).getName());
-    EXPECT_EQ(80, arena->getPreviewKnightList()->at(1).id);
+    ASSERT_EQ(2u, arena->getOpponentList()->size());
+    EXPECT_EQ("Wen", arena->getOpponentList()->at(1).getName());
+    EXPECT_EQ(80, arena->getOpponentKnightList()->at(1).id);
     opponents.set_ret(5);
     opponents.clear_role();
     deliver(brel::ID_S2C_GetArenaRole, opponents);
-    EXPECT_EQ(2u, arena->getArenaRoleList()->size());  // a refused reply changes nothing
+    EXPECT_EQ(2u, arena->getOpponentList()->size());  // a refused reply changes nothing
     brel::S2C_GetArenaRole empty;
     empty.set_ret(0);
     deliver(brel::ID_S2C_GetArenaRole, empty);
-    EXPECT_TRUE(arena->getArenaRoleList()->empty() && arena->getPreviewKnightList()->empty());
+    EXPECT_TRUE(arena->getOpponentList()->empty() && arena->getOpponentKnightList()->empty());
 
     brel::S2C_GetRanking ranking;
     ranking.add_role()->set_id(1);

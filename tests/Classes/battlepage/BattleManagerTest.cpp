@@ -120,7 +120,7 @@ TEST_F(BattleManagerTest, TheGuidesListsArriveAMomentLaterThroughTheirReceivers)
     empty.set_ret(0);
     empty.set_begin_index(0);
     empty.set_end_index(0);
-    PlunderData::getInstance()->setChallengeRoles(empty);
+    PlunderData::getInstance()->updateChallengeList(empty);
 
     manager->scheduleGuideChallengeList();
     manager->scheduleGuideLootList();
@@ -135,7 +135,7 @@ TEST_F(BattleManagerTest, TheGuidesListsArriveAMomentLaterThroughTheirReceivers)
     };
     const Case cases[] = {
         {"challenge", PlunderData::getInstance()->getRoleList(), 43117, 3, 98, 152, 100, 13, 50},
-        {"loot", &LootDataManager::getInstance()->getLootRoleList(), 24008, 5, 180, 560, 0, 10, 50},
+        {"loot", &LootDataManager::getInstance()->getLootRoles(), 24008, 5, 180, 560, 0, 10, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);

@@ -203,8 +203,8 @@ TEST_F(ChatDialogEndToEndTest, APrivateConversationGoesBothWaysAndCanBeDeleted) 
     ASSERT_TRUE(typeInto(driver.findByMember("m_pEditBoxSearch"), "Brenna")) << driver.lastError();
     ASSERT_TRUE(tapMember("m_pSearchBtn")) << driver.lastError();
     // The friend's answer makes the conversation unread: the new-private mark shows.
-    ASSERT_TRUE(
-        driver.stepUntil([] { return ChatModel::getInstance()->isPrivateChatUnread("Brenna"); }, "the friend's answer"))
+    ASSERT_TRUE(driver.stepUntil([] { return ChatModel::getInstance()->isConversationUnread("Brenna"); },
+                                 "the friend's answer"))
         << driver.lastError();
     EXPECT_TRUE(driver.findByMember("m_pNewPrivate")->isVisible());
     ASSERT_TRUE(driver.step(5));
@@ -218,7 +218,7 @@ TEST_F(ChatDialogEndToEndTest, APrivateConversationGoesBothWaysAndCanBeDeleted) 
         << driver.lastError();
     PrivateChatDialog* talk = ChatDialogManager::getInstance()->getPrivateChatDialog();
     EXPECT_FALSE(chat->isVisible());
-    EXPECT_FALSE(ChatModel::getInstance()->isPrivateChatUnread("Brenna"));
+    EXPECT_FALSE(ChatModel::getInstance()->isConversationUnread("Brenna"));
     EXPECT_EQ("Talking with Brenna", UIDriver::labelText(driver.findByMember("m_pChatToName")));
     EXPECT_EQ(2u, talk->getTableView()->m_uRowCount);
 

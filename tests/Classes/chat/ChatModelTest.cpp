@@ -77,11 +77,25 @@ TEST_F(ChatModelTest, PrivateMessagesAreFiledUnderThePartner) {
     ASSERT_NE(nullptr, conversation);
     EXPECT_EQ(2u, conversation->count());
     EXPECT_EQ(1u, model()->conversations->count());
-    EXPECT_TRUE(model()->isPrivateChatUnread("Bo"));
-    EXPECT_TRUE(model()->hasUnreadPrivateChat());
-    model()->markPrivateChatRead("Bo");
-    EXPECT_FALSE(model()->hasUnreadPrivateChat());
+    EXPECT_TRUE(model()->isConversationUnread("Bo"));
+    EXPECT_TRUE(model()->hasUnreadConversation());
+    model()->markConversationRead("Bo");
+    EXPECT_FALSE(model()->hasUnreadConversation());
     EXPECT_TRUE(model()->has_unread_private);
+}
+
+// Removing a conversation keeps its unread mark; reading it clears only that partner's mark.
+TEST_F(ChatModelTest, RemovingAConversationKeepsItsUnreadMark) {
+    lineOf(chat(1, "Bo", 9, "hey", "Me"));
+    lineOf(chat(1, "Al", 8, "yo", "Me"));
+    model()->removeConversation("Bo");
+    EXPECT_EQ(nullptr, model()->conversations->objectForKey(std::string("Bo")));
+    EXPECT_TRUE(model()->isConversationUnread("Bo"));
+    model()->markConversationRead("Bo");
+    EXPECT_FALSE(model()->isConversationUnread("Bo"));
+    EXPECT_TRUE(model()->isConversationUnread("Al"));
+    EXPECT_TRUE(model()->hasUnreadConversation());
+    EXPECT_FALSE(model()->isConversationUnread("nobody"));
 }
 
 TEST_F(ChatModelTest, ListsKeepTheirNewestEntries) {
@@ -128,7 +142,7 @@ TEST_F(ChatModelTest, TheConversationAvatarIsThePartnersHero) {
         {"Cy", "mainresource/icon/knight/k128.png.mine"},   // a hero the table lacks
         {"Zed", "mainresource/icon/knight/k128.png.mine"},  // no such conversation
     };
-    for (const auto& c : cases) EXPECT_EQ(c.icon, model()->getPartnerAvatar(c.partner)) << c.partner;
+    for (const auto& c : cases) EXPECT_EQ(c.icon, model()->getConversationAvatarIcon(c.partner)) << c.partner;
 }
 
 }  // namespace

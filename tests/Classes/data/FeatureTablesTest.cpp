@@ -160,7 +160,7 @@ const TableCheck kChecks[] = {
      }},
     {"ChatConfig",
      [] {
-         for (int i = 0; i < 3; ++i) EXPECT_EQ("Hello all", ChatConfig::getInstance()->getRandomWord());
+         for (int i = 0; i < 3; ++i) EXPECT_EQ("Hello all", ChatConfig::getInstance()->getRandomPhrase());
      }},
     {"MailConfigTable",
      [] {
@@ -227,11 +227,11 @@ const TableCheck kChecks[] = {
          EXPECT_EQ("mainresource/beauty/0.png.mine", layered->hierarchy1);
          EXPECT_EQ("", layered->hierarchy2);
          EXPECT_EQ("mainresource/beauty/b3.png.mine", layered->hierarchy3);
-         EXPECT_EQ(1, beauties->getBeautyCfgByNameIdAndStar(7, 1)->id);
+         EXPECT_EQ(1, beauties->getBeautyCfgByNameAndStar(7, 1)->id);
          EXPECT_EQ("x9", beauties->getBeautyCfg(1)->condition_value);
          EXPECT_EQ(-4, beauties->getBeautyCfg(1)->offset_y3);
          EXPECT_EQ("mainresource/beauty/.png.mine", beauties->getBeautyCfg(1)->hierarchy2);
-         EXPECT_EQ(nullptr, beauties->getBeautyCfgByNameIdAndStar(7, 2));
+         EXPECT_EQ(nullptr, beauties->getBeautyCfgByNameAndStar(7, 2));
      }},
     {"BeautyTalkConfig",
      [] {

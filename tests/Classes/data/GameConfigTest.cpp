@@ -92,16 +92,16 @@ TEST_F(GameConfigTest, ServerRecordsReadTheirMembersWithDefaults) {
     EXPECT_EQ("", first->url);
     EXPECT_STREQ("123456789012345", first->ip);
     EXPECT_EQ("http://127.0.0.1:8080/web", first->login_url);
-    EXPECT_TRUE(config->isRechargeClosed(7));
-    const ServerCfgData* second = config->getServerAt(1);
+    EXPECT_TRUE(config->isRechargeDisabled(7));
+    const ServerCfgData* second = config->getServerCfgDataAt(1);
     EXPECT_EQ(70000 % 65536, second->port);
     EXPECT_EQ(1, second->state);
     EXPECT_EQ("http://x/web", second->login_url);
     EXPECT_EQ(0u, second->flag);
-    EXPECT_FALSE(config->isRechargeClosed(8));
-    EXPECT_EQ(0u, config->getServerAt(2)->flag);  // a string flag is not read
-    EXPECT_EQ(nullptr, config->getServerAt(3));
-    EXPECT_FALSE(config->isRechargeClosed(42));
+    EXPECT_FALSE(config->isRechargeDisabled(8));
+    EXPECT_EQ(0u, config->getServerCfgDataAt(2)->flag);  // a string flag is not read
+    EXPECT_EQ(nullptr, config->getServerCfgDataAt(3));
+    EXPECT_FALSE(config->isRechargeDisabled(42));
     EXPECT_EQ(1, watcher.posts);
 
     std::string host;
@@ -174,9 +174,9 @@ TEST_F(GameConfigTest, HostNamesAreLookedUpBeforeTheyAreUsed) {
         {"index": 2, "url": "10.0.0.5", "ip": "10.0.0.5"},
         {"index": 3, "url": "game.example"}
     ])"));
-    EXPECT_TRUE(config->needsResolve(1));
-    EXPECT_FALSE(config->needsResolve(2));
-    EXPECT_FALSE(config->needsResolve(4));
+    EXPECT_TRUE(config->needsAddressLookup(1));
+    EXPECT_FALSE(config->needsAddressLookup(2));
+    EXPECT_FALSE(config->needsAddressLookup(4));
 
     LoginPage page;
     config->resolveServerAddress(2, &page, callfuncO_selector(LoginPage::onLookup));
@@ -188,7 +188,7 @@ TEST_F(GameConfigTest, HostNamesAreLookedUpBeforeTheyAreUsed) {
     EXPECT_EQ((std::vector<int>{0, 1}), page.codes);
     EXPECT_EQ("no such host", page.errors.back());
     EXPECT_EQ(0, page.serverIds.back());
-    EXPECT_TRUE(config->needsResolve(1));
+    EXPECT_TRUE(config->needsAddressLookup(1));
 
     config->onHostResolved("game.example", 0, {"10.1.2.3", "10.1.2.4"}, "");
     EXPECT_EQ((std::vector<int>{0, 1, 0}), page.codes);
@@ -199,8 +199,8 @@ TEST_F(GameConfigTest, HostNamesAreLookedUpBeforeTheyAreUsed) {
     EXPECT_EQ("10.1.2.3", ip);
     EXPECT_EQ(9000, port);
     EXPECT_STREQ("10.1.2.3", config->getServerCfgData(3)->ip);  // every server of that host
-    EXPECT_FALSE(config->needsResolve(1));
-    EXPECT_FALSE(config->needsResolve(3));
+    EXPECT_FALSE(config->needsAddressLookup(1));
+    EXPECT_FALSE(config->needsAddressLookup(3));
 
     config->onHostResolved("game.example", 0, {"10.9.9.9"}, "");  // nobody waits for it any more
     EXPECT_EQ(3u, page.codes.size());
@@ -210,11 +210,11 @@ TEST_F(GameConfigTest, RemembersTheDefaultServer) {
     config->parseServerList(json(R"([{"index": 5}, {"index": 9}])"));
     settings["last_server_id"] = 3;
     config->setDefaultServerId(9);
-    config->rememberLastServer();
+    config->rememberDefaultServer();
     EXPECT_EQ(9, settings["last_server_id"]);
     EXPECT_EQ(3, settings["last_server_id2"]);
     EXPECT_EQ(1, flushes);
-    config->rememberLastServer();
+    config->rememberDefaultServer();
     EXPECT_EQ(1, flushes);
 }
 

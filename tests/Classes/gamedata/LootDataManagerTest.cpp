@@ -48,9 +48,9 @@ TEST_F(LootDataManagerTest, FullPagesMoveTheWindowAndAShortOneStartsOver) {
     EXPECT_EQ((std::vector<uint32_t>{7, 0, 10}), requestWindow());
     loot->setLootRoles(page(0, 10, 2));
     EXPECT_EQ((std::vector<uint32_t>{7, 10, 20}), requestWindow());
-    EXPECT_EQ(2u, loot->getLootRoleList().size());
-    EXPECT_EQ(2u, loot->getLootKnightList().size());  // a holder without hero keeps its place
-    EXPECT_EQ(101, loot->getLootRoleList()[1].getId());
+    EXPECT_EQ(2u, loot->getLootRoles().size());
+    EXPECT_EQ(2u, loot->getLootKnights().size());  // a holder without hero keeps its place
+    EXPECT_EQ(101, loot->getLootRoles()[1].getId());
     loot->setLootRoles(page(20, 25, 1));
     EXPECT_EQ((std::vector<uint32_t>{7, 0, 10}), requestWindow());
     loot->setLootRoles(page(25, 20, 0));  // a window the wrong way round wraps as unsigned: a full page
@@ -121,9 +121,9 @@ TEST_F(LootDataManagerTest, LootRepliesFillTheStoreOrStartTheBattle) {
     brel::S2C_GetLootRole refused = page(0, 10, 3);
     refused.set_ret(4);
     deliver(brel::ID_S2C_GetLootRole, refused);
-    EXPECT_TRUE(loot->getLootRoleList().empty());
+    EXPECT_TRUE(loot->getLootRoles().empty());
     deliver(brel::ID_S2C_GetLootRole, page(0, 10, 3));
-    EXPECT_EQ(3u, loot->getLootRoleList().size());
+    EXPECT_EQ(3u, loot->getLootRoles().size());
 
     brel::S2C_Loot tired, fought;
     tired.set_ret(brel::RET_PHYSICAL_IS_NOT_ENOUGH);

@@ -12,6 +12,7 @@
 #include "LoadingScene.h"
 #include "QorvLanguage.h"
 #include "ResourceUpdatePage.h"
+#include "testsupport/TestPaths.h"
 #include "ResourceUpdater.h"
 #include "SceneManager.h"
 #include "SystemConfiguration/SCNetworkReachability.h"
@@ -196,13 +197,14 @@ TEST_F(LoadingSceneTest, AResourceUpdateIsConfirmedDownloadedAndUnpacked) {
     EXPECT_NE(confirmation->message().find("B"), std::string::npos) << confirmation->message();
     EXPECT_EQ(confirmation->buttonTitles(), std::vector<std::string>{text(43165)});
     EXPECT_EQ(hits(kServerList), 0) << "the server list waits for the update";
-    confirmation->dismissWithClickedButtonIndex(0);
+    ASSERT_TRUE(driver.answerAlert(text(43165))) << driver.lastError();
 
     ResourceUpdater* updater = ResourceUpdater::getInstance();
     ASSERT_TRUE(
         driver.stepUntil([&] { return updater->getPage() && updater->getPage()->getParent(); }, "the update page"))
         << driver.lastError();
-    ASSERT_TRUE(driver.saveFrame(home.file("shots/resource_update_page.png"))) << driver.lastError();
+    ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_update_page.png"))
+        << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return loginPage() != nullptr; }, "the login page after the update", 3000))
         << driver.lastError();
     EXPECT_EQ(updater->getPage(), nullptr) << "the page closes when the update is done";

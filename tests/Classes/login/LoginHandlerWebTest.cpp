@@ -208,8 +208,8 @@ TEST_F(HostileWebTest, AListOfTenThousandServersIsStored) {
     ASSERT_TRUE(stepUntil(
         [this] { return m_recorder.find(GameConfig::kServerListNotification) || m_recorder.find(kServerListFailed); }));
     EXPECT_EQ(m_recorder.find(kServerListFailed), nullptr);
-    ASSERT_NE(GameConfig::getInstance()->getServerAt(9999), nullptr);
-    EXPECT_EQ(GameConfig::getInstance()->getServerAt(9999)->id, 10000);
+    ASSERT_NE(GameConfig::getInstance()->getServerCfgDataAt(9999), nullptr);
+    EXPECT_EQ(GameConfig::getInstance()->getServerCfgDataAt(9999)->id, 10000);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(RoleMoneyTreeDataManagerTest, WhoMayWaterATreeNow) {
         const char* name;
         uint64_t now;
         std::vector<std::tuple<uint32_t, uint64_t, uint32_t>> waters;
-        bool canBeWateredBy;
+        bool canWater;
     };
     const Case cases[] = {
         {"never watered by the player", local(2026, 6, 10, 10), {{7, local(2026, 6, 10, 9), 1}}, true},
@@ -99,7 +99,7 @@ TEST_F(RoleMoneyTreeDataManagerTest, WhoMayWaterATreeNow) {
         setNow(c.now);
         RoleMoneyTreeInfo info;
         info.initWithMessage(tree(7, c.waters));
-        EXPECT_EQ(c.canBeWateredBy, info.canBeWateredBy(kOwnRole));
+        EXPECT_EQ(c.canWater, info.canWater(kOwnRole));
     }
     RoleMoneyTreeInfo full;
     full.initWithMessage(tree(7, {{1, 0, 3}, {2, 0, 7}}));
@@ -150,7 +150,7 @@ TEST_F(RoleMoneyTreeDataManagerTest, TheGoldWaitsTwelveHoursAfterTheLastWatering
     for (const Case& c : cases) {
         RoleMoneyTreeInfo info;
         info.initWithMessage(tree(7, {}, c.last));
-        EXPECT_EQ(c.countdown, info.getPickCountdown()) << int64_t(now - c.last);
+        EXPECT_EQ(c.countdown, info.getAwardCountdown()) << int64_t(now - c.last);
     }
 }
 

@@ -37,16 +37,16 @@ protected:
 
 TEST_F(NoticeDataManagerTest, PermanentNoticesRotateInIdOrder) {
     const std::vector<std::string> expected = {"first", "third", "fifth", "first"};
-    for (const std::string& text : expected) EXPECT_EQ(text, notices->getNextNoticeText());
+    for (const std::string& text : expected) EXPECT_EQ(text, notices->nextNoticeText());
 }
 
 TEST_F(NoticeDataManagerTest, ServerNoticesComeFirstAndFillTheirPlaces) {
     deliverNotice(2, {"Lin", "a book"});
-    EXPECT_EQ("Lin found a book (#3#)", notices->getNextNoticeText());
-    EXPECT_EQ("first", notices->getNextNoticeText());
+    EXPECT_EQ("Lin found a book (#3#)", notices->nextNoticeText());
+    EXPECT_EQ("first", notices->nextNoticeText());
     deliverNotice(2, {"a", "b", "c", "d"});
-    EXPECT_EQ("", notices->getNextNoticeText());  // four values: no text
-    EXPECT_EQ("Lin found a book (#3#)", notices->getNextNoticeText());
+    EXPECT_EQ("", notices->nextNoticeText());  // four values: no text
+    EXPECT_EQ("Lin found a book (#3#)", notices->nextNoticeText());
 }
 
 TEST_F(NoticeDataManagerTest, TheHundredAndFirstDropsTheOldest) {
@@ -55,7 +55,7 @@ TEST_F(NoticeDataManagerTest, TheHundredAndFirstDropsTheOldest) {
     deliverNotice(2, {"y", "z"});
     EXPECT_EQ(100u, notices->getNoticeCount());
     std::string last;
-    for (int i = 0; i < 100; ++i) last = notices->getNextNoticeText();
+    for (int i = 0; i < 100; ++i) last = notices->nextNoticeText();
     EXPECT_EQ("third", last);  // "fifth", the oldest, is gone
 }
 

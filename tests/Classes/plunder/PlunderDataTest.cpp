@@ -32,14 +32,14 @@ protected:
     void registerReceivers(MessageDispatcher& dispatcher) override { registerPlunderReceivers(dispatcher); }
     void SetUp() override {
         DemoWorldTest::SetUp();
-        plunder->clear();
+        plunder->reset();
     }
     // The range the next request of that list asks for.
     std::pair<uint32_t, uint32_t> nextRange(int (PlunderData::*request)()) {
         connection.requests.clear();
         EXPECT_EQ(1, (plunder->*request)());
-        const uint32_t expected = request == &PlunderData::requestEnemyRoles ? uint32_t(brel::ID_C2S_GetEnemyRole)
-                                                                             : uint32_t(brel::ID_C2S_GetChallengeRole);
+        const uint32_t expected = request == &PlunderData::requestEnemyList ? uint32_t(brel::ID_C2S_GetEnemyRole)
+                                                                            : uint32_t(brel::ID_C2S_GetChallengeRole);
         EXPECT_EQ(std::vector<uint32_t>{expected}, connection.commands());
         brel::C2S_GetChallengeRole sent;  // both requests carry the same two fields
         EXPECT_TRUE(sent.ParseFromString(connection.requests.at(0).body));
@@ -51,28 +51,28 @@ protected:
 
 TEST_F(PlunderDataTest, AFullPageMovesOnAndAShortOneStartsAgain) {
     using Range = std::pair<uint32_t, uint32_t>;
-    EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestChallengeRoles));
-    plunder->setChallengeRoles(page<brel::S2C_GetChallengeRole>(0, 10, 10, 10));
-    EXPECT_EQ(Range(10, 20), nextRange(&PlunderData::requestChallengeRoles));
-    EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestEnemyRoles));  // each list keeps its own range
-    plunder->setChallengeRoles(page<brel::S2C_GetChallengeRole>(20, 25, 5, 5));
-    EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestChallengeRoles));
+    EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestChallengeList));
+    plunder->updateChallengeList(page<brel::S2C_GetChallengeRole>(0, 10, 10, 10));
+    EXPECT_EQ(Range(10, 20), nextRange(&PlunderData::requestChallengeList));
+    EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestEnemyList));  // each list keeps its own range
+    plunder->updateChallengeList(page<brel::S2C_GetChallengeRole>(20, 25, 5, 5));
+    EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestChallengeList));
 
     deliver(brel::ID_S2C_GetEnemyRole, page<brel::S2C_GetEnemyRole>(0, 10, 10, 10));
-    EXPECT_EQ(Range(10, 20), nextRange(&PlunderData::requestEnemyRoles));
-    plunder->clear();
-    EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestEnemyRoles));
+    EXPECT_EQ(Range(10, 20), nextRange(&PlunderData::requestEnemyList));
+    plunder->reset();
+    EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestEnemyList));
     EXPECT_EQ((std::vector<int>{1229, 1229, 1230}), observer.ids());
 }
 
 TEST_F(PlunderDataTest, EachReplyReplacesTheListWithItsHeroes) {
-    plunder->setChallengeRoles(page<brel::S2C_GetChallengeRole>(0, 3, 3, 2));  // one hero short
+    plunder->updateChallengeList(page<brel::S2C_GetChallengeRole>(0, 3, 3, 2));  // one hero short
     ASSERT_EQ(3u, plunder->getRoleList()->size());
     ASSERT_EQ(3u, plunder->getKnightList()->size());
     EXPECT_EQ(1002, plunder->getKnightList()->at(1).getKnightInfoId());
     EXPECT_EQ(0, plunder->getKnightList()->at(2).getKnightInfoId());
-    EXPECT_EQ("R2", plunder->findRole(102)->getName());
-    EXPECT_EQ(nullptr, plunder->findRole(7));
+    EXPECT_EQ("R2", plunder->findRoleById(102)->getName());
+    EXPECT_EQ(nullptr, plunder->findRoleById(7));
 
     brel::S2C_SearchChallengeRole found;
     found.set_ret(0);
@@ -87,12 +87,12 @@ TEST_F(PlunderDataTest, EachReplyReplacesTheListWithItsHeroes) {
     EXPECT_TRUE(plunder->getRoleList()->empty());
     EXPECT_TRUE(plunder->getKnightList()->empty());
     EXPECT_EQ((std::vector<int>{1229, 1232, 1230}), observer.ids());
-    plunder->setTargetRoleId(55);
-    EXPECT_EQ(55, plunder->getTargetRoleId());
+    plunder->setSelectedRoleId(55);
+    EXPECT_EQ(55, plunder->getSelectedRoleId());
 }
 
 TEST_F(PlunderDataTest, TheWorldsEnemiesFillTheList) {
-    plunder->requestEnemyRoles();
+    plunder->requestEnemyList();
     EXPECT_EQ(1, answerRequests());
     const brel::S2C_GetEnemyRole& expected = world.state<brel::S2C_GetEnemyRole>();
     ASSERT_EQ(size_t(expected.role_size()), plunder->getRoleList()->size());

@@ -24,12 +24,12 @@ protected:
     void registerReceivers(MessageDispatcher& dispatcher) override { registerPlunderReceivers(dispatcher); }
     void SetUp() override {
         DemoWorldTest::SetUp();
-        plunder->clear();
+        plunder->reset();
         GameServices::setBattles(&battles);
     }
     void TearDown() override {
         GameServices::setBattles(nullptr);
-        plunder->clear();
+        plunder->reset();
         DemoWorldTest::TearDown();
     }
     std::vector<std::string> names() const {
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(PlunderReceiversTest, TheWorldsChallengeListFillsTheTargets) {
-    plunder->requestChallengeRoles();
+    plunder->requestChallengeList();
     EXPECT_EQ(1, answerRequests());
     EXPECT_EQ((std::vector<std::string>{"Hale", "Isolde", "Jory"}), names());
     EXPECT_EQ(1005, plunder->getKnightList()->at(1).getKnightInfoId());
@@ -78,7 +78,7 @@ TEST_F(PlunderReceiversTest, AChallengePageIsAppliedWhateverItsResult) {
 }
 
 TEST_F(PlunderReceiversTest, ASearchFindsOnePlayerOrShowsTheTip) {
-    plunder->requestChallengeRoles();
+    plunder->requestChallengeList();
     answerRequests();
     observer.clear();
 

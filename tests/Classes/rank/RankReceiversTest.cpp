@@ -44,23 +44,23 @@ TEST_F(RankReceiversTest, ALevelRankingAlsoEmptiesTheClanRanking) {
     septEntry(septs.add_sept(), 4);
     deliver(brel::ID_S2C_GetSeptSort, septs);
     ASSERT_EQ(1u, ranks->getSeptRankList().size());
-    EXPECT_EQ(10, ranks->getSeptRankInfoAt(0)->getDisplayValue());  // whatever the server sent
-    EXPECT_EQ("m", ranks->getSeptRankInfoAt(0)->getMasterName());
-    RankDataManager::SeptEntry kept = ranks->getSeptRankInfoAt(0);
+    EXPECT_EQ(10, ranks->getSeptRankAt(0)->getDisplayValue());  // whatever the server sent
+    EXPECT_EQ("m", ranks->getSeptRankAt(0)->getMasterName());
+    RankDataManager::SeptEntry kept = ranks->getSeptRankAt(0);
 
     brel::S2C_RoleLevelRankSort levels;
     levels.set_ret(0);
     levelEntry(levels.add_info(), 1);
     levelEntry(levels.add_info(), 2);
     deliver(brel::ID_S2C_RoleLevelRankSort, levels);
-    EXPECT_EQ(2u, ranks->getLevelRankList().size());
-    EXPECT_EQ(20, ranks->getLevelRankInfoAt(1)->getPreviewKnightInfo().id);
-    EXPECT_EQ(nullptr, ranks->getLevelRankInfoAt(2));
+    EXPECT_EQ(2u, ranks->getRoleLevelRankList().size());
+    EXPECT_EQ(20, ranks->getRoleLevelRankAt(1)->getPreviewKnightInfo().id);
+    EXPECT_EQ(nullptr, ranks->getRoleLevelRankAt(2));
     EXPECT_TRUE(ranks->getSeptRankList().empty());
     EXPECT_EQ(4, kept->getId());  // a page's entry outlives the list
 
     deliver(brel::ID_S2C_GetSeptSort, septs);  // the clan ranking leaves the level ranking alone
-    EXPECT_EQ(2u, ranks->getLevelRankList().size());
+    EXPECT_EQ(2u, ranks->getRoleLevelRankList().size());
     levels.set_ret(6);
     deliver(brel::ID_S2C_RoleLevelRankSort, levels);
     EXPECT_EQ(1u, ranks->getSeptRankList().size());

@@ -123,6 +123,29 @@ TEST_F(AssetsUpdaterTest, FailedDownloadReportsItsErrorAndStaysPending) {
     updater->release();
 }
 
+// An update whose files are all empty has a total of 0 bytes: its progress is whole, never a
+// percentage of nothing.
+TEST_F(AssetsUpdaterTest, AnUpdateOfEmptyFilesOnlyReportsItsProgressAsComplete) {
+    web.route("/files/empty.txt", {200, "", "application/octet-stream"});
+    web.route("/version.xml", {200,
+                               "<files version=\"3\" bundleversion=\"1.0\"><group name=\"g\" relativepath=\"\" "
+                               "remotepath=\"files/\"><file name=\"empty.txt\" version=\"1\" type=\"\" "
+                               "size=\"0\"/></group></files>",
+                               "text/xml"});
+    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+    updater->setDelegate(&recorder);
+    ASSERT_EQ(updater->downloadVersionFile(), 1);
+    ASSERT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+    ASSERT_EQ(recorder.events.front(), "new 1 0");
+    ASSERT_EQ(updater->startUpdate(), 1);
+    ASSERT_TRUE(runUntil([&] { return heard("success") || heard("error 1") || heard("error 2"); }));
+    EXPECT_EQ(recorder.events.back(), "success");
+    ASSERT_FALSE(recorder.percents.empty());
+    for (int percent : recorder.percents) EXPECT_TRUE(percent >= 0 && percent <= 100) << percent;
+    EXPECT_EQ(recorder.percents.back(), 100);
+    updater->release();
+}
+
 TEST_F(AssetsUpdaterTest, AFileIsCutOffAtItsManifestSize) {
     EndlessBodyServer endless("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", false);
     web.route("/version.xml", {200,

@@ -274,7 +274,7 @@ TEST_F(SeptReceiversTest, ClanTasksAndTheirExecution) {
     deliver(brel::ID_S2C_ExecuteSeptTask, executed);
     EXPECT_EQ((std::vector<int>{1128, 1127}), observer.ids());
     EXPECT_EQ(std::vector<uint32_t>{12}, battles.played);
-    EXPECT_EQ(66, store->getCurrentProgress());
+    EXPECT_EQ(66, store->getCurrentTaskProgress());
     EXPECT_EQ(12, store->getCurrentTaskId());
     ASSERT_NE(nullptr, store->getExecuteResult());
     EXPECT_EQ(8, store->getExecuteResult()->getCardId());

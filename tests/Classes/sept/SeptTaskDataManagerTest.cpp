@@ -76,11 +76,11 @@ TEST_F(SeptTaskDataManagerTest, TheCurrentTaskAndItsSteps) {
     EXPECT_FALSE(tasks->isTwoStageTask(12));
     EXPECT_TRUE(tasks->isTwoStageTask(11));
 
-    tasks->selectNextTask();  // not finished yet
+    tasks->advanceCurrentTask();  // not finished yet
     EXPECT_EQ(12, tasks->getCurrentTaskId());
     execute(12, 100);
-    EXPECT_EQ(100, tasks->getCurrentProgress());
-    tasks->selectNextTask();
+    EXPECT_EQ(100, tasks->getCurrentTaskProgress());
+    tasks->advanceCurrentTask();
     EXPECT_EQ(21, tasks->getCurrentTaskId());
     EXPECT_EQ(100, tasks->getProgressStep());  // stepped with one step
 

@@ -321,7 +321,7 @@ TEST_F(FriendPagesEndToEndTest, TheRefreshRowWalksThroughTheSuggestionsAndAddAll
     ASSERT_TRUE(driver.stepUntil([&] { return search->getTableView()->m_uRowCount == 11; }, "ten suggestions"))
         << driver.lastError();
     // The second page: two players, after which the window starts over.
-    BuddyDataManager::getInstance()->requestSearchFriendList();
+    BuddyDataManager::getInstance()->requestSearchList();
     ASSERT_TRUE(awaitRequest<brel::C2S_GetSearchFriendList>(2)) << driver.lastError();
     EXPECT_EQ(10u, received<brel::C2S_GetSearchFriendList>()[1].begin_index());
     ASSERT_TRUE(driver.stepUntil([&] { return search->getTableView()->m_uRowCount == 3; }, "the short page"))
