@@ -41,8 +41,6 @@ protected:
             << driver.lastError();
         // The start-up notice's alert takes every touch until it is answered.
         ASSERT_TRUE(answerStartupNotice(driver));
-        // Past the guide and level 12 the notice pad opens a moment after the home page.
-        if (veteran) ASSERT_TRUE(enterGameFromNoticePad()) << driver.lastError();
     }
     void TearDown() override {
         driver.stop();
@@ -50,19 +48,6 @@ protected:
         audio::SimpleAudioEngine::end();
     }
     virtual void prepareWorld() {}
-    // The notice pad awaited on the home page and closed by its enter-game button.
-    bool enterGameFromNoticePad() {
-        engine::CCNode* enter = nullptr;
-        return driver.stepUntil(
-                   [&] {
-                       enter = driver.findByMember("m_pEnterGameBtn");
-                       return enter && UIDriver::isShown(enter);
-                   },
-                   "the notice pad") &&
-               driver.step(15) && driver.tapOnWindow(enter) &&
-               driver.stepUntil([&] { return driver.findByMember("m_pEnterGameBtn") == nullptr; },
-                                "the notice pad closed");
-    }
     // A test of what opens with the levels sets this in its constructor: the client logs in with
     // the world's veteran account instead of the demo account.
     bool veteran = false;

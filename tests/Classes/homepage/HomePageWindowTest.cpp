@@ -108,7 +108,8 @@ TEST_F(VeteranHomePageWindowTest, OpenFunctionsLeadToTheirPages) {
     }
 }
 
-// The fixture closed the notice pad that opened by itself; it does not open again in this run.
+// The road to the home page closed the notice pad that opened by itself; it does not open again in
+// this run.
 TEST_F(VeteranHomePageWindowTest, TheNoticePadOpensByItselfOnceARun) {
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pLineupBtn"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "lineuppage"; }, "the line-up")) << driver.lastError();
