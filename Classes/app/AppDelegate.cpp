@@ -58,6 +58,8 @@
 #include "TaskScenes.h"
 #include "SeptBattleMainPage.h"
 #include "SeptCardListEquipPage.h"
+#include "SeptDataManager.h"
+#include "SeptDetailInfo.h"
 #include "SeptDevelopPage.h"
 #include "SeptEventPage.h"
 #include "SeptShopPage.h"
@@ -206,6 +208,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installBattles(*scenes);
     UserInfo::setStatisticOpener([] {
         if (Statistic* dialog = Statistic::createWithCCBI(Statistic::layoutFile())) dialog->show();
+    });
+    UserInfo::setClanStandingSource([](int& contribution, int& exploit) {
+        const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+        if (!sept) return false;
+        contribution = sept->getMyContribute();
+        exploit = sept->getMyExploit();
+        return true;
     });
     // The arena and the blood battle.
     registerArenaScenes(*scenes);

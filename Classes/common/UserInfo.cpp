@@ -30,6 +30,11 @@ std::function<void()>& statisticOpener() {
     return opener;
 }
 
+UserInfo::ClanStandingSource& clanStandingSource() {
+    static UserInfo::ClanStandingSource source;
+    return source;
+}
+
 void setNumber(CCLabelTTF* label, int value) {
     if (label) label->setString(std::to_string(value).c_str());
 }
@@ -110,8 +115,10 @@ void UserInfo::refresh() {
     setRange(attackTTF, role.min_attack, role.max_attack);
     setRange(defenseTTF, role.min_defence, role.max_defence);
     // The clan standing shows 0 while the player has no clan details.
-    setNumber(banggongTTF, 0);
-    setNumber(weiminTTF, 0);
+    int contribution = 0, exploit = 0;
+    if (!clanStandingSource() || !clanStandingSource()(contribution, exploit)) contribution = exploit = 0;
+    setNumber(banggongTTF, contribution);
+    setNumber(weiminTTF, exploit);
     if (soulTTF) soulTTF->setString(std::to_string(unsigned(role.soul)).c_str());
 }
 
@@ -135,6 +142,10 @@ void UserInfo::showStatistic() {
 void UserInfo::setStatisticOpener(std::function<void()> opener) { statisticOpener() = std::move(opener); }
 
 bool UserInfo::hasStatisticOpener() { return bool(statisticOpener()); }
+
+void UserInfo::setClanStandingSource(ClanStandingSource source) { clanStandingSource() = std::move(source); }
+
+bool UserInfo::hasClanStandingSource() { return bool(clanStandingSource()); }
 
 bool UserInfo::contains(CCTouch* touch) {
     CCNode* parent = getParent();

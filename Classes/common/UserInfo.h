@@ -41,6 +41,11 @@ public:
     static void showStatistic();
     static void setStatisticOpener(std::function<void()> opener);
     static bool hasStatisticOpener();
+    // The player's contribution and exploit in the own clan, false while the clan's details are not
+    // in; the app tells where they are (the clan's store is above this one).
+    using ClanStandingSource = std::function<bool(int& contribution, int& exploit)>;
+    static void setClanStandingSource(ClanStandingSource source);
+    static bool hasClanStandingSource();
 
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
