@@ -134,6 +134,24 @@ TEST_F(UserInfoTest, EnteringTheStageWritesTheRoleAndItsLevelRow) {
     EXPECT_EQ(barText("lineup"), "2/4");
 }
 
+TEST_F(UserInfoTest, TheClanStandingShowsOnceTheClansDetailsAreIn) {
+    bool detailsIn = false;
+    UserInfo::setClanStandingSource([&](int& contribution, int& exploit) {
+        if (!detailsIn) return false;
+        contribution = 300;
+        exploit = 45;
+        return true;
+    });
+    enter();
+    EXPECT_EQ(text("banggong"), "0");
+    EXPECT_EQ(text("weimin"), "0");
+    detailsIn = true;
+    NotificationManager::getInstance()->postNotification(UserInfo::kSeptDetailNotification);
+    EXPECT_EQ(text("banggong"), "300");
+    EXPECT_EQ(text("weimin"), "45");
+    UserInfo::setClanStandingSource(nullptr);
+}
+
 TEST_F(UserInfoTest, VipBonusRaisesThePhysicalMaximum) {
     bonus.perVipLevel = 3;
     enter();
