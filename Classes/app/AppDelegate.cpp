@@ -100,6 +100,7 @@
 #include "ActivityDrawCardPage.h"
 #include "ActivityPickCardContent.h"
 #include "HappyRotaryTablePage.h"
+#include "HappyTableManager.h"
 
 using namespace engine;
 
@@ -216,6 +217,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         exploit = sept->getMyExploit();
         return true;
     });
+    UserInfo::setRotaryScoreSource([] { return HappyTableManager::getInstance()->getScore(); });
     // The arena and the blood battle.
     registerArenaScenes(*scenes);
     registerBloodBattleScenes(*scenes);

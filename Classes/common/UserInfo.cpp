@@ -35,6 +35,11 @@ UserInfo::ClanStandingSource& clanStandingSource() {
     return source;
 }
 
+UserInfo::ScoreSource& rotaryScoreSource() {
+    static UserInfo::ScoreSource source;
+    return source;
+}
+
 void setNumber(CCLabelTTF* label, int value) {
     if (label) label->setString(std::to_string(value).c_str());
 }
@@ -76,6 +81,7 @@ UserInfo::~UserInfo() {
     CC_SAFE_RELEASE(banggongTTF);
     CC_SAFE_RELEASE(weiminTTF);
     CC_SAFE_RELEASE(soulTTF);
+    CC_SAFE_RELEASE(scoreTTF);
 }
 
 bool UserInfo::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
@@ -94,6 +100,7 @@ bool UserInfo::onAssignCCBMemberVariable(CCObject* target, const char* memberNam
     if (name == "banggong") return bindCCBMember(banggongTTF, node, kOwner, memberName);
     if (name == "weimin") return bindCCBMember(weiminTTF, node, kOwner, memberName);
     if (name == "soul") return bindCCBMember(soulTTF, node, kOwner, memberName);
+    if (name == "score") return bindCCBMember(scoreTTF, node, kOwner, memberName);
     return false;
 }
 
@@ -120,6 +127,7 @@ void UserInfo::refresh() {
     setNumber(banggongTTF, contribution);
     setNumber(weiminTTF, exploit);
     if (soulTTF) soulTTF->setString(std::to_string(unsigned(role.soul)).c_str());
+    if (scoreTTF) scoreTTF->setString(std::to_string(rotaryScoreSource() ? rotaryScoreSource()() : 0u).c_str());
 }
 
 void UserInfo::onEnter() {
@@ -146,6 +154,10 @@ bool UserInfo::hasStatisticOpener() { return bool(statisticOpener()); }
 void UserInfo::setClanStandingSource(ClanStandingSource source) { clanStandingSource() = std::move(source); }
 
 bool UserInfo::hasClanStandingSource() { return bool(clanStandingSource()); }
+
+void UserInfo::setRotaryScoreSource(ScoreSource source) { rotaryScoreSource() = std::move(source); }
+
+bool UserInfo::hasRotaryScoreSource() { return bool(rotaryScoreSource()); }
 
 bool UserInfo::contains(CCTouch* touch) {
     CCNode* parent = getParent();

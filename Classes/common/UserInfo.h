@@ -46,6 +46,11 @@ public:
     using ClanStandingSource = std::function<bool(int& contribution, int& exploit)>;
     static void setClanStandingSource(ClanStandingSource source);
     static bool hasClanStandingSource();
+    // The player's rotary-table score; the app tells where it is (the rotary table's store is above
+    // this one).
+    using ScoreSource = std::function<unsigned()>;
+    static void setRotaryScoreSource(ScoreSource source);
+    static bool hasRotaryScoreSource();
 
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
@@ -71,5 +76,6 @@ private:
     engine::CCLabelTTF* banggongTTF = nullptr;
     engine::CCLabelTTF* weiminTTF = nullptr;
     engine::CCLabelTTF* soulTTF = nullptr;
+    engine::CCLabelTTF* scoreTTF = nullptr;
     bool m_bIgnoreUpdates = false;
 };

@@ -152,6 +152,19 @@ TEST_F(UserInfoTest, TheClanStandingShowsOnceTheClansDetailsAreIn) {
     UserInfo::setClanStandingSource(nullptr);
 }
 
+TEST_F(UserInfoTest, TheRotaryScoreIsTheRotaryTablesAndNoughtWithoutOne) {
+    enter();
+    EXPECT_EQ(text("score"), "0");
+    unsigned score = 1250;
+    UserInfo::setRotaryScoreSource([&] { return score; });
+    bar->refresh();
+    EXPECT_EQ(text("score"), "1250");
+    score = 1300;
+    NotificationManager::getInstance()->postNotification(UserInfo::kRoleChangedNotification);
+    EXPECT_EQ(text("score"), "1300");
+    UserInfo::setRotaryScoreSource(nullptr);
+}
+
 TEST_F(UserInfoTest, VipBonusRaisesThePhysicalMaximum) {
     bonus.perVipLevel = 3;
     enter();
