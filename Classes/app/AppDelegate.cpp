@@ -58,6 +58,8 @@
 #include "TaskScenes.h"
 #include "SeptBattleMainPage.h"
 #include "SeptCardListEquipPage.h"
+#include "SeptDataManager.h"
+#include "SeptDetailInfo.h"
 #include "SeptDevelopPage.h"
 #include "SeptEventPage.h"
 #include "SeptShopPage.h"
@@ -99,6 +101,7 @@
 #include "ActivityDrawCardPage.h"
 #include "ActivityPickCardContent.h"
 #include "HappyRotaryTablePage.h"
+#include "HappyTableManager.h"
 
 using namespace engine;
 
@@ -210,6 +213,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     UserInfo::setStatisticOpener([] {
         if (Statistic* dialog = Statistic::createWithCCBI(Statistic::layoutFile())) dialog->show();
     });
+    UserInfo::setClanStandingSource([](int& contribution, int& exploit) {
+        const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+        if (!sept) return false;
+        contribution = sept->getMyContribute();
+        exploit = sept->getMyExploit();
+        return true;
+    });
+    UserInfo::setRotaryScoreSource([] { return HappyTableManager::getInstance()->getScore(); });
     // The arena and the blood battle.
     registerArenaScenes(*scenes);
     registerBloodBattleScenes(*scenes);

@@ -146,10 +146,12 @@ bool ArenaMain::init() {
         m_pTableViewExt->m_tCellSize = kCellSize;
     }
     m_pReceiveAwardBtn->setEnabled(true);
-    runArenaArrowAnimation(m_pMenuItemArrow, m_pLightArrow);
+    runArrowAnimation();
     m_pUserInfo->setIgnoreUpdates(true);
     return true;
 }
+
+void ArenaMain::runArrowAnimation() { runArenaArrowAnimation(m_pMenuItemArrow, m_pLightArrow); }
 
 void ArenaMain::onEnter() {
     CCLayer::onEnter();

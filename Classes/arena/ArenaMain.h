@@ -65,6 +65,8 @@ private:
     void onCooldownFinished(engine::CCNode* sender);
 
     void onClickArrowMenuItem(engine::CCObject* sender);
+    // The arrow to the ranking bobs and its glow pulses, for ever.
+    void runArrowAnimation();
     void onClickMoreRewardBtn(engine::CCObject* sender);
     void onClickReceiveRewardBtn(engine::CCObject* sender);
     void onClickCoolDownBtn(engine::CCObject* sender);

@@ -79,6 +79,8 @@ void ArenaRankItem::fill(const ArenaRoleInfo& entry) {
     m_pLabelAttack->setString(
         (std::to_string(entry.getMinAttack()) + "-" + std::to_string(entry.getMaxAttack())).c_str());
     m_pLabelDefence->setString("?");
-    RankAvatar::show(m_pAvatarHead, m_pImageLoader, entry.getFirstHeroInfoId());
+    showAvatar(int(entry.getFirstHeroInfoId()));
     RankAvatar::showBadge(m_pSpriteRank, m_pImageLoader, entry.getRank());
 }
+
+void ArenaRankItem::showAvatar(int heroId) { RankAvatar::show(m_pAvatarHead, m_pImageLoader, heroId); }

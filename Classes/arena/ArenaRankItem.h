@@ -32,6 +32,8 @@ private:
     ArenaRankItem() = default;
 
     void onClickLineupBtn(engine::CCObject* sender);
+    // The hero's icon on its star frame in the avatar head (hero 99 stands in for an unknown one).
+    void showAvatar(int heroId);
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCLabelTTF* m_pLabelRank = nullptr;

@@ -200,10 +200,8 @@ void ScrollCardInfoDialog::setCardInfo(const CardInfo* card, int septLineup) {
     CardComboSkillNode* combos = CardComboSkillNode::create();
     if (combos) combos->setCardInfo(card, septLineup);
     addComboSection(combos);
-    const bool knight = card->cfg->card_type == kCardTypeKnight;
-    m_pTalentNode = addListSection(m_pTalentNode, getTalentSkillInfos(card),
-                                   knight ? "common_skill_title_5.png" : "common_skill_title_3.png");
-    m_pStrengthenNode = addListSection(m_pStrengthenNode, getStrengthenSkillInfos(card), "common_skill_title_4.png");
+    addTalentSection(getTalentSkillInfos(card), card->cfg->card_type == kCardTypeKnight);
+    addStrengthenSection(getStrengthenSkillInfos(card));
     layoutSections();
 }
 
@@ -216,11 +214,18 @@ void ScrollCardInfoDialog::setCardCfg(const CardCfg* cfg) {
     CardComboSkillNode* combos = CardComboSkillNode::create();
     if (combos) combos->setCardCfg(cfg);
     addComboSection(combos);
-    const bool knight = cfg->card_type == kCardTypeKnight;
-    m_pTalentNode = addListSection(m_pTalentNode, getTalentSkillInfos(cfg),
-                                   knight ? "common_skill_title_5.png" : "common_skill_title_3.png");
-    m_pStrengthenNode = addListSection(m_pStrengthenNode, getStrengthenSkillInfos(cfg), "common_skill_title_4.png");
+    addTalentSection(getTalentSkillInfos(cfg), cfg->card_type == kCardTypeKnight);
+    addStrengthenSection(getStrengthenSkillInfos(cfg));
     layoutSections();
+}
+
+void ScrollCardInfoDialog::addTalentSection(const std::vector<SkillInfo>& lines, bool knight) {
+    m_pTalentNode =
+        addListSection(m_pTalentNode, lines, knight ? "common_skill_title_5.png" : "common_skill_title_3.png");
+}
+
+void ScrollCardInfoDialog::addStrengthenSection(const std::vector<SkillInfo>& lines) {
+    m_pStrengthenNode = addListSection(m_pStrengthenNode, lines, "common_skill_title_4.png");
 }
 
 void ScrollCardInfoDialog::layoutSections() {

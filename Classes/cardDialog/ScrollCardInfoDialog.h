@@ -79,6 +79,8 @@ private:
     // Adds a list section when it has lines; the node or null.
     CardItemInfoNode* addListSection(CardItemInfoNode* previous, const std::vector<SkillInfo>& lines,
                                      const char* title);
+    void addTalentSection(const std::vector<SkillInfo>& lines, bool knight);
+    void addStrengthenSection(const std::vector<SkillInfo>& lines);
     void layoutSections();
     void closeIfNoButtons();
     bool inRect(const engine::CCRect& rect, engine::CCTouch* touch);

@@ -30,6 +30,16 @@ std::function<void()>& statisticOpener() {
     return opener;
 }
 
+UserInfo::ClanStandingSource& clanStandingSource() {
+    static UserInfo::ClanStandingSource source;
+    return source;
+}
+
+UserInfo::ScoreSource& rotaryScoreSource() {
+    static UserInfo::ScoreSource source;
+    return source;
+}
+
 void setNumber(CCLabelTTF* label, int value) {
     if (label) label->setString(std::to_string(value).c_str());
 }
@@ -71,6 +81,7 @@ UserInfo::~UserInfo() {
     CC_SAFE_RELEASE(banggongTTF);
     CC_SAFE_RELEASE(weiminTTF);
     CC_SAFE_RELEASE(soulTTF);
+    CC_SAFE_RELEASE(scoreTTF);
 }
 
 bool UserInfo::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
@@ -89,6 +100,7 @@ bool UserInfo::onAssignCCBMemberVariable(CCObject* target, const char* memberNam
     if (name == "banggong") return bindCCBMember(banggongTTF, node, kOwner, memberName);
     if (name == "weimin") return bindCCBMember(weiminTTF, node, kOwner, memberName);
     if (name == "soul") return bindCCBMember(soulTTF, node, kOwner, memberName);
+    if (name == "score") return bindCCBMember(scoreTTF, node, kOwner, memberName);
     return false;
 }
 
@@ -110,9 +122,12 @@ void UserInfo::refresh() {
     setRange(attackTTF, role.min_attack, role.max_attack);
     setRange(defenseTTF, role.min_defence, role.max_defence);
     // The clan standing shows 0 while the player has no clan details.
-    setNumber(banggongTTF, 0);
-    setNumber(weiminTTF, 0);
+    int contribution = 0, exploit = 0;
+    if (!clanStandingSource() || !clanStandingSource()(contribution, exploit)) contribution = exploit = 0;
+    setNumber(banggongTTF, contribution);
+    setNumber(weiminTTF, exploit);
     if (soulTTF) soulTTF->setString(std::to_string(unsigned(role.soul)).c_str());
+    if (scoreTTF) scoreTTF->setString(std::to_string(rotaryScoreSource() ? rotaryScoreSource()() : 0u).c_str());
 }
 
 void UserInfo::onEnter() {
@@ -135,6 +150,14 @@ void UserInfo::showStatistic() {
 void UserInfo::setStatisticOpener(std::function<void()> opener) { statisticOpener() = std::move(opener); }
 
 bool UserInfo::hasStatisticOpener() { return bool(statisticOpener()); }
+
+void UserInfo::setClanStandingSource(ClanStandingSource source) { clanStandingSource() = std::move(source); }
+
+bool UserInfo::hasClanStandingSource() { return bool(clanStandingSource()); }
+
+void UserInfo::setRotaryScoreSource(ScoreSource source) { rotaryScoreSource() = std::move(source); }
+
+bool UserInfo::hasRotaryScoreSource() { return bool(rotaryScoreSource()); }
 
 bool UserInfo::contains(CCTouch* touch) {
     CCNode* parent = getParent();

@@ -41,6 +41,16 @@ public:
     static void showStatistic();
     static void setStatisticOpener(std::function<void()> opener);
     static bool hasStatisticOpener();
+    // The player's contribution and exploit in the own clan, false while the clan's details are not
+    // in; the app tells where they are (the clan's store is above this one).
+    using ClanStandingSource = std::function<bool(int& contribution, int& exploit)>;
+    static void setClanStandingSource(ClanStandingSource source);
+    static bool hasClanStandingSource();
+    // The player's rotary-table score; the app tells where it is (the rotary table's store is above
+    // this one).
+    using ScoreSource = std::function<unsigned()>;
+    static void setRotaryScoreSource(ScoreSource source);
+    static bool hasRotaryScoreSource();
 
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
@@ -66,5 +76,6 @@ private:
     engine::CCLabelTTF* banggongTTF = nullptr;
     engine::CCLabelTTF* weiminTTF = nullptr;
     engine::CCLabelTTF* soulTTF = nullptr;
+    engine::CCLabelTTF* scoreTTF = nullptr;
     bool m_bIgnoreUpdates = false;
 };

@@ -3,6 +3,7 @@
 #include "ActivityConfigTable.h"
 #include "ActivityDataManager.h"
 #include "ActivityStateTip.h"
+#include "AwardModel.h"
 #include "CCDirector.h"
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
@@ -10,6 +11,7 @@
 #include "DoubleExpRuleDialog.h"
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityModel.h"
+#include "FunctionSwitch.h"
 #include "OnlineAward.h"
 #include "GuardGodnessDataManager.h"
 #include "GuideManager.h"
@@ -24,6 +26,8 @@
 #include "MonthCardModel.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
+#include "NoticePadDialog.h"
+#include "NoticePadModel.h"
 #include "QorvLanguage.h"
 #include "RankingActivityInfo.h"
 #include "RankingActivityModel.h"
@@ -89,6 +93,8 @@ const char kBackground[] = "homepage_bg2.png.mine";
 const char kHeadFrame[] = "home_head_cell.png";
 const char kFunctionCellFrame[] = "homepage_icon_btn_strengthen.png";
 const int kDialogZOrder = 100;
+const int kNoticePadLevel = 12;
+const float kNoticePadDelay = 0.9f;
 
 // Navigation notifications.
 enum Navigation {
@@ -130,6 +136,7 @@ enum Observed {
     kSevenGiftsListed = 1357,
     kActivitiesListed = 1368,
     kMonthCardListed = 1372,
+    kAwardModulesListed = 1280,
     kRankActivitiesListed = 1422,
     kGuardGoddessInfo = 1388,
     kWorldBossInfo = 1440,
@@ -548,7 +555,9 @@ void HomePage::onClickBBSBtn(CCObject*) { showTextTip(kNotOpenYet); }
 void HomePage::onClickStrategyBtn(CCObject*) { post(kOpenStrategyPage); }
 
 void HomePage::onClickBloodBattleBtn(CCObject* sender) {
-    if (currentGuideId() == kGuideBloodBattle) {
+    if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) {
+        showTextTip(kNotOpenYet);
+    } else if (currentGuideId() == kGuideBloodBattle) {
         post(kGuidedControlPressed);
         post(kOpenBeautyPage);
     } else if (isUnlocked(sender)) {
@@ -665,9 +674,11 @@ void HomePage::refreshBadges() {
     setActivityTipsCount(ActivityDataManager::getInstance()->refreshActivityStates(kHomeTab, 0) + guardGoddessCalls());
     setMailTipsCount(countUnhandledMails());
     setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses());
+    setAwardTipsCount(AwardModel::getInstance()->getTipsCount());
 }
 
 void HomePage::requestActivityStates() {
+    DynamicActivityModel::getInstance()->requestActivities();
     SenderWrapper* sender = SenderWrapper::getInstance();
     sender->sendGetRankActivity();
     sender->sendGetMonthCardConfig();
@@ -685,10 +696,23 @@ void HomePage::onEnter() {
     SenderWrapper::getInstance()->sendGetExtraServerStatus();
     requestActivityStates();
     updateFunctionTitles();
+    scheduleNoticePad();
     updateArrow();
     updateActivityButtons();
     layoutActivityButtons();
     updateHappyTable(HappyTableManager::getInstance()->isOpen());
+}
+
+// The notice pad opens by itself once a run, a moment after the page, for a role past the guide and
+// level 12.
+void HomePage::scheduleNoticePad() {
+    if (NoticePadModel::getInstance()->shown || !isGuideFinished() || roleLevel() <= kNoticePadLevel) return;
+    schedule(schedule_selector(HomePage::onShowNoticePad), kNoticePadDelay);
+}
+
+void HomePage::onShowNoticePad(float) {
+    unschedule(schedule_selector(HomePage::onShowNoticePad));
+    NoticePadDialog::showNoticePad();
 }
 
 void HomePage::onExit() {
@@ -716,6 +740,9 @@ void HomePage::onNotification(NotificationMsg* message) {
         case kMailChanged:
         case kMailCounted:
             setMailTipsCount(countUnhandledMails());
+            break;
+        case kAwardModulesListed:
+            setAwardTipsCount(AwardModel::getInstance()->getTipsCount());
             break;
         case kDoubleExpStatus:
             if (CCBool* shown = dynamic_cast<CCBool*>(message->first)) m_pDoubleExpBtn->setVisible(shown->getValue());

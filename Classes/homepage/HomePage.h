@@ -105,6 +105,8 @@ private:
     void updateGuideHint();
     void updateArrow();
     void refreshBadges();
+    void scheduleNoticePad();
+    void onShowNoticePad(float);
     static int guardGoddessCalls();
     // The guard goddess's remaining calls, and one more while the world-boss battle is open.
     static int bossCalls();

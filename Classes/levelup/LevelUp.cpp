@@ -1,5 +1,8 @@
 #include "LevelUp.h"
 
+#include "ISharePlatform.h"
+#include "SocialShareDialog.h"
+#include "SocialShareModel.h"
 #include "AudioManager.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "ConfigDataManager.h"
@@ -52,8 +55,11 @@ int physicalExtra() {
     return bonuses ? bonuses->getPhysicalExtra(DataManager::getInstance()->getRoleInfo().vip) : 0;
 }
 
-// Sharing needs the platform's share dialog, which this build does not carry.
-bool isSharingAvailable() { return false; }
+// The platform SDK is present and offers sharing.
+bool isSharingAvailable() {
+    ISharePlatform* platform = SocialShareModel::platform();
+    return platform && platform->isShareAvailable();
+}
 
 }  // namespace
 
@@ -213,5 +219,9 @@ SEL_CCControlHandler LevelUp::onResolveCCBCCControlSelector(CCObject*, const cha
 void LevelUp::onClose(CCObject*) { NotificationManager::getInstance()->postNotification(kPopBack); }
 
 void LevelUp::onSendWeibo(CCObject*) {
+    if (isSharingAvailable()) {
+        SocialShareDialog::open();
+        return;
+    }
     showMessageTips(QorvLanguage::getInstance()->getText(kUnavailableText).c_str());
 }

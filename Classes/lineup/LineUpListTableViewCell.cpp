@@ -4,6 +4,7 @@
 
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
+#include "VipModel.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "EquipmentInfo.h"
@@ -88,6 +89,8 @@ void supply(CCArray* cards, std::vector<uint32_t>& missing) {
 }
 
 // The level of the first role row above the role's own whose slot count grows; -1 when none.
+const int kTopVipLevel = 11;
+
 int nextSlotLevel(const RoleInfo& role) {
     const ConfigDataManager* tables = ConfigDataManager::getInstance();
     const RoleCfg* current = tables->getRoleCfg(static_cast<unsigned>(role.level));
@@ -99,6 +102,21 @@ int nextSlotLevel(const RoleInfo& role) {
             next = row.level;
     }
     return next;
+}
+
+// The first VIP level above the role's, up to 11, whose row gives more slots than the role's row;
+// -1 when a row is missing on the way or none gives more.
+int nextSlotVipLevel(const RoleInfo& role) {
+    const VipModel* vip = VipModel::getInstance();
+    const VipModel::VipCfg* own = vip->getVipCfg(static_cast<uint32_t>(role.vip));
+    if (role.vip != 0 && !own) return -1;
+    const int base = own ? own->slotExtra : 0;
+    for (int level = role.vip + 1; level <= kTopVipLevel; ++level) {
+        const VipModel::VipCfg* row = vip->getVipCfg(static_cast<uint32_t>(level));
+        if (!row) return -1;
+        if (row->slotExtra > base) return static_cast<int>(row->id);
+    }
+    return -1;
 }
 
 }  // namespace
@@ -279,8 +297,7 @@ std::string LineUpListTableViewCell::lockTipText() {
             break;
         }
     }
-    // This build carries no VIP table, so no VIP level names a further slot.
-    const int vip = -1;
+    const int vip = nextSlotVipLevel(role);
     const int n = (level > 0) + (friends != nullptr) + (vip > 0);
     if (n == 0) return "";
     std::string text = language()->getText(33019);
@@ -298,6 +315,10 @@ std::string LineUpListTableViewCell::lockTipText() {
         std::snprintf(number, sizeof number, "\n%d. ", k++);
         text += number +
                 language()->getTextWithNumbers(33022, 2, {friends->needed_role_level, friends->needed_friend_size});
+    }
+    if (vip > 0) {
+        std::snprintf(number, sizeof number, "\n%d. ", k++);
+        text += number + language()->getTextWithNumbers(33023, 1, {vip});
     }
     if (level < 0) text += "\n" + language()->getText(33024);
     if (!friends) text += "\n" + language()->getText(33025);

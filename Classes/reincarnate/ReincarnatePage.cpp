@@ -271,7 +271,7 @@ void ReincarnatePage::setCard(CardInfo* card, bool showResult) {
     }
     if (showResult) clearCard(false);
 
-    const int need = ReincarnateRules::propNeed(*card, m_bGodMode);
+    const int need = getPropNeed(*card);
     showCardFace(cardPicture(showResult), card->cfg, false);
     CCNode* panel = getInfoNode(showResult)->getChildByTag(kSkillPanelTag);
     showSkillInfo(panel, ReincarnateRules::shownSkill(*card, m_bGodMode));
@@ -407,6 +407,8 @@ void ReincarnatePage::showCardMaterial(CCNode* slot, const CardCfg* cfg, int nee
     showIf(count, need > 0);
     if (need >= 0) setText(count, ReincarnateRules::countText(text(kCountText), held, need));
 }
+
+int ReincarnatePage::getPropNeed(const CardInfo& card) const { return ReincarnateRules::propNeed(card, m_bGodMode); }
 
 void ReincarnatePage::showTabs(int need, int copies) {
     CCMenuItem* itemTab = m_pMaterialBtn[kTabItemIndexItem];

@@ -86,6 +86,8 @@ private:
     void showItemMaterial(engine::CCNode* slot, const GameItemCfg* item, int need);
     void showCardMaterial(engine::CCNode* slot, const CardCfg* cfg, int need);
     void showTabs(int need, int copies);
+    // The items the card's reincarnation needs on the page's route.
+    int getPropNeed(const CardInfo& card) const;
     engine::CCSprite* slotIcon(engine::CCNode* slot);
     CardInfo* findCard(int type, int id) const;
     void onReincarnateReply(engine::CCObject* result, engine::CCObject* dictionary);

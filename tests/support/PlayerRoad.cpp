@@ -5,8 +5,10 @@
 #include "DataManager.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GameConfig.h"
+#include "GuideManager.h"
 #include "LoadingScene.h"
 #include "LoginPage.h"
+#include "NoticePadModel.h"
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
@@ -25,6 +27,10 @@ const int kStartUpFrames = 12000;
 // The opening's skip button, top right; it takes taps once its image is in.
 const CCPoint kSkipButton(550, 900);
 const int kFramesBetweenSkipTaps = 15;
+// Above this level the notice pad opens by itself.
+const int kNoticePadLevel = 12;
+// The pad's opening scale runs before its buttons take taps.
+const int kNoticePadOpeningFrames = 15;
 // Anywhere on the presented hero.
 const CCPoint kScreenMiddle(320, 480);
 
@@ -138,11 +144,29 @@ bool awaitHomePage(UIDriver& driver) {
         !driver.stepUntil([&] { return driver.findByMember("m_pSpriteBG") != nullptr; }, "the home page's layout"))
         return false;
     return driver.stepUntil(
-        [&] {
-            const std::string& name = DataManager::getInstance()->getRoleInfo().name;
-            return !name.empty() && UIDriver::labelText(driver.findByMember("name")) == name;
-        },
-        "the player's name on the information bar");
+               [&] {
+                   const std::string& name = DataManager::getInstance()->getRoleInfo().name;
+                   return !name.empty() && UIDriver::labelText(driver.findByMember("name")) == name;
+               },
+               "the player's name on the information bar") &&
+           enterGameFromNoticePad(driver);
+}
+
+bool enterGameFromNoticePad(UIDriver& driver) {
+    if (DataManager::getInstance()->getRoleInfo().level <= kNoticePadLevel ||
+        !GuideManager::getInstance()->isFinished() || NoticePadModel::getInstance()->shown)
+        return true;
+    CCNode* enter = nullptr;
+    return driver.stepUntil(
+               [&] {
+                   if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
+                       driver.answerAlert(alert->buttonTitles().front());
+                   enter = driver.findByMember("m_pEnterGameBtn");
+                   return enter && UIDriver::isShown(enter);
+               },
+               "the notice pad") &&
+           driver.step(kNoticePadOpeningFrames) && driver.tapOnWindow(enter) &&
+           driver.stepUntil([&] { return driver.findByMember("m_pEnterGameBtn") == nullptr; }, "the notice pad closed");
 }
 
 }  // namespace testsupport

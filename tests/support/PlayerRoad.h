@@ -36,8 +36,14 @@ bool confirmHero(UIDriver& driver);
 // The presented hero taken away with a tap once it asks for one, and the home page it opens.
 bool leaveHeroPresentation(UIDriver& driver);
 
-// The home page with its layout, and the player's name on its information bar.
+// The home page with its layout, the player's name on its information bar, and the notice pad
+// closed when it opens by itself.
 bool awaitHomePage(UIDriver& driver);
+
+// The notice pad, which opens by itself a moment after the home page once a run for a role past the
+// guide and level 12, awaited and closed with its enter-game button (an alert still up answered
+// first); true at once when it does not come.
+bool enterGameFromNoticePad(UIDriver& driver);
 
 // The start-up over (the login page up, its notice answered, no waiting indicator left), then an
 // empty scene in the loading scene's place, for a test that puts a page of its own on the screen.

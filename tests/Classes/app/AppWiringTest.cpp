@@ -184,6 +184,8 @@ TEST_F(AppWiringTest, TheGameServicesAreTheAppsOwn) {
 
 TEST_F(AppWiringTest, EveryOpenerIsSet) {
     expectAllSet({{"statistic", UserInfo::hasStatisticOpener()},
+                  {"clan standing", UserInfo::hasClanStandingSource()},
+                  {"rotary score", UserInfo::hasRotaryScoreSource()},
                   {"daily live", HomePage::hasDailyLiveOpener()},
                   {"spending rank", RankingActivityTitle::hasSpendingRankOpener()},
                   {"ranked line-up", PlayerDialogs::hasOpener(PlayerDialogs::Kind::RankedLineup)},

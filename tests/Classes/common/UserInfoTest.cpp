@@ -134,6 +134,37 @@ TEST_F(UserInfoTest, EnteringTheStageWritesTheRoleAndItsLevelRow) {
     EXPECT_EQ(barText("lineup"), "2/4");
 }
 
+TEST_F(UserInfoTest, TheClanStandingShowsOnceTheClansDetailsAreIn) {
+    bool detailsIn = false;
+    UserInfo::setClanStandingSource([&](int& contribution, int& exploit) {
+        if (!detailsIn) return false;
+        contribution = 300;
+        exploit = 45;
+        return true;
+    });
+    enter();
+    EXPECT_EQ(text("banggong"), "0");
+    EXPECT_EQ(text("weimin"), "0");
+    detailsIn = true;
+    NotificationManager::getInstance()->postNotification(UserInfo::kSeptDetailNotification);
+    EXPECT_EQ(text("banggong"), "300");
+    EXPECT_EQ(text("weimin"), "45");
+    UserInfo::setClanStandingSource(nullptr);
+}
+
+TEST_F(UserInfoTest, TheRotaryScoreIsTheRotaryTablesAndNoughtWithoutOne) {
+    enter();
+    EXPECT_EQ(text("score"), "0");
+    unsigned score = 1250;
+    UserInfo::setRotaryScoreSource([&] { return score; });
+    bar->refresh();
+    EXPECT_EQ(text("score"), "1250");
+    score = 1300;
+    NotificationManager::getInstance()->postNotification(UserInfo::kRoleChangedNotification);
+    EXPECT_EQ(text("score"), "1300");
+    UserInfo::setRotaryScoreSource(nullptr);
+}
+
 TEST_F(UserInfoTest, VipBonusRaisesThePhysicalMaximum) {
     bonus.perVipLevel = 3;
     enter();

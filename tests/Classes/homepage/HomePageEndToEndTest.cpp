@@ -32,6 +32,13 @@ TEST_F(HomePageEndToEndTest, BarShowsTheWorldsRoleAndThePageAsksForItsActivities
     EXPECT_EQ(label("lv"), std::to_string(role.level()));
     EXPECT_EQ(label("gold"), std::to_string(role.purchased_gold() + role.presented_gold()));
     EXPECT_EQ(label("money"), std::to_string(role.safe_money() + role.unsafe_money()));
+    // The clan standing once the clan's details are in: the player's contribution and exploit.
+    const out_base::Sept& clan = world.world().state<brel::S2C_Sept>().sm();
+    ASSERT_GT(clan.my_contribute(), 0u);
+    EXPECT_TRUE(driver.stepUntil([&] { return label("banggong") == std::to_string(clan.my_contribute()); },
+                                 "the contribution on the bar"))
+        << driver.lastError();
+    EXPECT_EQ(label("weimin"), std::to_string(clan.my_exploit()));
 
     const std::vector<uint32_t> expected = {brel::ID_C2S_GetSynthesis,          brel::ID_C2S_GetExtraServerStatus,
                                             brel::ID_C2S_GetRankActivity,       brel::ID_C2S_GetMonthCardConfig,
@@ -46,6 +53,9 @@ TEST_F(HomePageEndToEndTest, BarShowsTheWorldsRoleAndThePageAsksForItsActivities
         << driver.lastError();
     std::vector<uint32_t> ids = received();
     for (uint32_t id : expected) EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    // The server's activities are asked for by the page itself, after its synthesis list.
+    const auto synthesis = std::find(ids.begin(), ids.end(), uint32_t(brel::ID_C2S_GetSynthesis));
+    EXPECT_NE(std::find(synthesis, ids.end(), uint32_t(brel::ID_C2S_EnterActivitiesUI)), ids.end());
 
     const std::string shot = home.file("shots/homepage.png");
     ASSERT_TRUE(driver.saveFrame(shot)) << driver.lastError();

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "ActivityDataManager.h"
+#include "AwardModel.h"
 #include "CCBReader/CCBMemberBindingObserver.h"
 #include "CCBReader/CCBReader.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "ConfigDataManager.h"
 #include "DataManager.h"
+#include "DisableFuncConfig.h"
 #include "DynamicActivityModel.h"
+#include "Foundation/NSBundle.h"
 #include "GuideManager.h"
 #include "HomePage.h"
 #include "LocalSetting.h"
 #include "MonthCardModel.h"
+#include "NoticePadDialog.h"
+#include "NoticePadModel.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -36,6 +42,7 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "testsupport/DemoBundle.h"
 #include "testsupport/SceneTestSupport.h"
+#include "testsupport/TempTable.h"
 
 #include <algorithm>
 #include <map>
@@ -57,6 +64,14 @@ std::string describe(CCObject* object) {
     if (CCInteger* number = dynamic_cast<CCInteger*>(object)) return std::to_string(number->getValue());
     if (CCString* text = dynamic_cast<CCString*>(object)) return text->getCString();
     return object ? "?" : "";
+}
+
+// The notice pad shown on the scene, or null.
+NoticePadDialog* noticePadOn(CCScene* scene) {
+    CCArray* children = scene->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (auto* pad = dynamic_cast<NoticePadDialog*>(children->objectAtIndex(i))) return pad;
+    return nullptr;
 }
 
 // The nodes the layouts bound, by member name.
@@ -652,6 +667,74 @@ TEST_F(HomePageTest, PageNeverShownLeavesNoActionsBehind) {
     EXPECT_EQ(light->retainCount(), 1u);
     hint->release();
     light->release();
+}
+
+TEST_F(HomePageTest, AchievementBadgeCountsTheFinishedGoalsOnEntryAndOnEachGoalList) {
+    loadTempTable({{{"id", "51"}, {"type", "1"}, {"process_value", "5"}}},
+                  [](const std::string& path) { return ConfigDataManager::getInstance()->loadAwardCfgs(path); });
+    brel::S2C_GetAwardModuleList goals;
+    goals.set_ret(0);
+    out_base::AwardUnit* goal = goals.add_awards();
+    goal->set_award_info_id(51);
+    goal->set_get_awarded(false);
+    goal->set_complete_num(5);
+    AwardModel::getInstance()->initWithMessage(goals);
+    setRole(10);
+    ASSERT_TRUE(open());
+    ASSERT_NE(page->getAwardTips(), nullptr);
+    EXPECT_TRUE(page->getAwardTips()->isVisible()) << "counted when the page comes on stage";
+    EXPECT_STREQ(page->getAwardTips()->getNumLabel()->getString(), "1");
+
+    goal->set_get_awarded(true);
+    AwardModel::getInstance()->initWithMessage(goals);
+    NotificationManager::getInstance()->postNotification(1280, nullptr, nullptr);
+    EXPECT_FALSE(page->getAwardTips()->isVisible()) << "the claimed goal leaves the badge";
+    AwardModel::getInstance()->clear();
+}
+
+TEST_F(HomePageTest, NoticePadOpensByItselfOnceARunAfterTheGuideAboveLevelTwelve) {
+    const struct {
+        int level;
+        int guideId;  // 61: the guide is over
+        bool alreadyShown;
+        bool opens;
+    } cases[] = {{13, 61, false, true}, {12, 61, false, false}, {30, 20, false, false}, {30, 61, true, false}};
+    for (const auto& c : cases) {
+        GuideManager::getInstance()->setInitialized(false);
+        GuideManager::getInstance()->initWithGuideId(c.guideId);
+        NoticePadModel::getInstance()->shown = c.alreadyShown;
+        setRole(c.level);
+        ASSERT_TRUE(open());
+        auto padOnStage = [&] { return noticePadOn(scene) != nullptr; };
+        director->getScheduler()->update(0.5f);
+        EXPECT_FALSE(padOnStage()) << "not before 0.9 s";
+        director->getScheduler()->update(0.5f);
+        director->mainLoop();
+        EXPECT_EQ(padOnStage(), c.opens) << c.level << ", guide " << c.guideId << ", shown " << c.alreadyShown;
+        if (NoticePadDialog* pad = noticePadOn(scene)) pad->close();
+        director->mainLoop();
+        EXPECT_FALSE(padOnStage());
+        director->getScheduler()->update(1.0f);
+        EXPECT_FALSE(padOnStage()) << "the callback fires once";
+    }
+    NoticePadModel::getInstance()->shown = false;
+}
+
+// Last in this file: the switching row stays in the table for the rest of the program.
+TEST_F(HomePageTest, BloodBattleButtonTellsItIsOffWhereTheBuildSwitchesItOff) {
+    setRole(30);
+    ASSERT_TRUE(open());
+    press("onClickBloodBattleBtn", bigButton(HomePage::kBloodBattleButtonTag));
+    EXPECT_EQ(recorder.ids(), std::vector<int>{1359}) << "switched on: the beauties open";
+    recorder.posted.clear();
+
+    const NSPropertyList* version = NSBundle::mainBundle().objectForInfoDictionaryKey("CFBundleVersion");
+    ASSERT_NE(version, nullptr);
+    loadTempTable({{{"platform_id", "1"}, {"system_id", "1"}, {"version", version->stringValue()}}},
+                  [](const std::string& path) { return DisableFuncConfig::getInstance()->load(path); });
+    press("onClickBloodBattleBtn", bigButton(HomePage::kBloodBattleButtonTag));
+    EXPECT_TRUE(recorder.posted.empty());
+    EXPECT_EQ(tip(), "Not available in this edition");
 }
 
 }  // namespace

@@ -108,6 +108,16 @@ TEST_F(VeteranHomePageWindowTest, OpenFunctionsLeadToTheirPages) {
     }
 }
 
+// The road to the home page closed the notice pad that opened by itself; it does not open again in
+// this run.
+TEST_F(VeteranHomePageWindowTest, TheNoticePadOpensByItselfOnceARun) {
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pLineupBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "lineuppage"; }, "the line-up")) << driver.lastError();
+    ASSERT_TRUE(goHome()) << driver.lastError();
+    ASSERT_TRUE(driver.step(60));
+    EXPECT_EQ(driver.findByMember("m_pEnterGameBtn"), nullptr);
+}
+
 // Both rankings by clicks: the strip's rank icon, and the arena's arrow.
 TEST_F(VeteranHomePageWindowTest, BothRankingsOpenByClicks) {
     CCMenuItem* rank = revealIcon(11);

@@ -7,12 +7,16 @@
 #include "ConfigDataManager.h"
 #include "DataManager.h"
 #include "IRoleBonuses.h"
+#include "ISharePlatform.h"
 #include "LevelUp.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
 #include "RoleInfo.h"
 #include "SimpleAudioEngine.h"
+#include "SocialShareDialog.h"
+#include "SocialShareModel.h"
+#include "cocoa/CCArray.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCSet.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -50,6 +54,19 @@ public:
     int getPhysicalExtra(int vip) const override { return 5 * vip; }
     int getEnergyRecoveryReduction() const override { return 0; }
     int getPhysicalRecoveryReduction() const override { return 0; }
+};
+
+// A platform whose sharing is on or off as the test says.
+class SharePlatform : public ISharePlatform {
+public:
+    explicit SharePlatform(bool available) : m_available(available) {}
+    std::string getWebBaseUrl() override { return ""; }
+    bool isShareAvailable() override { return m_available; }
+    int shareTypeA(int, const Params&) override { return 0; }
+    int shareTypeB(int, const Params&) override { return 0; }
+
+private:
+    bool m_available;
 };
 
 // The demo role table: levels 1-20 with attack 10 x level, defence 8 x level, energy 30 + 2 x level,
@@ -185,6 +202,26 @@ TEST_F(LevelUpTest, WithoutSharingTheCloseButtonIsCentredAndAnyTouchLeaves) {
     EXPECT_EQ(posted.count(LevelUp::kPopBack), 1);
     tapAt(40, 900);
     EXPECT_EQ(posted.count(LevelUp::kPopBack), 1) << "one touch is enough";
+}
+
+TEST_F(LevelUpTest, TheShareButtonShowsAndOpensTheShareDialogOnlyWhereThePlatformShares) {
+    for (bool available : {true, false}) {
+        SharePlatform platform(available);
+        SocialShareModel::setPlatform(&platform);
+        LevelUp* up = page(12);
+        ASSERT_NE(up, nullptr);
+        EXPECT_EQ(up->getShareBtn()->isVisible(), available);
+        const float centre = up->getCloseBtn()->getParent()->getContentSize().width / 2;
+        EXPECT_EQ(up->getCloseBtn()->getPositionX() == centre, !available) << "centred only without sharing";
+        up->getShareBtn()->activate();
+        bool dialogShown = false;
+        CCArray* children = scene->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            dialogShown = dialogShown || dynamic_cast<SocialShareDialog*>(children->objectAtIndex(i));
+        EXPECT_EQ(dialogShown, available) << "sharing " << available;
+        SocialShareModel::setPlatform(nullptr);
+        scene->removeAllChildrenWithCleanup(true);
+    }
 }
 
 TEST_F(LevelUpTest, CloseButtonLeaves) {

@@ -2,6 +2,8 @@
 
 #include "LineupFixture.h"
 #include "SlotInfo.h"
+#include "VipModel.h"
+#include "testsupport/TempTable.h"
 
 namespace {
 
@@ -71,6 +73,35 @@ TEST_F(LineUpRowRulesTest, TheLockTipNumbersTheWaysToTheNextSlot) {
         role.friend_size = c.friends;
         EXPECT_EQ(LineUpListTableViewCell::lockTipText(), c.text) << c.level;
     }
+}
+
+TEST_F(LineUpRowRulesTest, TheLockTipNamesTheVipLevelOfTheNextSlot) {
+    // VIP rows 0 to 3: level 2 brings the first further slot; there is no row 4.
+    loadTempTable({{{"id", "0"}, {"slot_extra", "0"}},
+                   {{"id", "1"}, {"slot_extra", "0"}},
+                   {{"id", "2"}, {"slot_extra", "1"}},
+                   {{"id", "3"}, {"slot_extra", "1"}}},
+                  [](const std::string& path) { return VipModel::getInstance()->loadVipInfo(path.c_str()) ? 1 : 0; });
+    struct Case {
+        int vip;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, "Next: two ways\n1. level 20 friends 5\n2. vip 2\nno level"},
+        {1, "Next: two ways\n1. level 20 friends 5\n2. vip 2\nno level"},
+        // Row 3 gives no more than row 2, and row 4 is missing.
+        {2, "Next:\n1. level 20 friends 5\nno level\nno vip"},
+        // A VIP level without a row of its own.
+        {7, "Next:\n1. level 20 friends 5\nno level\nno vip"},
+    };
+    RoleInfo& role = store()->getRoleInfo();
+    role.level = 12;  // no role row: the level way is unknown
+    role.friend_size = 0;
+    for (const Case& c : cases) {
+        role.vip = c.vip;
+        EXPECT_EQ(LineUpListTableViewCell::lockTipText(), c.text) << "VIP " << c.vip;
+    }
+    VipModel::destroyInstance();
 }
 
 }  // namespace

@@ -68,15 +68,16 @@ public:
     void SetUp() override {
         std::vector<TableRow> words;
         const std::vector<std::pair<int, const char*>> texts = {
-            {43104, "#1# joins"}, {43105, "Attack "},         {43106, "Defence "},
-            {43107, "Weapon "},   {43108, "Armour "},         {43109, "Horse "},
-            {43110, "Book "},     {43111, "Combo "},          {43112, ": "},
-            {43113, "attack +"},  {43114, "defence +"},       {43157, "#1# takes the place"},
-            {10001, "attack "},   {33019, "Next:"},           {33020, " #1# ways"},
-            {10072, "two"},       {33021, "level #1#"},       {33022, "level #1# friends #2#"},
-            {33024, "no level"},  {33025, "no friends"},      {33026, "no vip"},
-            {31004, "#1#* #2#"},  {31005, "#1#* #2#, young"}, {31008, "Wei"},
-            {31009, "Shu"},       {10080, "weapon"},          {10059, "horse"}};
+            {43104, "#1# joins"}, {43105, "Attack "},   {43106, "Defence "},
+            {43107, "Weapon "},   {43108, "Armour "},   {43109, "Horse "},
+            {43110, "Book "},     {43111, "Combo "},    {43112, ": "},
+            {43113, "attack +"},  {43114, "defence +"}, {43157, "#1# takes the place"},
+            {10001, "attack "},   {33019, "Next:"},     {33020, " #1# ways"},
+            {10072, "two"},       {33021, "level #1#"}, {33022, "level #1# friends #2#"},
+            {33023, "vip #1#"},   {33024, "no level"},  {33025, "no friends"},
+            {33026, "no vip"},    {31004, "#1#* #2#"},  {31005, "#1#* #2#, young"},
+            {31008, "Wei"},       {31009, "Shu"},       {10080, "weapon"},
+            {10059, "horse"}};
         for (const auto& [id, text] : texts) words.push_back({{"id", std::to_string(id)}, {"comment", text}});
         ASSERT_TRUE(writeTableFile(m_dir.path() + "/zconfig/words_info.xml", tableXml(words)));
         engine::CCFileUtils::sharedFileUtils()->setSearchPaths({m_dir.path()});

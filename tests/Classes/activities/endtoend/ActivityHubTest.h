@@ -3,6 +3,9 @@
 #include "ActivityMainPage.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "ObserverProtocol.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -16,6 +19,20 @@
 // activity buttons, an entry of its strip tapped, and the page the hub then shows.
 class ActivityHubTest : public testsupport::HomePageTest {
 protected:
+    // Counts the server activity lists the client has taken in (notification 1368): the home page and
+    // the hub each ask for one.
+    struct ActivityLists : ObserverProtocol {
+        int count = 0;
+        void onNotification(NotificationMsg* message) override { count += message->id == 1368; }
+    };
+    void SetUp() override {
+        NotificationManager::getInstance()->addObserver(&lists);
+        HomePageTest::SetUp();
+    }
+    void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
+        HomePageTest::TearDown();
+    }
     // Changes the demo player before the client logs in.
     template <class Change>
     void changeRole(Change change) {
@@ -26,18 +43,23 @@ protected:
         return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page to close",
                                 1200);
     }
-    // The hub of the home page's activity button, once its list has come and nothing loads.
+    // The hub of the home page's activity button, once its own list has come and nothing loads; the
+    // lists the home page asked for are in before the button is tapped.
     ActivityMainPage* openHub(const char* button) {
         engine::CCNode* node = driver.findByMember(button);
         if (!node || !driver.stepUntil([node] { return node->isVisible(); }, button) || !awaitIdle() ||
-            !driver.tap(node))
+            !driver.stepUntil([&] { return lists.count >= int(receivedCount(brel::ID_C2S_EnterActivitiesUI)); },
+                              "every activity list asked for"))
             return nullptr;
+        const int listed = lists.count;
+        if (!driver.tap(node)) return nullptr;
         ActivityMainPage* hub = nullptr;
         if (!driver.stepUntil(
                 [&] { return scene() == "activitypage" && (hub = mainLayer<ActivityMainPage>()) != nullptr; },
                 "the activity hub", 1200))
             return nullptr;
-        if (!driver.stepUntil([hub] { return hub->getSelectedTag() > 0; }, "the hub's list")) return nullptr;
+        if (!driver.stepUntil([&] { return lists.count > listed && hub->getSelectedTag() > 0; }, "the hub's list"))
+            return nullptr;
         return awaitIdle() ? hub : nullptr;
     }
     // Taps the hub's entry and waits for its page of that class.
@@ -59,4 +81,6 @@ protected:
             if (Row* row = dynamic_cast<Row*>(column->getChildren()->objectAtIndex(i))) rows.push_back(row);
         return rows;
     }
+
+    ActivityLists lists;
 };

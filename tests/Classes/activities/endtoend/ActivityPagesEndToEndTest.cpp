@@ -15,6 +15,9 @@
 #include "DynamicActivityTitle.h"
 #include "HomePage.h"
 #include "LoadingPage.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "ObserverProtocol.h"
 #include "RankingActivityCell.h"
 #include "RankingActivityPage.h"
 #include "RankingActivityTitle.h"
@@ -58,10 +61,18 @@ using testsupport::UIDriver;
 const int kPageTag = 1;
 const int kAchievementIcon = 7;
 
+// Counts the server activity lists the client has taken in (notification 1368): the home page and
+// the hub each ask for one.
+struct ActivityLists : ObserverProtocol {
+    int count = 0;
+    void onNotification(NotificationMsg* message) override { count += message->id == 1368; }
+};
+
 class ActivityPagesEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.start()) << world.error(); }
     void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
         driver.stop();
         world.stop();
         audio::SimpleAudioEngine::end();
@@ -69,6 +80,7 @@ protected:
 
     void enterHomePage() {
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+        NotificationManager::getInstance()->addObserver(&lists);
         SceneManager::getInstance()->relogin(false);
         ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
         ASSERT_TRUE(driver.stepUntil([&] { return pageAs<HomePage>() != nullptr; }, "the home page"))
@@ -83,10 +95,13 @@ protected:
         engine::CCScene* running = driver.runningScene();
         return dynamic_cast<Page*>(running ? running->getChildByTag(kPageTag) : nullptr);
     }
-    // Taps the home page's button once it shows and waits for the page of the scene to run.
+    // Taps the home page's button once it shows (and the lists the home page asked for are in) and
+    // waits for the page of the scene to run.
     template <typename Page>
     Page* openFromHome(CCNode* button, const std::string& name) {
         if (!button || !driver.stepUntil([button] { return button->isVisible(); }, "the button") || !awaitIdle() ||
+            !driver.stepUntil([&] { return lists.count >= int(countReceived(brel::ID_C2S_EnterActivitiesUI)); },
+                              "every activity list asked for") ||
             !driver.tap(button))
             return nullptr;
         if (!driver.stepUntil([&] { return scene() == name && pageAs<Page>(); }, "the scene " + name, 1200))
@@ -140,8 +155,11 @@ protected:
     // The hub of the home page's activity button, once its list has come (its first entry is
     // selected) and nothing loads.
     ActivityMainPage* openHub(const char* button) {
+        const int listed = lists.count;
         ActivityMainPage* hub = openFromHome<ActivityMainPage>(driver.findByMember(button), "activitypage");
-        if (!hub || !driver.stepUntil([hub] { return hub->getSelectedTag() > 0; }, "the hub's list")) return nullptr;
+        if (!hub ||
+            !driver.stepUntil([&] { return lists.count > listed && hub->getSelectedTag() > 0; }, "the hub's list"))
+            return nullptr;
         return awaitIdle() ? hub : nullptr;
     }
     template <typename Title>
@@ -154,15 +172,19 @@ protected:
     testsupport::DevServerFixture world;
     TempDirectory home;
     UIDriver driver;
+    ActivityLists lists;
 };
 
 TEST_F(ActivityPagesEndToEndTest, TheFirstTabShowsTheDailyGiftAndClaimsItsOpenTier) {
     ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    const size_t asked = countReceived(brel::ID_C2S_EnterActivitiesUI);
+    const int listed = lists.count;
     ActivityMainPage* hub =
         openFromHome<ActivityMainPage>(driver.findByMember("m_pNewZoneActivityBtn"), "activitypage");
     ASSERT_NE(hub, nullptr) << driver.lastError();
     EXPECT_EQ(hub->getTab(), 1);
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_EnterActivitiesUI, 1)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_EnterActivitiesUI, asked + 1)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return lists.count > listed; }, "the hub's list")) << driver.lastError();
     EXPECT_GE(countReceived(brel::ID_C2S_GetWorldBossBattleInfo), 1u);
     // The list brings the year-long gift (activity 11 of tab 1), selected as the first entry.
     ASSERT_TRUE(driver.stepUntil([&] { return dynamic_cast<DynamicActivityPage*>(hub->getCurrentPage()); },
