@@ -165,6 +165,9 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
     const char* banner =
         "the server's announcement scrolls once across four fifths of the height of whatever page is open; it "
         "takes no touch, and what it passes over shows again when it is gone. The home page keeps that band clear";
+    const char* figures =
+        "the blood-battle page's two figures slide in from beyond its edges once their pictures "
+        "are in, and stand inside the screen when the slide ends";
     return {
         {kOverlap, "in m_pTipNum", badge},
         {kOverlap, "in m_pTipsNum", badge},
@@ -173,6 +176,8 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
         {kCovered, "in ServerNoticeInfo", banner, "homepage"},
         {kWiderThanBox, "in ServerNoticeInfo", banner, "homepage"},
         {kContrast, "in ServerNoticeInfo", banner, "homepage"},
+        {kOffScreen, "m_pSpriteAvatar1 in BloodBattlePage", figures},
+        {kOffScreen, "m_pSpriteAvatar2 in BloodBattlePage", figures},
         {kOverlap, "m_pLabelBook",
          "how many of each piece the player holds sits on the piece's corner, as a count badge"},
     };

@@ -2,6 +2,8 @@
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "LayoutCheck.h"
+#include "LoadingPage.h"
+#include "SceneCrawlerView.h"
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
@@ -29,6 +31,8 @@ namespace {
 const int kFramesAfterTap = 12;
 const int kFramesToOpen = 30;
 const int kFramesToClose = 12;
+// Frames the waiting spinner, which takes every touch, is given to go.
+const int kFramesToSettle = 600;
 // Dialogs that a dialog opens in turn are closed up to this depth.
 const int kMostDialogsToClose = 6;
 constexpr float kScreenWidth = 640, kScreenHeight = 960;
@@ -68,6 +72,16 @@ std::vector<CCNode*> pageButtons(CCScene* scene) {
     return buttons;
 }
 
+// The loading page a request puts over everything until its reply comes.
+bool showsLoadingPage(CCNode* node) {
+    if (!node || !node->isVisible()) return false;
+    if (dynamic_cast<LoadingPage*>(node)) return true;
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (showsLoadingPage(static_cast<CCNode*>(children->objectAtIndex(i)))) return true;
+    return false;
+}
+
 unsigned openDialogs() { return CCDialogStack::sharedDialogStack()->count(); }
 
 }  // namespace
@@ -78,6 +92,13 @@ LayoutCheckDialogs::LayoutCheckDialogs(UIDriver& driver, LayoutCheck& layout, st
 bool LayoutCheckDialogs::sweep(const std::string& page, const std::function<bool()>& reopen) {
     CCScene* shown = m_driver.runningScene();
     for (size_t i = 0;; ++i) {
+        // A tap may have started a page of its own behind the spinner: it comes first.
+        settle();
+        if (m_driver.runningScene() != shown) {
+            if (!reopen()) return false;
+            settle();
+            shown = m_driver.runningScene();
+        }
         std::vector<CCNode*> buttons = pageButtons(shown);
         if (i >= buttons.size()) return true;
         const unsigned before = openDialogs();
@@ -86,18 +107,17 @@ bool LayoutCheckDialogs::sweep(const std::string& page, const std::function<bool
         checkOpenedDialog(page, before);
         closeDialogsAbove(before);
         answerAlerts();
-        if (m_driver.runningScene() != shown) {
-            if (!reopen()) return false;
-            shown = m_driver.runningScene();
-        }
     }
 }
 
 void LayoutCheckDialogs::checkOpenedDialog(const std::string& page, unsigned dialogsBefore) {
-    if (openDialogs() <= dialogsBefore) return;
+    // The dialog on top once the opening has run: a reply that came late may have put its own
+    // dialog over the one the tap opened.
+    if (openDialogs() <= dialogsBefore || !m_driver.step(kFramesToOpen)) return;
+    settle();
     CCDialog* dialog = CCDialogStack::sharedDialogStack()->dialogAtIndex(0);
     const std::string kind = dialog ? kindOf(dialog) : "";
-    if (!dialog || m_checked.count(kind) || !m_driver.step(kFramesToOpen)) return;
+    if (!dialog || m_checked.count(kind)) return;
     m_checked.insert(kind);
     m_driver.saveFrame(m_gallery + "/" + page + "-" + kind + ".png");
     m_layout.checkUnder(dialog, page + " " + kind);
@@ -114,6 +134,15 @@ void LayoutCheckDialogs::closeDialogsAbove(unsigned dialogsBefore) {
             m_driver.step(kFramesToClose);
         }
     }
+}
+
+void LayoutCheckDialogs::settle() {
+    m_driver.stepUntil(
+        [&] {
+            CCScene* scene = m_driver.runningScene();
+            return !SceneCrawlerView::isWaiting(scene) && !showsLoadingPage(scene);
+        },
+        "the page without its spinner", kFramesToSettle);
 }
 
 void LayoutCheckDialogs::answerAlerts() {

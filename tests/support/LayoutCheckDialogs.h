@@ -30,6 +30,8 @@ private:
     void checkOpenedDialog(const std::string& page, unsigned dialogsBefore);
     void closeDialogsAbove(unsigned dialogsBefore);
     void answerAlerts();
+    // Steps until the waiting spinner and the loading page are gone from the page.
+    void settle();
 
     UIDriver& m_driver;
     LayoutCheck& m_layout;

@@ -21,8 +21,8 @@ inline const std::set<std::string>& scenesOnlyOnAPlayersPath() {
     return scenes;
 }
 
-// Replaces the running scene by the named page, unless it is on screen already, and steps until its page is on screen; false with
-// the reason in the driver's lastError() when it does not come.
+// Replaces the running scene by the named page, unless it is on screen already, and steps until its page is on screen;
+// false with the reason in the driver's lastError() when it does not come.
 inline bool openPage(UIDriver& driver, const std::string& name) {
     engine::CCScene* before = driver.runningScene();
     if (before && before->getChildByTag(SceneManager::kMainLayerTag) &&
