@@ -146,7 +146,7 @@ void RechargeDialog::setupAwards() {
             m_pImageLoader->loadImage(award->icon, icon, true, nullptr, nullptr);
             CCSprite* frame = childSprite(icon);
             frame->initWithSpriteFrameName(CardAttributeUnit::getSmallCardBgByStar(3).c_str());
-            const CCSize size = icon->getContentSize();
+            const CCSize size = frame->getContentSize();
             frame->setPosition(CCPoint(size.width / 2, size.height / 2));
         }
         if (CCNode* notTaken = slot->getChildByTag(3)) notTaken->setVisible(!taken);
