@@ -163,20 +163,23 @@ LayoutCheck::LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowanc
 std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
     const char* badge = "a count badge sits on the corner of its button and tells how many things wait behind it";
     const char* banner =
-        "the server's announcement scrolls across the top part of any page while it lasts; it takes no touch, "
-        "and what it passes over shows again when it is gone";
+        "the server's announcement scrolls once across four fifths of the height of whatever page is open; it "
+        "takes no touch, and what it passes over shows again when it is gone. The home page keeps that band clear";
+    const char* figures =
+        "the blood-battle page's two figures slide in from beyond its edges once their pictures "
+        "are in, and stand inside the screen when the slide ends";
     return {
         {kOverlap, "in m_pTipNum", badge},
         {kOverlap, "in m_pTipsNum", badge},
         {kOverlap, "in TipsNum", badge},
-        {kOverlap, "in ServerNoticeInfo", banner},
-        {kCovered, "in ServerNoticeInfo", banner},
-        {kWiderThanBox, "in ServerNoticeInfo", banner},
-        {kContrast, "in ServerNoticeInfo", banner},
+        {kOverlap, "in ServerNoticeInfo", banner, "homepage"},
+        {kCovered, "in ServerNoticeInfo", banner, "homepage"},
+        {kWiderThanBox, "in ServerNoticeInfo", banner, "homepage"},
+        {kContrast, "in ServerNoticeInfo", banner, "homepage"},
+        {kOffScreen, "m_pSpriteAvatar1 in BloodBattlePage", figures},
+        {kOffScreen, "m_pSpriteAvatar2 in BloodBattlePage", figures},
         {kOverlap, "m_pLabelBook",
          "how many of each piece the player holds sits on the piece's corner, as a count badge"},
-        {kContrast, "under CCSprite#10000 in HomePage",
-         "the guide's hint stands over the home page's button it points the player to until the player has been there"},
     };
 }
 
@@ -392,7 +395,8 @@ std::string LayoutCheck::describe(CCNode* node) const {
 
 bool LayoutCheck::allowed(const LayoutFinding& finding) const {
     return std::any_of(m_allowances.begin(), m_allowances.end(), [&](const LayoutAllowance& a) {
-        return finding.rule == a.rule && finding.nodes.find(a.nodes) != std::string::npos;
+        return finding.rule == a.rule && finding.nodes.find(a.nodes) != std::string::npos &&
+               !(a.exceptOnPage && finding.page == a.exceptOnPage);
     });
 }
 

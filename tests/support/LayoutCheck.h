@@ -24,12 +24,13 @@ struct LayoutFinding {
 };
 
 // A node placed over another, or beside its box, on purpose: a finding of this rule whose nodes
-// name this text (a member name or a label's text) is not reported. The reason says what the
-// player sees that needs it.
+// name this text (a member name or a label's text) is not reported, except on the page named last,
+// which is laid out so that it needs none. The reason says what the player sees that needs it.
 struct LayoutAllowance {
     const char* rule;
     const char* nodes;
     const char* reason;
+    const char* exceptOnPage = nullptr;
 };
 
 // Looks at what the running scene shows, in screen space, as a player would: text or buttons of

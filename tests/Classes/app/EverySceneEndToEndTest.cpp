@@ -7,19 +7,12 @@
 #include "SceneRegistry.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
+#include "testsupport/LayoutCheckPages.h"
 #include "testsupport/TestPaths.h"
 
-#include <set>
 #include <string>
 
 namespace {
-
-// The road before the home page, and the scenes that show what a request or a battle just gave.
-const std::set<std::string> kOnlyOnAPlayersPath = {
-    "loading_scene", "select_hero_page",   "select_hero_anim",        "openAnimationPage",
-    "battlescene",   "battlereadyscene",   "battlecompare",           "battlenextmap",
-    "awardscene",    "strengthenanimpage", "compound_book_animation", "leveluppage",
-};
 
 class EverySceneEndToEndTest : public testsupport::HomePageTest {};
 
@@ -37,7 +30,7 @@ TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwnLaidOutClea
 
     for (unsigned i = 0; i < kSceneRegistrySize; ++i) {
         const std::string name = kSceneRegistry[i].name;
-        if (kOnlyOnAPlayersPath.count(name) || name == "homepage") continue;
+        if (testsupport::scenesOnlyOnAPlayersPath().count(name) || name == "homepage") continue;
         SCOPED_TRACE(name);
         engine::CCScene* home = driver.runningScene();
         scenes->switchScene(nullptr, name.c_str(), SceneManager::kReplace, false);

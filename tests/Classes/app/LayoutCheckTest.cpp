@@ -114,6 +114,19 @@ TEST_F(LayoutCheckTest, AClearPageHasNoFindingsAndTheReportSaysSo) {
     clear->removeFromParentAndCleanup(true);
 }
 
+TEST_F(LayoutCheckTest, AnAllowanceDoesNotHoldOnThePageLaidOutWithoutIt) {
+    CCNode* crossed = page();
+    label(crossed, "Passing words", CCPoint(200, 800));
+    label(crossed, "Standing words", CCPoint(215, 806));
+    LayoutCheck check(driver, {{LayoutCheck::kOverlap, "\"Passing words\"", "passes by", "clear page"}});
+    EXPECT_TRUE(check.checkUnder(crossed, "any page").empty());
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(crossed, "clear page");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rule, LayoutCheck::kOverlap);
+    EXPECT_EQ(found[0].page, "clear page");
+    crossed->removeFromParentAndCleanup(true);
+}
+
 TEST(LayoutContrastTest, RatiosFollowRelativeLuminance) {
     EXPECT_NEAR(LayoutCheck::contrastRatio(0xFFFFFF, 0x000000), 21.0, 0.01);
     EXPECT_NEAR(LayoutCheck::contrastRatio(0x777777, 0x777777), 1.0, 0.001);

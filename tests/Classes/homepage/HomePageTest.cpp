@@ -538,12 +538,12 @@ TEST_F(HomePageTest, ActivityColumnRisesIntoTheGapsOfHiddenButtons) {
     CCNode* welfare = member("m_pWelfareActivityBtn");
     CCNode* vip = member("m_pVIPBtn");
     CCNode* daily = member("m_dailyLiveBtn");
-    // The layout's places: recharge 600, welfare 500, VIP 400, daily live 300.
+    // The layout's places: recharge 520, welfare 420, VIP 342, daily live 264.
     const struct {
         int level, rechargeCount;
         bool rechargeShown;
         float recharge, welfare, vip, daily;
-    } cases[] = {{2, 0, true, 680, 580, 480, 380}, {2, 1, false, 680, 680, 580, 480}};
+    } cases[] = {{2, 0, true, 600, 500, 422, 344}, {2, 1, false, 600, 600, 522, 444}};
     for (const auto& c : cases) {
         setRole(c.level, c.rechargeCount);
         page->updateActivityButtons();

@@ -56,7 +56,7 @@ protected:
         CCScene* scene = driver.runningScene();
         return scene ? dynamic_cast<Page*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
     }
-    // The home page's card-draw button: the item at (470, 660) of its buttons' menu.
+    // The home page's card-draw button: the item at (480, 590) of its buttons' menu.
     static CCMenuItem* itemAt(CCNode* node, const CCPoint& place) {
         if (auto* item = dynamic_cast<CCMenuItem*>(node); item && item->getPosition().equals(place)) return item;
         CCObject* object = nullptr;
@@ -80,7 +80,7 @@ protected:
 TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWonKnight) {
     HomePage* homePage = mainLayer<HomePage>();
     ASSERT_TRUE(homePage);
-    ASSERT_TRUE(driver.tap(itemAt(homePage, CCPoint(470, 660)))) << driver.lastError();
+    ASSERT_TRUE(driver.tap(itemAt(homePage, CCPoint(480, 590)))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list"));
     EXPECT_EQ("activity_pick_card_page", SceneManager::getInstance()->getCurrentSceneName());
     ActivityDrawCardPage* list = mainLayer<ActivityDrawCardPage>();
@@ -175,7 +175,7 @@ TEST_F(DrawCardPagesEndToEndTest, LeftCountsReadByTheirLimits) {
 TEST_F(DrawCardPagesEndToEndTest, BackFromTheOfferReturnsToTheList) {
     HomePage* homePage = mainLayer<HomePage>();
     ASSERT_TRUE(homePage);
-    ASSERT_TRUE(driver.tap(itemAt(homePage, CCPoint(470, 660)))) << driver.lastError();
+    ASSERT_TRUE(driver.tap(itemAt(homePage, CCPoint(480, 590)))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list"));
     ActivityDrawCardPage* list = mainLayer<ActivityDrawCardPage>();
     ASSERT_TRUE(driver.stepUntil([&] { return list->getTableView()->cellAtIndex(0) != nullptr; }, "the offer"));

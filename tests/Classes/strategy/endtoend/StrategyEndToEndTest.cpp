@@ -96,7 +96,7 @@ protected:
             return awaitScene("strategystrengthenpage");
         }
         if (scene() != "homepage" && !(tapMember("m_pHomeBtn") && awaitScene("homepage"))) return false;
-        return driver.tapAt(engine::CCPoint(50, 790)) && awaitScene("strategypage") &&
+        return driver.tapAt(engine::CCPoint(42, 703)) && awaitScene("strategypage") &&
                driver.tap(row<StrategyPage>(1)) && awaitScene("strategystrengthenpage");
     }
     // The strengthening topic's row of this faction, scrolled into sight up or down the list.
@@ -121,7 +121,7 @@ protected:
 
 TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopics) {
     // The home page's guide button at its place in the home page's layout.
-    driver.tapAt(engine::CCPoint(50, 790));
+    driver.tapAt(engine::CCPoint(42, 703));
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
     EXPECT_TRUE(SceneManager::getInstance()->isRegistered("strategypage"));
     StrategyPageCell* introduction = row<StrategyPage>(0);
@@ -226,7 +226,7 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
 }
 
 TEST_F(StrategyEndToEndTest, TheFeedbackTopicOpensItsDialogOverTheIndex) {
-    driver.tapAt(engine::CCPoint(50, 790));
+    driver.tapAt(engine::CCPoint(42, 703));
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
     StrategyPageCell* feedback = row<StrategyPage>(3);
     ASSERT_NE(feedback, nullptr) << driver.lastError();
@@ -239,7 +239,7 @@ TEST_F(StrategyEndToEndTest, TheFeedbackTopicOpensItsDialogOverTheIndex) {
 }
 
 TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
-    driver.tapAt(engine::CCPoint(50, 790));
+    driver.tapAt(engine::CCPoint(42, 703));
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
     ASSERT_TRUE(driver.tap(row<StrategyPage>(1))) << driver.lastError();
     ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
@@ -313,7 +313,7 @@ namespace {
 // Clicked on the window: the guide's first two entries, the introduction picture that a click
 // takes away and the strengthening topics with their rows.
 TEST_F(StrategyEndToEndTest, TheFirstEntriesClickedOnTheWindowShowTheirPagesAndLeadBack) {
-    ASSERT_TRUE(driver.tapOnWindowAt(engine::CCPoint(50, 790))) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindowAt(engine::CCPoint(42, 703))) << driver.lastError();
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
     StrategyPageCell* introduction = row<StrategyPage>(0);
     ASSERT_NE(introduction, nullptr) << driver.lastError();

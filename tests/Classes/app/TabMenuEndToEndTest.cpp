@@ -1,0 +1,63 @@
+// The rows of tabs as a player uses them: the tab tapped shows its highlight and the one left shows
+// its plain look, back and forth, on the tab menus of the VIP page and the score shop, and on the
+// shop, whose page keeps its tab buttons selected itself.
+#include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheckPages.h"
+#include "testsupport/SceneCrawlerView.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct Tab {
+    const char* member;
+    uint32_t plain, highlighted;  // the colours of its two looks, 0xRRGGBB
+};
+
+struct TabRow {
+    const char* page;
+    Tab first, second;
+};
+
+const TabRow kRows[] = {
+    {"salespage", {"m_pTabBtnBox", 0x805030, 0xb99e8d}, {"m_pTabBtnItem", 0x807030, 0xb9b08d}},
+    {"vip_main_page", {"m_pTabBtn1", 0x805030, 0xb99e8d}, {"m_pTabBtn2", 0x806030, 0xb9a78d}},
+    {"score_shop_page", {"m_pTabBtnItem", 0x807030, 0xb9b08d}, {"m_pTabBtnBox", 0x805030, 0xb99e8d}},
+};
+
+class TabMenuEndToEndTest : public testsupport::HomePageTest, public ::testing::WithParamInterface<TabRow> {
+protected:
+    int pixels(const Tab& tab, uint32_t colour) {
+        return driver.presentedPixelsOver(driver.findByMember(tab.member), colour);
+    }
+    // Most of the tab shows one look and hardly any of it the other.
+    void expectLook(const Tab& tab, bool highlighted) {
+        const int on = pixels(tab, highlighted ? tab.highlighted : tab.plain);
+        const int off = pixels(tab, highlighted ? tab.plain : tab.highlighted);
+        EXPECT_GT(on, 1000) << tab.member << (highlighted ? " highlighted" : " plain");
+        EXPECT_LT(off * 5, on) << tab.member << (highlighted ? " highlighted" : " plain");
+    }
+};
+
+TEST_P(TabMenuEndToEndTest, TheHighlightFollowsTheTabTappedBackAndForth) {
+    const TabRow& row = GetParam();
+    ASSERT_TRUE(testsupport::openPage(driver, row.page)) << driver.lastError();
+    const Tab* taps[][2] = {{&row.second, &row.first}, {&row.first, &row.second}, {&row.second, &row.first}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap[0]->member);
+        // A tab that asks the server shows the spinner, which takes every touch, until the reply.
+        ASSERT_TRUE(driver.stepUntil([&] { return !testsupport::SceneCrawlerView::isWaiting(driver.runningScene()); },
+                                     "the page without its spinner"))
+            << driver.lastError();
+        ASSERT_TRUE(driver.tap(driver.findByMember(tap[0]->member))) << driver.lastError();
+        ASSERT_TRUE(driver.step(10));
+        expectLook(*tap[0], true);
+        expectLook(*tap[1], false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TabMenuEndToEndTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<TabRow>& info) { return std::string(info.param.page); });
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace testsupport {
+
+class LayoutCheck;
+class UIDriver;
+
+// The dialogs a page opens, found as a player finds them: every button the page shows is tapped in
+// turn, and each dialog a tap opens (one of each kind, the first time it opens) is pictured in the
+// gallery as <page>-<dialog>.png and checked by the layout check on its own, the page behind it
+// counting as what is drawn behind. The dialog is then closed by the Escape key, which presses its
+// close button, or by its close() when it has none; a tap that leaves the page has it opened again.
+class LayoutCheckDialogs {
+public:
+    LayoutCheckDialogs(UIDriver& driver, LayoutCheck& layout, std::string gallery);
+
+    // Taps through the page on screen; `reopen` puts the page back when a tap left it, false when
+    // it could not. False when the page was lost.
+    bool sweep(const std::string& page, const std::function<bool()>& reopen);
+
+    // The kinds of dialog checked so far.
+    const std::set<std::string>& checkedDialogs() const { return m_checked; }
+
+private:
+    // Whether a dialog opened over the page since the tap, checked when it is the first of its kind.
+    void checkOpenedDialog(const std::string& page, unsigned dialogsBefore);
+    void closeDialogsAbove(unsigned dialogsBefore);
+    void answerAlerts();
+    // Steps until the waiting spinner and the loading page are gone from the page.
+    void settle();
+
+    UIDriver& m_driver;
+    LayoutCheck& m_layout;
+    std::string m_gallery;
+    std::set<std::string> m_checked;
+};
+
+}  // namespace testsupport

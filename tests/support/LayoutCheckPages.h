@@ -1,0 +1,42 @@
+#pragma once
+
+#include "SceneManager.h"
+#include "UIDriver.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+
+#include <set>
+#include <string>
+
+namespace testsupport {
+
+// The scenes of the registry that only a player's path fills: the road before the home page, and
+// the scenes that show what a request or a battle just gave. The layout tests reach them by those
+// paths, not by opening them from the home page.
+inline const std::set<std::string>& scenesOnlyOnAPlayersPath() {
+    static const std::set<std::string> scenes = {
+        "loading_scene", "select_hero_page",   "select_hero_anim",        "openAnimationPage",
+        "battlescene",   "battlereadyscene",   "battlecompare",           "battlenextmap",
+        "awardscene",    "strengthenanimpage", "compound_book_animation", "leveluppage",
+    };
+    return scenes;
+}
+
+// Replaces the running scene by the named page, unless it is on screen already, and steps until its page is on screen;
+// false with the reason in the driver's lastError() when it does not come.
+inline bool openPage(UIDriver& driver, const std::string& name) {
+    engine::CCScene* before = driver.runningScene();
+    if (before && before->getChildByTag(SceneManager::kMainLayerTag) &&
+        SceneManager::getInstance()->getCurrentSceneName() == name)
+        return driver.step(30);
+    SceneManager::getInstance()->switchScene(nullptr, name.c_str(), SceneManager::kReplace, false);
+    return driver.stepUntil(
+               [&] {
+                   engine::CCScene* running = driver.runningScene();
+                   return running && running != before && running->getChildByTag(SceneManager::kMainLayerTag) &&
+                          SceneManager::getInstance()->getCurrentSceneName() == name;
+               },
+               "the page of " + name) &&
+           driver.step(30);
+}
+
+}  // namespace testsupport
