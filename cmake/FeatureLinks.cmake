@@ -22,9 +22,6 @@ set(CLIENT_FEATURE_LINK_EXCEPTIONS
   # the VIP shop on the shop page, the clan donation dialogs they open.
   itemshop>shoppage vip_shop>shoppage score_shop>itemshop soulShop>score_shop septshop>itemshop
   itemshop>septright shoppage>septright
-  # The chat dialogs other pages open: friends, the daily activity, the home page's bubble, the
-  # clan's members and rights.
-  daily_live>chat friend>chat homepage>chat septmember>chat septright>chat
   # The login road: the loading scene's login and resource update, the updater's login.
   loadingpage>login loadingpage>resource_updater resource_updater>login
   # Pages that open a page of another feature by its class.
