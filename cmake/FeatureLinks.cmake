@@ -24,6 +24,5 @@ set(CLIENT_FEATURE_LINK_EXCEPTIONS
   itemshop>septright shoppage>septright
   # The login road: the loading scene's login and resource update, the updater's login.
   loadingpage>login loadingpage>resource_updater resource_updater>login
-  # Pages that open a page of another feature by its class.
-  homepage>sevendayaward reincarnate>lineup strengthen>packagepage task>copy task>mainmenu
-  battlepage>task)
+  # The strengthen page opens the bag page by its class.
+  strengthen>packagepage)
