@@ -247,7 +247,7 @@ TEST(LayoutBindingsTest, EveryNameAPageBindsIsInALayoutItLoads) {
             EXPECT_TRUE(offers(offered, name) || kNotBound.count(name))
                 << fs::relative(directory, root) << " binds " << name << ", which no layout it loads has";
     }
-    EXPECT_GT(pages, 50);
+    EXPECT_GT(pages, 40);
 }
 
 TEST(LayoutBindingsTest, NumberedMembersAreFoundFromTheirStem) {

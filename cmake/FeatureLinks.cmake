@@ -1,0 +1,28 @@
+# Which libraries under Classes/ are features, and the links from one feature to another that the
+# build still allows. A feature depends downward only: on the layers below and on the libraries of
+# these directories. A page opens another feature's page through the scene manager's navigation;
+# what several features open lives in the shared UI library.
+set(CLIENT_LOWER_LIBRARY_DIRS
+  Classes/protocols Classes/message Classes/data Classes/gamedata Classes/common Classes/sharedui)
+# The app shell links every feature: it is above them, not one of them.
+set(CLIENT_TOP_LIBRARY_DIRS Classes/app)
+
+# The links from one feature to another still made, each as "<from>><to>", grouped by why. A link
+# not named here stops the configuration; the list only shrinks.
+set(CLIENT_FEATURE_LINK_EXCEPTIONS
+  # The clan's pages: built on the clan dialogs' base, and opening one another's dialogs.
+  septbattle>septdialog septbossbattle>septdialog septdevelop>septdialog septevent>septdialog
+  septlist>septdialog septmain>septdialog septmember>septdialog septposition>septdialog
+  septright>septdialog septtechnology>septdialog
+  septmain>septright septmember>septright septposition>septmember
+  # The clan boss's battle hall: the point battle's badge, the main page's boss dialog, and the
+  # world boss's pages built on the clan boss's.
+  septbossbattle>septbattle septmain>septbossbattle worldboss_page>septbossbattle
+  # The shops: the score, soul and clan shops on the item shop's page and rows, the item shop and
+  # the VIP shop on the shop page, the clan donation dialogs they open.
+  itemshop>shoppage vip_shop>shoppage score_shop>itemshop soulShop>score_shop septshop>itemshop
+  itemshop>septright shoppage>septright
+  # The login road: the loading scene's login and resource update, the updater's login.
+  loadingpage>login loadingpage>resource_updater resource_updater>login
+  # The strengthen page opens the bag page by its class.
+  strengthen>packagepage)
