@@ -22,7 +22,7 @@ public:
     float getAttackRate(int faction) const override;
     float getDefendRate(int faction) const override;
     // Bonus 1 to 4 in percent; 0 for any other.
-    int getBeautyBonus(int n) const;
+    int getBeautyBonus(int n) const override;
 
 private:
     LineupBonusManager() = default;

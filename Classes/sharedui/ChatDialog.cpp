@@ -129,7 +129,7 @@ void ChatDialog::onEnter() {
     IGuideSteps* guide = GameServices::guide();
     if (guide && guide->getCurrentGuideId() == kGuideChatStep)
         if (CCEditBoxExt* box = getEditBox())
-            box->setTextAndPlaceHolder(ChatConfig::getInstance()->getRandomWord().c_str());
+            box->setTextAndPlaceHolder(ChatConfig::getInstance()->getRandomPhrase().c_str());
 }
 
 void ChatDialog::onExit() {
