@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "UIKit/UIApplication.h"
@@ -194,10 +195,18 @@ TEST_F(EAGLViewInputTest, ViewMovesOutOfTheKeyboardsWayAndBack) {
 }
 
 TEST_F(EAGLViewInputTest, AnotherEditRepostsTheLastWillShow) {
+    // Before any keyboard showed, there is nothing to post again: a view that never showed one is
+    // the launch view of a new program (the test run again there, in the "threadsafe" style).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RecordingIMEDelegate fresh;
+            launchWindow().view->doAnimationWhenAnotherEditBeClicked();
+            _exit(fresh.log.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
     RecordingIMEDelegate delegate;
     EAGLView* view = launchWindow().view;
-    view->doAnimationWhenAnotherEditBeClicked();
-    EXPECT_TRUE(delegate.log.empty());
     CCEGLView::sharedOpenGLView()->setIMEKeyboardState(true);
     ASSERT_NE(view->keyboardShowNotification(), nullptr);
     delegate.log.clear();
