@@ -143,7 +143,10 @@ TEST_F(EAGLViewInputTest, TypedTextAndKeyboardFramesReachTheTextInputDelegate) {
     delegate.detachWithIME();
 }
 
-TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpDismissesTheNativeFieldAndGoesOnWithoutIt) {
+// The touch begun before the keyboard rose keeps its place among the engine's five touches for the
+// rest of the process, since its end is dropped: the test runs in a program of its own (the test
+// run again in the "threadsafe" death-test style), so that the tests after have all five.
+void touchWhileKeyboardIsUp(const testsupport::RecordingTouchDelegate& touches) {
     EAGLView* view = launchWindow().view;
     UIApplication& app = UIApplication::sharedApplication();
     app.touchesBegan({{7, CGPointMake(200, 300)}});
@@ -162,13 +165,23 @@ TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpDismissesTheNativeFieldAndGoesOn
 
     // The touch begun before the keyboard rose: its move and end were dropped. The touch that
     // dismissed the field and the keyboard reaches the engine whole.
-    ASSERT_EQ(touches_.calls.size(), 3u);
-    EXPECT_EQ(touches_.calls[0].phase, "began");
-    EXPECT_EQ(touches_.calls[1].phase, "began");
-    ASSERT_EQ(touches_.calls[1].touches.size(), 1u);
-    EXPECT_EQ(touches_.calls[1].touches[0].point.x, 500);
-    EXPECT_EQ(touches_.calls[2].phase, "ended");
-    EXPECT_EQ(touches_.calls[2].touches.size(), 1u);
+    ASSERT_EQ(touches.calls.size(), 3u);
+    EXPECT_EQ(touches.calls[0].phase, "began");
+    EXPECT_EQ(touches.calls[1].phase, "began");
+    ASSERT_EQ(touches.calls[1].touches.size(), 1u);
+    EXPECT_EQ(touches.calls[1].touches[0].point.x, 500);
+    EXPECT_EQ(touches.calls[2].phase, "ended");
+    EXPECT_EQ(touches.calls[2].touches.size(), 1u);
+}
+
+TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpDismissesTheNativeFieldAndGoesOnWithoutIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            touchWhileKeyboardIsUp(touches_);
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(EAGLViewInputTest, TouchesAreDroppedWhileTheKeyboardStaysUp) {
