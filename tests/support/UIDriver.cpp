@@ -73,7 +73,10 @@ bool UIDriver::start(const ClientOptions& options) {
 }
 
 void UIDriver::stop() {
-    if (m_started) m_launcher.shutDown();
+    if (m_started) {
+        closeGameConnection();
+        m_launcher.shutDown();
+    }
     // The settings go to the client's home while it is there; the next client reads its own.
     NSUserDefaults::resetStandardUserDefaults();
     m_started = false;
