@@ -13,7 +13,19 @@
 #include "UIKit/UIScreen.h"
 #include "platform/ios/EAGLView.h"
 
+#include <malloc.h>
+
 #include <cstdio>
+
+namespace {
+
+// Blocks from this size up (decoded pictures, their texture uploads, sheets) get mappings of their
+// own, given back to the system when freed. Without a fixed size malloc raises it to the largest
+// block freed so far, and a 16 MiB sheet freed at the login page leaves the heap holding that room
+// for the rest of the process.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+}  // namespace
 
 ClientLauncher::ClientLauncher() = default;
 
@@ -39,6 +51,7 @@ bool ClientLauncher::prepareSandbox(const ClientOptions& options) {
 
 bool ClientLauncher::launch(const ClientOptions& options) {
     if (m_launched || !prepareSandbox(options)) return false;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     if (!options.webBase.empty())
         PackageConfig::getInstance()->setSettings(PackageConfig::settingsForBase(options.webBase));
 

@@ -1,6 +1,9 @@
 #include "testsupport/GLTestContext.h"
 
 #include "QuartzCore/CALayer.h"
+#include "shaders/CCShaderCache.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "textures/CCTextureCache.h"
 #include "shaders/ccGLStateCache.h"
 
 namespace testsupport {
@@ -24,12 +27,18 @@ EAGLContext* currentGLContext() {
         }
         return created;
     }();
-    if (context && EAGLContext::currentContext() != context) {
-        EAGLContext::setCurrentContext(context);
-        // What the engine's state cache holds was bound in the context that was current before.
-        engine::ccGLInvalidateStateCache();
-    }
+    if (context) useGLContext(context);
     return context;
+}
+
+void useGLContext(EAGLContext* context) {
+    if (EAGLContext::currentContext() == context) return;
+    // Programs and textures are deleted in the context that made them, while it is still current.
+    engine::CCShaderCache::purgeSharedShaderCache();
+    engine::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    engine::CCTextureCache::purgeSharedTextureCache();
+    EAGLContext::setCurrentContext(context);
+    engine::ccGLInvalidateStateCache();
 }
 
 }  // namespace testsupport

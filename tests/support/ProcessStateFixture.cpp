@@ -2,6 +2,8 @@
 
 #include "GameConfig.h"
 #include "LoadingScene.h"
+#include "MessageDispatcher.h"
+#include "base/net/NetManager.h"
 #include "SceneManager.h"
 #include "ServerTime.h"
 
@@ -13,5 +15,7 @@ void resetProcessState() {
     ServerTime::purgeInstance();
     SceneManager::getInstance()->forgetNavigation();
 }
+
+void closeGameConnection() { NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId()); }
 
 }  // namespace testsupport

@@ -7,4 +7,9 @@ namespace testsupport {
 // one after another in one process; each starts as the process's first.
 void resetProcessState();
 
+// Ends the client's game-server connection as the client stops. Closed by the client, it leaves
+// nothing queued; left open, the server's closing it (the world stops after the client) would reach
+// the next client of the process, whose login page would then show the connection lost.
+void closeGameConnection();
+
 }  // namespace testsupport

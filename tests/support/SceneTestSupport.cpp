@@ -5,23 +5,39 @@
 #include "UIKit/UIView.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
+#include "testsupport/GLTestContext.h"
 
 using namespace engine;
 
 namespace testsupport {
 
+namespace {
+
+// The launch view, made anew when a test made a view of its own since: the engine draws on the
+// view made last.
+EAGLView* launchView() {
+    static EAGLView* view = nullptr;
+    if (view && EAGLView::sharedEGLView() == view) {
+        return view;
+    }
+    if (view) {
+        view->removeFromSuperview();
+        delete view;
+    }
+    UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
+    view =
+        EAGLView::viewWithFrame(CGRectMake(0, 0, 320, 480), kEAGLColorFormatRGBA8, GL_DEPTH_COMPONENT16_OES).release();
+    if (view) {
+        view->layoutIfNeeded();
+    }
+    return view;
+}
+
+}  // namespace
+
 CCDirector* directorWithLaunchView() {
     static UIWindow* window = new UIWindow(CGRectMake(0, 0, 320, 480));
-    static EAGLView* view = [] {
-        UIScreen::mainScreen()->configure(CGSizeMake(320, 480), 2);
-        EAGLView* created =
-            EAGLView::viewWithFrame(CGRectMake(0, 0, 320, 480), kEAGLColorFormatRGBA8, GL_DEPTH_COMPONENT16_OES)
-                .release();
-        if (created) {
-            created->layoutIfNeeded();
-        }
-        return created;
-    }();
+    EAGLView* view = launchView();
     if (!view) {
         return nullptr;
     }
@@ -31,6 +47,8 @@ CCDirector* directorWithLaunchView() {
         window->addSubview(view);
         window->makeKeyAndVisible();
     }
+    // A test without the view may have made its own context current since.
+    useGLContext(view->context());
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedOpenGLView();
     director->setOpenGLView(glView);

@@ -73,7 +73,10 @@ bool UIDriver::start(const ClientOptions& options) {
 }
 
 void UIDriver::stop() {
-    if (m_started) m_launcher.shutDown();
+    if (m_started) {
+        closeGameConnection();
+        m_launcher.shutDown();
+    }
     // The settings go to the client's home while it is there; the next client reads its own.
     NSUserDefaults::resetStandardUserDefaults();
     m_started = false;
@@ -102,6 +105,22 @@ void UIDriver::onSelectorBound(CCNode* node, const std::string& selectorName, bo
         found = m_selectors.emplace(node, BoundSelector()).first;
     }
     found->second = {selectorName, resolved};
+}
+
+// A node is bound once as a member and once more as a control with a call-back, each holding it.
+void UIDriver::forgetUnheldNodes() {
+    std::vector<CCNode*> unheld;
+    auto collect = [&](CCNode* node) {
+        const unsigned held = unsigned(m_members.count(node) + m_selectors.count(node));
+        if (node->retainCount() <= held) unheld.push_back(node);
+    };
+    for (auto& member : m_members) collect(member.first);
+    for (auto& control : m_selectors)
+        if (!m_members.count(control.first)) collect(control.first);
+    for (CCNode* node : unheld) {
+        if (m_members.erase(node)) node->release();
+        if (m_selectors.erase(node)) node->release();
+    }
 }
 
 std::string UIDriver::memberOf(CCNode* node) const {
@@ -354,6 +373,7 @@ bool UIDriver::scrollUntilShown(extension::CCScrollView* view, const CCPoint& st
 
 bool UIDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        forgetUnheldNodes();
         const unsigned before = framesDrawn();
         int passes = 0;
         while (framesDrawn() == before) {

@@ -149,6 +149,9 @@ public:
 
     void onMemberBound(engine::CCNode* node, const std::string& memberName) override;
     void onSelectorBound(engine::CCNode* node, const std::string& selectorName, bool resolved) override;
+    // Lets go of the bound nodes nothing but this driver holds: the page that had them is gone, and
+    // a player's client would have freed them (and the sheets their pictures come from).
+    void forgetUnheldNodes();
     // The call-back name a document gave the control; empty for a control made in code.
     std::string selectorOf(engine::CCNode* control) const;
     // Whether the control's call-back name was taken by an owner; true for a control made in code.
@@ -172,7 +175,8 @@ private:
     ClientLauncher m_launcher;
     NativeViews m_native;
     NSManualClock m_clock;
-    // Nodes a document bound, retained so that an address cannot come back as another node.
+    // Nodes a document bound, retained so that an address cannot come back as another node while
+    // its name is known; forgotten once nothing else holds them.
     std::map<engine::CCNode*, std::string> m_members;
     struct BoundSelector {
         std::string name;

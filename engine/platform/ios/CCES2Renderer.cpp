@@ -5,6 +5,7 @@
 
 #include "Foundation/NSLog.h"
 #include "QuartzCore/CALayer.h"
+#include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ std::unique_ptr<CCES2Renderer> CCES2Renderer::create(GLenum depthFormat, GLenum 
 }
 
 bool CCES2Renderer::init(GLenum depthFormat, GLenum pixelFormat, bool multiSampling, unsigned int requestedSamples) {
+    // The cached programs were linked in the context current until now (and are deleted there);
+    // the new context links its own when they are first asked for.
+    CCShaderCache::purgeSharedShaderCache();
     context_ = EAGLContext::create(kEAGLRenderingAPIOpenGLES2);
     if (!context_ || !EAGLContext::setCurrentContext(context_.get())) {
         return false;

@@ -20,6 +20,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(testsupport::currentGLContext());
         ccGLInvalidateStateCache();
+        // The tests check the errors of their own calls, not one an earlier user of the context left.
+        while (glGetError() != GL_NO_ERROR) {
+        }
     }
     void TearDown() override {
         CCShaderCache::purgeSharedShaderCache();

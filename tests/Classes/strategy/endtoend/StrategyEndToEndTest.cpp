@@ -337,9 +337,10 @@ TEST_F(StrategyEndToEndTest, TheFirstEntriesClickedOnTheWindowShowTheirPagesAndL
     StrategyPageCell* first = row<StrategyStrengthenPage>(0);
     ASSERT_NE(first, nullptr) << driver.lastError();
     EXPECT_TRUE(UIDriver::isShown(first));
-    ASSERT_TRUE(driver.step(30));
-    // The topic's picture fills its row.
-    EXPECT_GT(driver.presentedPixelsOver(first, 0x3a5060, 8), 30000);
+    // The topic's picture fills its row once its image is loaded, off the main thread.
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.presentedPixelsOver(first, 0x3a5060, 8) > 30000; },
+                                 "the topic's picture over its row"))
+        << driver.lastError();
     shoot("strategy_strengthen_window.png");
 }
 

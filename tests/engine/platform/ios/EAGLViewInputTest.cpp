@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "UIKit/UIApplication.h"
@@ -142,7 +143,10 @@ TEST_F(EAGLViewInputTest, TypedTextAndKeyboardFramesReachTheTextInputDelegate) {
     delegate.detachWithIME();
 }
 
-TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpDismissesTheNativeFieldAndGoesOnWithoutIt) {
+// The touch begun before the keyboard rose keeps its place among the engine's five touches for the
+// rest of the process, since its end is dropped: the test runs in a program of its own (the test
+// run again in the "threadsafe" death-test style), so that the tests after have all five.
+void touchWhileKeyboardIsUp(const testsupport::RecordingTouchDelegate& touches) {
     EAGLView* view = launchWindow().view;
     UIApplication& app = UIApplication::sharedApplication();
     app.touchesBegan({{7, CGPointMake(200, 300)}});
@@ -161,13 +165,23 @@ TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpDismissesTheNativeFieldAndGoesOn
 
     // The touch begun before the keyboard rose: its move and end were dropped. The touch that
     // dismissed the field and the keyboard reaches the engine whole.
-    ASSERT_EQ(touches_.calls.size(), 3u);
-    EXPECT_EQ(touches_.calls[0].phase, "began");
-    EXPECT_EQ(touches_.calls[1].phase, "began");
-    ASSERT_EQ(touches_.calls[1].touches.size(), 1u);
-    EXPECT_EQ(touches_.calls[1].touches[0].point.x, 500);
-    EXPECT_EQ(touches_.calls[2].phase, "ended");
-    EXPECT_EQ(touches_.calls[2].touches.size(), 1u);
+    ASSERT_EQ(touches.calls.size(), 3u);
+    EXPECT_EQ(touches.calls[0].phase, "began");
+    EXPECT_EQ(touches.calls[1].phase, "began");
+    ASSERT_EQ(touches.calls[1].touches.size(), 1u);
+    EXPECT_EQ(touches.calls[1].touches[0].point.x, 500);
+    EXPECT_EQ(touches.calls[2].phase, "ended");
+    EXPECT_EQ(touches.calls[2].touches.size(), 1u);
+}
+
+TEST_F(EAGLViewInputTest, TouchWhileKeyboardIsUpDismissesTheNativeFieldAndGoesOnWithoutIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            touchWhileKeyboardIsUp(touches_);
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(EAGLViewInputTest, TouchesAreDroppedWhileTheKeyboardStaysUp) {
@@ -194,10 +208,18 @@ TEST_F(EAGLViewInputTest, ViewMovesOutOfTheKeyboardsWayAndBack) {
 }
 
 TEST_F(EAGLViewInputTest, AnotherEditRepostsTheLastWillShow) {
+    // Before any keyboard showed, there is nothing to post again: a view that never showed one is
+    // the launch view of a new program (the test run again there, in the "threadsafe" style).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RecordingIMEDelegate fresh;
+            launchWindow().view->doAnimationWhenAnotherEditBeClicked();
+            _exit(fresh.log.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
     RecordingIMEDelegate delegate;
     EAGLView* view = launchWindow().view;
-    view->doAnimationWhenAnotherEditBeClicked();
-    EXPECT_TRUE(delegate.log.empty());
     CCEGLView::sharedOpenGLView()->setIMEKeyboardState(true);
     ASSERT_NE(view->keyboardShowNotification(), nullptr);
     delegate.log.clear();

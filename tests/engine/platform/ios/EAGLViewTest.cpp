@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "UIKit/UIDevice.h"
 #include "UIKit/UIScreen.h"
@@ -104,8 +105,8 @@ TEST(EAGLViewTest, ResizingFollowsTheFrame) {
 
 TEST(EAGLViewTest, MultisamplingUsesAtMostTheDriverMaximum) {
     UIScreen::mainScreen()->configure(CGSizeMake(32, 32), 1);
-    EAGLView* view =
-        EAGLView::viewWithFrame(CGRectMake(0, 0, 32, 32), kEAGLColorFormatRGBA8, 0, false, true, 64).release();
+    std::unique_ptr<EAGLView> view =
+        EAGLView::viewWithFrame(CGRectMake(0, 0, 32, 32), kEAGLColorFormatRGBA8, 0, false, true, 64);
     ASSERT_NE(view, nullptr);
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_SAMPLES_APPLE, &maximum);
@@ -127,15 +128,17 @@ TEST(EAGLViewTest, DensityIsCachedFromTheFirstCall) {
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiomPhone);
 }
 
+// SDL chooses its video driver once per process, so the view is made in a new program (the
+// "threadsafe" death-test style runs the test again there), where no view came before.
 TEST(EAGLViewTest, NoGLESGivesNoViewAndAClearMessage) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    testing::internal::CaptureStderr();
-    std::unique_ptr<EAGLView> view = EAGLView::viewWithFrame(CGRectMake(0, 0, 32, 32));
-    const std::string log = testing::internal::GetCapturedStderr();
-    unsetenv("SDL_VIDEODRIVER");
-    EXPECT_EQ(view, nullptr);
-    EXPECT_EQ(EAGLView::sharedEGLView(), nullptr);
-    EXPECT_NE(log.find("OpenGL ES 2.O is required."), std::string::npos) << log;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            std::unique_ptr<EAGLView> view = EAGLView::viewWithFrame(CGRectMake(0, 0, 32, 32));
+            _exit(!view && !EAGLView::sharedEGLView() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "OpenGL ES 2.O is required.");
 }
 
 }  // namespace

@@ -29,7 +29,11 @@ private:
 
 class CCComponentContainerTest : public ::testing::Test {
 protected:
-    void TearDown() override { CCPoolManager::sharedPoolManager()->pop(); }
+    // A component scheduled its owner's update; the nodes go before the log they write to.
+    void TearDown() override {
+        CCDirector::sharedDirector()->getScheduler()->unscheduleAllWithMinPriority(kCCPrioritySystem + 1);
+        CCPoolManager::sharedPoolManager()->pop();
+    }
 
     std::vector<std::string> log;
 };
