@@ -34,11 +34,6 @@ const std::vector<QuietControl> kKnownDead = {
     {"homepage", "onClickRightArrowBtn", "the demo player's heads and the open slot all show: nothing to scroll to"},
     {"strengthenpage", "onSelectAllClicked", "the empty strengthen page: nothing to select"},
     {"strengthenpage", "onForwardClick", "the empty strengthen page: nothing to go on with"},
-    {"changestrengthencardlistpage", "onCellAvatarClick", "a card's avatar in the list shows nothing"},
-    {"changestrengthencardlistpage", "onCellAvatarClick#1", "a card's avatar in the list shows nothing"},
-    {"changestrengthencardlistpage", "onCellAvatarClick#2", "a card's avatar in the list shows nothing"},
-    {"changestrengthencardlistpage", "onCellAvatarClick#3", "a card's avatar in the list shows nothing"},
-    {"changestrengthencardlistpage", "onCellAvatarClick#4", "a card's avatar in the list shows nothing"},
     {"plunderpage", SceneCrawler::kWayBack,
      "the loading page takes every click while a list is asked for, 1.5 s after the entry or a tab's tap"},
 };
