@@ -181,9 +181,13 @@ TEST_F(AccountPageWindowTest, AWrongOrCutPasswordIsToldAndThePageStays) {
     AccountPage* page = openAccountPage();
     ASSERT_NE(page, nullptr) << driver.lastError();
     const std::string password = testsupport::DevServerFixture::demoPassword();
-    for (const std::string& typed : {std::string("wrong-pass"), password.substr(0, password.size() - 1)}) {
+    // A wrong one, one short of the right one, and one past the box's ten characters, which the box
+    // cuts to "demo-pass-".
+    for (const std::string& typed :
+         {std::string("wrong-pass"), password.substr(0, password.size() - 1), password + "-extra"}) {
         ASSERT_TRUE(driver.typeIntoBox(page->getMailBox(), kDemoMail)) << driver.lastError();
         ASSERT_TRUE(driver.typeIntoBox(page->getPasswordBox(), typed)) << driver.lastError();
+        EXPECT_EQ(std::string(page->getPasswordBox()->getText()), typed.substr(0, 10));
         ASSERT_TRUE(clickText("Log in")) << driver.lastError();
         EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("wrong account or password") != nullptr; },
                                      "the refusal told"))
