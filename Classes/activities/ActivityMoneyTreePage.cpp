@@ -143,6 +143,9 @@ bool ActivityMoneyTreePage::init() {
     createFriendTable();
     m_pWaterEffect->setVisible(false);
     m_pWaterEffect->attachAnimationManager();
+    // Shown before the background is asked for: a background already in the cache arrives at once
+    // and takes the loading page away with it.
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
     const std::string background = "mainresource/activity/activity_" + std::to_string(kBackgroundNumber) + "_bg.png";
     m_imageLoader2.loadImage(
         background, m_pSpriteBG, true, this,
@@ -151,7 +154,6 @@ bool ActivityMoneyTreePage::init() {
     m_pTreeSprite->setAnchorPoint(CCPoint(0.5f, 0));
     m_pTreeSprite->setPosition(kTreePosition);
     m_pSpriteBG->addChild(m_pTreeSprite);
-    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "ListPageSupport.h"
 #include "DoubleExpRuleDialog.h"
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityModel.h"
@@ -235,13 +236,9 @@ HomePage* HomePage::create() {
     return page;
 }
 
-CCScene* HomePage::scene() {
-    HomePage* page = create();
-    if (!page) return nullptr;
-    CCScene* scene = CCScene::create();
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+// A named page scene, so that the end of its entry is announced (the guide and the server notices
+// start there) and the sheets of the page left behind are unloaded, as on every other page.
+CCScene* HomePage::scene() { return ListPageSupport::scene<HomePage>("HomePage"); }
 
 HomePage::~HomePage() {
     CCSprite** sprites[] = {&m_pSpriteLootTitle,

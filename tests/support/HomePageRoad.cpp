@@ -1,6 +1,6 @@
 #include "HomePageRoad.h"
 
-#include "PlatformHandlerVantro.h"
+#include "LoginPage.h"
 #include "PlayerRoad.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
@@ -14,13 +14,11 @@ const char kDemoEmail[] = "demo@cardgame.local";
 
 }  // namespace
 
-bool enterHomePage(UIDriver& driver) {
-    return enterHomePageAs(driver, DevServerFixture::demoUuid(), kDemoEmail, DevServerFixture::demoPassword());
-}
+bool enterHomePage(UIDriver& driver) { return enterHomePageAs(driver, kDemoEmail, DevServerFixture::demoPassword()); }
 
-bool enterHomePageAs(UIDriver& driver, const std::string& uuid, const std::string& email, const std::string& password) {
-    PlatformHandlerVantro::saveAccount(uuid, email, password);
-    return awaitLoginPage(driver) && tapEnter(driver) && awaitHomePage(driver);
+bool enterHomePageAs(UIDriver& driver, const std::string& email, const std::string& password) {
+    LoginPage* page = awaitLoginPage(driver);
+    return page && logInOnAccountPage(driver, page, email, password) && tapEnter(driver) && awaitHomePage(driver);
 }
 
 bool answerStartupNotice(UIDriver& driver) {

@@ -34,10 +34,9 @@ protected:
         ASSERT_TRUE(world.start()) << world.error();
         prepareWorld();
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(veteran ? enterHomePageAs(driver, DevServerFixture::veteranUuid(), DevServerFixture::veteranEmail(),
-                                              DevServerFixture::veteranPassword())
-                            : enterHomePage(driver))
+        ASSERT_TRUE(veteran
+                        ? enterHomePageAs(driver, DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword())
+                        : enterHomePage(driver))
             << driver.lastError();
         // The start-up notice's alert takes every touch until it is answered.
         ASSERT_TRUE(answerStartupNotice(driver));

@@ -1,5 +1,6 @@
 #include "PlayerRoad.h"
 
+#include "AccountPage.h"
 #include "CCDirector.h"
 #include "CreateAccountPage.h"
 #include "DataManager.h"
@@ -102,6 +103,20 @@ bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email
            driver.stepUntil(
                [&] { return page->getParent() && driver.runningScene() == page->getParent()->getParent(); },
                "the login page after the registration");
+}
+
+bool logInOnAccountPage(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password) {
+    AccountPage* account = nullptr;
+    if (!driver.tap(driver.findByMember("m_pSpriteBG1")) ||
+        !driver.stepUntil(
+            [&] { return (account = dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag))); },
+            "the account page") ||
+        !driver.typeIntoBox(account->getMailBox(), email) || !driver.typeOnWindow(password) ||
+        !driver.pressKey(UIWindowKeyReturn) || !tapText(driver, "Log in"))
+        return false;
+    return driver.stepUntil(
+        [&] { return page->getChildByTag(LoginPage::kAccountPageTag) == nullptr && page->getAccountName() == email; },
+        "the login on the account page");
 }
 
 bool tapEnter(UIDriver& driver) { return driver.tap(driver.findByMember("m_pEnterGameBtn")); }

@@ -24,6 +24,11 @@ LoginPage* awaitLoginPage(UIDriver& driver);
 // with the new account shown.
 bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password);
 
+// Logs in with a publisher account on the account page as a player does: the account row, the
+// e-mail typed into its field and Return, which goes on to the password, the password typed and
+// Return, "Log in"; back on the login page with the account shown.
+bool logInOnAccountPage(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password);
+
 // Taps the login page's enter button.
 bool tapEnter(UIDriver& driver);
 

@@ -30,21 +30,12 @@ const std::vector<QuietControl> kQuietControls = {
 };
 
 const std::vector<QuietControl> kKnownDead = {
-    {"homepage", "onClickLeftArrowBtn", "the line-up strip's arrows show no change with the demo player's heads"},
-    {"homepage", "onClickRightArrowBtn", "the line-up strip's arrows show no change with the demo player's heads"},
+    {"homepage", "onClickLeftArrowBtn", "the demo player's heads and the open slot all show: nothing to scroll to"},
+    {"homepage", "onClickRightArrowBtn", "the demo player's heads and the open slot all show: nothing to scroll to"},
     {"strengthenpage", "onSelectAllClicked", "the empty strengthen page: nothing to select"},
     {"strengthenpage", "onForwardClick", "the empty strengthen page: nothing to go on with"},
-    {"plunderpage", "CCEditBox at 230,720",
-     "the waiting spinner stays over the page once its list is in and takes the click"},
-    {"changestrengthencardlistpage", "onCellAvatarClick", "a card's avatar in the list shows nothing"},
-    {"changestrengthencardlistpage", "onCellAvatarClick#1", "a card's avatar in the list shows nothing"},
-    {"changestrengthencardlistpage", "onCellAvatarClick#2", "a card's avatar in the list shows nothing"},
-    {"changestrengthencardlistpage", "onCellAvatarClick#3", "a card's avatar in the list shows nothing"},
-    {"changestrengthencardlistpage", "onCellAvatarClick#4", "a card's avatar in the list shows nothing"},
     {"plunderpage", SceneCrawler::kWayBack,
-     "the waiting spinner stays over the page once its list is in and takes every click, the bottom menu's too"},
-    {"activitypage", SceneCrawler::kWayBack, "the bottom menu's home button takes no click"},
-    {"happy_rotate_page BuyItemPage", SceneCrawler::kWayBack, "the buy dialog has no close button"},
+     "the loading page takes every click while a list is asked for, 1.5 s after the entry or a tab's tap"},
 };
 
 namespace {

@@ -36,6 +36,8 @@ protected:
         ASSERT_NE(director, nullptr);
         useDemoBundle();
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("ui_homepage.plist");
+        // The small star frames are the common sheet's, loaded on the home page by its badges.
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("ui_common.plist");
         hero.star = 3;
         hero.name = "Gawain";
         knight.id = 42;

@@ -1,17 +1,21 @@
-// The spending rank as the ranking activity page opens it over the running scene: the request on
-// stage, the world's five players, the pictures of the first three places and the numbers of the
-// others, the shaded rows and the close button; opened twice it asks twice.
+// The spending rank as a player opens it: from the home page's recharge activities, by the spending
+// race's rank button, over the hub. The request on stage, the world's five players, the pictures of
+// the first three places and the numbers of the others, the shaded rows and the close button;
+// opened twice it asks twice.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ActivityMainPage.h"
 #include "CostRankDataManager.h"
 #include "CostRankDialog.h"
 #include "CostRankItem.h"
 #include "LoadingPage.h"
+#include "RankingActivityTitle.h"
 #include "brel.pb.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
@@ -23,11 +27,34 @@ namespace {
 using testsupport::UIDriver;
 using namespace engine;
 
+const int kLevelRace = 21;
+
 class CostRankDialogEndToEndTest : public testsupport::HomePageTest {
 protected:
-    CostRankDialog* open() {
-        CostRankDialog* dialog = CostRankDialog::createWithCCBI(CostRankDialog::layoutFile());
-        if (dialog && dialog->setupTableView()) dialog->show();
+    bool idle() {
+        return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page to close");
+    }
+    // The spending race's title as a player reaches it: the home page's recharge activities, then
+    // the race's icon in the hub.
+    RankingActivityTitle* openRace() {
+        ActivityMainPage* hub = nullptr;
+        if (!idle() || !tapMember("m_pRechangeActivityBtn") ||
+            !driver.stepUntil(
+                [&] { return (hub = mainLayer<ActivityMainPage>()) && hub->getActivityMenuItem(kLevelRace); },
+                "the hub with the race") ||
+            !idle() || !driver.tapOnWindow(hub->getActivityMenuItem(kLevelRace)))
+            return nullptr;
+        RankingActivityTitle* title = nullptr;
+        driver.stepUntil(
+            [&] { return (title = findInScene<RankingActivityTitle>()) && UIDriver::isShown(title->getRankButton()); },
+            "the race's title");
+        return title;
+    }
+    // The title's rank button clicked.
+    CostRankDialog* open(RankingActivityTitle* title) {
+        CostRankDialog* dialog = nullptr;
+        if (!title || !idle() || !driver.tapOnWindow(title->getRankButton())) return nullptr;
+        driver.stepUntil([&] { return (dialog = findInScene<CostRankDialog>()) != nullptr; }, "the spending rank");
         return dialog;
     }
     CostRankItem* row(CostRankDialog* dialog, unsigned index) {
@@ -46,8 +73,10 @@ protected:
 };
 
 TEST_F(CostRankDialogEndToEndTest, TheRankListsTheBiggestSpendersWithTheirPlaces) {
-    CostRankDialog* dialog = open();
-    ASSERT_NE(nullptr, dialog);
+    RankingActivityTitle* race = openRace();
+    ASSERT_NE(nullptr, race) << driver.lastError();
+    CostRankDialog* dialog = open(race);
+    ASSERT_NE(nullptr, dialog) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil(
         [&] {
             return dialog->getTableView()->m_uRowCount == 5 && !LoadingPage::getInstance()->isShown() && row(dialog, 4);
@@ -99,8 +128,8 @@ TEST_F(CostRankDialogEndToEndTest, TheRankListsTheBiggestSpendersWithTheirPlaces
         << driver.lastError();
 
     // Opened again it asks again; the reply replaces the records.
-    dialog = open();
-    ASSERT_NE(nullptr, dialog);
+    dialog = open(race);
+    ASSERT_NE(nullptr, dialog) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil(
         [&] { return receivedCount(brel::ID_C2S_CostSortList) == 2 && !LoadingPage::getInstance()->isShown(); },
         "the second request"))

@@ -1,65 +1,121 @@
-// The use-item dialog over the home page against the demo world: the challenge ticket with its
-// price, description and uses left; the use button refusing while none is held; the buy button
-// leading to the purchase dialog, whose purchase the dialog follows until the use button calls
-// its opener back and closes. The texts of the war drum and the brave banner, the hidden rest
-// line of an item without a daily limit, and the uses left never below 0.
+// The use-item dialog as the pages open it for the veteran against the demo world: the arena's
+// challenge ticket with its price, description and uses left; the use button refusing while none
+// is held; the buy button leading to the purchase dialog, whose purchase the dialog follows until
+// the use button uses the ticket and closes. The texts of the beauty's war drum and the blood
+// battle's brave banner, the hidden rest line of an item without a daily limit, and the uses left
+// never below 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
+#include <tuple>
 
+#include "ArenaMain.h"
+#include "ArenaRoleItem.h"
+#include "BeautyCell.h"
+#include "BeautyPage.h"
+#include "BeautyTableView.h"
 #include "BuyItemPage.h"
 #include "DataManager.h"
+#include "HomePage.h"
+#include "ItemInfo.h"
 #include "UseItemDialog.h"
 #include "tools/CCBOwner.h"
 #include "brel.pb.h"
 #include "cocoa/CCObject.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCTableViewExt.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 
 namespace {
 
+using engine::CCNode;
 using testsupport::UIDriver;
 
-// Counts the use callbacks the dialog makes.
-class UseCounter : public engine::CCObject {
-public:
-    void onUse(engine::CCObject* sender) {
-        ++uses;
-        lastSender = sender;
-    }
-    int uses = 0;
-    engine::CCObject* lastSender = nullptr;
-};
+const int kDrum = 3008;
+const int kChallengeTicket = 3009;
+const int kBraveBanner = 3014;
 
+// The veteran (level 45: the arena and the blood battle are open) without privileges, his arena
+// challenges and blood battle attempts used up, his beauties played out, two brave banners and a
+// war drum held.
 class UseItemDialogEndToEndTest : public testsupport::HomePageTest {
 protected:
+    UseItemDialogEndToEndTest() { veteran = true; }
     void prepareWorld() override {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        // The veteran's own messages in place, to be changed before he logs in.
+        world.world().setPlayer(testsupport::DevServerFixture::veteranUuid());
         // No VIP privileges: the daily limits are the item table's own.
         world.world().state<brel::S2C_GetRole>().mutable_role()->set_vip(0);
-        out_base::Item* banners = world.world().state<brel::S2C_GetItem>().add_item();
-        banners->set_id(70);
-        banners->set_stack_size(2);
-        banners->set_item_info_id(3014);
+        world.world().state<brel::S2C_GetArena>().mutable_arena()->set_remaining_count(0);
+        world.world().state<brel::S2C_DeadBattleInfoEx>().set_count(0);
+        world.world().state<brel::S2C_GetBeautyList>().set_play_num(100);
+        brel::S2C_GetItem& items = world.world().state<brel::S2C_GetItem>();
+        auto* held = items.mutable_item();
+        held->erase(std::remove_if(held->begin(), held->end(),
+                                   [](const out_base::Item& item) {
+                                       return item.item_info_id() == uint32_t(kChallengeTicket) ||
+                                              item.item_info_id() == uint32_t(kBraveBanner) ||
+                                              item.item_info_id() == uint32_t(kDrum);
+                                   }),
+                    held->end());
+        for (const auto& [id, infoId, stack] : {std::tuple<uint32_t, uint32_t, uint32_t>{70, kBraveBanner, 2},
+                                                std::tuple<uint32_t, uint32_t, uint32_t>{71, kDrum, 1}}) {
+            out_base::Item* item = items.add_item();
+            item->set_id(id);
+            item->set_stack_size(stack);
+            item->set_item_info_id(infoId);
+        }
     }
-    UseItemDialog* open(int item) {
-        UseItemDialog* dialog = UseItemDialog::createWithCCBI(UseItemDialog::layoutFile());
-        if (dialog) dialog->showWithItem(item, &m_counter, menu_selector(UseCounter::onUse));
-        return dialog;
+    CCNode* function(int tag) {
+        HomePage* page = mainLayer<HomePage>();
+        return page ? page->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag)->getChildByTag(tag) : nullptr;
+    }
+    UseItemDialog* awaitDialog(int itemInfoId) {
+        UseItemDialog* dialog = nullptr;
+        driver.stepUntil(
+            [&] { return (dialog = findInScene<UseItemDialog>()) && dialog->getItemInfoId() == itemInfoId; },
+            "the use-item dialog for item " + std::to_string(itemInfoId));
+        return dialog && driver.step(20) ? dialog : nullptr;
+    }
+    // The arena's first opponent challenged: without challenges left the ticket is offered.
+    UseItemDialog* openFromTheArena() {
+        ArenaMain* arena = nullptr;
+        if (!driver.tapOnWindow(function(HomePage::kArenaButtonTag)) ||
+            !driver.stepUntil(
+                [&] {
+                    arena = mainLayer<ArenaMain>();
+                    return arena && arena->getTableView() && arena->getTableView()->m_uRowCount > 0;
+                },
+                "the arena's opponents") ||
+            !driver.step(30))
+            return nullptr;
+        auto* row = dynamic_cast<ArenaRoleItem*>(arena->getTableView()->cellAtIndex(0));
+        auto* challenge =
+            row ? dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pChallengeBtn")) : nullptr;
+        return challenge && driver.tapOnWindow(challenge) ? awaitDialog(kChallengeTicket) : nullptr;
     }
     bool onStage(UseItemDialog* dialog) { return dialog->getParent() != nullptr; }
-
-    UseCounter m_counter;
+    bool closeByItsButton(UseItemDialog* dialog) {
+        CCNode* close =
+            findUnder<CCNode>(dialog, [&](CCNode* node) { return driver.selectorOf(node) == "onClickCloseBtn"; });
+        return close && driver.tapOnWindow(close) &&
+               driver.stepUntil([&] { return findInScene<UseItemDialog>() == nullptr; }, "the dialog closed");
+    }
 };
 
 TEST_F(UseItemDialogEndToEndTest, TheTicketIsBoughtAndThenUsed) {
-    UseItemDialog* dialog = open(3009);
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(onStage(dialog));
-    ASSERT_TRUE(driver.step(20));
+    UseItemDialog* dialog = openFromTheArena();
+    ASSERT_NE(dialog, nullptr) << driver.lastError();
     EXPECT_NE(driver.findByText("Challenge Ticket"), nullptr);
     EXPECT_NE(driver.findByText("Challenge Ticket: five more arena challenges."), nullptr);
     EXPECT_EQ(UIDriver::labelText(dialog->getRestLabel()), "Uses left today: 5/5");
@@ -71,7 +127,7 @@ TEST_F(UseItemDialogEndToEndTest, TheTicketIsBoughtAndThenUsed) {
     ASSERT_TRUE(driver.tap(dialog->getUseButton())) << driver.lastError();
     ASSERT_TRUE(tipShown("You hold none")) << driver.lastError();
     EXPECT_TRUE(onStage(dialog));
-    EXPECT_EQ(m_counter.uses, 0);
+    EXPECT_EQ(received<brel::C2S_UseItem>().size(), 0u);
 
     // The buy button opens the purchase dialog over it; the purchase brings one ticket.
     engine::CCNode* buy = findUnder<engine::CCNode>(dialog, [](engine::CCNode* node) {
@@ -83,6 +139,7 @@ TEST_F(UseItemDialogEndToEndTest, TheTicketIsBoughtAndThenUsed) {
     EXPECT_TRUE(onStage(dialog));
     ASSERT_TRUE(driver.stepUntil([&] { return purchase->getCCBOwner()->getMemberVariable("m_pBuyBtn") != nullptr; },
                                  "the buy button"));
+    ASSERT_TRUE(driver.step(20));
     ASSERT_TRUE(driver.tap(dynamic_cast<engine::CCNode*>(purchase->getCCBOwner()->getMemberVariable("m_pBuyBtn"))))
         << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_PurchaseItem>()) << driver.lastError();
@@ -92,34 +149,69 @@ TEST_F(UseItemDialogEndToEndTest, TheTicketIsBoughtAndThenUsed) {
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(dialog->getAmountLabel()) == "1"; }, "the amount"));
     EXPECT_TRUE(dialog->getUseButton()->isEnabled());
 
-    // Used: the opener is called back with the use button, and the dialog closes.
-    dialog->retain();
+    // Used: the arena row the dialog was opened for uses the bought ticket, and the dialog closes.
+    const uint32_t ticket = DataManager::getInstance()->findItemByInfoId(3009)->id;
     ASSERT_TRUE(driver.tap(dialog->getUseButton())) << driver.lastError();
-    EXPECT_EQ(m_counter.uses, 1);
-    EXPECT_EQ(m_counter.lastSender, dialog->getUseButton());
-    EXPECT_FALSE(onStage(dialog));
-    dialog->release();
+    ASSERT_TRUE(awaitRequest<brel::C2S_UseItem>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_UseItem>().front().item_id(), ticket);
+    EXPECT_TRUE(driver.stepUntil([&] { return findInScene<UseItemDialog>() == nullptr; }, "the dialog closed"))
+        << driver.lastError();
 }
 
-TEST_F(UseItemDialogEndToEndTest, TheDrumTheBannerAndTheUnlimitedToken) {
-    UseItemDialog* drum = open(3008);
-    ASSERT_NE(drum, nullptr);
-    ASSERT_TRUE(driver.step(2));
+// The war drum as the played-out beauty offers it, with its long description; the brave banners as
+// the blood battle without attempts offers them, with the uses left today.
+TEST_F(UseItemDialogEndToEndTest, TheDrumAndTheBannerAsTheirPagesOfferThem) {
+    ASSERT_TRUE(driver.tapOnWindow(function(HomePage::kBloodBattleButtonTag))) << driver.lastError();
+    BeautyPage* beauty = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return (beauty = mainLayer<BeautyPage>()) && beauty->getTableView()->m_uRowCount == 8; }, "the beauties"))
+        << driver.lastError();
+    auto* first = dynamic_cast<BeautyCell*>(beauty->getTableView()->cellAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    engine::CCNode* menu = findUnder<engine::CCMenu>(first->getOpenNode(), [](engine::CCMenu*) { return true; });
+    ASSERT_TRUE(menu && menu->getChildrenCount() > 0);
+    ASSERT_TRUE(driver.step(30));
+    ASSERT_TRUE(driver.tapOnWindow(static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(0))))
+        << driver.lastError();
+    UseItemDialog* drum = awaitDialog(kDrum);
+    ASSERT_NE(drum, nullptr) << driver.lastError();
     EXPECT_NE(driver.findByText("War Drum: the blood battle's buffs grow. Used at once when the blood battle starts."),
               nullptr);
-    drum->onClickCloseBtn(nullptr);
+    ASSERT_TRUE(closeByItsButton(drum)) << driver.lastError();
 
-    UseItemDialog* banner = open(3014);
-    ASSERT_NE(banner, nullptr);
-    ASSERT_TRUE(driver.step(2));
+    CCNode* back = findUnder<CCNode>(driver.runningScene(),
+                                     [&](CCNode* node) { return driver.selectorOf(node) == "onClickBackBtn"; });
+    ASSERT_TRUE(driver.tapOnWindow(back)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<HomePage>() != nullptr; }, "the home page"));
+    CCNode* generals = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            engine::CCSpriteFrame* icon = engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                "homepage_btn_famousgeneral.png");
+            generals = findUnder<engine::CCMenuItemImage>(mainLayer<HomePage>(), [&](engine::CCMenuItemImage* item) {
+                auto* image = dynamic_cast<engine::CCSprite*>(item->getNormalImage());
+                return image && icon && image->isFrameDisplayed(icon);
+            });
+            return generals != nullptr;
+        },
+        "the famous generals"));
+    ASSERT_TRUE(driver.tapOnWindow(generals)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pStartBtn") != nullptr; }, "the blood battle"));
+    ASSERT_TRUE(driver.step(30));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pStartBtn"))) << driver.lastError();
+    UseItemDialog* banner = awaitDialog(kBraveBanner);
+    ASSERT_NE(banner, nullptr) << driver.lastError();
     EXPECT_EQ(UIDriver::labelText(banner->getRestLabel()), "Brave banners left today: 3/3");
     EXPECT_EQ(UIDriver::labelText(banner->getAmountLabel()), "2");
     EXPECT_TRUE(banner->getUseButton()->isEnabled());
-    banner->onClickCloseBtn(nullptr);
+}
 
-    // The brave token has no daily limit: no rest line.
-    UseItemDialog* token = open(3010);
+// The brave token has no daily limit: no rest line. The second trial of the blood battle that
+// offers it lies past the first one won, so the dialog is opened here as its page opens it.
+TEST_F(UseItemDialogEndToEndTest, TheUnlimitedTokenShowsNoRestLine) {
+    UseItemDialog* token = UseItemDialog::createWithCCBI(UseItemDialog::layoutFile());
     ASSERT_NE(token, nullptr);
+    token->showWithItem(3010, nullptr, nullptr);
     ASSERT_TRUE(driver.step(2));
     EXPECT_FALSE(token->getRestLabel()->isVisible());
     EXPECT_NE(driver.findByText("Brave Token"), nullptr);

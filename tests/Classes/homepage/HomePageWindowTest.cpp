@@ -5,6 +5,8 @@
 #include "DataManager.h"
 #include "RoleInfo.h"
 #include "brel.pb.h"
+#include "com/ZintTableView.h"
+#include "GUI/CCScrollView/CCTableView.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoadTest.h"
@@ -140,3 +142,23 @@ TEST_F(VeteranHomePageWindowTest, BothRankingsOpenByClicks) {
 }
 
 }  // namespace
+
+// The line-up strip's arrows scroll it by a cell only where heads lie beyond its view: the demo
+// player's heads and the open slot all show at once, so either arrow leaves the strip as it is.
+TEST_F(HomePageWindowTest, TheLineupStripsArrowsLeaveAStripThatShowsEveryHead) {
+    auto control = [&](const char* selector) {
+        return findUnder<CCNode>(driver.runningScene(),
+                                 [&](CCNode* node) { return driver.selectorOf(node) == selector; });
+    };
+    CCNode* container = mainLayer<HomePage>()->getRootNode()->getChildByTag(HomePage::kHeadStripTag);
+    auto* strip = dynamic_cast<ZintTableView*>(container ? container->getChildByTag(2) : nullptr);
+    ASSERT_NE(strip, nullptr);
+    engine::extension::CCTableView* table = strip->getTableView();
+    ASSERT_LE(table->getContainer()->getContentSize().width, table->getViewSize().width) << "every head shows";
+    const float start = table->getContentOffset().x;
+    for (const char* arrow : {"onClickRightArrowBtn", "onClickLeftArrowBtn"}) {
+        ASSERT_TRUE(driver.tapOnWindow(control(arrow))) << driver.lastError();
+        ASSERT_TRUE(driver.step(40));
+        EXPECT_FLOAT_EQ(table->getContentOffset().x, start) << arrow;
+    }
+}

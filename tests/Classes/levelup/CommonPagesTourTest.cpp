@@ -1,134 +1,172 @@
-// The common pages as a player meets them in the client started against the demo world: the level-up
-// page after a level rose, the confirm dialog and the guide on the home page, all tapped through the
-// touch injection and saved as screenshots.
+// The common pages as a player meets them in the assembled client against the demo world, reached
+// by clicks from the home page: the level-up page after the battle that fills the veteran's level,
+// the confirm dialog of a card's trade in the bag, and the new-player guide on the home page; each
+// saved as a screenshot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <mutex>
 #include <string>
 
-#include "ConfigDataManager.h"
+#include "BagListTableViewCell.h"
+#include "CardInfo.h"
+#include "CoreTableRecords.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "GuideLayer.h"
 #include "GuideManager.h"
+#include "HomePage.h"
 #include "LevelUp.h"
-#include "NotificationManager.h"
-#include "SceneManager.h"
-#include "SimpleAudioEngine.h"
-#include "cocoa/CCObject.h"
+#include "LoadingPage.h"
+#include "PackagePage.h"
+#include "brel.pb.h"
+#include "cocoa/CCArray.h"
+#include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "testsupport/DevServerFixture.h"
-#include "testsupport/TempDirectory.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
+#include "tools/CCBOwner.h"
 
 using namespace engine;
 
 namespace {
 
-// The page under the confirm dialog: remembers which button answered.
-class Answer : public CCObject {
-public:
-    void onLeave(CCObject*) { answer = "leave"; }
-    void onStay(CCObject*) { answer = "stay"; }
-    std::string answer;
-};
+using testsupport::UIDriver;
 
-class CommonPagesTourTest : public ::testing::Test {
+const int kBattleFrames = 6000;
+
+class CommonPagesTourTest : public testsupport::HomePageTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        ASSERT_TRUE(driver.step(2));
+    CCNode* dialogMember(ConfirmDialog* dialog, const char* name) {
+        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
     }
-    void TearDown() override {
-        LevelUp::setLevelUpPending(false);
-        driver.stop();
-        audio::SimpleAudioEngine::end();  // the pages' music goes before the audio session
-        world.stop();
-    }
-    void goHome() {
-        NotificationManager::getInstance()->postNotification(1105);
-        ASSERT_TRUE(driver.stepUntil([] { return SceneManager::getInstance()->getCurrentSceneName() == "homepage"; },
-                                     "the home page"))
-            << driver.lastError();
-        ASSERT_TRUE(driver.step(2));
-    }
-    std::string shot(const char* name) { return home.file(std::string("shots/") + name + ".png"); }
-
-    testsupport::DevServerFixture world;
-    TempDirectory home;
-    testsupport::UIDriver driver;
 };
 
-TEST_F(CommonPagesTourTest, LevelUpPageFollowsTheNextSwitchAndItsCloseButtonLeaves) {
-    ConfigDataManager* tables = ConfigDataManager::getInstance();  // as the loading page reads them
-    for (const std::string& file : ConfigDataManager::getConfigFileList()) tables->loadConfigFile(file);
-    DataManager::getInstance()->getRoleInfo().level = 9;
-    LevelUp::setLevelUpPending(true);
-    // The switch to the home page brings the level-up page straight after it.
-    NotificationManager::getInstance()->postNotification(1105);
-    ASSERT_TRUE(
-        driver.stepUntil([this] { return driver.findByMember("m_pLevelTips") != nullptr; }, "the level-up page"))
+// The veteran account, 40 experience short of level 46.
+class VeteranCommonPagesTourTest : public CommonPagesTourTest {
+protected:
+    VeteranCommonPagesTourTest() { veteran = true; }
+};
+
+// The demo player whose guide stands at its first step: the assistant's welcome on the home page.
+class GuidedCommonPagesTourTest : public CommonPagesTourTest {
+protected:
+    void prepareWorld() override {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_guide_info_id(8);
+    }
+};
+
+TEST_F(VeteranCommonPagesTourTest, LevelUpPageFollowsTheBattleThatFillsTheLevelAndItsCloseButtonLeaves) {
+    CCNode* functions = mainLayer<HomePage>()->getRootNode()->getChildByTag(HomePage::kFunctionMenuTag);
+    ASSERT_TRUE(driver.tapOnWindow(static_cast<CCNode*>(functions->getChildren()->objectAtIndex(0))))
         << driver.lastError();
-    EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneName(), "leveluppage");
-    EXPECT_EQ(testsupport::UIDriver::labelText(driver.findByMember("m_pLevelTips")), "1 more levels to level 10");
-    EXPECT_NE(driver.findByText("90"), nullptr) << "the new attack of level 9";
+    CCNode* execute = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            execute = driver.findByMember("m_pExecuteBtn");
+            auto* item = dynamic_cast<CCMenuItem*>(execute);
+            return item && item->isEnabled() && UIDriver::isShown(item);
+        },
+        "the task page's execute button", 1200))
+        << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(execute)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (scene() == "battlescene") driver.tapOnWindowAt(CCPoint(320, 480));
+            return driver.findByMember("m_pLevelTips") != nullptr;
+        },
+        "the level-up page", kBattleFrames))
+        << driver.lastError();
+    EXPECT_EQ(scene(), "leveluppage");
+    EXPECT_EQ(DataManager::getInstance()->getRoleInfo().level, 46);
+    EXPECT_FALSE(driver.findByMember("m_pLevelTips")->isVisible()) << "the milestone of level 10 lies behind";
     EXPECT_FALSE(LevelUp::isLevelUpPending());
-    ASSERT_TRUE(driver.saveFrame(shot("leveluppage"))) << driver.lastError();
-    ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([] { return SceneManager::getInstance()->getCurrentSceneName() == "homepage"; },
-                                 "back on the home page"))
+    ASSERT_TRUE(driver.step(20));
+    ASSERT_NO_FATAL_FAILURE(shoot("leveluppage.png"));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return scene() != "leveluppage" && scene() != "battlescene"; },
+                                 "the level-up page left"))
         << driver.lastError();
-    EXPECT_TRUE(std::filesystem::exists(shot("leveluppage")));
 }
 
-TEST_F(CommonPagesTourTest, ConfirmDialogAnswersWithTheTappedButton) {
-    goHome();
-    Answer page;
-    ConfirmDialog* dialog =
-        ConfirmDialog::show(ConfirmDialog::kModeOkCancel, "Leave the clan?", &page, menu_selector(Answer::onLeave),
-                            menu_selector(Answer::onStay), "Clan", "Leave", "Stay");
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(driver.step(15));  // the dialog pops up
-    EXPECT_NE(driver.findByText("Leave the clan?"), nullptr);
-    EXPECT_NE(driver.findByText("Clan"), nullptr);
-    ASSERT_TRUE(driver.saveFrame(shot("confirmdialog"))) << driver.lastError();
-    ASSERT_TRUE(driver.tap(driver.findByText("Stay"))) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return page.answer == "stay"; }, "the right button's answer"))
+// A card of the bag traded for a fragment asks first: the right button keeps the card and sends
+// nothing, the left one trades it.
+TEST_F(CommonPagesTourTest, ConfirmDialogAnswersWithTheClickedButton) {
+    CCNode* jianghu = driver.findByMember("m_pJianghuBtn");
+    ASSERT_NE(jianghu, nullptr);
+    ASSERT_TRUE(driver.tapOnWindow(jianghu->getParent()->getChildByTag(3))) << driver.lastError();
+    PackagePage* bag = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (bag = mainLayer<PackagePage>()) != nullptr; }, "the bag"))
         << driver.lastError();
-    ASSERT_TRUE(driver.step(2));
-    EXPECT_EQ(driver.findByText("Leave the clan?"), nullptr) << "the dialog closed";
+    BagListTableViewCell* row = nullptr;
+    const CardInfo* card = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            for (unsigned i = 0; !row && i < bag->getCardList()->count(); ++i) {
+                auto* cell = dynamic_cast<BagListTableViewCell*>(bag->getTableView()->cellAtIndex(i));
+                if (cell && cell->getExchangeButton()->isVisible() && cell->getPositionX() == 0.0f) {
+                    row = cell;
+                    card = static_cast<CardInfo*>(bag->getCardList()->objectAtIndex(i));
+                }
+            }
+            return row != nullptr;
+        },
+        "a card that can be traded"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    struct Case {
+        const char* button;
+        size_t trades;
+    };
+    for (const Case& c : {Case{"m_pRightBtn", 0}, Case{"m_pLeftBtn", 1}}) {
+        ASSERT_TRUE(driver.tapOnWindow(row->getExchangeButton())) << driver.lastError();
+        ConfirmDialog* dialog = nullptr;
+        ASSERT_TRUE(
+            driver.stepUntil([&] { return (dialog = findInScene<ConfirmDialog>()) != nullptr; }, "the question"))
+            << driver.lastError();
+        ASSERT_TRUE(driver.step(15));  // the dialog pops up
+        // Percival, four stars, level 1: the fragment of one star more, and the warning of a card
+        // below level 10.
+        EXPECT_EQ(card->cfg->name, "Percival");
+        EXPECT_EQ(UIDriver::labelText(dialogMember(dialog, "m_pMessage")),
+                  "Trade this 5-star knight of Shu in for fragments? It is still below level 10.");
+        if (c.trades == 0) ASSERT_NO_FATAL_FAILURE(shoot("confirmdialog.png"));
+        ASSERT_TRUE(driver.tapOnWindow(dialogMember(dialog, c.button))) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ConfirmDialog>() == nullptr; }, "the dialog closed"))
+            << c.button << driver.lastError();
+        if (c.trades) EXPECT_TRUE(awaitRequest<brel::C2S_ExchangeFragment>()) << driver.lastError();
+        ASSERT_TRUE(driver.step(30));
+        EXPECT_EQ(received<brel::C2S_ExchangeFragment>().size(), c.trades) << c.button;
+        ASSERT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "no loading page"));
+    }
 }
 
-TEST_F(CommonPagesTourTest, GuideOnTheHomePageSpeaksThenPoints) {
-    goHome();
-    DataManager::getInstance()->getRoleInfo().level = 12;  // the demo player's level; the guide opens at 1
+// The assistant speaks on the home page; a click takes the speech away and tells the server, whose
+// answer moves the guide on to its pointing step, which takes no click outside its window.
+TEST_F(GuidedCommonPagesTourTest, GuideOnTheHomePageSpeaksThenPoints) {
     GuideManager* guide = GuideManager::getInstance();
-    guide->setInitialized(false);
-    guide->initWithGuideId(8);  // the first step of the demo guide: the assistant speaks
-    guide->showGuide();
+    const std::string welcome = "Welcome to the realm, knight! Tap to go on.";
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(welcome) != nullptr; }, "the assistant's welcome"))
+        << driver.lastError();
     ASSERT_TRUE(driver.step(30));  // the dialog slides in
-    CCNode* speech = driver.findByText("Welcome to the realm, knight! Tap to go on.");
-    ASSERT_NE(speech, nullptr) << driver.lastError();
-    ASSERT_TRUE(driver.saveFrame(shot("guide_assistant"))) << driver.lastError();
-    driver.tapAt(CCPoint(320, 480));
-    ASSERT_TRUE(driver.step(2));
-    EXPECT_EQ(driver.findByText("Welcome to the realm, knight! Tap to go on."), nullptr) << "a touch closes it";
+    ASSERT_NO_FATAL_FAILURE(shoot("guide_assistant.png"));
+    ASSERT_TRUE(driver.tapOnWindowAt(CCPoint(320, 480))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_Guide>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_Guide>().front().guide_info_id(), 8u);
 
-    // The server's confirmation moves the guide to its pointing step on the same page.
-    NotificationManager::getInstance()->postNotification(GuideManager::kStepConfirmed);
-    ASSERT_TRUE(driver.step(2));
-    GuideLayer* layer = guide->getGuideLayer();
-    ASSERT_NE(layer, nullptr);
-    EXPECT_NE(driver.findByText("Tap here"), nullptr);
-    ASSERT_TRUE(driver.saveFrame(shot("guide_pointer"))) << driver.lastError();
-    driver.tapAt(CCPoint(320, 700));  // outside the window: swallowed, the step stays
-    ASSERT_TRUE(driver.step(1));
-    EXPECT_EQ(guide->getGuideLayer(), layer);
-    EXPECT_EQ(guide->getStep(), 2);
-    guide->removeGuideLayer();
-    guide->setInitialized(false);
-    guide->initWithGuideId(61);
+    GuideLayer* layer = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return (layer = guide->getGuideLayer()) != nullptr && driver.findByText("Tap here") != nullptr; },
+        "the guide's pointer"))
+        << driver.lastError();
+    EXPECT_EQ(driver.findByText(welcome), nullptr) << "the click took the speech away";
+    ASSERT_NO_FATAL_FAILURE(shoot("guide_pointer.png"));
+    const int step = guide->getStep();
+    ASSERT_TRUE(driver.tapOnWindowAt(CCPoint(320, 700))) << driver.lastError();  // outside the window
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ(guide->getGuideLayer(), layer) << "swallowed: the step stays";
+    EXPECT_EQ(guide->getStep(), step);
 }
 
 }  // namespace

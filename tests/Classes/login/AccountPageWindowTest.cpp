@@ -10,6 +10,7 @@
 #include "GUI/CCEditBox/CCEditBoxImplIOS.h"
 #include "GUI/CCEditBox/EditBoxImplIOS.h"
 #include "LoginHandler.h"
+#include "LoadingPage.h"
 #include "LoginPage.h"
 #include "MessageDispatcher.h"
 #include "testsupport/NativeViews.h"
@@ -167,6 +168,33 @@ TEST_F(AccountPageWindowTest, EachFieldLiesOnItsBoxAndItsTextIsReadable) {
                            ((under >> 8) & 255) / 255.0),
                   3.0)
             << "text colour against 0x" << std::hex << under;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A wrong or cut password, typed as a player types it: the account service's refusal is told on
+// the page, the loading page is gone and the account page stays for another try.
+TEST_F(AccountPageWindowTest, AWrongOrCutPasswordIsToldAndThePageStays) {
+    AccountPage* page = openAccountPage();
+    ASSERT_NE(page, nullptr) << driver.lastError();
+    const std::string password = testsupport::DevServerFixture::demoPassword();
+    // A wrong one, one short of the right one, and one past the box's ten characters, which the box
+    // cuts to "demo-pass-".
+    for (const std::string& typed :
+         {std::string("wrong-pass"), password.substr(0, password.size() - 1), password + "-extra"}) {
+        ASSERT_TRUE(driver.typeIntoBox(page->getMailBox(), kDemoMail)) << driver.lastError();
+        ASSERT_TRUE(driver.typeIntoBox(page->getPasswordBox(), typed)) << driver.lastError();
+        EXPECT_EQ(std::string(page->getPasswordBox()->getText()), typed.substr(0, 10));
+        ASSERT_TRUE(clickText("Log in")) << driver.lastError();
+        EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("wrong account or password") != nullptr; },
+                                     "the refusal told"))
+            << typed << ": " << driver.lastError();
+        EXPECT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "no loading page"));
+        EXPECT_EQ(loginPage->getChildByTag(LoginPage::kAccountPageTag), page) << "the page stays";
+        ASSERT_TRUE(driver.step(200));
     }
 }
 

@@ -55,6 +55,14 @@ TEST_F(HeroSelectionWindowTest, EachHeroClickedIsTheOnePicked) {
     ASSERT_TRUE(testsupport::skipOpening(driver)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page() != nullptr; }, "hero selection")) << driver.lastError();
     ASSERT_TRUE(driver.step(30));
+    // Each hero's icon over the small frame of its stars.
+    for (int index = 0; index < SelectHeroPage::kHeroCount; ++index) {
+        engine::CCNode* avatar = avatarButton(page(), index);
+        engine::CCNode* holder = avatar ? avatar->getChildByTag(1001) : nullptr;
+        engine::CCNode* frame = holder ? holder->getChildByTag(1000) : nullptr;
+        ASSERT_NE(frame, nullptr) << index;
+        EXPECT_FLOAT_EQ(frame->getContentSize().width, 96) << index;
+    }
     for (int index : {3, 0, 5, 1, 4, 2}) {
         engine::CCNode* avatar = avatarButton(page(), index);
         ASSERT_NE(avatar, nullptr) << index;

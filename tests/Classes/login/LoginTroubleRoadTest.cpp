@@ -6,6 +6,7 @@
 
 #include "LoadingPage.h"
 #include "LoginHandler.h"
+#include "SceneManager.h"
 #include "MessageDispatcher.h"
 #include "PlatformHandlerVantro.h"
 #include "QorvLanguage.h"
@@ -225,5 +226,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"Maintenance", brel::RET_UNDER_MAINTENANCE, "The server is under maintenance."},
                       Refusal{"WrongVersion", brel::RET_VERSION_IS_INVALID, "Please update the game."}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The connection drops at a page's own request, once the player is in the game: the plunder page's
+// first request, clicked to from the home page. The player is told, and the dialog's button logs in
+// again; the player stays on the page, whose main menu leads home again.
+TEST_F(LoginTroubleRoadTest, AConnectionLostAtAPagesRequestEndsInTheDialogAndItsButtonLogsInAgain) {
+    ASSERT_TRUE(enter() && testsupport::awaitHomePage(driver)) << driver.lastError();
+    ASSERT_TRUE(driver.step(60));
+    world.server().game().setDropAfter(1);  // the next request read
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pBattleBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return brokenDialogShown(); }, "the network-broken dialog", 3000))
+        << driver.lastError();
+    EXPECT_EQ(world.server().game().received().back().command, uint32_t(brel::ID_C2S_GetRemainingDuration))
+        << "the page's first request was the one lost";
+    EXPECT_FALSE(LoginHandler::getInstance()->isLoggedIn());
+
+    world.server().game().setDropAfter(0);
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pLeftBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return sentCount(brel::ID_C2S_Login) == 2 && LoginHandler::getInstance()->isLoggedIn(); },
+        "the login again"))
+        << driver.lastError();
+    EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneName(), "plunderpage");
+    ASSERT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "no loading page", 3000))
+        << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("lv")), "12");
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "LoadingPage.h"
 #include "QorvLanguage.h"
 #include "SelectHeroPage.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
@@ -24,6 +25,8 @@ class SelectHeroPageTest : public herotest::HeroPageTest {
 protected:
     void SetUp() override {
         herotest::HeroPageTest::SetUp();
+        // The small star frames are the common sheet's, which the start-up's waiting page loads.
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("ui_common.plist");
         CCBReader::setMemberBindingObserver(&members);
         page = SelectHeroPage::create();
         ASSERT_NE(page, nullptr);

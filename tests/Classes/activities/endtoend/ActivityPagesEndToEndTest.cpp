@@ -485,3 +485,51 @@ TEST_F(ActivityPagesEndToEndTest, TheDoubleExperienceButtonShowsTheTimeLeft) {
 }
 
 }  // namespace
+
+// The main menu at the foot of the hub takes clicks on the window: home, line-up and the task
+// road each lead to their scene, whichever tab the hub was opened on.
+TEST_F(ActivityPagesEndToEndTest, TheMainMenuAtTheFootOfTheHubLeadsToItsScenes) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    struct Case {
+        const char* hubButton;
+        const char* menuButton;
+        const char* scene;
+    };
+    for (const Case& c : {Case{"m_pNewZoneActivityBtn", "m_pHomeBtn", "homepage"},
+                          Case{"m_pRechangeActivityBtn", "m_pHomeBtn", "homepage"},
+                          Case{"m_pNewZoneActivityBtn", "m_pLineupBtn", "lineuppage"}}) {
+        ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "home")) << driver.lastError();
+        ASSERT_NE(openHub(c.hubButton), nullptr) << driver.lastError();
+        ASSERT_TRUE(driver.tapOnWindow(driver.findByMember(c.menuButton))) << driver.lastError();
+        EXPECT_TRUE(driver.stepUntil([&] { return scene() == c.scene; }, c.scene)) << c.hubButton << driver.lastError();
+        if (scene() != "homepage") {
+            ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+        }
+    }
+}
+
+// The money tree opened a second time finds its background in the cache: the loading page it shows
+// goes with it at once, and the page and the main menu take clicks again.
+TEST_F(ActivityPagesEndToEndTest, TheMoneyTreeOpenedAgainLeavesNoLoadingPageOverTheHub) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ActivityMainPage* hub = openHub("m_pWelfareActivityBtn");
+    ASSERT_NE(hub, nullptr) << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return dynamic_cast<ActivityMoneyTreePage*>(hub->getCurrentPage()); }, "the money tree"))
+        << driver.lastError();
+    const int moneyTree = hub->getSelectedTag();
+    const int other = moneyTree == 4 ? 3 : 4;
+    ASSERT_TRUE(awaitIdle()) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(hub->getActivityMenuItem(other))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return hub->getSelectedTag() == other; }, "the other activity"))
+        << driver.lastError();
+    ASSERT_TRUE(awaitIdle()) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(hub->getActivityMenuItem(moneyTree))) << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return dynamic_cast<ActivityMoneyTreePage*>(hub->getCurrentPage()); }, "the money tree"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown()) << "the background came from the cache";
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page", 60)) << driver.lastError();
+}

@@ -3,7 +3,9 @@
 // back, spins ten tickets and watches the light land on each awarded cell, and skips a draw.
 #include <gtest/gtest.h>
 
+#include "BuyItemPage.h"
 #include "HappyRotaryTablePage.h"
+#include "LoadingPage.h"
 #include "HappyTableDialog.h"
 #include "HappyTableItemInfoDialog.h"
 #include "HomePage.h"
@@ -204,3 +206,21 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheHelpButtonShowsTheRulesUntilClosed) 
 }
 
 }  // namespace
+
+// Too few tickets for the fifty-ticket draw: the buy dialog for tickets opens, and each of its
+// closing buttons takes it away again, clicked on the window.
+TEST_F(HappyRotaryTablePageEndToEndTest, TheTicketBuyDialogClosesByItsButtons) {
+    HappyRotaryTablePage* page = openPage();
+    ASSERT_NE(page, nullptr) << driver.lastError();
+    for (const char* button : {"m_pCloseBtn", "m_pCancelBtn"}) {
+        ASSERT_TRUE(driver.stepUntil([&] { return !LoadingPage::getInstance()->isShown(); }, "no loading page"));
+        ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pRotateBtn"))) << driver.lastError();
+        BuyItemPage* buy = nullptr;
+        ASSERT_TRUE(driver.stepUntil([&] { return (buy = dialog<BuyItemPage>()) != nullptr; }, "the buy dialog"))
+            << driver.lastError();
+        ASSERT_TRUE(driver.step(20));
+        ASSERT_TRUE(driver.tapOnWindow(driver.findByMemberUnder(buy, button))) << button << driver.lastError();
+        EXPECT_TRUE(driver.stepUntil([&] { return dialog<BuyItemPage>() == nullptr; }, "the dialog closed"))
+            << button << driver.lastError();
+    }
+}

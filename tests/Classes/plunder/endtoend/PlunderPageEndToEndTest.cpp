@@ -4,6 +4,9 @@
 #include "BattleAnimationPage.h"
 #include "BattleResultDialog.h"
 #include "FreewarDialog.h"
+#include "GUI/CCEditBox/CCEditBox.h"
+#include "GUI/CCEditBox/CCEditBoxImpl.h"
+#include "LoadingPage.h"
 #include "Plunder.h"
 #include "PlunderRoleCell.h"
 #include "PreviewResult.h"
@@ -194,3 +197,30 @@ TEST_F(PlunderPageEndToEndTest, TheMainMenuTakesClicksOverItsWholeButtons) {
 }
 
 }  // namespace
+
+// Once the proposed list is in, the waiting indicator is gone and the page takes clicks: the
+// search box takes the keyboard and the main menu's home button leads home, also when the list
+// came back to a page entered again from another scene.
+TEST_F(PlunderPageEndToEndTest, OnceTheListIsInTheWaitingIndicatorLeavesThePageToThePlayer) {
+    // The home page's battle picture, then the main menu's battle button.
+    for (int entry = 0; entry < 2; ++entry) {
+        ASSERT_TRUE(entry == 0 ? driver.tapOnWindowAt(CCPoint(290, 670))
+                               : driver.tapOnWindow(driver.findByMember("m_pBattleBtn")))
+            << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<Plunder>() != nullptr; }, "the plunder page"))
+            << driver.lastError();
+        Plunder* page = mainLayer<Plunder>();
+        // A click while the list is asked for goes to the waiting indicator.
+        ASSERT_TRUE(driver.step(8));
+        ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+        EXPECT_EQ("plunderpage", scene());
+        ASSERT_TRUE(awaitRows(page, 4)) << driver.lastError();
+        ASSERT_TRUE(driver.step(60));
+        EXPECT_EQ(nullptr, LoadingPage::getInstance()->getParent()) << "entry " << entry;
+        ASSERT_TRUE(driver.tapOnWindow(page->getEditBox())) << driver.lastError();
+        EXPECT_TRUE(page->getEditBox()->getImpl()->isEditing()) << "entry " << entry;
+        ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+        ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "home")) << driver.lastError();
+    }
+}

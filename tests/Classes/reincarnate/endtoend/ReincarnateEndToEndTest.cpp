@@ -13,6 +13,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
+#include "ScrollCardInfoDialog.h"
 #include "EquipCardListTableViewCell.h"
 #include "PackagePage.h"
 #include "ReincarnateChangeCardList.h"
@@ -217,6 +218,19 @@ TEST_F(ReincarnateEndToEndTest, TheStrengthenChooserListsCardsBelowTheirTop) {
         listed.push_back(static_cast<CardInfo*>(chooser->getCardList()->objectAtIndex(i))->id);
     EXPECT_EQ(listed, (std::vector<uint32_t>{3, 2, 1, 5, 7, 8, 4}));
     shoot("changestrengthencardlistpage.png");
+
+    // A card's avatar opens its information, as in the bag: its frame is still there after the
+    // home page that was left gave its own sheet back.
+    auto* row = rowOfCard<BagListTableViewCell>(chooser, 2);
+    ASSERT_TRUE(awaitStill(row)) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(row->getAvatarButton())) << driver.lastError();
+    ScrollCardInfoDialog* info = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (info = findInScene<ScrollCardInfoDialog>()) != nullptr; },
+                                 "the card's information"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ScrollCardInfoDialog>() == nullptr; }, "the dialog closed"))
+        << driver.lastError();
 
     // Back keeps Arthur; Lancelot's row then opens the strengthen page on him.
     CCNode* back = findUnder<CCNode>(chooser, [](CCNode* node) {
