@@ -1,5 +1,6 @@
 #include "SceneCrawler.h"
 
+#include "CCDirector.h"
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
@@ -34,10 +35,17 @@ const int kSettleFrames = 900;
 const int kReplayFrames = 400;
 // Ways back tried before the client is started again, and starts again within one return.
 const int kStepsBack = 16;
+// Replays of the road from one page on it before the page counts as lost.
+const int kReplaysFromOnePage = 2;
 // Frames a battle is given to play to its end.
 const int kBattleFrames = 6000;
 // Controls tried on one page at most, new ones a tap shows (another tab's) included.
 const size_t kControlsPerPage = 80;
+// Taps on a control that shows others, as long as each shows new ones (a strip's arrow).
+const int kRevealTaps = 12;
+// Touches on the middle of the window tried as a way back from a page without controls ("touch to
+// go on"), within one return.
+const int kTouchesToGoOn = 3;
 
 size_t nodeCount(CCNode* node) {
     if (!node) return 0;
@@ -50,7 +58,8 @@ size_t nodeCount(CCNode* node) {
 
 std::string sceneOf(const std::string& page) { return page.substr(0, page.find(' ')); }
 
-UITextField* focusedField() { return dynamic_cast<UITextField*>(UIResponder::firstResponder()); }
+// The text field or text view typed into, if any.
+UIResponder* focusedField() { return UIResponder::firstResponder(); }
 
 bool isAlertPage(const std::string& page) { return page.find(" alert ") != std::string::npos; }
 
@@ -118,9 +127,38 @@ void SceneCrawler::walkPage(const Page& page) {
     addNewControls("");
     for (size_t i = 0; i < controls.size(); ++i) {
         const auto [control, revealer] = controls[i];
+        if (!follows(page.key, control, revealer)) continue;
         if (!tryControl(page, control, revealer)) return;
+        // A strip moved by an arrow shows a slot more at each tap.
+        size_t known = controls.size();
         addNewControls(control);
+        for (int tap = 1; tap < kRevealTaps && controls.size() > known && currentPage() == page.key; ++tap) {
+            CCNode* again = findControl(control);
+            if (!again || !m_driver.tapOnWindow(again)) break;
+            settle();
+            known = controls.size();
+            addNewControls(control);
+        }
     }
+}
+
+bool SceneCrawler::follows(const std::string& page, const std::string& control, const std::string& revealer) const {
+    if (page != kHome || m_settings.homeControls.empty()) return true;
+    const std::regex region(m_settings.homeControls);
+    return std::regex_search(control, region) || (!revealer.empty() && std::regex_search(revealer, region));
+}
+
+CCNode* SceneCrawler::reveal(const std::string& key, const std::string& revealer) {
+    const std::string page = currentPage();
+    CCNode* node = findControl(key);
+    for (int tap = 0; !node && !revealer.empty() && tap < kRevealTaps; ++tap) {
+        CCNode* shower = findControl(revealer);
+        if (!shower || !m_driver.tapOnWindow(shower)) return nullptr;
+        settle();
+        if (currentPage() != page) return nullptr;
+        node = findControl(key);
+    }
+    return node;
 }
 
 bool SceneCrawler::tryControl(const Page& page, const std::string& control, const std::string& revealer) {
@@ -128,12 +166,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         m_notes.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
         return false;
     }
-    CCNode* node = findControl(control);
-    if (!node && !revealer.empty()) {
-        CCNode* shower = findControl(revealer);
-        if (shower && m_driver.tapOnWindow(shower)) settle();
-        node = currentPage() == page.key ? findControl(control) : nullptr;
-    }
+    CCNode* node = reveal(control, revealer);
     if (!node) {
         // Shown only in a state the page has left (a row of a list that changed, a tab's control).
         m_outcomes.push_back({page.key, control, "not tried: gone when the page was opened again"});
@@ -165,7 +198,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
     if (now == page.key || m_pages.count(now)) return true;
     std::vector<Step> road = page.road;
-    road.push_back({control, now});
+    road.push_back({control, now, revealer});
     const Page next{now, road};
     notePage(next);
     if (!isAlertPage(now)) m_pending.push_back(next);
@@ -181,7 +214,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     std::sort(drift.begin(), drift.end());
     const std::string pageBefore = currentPage();
     const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
-    UITextField* field = focusedField();
+    UIResponder* field = focusedField();
     CCNode* control = findControl(key);
     gone = control == nullptr;
     if (gone) return false;
@@ -238,9 +271,10 @@ void SceneCrawler::settle() {
 bool SceneCrawler::reach(const Page& page) {
     bool restarted = false;
     std::set<std::string> tried;
+    std::map<size_t, int> failedFrom;
     for (int attempt = 0; attempt < kStepsBack; ++attempt) {
         settle();
-        if (focusedField()) m_driver.pressKey(UIWindowKeyReturn);
+        if (dynamic_cast<UITextField*>(focusedField())) m_driver.pressKey(UIWindowKeyReturn);
         const std::string now = currentPage();
         if (now == page.key) return true;
         // A page on the road there: the rest of the road from it.
@@ -249,6 +283,8 @@ bool SceneCrawler::reach(const Page& page) {
             if (page.road[i].page == now) from = i + 1;
         if (from != std::string::npos) {
             if (replay(page, from)) return true;
+            // A road that failed twice from the same page leads there no more (a spent offer).
+            if (++failedFrom[from] >= kReplaysFromOnePage) return lost(page);
             continue;
         }
         if (stepBack(tried)) continue;
@@ -271,7 +307,7 @@ bool SceneCrawler::lost(const Page& page) {
 bool SceneCrawler::replay(const Page& page, size_t from) {
     for (size_t i = from; i < page.road.size(); ++i) {
         settle();
-        CCNode* control = findControl(page.road[i].control);
+        CCNode* control = reveal(page.road[i].control, page.road[i].revealer);
         if (!control || !m_driver.tapOnWindow(control)) {
             say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
             return false;
@@ -308,6 +344,18 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     }
     for (const CrawlControl& way : ways)
         if (tried.insert(page + "|" + way.key).second) return m_driver.tapOnWindow(way.node);
+    // A dialog whose buttons name no way back ("OK", a cancel button without its word) closes at
+    // one of them, as a player finds out.
+    if (SceneCrawlerView::topDialog(scene))
+        for (const CrawlControl& control : m_view.controls(scene, true))
+            if (tried.insert(page + "|" + control.key).second) return m_driver.tapOnWindow(control.node);
+    // A page that shows nothing to tap goes on at a touch anywhere, once its opening has played.
+    if (ways.empty() && m_view.controls(scene, true).empty())
+        for (int touch = 0; touch < kTouchesToGoOn; ++touch)
+            if (tried.insert(page + "|a touch on the middle #" + std::to_string(touch)).second) {
+                const CCSize window = CCDirector::sharedDirector()->getWinSize();
+                return m_driver.tapOnWindowAt(CCPoint(window.width / 2, window.height / 2));
+            }
     // A battle plays on to its end and then leads on by itself.
     if (page == "battlescene" && tried.insert(page + "|its end").second)
         return m_driver.stepUntil([&] { return currentPage() != page; }, "the end of the battle", kBattleFrames);
@@ -340,8 +388,13 @@ CCNode* SceneCrawler::findControl(const std::string& key) const {
 }
 
 const QuietControl* SceneCrawler::quiet(const std::string& page, const std::string& control) const {
-    for (const QuietControl& allowed : m_settings.quietControls)
-        if (page == allowed.page && control == allowed.control) return &allowed;
+    for (const QuietControl& allowed : m_settings.quietControls) {
+        // "* Dialog" stands for the dialog over any page.
+        const std::string on = allowed.page;
+        const bool anyPage = on.rfind("* ", 0) == 0 && page.size() > on.size() - 1 &&
+                             page.compare(page.size() - (on.size() - 1), on.size() - 1, on.substr(1)) == 0;
+        if ((page == on || anyPage) && control == allowed.control) return &allowed;
+    }
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "DialogLayer.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "GUI/CCScrollView/CCTableViewCell.h"
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "WaittingPage.h"
@@ -93,20 +94,21 @@ std::string textOn(CCNode* node) {
     return "";
 }
 
-// Where a control without a name is and what it shows: a slot of a strip shows another function
-// once the strip has moved on.
+// What tells a control without a name apart: the picture it shows, so that a function of a strip
+// keeps its name wherever the strip has moved it; else where it is.
 std::string placeOf(CCNode* control) {
-    const CCPoint middle = middleOf(control);
-    std::string place = std::to_string(std::lround(middle.x)) + "," + std::to_string(std::lround(middle.y));
     auto* item = dynamic_cast<CCMenuItemSprite*>(control);
     auto* image = item ? dynamic_cast<CCSprite*>(item->getNormalImage()) : nullptr;
-    if (!image) return place;
+    if (!image) {
+        const CCPoint middle = middleOf(control);
+        return "at " + std::to_string(std::lround(middle.x)) + "," + std::to_string(std::lround(middle.y));
+    }
     // The frame's place on its sheet and the sheet's size stay when the page is made again.
     const CCRect& rect = image->getTextureRect();
     CCTexture2D* sheet = image->getTexture();
-    return place + " image " + std::to_string(std::lround(rect.origin.x)) + "," +
-           std::to_string(std::lround(rect.origin.y)) + " of " + std::to_string(sheet ? sheet->getPixelsWide() : 0) +
-           "x" + std::to_string(sheet ? sheet->getPixelsHigh() : 0);
+    return "image " + std::to_string(std::lround(rect.origin.x)) + "," + std::to_string(std::lround(rect.origin.y)) +
+           " of " + std::to_string(sheet ? sheet->getPixelsWide() : 0) + "x" +
+           std::to_string(sheet ? sheet->getPixelsHigh() : 0);
 }
 
 bool soundsLikeBack(const std::string& name) {
@@ -168,12 +170,20 @@ std::string SceneCrawlerView::nameOf(CCNode* control) const {
     std::string name = m_names.selector(control);
     if (name.empty()) name = m_names.member(control);
     if (name.empty()) name = textOn(control);
-    if (name.empty()) name = className(control) + " at " + placeOf(control);
+    if (name.empty()) name = className(control) + " " + placeOf(control);
     return name;
 }
 
 bool SceneCrawlerView::isTappable(CCNode* control) const {
-    if (auto* item = dynamic_cast<CCMenuItem*>(control)) {
+    if (dynamic_cast<extension::CCTableViewCell*>(control)) {
+        // A row that is a button of its own: one without buttons on it.
+        bool bare = true;
+        eachShown(control, [&](CCNode* node) {
+            bare = bare && (node == control ||
+                            (!dynamic_cast<CCMenuItem*>(node) && !dynamic_cast<extension::CCControl*>(node)));
+        });
+        if (!bare) return false;
+    } else if (auto* item = dynamic_cast<CCMenuItem*>(control)) {
         auto* menu = dynamic_cast<CCMenu*>(item->getParent());
         if (!item->isEnabled() || (menu && !menu->isEnabled())) return false;
     } else if (auto* button = dynamic_cast<extension::CCControl*>(control)) {

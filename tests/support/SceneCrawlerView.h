@@ -47,7 +47,8 @@ public:
     // Whether the waiting spinner is on screen.
     static bool isWaiting(engine::CCScene* scene);
 
-    // The visible, enabled buttons and menu items of the top dialog, or of the scene when there is
+    // The visible, enabled buttons and menu items, and the rows of lists that carry no button (a
+    // touch on the row is its button), of the top dialog, or of the scene when there is
     // none, whose middle is on the window and inside the list they scroll in; the bottom menu's
     // own only with `withMainMenu`. In drawing order.
     std::vector<CrawlControl> controls(engine::CCScene* scene, bool withMainMenu) const;

@@ -24,14 +24,28 @@ const std::vector<QuietControl> kQuietControls = {
     {"reincarnatepage", "onTabItemClick#1", "the tab is the one already shown"},
     {"homepage", "onClickMenuLeftArrowBtn", "the function strip already shows its first slot"},
     {"vip_main_page", "onClickLeft", "the first daily gift is shown: there is none before it"},
-    {"happy_rotate_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
-    {"score_shop_page BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
+    {"* BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
     {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end and then leads on by itself"},
 };
 
 const std::vector<QuietControl> kKnownDead = {
     {"homepage", "onClickLeftArrowBtn", "the line-up strip's arrows show no change with the demo player's heads"},
     {"homepage", "onClickRightArrowBtn", "the line-up strip's arrows show no change with the demo player's heads"},
+    {"* FriendLineupDialog", "onClickLeftBtn", "a friend's line-up strip: its arrows show no change"},
+    {"* FriendLineupDialog", "onClickRightBtn", "a friend's line-up strip: its arrows show no change"},
+    {"* FriendLineupDialog", "LV 10", "a head of a friend's line-up shows nothing"},
+    {"* FriendLineupDialog", "CCMenuItemImage image 710,244 of 1024x1024#1",
+     "a head of a friend's line-up shows nothing"},
+    {"* PrivateChatDialog", "m_pDeleteBtn", "the chat's delete button clears nothing shown"},
+    {"* LeaveMessageDialog", "CCEditBox at 320,560", "a click on the message box focuses no field"},
+    {"settingpage BugFeedbackDialog", "CCEditBox at 320,560", "a click on the report box focuses no field"},
+    {"searchfriendpage", "CCEditBox at 210,760", "a click on the name box focuses no field"},
+    {"taskmappage", "onClickTabBtn", "the copies' first tab: nothing seen to change"},
+    {"sept_event_page", "onClickTabBtn", "the clan events' first tab: nothing seen to change"},
+    {"sept_card_list_equip_page", "m_pTabBtn", "the clan card list's first tab: nothing seen to change"},
+    {"sept_member_page ChatDialog", "m_tabBtn_2", "the clan chat's tab: nothing seen to change"},
+    {"lineuppage", "onClickLightBtn#3", "the veteran's line-up: a skill light shows no tip"},
+    {"lineuppage", "onClickLightBtn#4", "the veteran's line-up: a skill light shows no tip"},
     {"strengthenpage", "onSelectAllClicked", "the empty strengthen page: nothing to select"},
     {"strengthenpage", "onForwardClick", "the empty strengthen page: nothing to go on with"},
     {"plunderpage", "CCEditBox at 230,720",
@@ -112,6 +126,24 @@ const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"activity_pick_card_content", kDeeper},
 };
 
+const std::vector<CrawlRegion> kCrawlRegions = {
+    {"adventure",
+     false,
+     "^onClick(JianghuBtn|Jianghu|BattleBtn|Battle|CopyBtn|LootBtn|ArenaBtn|FamousGeneralBtn|BBSBtn|Btn|HomePage)$",
+     {}},
+    {"cards",
+     false,
+     "^(LV |onClickLineup$|onClickPackage$|onClick(Menu)?(Left|Right)ArrowBtn$|CCMenuItemImage|[0-9]+$)",
+     {}},
+    {"activities",
+     false,
+     "^onClick(BloodBattleBtn|PickCardBtn|StrategyBtn|TreasureBoxBtn|DoubleExpBtn|SevendayGiftBtn|ActivityBtn[0-9]|"
+     "VIPBtn|DailyLiveBtn|HappyTableBtn|Shop)$",
+     {}},
+    {"veteran_world", true, "^onClick(ArenaBtn|CopyBtn|FamousGeneralBtn|BloodBattleBtn)$", {}},
+    {"veteran_strip", true, "^(onClickMenuRightArrowBtn$|CCMenuItemImage image)", {}},
+};
+
 namespace {
 
 const char* knownCause(const std::string& scene) {
@@ -123,36 +155,50 @@ const char* knownCause(const std::string& scene) {
 
 }  // namespace
 
-bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options) {
+bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options, bool veteran) {
     LoginHandler::getInstance()->stopKeepAlive();
     NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
     driver.stop();
     options.webBase = world.baseUrl();
     if (!driver.start(options)) return false;
     SceneManager::getInstance()->relogin(false);
-    if (!enterHomePage(driver)) return false;
+    const bool home = veteran ? enterHomePageAs(driver, DevServerFixture::veteranUuid(),
+                                                DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword())
+                              : enterHomePage(driver);
+    if (!home) return false;
     // The start-up notice's alert takes every touch until it is answered.
     return answerStartupNotice(driver);
 }
 
 SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, const ClientOptions& options,
-                                  const std::string& outputDir) {
+                                  const std::string& outputDir, bool veteran) {
     SceneCrawlSettings settings;
     settings.outputDir = outputDir;
     settings.requestsSent = [&world] { return world.server().game().received().size(); };
-    settings.restartAtHome = [&driver, &world, options] { return startAtDemoHome(driver, world, options); };
+    settings.restartAtHome = [&driver, &world, options, veteran] {
+        return startAtDemoHome(driver, world, options, veteran);
+    };
     settings.quietControls = kQuietControls;
     settings.quietControls.insert(settings.quietControls.end(), kKnownDead.begin(), kKnownDead.end());
     return settings;
 }
 
-std::vector<std::string> unexpectedlyUnreached(const SceneCrawler& crawler) {
+std::vector<std::string> unreachedOf(const SceneCrawler& crawler, const CrawlRegion& region) {
     std::vector<std::string> missing;
     const std::set<std::string> reached = crawler.reachedScenes();
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
-        if (!reached.count(kSceneRegistry[i].name) && !knownCause(kSceneRegistry[i].name))
-            missing.push_back(kSceneRegistry[i].name);
+    for (const char* scene : region.scenes)
+        if (!reached.count(scene)) missing.push_back(scene);
     return missing;
+}
+
+std::vector<std::string> uncoveredScenes() {
+    std::set<std::string> covered;
+    for (const CrawlRegion& region : kCrawlRegions) covered.insert(region.scenes.begin(), region.scenes.end());
+    std::vector<std::string> uncovered;
+    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
+        if (!covered.count(kSceneRegistry[i].name) && !knownCause(kSceneRegistry[i].name))
+            uncovered.push_back(kSceneRegistry[i].name);
+    return uncovered;
 }
 
 std::string unreachedReport(const SceneCrawler& crawler) {

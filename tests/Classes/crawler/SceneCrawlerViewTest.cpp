@@ -4,12 +4,16 @@
 
 #include "DialogLayer.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "GUI/CCScrollView/CCTableViewCell.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemLabel.h"
+#include "menu_nodes/CCMenuItemSprite.h"
+#include "sprite_nodes/CCSprite.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,59 @@ TEST_F(SceneCrawlerViewTest, OnlyWhatAPlayerCanTapCountsAndLikeNamesAreNumbered)
     ASSERT_EQ(controls.size(), 4u);
     EXPECT_FALSE(controls[0].leadsBack);
     EXPECT_TRUE(controls[2].leadsBack);
+}
+
+// A strip's slots move at each tap on its arrow: a button without a name keeps the name its picture
+// gives it wherever it is; one without a picture is told by its place.
+TEST_F(SceneCrawlerViewTest, AnUnnamedButtonIsToldByItsPictureWhereverItIs) {
+    CCLayer* page = CCLayer::create();
+    CCMenu* menu = menuOn(page);
+    auto picture = [](float x) {
+        CCSprite* sprite = CCSprite::create();
+        sprite->setTextureRect(CCRect(x, 0, 40, 40));
+        return sprite;
+    };
+    CCMenuItemSprite* strength = CCMenuItemSprite::create(picture(40), nullptr, nullptr, nullptr, nullptr);
+    strength->setPosition(CCPoint(100, 100));
+    menu->addChild(strength);
+    CCMenuItemSprite* clan = CCMenuItemSprite::create(picture(80), nullptr, nullptr, nullptr, nullptr);
+    clan->setPosition(CCPoint(200, 100));
+    menu->addChild(clan);
+    button(menu, "", CCPoint(300, 100));
+    drawOneFrame(page);
+    const std::vector<std::string> before = keys();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[0], "CCMenuItemSprite image 40,0 of 2x2");
+    EXPECT_EQ(before[1], "CCMenuItemSprite image 80,0 of 2x2");
+    EXPECT_EQ(before[2].rfind("CCMenuItemLabel at ", 0), 0u) << before[2];
+
+    strength->setPosition(CCPoint(200, 100));
+    clan->setPosition(CCPoint(100, 100));
+    std::vector<std::string> after = keys();
+    std::sort(after.begin(), after.end());
+    std::vector<std::string> expected = before;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(after, expected);
+}
+
+// A list's row is tapped as a button when it carries none; a row with buttons is tapped at them.
+TEST_F(SceneCrawlerViewTest, ARowWithoutButtonsIsAControlOfItsOwn) {
+    CCLayer* page = CCLayer::create();
+    auto row = [&](const char* text, float y) {
+        extension::CCTableViewCell* cell = new extension::CCTableViewCell();
+        cell->autorelease();
+        cell->setContentSize(CCSize(600, 100));
+        cell->setPosition(CCPoint(20, y));
+        CCLabelTTF* label = CCLabelTTF::create(text, "Arial", 24);
+        label->setPosition(CCPoint(300, 50));
+        cell->addChild(label);
+        page->addChild(cell);
+        return cell;
+    };
+    row("Introduction", 100);
+    button(menuOn(row("With a button", 300)), "Go", CCPoint(500, 50));
+    drawOneFrame(page);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Introduction", "Go"}));
 }
 
 TEST_F(SceneCrawlerViewTest, ADialogTakesTheTapsOfThePageUnderIt) {
