@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
@@ -39,6 +40,9 @@ const int kStepsBack = 16;
 const int kReplaysFromOnePage = 2;
 // Frames a battle is given to play to its end.
 const int kBattleFrames = 6000;
+// The floating tip's tag on its scene, and the frames it shows at most.
+const int kFloatingTipTag = 10000;
+const int kTipFrames = 200;
 // Controls tried on one page at most, new ones a tap shows (another tab's) included.
 const size_t kControlsPerPage = 80;
 // Taps on a control that shows others, as long as each shows new ones (a strip's arrow).
@@ -173,6 +177,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         return true;
     }
     const bool resolved = m_driver.isSelectorResolved(node);
+    const bool row = isRow(control);
     std::string effect;
     bool gone = false;
     if (!tapAndWatch(control, effect, gone)) {
@@ -188,6 +193,8 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     if (effect.empty()) {
         if (const QuietControl* allowed = quiet(page.key, control)) {
             effect = "nothing, as allowed: " + std::string(allowed->reason);
+        } else if (row) {
+            effect = "nothing: a row of a list that is no button";
         } else {
             const std::string what = resolved ? "no effect" : "no effect: its call-back is taken by no one";
             m_dead.push_back(page.key + ": " + control + ": " + what);
@@ -201,12 +208,15 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     road.push_back({control, now, revealer});
     const Page next{now, road};
     notePage(next);
-    if (!isAlertPage(now)) m_pending.push_back(next);
+    const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
+    if (!isAlertPage(now) && walked) m_pending.push_back(next);
     return true;
 }
 
 bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool& gone) {
     CCScene* scene = m_driver.runningScene();
+    // The floating tip of the last tap fades first: the same tip again would show no change.
+    m_driver.stepUntil([&] { return !scene->getChildByTag(kFloatingTipTag); }, "the last tip gone", kTipFrames);
     const SceneCrawlerView::Snapshot moving = SceneCrawlerView::snapshot(scene);
     m_driver.step(kDriftFrames);
     const SceneCrawlerView::Snapshot before = SceneCrawlerView::snapshot(scene);
@@ -266,6 +276,30 @@ void SceneCrawler::settle() {
             return stable >= kStableFrames;
         },
         "a settled page", kSettleFrames);
+    noteShownPages();
+}
+
+// A registered page the product shows over another page rather than as a scene of its own (the
+// beauty ranking as a dialog, the line-up comparison on the battle result) counts as reached when
+// it is seen.
+void SceneCrawler::noteShownPages() {
+    CCScene* scene = m_driver.runningScene();
+    if (!scene) return;
+    std::map<std::string, std::vector<const char*>> scenesOfClass;
+    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
+        scenesOfClass[kSceneRegistry[i].pageClass].push_back(kSceneRegistry[i].name);
+    CCNode* mainLayer = scene->getChildByTag(SceneManager::kMainLayerTag);
+    std::vector<CCNode*> pending = {scene};
+    for (size_t i = 0; i < pending.size(); ++i) {
+        CCNode* node = pending[i];
+        if (!node->isVisible()) continue;
+        auto named = scenesOfClass.find(SceneCrawlerView::className(node));
+        if (node != mainLayer && named != scenesOfClass.end() && named->second.size() == 1)
+            m_scenes.insert(named->second.front());
+        CCArray* children = node->getChildren();
+        for (unsigned c = 0; children && c < children->count(); ++c)
+            pending.push_back(static_cast<CCNode*>(children->objectAtIndex(c)));
+    }
 }
 
 bool SceneCrawler::reach(const Page& page) {
@@ -358,7 +392,13 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
             }
     // A battle plays on to its end and then leads on by itself.
     if (page == "battlescene" && tried.insert(page + "|its end").second)
-        return m_driver.stepUntil([&] { return currentPage() != page; }, "the end of the battle", kBattleFrames);
+        return m_driver.stepUntil(
+            [&] {
+                // What the battle leads through on its way (the level-up page, the next map).
+                m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
+                return currentPage() != page;
+            },
+            "the end of the battle", kBattleFrames);
     // A player whose click on the middle of the home button did nothing tries its lower edge.
     if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
         !tried.insert(page + "|the home button's lower edge").second)
@@ -378,6 +418,12 @@ bool SceneCrawler::restart() {
     if (!quiet(from, kWayBack)) m_faults.push_back(from + ": no tap leads back from it");
     if (m_settings.restartAtHome && m_settings.restartAtHome()) return true;
     say("the client did not start again: " + m_driver.lastError());
+    return false;
+}
+
+bool SceneCrawler::isRow(const std::string& key) const {
+    for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), currentPage() == kHome))
+        if (control.key == key) return control.row;
     return false;
 }
 

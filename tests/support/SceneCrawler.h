@@ -38,6 +38,9 @@ struct SceneCrawlSettings {
     // their taps show (a function strip's slots beyond its arrow); empty for all of them. A walk
     // over one region of the game follows only the home page's buttons into that region.
     std::string homeControls;
+    // The scenes whose pages the walk taps through; a page of another scene it reaches is only
+    // noted, with its screenshot, for the walk of another region taps through it. Empty for all.
+    std::set<std::string> walkedScenes;
     // A bound on the pages walked, so that a page that keeps making new ones ends the walk.
     size_t maxPages = 400;
     // A bound on the client's starts again, each about as costly as a dozen pages.
@@ -105,6 +108,7 @@ private:
     std::string currentPage() const;
     bool isAtHome() const { return currentPage() == kHome; }
     void settle();
+    void noteShownPages();
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
     // One way back from the current page not yet in `tried`: an alert answered, the home button,
@@ -114,6 +118,7 @@ private:
     bool lost(const Page& page);
     bool restart();
     engine::CCNode* findControl(const std::string& key) const;
+    bool isRow(const std::string& key) const;
     const QuietControl* quiet(const std::string& page, const std::string& control) const;
     std::string shotName(const std::string& page) const;
     void say(const std::string& line) const;

@@ -145,11 +145,14 @@ void snapshotUnder(CCNode* node, const std::string& path, SceneCrawlerView::Snap
 
 std::string SceneCrawlerView::className(CCNode* node) {
     const char* mangled = typeid(*node).name();
+    // Told once for each class: the walk asks for every node's many times.
+    static std::map<const char*, std::string> told;
+    if (auto known = told.find(mangled); known != told.end()) return known->second;
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && plain ? plain.get() : mangled;
     const size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    return told[mangled] = scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 CCNode* SceneCrawlerView::topDialog(CCScene* scene) {
@@ -216,6 +219,7 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
         control.key = repeat ? name + "#" + std::to_string(repeat) : name;
         control.node = node;
         control.resolved = m_names.resolved(node);
+        control.row = dynamic_cast<extension::CCTableViewCell*>(node) != nullptr;
         control.leadsBack = soundsLikeBack(m_names.selector(node)) || soundsLikeBack(m_names.member(node)) ||
                             soundsLikeBack(textOn(node));
         found.push_back(control);

@@ -31,6 +31,9 @@ struct CrawlControl {
     bool resolved = true;
     // Whether its call-back or text says it leads back or closes what it is on.
     bool leadsBack = false;
+    // A row of a list, tapped to find where it leads: a row is no button, and one that leads
+    // nowhere is no fault.
+    bool row = false;
 };
 
 // What the scene crawler sees of the running scene: its topmost dialog, the controls a player can

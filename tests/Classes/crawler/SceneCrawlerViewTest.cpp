@@ -128,6 +128,10 @@ TEST_F(SceneCrawlerViewTest, ARowWithoutButtonsIsAControlOfItsOwn) {
     button(menuOn(row("With a button", 300)), "Go", CCPoint(500, 50));
     drawOneFrame(page);
     EXPECT_EQ(keys(), (std::vector<std::string>{"Introduction", "Go"}));
+    const std::vector<CrawlControl> controls = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_TRUE(controls[0].row);
+    EXPECT_FALSE(controls[1].row);
 }
 
 TEST_F(SceneCrawlerViewTest, ADialogTakesTheTapsOfThePageUnderIt) {

@@ -10,7 +10,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
+
+namespace testsupport {
+
+// A region is named in the test's name and report by its name.
+void PrintTo(const CrawlRegion& region, std::ostream* out) { *out << region.name; }
+
+}  // namespace testsupport
 
 namespace {
 
@@ -33,6 +41,7 @@ TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryCont
     testsupport::SceneCrawlSettings settings = testsupport::demoWorldCrawl(
         driver, world, world.clientOptions(home.file("home")), outputDir(region), region.veteran);
     settings.homeControls = region.homeControls;
+    settings.walkedScenes.insert(region.scenes.begin(), region.scenes.end());
     settings.log = [&region](const std::string& line) {
         std::fprintf(stderr, "crawler %s: %s\n", region.name, line.c_str());
     };
