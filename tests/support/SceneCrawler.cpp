@@ -1,6 +1,7 @@
 #include "SceneCrawler.h"
 
 #include "CCDirector.h"
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "UIDriver.h"
@@ -40,6 +41,8 @@ const int kStepsBack = 16;
 const int kReplaysFromOnePage = 2;
 // Frames a battle is given to play to its end.
 const int kBattleFrames = 6000;
+// The share of a list's view a drag moves it by, on each side of its middle.
+const float kDragShare = 0.4f;
 // The floating tip's tag on its scene, and the frames it shows at most.
 const int kFloatingTipTag = 10000;
 const int kTipFrames = 200;
@@ -138,7 +141,7 @@ void SceneCrawler::walkPage(const Page& page) {
         addNewControls(control);
         for (int tap = 1; tap < kRevealTaps && controls.size() > known && currentPage() == page.key; ++tap) {
             CCNode* again = findControl(control);
-            if (!again || !m_driver.tapOnWindow(again)) break;
+            if (!again || !press(again)) break;
             settle();
             known = controls.size();
             addNewControls(control);
@@ -157,7 +160,7 @@ CCNode* SceneCrawler::reveal(const std::string& key, const std::string& revealer
     CCNode* node = findControl(key);
     for (int tap = 0; !node && !revealer.empty() && tap < kRevealTaps; ++tap) {
         CCNode* shower = findControl(revealer);
-        if (!shower || !m_driver.tapOnWindow(shower)) return nullptr;
+        if (!shower || !press(shower)) return nullptr;
         settle();
         if (currentPage() != page) return nullptr;
         node = findControl(key);
@@ -228,7 +231,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     CCNode* control = findControl(key);
     gone = control == nullptr;
     if (gone) return false;
-    if (!m_driver.tapOnWindow(control)) return false;
+    if (!press(control)) return false;
     int frame = 0;
     m_driver.stepUntil(
         [&] {
@@ -342,7 +345,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
     for (size_t i = from; i < page.road.size(); ++i) {
         settle();
         CCNode* control = reveal(page.road[i].control, page.road[i].revealer);
-        if (!control || !m_driver.tapOnWindow(control)) {
+        if (!control || !press(control)) {
             say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
             return false;
         }
@@ -382,7 +385,8 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     // one of them, as a player finds out.
     if (SceneCrawlerView::topDialog(scene))
         for (const CrawlControl& control : m_view.controls(scene, true))
-            if (tried.insert(page + "|" + control.key).second) return m_driver.tapOnWindow(control.node);
+            if (!control.list && tried.insert(page + "|" + control.key).second)
+                return m_driver.tapOnWindow(control.node);
     // A page that shows nothing to tap goes on at a touch anywhere, once its opening has played.
     if (ways.empty() && m_view.controls(scene, true).empty())
         for (int touch = 0; touch < kTouchesToGoOn; ++touch)
@@ -419,6 +423,17 @@ bool SceneCrawler::restart() {
     if (m_settings.restartAtHome && m_settings.restartAtHome()) return true;
     say("the client did not start again: " + m_driver.lastError());
     return false;
+}
+
+bool SceneCrawler::press(CCNode* control) {
+    auto* list = dynamic_cast<extension::CCScrollView*>(control);
+    if (!list) return m_driver.tapOnWindow(control);
+    // Up a view's length, or to the left for a list that runs across: the rows beyond come in.
+    const CCSize view = list->getViewSize();
+    const CCPoint middle = list->convertToWorldSpace(CCPoint(view.width / 2, view.height / 2));
+    const bool vertical = list->getDirection() != extension::kCCScrollViewDirectionHorizontal;
+    const CCPoint stroke = vertical ? CCPoint(0, view.height * kDragShare) : CCPoint(-view.width * kDragShare, 0);
+    return m_driver.dragOnWindow(middle - stroke, middle + stroke);
 }
 
 bool SceneCrawler::isRow(const std::string& key) const {

@@ -119,6 +119,8 @@ private:
     bool restart();
     engine::CCNode* findControl(const std::string& key) const;
     bool isRow(const std::string& key) const;
+    // Taps the control, or drags a list over its view.
+    bool press(engine::CCNode* control);
     const QuietControl* quiet(const std::string& page, const std::string& control) const;
     std::string shotName(const std::string& page) const;
     void say(const std::string& line) const;

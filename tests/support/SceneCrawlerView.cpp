@@ -82,16 +82,23 @@ bool insideScrollViews(CCNode* node, const CCPoint& point) {
     return true;
 }
 
-// The first text shown on or under the node, breadth first.
+bool isCount(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The first text shown on or under the node, breadth first; a count (the badge on a button, which
+// changes as the player plays) only when it shows no other.
 std::string textOn(CCNode* node) {
     std::vector<CCNode*> pending = {node};
+    std::string count;
     for (size_t i = 0; i < pending.size(); ++i) {
         if (!pending[i]->isVisible()) continue;
         const std::string text = UIDriver::labelText(pending[i]);
-        if (!text.empty()) return text;
+        if (!text.empty() && !isCount(text)) return text;
+        if (count.empty()) count = text;
         for (CCNode* child : drawnChildren(pending[i])) pending.push_back(child);
     }
-    return "";
+    return count;
 }
 
 // What tells a control without a name apart: the picture it shows, so that a function of a strip
@@ -224,7 +231,32 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
                             soundsLikeBack(textOn(node));
         found.push_back(control);
     });
+    // A list longer than its view: dragging it shows the rows beyond.
+    eachShown(dialog ? dialog : scene, [&](CCNode* node) {
+        auto* list = dynamic_cast<extension::CCScrollView*>(node);
+        if (!list || !scrollsOn(list)) return;
+        const CCSize view = list->getViewSize();
+        const CCPoint middle = list->convertToWorldSpace(CCPoint(view.width / 2, view.height / 2));
+        const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+        if (!CCRect(0, 0, screen.width, screen.height).containsPoint(middle)) return;
+        CrawlControl control;
+        control.key =
+            "the list at " + std::to_string(std::lround(middle.x)) + "," + std::to_string(std::lround(middle.y));
+        control.node = list;
+        control.list = true;
+        found.push_back(control);
+    });
     return found;
+}
+
+bool SceneCrawlerView::scrollsOn(extension::CCScrollView* list) {
+    const CCSize view = list->getViewSize();
+    CCNode* container = list->getContainer();
+    if (!container || !list->isTouchEnabled()) return false;
+    const CCSize content = container->getContentSize();
+    const bool vertical = list->getDirection() != extension::kCCScrollViewDirectionHorizontal;
+    const float length = vertical ? content.height * container->getScaleY() : content.width * container->getScaleX();
+    return length > (vertical ? view.height : view.width) * kLongerThanItsView;
 }
 
 SceneCrawlerView::Snapshot SceneCrawlerView::snapshot(CCScene* scene) {

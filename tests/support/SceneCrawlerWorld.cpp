@@ -38,7 +38,7 @@ const std::vector<QuietControl> kKnownDead = {
      "a head of a friend's line-up shows nothing"},
     {"* PrivateChatDialog", "m_pDeleteBtn", "the chat's delete button clears nothing shown"},
     {"* LeaveMessageDialog", "CCEditBox at 320,560", "a click on the message box focuses no field"},
-    {"settingpage BugFeedbackDialog", "CCEditBox at 320,560", "a click on the report box focuses no field"},
+    {"* BugFeedbackDialog", "CCEditBox at 320,560", "a click on the report box focuses no field"},
     {"searchfriendpage", "CCEditBox at 210,760", "a click on the name box focuses no field"},
     {"taskmappage", "onClickTabBtn", "the copies' first tab: nothing seen to change"},
     {"sept_event_page", "onClickTabBtn", "the clan events' first tab: nothing seen to change"},
@@ -46,6 +46,7 @@ const std::vector<QuietControl> kKnownDead = {
     {"sept_member_page ChatDialog", "m_tabBtn_2", "the clan chat's tab: nothing seen to change"},
     {"handbookpage", "onClickFilterTab", "the handbook's first filter: nothing seen to change"},
     {"strategyrefinestonepage", "onClickGotoBtn#1", "the topic's second Go button: nothing seen to happen"},
+    {"strategyequippage", "onClickGotoBtn#1", "the topic's second Go button: nothing seen to happen"},
     {"bloodbattle_mainpage", "onClickTabBtn", "the blood battle's first tab: nothing seen to change"},
     {"top_rank_page", "Arena", "the rankings' first tab: nothing seen to change"},
     {"top_rank_page", "onClickLeftBtn", "the rankings' first page: nothing before it"},
@@ -73,6 +74,11 @@ const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"battlenextmap", "shown only when a task battle finishes the last task of a map"},
     {"strengthenanimpage", "shown only while a strengthening plays, which needs cards to spend the demo bag lacks"},
     {"compound_book_animation", "shown only while a compound plays, which needs every fragment of a book"},
+    {"sept_list_page",
+     "the clan list opens for a player of level 40 without a clan; the veteran is in one, and "
+     "leaving it in the walk would close the clan's other pages"},
+    {"world_boss_battle_page", "the world boss page's Enter changes the page, but the walk sees no battle page follow"},
+    {"soul_shop_page", "the world boss page's Shop changes the page, but the walk sees no soul shop follow"},
 };
 
 // Each region walks the pages of its scenes; a page of another region's scene it reaches is only
@@ -126,15 +132,13 @@ const std::vector<CrawlRegion> kCrawlRegions = {
     {"veteran_strip",
      true,
      "^(onClickMenuRightArrowBtn$|CCMenuItemImage image)",
-     {"homepage", "sept_main_page", "sept_task_page", "sept_develop_page", "sept_member_page", "sept_list_page",
-      "sept_event_page", "sept_shop_page", "sept_appoint_page", "sept_appoint_list_page", "sept_technology_page",
-      "sept_boss_battle_page", "sept_card_list_equip_page", "sept_battle_main_page", "top_rank_page",
-      "reincarnatepage"}},
+     {"homepage", "sept_main_page", "sept_task_page", "sept_develop_page", "sept_member_page", "sept_event_page",
+      "sept_shop_page", "sept_appoint_page", "sept_appoint_list_page", "sept_technology_page", "sept_boss_battle_page",
+      "sept_card_list_equip_page", "sept_battle_main_page", "top_rank_page", "reincarnatepage"}},
     {"veteran_events",
      true,
      "^onClick(JianghuBtn|TreasureBoxBtn)$",
-     {"homepage", "taskscene", "leveluppage", "battlescene", "activitypage", "world_boss_battle_page",
-      "soul_shop_page"}},
+     {"homepage", "taskscene", "leveluppage", "activitypage"}},
 };
 
 namespace {

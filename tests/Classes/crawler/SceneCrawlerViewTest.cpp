@@ -63,6 +63,7 @@ TEST_F(SceneCrawlerViewTest, OnlyWhatAPlayerCanTapCountsAndLikeNamesAreNumbered)
     button(idle, "In an idle menu", CCPoint(300, 100));
     // A list whose viewport shows only its lower 100 points.
     extension::CCScrollView* list = extension::CCScrollView::create(CCSize(640, 100));
+    list->getContainer()->setContentSize(CCSize(640, 100));  // it shows all it holds
     list->setPosition(CCPoint(0, 600));
     page->addChild(list);
     CCMenu* rows = menuOn(list->getContainer());
@@ -75,6 +76,14 @@ TEST_F(SceneCrawlerViewTest, OnlyWhatAPlayerCanTapCountsAndLikeNamesAreNumbered)
     ASSERT_EQ(controls.size(), 4u);
     EXPECT_FALSE(controls[0].leadsBack);
     EXPECT_TRUE(controls[2].leadsBack);
+
+    // Once the list holds more than its view, it is a control too: dragged to show the rest.
+    list->getContainer()->setContentSize(CCSize(640, 300));
+    const std::vector<CrawlControl> withList = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(withList.size(), 5u);
+    EXPECT_EQ(withList.back().key, "the list at 320,650");
+    EXPECT_TRUE(withList.back().list);
+    EXPECT_FALSE(withList.front().list);
 }
 
 // A strip's slots move at each tap on its arrow: a button without a name keeps the name its picture
@@ -124,7 +133,9 @@ TEST_F(SceneCrawlerViewTest, ARowWithoutButtonsIsAControlOfItsOwn) {
         page->addChild(cell);
         return cell;
     };
-    row("Introduction", 100);
+    // A row named by a count on a badge would change its name as the player plays.
+    CCLabelTTF* badge = CCLabelTTF::create("3", "Arial", 24);
+    row("Introduction", 100)->addChild(badge, -1);
     button(menuOn(row("With a button", 300)), "Go", CCPoint(500, 50));
     drawOneFrame(page);
     EXPECT_EQ(keys(), (std::vector<std::string>{"Introduction", "Go"}));
