@@ -5,6 +5,7 @@
 #include "GUI/CCControlExtension/CCControl.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "LoadingPage.h"
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "WaittingPage.h"
@@ -172,7 +173,10 @@ CCNode* SceneCrawlerView::topDialog(CCScene* scene) {
 
 bool SceneCrawlerView::isWaiting(CCScene* scene) {
     bool waiting = false;
-    eachShown(scene, [&](CCNode* node) { waiting = waiting || dynamic_cast<WaittingPage*>(node) != nullptr; });
+    eachShown(scene, [&](CCNode* node) {
+        waiting =
+            waiting || dynamic_cast<WaittingPage*>(node) != nullptr || dynamic_cast<LoadingPage*>(node) != nullptr;
+    });
     return waiting;
 }
 
@@ -215,14 +219,19 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
     CCNode* menu = layer ? layer->getChildByTag(SceneManager::kMainMenuTag) : nullptr;
     std::map<std::string, int> seen;
     eachShown(dialog ? dialog : scene, [&](CCNode* node) {
-        if (!isTappable(node) || (!withMainMenu && menu && isUnder(node, menu))) return;
+        const bool button = dynamic_cast<CCMenuItem*>(node) || dynamic_cast<extension::CCControl*>(node) ||
+                            dynamic_cast<extension::CCTableViewCell*>(node);
+        if (!button || (!withMainMenu && menu && isUnder(node, menu))) return;
         // A control inside a control (a button drawn on a row that is one too) is tapped as the
         // outer one.
         for (const CrawlControl& outer : found)
             if (isUnder(node, outer.node)) return;
-        CrawlControl control;
+        // Counted whether it takes taps or not, so that the selected tab, which takes none, leaves
+        // the other tabs their names.
         const std::string name = nameOf(node);
         const int repeat = seen[name]++;
+        if (!isTappable(node)) return;
+        CrawlControl control;
         control.key = repeat ? name + "#" + std::to_string(repeat) : name;
         control.node = node;
         control.resolved = m_names.resolved(node);

@@ -53,7 +53,7 @@ public:
     static engine::CCNode* topDialog(engine::CCScene* scene);
     // The class of the node, as its source names it.
     static std::string className(engine::CCNode* node);
-    // Whether the waiting spinner is on screen.
+    // Whether the waiting spinner or the loading overlay of a pending request is on screen.
     static bool isWaiting(engine::CCScene* scene);
 
     // The visible, enabled buttons and menu items, the rows of lists that carry no button (a touch

@@ -77,8 +77,6 @@ const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"sept_list_page",
      "the clan list opens for a player of level 40 without a clan; the veteran is in one, and "
      "leaving it in the walk would close the clan's other pages"},
-    {"world_boss_battle_page", "the world boss page's Enter changes the page, but the walk sees no battle page follow"},
-    {"soul_shop_page", "the world boss page's Shop changes the page, but the walk sees no soul shop follow"},
 };
 
 // Each region walks the pages of its scenes; a page of another region's scene it reaches is only
@@ -138,7 +136,7 @@ const std::vector<CrawlRegion> kCrawlRegions = {
     {"veteran_events",
      true,
      "^onClick(JianghuBtn|TreasureBoxBtn)$",
-     {"homepage", "taskscene", "leveluppage", "activitypage"}},
+     {"homepage", "taskscene", "leveluppage", "activitypage", "world_boss_battle_page", "soul_shop_page"}},
 };
 
 namespace {

@@ -119,6 +119,21 @@ TEST_F(SceneCrawlerViewTest, AnUnnamedButtonIsToldByItsPictureWhereverItIs) {
     EXPECT_EQ(after, expected);
 }
 
+// The selected tab takes no taps; the others keep the names they have when another is selected.
+TEST_F(SceneCrawlerViewTest, ASelectedTabLeavesTheOtherTabsTheirNames) {
+    CCLayer* page = CCLayer::create();
+    CCMenu* tabs = menuOn(page);
+    CCMenuItemLabel* first = button(tabs, "Tab", CCPoint(100, 800));
+    CCMenuItemLabel* second = button(tabs, "Tab", CCPoint(300, 800));
+    button(tabs, "Tab", CCPoint(500, 800));
+    drawOneFrame(page);
+    first->setEnabled(false);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Tab#1", "Tab#2"}));
+    first->setEnabled(true);
+    second->setEnabled(false);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Tab", "Tab#2"}));
+}
+
 // A list's row is tapped as a button when it carries none; a row with buttons is tapped at them.
 TEST_F(SceneCrawlerViewTest, ARowWithoutButtonsIsAControlOfItsOwn) {
     CCLayer* page = CCLayer::create();
