@@ -174,6 +174,8 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         return false;
     }
     CCNode* node = reveal(control, revealer);
+    // An earlier tap on the page (another tab) may have hidden it: the page opened anew shows it.
+    if (!node && page.key != kHome && reach(Page{kHome, {}}) && reach(page)) node = reveal(control, revealer);
     if (!node) {
         // Shown only in a state the page has left (a row of a list that changed, a tab's control).
         m_outcomes.push_back({page.key, control, "not tried: gone when the page was opened again"});

@@ -34,6 +34,7 @@ const std::vector<QuietControl> kKnownDead = {
     {"* FriendLineupDialog", "onClickLeftBtn", "a friend's line-up strip: its arrows show no change"},
     {"* FriendLineupDialog", "onClickRightBtn", "a friend's line-up strip: its arrows show no change"},
     {"* FriendLineupDialog", "LV 10", "a head of a friend's line-up shows nothing"},
+    {"* FriendLineupDialog", "LV 10#1", "a head of a friend's line-up shows nothing"},
     {"* FriendLineupDialog", "CCMenuItemImage image 710,244 of 1024x1024#1",
      "a head of a friend's line-up shows nothing"},
     {"* PrivateChatDialog", "m_pDeleteBtn", "the chat's delete button clears nothing shown"},
@@ -48,7 +49,7 @@ const std::vector<QuietControl> kKnownDead = {
     {"strategyrefinestonepage", "onClickGotoBtn#1", "the topic's second Go button: nothing seen to happen"},
     {"strategyequippage", "onClickGotoBtn#1", "the topic's second Go button: nothing seen to happen"},
     {"bloodbattle_mainpage", "onClickTabBtn", "the blood battle's first tab: nothing seen to change"},
-    {"top_rank_page", "Arena", "the rankings' first tab: nothing seen to change"},
+    {"top_rank_page", "Arena#1", "the rankings' first tab, the one shown: nothing to change"},
     {"top_rank_page", "onClickLeftBtn", "the rankings' first page: nothing before it"},
     {"sept_main_page OperateSeptDialog", "onClickGiveContributeBtn", "the clan's give button: nothing seen to happen"},
     {"arenapage TreasureBoxTip", SceneCrawler::kWayBack, "the award box tip stays after a click on its close button"},
@@ -73,7 +74,9 @@ const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"battlecompare", "shown inside the battle result by its line-up button, a dialog met only on the way back"},
     {"battlenextmap", "shown only when a task battle finishes the last task of a map"},
     {"strengthenanimpage", "shown only while a strengthening plays, which needs cards to spend the demo bag lacks"},
-    {"compound_book_animation", "shown only while a compound plays, which needs every fragment of a book"},
+    {"compound_book_animation",
+     "shown while a compound plays; the compound's start dialog opens once in a walk, so its "
+     "buttons are never tapped"},
     {"sept_list_page",
      "the clan list opens for a player of level 40 without a clan; the veteran is in one, and "
      "leaving it in the walk would close the clan's other pages"},
