@@ -120,7 +120,8 @@ std::string placeOf(CCNode* control) {
 }
 
 bool soundsLikeBack(const std::string& name) {
-    static const std::regex back("close|back|cancel|quit|return", std::regex::icase);
+    // "OK" alone closes a notice, or goes on from a page shown on the way (the level-up page).
+    static const std::regex back("close|back|cancel|quit|return|^ok$", std::regex::icase);
     return std::regex_search(name, back);
 }
 

@@ -25,6 +25,8 @@ const std::vector<QuietControl> kQuietControls = {
     {"homepage", "onClickMenuLeftArrowBtn", "the function strip already shows its first slot"},
     {"vip_main_page", "onClickLeft", "the first daily gift is shown: there is none before it"},
     {"* BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
+    {"vip_main_page RechargeDialog", "onClickViewVIP",
+     "it opens the VIP page, the one under the dialog: a switch to the scene shown does nothing"},
     {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end and then leads on by itself"},
 };
 
@@ -45,6 +47,8 @@ const std::vector<QuietControl> kKnownDead = {
     {"sept_event_page", "onClickTabBtn", "the clan events' first tab: nothing seen to change"},
     {"sept_card_list_equip_page", "m_pTabBtn", "the clan card list's first tab: nothing seen to change"},
     {"sept_member_page ChatDialog", "m_tabBtn_2", "the clan chat's tab: nothing seen to change"},
+    {"lineuppage", "onSlotKnightClicked#2",
+     "the third row's knight, shown once the list is dragged: nothing seen to happen"},
     {"handbookpage", "onClickFilterTab", "the handbook's first filter: nothing seen to change"},
     {"strategyrefinestonepage", "onClickGotoBtn#1", "the topic's second Go button: nothing seen to happen"},
     {"strategyequippage", "onClickGotoBtn#1", "the topic's second Go button: nothing seen to happen"},
@@ -77,6 +81,9 @@ const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"compound_book_animation",
      "shown while a compound plays; the compound's start dialog opens once in a walk, so its "
      "buttons are never tapped"},
+    {"blood_battle_rank_page",
+     "the blood battle's ranking is offered in its second mode only, which opens at level 60; "
+     "the veteran is 50"},
     {"sept_list_page",
      "the clan list opens for a player of level 40 without a clan; the veteran is in one, and "
      "leaving it in the walk would close the clan's other pages"},
@@ -128,8 +135,8 @@ const std::vector<CrawlRegion> kCrawlRegions = {
      true,
      "^onClick(ArenaBtn|CopyBtn|FamousGeneralBtn|BloodBattleBtn)$",
      {"homepage", "arenapage", "arean_rank_page", "taskmappage", "copytaskpage", "elite_copy_page",
-      "bloodbattle_mainpage", "bloodbattle_monsterpage", "bloodbattle_bufferpage", "blood_battle_rank_page",
-      "beauty_page", "beauty_rank_page", "battlescene"}},
+      "bloodbattle_mainpage", "bloodbattle_monsterpage", "bloodbattle_bufferpage", "beauty_page", "beauty_rank_page",
+      "battlescene"}},
     {"veteran_strip",
      true,
      "^(onClickMenuRightArrowBtn$|CCMenuItemImage image)",

@@ -14,6 +14,7 @@
 #include "sprite_nodes/CCSprite.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,23 @@ TEST_F(SceneCrawlerViewTest, AnUnnamedButtonIsToldByItsPictureWhereverItIs) {
     std::vector<std::string> expected = before;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(after, expected);
+}
+
+// What a player takes for a way back: a word of leaving, or "OK" alone.
+TEST_F(SceneCrawlerViewTest, AButtonLeadsBackByItsWords) {
+    const struct {
+        const char* text;
+        bool back;
+    } cases[] = {{"OK", true},       {"ok", true},       {"Cancel", true}, {"Back home", true},
+                 {"Booking", false}, {"OK, buy", false}, {"Buy", false}};
+    CCLayer* page = CCLayer::create();
+    CCMenu* menu = menuOn(page);
+    float y = 100;
+    for (const auto& c : cases) button(menu, c.text, CCPoint(300, y += 100));
+    drawOneFrame(page);
+    const std::vector<CrawlControl> controls = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(controls.size(), std::size(cases));
+    for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i].leadsBack, cases[i].back) << cases[i].text;
 }
 
 // The selected tab takes no taps; the others keep the names they have when another is selected.
