@@ -194,6 +194,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         return true;
     }
     settle();
+    if (effect.empty() && !row && !quiet(page.key, control)) tapAgain(page, control, revealer, effect);
     const std::string now = currentPage();
     if (effect.empty()) {
         if (const QuietControl* allowed = quiet(page.key, control)) {
@@ -216,6 +217,13 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
     if (!isAlertPage(now) && walked) m_pending.push_back(next);
     return true;
+}
+
+void SceneCrawler::tapAgain(const Page& page, const std::string& control, const std::string& revealer,
+                            std::string& effect) {
+    if (!reach(Page{kHome, {}}) || !reach(page) || !reveal(control, revealer)) return;
+    bool gone = false;
+    if (tapAndWatch(control, effect, gone)) settle();
 }
 
 bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool& gone) {

@@ -97,6 +97,9 @@ private:
     // list may rebuild its rows meanwhile); false when it cannot be tapped, with `gone` set when it
     // left the page meanwhile.
     bool tapAndWatch(const std::string& key, std::string& effect, bool& gone);
+    // A control that showed nothing is tapped once more on the page opened anew: a tap lost to a
+    // list still moving or a page still filling is no dead control.
+    void tapAgain(const Page& page, const std::string& control, const std::string& revealer, std::string& effect);
     // The control with this key on the current page, shown first by taps on its revealer (one tap
     // moves a strip by one slot) when the page does not show it; null when it does not show.
     engine::CCNode* reveal(const std::string& key, const std::string& revealer);
