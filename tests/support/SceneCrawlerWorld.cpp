@@ -47,6 +47,7 @@ const std::vector<QuietControl> kKnownDead = {
     {"sept_event_page", "onClickTabBtn", "the clan events' first tab: nothing seen to change"},
     {"sept_card_list_equip_page", "m_pTabBtn", "the clan card list's first tab: nothing seen to change"},
     {"sept_member_page ChatDialog", "m_tabBtn_2", "the clan chat's tab: nothing seen to change"},
+    {"* ChatDialog", "m_pAvatarBtn", "the avatar on a chat line the walk sent: nothing seen to happen"},
     {"lineuppage", "onSlotKnightClicked#2",
      "the third row's knight, shown once the list is dragged: nothing seen to happen"},
     {"handbookpage", "onClickFilterTab", "the handbook's first filter: nothing seen to change"},
