@@ -30,7 +30,7 @@ public:
     // The demo account of world/world.json.
     static const char* demoUuid() { return "8F3A2C10-5B7D-4E21-9C64-0D1E2F3A4B5C"; }
     static const char* demoPassword() { return "demo-pass"; }
-    // The veteran account of world/world.json: the demo hero at level 45 with every function open.
+    // The veteran account of world/world.json: the demo hero at level 50 with every function open.
     static const char* veteranUuid() { return "2D7E9B44-1C6A-4F83-B0D5-7A8C9E1F2B3D"; }
     static const char* veteranEmail() { return "veteran@cardgame.local"; }
     // Short enough to be typed into the account page, whose password box takes 10 characters.

@@ -1,6 +1,9 @@
 #include "SceneCrawler.h"
 
+#include "CCDirector.h"
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "SceneManager.h"
+#include "SceneRegistry.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
@@ -34,10 +37,22 @@ const int kSettleFrames = 900;
 const int kReplayFrames = 400;
 // Ways back tried before the client is started again, and starts again within one return.
 const int kStepsBack = 16;
+// Replays of the road from one page on it before the page counts as lost.
+const int kReplaysFromOnePage = 2;
 // Frames a battle is given to play to its end.
 const int kBattleFrames = 6000;
+// The share of a list's view a drag moves it by, on each side of its middle.
+const float kDragShare = 0.4f;
+// The floating tip's tag on its scene, and the frames it shows at most.
+const int kFloatingTipTag = 10000;
+const int kTipFrames = 200;
 // Controls tried on one page at most, new ones a tap shows (another tab's) included.
 const size_t kControlsPerPage = 80;
+// Taps on a control that shows others, as long as each shows new ones (a strip's arrow).
+const int kRevealTaps = 12;
+// Touches on the middle of the window tried as a way back from a page without controls ("touch to
+// go on"), within one return.
+const int kTouchesToGoOn = 3;
 
 size_t nodeCount(CCNode* node) {
     if (!node) return 0;
@@ -50,7 +65,8 @@ size_t nodeCount(CCNode* node) {
 
 std::string sceneOf(const std::string& page) { return page.substr(0, page.find(' ')); }
 
-UITextField* focusedField() { return dynamic_cast<UITextField*>(UIResponder::firstResponder()); }
+// The text field or text view typed into, if any.
+UIResponder* focusedField() { return UIResponder::firstResponder(); }
 
 bool isAlertPage(const std::string& page) { return page.find(" alert ") != std::string::npos; }
 
@@ -118,9 +134,38 @@ void SceneCrawler::walkPage(const Page& page) {
     addNewControls("");
     for (size_t i = 0; i < controls.size(); ++i) {
         const auto [control, revealer] = controls[i];
+        if (!follows(page.key, control, revealer)) continue;
         if (!tryControl(page, control, revealer)) return;
+        // A strip moved by an arrow shows a slot more at each tap.
+        size_t known = controls.size();
         addNewControls(control);
+        for (int tap = 1; tap < kRevealTaps && controls.size() > known && currentPage() == page.key; ++tap) {
+            CCNode* again = findControl(control);
+            if (!again || !press(again)) break;
+            settle();
+            known = controls.size();
+            addNewControls(control);
+        }
     }
+}
+
+bool SceneCrawler::follows(const std::string& page, const std::string& control, const std::string& revealer) const {
+    if (page != kHome || m_settings.homeControls.empty()) return true;
+    const std::regex region(m_settings.homeControls);
+    return std::regex_search(control, region) || (!revealer.empty() && std::regex_search(revealer, region));
+}
+
+CCNode* SceneCrawler::reveal(const std::string& key, const std::string& revealer) {
+    const std::string page = currentPage();
+    CCNode* node = findControl(key);
+    for (int tap = 0; !node && !revealer.empty() && tap < kRevealTaps; ++tap) {
+        CCNode* shower = findControl(revealer);
+        if (!shower || !press(shower)) return nullptr;
+        settle();
+        if (currentPage() != page) return nullptr;
+        node = findControl(key);
+    }
+    return node;
 }
 
 bool SceneCrawler::tryControl(const Page& page, const std::string& control, const std::string& revealer) {
@@ -128,18 +173,16 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         m_notes.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
         return false;
     }
-    CCNode* node = findControl(control);
-    if (!node && !revealer.empty()) {
-        CCNode* shower = findControl(revealer);
-        if (shower && m_driver.tapOnWindow(shower)) settle();
-        node = currentPage() == page.key ? findControl(control) : nullptr;
-    }
+    CCNode* node = reveal(control, revealer);
+    // An earlier tap on the page (another tab) may have hidden it: the page opened anew shows it.
+    if (!node && page.key != kHome && reach(Page{kHome, {}}) && reach(page)) node = reveal(control, revealer);
     if (!node) {
         // Shown only in a state the page has left (a row of a list that changed, a tab's control).
         m_outcomes.push_back({page.key, control, "not tried: gone when the page was opened again"});
         return true;
     }
     const bool resolved = m_driver.isSelectorResolved(node);
+    const bool row = isRow(control);
     std::string effect;
     bool gone = false;
     if (!tapAndWatch(control, effect, gone)) {
@@ -151,10 +194,13 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         return true;
     }
     settle();
+    if (effect.empty() && !row && !quiet(page.key, control)) tapAgain(page, control, revealer, effect);
     const std::string now = currentPage();
     if (effect.empty()) {
         if (const QuietControl* allowed = quiet(page.key, control)) {
             effect = "nothing, as allowed: " + std::string(allowed->reason);
+        } else if (row) {
+            effect = "nothing: a row of a list that is no button";
         } else {
             const std::string what = resolved ? "no effect" : "no effect: its call-back is taken by no one";
             m_dead.push_back(page.key + ": " + control + ": " + what);
@@ -165,15 +211,25 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
     if (now == page.key || m_pages.count(now)) return true;
     std::vector<Step> road = page.road;
-    road.push_back({control, now});
+    road.push_back({control, now, revealer});
     const Page next{now, road};
     notePage(next);
-    if (!isAlertPage(now)) m_pending.push_back(next);
+    const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
+    if (!isAlertPage(now) && walked) m_pending.push_back(next);
     return true;
+}
+
+void SceneCrawler::tapAgain(const Page& page, const std::string& control, const std::string& revealer,
+                            std::string& effect) {
+    if (!reach(Page{kHome, {}}) || !reach(page) || !reveal(control, revealer)) return;
+    bool gone = false;
+    if (tapAndWatch(control, effect, gone)) settle();
 }
 
 bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool& gone) {
     CCScene* scene = m_driver.runningScene();
+    // The floating tip of the last tap fades first: the same tip again would show no change.
+    m_driver.stepUntil([&] { return !scene->getChildByTag(kFloatingTipTag); }, "the last tip gone", kTipFrames);
     const SceneCrawlerView::Snapshot moving = SceneCrawlerView::snapshot(scene);
     m_driver.step(kDriftFrames);
     const SceneCrawlerView::Snapshot before = SceneCrawlerView::snapshot(scene);
@@ -181,11 +237,11 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     std::sort(drift.begin(), drift.end());
     const std::string pageBefore = currentPage();
     const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
-    UITextField* field = focusedField();
+    UIResponder* field = focusedField();
     CCNode* control = findControl(key);
     gone = control == nullptr;
     if (gone) return false;
-    if (!m_driver.tapOnWindow(control)) return false;
+    if (!press(control)) return false;
     int frame = 0;
     m_driver.stepUntil(
         [&] {
@@ -233,14 +289,39 @@ void SceneCrawler::settle() {
             return stable >= kStableFrames;
         },
         "a settled page", kSettleFrames);
+    noteShownPages();
+}
+
+// A registered page the product shows over another page rather than as a scene of its own (the
+// beauty ranking as a dialog, the line-up comparison on the battle result) counts as reached when
+// it is seen.
+void SceneCrawler::noteShownPages() {
+    CCScene* scene = m_driver.runningScene();
+    if (!scene) return;
+    std::map<std::string, std::vector<const char*>> scenesOfClass;
+    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
+        scenesOfClass[kSceneRegistry[i].pageClass].push_back(kSceneRegistry[i].name);
+    CCNode* mainLayer = scene->getChildByTag(SceneManager::kMainLayerTag);
+    std::vector<CCNode*> pending = {scene};
+    for (size_t i = 0; i < pending.size(); ++i) {
+        CCNode* node = pending[i];
+        if (!node->isVisible()) continue;
+        auto named = scenesOfClass.find(SceneCrawlerView::className(node));
+        if (node != mainLayer && named != scenesOfClass.end() && named->second.size() == 1)
+            m_scenes.insert(named->second.front());
+        CCArray* children = node->getChildren();
+        for (unsigned c = 0; children && c < children->count(); ++c)
+            pending.push_back(static_cast<CCNode*>(children->objectAtIndex(c)));
+    }
 }
 
 bool SceneCrawler::reach(const Page& page) {
     bool restarted = false;
     std::set<std::string> tried;
+    std::map<size_t, int> failedFrom;
     for (int attempt = 0; attempt < kStepsBack; ++attempt) {
         settle();
-        if (focusedField()) m_driver.pressKey(UIWindowKeyReturn);
+        if (dynamic_cast<UITextField*>(focusedField())) m_driver.pressKey(UIWindowKeyReturn);
         const std::string now = currentPage();
         if (now == page.key) return true;
         // A page on the road there: the rest of the road from it.
@@ -249,6 +330,8 @@ bool SceneCrawler::reach(const Page& page) {
             if (page.road[i].page == now) from = i + 1;
         if (from != std::string::npos) {
             if (replay(page, from)) return true;
+            // A road that failed twice from the same page leads there no more (a spent offer).
+            if (++failedFrom[from] >= kReplaysFromOnePage) return lost(page);
             continue;
         }
         if (stepBack(tried)) continue;
@@ -271,8 +354,8 @@ bool SceneCrawler::lost(const Page& page) {
 bool SceneCrawler::replay(const Page& page, size_t from) {
     for (size_t i = from; i < page.road.size(); ++i) {
         settle();
-        CCNode* control = findControl(page.road[i].control);
-        if (!control || !m_driver.tapOnWindow(control)) {
+        CCNode* control = reveal(page.road[i].control, page.road[i].revealer);
+        if (!control || !press(control)) {
             say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
             return false;
         }
@@ -308,9 +391,28 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     }
     for (const CrawlControl& way : ways)
         if (tried.insert(page + "|" + way.key).second) return m_driver.tapOnWindow(way.node);
+    // A dialog whose buttons name no way back ("OK", a cancel button without its word) closes at
+    // one of them, as a player finds out.
+    if (SceneCrawlerView::topDialog(scene))
+        for (const CrawlControl& control : m_view.controls(scene, true))
+            if (!control.list && tried.insert(page + "|" + control.key).second)
+                return m_driver.tapOnWindow(control.node);
+    // A page that shows nothing to tap goes on at a touch anywhere, once its opening has played.
+    if (ways.empty() && m_view.controls(scene, true).empty())
+        for (int touch = 0; touch < kTouchesToGoOn; ++touch)
+            if (tried.insert(page + "|a touch on the middle #" + std::to_string(touch)).second) {
+                const CCSize window = CCDirector::sharedDirector()->getWinSize();
+                return m_driver.tapOnWindowAt(CCPoint(window.width / 2, window.height / 2));
+            }
     // A battle plays on to its end and then leads on by itself.
     if (page == "battlescene" && tried.insert(page + "|its end").second)
-        return m_driver.stepUntil([&] { return currentPage() != page; }, "the end of the battle", kBattleFrames);
+        return m_driver.stepUntil(
+            [&] {
+                // What the battle leads through on its way (the level-up page, the next map).
+                m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
+                return currentPage() != page;
+            },
+            "the end of the battle", kBattleFrames);
     // A player whose click on the middle of the home button did nothing tries its lower edge.
     if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
         !tried.insert(page + "|the home button's lower edge").second)
@@ -333,6 +435,23 @@ bool SceneCrawler::restart() {
     return false;
 }
 
+bool SceneCrawler::press(CCNode* control) {
+    auto* list = dynamic_cast<extension::CCScrollView*>(control);
+    if (!list) return m_driver.tapOnWindow(control);
+    // Up a view's length, or to the left for a list that runs across: the rows beyond come in.
+    const CCSize view = list->getViewSize();
+    const CCPoint middle = list->convertToWorldSpace(CCPoint(view.width / 2, view.height / 2));
+    const bool vertical = list->getDirection() != extension::kCCScrollViewDirectionHorizontal;
+    const CCPoint stroke = vertical ? CCPoint(0, view.height * kDragShare) : CCPoint(-view.width * kDragShare, 0);
+    return m_driver.dragOnWindow(middle - stroke, middle + stroke);
+}
+
+bool SceneCrawler::isRow(const std::string& key) const {
+    for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), currentPage() == kHome))
+        if (control.key == key) return control.row;
+    return false;
+}
+
 CCNode* SceneCrawler::findControl(const std::string& key) const {
     for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), currentPage() == kHome))
         if (control.key == key) return control.node;
@@ -340,8 +459,13 @@ CCNode* SceneCrawler::findControl(const std::string& key) const {
 }
 
 const QuietControl* SceneCrawler::quiet(const std::string& page, const std::string& control) const {
-    for (const QuietControl& allowed : m_settings.quietControls)
-        if (page == allowed.page && control == allowed.control) return &allowed;
+    for (const QuietControl& allowed : m_settings.quietControls) {
+        // "* Dialog" stands for the dialog over any page.
+        const std::string on = allowed.page;
+        const bool anyPage = on.rfind("* ", 0) == 0 && page.size() > on.size() - 1 &&
+                             page.compare(page.size() - (on.size() - 1), on.size() - 1, on.substr(1)) == 0;
+        if ((page == on || anyPage) && control == allowed.control) return &allowed;
+    }
     return nullptr;
 }
 

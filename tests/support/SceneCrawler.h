@@ -16,6 +16,7 @@ class UIDriver;
 
 // A control that may do nothing a player can see when tapped, and why a player accepts that.
 struct QuietControl {
+    // The page's key; "* <dialog>" for the dialog over any page.
     const char* page;
     const char* control;
     const char* reason;
@@ -33,6 +34,13 @@ struct SceneCrawlSettings {
     std::vector<QuietControl> quietControls;
     // Told of each step of the walk as it happens, when set.
     std::function<void(const std::string&)> log;
+    // The home page's controls the walk follows, as a pattern over their names, with the controls
+    // their taps show (a function strip's slots beyond its arrow); empty for all of them. A walk
+    // over one region of the game follows only the home page's buttons into that region.
+    std::string homeControls;
+    // The scenes whose pages the walk taps through; a page of another scene it reaches is only
+    // noted, with its screenshot, for the walk of another region taps through it. Empty for all.
+    std::set<std::string> walkedScenes;
     // A bound on the pages walked, so that a page that keeps making new ones ends the walk.
     size_t maxPages = 400;
     // A bound on the client's starts again, each about as costly as a dozen pages.
@@ -66,6 +74,8 @@ private:
     struct Step {
         std::string control;
         std::string page;
+        // The control whose taps show it, when the page does not show it when it opens.
+        std::string revealer;
     };
     struct Page {
         std::string key;
@@ -87,11 +97,21 @@ private:
     // list may rebuild its rows meanwhile); false when it cannot be tapped, with `gone` set when it
     // left the page meanwhile.
     bool tapAndWatch(const std::string& key, std::string& effect, bool& gone);
+    // A control that showed nothing is tapped once more on the page opened anew: a tap lost to a
+    // list still moving or a page still filling is no dead control.
+    void tapAgain(const Page& page, const std::string& control, const std::string& revealer, std::string& effect);
+    // The control with this key on the current page, shown first by taps on its revealer (one tap
+    // moves a strip by one slot) when the page does not show it; null when it does not show.
+    engine::CCNode* reveal(const std::string& key, const std::string& revealer);
+    // Whether the walk follows this control of this page: every control but the home page's
+    // outside the region.
+    bool follows(const std::string& page, const std::string& control, const std::string& revealer) const;
     void notePage(const Page& page);
 
     std::string currentPage() const;
     bool isAtHome() const { return currentPage() == kHome; }
     void settle();
+    void noteShownPages();
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
     // One way back from the current page not yet in `tried`: an alert answered, the home button,
@@ -101,6 +121,9 @@ private:
     bool lost(const Page& page);
     bool restart();
     engine::CCNode* findControl(const std::string& key) const;
+    bool isRow(const std::string& key) const;
+    // Taps the control, or drags a list over its view.
+    bool press(engine::CCNode* control);
     const QuietControl* quiet(const std::string& page, const std::string& control) const;
     std::string shotName(const std::string& page) const;
     void say(const std::string& line) const;

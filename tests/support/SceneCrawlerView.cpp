@@ -4,6 +4,8 @@
 #include "DialogLayer.h"
 #include "GUI/CCControlExtension/CCControl.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "GUI/CCScrollView/CCTableViewCell.h"
+#include "LoadingPage.h"
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "WaittingPage.h"
@@ -81,36 +83,45 @@ bool insideScrollViews(CCNode* node, const CCPoint& point) {
     return true;
 }
 
-// The first text shown on or under the node, breadth first.
+bool isCount(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The first text shown on or under the node, breadth first; a count (the badge on a button, which
+// changes as the player plays) only when it shows no other.
 std::string textOn(CCNode* node) {
     std::vector<CCNode*> pending = {node};
+    std::string count;
     for (size_t i = 0; i < pending.size(); ++i) {
         if (!pending[i]->isVisible()) continue;
         const std::string text = UIDriver::labelText(pending[i]);
-        if (!text.empty()) return text;
+        if (!text.empty() && !isCount(text)) return text;
+        if (count.empty()) count = text;
         for (CCNode* child : drawnChildren(pending[i])) pending.push_back(child);
     }
-    return "";
+    return count;
 }
 
-// Where a control without a name is and what it shows: a slot of a strip shows another function
-// once the strip has moved on.
+// What tells a control without a name apart: the picture it shows, so that a function of a strip
+// keeps its name wherever the strip has moved it; else where it is.
 std::string placeOf(CCNode* control) {
-    const CCPoint middle = middleOf(control);
-    std::string place = std::to_string(std::lround(middle.x)) + "," + std::to_string(std::lround(middle.y));
     auto* item = dynamic_cast<CCMenuItemSprite*>(control);
     auto* image = item ? dynamic_cast<CCSprite*>(item->getNormalImage()) : nullptr;
-    if (!image) return place;
+    if (!image) {
+        const CCPoint middle = middleOf(control);
+        return "at " + std::to_string(std::lround(middle.x)) + "," + std::to_string(std::lround(middle.y));
+    }
     // The frame's place on its sheet and the sheet's size stay when the page is made again.
     const CCRect& rect = image->getTextureRect();
     CCTexture2D* sheet = image->getTexture();
-    return place + " image " + std::to_string(std::lround(rect.origin.x)) + "," +
-           std::to_string(std::lround(rect.origin.y)) + " of " + std::to_string(sheet ? sheet->getPixelsWide() : 0) +
-           "x" + std::to_string(sheet ? sheet->getPixelsHigh() : 0);
+    return "image " + std::to_string(std::lround(rect.origin.x)) + "," + std::to_string(std::lround(rect.origin.y)) +
+           " of " + std::to_string(sheet ? sheet->getPixelsWide() : 0) + "x" +
+           std::to_string(sheet ? sheet->getPixelsHigh() : 0);
 }
 
 bool soundsLikeBack(const std::string& name) {
-    static const std::regex back("close|back|cancel|quit|return", std::regex::icase);
+    // "OK" alone closes a notice, or goes on from a page shown on the way (the level-up page).
+    static const std::regex back("close|back|cancel|quit|return|^ok$", std::regex::icase);
     return std::regex_search(name, back);
 }
 
@@ -143,11 +154,14 @@ void snapshotUnder(CCNode* node, const std::string& path, SceneCrawlerView::Snap
 
 std::string SceneCrawlerView::className(CCNode* node) {
     const char* mangled = typeid(*node).name();
+    // Told once for each class: the walk asks for every node's many times.
+    static std::map<const char*, std::string> told;
+    if (auto known = told.find(mangled); known != told.end()) return known->second;
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && plain ? plain.get() : mangled;
     const size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    return told[mangled] = scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 CCNode* SceneCrawlerView::topDialog(CCScene* scene) {
@@ -160,7 +174,10 @@ CCNode* SceneCrawlerView::topDialog(CCScene* scene) {
 
 bool SceneCrawlerView::isWaiting(CCScene* scene) {
     bool waiting = false;
-    eachShown(scene, [&](CCNode* node) { waiting = waiting || dynamic_cast<WaittingPage*>(node) != nullptr; });
+    eachShown(scene, [&](CCNode* node) {
+        waiting =
+            waiting || dynamic_cast<WaittingPage*>(node) != nullptr || dynamic_cast<LoadingPage*>(node) != nullptr;
+    });
     return waiting;
 }
 
@@ -168,12 +185,20 @@ std::string SceneCrawlerView::nameOf(CCNode* control) const {
     std::string name = m_names.selector(control);
     if (name.empty()) name = m_names.member(control);
     if (name.empty()) name = textOn(control);
-    if (name.empty()) name = className(control) + " at " + placeOf(control);
+    if (name.empty()) name = className(control) + " " + placeOf(control);
     return name;
 }
 
 bool SceneCrawlerView::isTappable(CCNode* control) const {
-    if (auto* item = dynamic_cast<CCMenuItem*>(control)) {
+    if (dynamic_cast<extension::CCTableViewCell*>(control)) {
+        // A row that is a button of its own: one without buttons on it.
+        bool bare = true;
+        eachShown(control, [&](CCNode* node) {
+            bare = bare && (node == control ||
+                            (!dynamic_cast<CCMenuItem*>(node) && !dynamic_cast<extension::CCControl*>(node)));
+        });
+        if (!bare) return false;
+    } else if (auto* item = dynamic_cast<CCMenuItem*>(control)) {
         auto* menu = dynamic_cast<CCMenu*>(item->getParent());
         if (!item->isEnabled() || (menu && !menu->isEnabled())) return false;
     } else if (auto* button = dynamic_cast<extension::CCControl*>(control)) {
@@ -195,22 +220,53 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
     CCNode* menu = layer ? layer->getChildByTag(SceneManager::kMainMenuTag) : nullptr;
     std::map<std::string, int> seen;
     eachShown(dialog ? dialog : scene, [&](CCNode* node) {
-        if (!isTappable(node) || (!withMainMenu && menu && isUnder(node, menu))) return;
+        const bool button = dynamic_cast<CCMenuItem*>(node) || dynamic_cast<extension::CCControl*>(node) ||
+                            dynamic_cast<extension::CCTableViewCell*>(node);
+        if (!button || (!withMainMenu && menu && isUnder(node, menu))) return;
         // A control inside a control (a button drawn on a row that is one too) is tapped as the
         // outer one.
         for (const CrawlControl& outer : found)
             if (isUnder(node, outer.node)) return;
-        CrawlControl control;
+        // Counted whether it takes taps or not, so that the selected tab, which takes none, leaves
+        // the other tabs their names.
         const std::string name = nameOf(node);
         const int repeat = seen[name]++;
+        if (!isTappable(node)) return;
+        CrawlControl control;
         control.key = repeat ? name + "#" + std::to_string(repeat) : name;
         control.node = node;
         control.resolved = m_names.resolved(node);
+        control.row = dynamic_cast<extension::CCTableViewCell*>(node) != nullptr;
         control.leadsBack = soundsLikeBack(m_names.selector(node)) || soundsLikeBack(m_names.member(node)) ||
                             soundsLikeBack(textOn(node));
         found.push_back(control);
     });
+    // A list longer than its view: dragging it shows the rows beyond.
+    eachShown(dialog ? dialog : scene, [&](CCNode* node) {
+        auto* list = dynamic_cast<extension::CCScrollView*>(node);
+        if (!list || !scrollsOn(list)) return;
+        const CCSize view = list->getViewSize();
+        const CCPoint middle = list->convertToWorldSpace(CCPoint(view.width / 2, view.height / 2));
+        const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+        if (!CCRect(0, 0, screen.width, screen.height).containsPoint(middle)) return;
+        CrawlControl control;
+        control.key =
+            "the list at " + std::to_string(std::lround(middle.x)) + "," + std::to_string(std::lround(middle.y));
+        control.node = list;
+        control.list = true;
+        found.push_back(control);
+    });
     return found;
+}
+
+bool SceneCrawlerView::scrollsOn(extension::CCScrollView* list) {
+    const CCSize view = list->getViewSize();
+    CCNode* container = list->getContainer();
+    if (!container || !list->isTouchEnabled()) return false;
+    const CCSize content = container->getContentSize();
+    const bool vertical = list->getDirection() != extension::kCCScrollViewDirectionHorizontal;
+    const float length = vertical ? content.height * container->getScaleY() : content.width * container->getScaleX();
+    return length > (vertical ? view.height : view.width) * kLongerThanItsView;
 }
 
 SceneCrawlerView::Snapshot SceneCrawlerView::snapshot(CCScene* scene) {

@@ -9,6 +9,9 @@
 namespace engine {
 class CCNode;
 class CCScene;
+namespace extension {
+class CCScrollView;
+}
 }  // namespace engine
 
 namespace testsupport {
@@ -31,6 +34,12 @@ struct CrawlControl {
     bool resolved = true;
     // Whether its call-back or text says it leads back or closes what it is on.
     bool leadsBack = false;
+    // A row of a list, tapped to find where it leads: a row is no button, and one that leads
+    // nowhere is no fault.
+    bool row = false;
+    // A list longer than its view, the node its scroll view: it is dragged, not tapped, to show
+    // the rows beyond.
+    bool list = false;
 };
 
 // What the scene crawler sees of the running scene: its topmost dialog, the controls a player can
@@ -44,10 +53,12 @@ public:
     static engine::CCNode* topDialog(engine::CCScene* scene);
     // The class of the node, as its source names it.
     static std::string className(engine::CCNode* node);
-    // Whether the waiting spinner is on screen.
+    // Whether the waiting spinner or the loading overlay of a pending request is on screen.
     static bool isWaiting(engine::CCScene* scene);
 
-    // The visible, enabled buttons and menu items of the top dialog, or of the scene when there is
+    // The visible, enabled buttons and menu items, the rows of lists that carry no button (a touch
+    // on the row is its button), then the lists longer than their view, of the top dialog, or of
+    // the scene when there is
     // none, whose middle is on the window and inside the list they scroll in; the bottom menu's
     // own only with `withMainMenu`. In drawing order.
     std::vector<CrawlControl> controls(engine::CCScene* scene, bool withMainMenu) const;
@@ -58,6 +69,10 @@ public:
     static Snapshot snapshot(engine::CCScene* scene);
     // The paths shown in one and not the other, or shown differently.
     static std::vector<std::string> changes(const Snapshot& before, const Snapshot& after);
+
+    // Whether the list holds more than its view shows, in the direction it scrolls.
+    static bool scrollsOn(engine::extension::CCScrollView* list);
+    static constexpr float kLongerThanItsView = 1.15f;
 
 private:
     std::string nameOf(engine::CCNode* control) const;

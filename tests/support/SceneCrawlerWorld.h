@@ -26,18 +26,34 @@ extern const std::vector<QuietControl> kKnownDead;
 extern const std::vector<std::pair<const char*, const char*>> kKnownUnreachable;
 // ---- end of the lists to empty ----
 
+// One region of the game the walk covers in a test of its own: the home page's buttons into it,
+// the account that walks it, and the scenes a player reaches there by taps.
+struct CrawlRegion {
+    const char* name;
+    // Walked by the veteran account (every function open) instead of the demo player (level 12,
+    // whose locked functions show their level tips).
+    bool veteran;
+    // SceneCrawlSettings::homeControls.
+    const char* homeControls;
+    std::vector<const char*> scenes;
+};
+extern const std::vector<CrawlRegion> kCrawlRegions;
+
 // Starts the client (again, when it runs) with the options pointed at the world and walks it to
-// the home page of the demo player, the start-up notice answered. False with the reason in the
-// driver's lastError().
-bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options);
+// the home page of the demo player (the veteran's with `veteran`), the start-up notice answered.
+// False with the reason in the driver's lastError().
+bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options, bool veteran = false);
 
 // The settings of the walk: screenshots and report into the directory, requests counted on the
-// world, the client started again on it as the last way back, both lists of quiet controls.
+// world, the client started again on it (as the veteran with `veteran`) as the last way back,
+// both lists of quiet controls.
 SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, const ClientOptions& options,
-                                  const std::string& outputDir);
+                                  const std::string& outputDir, bool veteran = false);
 
-// The registered scenes the walk did not reach and kKnownUnreachable does not name.
-std::vector<std::string> unexpectedlyUnreached(const SceneCrawler& crawler);
+// The region's scenes the walk did not reach.
+std::vector<std::string> unreachedOf(const SceneCrawler& crawler, const CrawlRegion& region);
+// The registered scenes no region names and no list tells the cause for.
+std::vector<std::string> uncoveredScenes();
 // The report's last part: every registered scene the walk did not reach, the known ones with
 // their cause.
 std::string unreachedReport(const SceneCrawler& crawler);

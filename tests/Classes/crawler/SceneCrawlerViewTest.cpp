@@ -4,12 +4,17 @@
 
 #include "DialogLayer.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "GUI/CCScrollView/CCTableViewCell.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemLabel.h"
+#include "menu_nodes/CCMenuItemSprite.h"
+#include "sprite_nodes/CCSprite.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,6 +64,7 @@ TEST_F(SceneCrawlerViewTest, OnlyWhatAPlayerCanTapCountsAndLikeNamesAreNumbered)
     button(idle, "In an idle menu", CCPoint(300, 100));
     // A list whose viewport shows only its lower 100 points.
     extension::CCScrollView* list = extension::CCScrollView::create(CCSize(640, 100));
+    list->getContainer()->setContentSize(CCSize(640, 100));  // it shows all it holds
     list->setPosition(CCPoint(0, 600));
     page->addChild(list);
     CCMenu* rows = menuOn(list->getContainer());
@@ -71,6 +77,105 @@ TEST_F(SceneCrawlerViewTest, OnlyWhatAPlayerCanTapCountsAndLikeNamesAreNumbered)
     ASSERT_EQ(controls.size(), 4u);
     EXPECT_FALSE(controls[0].leadsBack);
     EXPECT_TRUE(controls[2].leadsBack);
+
+    // Once the list holds more than its view, it is a control too: dragged to show the rest.
+    list->getContainer()->setContentSize(CCSize(640, 300));
+    const std::vector<CrawlControl> withList = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(withList.size(), 5u);
+    EXPECT_EQ(withList.back().key, "the list at 320,650");
+    EXPECT_TRUE(withList.back().list);
+    EXPECT_FALSE(withList.front().list);
+}
+
+// A strip's slots move at each tap on its arrow: a button without a name keeps the name its picture
+// gives it wherever it is; one without a picture is told by its place.
+TEST_F(SceneCrawlerViewTest, AnUnnamedButtonIsToldByItsPictureWhereverItIs) {
+    CCLayer* page = CCLayer::create();
+    CCMenu* menu = menuOn(page);
+    auto picture = [](float x) {
+        CCSprite* sprite = CCSprite::create();
+        sprite->setTextureRect(CCRect(x, 0, 40, 40));
+        return sprite;
+    };
+    CCMenuItemSprite* strength = CCMenuItemSprite::create(picture(40), nullptr, nullptr, nullptr, nullptr);
+    strength->setPosition(CCPoint(100, 100));
+    menu->addChild(strength);
+    CCMenuItemSprite* clan = CCMenuItemSprite::create(picture(80), nullptr, nullptr, nullptr, nullptr);
+    clan->setPosition(CCPoint(200, 100));
+    menu->addChild(clan);
+    button(menu, "", CCPoint(300, 100));
+    drawOneFrame(page);
+    const std::vector<std::string> before = keys();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[0], "CCMenuItemSprite image 40,0 of 2x2");
+    EXPECT_EQ(before[1], "CCMenuItemSprite image 80,0 of 2x2");
+    EXPECT_EQ(before[2].rfind("CCMenuItemLabel at ", 0), 0u) << before[2];
+
+    strength->setPosition(CCPoint(200, 100));
+    clan->setPosition(CCPoint(100, 100));
+    std::vector<std::string> after = keys();
+    std::sort(after.begin(), after.end());
+    std::vector<std::string> expected = before;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(after, expected);
+}
+
+// What a player takes for a way back: a word of leaving, or "OK" alone.
+TEST_F(SceneCrawlerViewTest, AButtonLeadsBackByItsWords) {
+    const struct {
+        const char* text;
+        bool back;
+    } cases[] = {{"OK", true},       {"ok", true},       {"Cancel", true}, {"Back home", true},
+                 {"Booking", false}, {"OK, buy", false}, {"Buy", false}};
+    CCLayer* page = CCLayer::create();
+    CCMenu* menu = menuOn(page);
+    float y = 100;
+    for (const auto& c : cases) button(menu, c.text, CCPoint(300, y += 100));
+    drawOneFrame(page);
+    const std::vector<CrawlControl> controls = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(controls.size(), std::size(cases));
+    for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i].leadsBack, cases[i].back) << cases[i].text;
+}
+
+// The selected tab takes no taps; the others keep the names they have when another is selected.
+TEST_F(SceneCrawlerViewTest, ASelectedTabLeavesTheOtherTabsTheirNames) {
+    CCLayer* page = CCLayer::create();
+    CCMenu* tabs = menuOn(page);
+    CCMenuItemLabel* first = button(tabs, "Tab", CCPoint(100, 800));
+    CCMenuItemLabel* second = button(tabs, "Tab", CCPoint(300, 800));
+    button(tabs, "Tab", CCPoint(500, 800));
+    drawOneFrame(page);
+    first->setEnabled(false);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Tab#1", "Tab#2"}));
+    first->setEnabled(true);
+    second->setEnabled(false);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Tab", "Tab#2"}));
+}
+
+// A list's row is tapped as a button when it carries none; a row with buttons is tapped at them.
+TEST_F(SceneCrawlerViewTest, ARowWithoutButtonsIsAControlOfItsOwn) {
+    CCLayer* page = CCLayer::create();
+    auto row = [&](const char* text, float y) {
+        extension::CCTableViewCell* cell = new extension::CCTableViewCell();
+        cell->autorelease();
+        cell->setContentSize(CCSize(600, 100));
+        cell->setPosition(CCPoint(20, y));
+        CCLabelTTF* label = CCLabelTTF::create(text, "Arial", 24);
+        label->setPosition(CCPoint(300, 50));
+        cell->addChild(label);
+        page->addChild(cell);
+        return cell;
+    };
+    // A row named by a count on a badge would change its name as the player plays.
+    CCLabelTTF* badge = CCLabelTTF::create("3", "Arial", 24);
+    row("Introduction", 100)->addChild(badge, -1);
+    button(menuOn(row("With a button", 300)), "Go", CCPoint(500, 50));
+    drawOneFrame(page);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Introduction", "Go"}));
+    const std::vector<CrawlControl> controls = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_TRUE(controls[0].row);
+    EXPECT_FALSE(controls[1].row);
 }
 
 TEST_F(SceneCrawlerViewTest, ADialogTakesTheTapsOfThePageUnderIt) {

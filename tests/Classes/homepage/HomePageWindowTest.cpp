@@ -31,7 +31,7 @@ protected:
     }
 };
 
-// The veteran account: the demo hero at level 45, every function of the home page open.
+// The veteran account: the demo hero at level 50, every function of the home page open.
 class VeteranHomePageWindowTest : public HomePageWindowTest {
 protected:
     VeteranHomePageWindowTest() { veteran = true; }
@@ -92,7 +92,7 @@ TEST_F(HomePageWindowTest, TheSevenDayGiftButtonOpensItsDialog) {
 }
 
 TEST_F(VeteranHomePageWindowTest, OpenFunctionsLeadToTheirPages) {
-    EXPECT_EQ("45", label("lv"));
+    EXPECT_EQ("50", label("lv"));
     struct Case {
         int stripIcon;  // an icon of the function strip, or 0 for a big button
         int bigButton;

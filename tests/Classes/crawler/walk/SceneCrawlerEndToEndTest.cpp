@@ -1,7 +1,8 @@
-// The assembled client walked as a player walks it: from the home page of the demo player, by
-// clicks on the window only, breadth first to every page and dialog a tap opens; every button and
-// menu item of each tapped in turn must do something a player sees. A screenshot of each page and
-// the walk's report are left in <build>/screenshots/crawler/.
+// The assembled client walked as a player walks it: from the home page, by clicks on the window
+// only, breadth first to every page and dialog a tap opens; every button and menu item of each
+// tapped in turn must do something a player sees. Each region of the game is a test of its own, so
+// that they run side by side. A screenshot of each page and the walk's report are left in
+// <build>/screenshots/crawler/<region>/.
 #include "testsupport/HomePageTest.h"
 #include "testsupport/SceneCrawler.h"
 #include "testsupport/SceneCrawlerWorld.h"
@@ -9,32 +10,55 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
+
+namespace testsupport {
+
+// A region is named in the test's name and report by its name.
+void PrintTo(const CrawlRegion& region, std::ostream* out) { *out << region.name; }
+
+}  // namespace testsupport
 
 namespace {
 
-std::string outputDir() {
-    const std::string dir = TestPaths::binaryDir() + "/screenshots/crawler";
+using testsupport::CrawlRegion;
+
+std::string outputDir(const CrawlRegion& region) {
+    const std::string dir = TestPaths::binaryDir() + "/screenshots/crawler/" + region.name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
 }
 
-class SceneCrawlerEndToEndTest : public testsupport::HomePageTest {};
+class SceneCrawlerEndToEndTest : public testsupport::HomePageTest, public ::testing::WithParamInterface<CrawlRegion> {
+protected:
+    SceneCrawlerEndToEndTest() { veteran = GetParam().veteran; }
+};
 
-TEST_F(SceneCrawlerEndToEndTest, EveryPageIsReachedByTapsAndEveryControlDoesSomething) {
-    testsupport::SceneCrawlSettings settings =
-        testsupport::demoWorldCrawl(driver, world, world.clientOptions(home.file("home")), outputDir());
-    settings.log = [](const std::string& line) { std::fprintf(stderr, "crawler: %s\n", line.c_str()); };
+TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryControlDoesSomething) {
+    const CrawlRegion& region = GetParam();
+    testsupport::SceneCrawlSettings settings = testsupport::demoWorldCrawl(
+        driver, world, world.clientOptions(home.file("home")), outputDir(region), region.veteran);
+    settings.homeControls = region.homeControls;
+    settings.walkedScenes.insert(region.scenes.begin(), region.scenes.end());
+    settings.log = [&region](const std::string& line) {
+        std::fprintf(stderr, "crawler %s: %s\n", region.name, line.c_str());
+    };
     testsupport::SceneCrawler crawler(driver, settings);
     const bool walked = crawler.crawl();
     EXPECT_TRUE(crawler.writeReport(settings.outputDir + "/report.txt", testsupport::unreachedReport(crawler)));
 
     EXPECT_TRUE(walked) << crawler.report();
-    EXPECT_TRUE(testsupport::unexpectedlyUnreached(crawler).empty())
-        << "scenes no tap reaches: " << testing::PrintToString(testsupport::unexpectedlyUnreached(crawler));
+    EXPECT_TRUE(testsupport::unreachedOf(crawler, region).empty())
+        << "scenes no tap reaches: " << testing::PrintToString(testsupport::unreachedOf(crawler, region));
     EXPECT_TRUE(crawler.deadControls().empty()) << testing::PrintToString(crawler.deadControls());
     EXPECT_TRUE(crawler.walkFaults().empty()) << testing::PrintToString(crawler.walkFaults());
 }
+
+INSTANTIATE_TEST_SUITE_P(Regions, SceneCrawlerEndToEndTest, ::testing::ValuesIn(testsupport::kCrawlRegions),
+                         [](const ::testing::TestParamInfo<CrawlRegion>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

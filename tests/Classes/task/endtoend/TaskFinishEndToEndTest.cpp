@@ -212,7 +212,7 @@ TEST_F(TaskEndTest, AReplayedBossTaskEndsInTheTaskDialogAndTheRoundBanner) {
 
 namespace {
 
-// The veteran account, 40 experience short of level 46, with the bridge troll open.
+// The veteran account, 40 experience short of level 51, with the bridge troll open.
 class VeteranLevelUpTest : public ChapterEndTest {
 protected:
     VeteranLevelUpTest() { veteran = true; }
@@ -240,9 +240,9 @@ TEST_F(VeteranLevelUpTest, TheBattleThatFillsTheLevelBringsTheLevelUpPage) {
         << driver.lastError();
     {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
-        EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().level(), 46u);
+        EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().level(), 51u);
     }
-    EXPECT_EQ(DataManager::getInstance()->getRoleInfo().level, 46);
+    EXPECT_EQ(DataManager::getInstance()->getRoleInfo().level, 51);
     ASSERT_NO_FATAL_FAILURE(shot("veteran_levelup.png"));
 }
 

@@ -1,0 +1,33 @@
+// The walk's regions together cover the registered scenes: each scene a region names is
+// registered, and a registered scene no region names has its cause written down.
+#include "SceneRegistry.h"
+#include "testsupport/SceneCrawlerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(SceneCrawlerRegionsTest, EveryRegisteredSceneIsARegionsOrHasItsCauseWrittenDown) {
+    EXPECT_TRUE(testsupport::uncoveredScenes().empty())
+        << "scenes no region names: " << testing::PrintToString(testsupport::uncoveredScenes());
+}
+
+TEST(SceneCrawlerRegionsTest, ARegionNamesRegisteredScenesAndAValidPatternOfTheHomePage) {
+    std::set<std::string> registered;
+    for (unsigned i = 0; i < kSceneRegistrySize; ++i) registered.insert(kSceneRegistry[i].name);
+    std::set<std::string> names;
+    for (const testsupport::CrawlRegion& region : testsupport::kCrawlRegions) {
+        SCOPED_TRACE(region.name);
+        EXPECT_TRUE(names.insert(region.name).second) << "two regions of one name";
+        EXPECT_FALSE(region.scenes.empty());
+        for (const char* scene : region.scenes) EXPECT_TRUE(registered.count(scene)) << scene;
+        EXPECT_NO_THROW(std::regex(region.homeControls));
+        EXPECT_FALSE(std::string(region.homeControls).empty()) << "a region follows the home page's buttons into it";
+    }
+}
+
+}  // namespace
