@@ -48,7 +48,6 @@ const char kSelectedFrame[] = "activity_selected_icon.png";
 const char kNamePlateFrame[] = "activity_friend_name_bg.png";
 const CCSize kCellSize(117, 115);
 const int kRootZOrder = 10;
-const int kDialogZOrder = 100;
 const int kLoadingSeconds = 15;
 const float kNameFontSize = 20;
 

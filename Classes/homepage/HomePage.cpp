@@ -675,7 +675,6 @@ void HomePage::refreshBadges() {
 }
 
 void HomePage::requestActivityStates() {
-    DynamicActivityModel::getInstance()->requestActivities();
     SenderWrapper* sender = SenderWrapper::getInstance();
     sender->sendGetRankActivity();
     sender->sendGetMonthCardConfig();

@@ -24,6 +24,7 @@ public:
 
 private:
     CheckComboTips() = default;
+    using engine::CCLayer::init;
     bool init(SlotInfo* slot, int slotType, int pastId, const OldSlotInfo& old);
     void removeSelf(engine::CCNode* node);
 

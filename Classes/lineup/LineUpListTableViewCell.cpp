@@ -38,7 +38,6 @@ const int kCardBgTag = 101;
 const ccColor3B kComplete{167, 4, 4};
 const ccColor3B kIncomplete{83, 35, 3};
 const ccColor3B kSkill{167, 4, 4};
-const int kMaxVipLevel = 11;
 
 QorvLanguage* language() { return QorvLanguage::getInstance(); }
 

@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include <google/protobuf/descriptor.h>
+#include <string>
 
 #include "brel.pb.h"
 
@@ -27,7 +28,7 @@ CommandTable::CommandTable() {
     for (int i = 0; i < ids->value_count(); ++i) {
         const google::protobuf::EnumValueDescriptor* value = ids->value(i);
         Entry entry{static_cast<uint32_t>(value->number()), value->name(), std::string(), nullptr};
-        const std::string messageName = value->name().substr(sizeof(kIdPrefix) - 1);
+        const std::string messageName = value->name().substr(std::char_traits<char>::length(kIdPrefix));
         const google::protobuf::Descriptor* type = file->FindMessageTypeByName(messageName);
         if (type != nullptr) {
             entry.messageName = messageName;

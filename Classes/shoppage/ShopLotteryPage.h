@@ -51,6 +51,7 @@ private:
     void onTimerFinished(engine::CCNode* timer);
     void refresh();
     void refreshSlot(int k);
+    using engine::CCNode::draw;
     void draw(int k, bool paid);
     uint32_t effectiveCooldown(int k) const;
 

@@ -32,8 +32,6 @@ public:
 
     int getRemaining() const { return m_remaining; }
     bool isFinished() const { return m_finished; }
-    // Whether the countdown ticks; the node's own isRunning still tells whether it is on stage.
-    using engine::CCNode::isRunning;
     bool isRunning() const { return m_running; }
     float getTickInterval() const { return m_tickInterval; }
 

@@ -165,9 +165,9 @@ bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions op
     options.webBase = world.baseUrl();
     if (!driver.start(options)) return false;
     SceneManager::getInstance()->relogin(false);
-    const bool home = veteran ? enterHomePageAs(driver, DevServerFixture::veteranUuid(),
-                                                DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword())
-                              : enterHomePage(driver);
+    const bool home =
+        veteran ? enterHomePageAs(driver, DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword())
+                : enterHomePage(driver);
     if (!home) return false;
     // The start-up notice's alert takes every touch until it is answered.
     return answerStartupNotice(driver);

@@ -69,6 +69,7 @@ private:
     void refreshTicketCount();
     void refreshTable();
     void fillCell(unsigned awardId);
+    using engine::CCLayer::draw;
     void draw(int drawType);
     void startDraw();
     void setSpinning(bool on);

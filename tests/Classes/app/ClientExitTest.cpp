@@ -44,7 +44,7 @@ bool manifestFetched(UIDriver& driver, DevServerFixture&) {
 }
 
 // The demo player's home page, its music playing.
-bool homePageWithMusic(UIDriver& driver, DevServerFixture& world) {
+bool homePageWithMusic(UIDriver& driver, DevServerFixture& /*world*/) {
     SceneManager::getInstance()->relogin(false);
     return testsupport::enterHomePage(driver) &&
            driver.stepUntil([] { return audio::ios::CDAudioManager::sharedManager()->isBackgroundMusicPlaying(); },

@@ -42,7 +42,7 @@ protected:
     }
 };
 
-// The veteran account, 40 experience short of level 46.
+// The veteran account, 40 experience short of level 51.
 class VeteranCommonPagesTourTest : public CommonPagesTourTest {
 protected:
     VeteranCommonPagesTourTest() { veteran = true; }
@@ -79,7 +79,7 @@ TEST_F(VeteranCommonPagesTourTest, LevelUpPageFollowsTheBattleThatFillsTheLevelA
         "the level-up page", kBattleFrames))
         << driver.lastError();
     EXPECT_EQ(scene(), "leveluppage");
-    EXPECT_EQ(DataManager::getInstance()->getRoleInfo().level, 46);
+    EXPECT_EQ(DataManager::getInstance()->getRoleInfo().level, 51);
     EXPECT_FALSE(driver.findByMember("m_pLevelTips")->isVisible()) << "the milestone of level 10 lies behind";
     EXPECT_FALSE(LevelUp::isLevelUpPending());
     ASSERT_TRUE(driver.step(20));

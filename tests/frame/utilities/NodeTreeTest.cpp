@@ -31,7 +31,7 @@ TEST(NodeTreeTest, WalksEveryChildWithItsDepth) {
     std::string out = testing::internal::GetCapturedStderr();
     Log::setLevel(level);
     // Each line's message, without the log's time stamp, program and level.
-    out = std::regex_replace(out, std::regex("[^\n]*\] info: "), "");
+    out = std::regex_replace(out, std::regex("[^\n]*\\] info: "), "");
 #ifndef NDEBUG
     EXPECT_EQ(
         "Engine: node tag 1, 2 children\n"

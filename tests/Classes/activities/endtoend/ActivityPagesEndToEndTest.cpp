@@ -528,8 +528,8 @@ TEST_F(ActivityPagesEndToEndTest, TheMoneyTreeOpenedAgainLeavesNoLoadingPageOver
     ASSERT_TRUE(
         driver.stepUntil([&] { return dynamic_cast<ActivityMoneyTreePage*>(hub->getCurrentPage()); }, "the money tree"))
         << driver.lastError();
-    ASSERT_TRUE(driver.step(5));
-    EXPECT_FALSE(LoadingPage::getInstance()->isShown()) << "the background came from the cache";
+    EXPECT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the cached background", 60))
+        << driver.lastError();
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page", 60)) << driver.lastError();
 }

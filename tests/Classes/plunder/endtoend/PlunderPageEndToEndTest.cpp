@@ -204,7 +204,7 @@ TEST_F(PlunderPageEndToEndTest, TheMainMenuTakesClicksOverItsWholeButtons) {
 TEST_F(PlunderPageEndToEndTest, OnceTheListIsInTheWaitingIndicatorLeavesThePageToThePlayer) {
     // The home page's battle picture, then the main menu's battle button.
     for (int entry = 0; entry < 2; ++entry) {
-        ASSERT_TRUE(entry == 0 ? driver.tapOnWindowAt(CCPoint(290, 670))
+        ASSERT_TRUE(entry == 0 ? driver.tapOnWindowAt(CCPoint(302, 600))
                                : driver.tapOnWindow(driver.findByMember("m_pBattleBtn")))
             << driver.lastError();
         ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<Plunder>() != nullptr; }, "the plunder page"))

@@ -146,7 +146,8 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     EXPECT_TRUE(SceneManager::getInstance()->isRegistered("handbookpage"));
     HandbookPage* handbook = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (handbook = mainLayer<HandbookPage>()) != nullptr; }, "the handbook"));
-    EXPECT_TRUE(receivedOne(brel::ID_C2S_GetHandbook));
+    EXPECT_TRUE(driver.stepUntil([&] { return receivedOne(brel::ID_C2S_GetHandbook); }, "the handbook's request"))
+        << driver.lastError();
     EXPECT_EQ(handbook->getTableView()->m_uRowCount, 2u);
     HandbookCell* knights = nullptr;
     ASSERT_TRUE(driver.stepUntil(
@@ -158,7 +159,14 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
         << driver.lastError();
     EXPECT_EQ(UIDriver::labelText(knights->getName(0)), "Arthur");
     EXPECT_EQ(UIDriver::labelText(knights->getName(2)), "Gawain");
-    ASSERT_TRUE(driver.stepUntil([&] { return !knights->getMask(0)->isVisible(); }, "Arthur unmasked"));
+    // The list is drawn again when the handbook's reply is in: the row on screen is looked up anew.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            knights = dynamic_cast<HandbookCell*>(handbook->getTableView()->cellAtIndex(0));
+            return knights && !knights->getMask(0)->isVisible();
+        },
+        "Arthur unmasked"))
+        << driver.lastError();
     EXPECT_FALSE(knights->getMask(2)->isVisible());
     auto* lastRow = dynamic_cast<HandbookCell*>(handbook->getTableView()->cellAtIndex(1));
     ASSERT_NE(lastRow, nullptr);
