@@ -21,6 +21,10 @@ inline const std::set<std::string>& scenesOnlyOnAPlayersPath() {
     return scenes;
 }
 
+// A page that waits for the development server's reply may take a while on a loaded machine: the
+// server answers on its own thread while frames are stepped.
+const int kFramesForAPage = 3000;
+
 // Replaces the running scene by the named page, unless it is on screen already, and steps until its page is on screen;
 // false with the reason in the driver's lastError() when it does not come.
 inline bool openPage(UIDriver& driver, const std::string& name) {
@@ -35,7 +39,7 @@ inline bool openPage(UIDriver& driver, const std::string& name) {
                    return running && running != before && running->getChildByTag(SceneManager::kMainLayerTag) &&
                           SceneManager::getInstance()->getCurrentSceneName() == name;
                },
-               "the page of " + name) &&
+               "the page of " + name, kFramesForAPage) &&
            driver.step(30);
 }
 

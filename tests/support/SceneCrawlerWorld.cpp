@@ -67,6 +67,8 @@ const std::vector<QuietControl> kKnownDead = {
     {"strengthenpage", "onSelectAllClicked", "the empty strengthen page: nothing to select"},
     {"strengthenpage", "onForwardClick", "the empty strengthen page: nothing to go on with"},
     {"strengthenpage", "StrengthenTableViewCell at 320,545", "the empty strengthen page: its list holds no card"},
+    {"plunderpage", "CCEditBox at 230,720",
+     "the loading page takes the click while the list is asked for, 1.5 s after the entry or a tab's tap"},
     {"plunderpage", SceneCrawler::kWayBack,
      "the loading page takes every click while a list is asked for, 1.5 s after the entry or a tab's tap"},
 };
