@@ -31,11 +31,6 @@ const CGFloat kFieldHeight = 33;
 
 UIColorRGBA rgb(int r, int g, int b) { return UIColorRGBA{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1}; }
 
-// The image view takes its own reference while the image is still held here.
-void showImage(UIImageView& view, const char* name) {
-    if (std::shared_ptr<UIImage> image = TulmResource::image(name)) view.setImage(image->CGImage());
-}
-
 std::unique_ptr<TulmButton> flatButton(const CGRect& frame, UIColorRGBA colour, UIColorRGBA pressed,
                                        const char* title) {
     auto button = std::make_unique<TulmButton>(frame);
@@ -77,7 +72,7 @@ void TulmLoginView::layOut() {
         alertContainer()->setBackgroundPatternImage(
             background->resizableImageWithCapInsets(UIEdgeInsetsMake(5, 5, 5, 5)));
     m_logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
-    showImage(*m_logo, "harnvik_Dravo_logo.png");
+    TulmResource::showImage(*m_logo, "harnvik_Dravo_logo.png");
     content->addSubview(m_logo.get());
 
     m_username = makeTulmIconField(CGRectMake(10, 25 + 10, kFieldWidth, kFieldHeight), "harnvik_edit_up.png",

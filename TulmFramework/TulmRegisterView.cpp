@@ -11,7 +11,6 @@
 #include "TulmResource.h"
 #include "TulmRetry.h"
 #include "UIKit/UIFont.h"
-#include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 
 #include <cctype>
@@ -28,11 +27,6 @@ const size_t kMinLength = 6;
 const size_t kMaxLength = 20;
 
 UIColorRGBA rgb(int r, int g, int b) { return UIColorRGBA{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1}; }
-
-// The image view takes its own reference while the image is still held here.
-void showImage(UIImageView& view, const char* name) {
-    if (std::shared_ptr<UIImage> image = TulmResource::image(name)) view.setImage(image->CGImage());
-}
 
 // UTF-16 code units of UTF-8 text: one per character, two for those beyond the basic plane.
 size_t utf16Length(const std::string& text) {
@@ -73,7 +67,7 @@ TulmRegisterView::TulmRegisterView(CompleteBlock complete, bool landScape)
     : TulmBaseView(CGSizeMake(256, 180), landScape), m_complete(std::move(complete)) {
     UIView* content = alertContentContainer();
     m_logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
-    showImage(*m_logo, "harnvik_Dravo_logo.png");
+    TulmResource::showImage(*m_logo, "harnvik_Dravo_logo.png");
     content->addSubview(m_logo.get());
     m_username = makeTulmIconField(CGRectMake(10, 35, 226, 33), "harnvik_edit_up.png", "账号(6-20字母 数字)",
                                    "harnvik_logo_r.png", UIReturnKeyNext, this);
