@@ -23,6 +23,4 @@ set(CLIENT_FEATURE_LINK_EXCEPTIONS
   itemshop>shoppage vip_shop>shoppage score_shop>itemshop soulShop>score_shop septshop>itemshop
   itemshop>septright shoppage>septright
   # The login road: the loading scene's login and resource update, the updater's login.
-  loadingpage>login loadingpage>resource_updater resource_updater>login
-  # The strengthen page opens the bag page by its class.
-  strengthen>packagepage)
+  loadingpage>login loadingpage>resource_updater resource_updater>login)
