@@ -10,17 +10,10 @@ set(CLIENT_TOP_LIBRARY_DIRS Classes/app)
 # The links from one feature to another still made, each as "<from>><to>", grouped by why. A link
 # not named here stops the configuration; the list only shrinks.
 set(CLIENT_FEATURE_LINK_EXCEPTIONS
-  # The clan's pages: built on the clan dialogs' base, and opening one another's dialogs.
-  septbattle>septdialog septbossbattle>septdialog septdevelop>septdialog septevent>septdialog
-  septlist>septdialog septmain>septdialog septmember>septdialog septposition>septdialog
-  septright>septdialog septtechnology>septdialog
-  septmain>septright septmember>septright septposition>septmember
-  # The clan boss's battle hall: the point battle's badge, the main page's boss dialog, and the
-  # world boss's pages built on the clan boss's.
-  septbossbattle>septbattle septmain>septbossbattle worldboss_page>septbossbattle
+  # The world boss's pages, built on the clan boss battle page.
+  worldboss_page>sept
   # The shops: the score, soul and clan shops on the item shop's page and rows, the item shop and
-  # the VIP shop on the shop page, the clan donation dialogs they open.
-  itemshop>shoppage vip_shop>shoppage score_shop>itemshop soulShop>score_shop septshop>itemshop
-  itemshop>septright shoppage>septright
+  # the VIP shop on the shop page.
+  itemshop>shoppage vip_shop>shoppage score_shop>itemshop soulShop>score_shop sept>itemshop
   # The login road: the loading scene's login and resource update, the updater's login.
   loadingpage>login loadingpage>resource_updater resource_updater>login)

@@ -56,25 +56,14 @@
 #include "StrengthenScenes.h"
 #include "TaskModel.h"
 #include "TaskScenes.h"
-#include "SeptBattleMainPage.h"
-#include "SeptCardListEquipPage.h"
 #include "SeptDataManager.h"
 #include "SeptDetailInfo.h"
-#include "SeptDevelopPage.h"
-#include "SeptEventPage.h"
-#include "SeptShopPage.h"
-#include "SeptBossBattlePage.h"
+#include "SeptScenes.h"
 // The world boss and the guard goddess.
 #include "ActivityMenuEntries.h"
 #include "ActivityWorldBoss.h"
 #include "GuardGodnessPage.h"
 #include "WorldBossBattlePage.h"
-#include "SeptListPage.h"
-#include "SeptMainPage.h"
-#include "SeptAppointMemberListPage.h"
-#include "SeptAppointPage.h"
-#include "SeptMemberPage.h"
-#include "SeptTechnologyPage.h"
 #include "Statistic.h"
 #include "UserInfo.h"
 #include "base/net/NetManager.h"
@@ -182,22 +171,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerTaskScenes(*scenes);
     registerCopyScenes(*scenes);
     // The clan pages.
-    scenes->registerScene("sept_list_page", SeptListPage::scene);
-    scenes->registerScene("sept_main_page", SeptMainPage::scene);
-    scenes->registerScene("sept_member_page", SeptMemberPage::scene);
-    scenes->registerScene("sept_appoint_page", SeptAppointPage::scene);
-    scenes->registerScene("sept_appoint_list_page", SeptAppointMemberListPage::scene);
-    scenes->registerScene("sept_technology_page", SeptTechnologyPage::scene);
+    registerSeptScenes(*scenes);
     // Plunder and loot.
     scenes->registerScene("plunderpage", Plunder::scene);
     scenes->registerScene("lootpage", LootScene::scene);
     scenes->registerScene("compound_book_animation", CompoundBookAnimation::scene);
-    scenes->registerScene("sept_battle_main_page", SeptBattleMainPage::scene);
-    scenes->registerScene("sept_event_page", SeptEventPage::scene);
-    scenes->registerScene("sept_card_list_equip_page", SeptCardListEquipPage::scene);
-    scenes->registerScene("sept_shop_page", SeptShopPage::scene);
-    scenes->registerScene("sept_develop_page", SeptDevelopPage::scene);
-    scenes->registerScene("sept_boss_battle_page", SeptBossBattlePage::scene);
     scenes->registerScene("world_boss_battle_page", WorldBossBattlePage::scene);
     ActivityContentRegistry::getInstance()->registerPage(
         ActivityMenuEntries::kWorldBoss, [](int) -> BaseActivityPage* { return ActivityWorldBossPage::create(); });

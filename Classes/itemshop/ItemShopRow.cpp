@@ -7,6 +7,7 @@
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "DialogRouter.h"
 #include "FunctionSwitch.h"
 #include "HappyTableManager.h"
 #include "ItemInfo.h"
@@ -17,7 +18,6 @@
 #include "RoleInfo.h"
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
-#include "SeptDonateNumDialog.h"
 #include "ShopActions.h"
 #include "ShopNodeHelpers.h"
 #include "ShopPage.h"
@@ -84,11 +84,7 @@ bool isSale(const ItemCfg& item) { return item.item_kind == kSaleItemKind; }
 void openDonation(const DataManager::Item& held) {
     if (roleLevel() < 40) return showMessageTips((std::to_string(40) + words()->getText(kClanOpenText)).c_str());
     if (!SeptDataManager::getInstance()->hasSept()) return tip(kNoClanText);
-    SeptDonateNumDialog* dialog = SeptDonateNumDialog::createWithCCBI(SeptDonateNumDialog::layoutFile());
-    if (!dialog) return;
-    dialog->refresh();
-    dialog->setItem(held);
-    dialog->showDialog();
+    DialogRouter::open(DialogRouter::kSeptDonateNumDialog, held);
 }
 
 }  // namespace

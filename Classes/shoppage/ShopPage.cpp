@@ -12,6 +12,7 @@
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "DialogRouter.h"
 #include "EquipmentInfo.h"
 #include "FreePickCardModel.h"
 #include "FunctionSwitch.h"
@@ -26,7 +27,6 @@
 #include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
-#include "SeptDonateDialog.h"
 #include "ShopItemTableViewCell.h"
 #include "ShopActions.h"
 #include "ShopLotteryPage.h"
@@ -477,7 +477,7 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
             else if (!SeptDataManager::getInstance()->hasSept())
                 tip(kNoClanText);
             else
-                SeptDonateDialog::open();
+                DialogRouter::open(DialogRouter::kSeptDonateDialog);
             return;
         case 15:
             if (level < 50)
