@@ -119,3 +119,19 @@ function(client_check_feature_links)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL client_check_feature_links)
+
+# A feature's registration, from its own library: the function that puts its pages under their
+# scene names with its dialog openers and hooks (void <function>(SceneManager&)), and the one that
+# puts its receivers in the dispatcher's table (void <function>(MessageDispatcher&)). The app links
+# every feature named so and calls the functions in the order the features are added.
+# client_feature(<library> [SCENES <function>] [RECEIVERS <function>])
+function(client_feature library)
+  cmake_parse_arguments(F "" "SCENES;RECEIVERS" "" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY CLIENT_FEATURES ${library})
+  if(F_SCENES)
+    set_property(GLOBAL APPEND PROPERTY CLIENT_FEATURE_SCENES ${F_SCENES})
+  endif()
+  if(F_RECEIVERS)
+    set_property(GLOBAL APPEND PROPERTY CLIENT_FEATURE_RECEIVERS ${F_RECEIVERS})
+  endif()
+endfunction()

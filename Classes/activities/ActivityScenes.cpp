@@ -10,6 +10,7 @@
 #include "DynamicActivityPage.h"
 #include "RankingActivityPage.h"
 #include "SceneManager.h"
+#include "SevenDayAwardDialog.h"
 
 namespace {
 
@@ -22,7 +23,12 @@ BaseActivityPage* createForActivity(int tag) {
 
 }  // namespace
 
-void registerActivityScenes(SceneManager& scenes) { scenes.registerScene("activitypage", ActivityMainPage::scene); }
+void registerActivityScenes(SceneManager& scenes) {
+    scenes.registerScene("activitypage", ActivityMainPage::scene);
+    ActivityContentRegistry* hub = ActivityContentRegistry::getInstance();
+    registerActivityPages(*hub);
+    hub->registerDialog(6, [] { SevenDayAwardDialog::open(); });
+}
 
 void registerActivityPages(ActivityContentRegistry& pages) {
     pages.registerPage(ActivityMenuEntries::kDynamicActivity, createForActivity<DynamicActivityPage>);

@@ -2,5 +2,5 @@
 
 class MessageDispatcher;
 
-// Fills the dispatcher's table with the receivers of every feature.
+// Fills the dispatcher's table: the shared stores' receivers and every feature's.
 void registerGameReceivers(MessageDispatcher& dispatcher);

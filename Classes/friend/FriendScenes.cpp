@@ -1,10 +1,17 @@
 #include "FriendScenes.h"
 
+#include "FriendLineupDialog.h"
 #include "FriendListLayer.h"
+#include "LeaveMessageDialog.h"
+#include "PlayerDialogs.h"
 #include "SceneManager.h"
 #include "SearchFriendListLayer.h"
 
 void registerFriendScenes(SceneManager& scenes) {
     scenes.registerScene("friendpage", FriendListLayer::scene);
     scenes.registerScene("searchfriendpage", SearchFriendListLayer::scene);
+    PlayerDialogs::setOpener(PlayerDialogs::Kind::RankedLineup,
+                             [](uint32_t roleId) { FriendLineupDialog::openForRankedPlayer(roleId); });
+    PlayerDialogs::setOpener(PlayerDialogs::Kind::LeaveMessage,
+                             [](uint32_t roleId) { LeaveMessageDialog::openShown(roleId); });
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneManager;
+
+// The achievements page under its scene name.
+void registerAwardModuleScenes(SceneManager& scenes);

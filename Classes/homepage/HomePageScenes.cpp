@@ -1,0 +1,6 @@
+#include "HomePageScenes.h"
+
+#include "HomePage.h"
+#include "SceneManager.h"
+
+void registerHomePageScenes(SceneManager& scenes) { scenes.registerScene("homepage", HomePage::scene); }

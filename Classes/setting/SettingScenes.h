@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneManager;
+
+// The settings page under its scene name.
+void registerSettingScenes(SceneManager& scenes);

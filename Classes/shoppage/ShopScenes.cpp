@@ -1,0 +1,6 @@
+#include "ShopScenes.h"
+
+#include "SceneManager.h"
+#include "ShopPage.h"
+
+void registerShopScenes(SceneManager& scenes) { scenes.registerScene("salespage", ShopPage::scene); }

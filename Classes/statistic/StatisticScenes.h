@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneManager;
+
+// The player statistics dialog, opened from the information bar.
+void registerStatisticScenes(SceneManager& scenes);
