@@ -1,7 +1,8 @@
 # Which libraries under Classes/ are features, and the links from one feature to another that the
 # build still allows. A feature depends downward only: on the layers below and on the libraries of
-# these directories. A page opens another feature's page through the scene manager's navigation;
-# what several features open lives in the shared UI library.
+# these directories. A page opens another feature's page through the scene manager's navigation
+# and another feature's dialog through the dialog router in common; what several features build on
+# lives in the shared UI library.
 set(CLIENT_LOWER_LIBRARY_DIRS
   Classes/protocols Classes/message Classes/data Classes/gamedata Classes/common Classes/sharedui)
 # The app shell links every feature: it is above them, not one of them.
@@ -13,5 +14,5 @@ set(CLIENT_FEATURE_LINK_EXCEPTIONS
   # The shops: the score, soul and clan shops on the item shop's page and rows, the item shop and
   # the VIP shop on the shop page.
   itemshop>shoppage vip_shop>shoppage score_shop>itemshop soulShop>score_shop sept>itemshop
-  # The login road: the loading scene's login and resource update, the updater's login.
-  loadingpage>login loadingpage>resource_updater resource_updater>login)
+  # The loading scene drives the resource update.
+  loadingpage>resource_updater)
