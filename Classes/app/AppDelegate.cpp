@@ -37,13 +37,10 @@
 #include "SocialSharePlatform.h"
 #include "SenderWrapper.h"
 #include "TaskModel.h"
-#include "SeptDataManager.h"
-#include "SeptDetailInfo.h"
 // The world boss and the guard goddess.
 #include "ActivityMenuEntries.h"
 #include "ActivityWorldBoss.h"
 #include "GuardGodnessPage.h"
-#include "UserInfo.h"
 #include "base/net/NetManager.h"
 #include "textures/CCTexture2D.h"
 #include "platform/CCFileUtils.h"
@@ -53,9 +50,6 @@
 #include "RechargeDialog.h"
 #include "RechargePlatform.h"
 #include "FirstChargeDialog.h"
-// Plunder and loot.
-// The beauties.
-#include "HappyTableManager.h"
 
 using namespace engine;
 
@@ -112,14 +106,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
         ActivityMenuEntries::kWorldBoss, [](int) -> BaseActivityPage* { return ActivityWorldBossPage::create(); });
     ActivityContentRegistry::getInstance()->registerPage(
         ActivityMenuEntries::kGuardGoddess, [](int) -> BaseActivityPage* { return GuardGodnessPage::create(); });
-    UserInfo::setClanStandingSource([](int& contribution, int& exploit) {
-        const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
-        if (!sept) return false;
-        contribution = sept->getMyContribute();
-        exploit = sept->getMyExploit();
-        return true;
-    });
-    UserInfo::setRotaryScoreSource([] { return HappyTableManager::getInstance()->getScore(); });
     scenes->runFirstScene();
     return true;
 }

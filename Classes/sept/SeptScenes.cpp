@@ -8,6 +8,8 @@
 #include "SeptBattleMainPage.h"
 #include "SeptBossBattlePage.h"
 #include "SeptCardListEquipPage.h"
+#include "SeptDataManager.h"
+#include "SeptDetailInfo.h"
 #include "SeptDevelopPage.h"
 #include "SeptDonateDialog.h"
 #include "SeptDonateNumDialog.h"
@@ -17,6 +19,7 @@
 #include "SeptMemberPage.h"
 #include "SeptShopPage.h"
 #include "SeptTechnologyPage.h"
+#include "UserInfo.h"
 
 namespace {
 
@@ -26,6 +29,15 @@ void openDonateNumDialog(const DataManager::Item& held) {
     dialog->refresh();
     dialog->setItem(held);
     dialog->showDialog();
+}
+
+// The player's contribution and exploit in the clan, for the information bar.
+bool clanStanding(int& contribution, int& exploit) {
+    const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
+    if (!sept) return false;
+    contribution = sept->getMyContribute();
+    exploit = sept->getMyExploit();
+    return true;
 }
 
 }  // namespace
@@ -45,4 +57,5 @@ void registerSeptScenes(SceneManager& scenes) {
     scenes.registerScene("sept_boss_battle_page", SeptBossBattlePage::scene);
     DialogRouter::setOpener(DialogRouter::kSeptDonateDialog, [] { SeptDonateDialog::open(); });
     DialogRouter::setOpener<DataManager::Item>(DialogRouter::kSeptDonateNumDialog, &openDonateNumDialog);
+    UserInfo::setClanStandingSource(clanStanding);
 }

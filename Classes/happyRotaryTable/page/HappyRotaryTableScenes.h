@@ -2,5 +2,5 @@
 
 class SceneManager;
 
-// The rotary table's page under its scene name.
+// The rotary table's page under its scene name, and the rotary score the information bar shows.
 void registerHappyRotaryTableScenes(SceneManager& scenes);
