@@ -3,6 +3,7 @@
 #include "LoginPage.h"
 #include "PlayerRoad.h"
 #include "UIDriver.h"
+#include "ClientOptions.h"
 #include "UIKit/UIAlertView.h"
 #include "testsupport/DevServerFixture.h"
 
@@ -13,6 +14,15 @@ namespace {
 const char kDemoEmail[] = "demo@cardgame.local";
 
 }  // namespace
+
+PlayerAccount demoAccount() { return {kDemoEmail, DevServerFixture::demoPassword()}; }
+
+PlayerAccount veteranAccount() { return {DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword()}; }
+
+bool startAtHomePage(UIDriver& driver, const ClientOptions& options, const PlayerAccount& account) {
+    return driver.start(options) && enterHomePageAs(driver, account.email, account.password) &&
+           answerStartupNotice(driver);
+}
 
 bool enterHomePage(UIDriver& driver) { return enterHomePageAs(driver, kDemoEmail, DevServerFixture::demoPassword()); }
 

@@ -2,9 +2,27 @@
 
 #include <string>
 
+struct ClientOptions;
+
 namespace testsupport {
 
 class UIDriver;
+
+// An account of the demo world a player logs in with.
+struct PlayerAccount {
+    std::string email;
+    std::string password;
+};
+// The demo player, at the start of the game's road.
+PlayerAccount demoAccount();
+// The world's veteran: the demo hero at level 50 with every function open.
+PlayerAccount veteranAccount();
+
+// The one way an end-to-end test comes to the game: the assembled client started with the options
+// (as on its command line), the account logged in on the account page and the road to the home
+// page walked as a player walks it (enterHomePageAs), the start-up notice answered, so that taps
+// reach the home page. False with the reason in the driver's lastError().
+bool startAtHomePage(UIDriver& driver, const ClientOptions& options, const PlayerAccount& account = demoAccount());
 
 // The road to the home page of the demo player as a player walks it: the loading scene's start-up up
 // to its login page (the start-up notice answered), the login on the account page typed as a player
