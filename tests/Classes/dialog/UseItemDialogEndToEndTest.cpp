@@ -20,6 +20,7 @@
 #include "DataManager.h"
 #include "HomePage.h"
 #include "ItemInfo.h"
+#include "LoadingPage.h"
 #include "UseItemDialog.h"
 #include "tools/CCBOwner.h"
 #include "brel.pb.h"
@@ -245,9 +246,14 @@ TEST_F(UseItemDialogSecondTrialTest, TheUnlimitedTokenShowsNoRestLine) {
     ASSERT_TRUE(driver.tapOnWindow(generals)) << driver.lastError();
     ASSERT_TRUE(press("m_pTabBtn2")) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_EnterDeadBattleUI>()) << driver.lastError();
-    ASSERT_TRUE(
-        driver.stepUntil([&] { return UIDriver::labelText(driver.findByMember("m_pLabelTodayRestNum")) == "0"; },
-                         "the second trial's attempts"))
+    // The first trial showed no attempts left too: the second trial's record is in once the loading
+    // page its request put up is gone.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return !LoadingPage::getInstance()->isShown() &&
+                   UIDriver::labelText(driver.findByMember("m_pLabelTodayRestNum")) == "0";
+        },
+        "the second trial's attempts"))
         << driver.lastError();
     ASSERT_TRUE(press("m_pStartBtn")) << driver.lastError();
     UseItemDialog* token = awaitDialog(kBraveToken);
