@@ -15,5 +15,7 @@ public:
     virtual int getCurrentGuideId() const = 0;
     // True once the new-player guide is over.
     virtual bool isFinished() const { return false; }
+    // Whether the current step waits for a task to be executed.
+    virtual bool isTaskGuideStep() const { return false; }
     virtual void setGuideAward(const GuideAwardInfo& result) = 0;
 };

@@ -201,9 +201,6 @@ const int kBossChildId10 = 10;
 const int kEnergyShortage = 1;
 const int kGuideGroupNone = 0;
 
-// The guide steps that wait for a task to be executed.
-bool guideWaitsForTask(int step) { return step == 11 || step == 13 || step == 25 || step == 35 || step == 36; }
-
 int roleEnergy() { return DataManager::getInstance()->getRoleInfo().energy; }
 
 }  // namespace
@@ -243,9 +240,8 @@ bool TaskModel::executeCurrentTask() {
     }
     SenderWrapper* sender = SenderWrapper::getInstance();
     sender->sendExecuteTask(getCurrentTaskId());
-    IGuideSteps* guide = GameServices::guide();
-    const int step = guide ? guide->getCurrentGuideId() : -1;
-    if (guideWaitsForTask(step)) sender->sendGuide(uint32_t(step), kGuideGroupNone);
+    if (IGuideSteps* guide = GameServices::guide(); guide && guide->isTaskGuideStep())
+        sender->sendGuide(uint32_t(guide->getCurrentGuideId()), kGuideGroupNone);
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
     void setWeakGuideGroups(const std::string& groups) override;
     void setGuideAward(const GuideAwardInfo& award) override;
     int getCurrentGuideId() const override;
-    bool isTaskGuideStep() const;
+    bool isTaskGuideStep() const override;
     void setInitialized(bool initialized) { m_bInitialized = initialized; }
 
     bool isFinished() const override { return m_bFinished; }

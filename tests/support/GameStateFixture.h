@@ -106,12 +106,14 @@ struct RecordingUi : ICommonUi {
     int loadingPageHidden = 0;
     int levelUpPending = 0;
     std::vector<int> awardScene;
+    std::vector<int> purchases;
     void showErrorTips(int ret) override { errors.push_back(ret); }
     void showMessageTips(const std::string& text) override { tips.push_back(text); }
     void showConfirmDialog(const std::string& text) override { confirmations.push_back(text); }
     void hideLoadingPage() override { ++loadingPageHidden; }
     void setLevelUpPending(bool pending) override { levelUpPending += pending ? 1 : 0; }
     void showAwardScene(int cardType, int cardId, int itemId) override { awardScene = {cardType, cardId, itemId}; }
+    void showPurchaseDialog(int shortageType) override { purchases.push_back(shortageType); }
 };
 
 // The dispatcher with a feature's receivers, a recording connection, observer and error display.

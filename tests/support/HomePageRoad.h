@@ -2,9 +2,28 @@
 
 #include <string>
 
+struct ClientOptions;
+
 namespace testsupport {
 
 class UIDriver;
+
+// An account of the demo world a player logs in with.
+struct PlayerAccount {
+    std::string email;
+    std::string password;
+};
+// The demo player, at the start of the game's road.
+PlayerAccount demoAccount();
+// The world's veteran: the demo hero at level 50 with every function open.
+PlayerAccount veteranAccount();
+
+// The one way an end-to-end test comes to the game: the assembled client started with the options
+// (as on its command line), the start-up notice the demo world always sends awaited and answered
+// (it takes every touch, and comes when its web answer does, which may be after the login page),
+// the account logged in on the account page and the road to the home page walked as a player
+// walks it (enterHomePageAs). False with the reason in the driver's lastError().
+bool startAtHomePage(UIDriver& driver, const ClientOptions& options, const PlayerAccount& account = demoAccount());
 
 // The road to the home page of the demo player as a player walks it: the loading scene's start-up up
 // to its login page (the start-up notice answered), the login on the account page typed as a player
@@ -18,5 +37,7 @@ bool enterHomePageAs(UIDriver& driver, const std::string& email, const std::stri
 // The start-up notice's alert, which takes every touch until it is answered, answered with its
 // first button; true once no alert is up.
 bool answerStartupNotice(UIDriver& driver);
+// The same once the notice has come: steps until an alert shows and answers it.
+bool awaitStartupNotice(UIDriver& driver);
 
 }  // namespace testsupport

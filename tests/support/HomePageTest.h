@@ -33,13 +33,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(world.start()) << world.error();
         prepareWorld();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        ASSERT_TRUE(veteran
-                        ? enterHomePageAs(driver, DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword())
-                        : enterHomePage(driver))
+        ASSERT_TRUE(
+            startAtHomePage(driver, world.clientOptions(home.file("home")), veteran ? veteranAccount() : demoAccount()))
             << driver.lastError();
-        // The start-up notice's alert takes every touch until it is answered.
-        ASSERT_TRUE(answerStartupNotice(driver));
     }
     void TearDown() override {
         driver.stop();

@@ -165,14 +165,7 @@ bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions op
     NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
     driver.stop();
     options.webBase = world.baseUrl();
-    if (!driver.start(options)) return false;
-    SceneManager::getInstance()->relogin(false);
-    const bool home =
-        veteran ? enterHomePageAs(driver, DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword())
-                : enterHomePage(driver);
-    if (!home) return false;
-    // The start-up notice's alert takes every touch until it is answered.
-    return answerStartupNotice(driver);
+    return startAtHomePage(driver, options, veteran ? veteranAccount() : demoAccount());
 }
 
 SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, const ClientOptions& options,

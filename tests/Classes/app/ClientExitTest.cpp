@@ -3,7 +3,6 @@
 // against the demo world in a program of its own, so that the exit is that of one client run, and
 // wants the status 0 and no sanitizer or leak report from it.
 #include "ResourceUpdater.h"
-#include "SceneManager.h"
 #include "UIKit/UIAlertView.h"
 #include "devserver/World.h"
 #include "ios/CDAudioManager.h"
@@ -25,8 +24,9 @@ namespace {
 using testsupport::DevServerFixture;
 using testsupport::UIDriver;
 
-// How far a case plays before it quits; false with the reason in the driver's lastError().
-using Road = std::function<bool(UIDriver&, DevServerFixture&)>;
+// How far a case plays the client it starts with the options before it quits; false with the
+// reason in the driver's lastError().
+using Road = std::function<bool(UIDriver&, const ClientOptions&)>;
 
 struct ExitCase {
     const char* name;
@@ -37,16 +37,16 @@ struct ExitCase {
 void PrintTo(const ExitCase& exitCase, std::ostream* out) { *out << exitCase.name; }
 
 // The resource check offered an update, the manifest is in and the confirmation of its size shown.
-bool manifestFetched(UIDriver& driver, DevServerFixture&) {
-    return driver.stepUntil(
-        [&] { return ResourceUpdater::getInstance()->getFileCount() > 0 && driver.visibleAlert() != nullptr; },
-        "the confirmation of the resource update", 1000);
+bool manifestFetched(UIDriver& driver, const ClientOptions& options) {
+    return driver.start(options) &&
+           driver.stepUntil(
+               [&] { return ResourceUpdater::getInstance()->getFileCount() > 0 && driver.visibleAlert() != nullptr; },
+               "the confirmation of the resource update", 1000);
 }
 
 // The demo player's home page, its music playing.
-bool homePageWithMusic(UIDriver& driver, DevServerFixture& /*world*/) {
-    SceneManager::getInstance()->relogin(false);
-    return testsupport::enterHomePage(driver) &&
+bool homePageWithMusic(UIDriver& driver, const ClientOptions& options) {
+    return testsupport::startAtHomePage(driver, options) &&
            driver.stepUntil([] { return audio::ios::CDAudioManager::sharedManager()->isBackgroundMusicPlaying(); },
                             "the home page's music");
 }
@@ -59,7 +59,7 @@ void playAndExit(const ExitCase& exitCase, const std::string& directory) {
     bool played = world.start();
     {
         UIDriver driver;
-        played = played && driver.start(world.clientOptions(directory + "/home")) && exitCase.road(driver, world);
+        played = played && exitCase.road(driver, world.clientOptions(directory + "/home"));
         if (!played) std::fprintf(stderr, "not played: %s%s\n", world.error().c_str(), driver.lastError().c_str());
         driver.stop();
     }

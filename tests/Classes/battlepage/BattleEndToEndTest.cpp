@@ -53,11 +53,7 @@ protected:
         setTask(102, 100);
         setTask(103, 0);
         if (prepare) prepare();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
-        while (UIAlertView* alert = driver.visibleAlert())
-            ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
+        ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
     }
     void TearDown() override {
         driver.stop();

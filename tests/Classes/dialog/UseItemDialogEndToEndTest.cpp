@@ -20,6 +20,7 @@
 #include "DataManager.h"
 #include "HomePage.h"
 #include "ItemInfo.h"
+#include "LoadingPage.h"
 #include "UseItemDialog.h"
 #include "tools/CCBOwner.h"
 #include "brel.pb.h"
@@ -43,6 +44,9 @@ using testsupport::UIDriver;
 const int kDrum = 3008;
 const int kChallengeTicket = 3009;
 const int kBraveBanner = 3014;
+const int kBraveToken = 3010;
+// The level the blood battle's second trial opens at.
+const uint32_t kSecondTrialLevel = 60;
 
 // The veteran (level 45: the arena and the blood battle are open) without privileges, his arena
 // challenges and blood battle attempts used up, his beauties played out, two brave banners and a
@@ -206,15 +210,58 @@ TEST_F(UseItemDialogEndToEndTest, TheDrumAndTheBannerAsTheirPagesOfferThem) {
     EXPECT_TRUE(banner->getUseButton()->isEnabled());
 }
 
-// The brave token has no daily limit: no rest line. The second trial of the blood battle that
-// offers it lies past the first one won, so the dialog is opened here as its page opens it.
-TEST_F(UseItemDialogEndToEndTest, TheUnlimitedTokenShowsNoRestLine) {
-    UseItemDialog* token = UseItemDialog::createWithCCBI(UseItemDialog::layoutFile());
-    ASSERT_NE(token, nullptr);
-    token->showWithItem(3010, nullptr, nullptr);
-    ASSERT_TRUE(driver.step(2));
+// The veteran risen to the second trial's level, his second-trial attempts used up: its brave
+// token is offered when he starts it.
+class UseItemDialogSecondTrialTest : public UseItemDialogEndToEndTest {
+protected:
+    void prepareWorld() override {
+        UseItemDialogEndToEndTest::prepareWorld();
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(kSecondTrialLevel);
+        world.world().state<brel::S2C_DeadBattleInfo>().set_count(0);
+    }
+    // The node the member is bound to, once it shows, clicked.
+    bool press(const char* member) {
+        CCNode* node = nullptr;
+        return driver.stepUntil([&] { return (node = driver.findByMember(member)) && UIDriver::isShown(node); },
+                                member) &&
+               driver.tapOnWindow(node);
+    }
+};
+
+// The brave token has no daily limit: no rest line.
+TEST_F(UseItemDialogSecondTrialTest, TheUnlimitedTokenShowsNoRestLine) {
+    CCNode* generals = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            engine::CCSpriteFrame* icon = engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                "homepage_btn_famousgeneral.png");
+            generals = findUnder<engine::CCMenuItemImage>(mainLayer<HomePage>(), [&](engine::CCMenuItemImage* item) {
+                auto* image = dynamic_cast<engine::CCSprite*>(item->getNormalImage());
+                return image && icon && image->isFrameDisplayed(icon);
+            });
+            return generals != nullptr;
+        },
+        "the famous generals"));
+    ASSERT_TRUE(driver.tapOnWindow(generals)) << driver.lastError();
+    ASSERT_TRUE(press("m_pTabBtn2")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_EnterDeadBattleUI>()) << driver.lastError();
+    // The first trial showed no attempts left too: the second trial's record is in once the loading
+    // page its request put up is gone.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return !LoadingPage::getInstance()->isShown() &&
+                   UIDriver::labelText(driver.findByMember("m_pLabelTodayRestNum")) == "0";
+        },
+        "the second trial's attempts"))
+        << driver.lastError();
+    ASSERT_TRUE(press("m_pStartBtn")) << driver.lastError();
+    UseItemDialog* token = awaitDialog(kBraveToken);
+    ASSERT_NE(token, nullptr) << driver.lastError();
     EXPECT_FALSE(token->getRestLabel()->isVisible());
     EXPECT_NE(driver.findByText("Brave Token"), nullptr);
+    EXPECT_EQ(UIDriver::labelText(token->getAmountLabel()), "3");
+    shoot("use_item_dialog_brave_token.png");
 }
 
 TEST(UseItemDialogRules, UsesLeftAreNeverNegative) {

@@ -92,7 +92,7 @@ protected:
         DataManager::getInstance()->getRoleInfo().level = 20;
         GuideManager::getInstance()->listenForSceneEntries();
         testsupport::registerPlainPages();
-        SceneManager::getInstance()->relogin(false);
+        SceneManager::getInstance()->runFirstScene();
         director->mainLoop();
     }
     void TearDown() override {

@@ -49,7 +49,7 @@ protected:
         SceneManager::getInstance()->setHooks(hooks);
         // Each test starts on the first scene, with no page switched to yet.
         testsupport::registerPlainPages();
-        SceneManager::getInstance()->relogin(false);
+        SceneManager::getInstance()->runFirstScene();
         director->mainLoop();
         NotificationManager::getInstance()->addObserver(&recorder);
     }

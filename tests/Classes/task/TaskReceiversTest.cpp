@@ -1,6 +1,9 @@
 #include "TaskReceivers.h"
 
+#include "DataManager.h"
+#include "GameServices.h"
 #include "IBattleStarter.h"
+#include "IGuideSteps.h"
 #include "QorvLanguage.h"
 #include "TaskModel.h"
 #include "brel.pb.h"
@@ -21,6 +24,17 @@ struct RecordingBattles : IBattleStarter {
 
 struct TaskState {
     uint32_t id, difficulty, progress;
+};
+
+// The guide at a step of its own: one that waits for a task to be executed, or another.
+struct GuideAt : IGuideSteps {
+    int step = 0;
+    bool waitsForTask = false;
+    void initWithGuideId(int) override {}
+    void setWeakGuideGroups(const std::string&) override {}
+    int getCurrentGuideId() const override { return step; }
+    bool isTaskGuideStep() const override { return waitsForTask; }
+    void setGuideAward(const GuideAwardInfo&) override {}
 };
 
 class TaskReceiversTest : public GameStateTest {
@@ -166,6 +180,44 @@ TEST_F(TaskReceiversTest, AFailedExecutionChangesNothingAndTellsThePages) {
         EXPECT_EQ(std::vector<int>{1128}, observer.ids());
     }
     EXPECT_TRUE(battles.tasks.empty());
+}
+
+// Executing the current task sends it, then the guide's step when that step waits for a task;
+// without the energy the task costs, the energy purchase is offered and nothing goes out.
+TEST_F(TaskReceiversTest, ExecutingSendsTheTaskAndTheGuideStepWaitingForIt) {
+    deliverList({{101, 1, 0}});
+    ASSERT_EQ(model->getCurrentTaskId(), 101u);
+    ASSERT_GT(model->getEnergyCost(), 0);
+    GuideAt guide;
+    guide.step = 11;
+    GameServices::setGuide(&guide);
+    const struct {
+        int energy;
+        bool waitsForTask;
+        std::vector<uint32_t> sent;
+        std::vector<int> purchases;
+    } cases[] = {{100, false, {brel::ID_C2S_ExecuteTask}, {}},
+                 {100, true, {brel::ID_C2S_ExecuteTask, brel::ID_C2S_Guide}, {}},
+                 {0, true, {}, {1}}};
+    for (const auto& c : cases) {
+        DataManager::getInstance()->getRoleInfo().energy = c.energy;
+        guide.waitsForTask = c.waitsForTask;
+        connection.requests.clear();
+        ui.purchases.clear();
+        EXPECT_EQ(model->executeCurrentTask(), c.purchases.empty()) << c.energy << " " << c.waitsForTask;
+        EXPECT_EQ(connection.commands(), c.sent) << c.energy << " " << c.waitsForTask;
+        EXPECT_EQ(ui.purchases, c.purchases);
+        if (c.sent.empty() || connection.requests.size() != c.sent.size()) continue;
+        brel::C2S_ExecuteTask task;
+        ASSERT_TRUE(task.ParseFromString(connection.requests[0].body));
+        EXPECT_EQ(task.id(), 101u);
+        if (c.sent.size() < 2) continue;
+        brel::C2S_Guide step;
+        ASSERT_TRUE(step.ParseFromString(connection.requests[1].body));
+        EXPECT_EQ(step.guide_info_id(), 11u);
+        EXPECT_EQ(step.guide_group_id(), 0u);
+    }
+    GameServices::setGuide(nullptr);
 }
 
 }  // namespace

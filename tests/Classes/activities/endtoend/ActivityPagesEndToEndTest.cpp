@@ -79,14 +79,9 @@ protected:
     }
 
     void enterHomePage() {
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         NotificationManager::getInstance()->addObserver(&lists);
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
-        ASSERT_TRUE(driver.stepUntil([&] { return pageAs<HomePage>() != nullptr; }, "the home page"))
-            << driver.lastError();
-        while (UIAlertView* alert = driver.visibleAlert())
-            ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
+        ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
+        ASSERT_NE(pageAs<HomePage>(), nullptr);
     }
 
     std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }

@@ -83,7 +83,6 @@ protected:
             static long orderSecond = 1700000000;
             return ++orderSecond;
         });
-        SceneManager::getInstance()->relogin(false);
     }
 
     // ---- The SDK's native views ----

@@ -65,13 +65,9 @@ protected:
             world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(kArenaLevel);
             if (change) change(world.world());
         }
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(true);
-        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
-        while (UIAlertView* alert = driver.visibleAlert())
-            ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
-        HomePage* homePage = nullptr;
-        ASSERT_TRUE(driver.stepUntil([&] { return (homePage = page<HomePage>()) != nullptr; }, "the home page"));
+        ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
+        HomePage* homePage = page<HomePage>();
+        ASSERT_NE(homePage, nullptr);
         CCNode* arenaButton = homePage->getRootNode()
                                   ->getChildByTag(HomePage::kFunctionMenuTag)
                                   ->getChildByTag(HomePage::kArenaButtonTag);

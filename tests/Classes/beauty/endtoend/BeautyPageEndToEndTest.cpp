@@ -70,10 +70,7 @@ protected:
         if (prepare) prepare(world.world());
         ClientOptions options = world.clientOptions(home.file("home"));
         if (!bundle.empty()) options.bundle = bundle;
-        if (!driver.start(options)) return false;
-        SceneManager::getInstance()->relogin(false);
-        if (!testsupport::enterHomePage(driver)) return false;
-        return testsupport::answerStartupNotice(driver);
+        return testsupport::startAtHomePage(driver, options);
     }
     template <class Page>
     Page* mainLayer() {

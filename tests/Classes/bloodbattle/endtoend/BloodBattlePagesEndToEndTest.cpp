@@ -62,11 +62,7 @@ protected:
             std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
             world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(uint32_t(level));
         }
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(true);
-        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
-        while (UIAlertView* alert = driver.visibleAlert())
-            ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
+        ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
         engine::CCSpriteFrame* icon =
             engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("homepage_btn_famousgeneral.png");
         CCNode* button = nullptr;

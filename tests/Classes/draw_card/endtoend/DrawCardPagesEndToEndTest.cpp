@@ -41,10 +41,7 @@ class DrawCardPagesEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.start()) << world.error();
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
-        ASSERT_TRUE(testsupport::answerStartupNotice(driver));
+        ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
     }
     void TearDown() override {
         driver.stop();

@@ -77,12 +77,7 @@ protected:
                     if (member.name() == "Aldric") member.set_position(0);
             }
         }
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(true);
-        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
-        if (driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the start-up notice")) {
-            ASSERT_TRUE(driver.answerAlert(driver.visibleAlert()->buttonTitles().front())) << driver.lastError();
-        }
+        ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
     }
     void TearDown() override {
         driver.stop();

@@ -55,13 +55,8 @@ protected:
     // The world's player as the test needs it, then the road to the home page.
     void enterHomePage(const std::function<void(out_base::Role&)>& player = nullptr) {
         if (player) player(*world.world().state<brel::S2C_GetRole>().mutable_role());
-        ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
-        SceneManager::getInstance()->relogin(false);
-        ASSERT_TRUE(testsupport::enterHomePage(driver)) << driver.lastError();
-        ASSERT_TRUE(driver.stepUntil([&] { return pageAs<HomePage>() != nullptr; }, "the home page"))
-            << driver.lastError();
-        while (UIAlertView* alert = driver.visibleAlert())
-            ASSERT_TRUE(driver.answerAlert(alert->buttonTitles().front()));
+        ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
+        ASSERT_NE(pageAs<HomePage>(), nullptr);
     }
 
     std::string scene() { return SceneManager::getInstance()->getCurrentSceneName(); }
