@@ -2,12 +2,14 @@
 // hub's guard-goddess page, cooling down before the day's first guard; the day's counts, the
 // opponent and the awards, the rules and a guard; after the day's last guard the boss is called
 // for gold and guarded for a doubled award.
+#include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
 
 #include "ActivityMainPage.h"
 #include "GuardGodnessPage.h"
 #include "GuardGodnessRuleDialog.h"
 #include "LoadingPage.h"
+#include "NotificationManager.h"
 #include "brel.pb.h"
 #include "menu_nodes/CCMenuItem.h"
 
@@ -31,14 +33,32 @@ protected:
         const out_base::Role& role = world.world().state<brel::S2C_GetRole>().role();
         return role.presented_gold() + role.purchased_gold();
     }
+    void SetUp() override {
+        NotificationManager::getInstance()->addObserver(&lists);
+        HomePageTest::SetUp();
+    }
+    void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
+        HomePageTest::TearDown();
+    }
+    // Every activity list asked for is in: none comes later to rebuild the hub under the test.
+    bool awaitActivityLists() {
+        return testsupport::awaitEveryActivityList(driver, lists,
+                                                   [&] { return receivedCount(brel::ID_C2S_EnterActivitiesUI); });
+    }
     // The hub's guard-goddess page, drawn with the stage's opponent.
     GuardGodnessPage* openPage(const std::string& opponentLine) {
         if (!driver.stepUntil([&] { return driver.findByMember("m_pWelfareActivityBtn"); }, "the activity button") ||
-            !awaitIdle() || !tapMember("m_pWelfareActivityBtn"))
+            !awaitIdle() || !awaitActivityLists())
             return nullptr;
+        const int listed = lists.count;
+        if (!tapMember("m_pWelfareActivityBtn")) return nullptr;
         ActivityMainPage* hub = nullptr;
-        if (!driver.stepUntil([&] { return (hub = mainLayer<ActivityMainPage>()) && hub->getSelectedTag() > 0; },
-                              "the hub", 1200) ||
+        if (!driver.stepUntil(
+                [&] {
+                    return (hub = mainLayer<ActivityMainPage>()) && lists.count > listed && hub->getSelectedTag() > 0;
+                },
+                "the hub and its list", 1200) ||
             !awaitIdle() || !hub->getActivityMenuItem(7) || !driver.tap(hub->getActivityMenuItem(7)))
             return nullptr;
         GuardGodnessPage* page = nullptr;
@@ -64,6 +84,7 @@ protected:
     bool awaitIdle() {
         return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page", 1200);
     }
+    testsupport::ActivityLists lists;
 };
 
 TEST_F(GuardGodnessEndToEndTest, TheCoolingDownStageShowsItsCountsOpponentAwardsAndRulesAndGuards) {
