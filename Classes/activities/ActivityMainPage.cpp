@@ -298,8 +298,11 @@ void ActivityMainPage::showActivity(int type, bool fromTouch) {
     markSelectedActivity();
     const ActivityContentRegistry* registry = ActivityContentRegistry::getInstance();
     if (registry->hasDialog(type)) {
-        if (type != kSevenDayGift || fromTouch || SevenGiftDataManager::getInstance()->countReceivable() > 0)
-            registry->openDialog(type);
+        // A later list opens no second dialog over the one the first list opened.
+        if (!fromTouch && m_bListDialogOpened) return;
+        const bool opens =
+            type != kSevenDayGift || fromTouch || SevenGiftDataManager::getInstance()->countReceivable() > 0;
+        if (opens && registry->openDialog(type) && !fromTouch) m_bListDialogOpened = true;
         return;
     }
     m_pCurrentPage = registry->createPage(type, m_nSelectedTag);

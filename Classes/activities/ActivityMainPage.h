@@ -70,4 +70,5 @@ private:
     int m_nTab = -1;
     int m_nSelectedType = -1;
     bool m_bRequested = false;
+    bool m_bListDialogOpened = false;
 };

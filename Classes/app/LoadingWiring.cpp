@@ -66,9 +66,12 @@ void addLoginPage(LoadingSceneServices& services) {
     services.onPlatformLoginSucceeded = [](CCNode* node) {
         if (LoginPage* page = loginPage(node)) page->onLoginSuccess();
     };
-    services.onPlatformLoginFailed = [](CCNode* node, int, const std::string& text) {
-        if (LoginPage* page = loginPage(node)) page->setMenuEnabled(true);
-        GameServices::ui().showMessageTips(text);
+    // The waiting page the login button put up goes with the failure, as the page's own failures do.
+    services.onPlatformLoginFailed = [](CCNode* node, int code, const std::string& text) {
+        LoginPage* page = loginPage(node);
+        if (!page) return GameServices::ui().showMessageTips(text);
+        page->setMenuEnabled(true);
+        page->onLoginFailed(code, text);
     };
     services.setMenuEnabled = [](CCNode* node, bool enabled) {
         if (LoginPage* page = loginPage(node)) page->setMenuEnabled(enabled);

@@ -96,6 +96,7 @@ const char kFunctionCellFrame[] = "homepage_icon_btn_strengthen.png";
 const int kDialogZOrder = 100;
 const int kNoticePadLevel = 12;
 const float kNoticePadDelay = 0.9f;
+const int kSevenDayGiftLevel = 12;
 
 // Navigation notifications.
 enum Navigation {
@@ -675,6 +676,7 @@ void HomePage::refreshBadges() {
 }
 
 void HomePage::requestActivityStates() {
+    DynamicActivityModel::getInstance()->requestActivities();
     SenderWrapper* sender = SenderWrapper::getInstance();
     sender->sendGetRankActivity();
     sender->sendGetMonthCardConfig();
@@ -693,6 +695,7 @@ void HomePage::onEnter() {
     requestActivityStates();
     updateFunctionTitles();
     scheduleNoticePad();
+    showReceivableSevenDayGifts();
     updateArrow();
     updateActivityButtons();
     layoutActivityButtons();
@@ -704,6 +707,12 @@ void HomePage::onEnter() {
 void HomePage::scheduleNoticePad() {
     if (NoticePadModel::getInstance()->shown || !isGuideFinished() || roleLevel() <= kNoticePadLevel) return;
     schedule(schedule_selector(HomePage::onShowNoticePad), kNoticePadDelay);
+}
+
+// A young role past the guide is shown the seven-day gifts as long as one waits to be received.
+void HomePage::showReceivableSevenDayGifts() {
+    if (!isGuideFinished() || roleLevel() > kSevenDayGiftLevel) return;
+    if (SevenGiftDataManager::getInstance()->countReceivable() > 0) SevenDayAwardDialog::open();
 }
 
 void HomePage::onShowNoticePad(float) {

@@ -107,6 +107,7 @@ private:
     void refreshBadges();
     void scheduleNoticePad();
     void onShowNoticePad(float);
+    void showReceivableSevenDayGifts();
     static int guardGoddessCalls();
     // The guard goddess's remaining calls, and one more while the world-boss battle is open.
     static int bossCalls();

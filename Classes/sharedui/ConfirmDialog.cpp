@@ -48,6 +48,9 @@ ConfirmDialog* ConfirmDialog::showWithCCBI(int mode, const char* ccbi, const cha
     owner->setMenuItemTarget("m_pLeftBtn", dialog, menu_selector(ConfirmDialog::onLeftBtnClicked));
     owner->setMenuItemTarget("m_pRightBtn", dialog, menu_selector(ConfirmDialog::onRightBtnClicked));
     dialog->setMode(mode);
+    // Held while the question is up: the page under it may be rebuilt (the activity hub's pages are)
+    // before the player answers.
+    CC_SAFE_RETAIN(target);
     dialog->m_pTarget = target;
     dialog->m_pfnLeftCallback = leftCallback;
     dialog->m_pfnRightCallback = rightCallback;
@@ -56,6 +59,15 @@ ConfirmDialog* ConfirmDialog::showWithCCBI(int mode, const char* ccbi, const cha
     dialog->setLeftBtnText(leftText);
     dialog->setRightBtnText(rightText);
     return dialog;
+}
+
+ConfirmDialog::~ConfirmDialog() { CC_SAFE_RELEASE(m_pTarget); }
+
+// Off the stage no button can be pressed: the target is let go, so a target that holds the dialog
+// makes no cycle.
+void ConfirmDialog::onExit() {
+    CCDialog::onExit();
+    CC_SAFE_RELEASE_NULL(m_pTarget);
 }
 
 ConfirmDialog* ConfirmDialog::show(int mode, const char* message, CCObject* target, SEL_MenuHandler leftCallback,
@@ -136,8 +148,11 @@ void ConfirmDialog::setRightBtnSpriteFrame(const char* frameName) {
 
 void ConfirmDialog::answer(SEL_MenuHandler callback, CCObject* sender) {
     retain();  // a callback may open another dialog over this one
-    if (m_pTarget && callback) (m_pTarget->*callback)(sender);
+    CCObject* target = m_pTarget;
+    CC_SAFE_RETAIN(target);  // and may close this one, which lets the target go
+    if (target && callback) (target->*callback)(sender);
     close();
+    CC_SAFE_RELEASE(target);
     release();
 }
 

@@ -42,6 +42,9 @@ public:
     void onLeftBtnClicked(engine::CCObject* sender);
     void onRightBtnClicked(engine::CCObject* sender);
 
+    ~ConfirmDialog() override;
+    void onExit() override;
+
 private:
     ConfirmDialog() = default;
 
@@ -50,7 +53,7 @@ private:
     void showSpriteFrameInstead(const char* hiddenMember, const char* spriteMember, const char* frameName);
     void answer(engine::SEL_MenuHandler callback, engine::CCObject* sender);
 
-    engine::CCObject* m_pTarget = nullptr;
+    engine::CCObject* m_pTarget = nullptr;  // retained while the dialog is up
     engine::SEL_MenuHandler m_pfnLeftCallback = nullptr;
     engine::SEL_MenuHandler m_pfnRightCallback = nullptr;
     engine::SEL_MenuHandler m_pfnCloseCallback = nullptr;

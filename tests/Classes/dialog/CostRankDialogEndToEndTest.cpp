@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ActivityMainPage.h"
+#include "NotificationManager.h"
 #include "CostRankDataManager.h"
 #include "CostRankDialog.h"
 #include "CostRankItem.h"
@@ -17,6 +18,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCLabelAtlasExt.h"
@@ -31,16 +33,33 @@ const int kLevelRace = 21;
 
 class CostRankDialogEndToEndTest : public testsupport::HomePageTest {
 protected:
+    void SetUp() override {
+        NotificationManager::getInstance()->addObserver(&lists);
+        HomePageTest::SetUp();
+    }
+    void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
+        HomePageTest::TearDown();
+    }
     bool idle() {
         return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page to close");
     }
     // The spending race's title as a player reaches it: the home page's recharge activities, then
     // the race's icon in the hub.
+    // Every activity list asked for is in before the hub opens, and the hub's own after: no later
+    // list rebuilds the page under the test.
     RankingActivityTitle* openRace() {
         ActivityMainPage* hub = nullptr;
-        if (!idle() || !tapMember("m_pRechangeActivityBtn") ||
+        if (!idle() || !testsupport::awaitEveryActivityList(
+                           driver, lists, [&] { return receivedCount(brel::ID_C2S_EnterActivitiesUI); }))
+            return nullptr;
+        const int listed = lists.count;
+        if (!tapMember("m_pRechangeActivityBtn") ||
             !driver.stepUntil(
-                [&] { return (hub = mainLayer<ActivityMainPage>()) && hub->getActivityMenuItem(kLevelRace); },
+                [&] {
+                    return (hub = mainLayer<ActivityMainPage>()) && lists.count > listed &&
+                           hub->getActivityMenuItem(kLevelRace);
+                },
                 "the hub with the race") ||
             !idle() || !driver.tapOnWindow(hub->getActivityMenuItem(kLevelRace)))
             return nullptr;
@@ -70,6 +89,7 @@ protected:
             if (auto* sprite = dynamic_cast<CCSprite*>(children->objectAtIndex(i))) return sprite;
         return nullptr;
     }
+    testsupport::ActivityLists lists;
 };
 
 TEST_F(CostRankDialogEndToEndTest, TheRankListsTheBiggestSpendersWithTheirPlaces) {

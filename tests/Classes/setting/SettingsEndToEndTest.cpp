@@ -11,6 +11,10 @@
 #include "Foundation/NSUserDefaults.h"
 #include "HomePage.h"
 #include "NoticePadDialog.h"
+#include "ObserverProtocol.h"
+#include "NotificationMsg.h"
+#include "NotificationManager.h"
+#include "SevenDayAwardDialog.h"
 #include "NoticePadItemCell.h"
 #include "NoticePadModel.h"
 #include "SettingDataManager.h"
@@ -28,6 +32,7 @@
 #include "tools/TextArea.h"
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -220,6 +225,55 @@ TEST_F(SettingsEndToEndTest, TheNoticePadOpensFromItsRowWithTheServersNotices) {
     ASSERT_TRUE(driver.saveFrame(home.file("shots/noticepad.png"))) << driver.lastError();
     ASSERT_TRUE(tapMember("m_pEnterGameBtn")) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() == nullptr; }, "the notice pad closed"))
+        << driver.lastError();
+}
+
+// Counts the seven-day lists the client has taken in (notification 1357).
+struct GiftLists : ObserverProtocol {
+    int count = 0;
+    void onNotification(NotificationMsg* message) override { count += message->id == 1357; }
+};
+
+class WaitingGiftSettingsEndToEndTest : public SettingsEndToEndTest {
+protected:
+    void SetUp() override {
+        NotificationManager::getInstance()->addObserver(&lists);
+        SettingsEndToEndTest::SetUp();
+    }
+    void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
+        SettingsEndToEndTest::TearDown();
+    }
+    GiftLists lists;
+};
+
+// A new day's gift waits (it came with the list of the home page entered again): closing the notice
+// pad leads on to the seven-day gifts.
+TEST_F(WaitingGiftSettingsEndToEndTest, ClosingTheNoticePadLeadsOnToAWaitingSevenDayGift) {
+    ASSERT_TRUE(driver.stepUntil([&] { return lists.count >= 2; }, "the login's and the page's gift lists"))
+        << driver.lastError();
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_GetSevendayGiftList>().mutable_giftlist(0)->set_state(1);
+    }
+    ASSERT_TRUE(openSettings()) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return lists.count >= 3 && mainLayer<HomePage>() != nullptr; },
+                                 "the home page's new gift list"))
+        << driver.lastError();
+    ASSERT_EQ(findNode<SevenDayAwardDialog>(), nullptr);
+
+    SettingPage* page = openSettings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.tap(button(row(page, 4), "m_pWatchBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() != nullptr; }, "the notice pad"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(20));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMemberUnder(findNode<NoticePadDialog>(), "m_pCloseBtn")))
+        << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil(
+        [&] { return findNode<NoticePadDialog>() == nullptr && findNode<SevenDayAwardDialog>() != nullptr; },
+        "the seven-day gifts after the notice pad"))
         << driver.lastError();
 }
 

@@ -14,6 +14,7 @@
 #include "ItemTipDialog.h"
 #include "MainMenu.h"
 #include "LoadingPage.h"
+#include "NotificationManager.h"
 #include "RechargeDialog.h"
 #include "SceneManager.h"
 #include "ScrollCardInfoDialog.h"
@@ -28,6 +29,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
@@ -417,6 +419,22 @@ TEST_F(ShopPageEndToEndTest, TheRechargeRulesOpenFromTheRechargeDialog) {
 class FirstChargeDialogEndToEndTest : public ShopPageEndToEndTest {
 protected:
     static constexpr int kFirstChargeEntryTag = 501;
+    void SetUp() override {
+        NotificationManager::getInstance()->addObserver(&lists);
+        ShopPageEndToEndTest::SetUp();
+    }
+    void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
+        ShopPageEndToEndTest::TearDown();
+    }
+    // The hub opened once every activity list asked for is in; its own list in after.
+    bool openHub(CCNode* button) {
+        if (!testsupport::awaitEveryActivityList(driver, lists,
+                                                 [&] { return receivedCount(brel::ID_C2S_EnterActivitiesUI); }))
+            return false;
+        const int listed = lists.count;
+        return driver.tap(button) && driver.stepUntil([&] { return lists.count > listed; }, "the hub's list", 1200);
+    }
     // The home page's recharge activities button, then the hub's first-charge entry.
     FirstChargeDialog* open() {
         CCNode* button = nullptr;
@@ -431,11 +449,14 @@ protected:
             return findUnder<CCMenuItem>(driver.runningScene(),
                                          [](CCMenuItem* item) { return item->getTag() == kFirstChargeEntryTag; });
         };
+        // Entering the hub, its list selects the first entry, the offer, and opens it; in the hub, the
+        // entry's tap opens it.
         const bool inTheHub = entry() && UIDriver::isShown(entry());
-        if ((!inTheHub &&
-             (!shown([&] { return driver.findByMember("m_pRechangeActivityBtn"); }, "the recharge activities") ||
-              !driver.tap(button))) ||
-            !shown(entry, "the first-charge entry") || !driver.tap(button) ||
+        if (!inTheHub &&
+            (!shown([&] { return driver.findByMember("m_pRechangeActivityBtn"); }, "the recharge activities") ||
+             !openHub(button)))
+            return nullptr;
+        if ((inTheHub && (!shown(entry, "the first-charge entry") || !driver.tap(button))) ||
             !driver.stepUntil([&] { return findInScene<FirstChargeDialog>() != nullptr; }, "the first-charge offer"))
             return nullptr;
         return findInScene<FirstChargeDialog>();
@@ -445,6 +466,7 @@ protected:
         CCMenu* menu = findUnder<CCMenu>(dialog->getRootNode(), [](CCMenu*) { return true; });
         return menu ? dynamic_cast<CCMenuItem*>(menu->getChildren()->objectAtIndex(index)) : nullptr;
     }
+    testsupport::ActivityLists lists;
 };
 
 TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeAndVip) {

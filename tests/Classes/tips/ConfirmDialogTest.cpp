@@ -151,6 +151,35 @@ TEST_F(ConfirmDialogTest, CloseCallbackAndUserObjectReachTheTarget) {
     tag->release();
 }
 
+// The page that asked may be taken down before the answer (the activity hub rebuilds its pages):
+// the dialog holds it until it closes, so the answer still reaches it, and then lets it go.
+TEST_F(ConfirmDialogTest, TheTargetIsHeldUntilTheDialogCloses) {
+    struct Page : CCObject {
+        std::string* calls;
+        bool* gone;
+        Page(std::string* record, bool* flag) : calls(record), gone(flag) {}
+        ~Page() override { *gone = true; }
+        void onLeft(CCObject*) { *calls += "left"; }
+    };
+    const struct {
+        const char* button;
+        const char* calls;
+    } cases[] = {{"m_pLeftBtn", "left"}, {"m_pCloseBtn", ""}};
+    for (const auto& c : cases) {
+        std::string calls;
+        bool gone = false;
+        Page* page = new Page(&calls, &gone);
+        ConfirmDialog* dialog = ConfirmDialog::show(1, "?", page, menu_selector(Page::onLeft), nullptr);
+        ASSERT_NE(dialog, nullptr);
+        page->release();  // the page's own owner lets it go while the question is up
+        EXPECT_FALSE(gone) << c.button;
+        press(dialog, c.button);
+        EXPECT_EQ(calls, c.calls) << c.button;
+        EXPECT_TRUE(gone) << c.button << ": let go once the dialog closed";
+        EXPECT_EQ(scene->getChildrenCount(), 0u) << c.button;
+    }
+}
+
 TEST_F(ConfirmDialogTest, NullTargetClosesWithoutCalling) {
     ConfirmDialog* dialog = ConfirmDialog::show(1, "?", nullptr, menu_selector(Answers::onLeft), nullptr);
     ASSERT_NE(dialog, nullptr);

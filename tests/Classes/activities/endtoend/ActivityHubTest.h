@@ -9,6 +9,7 @@
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
 
 #include <mutex>
@@ -19,12 +20,6 @@
 // activity buttons, an entry of its strip tapped, and the page the hub then shows.
 class ActivityHubTest : public testsupport::HomePageTest {
 protected:
-    // Counts the server activity lists the client has taken in (notification 1368): the home page and
-    // the hub each ask for one.
-    struct ActivityLists : ObserverProtocol {
-        int count = 0;
-        void onNotification(NotificationMsg* message) override { count += message->id == 1368; }
-    };
     void SetUp() override {
         NotificationManager::getInstance()->addObserver(&lists);
         HomePageTest::SetUp();
@@ -48,8 +43,8 @@ protected:
     ActivityMainPage* openHub(const char* button) {
         engine::CCNode* node = driver.findByMember(button);
         if (!node || !driver.stepUntil([node] { return node->isVisible(); }, button) || !awaitIdle() ||
-            !driver.stepUntil([&] { return lists.count >= int(receivedCount(brel::ID_C2S_EnterActivitiesUI)); },
-                              "every activity list asked for"))
+            !testsupport::awaitEveryActivityList(driver, lists,
+                                                 [&] { return receivedCount(brel::ID_C2S_EnterActivitiesUI); }))
             return nullptr;
         const int listed = lists.count;
         if (!driver.tap(node)) return nullptr;
@@ -82,5 +77,5 @@ protected:
         return rows;
     }
 
-    ActivityLists lists;
+    testsupport::ActivityLists lists;
 };

@@ -11,6 +11,7 @@
 #include "ConfirmDialog.h"
 #include "DoubleExpRuleDialog.h"
 #include "DynamicActivityCell.h"
+#include "DynamicActivityModel.h"
 #include "DynamicActivityPage.h"
 #include "DynamicActivityTitle.h"
 #include "HomePage.h"
@@ -37,6 +38,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "tools/CCBOwner.h"
+#include "tools/CCDialog.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoad.h"
@@ -50,6 +52,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -65,7 +68,11 @@ const int kAchievementIcon = 7;
 // the hub each ask for one.
 struct ActivityLists : ObserverProtocol {
     int count = 0;
-    void onNotification(NotificationMsg* message) override { count += message->id == 1368; }
+    int giftLists = 0;  // the seven-day lists (notification 1357)
+    void onNotification(NotificationMsg* message) override {
+        count += message->id == 1368;
+        giftLists += message->id == 1357;
+    }
 };
 
 class ActivityPagesEndToEndTest : public ::testing::Test {
@@ -417,6 +424,18 @@ TEST_F(ActivityPagesEndToEndTest, TheTreasureBoxOpensTheFirstBoxAndTheNextFromIt
 
 TEST_F(ActivityPagesEndToEndTest, TheSevenDayEntryOpensItsDialogAndReceivesTheFirstGift) {
     ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    // The demo player took today's gift; a new day's comes with the list the home page asks for when
+    // it is entered again (after its entry, so it opens nothing there).
+    ASSERT_TRUE(driver.stepUntil([&] { return lists.giftLists >= 2; }, "the login's and the page's gift lists"))
+        << driver.lastError();
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_GetSevendayGiftList>().mutable_giftlist(0)->set_state(1);
+    }
+    ASSERT_NE(openHub("m_pNewZoneActivityBtn"), nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return lists.giftLists >= 3 && scene() == "homepage"; }, "the new gift list"))
+        << driver.lastError();
     ActivityMainPage* hub = openHub("m_pNewZoneActivityBtn");
     ASSERT_NE(hub, nullptr) << driver.lastError();
     ASSERT_NE(hub->getActivityMenuItem(6), nullptr);
@@ -527,4 +546,56 @@ TEST_F(ActivityPagesEndToEndTest, TheMoneyTreeOpenedAgainLeavesNoLoadingPageOver
         << driver.lastError();
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page", 60)) << driver.lastError();
+}
+
+// A list that comes late (the home page's, answered after the hub's own) rebuilds the strip and the
+// page: the hub lets go of the page it showed, and the fresh one is whole and takes claims.
+TEST_F(ActivityPagesEndToEndTest, ALateListGivesAFreshPageAndLetsGoOfTheOld) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ActivityMainPage* hub = openHub("m_pNewZoneActivityBtn");
+    ASSERT_NE(hub, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return dynamic_cast<DynamicActivityPage*>(hub->getCurrentPage()); },
+                                 "the dynamic activity page"))
+        << driver.lastError();
+    BaseActivityPage* old = hub->getCurrentPage();
+    old->retain();
+    const int listed = lists.count;
+    DynamicActivityModel::getInstance()->requestActivities();
+    ASSERT_TRUE(driver.stepUntil([&] { return lists.count > listed; }, "the late list")) << driver.lastError();
+    auto* page = dynamic_cast<DynamicActivityPage*>(hub->getCurrentPage());
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(old->retainCount(), 1u) << "only the test holds the page the late list replaced";
+    old->release();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(hub->getSelectedTag(), 11);
+    ASSERT_NE(hub->getActivityMenuItem(11), nullptr);
+
+    ASSERT_TRUE(driver.stepUntil([&] { return rowsOf<DynamicActivityCell>(page->getScrollView()).size() == 2; },
+                                 "the fresh page's tiers"))
+        << driver.lastError();
+    ASSERT_TRUE(awaitIdle()) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(rowsOf<DynamicActivityCell>(page->getScrollView())[0]->getButton()))
+        << driver.lastError();
+    EXPECT_TRUE(awaitRequest(brel::ID_C2S_GetConfigurableActivityReward, 1)) << driver.lastError();
+}
+
+// The first-charge entry opens its dialog when the recharge tab's list comes; a later list opens no
+// second one over it.
+TEST_F(ActivityPagesEndToEndTest, ALateListOpensNoSecondDialogOverTheFirst) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ActivityMainPage* hub = openHub("m_pRechangeActivityBtn");
+    ASSERT_NE(hub, nullptr) << driver.lastError();
+    std::function<int(CCNode*)> dialogsUnder = [&](CCNode* node) {
+        int n = dynamic_cast<CCDialog*>(node) != nullptr;
+        for (unsigned i = 0; node && i < node->getChildrenCount(); ++i)
+            n += dialogsUnder(static_cast<CCNode*>(node->getChildren()->objectAtIndex(i)));
+        return n;
+    };
+    ASSERT_TRUE(driver.stepUntil([&] { return dialogsUnder(driver.runningScene()) == 1; }, "the first-charge dialog"))
+        << driver.lastError();
+    const int listed = lists.count;
+    DynamicActivityModel::getInstance()->requestActivities();
+    ASSERT_TRUE(driver.stepUntil([&] { return lists.count > listed; }, "the late list")) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(dialogsUnder(driver.runningScene()), 1);
 }

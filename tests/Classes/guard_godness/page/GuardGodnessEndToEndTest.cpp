@@ -2,12 +2,15 @@
 // hub's guard-goddess page, cooling down before the day's first guard; the day's counts, the
 // opponent and the awards, the rules and a guard; after the day's last guard the boss is called
 // for gold and guarded for a doubled award.
+#include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
 
 #include "ActivityMainPage.h"
+#include "DynamicActivityModel.h"
 #include "GuardGodnessPage.h"
 #include "GuardGodnessRuleDialog.h"
 #include "LoadingPage.h"
+#include "NotificationManager.h"
 #include "brel.pb.h"
 #include "menu_nodes/CCMenuItem.h"
 
@@ -31,14 +34,32 @@ protected:
         const out_base::Role& role = world.world().state<brel::S2C_GetRole>().role();
         return role.presented_gold() + role.purchased_gold();
     }
+    void SetUp() override {
+        NotificationManager::getInstance()->addObserver(&lists);
+        HomePageTest::SetUp();
+    }
+    void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
+        HomePageTest::TearDown();
+    }
+    // Every activity list asked for is in: none comes later to rebuild the hub under the test.
+    bool awaitActivityLists() {
+        return testsupport::awaitEveryActivityList(driver, lists,
+                                                   [&] { return receivedCount(brel::ID_C2S_EnterActivitiesUI); });
+    }
     // The hub's guard-goddess page, drawn with the stage's opponent.
     GuardGodnessPage* openPage(const std::string& opponentLine) {
         if (!driver.stepUntil([&] { return driver.findByMember("m_pWelfareActivityBtn"); }, "the activity button") ||
-            !awaitIdle() || !tapMember("m_pWelfareActivityBtn"))
+            !awaitIdle() || !awaitActivityLists())
             return nullptr;
+        const int listed = lists.count;
+        if (!tapMember("m_pWelfareActivityBtn")) return nullptr;
         ActivityMainPage* hub = nullptr;
-        if (!driver.stepUntil([&] { return (hub = mainLayer<ActivityMainPage>()) && hub->getSelectedTag() > 0; },
-                              "the hub", 1200) ||
+        if (!driver.stepUntil(
+                [&] {
+                    return (hub = mainLayer<ActivityMainPage>()) && lists.count > listed && hub->getSelectedTag() > 0;
+                },
+                "the hub and its list", 1200) ||
             !awaitIdle() || !hub->getActivityMenuItem(7) || !driver.tap(hub->getActivityMenuItem(7)))
             return nullptr;
         GuardGodnessPage* page = nullptr;
@@ -64,6 +85,7 @@ protected:
     bool awaitIdle() {
         return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page", 1200);
     }
+    testsupport::ActivityLists lists;
 };
 
 TEST_F(GuardGodnessEndToEndTest, TheCoolingDownStageShowsItsCountsOpponentAwardsAndRulesAndGuards) {
@@ -155,6 +177,43 @@ TEST_F(GuardGodnessEndToEndTest, AfterTheDaysLastGuardTheBossIsCalledAndGuardedF
     EXPECT_EQ(gold(), 50u);
     std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
     EXPECT_EQ(world.world().state<brel::S2C_GGBattleInfo>().battle_flag(), 1u) << "the boss is guarded";
+}
+
+// A late activity list (the home page's, answered after the hub's own) rebuilds the hub and its page
+// while the page's question is up: the answer still reaches the game, and the fresh page shows what
+// follows.
+TEST_F(GuardGodnessEndToEndTest, AQuestionAnsweredAfterALateListStillGuardsForTheDoubleAward) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        brel::S2C_GGBattleInfo& stage = world.world().state<brel::S2C_GGBattleInfo>();
+        stage.set_info_id(3);
+        stage.set_battle_flag(1);
+        stage.set_end_flag(1);
+        stage.set_boss_flag(0);
+        stage.set_cd(0);
+        stage.set_name("Raider");
+    }
+    ASSERT_NE(openPage("Raider draws near"), nullptr) << driver.lastError();
+    ASSERT_TRUE(press("m_pChaseKillBtn")) << driver.lastError();
+    ASSERT_TRUE(tipShown("Call the boss for 30 gold?")) << driver.lastError();
+    ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelName") == "Bandit King draws near"; }, "the boss"))
+        << driver.lastError();
+    ASSERT_TRUE(press("m_pDoubleAwardBtn")) << driver.lastError();
+    ASSERT_TRUE(tipShown("Double the award for 20 gold?")) << driver.lastError();
+    ActivityMainPage* hub = mainLayer<ActivityMainPage>();
+    ASSERT_NE(hub, nullptr);
+    const int listed = lists.count;
+    DynamicActivityModel::getInstance()->requestActivities();
+    ASSERT_TRUE(driver.stepUntil([&] { return lists.count > listed; }, "the late list")) << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return dynamic_cast<GuardGodnessPage*>(hub->getCurrentPage()); }, "the rebuilt page"))
+        << driver.lastError();
+    ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_SetGGBattleMonster>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_SetGGBattleMonster>().back().is_double(), 1u);
+    EXPECT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the boss's battle", 1200))
+        << driver.lastError();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // world: the rows each shop lists in its two tabs, a purchase in its currency that the world
 // applies, and the way back.
 #include "testsupport/HomePageTest.h"
+#include "testsupport/ActivityLists.h"
 
 #include "BuyItemPage.h"
 #include "CoreTableRecords.h"
@@ -11,6 +12,7 @@
 #include "ItemShopPage.h"
 #include "ItemShopRow.h"
 #include "LoadingPage.h"
+#include "NotificationManager.h"
 #include "RoleInfo.h"
 #include "ScoreShopPage.h"
 #include "SoulShopPage.h"
@@ -127,6 +129,14 @@ TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
 class SoulShopEndToEndTest : public ScoreShopPagesEndToEndTest {
 protected:
     static constexpr int kWorldBossEntryTag = 301;
+    void SetUp() override {
+        NotificationManager::getInstance()->addObserver(&lists);
+        ScoreShopPagesEndToEndTest::SetUp();
+    }
+    void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
+        ScoreShopPagesEndToEndTest::TearDown();
+    }
     void prepareWorld() override {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(40);
@@ -143,11 +153,17 @@ protected:
             return findUnder<engine::CCMenuItem>(
                 driver.runningScene(), [](engine::CCMenuItem* item) { return item->getTag() == kWorldBossEntryTag; });
         };
-        return awaitShown([&] { return driver.findByMember("m_pWelfareActivityBtn"); }, button, "the activities") &&
-               driver.tap(button) && awaitShown(entry, button, "the world boss's entry") && driver.tap(button) &&
+        if (!awaitShown([&] { return driver.findByMember("m_pWelfareActivityBtn"); }, button, "the activities") ||
+            !testsupport::awaitEveryActivityList(driver, lists,
+                                                 [&] { return receivedCount(brel::ID_C2S_EnterActivitiesUI); }))
+            return false;
+        const int listed = lists.count;
+        return driver.tap(button) && driver.stepUntil([&] { return lists.count > listed; }, "the hub's list", 1200) &&
+               awaitShown(entry, button, "the world boss's entry") && driver.tap(button) &&
                awaitShown([&] { return driver.findByMember("m_pShopBtn"); }, button, "the world boss's shop") &&
                driver.tap(button);
     }
+    testsupport::ActivityLists lists;
 };
 
 TEST_F(SoulShopEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorldBoss) {

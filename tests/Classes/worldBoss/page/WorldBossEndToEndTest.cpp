@@ -3,6 +3,8 @@
 // battle, shows the last ranking, the rules and the award and leads to the soul shop; while a
 // battle runs it leads to the battle page, which shows the boss and the cool-down, refuses a paid
 // attack without the gold and plays a paid one.
+#include "NotificationManager.h"
+#include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
 
 #include "ActivityMainPage.h"
@@ -32,7 +34,12 @@ protected:
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         world.world().state<brel::S2C_GetRole>().mutable_role()->set_level(40);
     }
+    void SetUp() override {
+        NotificationManager::getInstance()->addObserver(&lists);
+        HomePageTest::SetUp();
+    }
     void TearDown() override {
+        NotificationManager::getInstance()->removeObserver(&lists);
         WorldBossManager::getInstance()->clear();
         HomePageTest::TearDown();
     }
@@ -69,14 +76,24 @@ protected:
     bool awaitIdle() {
         return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page", 1200);
     }
+    // Every activity list asked for is in: none comes later to rebuild the hub under the test.
+    bool awaitActivityLists() {
+        return testsupport::awaitEveryActivityList(driver, lists,
+                                                   [&] { return receivedCount(brel::ID_C2S_EnterActivitiesUI); });
+    }
     // The hub's battle tab with the world boss selected and its page drawn.
     ActivityWorldBossPage* openWorldBoss() {
         if (!driver.stepUntil([&] { return driver.findByMember("m_pWelfareActivityBtn"); }, "the activity button") ||
-            !awaitIdle() || !tapMember("m_pWelfareActivityBtn"))
+            !awaitIdle() || !awaitActivityLists())
             return nullptr;
+        const int listed = lists.count;
+        if (!tapMember("m_pWelfareActivityBtn")) return nullptr;
         ActivityMainPage* hub = nullptr;
-        if (!driver.stepUntil([&] { return (hub = mainLayer<ActivityMainPage>()) && hub->getSelectedTag() > 0; },
-                              "the hub", 1200) ||
+        if (!driver.stepUntil(
+                [&] {
+                    return (hub = mainLayer<ActivityMainPage>()) && lists.count > listed && hub->getSelectedTag() > 0;
+                },
+                "the hub and its list", 1200) ||
             !awaitIdle())
             return nullptr;
         engine::CCMenuItem* entry = hub->getActivityMenuItem(301);
@@ -89,6 +106,7 @@ protected:
             return nullptr;
         return page;
     }
+    testsupport::ActivityLists lists;
 };
 
 TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingRulesAndAward) {
