@@ -27,6 +27,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace engine;
 using namespace engine::extension;
@@ -225,10 +226,16 @@ void FriendLineupDialog::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 
 void FriendLineupDialog::showSlot(const BuddySlotInfo* slot) {
     if (KnightInfo* knight = slot->getKnightInfo()) showKnight(knight);
-    showEquipment(m_pSpriteWeapon, slot->getWeaponInfo());
-    showEquipment(m_pSpriteArmor, slot->getArmorInfo());
-    showEquipment(m_pSpriteHorse, slot->getHorseInfo());
-    showEquipment(m_pSpriteBook, slot->getBookInfo());
+    const std::pair<CCSprite*, EquipmentInfo*> places[] = {{m_pSpriteWeapon, slot->getWeaponInfo()},
+                                                           {m_pSpriteArmor, slot->getArmorInfo()},
+                                                           {m_pSpriteHorse, slot->getHorseInfo()},
+                                                           {m_pSpriteBook, slot->getBookInfo()}};
+    for (const auto& [place, equipment] : places) {
+        if (equipment && equipment->cfg)
+            showEquipment(place, equipment);
+        else
+            clearEquipment(place);
+    }
 }
 
 void FriendLineupDialog::showKnight(KnightInfo* knight) {
@@ -284,11 +291,9 @@ void FriendLineupDialog::showCardPicture(KnightInfo* knight) {
     m_imageLoader.loadImage(knight->cfg->pic_path, picture, true, nullptr, nullptr);
 }
 
+void FriendLineupDialog::clearEquipment(CCSprite* place) { place->removeChildByTag(kPictureTag, true); }
+
 void FriendLineupDialog::showEquipment(CCSprite* place, EquipmentInfo* equipment) {
-    if (!equipment || !equipment->cfg) {
-        place->removeChildByTag(kPictureTag, true);
-        return;
-    }
     CCSprite* icon = childSprite(place, kPictureTag, 1, centreOf(place));
     CCSprite* background = dynamic_cast<CCSprite*>(icon->getChildByTag(kPictureBackgroundTag));
     if (!background) {

@@ -71,6 +71,7 @@ private:
     void showExperience(KnightInfo* knight);
     void showCardPicture(KnightInfo* knight);
     void showEquipment(engine::CCSprite* place, EquipmentInfo* equipment);
+    void clearEquipment(engine::CCSprite* place);
     void onClickCloseBtn(engine::CCObject* sender);
     void onClickLeftBtn(engine::CCObject* sender);
     void onClickRightBtn(engine::CCObject* sender);

@@ -8,6 +8,8 @@
 #include "NoticePadModel.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
+#include "SevenDayAwardDialog.h"
+#include "SevenGiftDataManager.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
@@ -205,4 +207,10 @@ void NoticePadDialog::followLink(const std::string& link) {
     post(kOpenActivityPage, activity < 1 ? nullptr : CCInteger::create(activity));
 }
 
-void NoticePadDialog::closeNoticePad(CCObject*) { close(); }
+// Closing the pad leads on to the seven-day gifts while one of them waits to be received.
+void NoticePadDialog::closeNoticePad(CCObject*) {
+    close();
+    const SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();
+    if (gifts->isAllFinished() || gifts->getFirstReceivableGiftId() == 0) return;
+    SevenDayAwardDialog::open();
+}
