@@ -76,6 +76,7 @@ protected:
                 for (auto& member : *world.world().state<brel::S2C_GetSeptMemberList>().mutable_sm())
                     if (member.name() == "Aldric") member.set_position(0);
             }
+            prepareWorld();
         }
         ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
         SceneManager::getInstance()->relogin(true);
@@ -84,6 +85,8 @@ protected:
             ASSERT_TRUE(driver.answerAlert(driver.visibleAlert()->buttonTitles().front())) << driver.lastError();
         }
     }
+    // A test that changes more of the world before the client logs in overrides this.
+    virtual void prepareWorld() {}
     void TearDown() override {
         driver.stop();
         world.stop();
