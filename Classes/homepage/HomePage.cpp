@@ -675,6 +675,7 @@ void HomePage::refreshBadges() {
 }
 
 void HomePage::requestActivityStates() {
+    DynamicActivityModel::getInstance()->requestActivities();
     SenderWrapper* sender = SenderWrapper::getInstance();
     sender->sendGetRankActivity();
     sender->sendGetMonthCardConfig();
