@@ -191,10 +191,8 @@ void FriendLineupDialog::createHeroList() {
     const CCSize listSize = m_pHeroListNode->getContentSize();
     const size_t count = m_pRole->getSlotCount();
     for (size_t i = 0; i < count; ++i)
-        LineupHeadCell::append(m_pHeroCells, kCellFrame, int(i) + 1, listSize, m_pRole->getSlotAt(i)->getKnightInfo(),
-                               false, &m_imageLoader, nullptr, nullptr);
-    LineupHeadCell::append(m_pHeroCells, kCellFrame, int(count) + 1, listSize, nullptr, true, &m_imageLoader, nullptr,
-                           nullptr);
+        createHeroCell(int(i) + 1, listSize, m_pRole->getSlotAt(i)->getKnightInfo(), false);
+    createHeroCell(int(count) + 1, listSize, nullptr, true);
 
     const CCSize cellSize = m_pCellNode->getContentSize();
     m_pHeroList =
@@ -204,6 +202,10 @@ void FriendLineupDialog::createHeroList() {
     m_pHeroList->getTableView()->setDelegate(this);
     m_pHeroListNode->addChild(m_pHeroList, 1, kHeroListTag);
     LineupHeadCell::blinkEmptySlots(m_pHeroCells);
+}
+
+void FriendLineupDialog::createHeroCell(int tag, const CCSize& listSize, KnightInfo* knight, bool locked) {
+    LineupHeadCell::append(m_pHeroCells, kCellFrame, tag, listSize, knight, locked, &m_imageLoader, nullptr, nullptr);
 }
 
 void FriendLineupDialog::selectHeroCell(unsigned index) {

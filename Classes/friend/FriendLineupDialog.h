@@ -65,6 +65,8 @@ private:
 
     bool bindMembers();
     void createHeroList();
+    // One head cell of the list: a slot's knight, an empty slot, or the lock cell at the end.
+    void createHeroCell(int tag, const engine::CCSize& listSize, KnightInfo* knight, bool locked);
     void selectHeroCell(unsigned index);
     void showSlot(const BuddySlotInfo* slot);
     void showKnight(KnightInfo* knight);

@@ -187,7 +187,9 @@ void NoticePadDialog::onNotification(NotificationMsg* message) {
         loadPage(unsigned(index->getValue()), path->getCString());
 }
 
-void NoticePadDialog::onHtmlEvent(int eventType, CCObject* data) {
+void NoticePadDialog::onHtmlEvent(int eventType, CCObject* data) { onHtmlLinkClicked(eventType, data); }
+
+void NoticePadDialog::onHtmlLinkClicked(int eventType, CCObject* data) {
     CCString* link = dynamic_cast<CCString*>(data);
     if (eventType == kLinkClicked && link) followLink(link->getCString());
 }

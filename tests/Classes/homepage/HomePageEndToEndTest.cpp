@@ -53,6 +53,9 @@ TEST_F(HomePageEndToEndTest, BarShowsTheWorldsRoleAndThePageAsksForItsActivitySt
         << driver.lastError();
     std::vector<uint32_t> ids = received();
     for (uint32_t id : expected) EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    // The server's activities are asked for by the page itself, after its synthesis list.
+    const auto synthesis = std::find(ids.begin(), ids.end(), uint32_t(brel::ID_C2S_GetSynthesis));
+    EXPECT_NE(std::find(synthesis, ids.end(), uint32_t(brel::ID_C2S_EnterActivitiesUI)), ids.end());
 
     const std::string shot = home.file("shots/homepage.png");
     ASSERT_TRUE(driver.saveFrame(shot)) << driver.lastError();
