@@ -213,6 +213,6 @@ void NoticePadDialog::followLink(const std::string& link) {
 void NoticePadDialog::closeNoticePad(CCObject*) {
     close();
     const SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();
-    if (gifts->isAllFinished() || gifts->getFirstReceivableGiftId() == 0) return;
+    if (gifts->isAllFinished() || gifts->getFirstReceivableId() == 0) return;
     SevenDayAwardDialog::open();
 }

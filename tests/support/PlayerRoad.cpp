@@ -39,7 +39,7 @@ const CCPoint kScreenMiddle(320, 480);
 
 bool sevenDayGiftWaits() {
     const SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();
-    return !gifts->isAllFinished() && gifts->getFirstReceivableGiftId() != 0;
+    return !gifts->isAllFinished() && gifts->getFirstReceivableId() != 0;
 }
 
 SevenDayAwardDialog* sevenDayDialogOf(CCNode* node) {

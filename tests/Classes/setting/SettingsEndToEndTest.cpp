@@ -225,7 +225,7 @@ TEST_F(SettingsEndToEndTest, TheNoticePadOpensFromItsRowWithTheServersNotices) {
     EXPECT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() == nullptr; }, "the notice pad closed"))
         << driver.lastError();
     // The demo world's first-day gift waits to be received: closing the pad leads on to the gifts.
-    ASSERT_NE(SevenGiftDataManager::getInstance()->getFirstReceivableGiftId(), 0u);
+    ASSERT_NE(SevenGiftDataManager::getInstance()->getFirstReceivableId(), 0u);
     ASSERT_TRUE(driver.stepUntil([&] { return findNode<SevenDayAwardDialog>() != nullptr; }, "the seven-day gifts"))
         << driver.lastError();
     ASSERT_TRUE(driver.step(20));
@@ -243,7 +243,7 @@ protected:
 };
 
 TEST_F(SettingsWithNoGiftWaitingEndToEndTest, ClosingTheNoticePadLeadsToNoGifts) {
-    ASSERT_EQ(SevenGiftDataManager::getInstance()->getFirstReceivableGiftId(), 0u);
+    ASSERT_EQ(SevenGiftDataManager::getInstance()->getFirstReceivableId(), 0u);
     SettingPage* page = openSettings();
     ASSERT_TRUE(page) << driver.lastError();
     ASSERT_TRUE(driver.tap(button(row(page, 4), "m_pWatchBtn"))) << driver.lastError();
