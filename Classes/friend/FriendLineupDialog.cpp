@@ -27,6 +27,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace engine;
 using namespace engine::extension;
@@ -190,10 +191,8 @@ void FriendLineupDialog::createHeroList() {
     const CCSize listSize = m_pHeroListNode->getContentSize();
     const size_t count = m_pRole->getSlotCount();
     for (size_t i = 0; i < count; ++i)
-        LineupHeadCell::append(m_pHeroCells, kCellFrame, int(i) + 1, listSize, m_pRole->getSlotAt(i)->getKnightInfo(),
-                               false, &m_imageLoader, nullptr, nullptr);
-    LineupHeadCell::append(m_pHeroCells, kCellFrame, int(count) + 1, listSize, nullptr, true, &m_imageLoader, nullptr,
-                           nullptr);
+        createHeroCell(int(i) + 1, listSize, m_pRole->getSlotAt(i)->getKnightInfo(), false);
+    createHeroCell(int(count) + 1, listSize, nullptr, true);
 
     const CCSize cellSize = m_pCellNode->getContentSize();
     m_pHeroList =
@@ -203,6 +202,10 @@ void FriendLineupDialog::createHeroList() {
     m_pHeroList->getTableView()->setDelegate(this);
     m_pHeroListNode->addChild(m_pHeroList, 1, kHeroListTag);
     LineupHeadCell::blinkEmptySlots(m_pHeroCells);
+}
+
+void FriendLineupDialog::createHeroCell(int tag, const CCSize& listSize, KnightInfo* knight, bool locked) {
+    LineupHeadCell::append(m_pHeroCells, kCellFrame, tag, listSize, knight, locked, &m_imageLoader, nullptr, nullptr);
 }
 
 void FriendLineupDialog::selectHeroCell(unsigned index) {
@@ -225,10 +228,16 @@ void FriendLineupDialog::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 
 void FriendLineupDialog::showSlot(const BuddySlotInfo* slot) {
     if (KnightInfo* knight = slot->getKnightInfo()) showKnight(knight);
-    showEquipment(m_pSpriteWeapon, slot->getWeaponInfo());
-    showEquipment(m_pSpriteArmor, slot->getArmorInfo());
-    showEquipment(m_pSpriteHorse, slot->getHorseInfo());
-    showEquipment(m_pSpriteBook, slot->getBookInfo());
+    const std::pair<CCSprite*, EquipmentInfo*> places[] = {{m_pSpriteWeapon, slot->getWeaponInfo()},
+                                                           {m_pSpriteArmor, slot->getArmorInfo()},
+                                                           {m_pSpriteHorse, slot->getHorseInfo()},
+                                                           {m_pSpriteBook, slot->getBookInfo()}};
+    for (const auto& [place, equipment] : places) {
+        if (equipment && equipment->cfg)
+            showEquipment(place, equipment);
+        else
+            clearEquipment(place);
+    }
 }
 
 void FriendLineupDialog::showKnight(KnightInfo* knight) {
@@ -284,11 +293,9 @@ void FriendLineupDialog::showCardPicture(KnightInfo* knight) {
     m_imageLoader.loadImage(knight->cfg->pic_path, picture, true, nullptr, nullptr);
 }
 
+void FriendLineupDialog::clearEquipment(CCSprite* place) { place->removeChildByTag(kPictureTag, true); }
+
 void FriendLineupDialog::showEquipment(CCSprite* place, EquipmentInfo* equipment) {
-    if (!equipment || !equipment->cfg) {
-        place->removeChildByTag(kPictureTag, true);
-        return;
-    }
     CCSprite* icon = childSprite(place, kPictureTag, 1, centreOf(place));
     CCSprite* background = dynamic_cast<CCSprite*>(icon->getChildByTag(kPictureBackgroundTag));
     if (!background) {

@@ -65,12 +65,15 @@ private:
 
     bool bindMembers();
     void createHeroList();
+    // One head cell of the list: a slot's knight, an empty slot, or the lock cell at the end.
+    void createHeroCell(int tag, const engine::CCSize& listSize, KnightInfo* knight, bool locked);
     void selectHeroCell(unsigned index);
     void showSlot(const BuddySlotInfo* slot);
     void showKnight(KnightInfo* knight);
     void showExperience(KnightInfo* knight);
     void showCardPicture(KnightInfo* knight);
     void showEquipment(engine::CCSprite* place, EquipmentInfo* equipment);
+    void clearEquipment(engine::CCSprite* place);
     void onClickCloseBtn(engine::CCObject* sender);
     void onClickLeftBtn(engine::CCObject* sender);
     void onClickRightBtn(engine::CCObject* sender);

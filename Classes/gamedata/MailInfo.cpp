@@ -66,6 +66,7 @@ void MailInfo::getContent(std::string& content) const {
     for (size_t i = 0; i < m_keys.size() && i < m_values.size(); ++i) {
         const std::string& key = m_keys[i];
         if (key.empty()) continue;
+        // A value may be another player's name or words: it goes in as text, never as markup.
         const std::string value = m_mailInfoId == kRechargeMail && key == kAmountKey
                                       ? convertedAmount(m_values[i])
                                       : engine::CCHtmlTTF::escapeText(m_values[i]);

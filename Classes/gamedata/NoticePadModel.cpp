@@ -91,7 +91,9 @@ void NoticePadModel::download(const std::string& url, const std::string& path) {
     m_pPending->setObject(CCString::create(url), path);
 }
 
-void NoticePadModel::onDownloadFinished(const net::stDownloadUrl& item) {
+void NoticePadModel::onDownloadFinished(const net::stDownloadUrl& item) { onDownloadSuccess(item); }
+
+void NoticePadModel::onDownloadSuccess(const net::stDownloadUrl& item) {
     if (item.result != 0 || !m_pPending->objectForKey(item.path)) return;
     NotificationManager::getInstance()->postNotification(kPictureDownloaded, nullptr, CCInteger::create(item.result),
                                                          CCString::create(item.path));

@@ -32,6 +32,8 @@ public:
     NoticePadImageInfo* getImageInfo(unsigned index) const;
 
     void onDownloadFinished(const net::stDownloadUrl& item) override;
+    // Every finished download, failed or not, comes here.
+    void onDownloadSuccess(const net::stDownloadUrl& item);
     void onDownloadProgress(const std::string&, double, double, double) override {}
 
     // The text after the url's last "/", or the whole url without one.

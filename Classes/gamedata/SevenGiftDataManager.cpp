@@ -31,7 +31,7 @@ void SevenGiftDataManager::markReceived(uint32_t id) {
     }
 }
 
-uint32_t SevenGiftDataManager::getFirstReceivableGiftId() const {
+uint32_t SevenGiftDataManager::getFirstReceivableId() const {
     for (const SevenGiftInfo& gift : m_gifts) {
         if (gift.getState() == SevenGiftInfo::kReceivable) return gift.getId();
     }

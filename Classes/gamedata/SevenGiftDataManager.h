@@ -23,7 +23,7 @@ public:
     const SevenGiftInfo* findGiftById(uint32_t id) const;
     void markReceived(uint32_t id);
     // 0 when no gift can be received.
-    uint32_t getFirstReceivableGiftId() const;
+    uint32_t getFirstReceivableId() const;
     int countReceivable() const;
     // No gift receivable or still to open; true for no gifts.
     bool isAllFinished() const;

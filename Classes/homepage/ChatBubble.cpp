@@ -67,7 +67,9 @@ void ChatBubble::playNewcome() {
     if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed(kNewcome);
 }
 
-void ChatBubble::draggableSpriteClicked(CCDraggableSprite*) {
+void ChatBubble::draggableSpriteClicked(CCDraggableSprite*) { onClicked(); }
+
+void ChatBubble::onClicked() {
     NotificationManager::getInstance()->postNotification(kGuidedControlPressed);
     ChatDialogManager::openChatDialog();
     hideAllChildren();

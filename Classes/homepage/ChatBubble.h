@@ -27,6 +27,8 @@ public:
     // Takes the animation manager the layout reader left as the bubble's user object.
     void bindAnimationManager();
     void draggableSpriteClicked(CCDraggableSprite* sprite) override;
+    // A tap: the guide's step, the world chat opened, the bubble's marks hidden.
+    void onClicked();
     void onNotification(NotificationMsg* message) override;
 
     engine::extension::CCBAnimationManager* getAnimationManager() const { return m_pAnimationManager; }

@@ -187,7 +187,9 @@ void NoticePadDialog::onNotification(NotificationMsg* message) {
         loadPage(unsigned(index->getValue()), path->getCString());
 }
 
-void NoticePadDialog::onHtmlEvent(int eventType, CCObject* data) {
+void NoticePadDialog::onHtmlEvent(int eventType, CCObject* data) { onHtmlLinkClicked(eventType, data); }
+
+void NoticePadDialog::onHtmlLinkClicked(int eventType, CCObject* data) {
     CCString* link = dynamic_cast<CCString*>(data);
     if (eventType == kLinkClicked && link) followLink(link->getCString());
 }
@@ -207,10 +209,10 @@ void NoticePadDialog::followLink(const std::string& link) {
     post(kOpenActivityPage, activity < 1 ? nullptr : CCInteger::create(activity));
 }
 
-// Closing leads on to the seven-day gifts while one of them waits to be received.
+// Closing the pad leads on to the seven-day gifts while one of them waits to be received.
 void NoticePadDialog::closeNoticePad(CCObject*) {
     close();
     const SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();
-    if (gifts->isAllFinished() || gifts->getFirstReceivableGiftId() == 0) return;
+    if (gifts->isAllFinished() || gifts->getFirstReceivableId() == 0) return;
     SevenDayAwardDialog::open();
 }

@@ -30,6 +30,8 @@ public:
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     void onHtmlEvent(int eventType, engine::CCObject* data) override;
+    // A link of a notice's body was touched (event type 0).
+    void onHtmlLinkClicked(int eventType, engine::CCObject* data);
     // What a body link leads to: the notifications it posts, nothing for a web or unknown link.
     static void followLink(const std::string& link);
 

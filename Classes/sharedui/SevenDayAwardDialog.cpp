@@ -86,7 +86,7 @@ SEL_MenuHandler SevenDayAwardDialog::onResolveCCBCCMenuItemSelector(CCObject*, c
 }
 
 void SevenDayAwardDialog::onClickReceiveBtn(CCObject*) {
-    const uint32_t id = SevenGiftDataManager::getInstance()->getFirstReceivableGiftId();
+    const uint32_t id = SevenGiftDataManager::getInstance()->getFirstReceivableId();
     if (id != 0)
         SenderWrapper::getInstance()->sendReceiveSevendayGift(id);
     else

@@ -156,7 +156,9 @@ void SocialShareModel::queueDownload(const std::string& url, const std::string& 
     m_pPending->setObject(CCString::create(url), path);
 }
 
-void SocialShareModel::onDownloadFinished(const net::stDownloadUrl& item) {
+void SocialShareModel::onDownloadFinished(const net::stDownloadUrl& item) { onDownloadSuccess(item); }
+
+void SocialShareModel::onDownloadSuccess(const net::stDownloadUrl& item) {
     if (item.result != 0 || !m_pPending->objectForKey(item.path)) return;
     m_pLocalImages->addObject(CCString::create(item.path));
     NotificationManager::getInstance()->postNotification(kPicturesReady);

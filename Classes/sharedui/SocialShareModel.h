@@ -42,6 +42,8 @@ public:
 
     void onHttpMessage(const char* tag, int code, const char* body, int length) override;
     void onDownloadFinished(const net::stDownloadUrl& item) override;
+    // Every finished download, failed or not, comes here.
+    void onDownloadSuccess(const net::stDownloadUrl& item);
     void onDownloadProgress(const std::string&, double, double, double) override {}
 
     // The clock of the hour's reuse; the system clock unless a test sets another.

@@ -11,6 +11,8 @@
 #include "LoginPage.h"
 #include "NoticePadModel.h"
 #include "SceneManager.h"
+#include "SevenDayAwardDialog.h"
+#include "SevenGiftDataManager.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -34,6 +36,33 @@ const int kNoticePadLevel = 12;
 const int kNoticePadOpeningFrames = 15;
 // Anywhere on the presented hero.
 const CCPoint kScreenMiddle(320, 480);
+
+bool sevenDayGiftWaits() {
+    const SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();
+    return !gifts->isAllFinished() && gifts->getFirstReceivableId() != 0;
+}
+
+SevenDayAwardDialog* sevenDayDialogOf(CCNode* node) {
+    for (; node; node = node->getParent())
+        if (SevenDayAwardDialog* dialog = dynamic_cast<SevenDayAwardDialog*>(node)) return dialog;
+    return nullptr;
+}
+
+// Closing the notice pad leads on to the seven-day gifts while one waits: the road closes them too.
+bool closeSevenDayGifts(UIDriver& driver) {
+    if (!sevenDayGiftWaits()) return true;
+    CCNode* close = nullptr;
+    return driver.stepUntil(
+               [&] {
+                   SevenDayAwardDialog* dialog = sevenDayDialogOf(driver.findByMember("m_pReceiveBtn"));
+                   close = dialog ? driver.findByMemberUnder(dialog, "m_pCloseBtn") : nullptr;
+                   return close && UIDriver::isShown(close);
+               },
+               "the seven-day gifts") &&
+           driver.step(kNoticePadOpeningFrames) && driver.tapOnWindow(close) &&
+           driver.stepUntil([&] { return driver.findByMember("m_pReceiveBtn") == nullptr; },
+                            "the seven-day gifts closed");
+}
 
 LoadingScene* loadingScene(UIDriver& driver) {
     CCScene* running = driver.runningScene();
@@ -181,7 +210,9 @@ bool enterGameFromNoticePad(UIDriver& driver) {
                },
                "the notice pad") &&
            driver.step(kNoticePadOpeningFrames) && driver.tapOnWindow(enter) &&
-           driver.stepUntil([&] { return driver.findByMember("m_pEnterGameBtn") == nullptr; }, "the notice pad closed");
+           driver.stepUntil([&] { return driver.findByMember("m_pEnterGameBtn") == nullptr; },
+                            "the notice pad closed") &&
+           closeSevenDayGifts(driver);
 }
 
 }  // namespace testsupport

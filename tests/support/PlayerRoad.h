@@ -47,7 +47,7 @@ bool awaitHomePage(UIDriver& driver);
 
 // The notice pad, which opens by itself a moment after the home page once a run for a role past the
 // guide and level 12, awaited and closed with its enter-game button (an alert still up answered
-// first); true at once when it does not come.
+// first), then the seven-day gifts it leads on to closed as well; true at once when it does not come.
 bool enterGameFromNoticePad(UIDriver& driver);
 
 // The start-up over (the login page up, its notice answered, no waiting indicator left), then an

@@ -79,6 +79,8 @@ void SeptPointInfoCell::updateItem(CCTableViewExt* table, unsigned int index) {
     setPreview(SeptBattleDataManager::getInstance()->getPointPreviewAt(index));
 }
 
+void SeptPointInfoCell::setAvatar(int knightInfoId) { showSeptHeroAvatar(m_pAvatarHead, m_pImageLoader, knightInfoId); }
+
 void SeptPointInfoCell::setPreview(const SeptBattlePointPreviewInfo* preview) {
     m_nSeptId = preview ? preview->getSeptId() : 0;
     if (!preview) {
@@ -89,7 +91,7 @@ void SeptPointInfoCell::setPreview(const SeptBattlePointPreviewInfo* preview) {
         m_pConqureBtn->setVisible(true);
         return;
     }
-    showSeptHeroAvatar(m_pAvatarHead, m_pImageLoader, preview->getPk().getKnightInfoId());
+    setAvatar(preview->getPk().getKnightInfoId());
     m_pLabelName->setString(preview->getName().c_str());
     m_pLabelMasterName->setString(preview->getMaster().c_str());
     m_pLabelDefence->setString(

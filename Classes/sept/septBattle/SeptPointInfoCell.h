@@ -29,6 +29,7 @@ public:
     void setPointIndex(int city) { m_nPointIndex = city; }
     // Null shows an empty slot.
     void setPreview(const SeptBattlePointPreviewInfo* preview);
+    void setAvatar(int knightInfoId);
 
 private:
     SeptPointInfoCell() = default;

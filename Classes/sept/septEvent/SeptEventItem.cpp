@@ -92,8 +92,10 @@ void SeptEventItem::setEventInfo(const SeptEventInfo* event) {
     std::vector<std::string> words;
     for (const std::string& word : event->getInfo()) words.push_back(CCHtmlTTF::escapeText(word));
     m_pLabelDesc->setString(getSeptEventWords(event->getType(), words).c_str());
-    showSeptHeroAvatar(m_pSpriteAvatar, m_pImageLoader, event->getPreviewKnightInfo()->knight_info_id);
+    setAvatar(event->getPreviewKnightInfo()->knight_info_id);
 }
+
+void SeptEventItem::setAvatar(int knightInfoId) { showSeptHeroAvatar(m_pSpriteAvatar, m_pImageLoader, knightInfoId); }
 
 void SeptEventItem::onClickWatchBtn(CCObject*) {
     if (!m_pLabelDesc) return;

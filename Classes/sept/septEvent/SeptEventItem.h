@@ -31,6 +31,7 @@ public:
 
     // The event's labels and hero; a record without a row shows empty texts.
     void setEventInfo(const SeptEventInfo* event);
+    void setAvatar(int knightInfoId);
     void onClickRefreshBtn(engine::CCObject* sender);
 
 private:

@@ -13,6 +13,7 @@
 #include "SenderWrapper.h"
 #include "SeptAvatar.h"
 #include "SeptTexts.h"
+#include "ShopRebateModule.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
@@ -35,15 +36,6 @@ const int kShopPrice = 1;
 const int kNoTips = -1;
 
 GameItemCfg* itemRow(int id) { return ConfigDataManager::getInstance()->getGameItemCfg(id); }
-
-// Uses of an item today: the bag keeps no count of them, so none are spent yet.
-int usesToday(int) { return 0; }
-
-// The gold block may still be used today: one is held and its daily limit (0: none) is not spent.
-bool mayUseToday(const DataManager::Item& item) {
-    if (!item || !item->cfg) return bool(item);
-    return item->cfg->max_use == 0 || usesToday(item->item_info_id) < item->cfg->max_use;
-}
 
 }  // namespace
 
@@ -130,7 +122,8 @@ bool SeptDonateDialog::refresh() {
     if (const GameItemCfg* block = itemRow(kGoldBlockItem)) {
         m_pLabelName2->setString(block->name.c_str());
         m_pLabelDesc2->setString(getSeptDonateText(block->value, true).c_str());
-        m_pLabelPrice->setString(std::to_string(block->price).c_str());
+        m_pLabelPrice->setString(
+            std::to_string(ShopRebateModule::getInstance()->getRebatePrice(block, kShopPrice)).c_str());
         showSeptAvatar(m_pSpriteAvatar2, &m_imageLoader, background, block->icon_path);
     }
     refreshCounts();
@@ -146,8 +139,8 @@ void SeptDonateDialog::refreshCounts() {
     m_pLabelTipNum2->setString(std::to_string(blocks).c_str());
     m_pUseGoldBlockBtn->setEnabled(blocks > 0);
     const GameItemCfg* block = itemRow(kGoldBlockItem);
-    const std::string limit =
-        std::to_string(usesToday(kGoldBlockItem)) + "/" + std::to_string(block ? block->max_use : 0);
+    const std::string limit = std::to_string(ShopRebateModule::getInstance()->getItemUseCount(kGoldBlockItem)) + "/" +
+                              std::to_string(DataManager::getItemMaxUse(block));
     m_pLabelLimitCount->setString(limit.c_str());
 }
 
@@ -161,7 +154,8 @@ void SeptDonateDialog::donate(int itemInfoId) {
 void SeptDonateDialog::onClickUseGoldBtn(CCObject*) { donate(kGoldItem); }
 
 void SeptDonateDialog::onClickUseGoldBlockBtn(CCObject*) {
-    if (!mayUseToday(DataManager::getInstance()->findItemByInfoId(kGoldBlockItem))) {
+    const DataManager::Item block = DataManager::getInstance()->findItemByInfoId(kGoldBlockItem);
+    if (!ShopRebateModule::getInstance()->canUseItem(block.get())) {
         showMessageTips(QorvLanguage::getInstance()->getText(kBlockUsedUpText).c_str());
         return;
     }

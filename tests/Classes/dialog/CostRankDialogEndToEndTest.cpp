@@ -69,10 +69,13 @@ protected:
             "the race's title");
         return title;
     }
-    // The title's rank button clicked.
-    CostRankDialog* open(RankingActivityTitle* title) {
+    // The title's rank button clicked. The title is looked up again: the hub rebuilds its page on
+    // each activity list, the home page's and its own.
+    CostRankDialog* open() {
         CostRankDialog* dialog = nullptr;
-        if (!title || !idle() || !driver.tapOnWindow(title->getRankButton())) return nullptr;
+        if (!idle()) return nullptr;
+        RankingActivityTitle* title = findInScene<RankingActivityTitle>();
+        if (!title || !driver.tapOnWindow(title->getRankButton())) return nullptr;
         driver.stepUntil([&] { return (dialog = findInScene<CostRankDialog>()) != nullptr; }, "the spending rank");
         return dialog;
     }
@@ -93,9 +96,8 @@ protected:
 };
 
 TEST_F(CostRankDialogEndToEndTest, TheRankListsTheBiggestSpendersWithTheirPlaces) {
-    RankingActivityTitle* race = openRace();
-    ASSERT_NE(nullptr, race) << driver.lastError();
-    CostRankDialog* dialog = open(race);
+    ASSERT_NE(nullptr, openRace()) << driver.lastError();
+    CostRankDialog* dialog = open();
     ASSERT_NE(nullptr, dialog) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil(
         [&] {
@@ -148,7 +150,7 @@ TEST_F(CostRankDialogEndToEndTest, TheRankListsTheBiggestSpendersWithTheirPlaces
         << driver.lastError();
 
     // Opened again it asks again; the reply replaces the records.
-    dialog = open(race);
+    dialog = open();
     ASSERT_NE(nullptr, dialog) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil(
         [&] { return receivedCount(brel::ID_C2S_CostSortList) == 2 && !LoadingPage::getInstance()->isShown(); },

@@ -17,6 +17,9 @@
 #include "SevenDayAwardDialog.h"
 #include "NoticePadItemCell.h"
 #include "NoticePadModel.h"
+#include "SevenDayAwardDialog.h"
+#include "SevenGiftDataManager.h"
+#include "SevenGiftInfo.h"
 #include "SettingDataManager.h"
 #include "SettingListCell.h"
 #include "SettingPage.h"
@@ -226,6 +229,37 @@ TEST_F(SettingsEndToEndTest, TheNoticePadOpensFromItsRowWithTheServersNotices) {
     ASSERT_TRUE(tapMember("m_pEnterGameBtn")) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() == nullptr; }, "the notice pad closed"))
         << driver.lastError();
+    // The demo world's first-day gift waits to be received: closing the pad leads on to the gifts.
+    ASSERT_NE(SevenGiftDataManager::getInstance()->getFirstReceivableId(), 0u);
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<SevenDayAwardDialog>() != nullptr; }, "the seven-day gifts"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(20));
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/noticepad_then_gifts.png"))) << driver.lastError();
+}
+
+// A world whose first-day gift was received already, the other days not open yet.
+class SettingsWithNoGiftWaitingEndToEndTest : public SettingsEndToEndTest {
+protected:
+    void prepareWorld() override {
+        for (out_base::SevendayGiftInfo& gift :
+             *world.world().state<brel::S2C_GetSevendayGiftList>().mutable_giftlist())
+            if (gift.state() == SevenGiftInfo::kReceivable) gift.set_state(SevenGiftInfo::kReceived);
+    }
+};
+
+TEST_F(SettingsWithNoGiftWaitingEndToEndTest, ClosingTheNoticePadLeadsToNoGifts) {
+    ASSERT_EQ(SevenGiftDataManager::getInstance()->getFirstReceivableId(), 0u);
+    SettingPage* page = openSettings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.tap(button(row(page, 4), "m_pWatchBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() != nullptr; }, "the notice pad"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(20));
+    ASSERT_TRUE(tapMember("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() == nullptr; }, "the notice pad closed"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(20));
+    EXPECT_EQ(findNode<SevenDayAwardDialog>(), nullptr);
 }
 
 // Counts the seven-day lists the client has taken in (notification 1357).

@@ -76,9 +76,12 @@ protected:
                 for (auto& member : *world.world().state<brel::S2C_GetSeptMemberList>().mutable_sm())
                     if (member.name() == "Aldric") member.set_position(0);
             }
+            prepareWorld();
         }
         ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
     }
+    // A test that changes more of the world before the client logs in overrides this.
+    virtual void prepareWorld() {}
     void TearDown() override {
         driver.stop();
         world.stop();

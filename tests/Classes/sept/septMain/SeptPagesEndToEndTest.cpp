@@ -10,6 +10,7 @@
 #include "LeaveMessageDialog.h"
 #include "RechargeDialog.h"
 #include "OperateSeptDialog.h"
+#include "QorvLanguage.h"
 #include "SeptDataManager.h"
 #include "SeptDonateDialog.h"
 #include "SeptMainPage.h"
@@ -124,6 +125,46 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     ASSERT_TRUE(press("m_pConfirmBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetNotify)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelNotice") == "Muster at dawn"; }, "the new notice"));
+}
+
+// A world where the gold block sells at half price and today's five uses of it are spent.
+class SeptDonationLimitEndToEndTest : public SeptEndToEndFixture {
+protected:
+    void prepareWorld() override {
+        brel::S2C_GetShopOnsale& onsale = world.world().state<brel::S2C_GetShopOnsale>();
+        out_base::ShopOnsaleInfo* window = onsale.mutable_info()->add_list();
+        window->set_id(SeptDonateDialog::kGoldBlockItem);
+        window->set_type(2);
+        window->set_rate(500);
+        window->set_sept_rate(1000);
+        window->set_start_time(1);
+        window->set_end_time(uint64_t(1) << 40);
+        window->set_sept_start_time(1);
+        window->set_sept_end_time(uint64_t(1) << 40);
+        window->set_flag(0);
+        out_base::ItemUseCount* used = onsale.mutable_item_use_count_list()->add_list();
+        used->set_item_info_id(SeptDonateDialog::kGoldBlockItem);
+        used->set_total_count(12);
+        used->set_cur_day_count(5);
+    }
+};
+
+// The donation dialog shows the gold block at the shop's running price and today's uses against
+// its daily limit; with the limit spent, a gold block is refused and nothing is sent.
+TEST_F(SeptDonationLimitEndToEndTest, TheGoldBlockShowsItsRebatedPriceAndIsRefusedPastTodaysLimit) {
+    enterHome(false);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
+    ASSERT_TRUE(press("m_pDonateBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelTipNum2") == "3"; }, "the gold blocks held"));
+    EXPECT_EQ(label("m_pLabelLimitCount"), "5/5");
+    EXPECT_EQ(label("m_pLabelPrice"), "25");
+    ASSERT_TRUE(press("m_pUseGoldBlockBtn")) << driver.lastError();
+    EXPECT_TRUE(awaitText(QorvLanguage::getInstance()->getText(99940))) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_EQ(count(brel::ID_C2S_DonateGoldBlock), 0u);
+    EXPECT_EQ(label("m_pLabelTipNum2"), "3");
 }
 
 // The creation dialog's recharge button: the first-charge offer for a player who never recharged,
