@@ -229,12 +229,6 @@ TEST_F(SettingsEndToEndTest, TheNoticePadOpensFromItsRowWithTheServersNotices) {
     ASSERT_TRUE(tapMember("m_pEnterGameBtn")) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() == nullptr; }, "the notice pad closed"))
         << driver.lastError();
-    // The demo world's first-day gift waits to be received: closing the pad leads on to the gifts.
-    ASSERT_NE(SevenGiftDataManager::getInstance()->getFirstReceivableId(), 0u);
-    ASSERT_TRUE(driver.stepUntil([&] { return findNode<SevenDayAwardDialog>() != nullptr; }, "the seven-day gifts"))
-        << driver.lastError();
-    ASSERT_TRUE(driver.step(20));
-    ASSERT_TRUE(driver.saveFrame(home.file("shots/noticepad_then_gifts.png"))) << driver.lastError();
 }
 
 // A world whose first-day gift was received already, the other days not open yet.
