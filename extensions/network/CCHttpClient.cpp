@@ -10,6 +10,7 @@
 #include "CCHttpResponse.h"
 #include "CCScheduler.h"
 #include "CURLRaii.h"
+#include "Foundation/BackgroundWork.h"
 
 namespace engine {
 namespace extension {
@@ -60,6 +61,7 @@ void CCHttpClient::send(CCHttpRequest* request) {
     if (!request) return;
     ++m_pending;
     auto* response = new CCHttpResponse(request);
+    BackgroundWork::webRequestStarted();
     {
         std::lock_guard<std::mutex> lock(m_requestLock);
         m_requests.push_back(response);
@@ -84,6 +86,7 @@ void CCHttpClient::workerLoop() {
         perform(response);
         std::lock_guard<std::mutex> lock(m_responseLock);
         m_responses.push_back(response);
+        BackgroundWork::webRequestFinished();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Foundation/BackgroundWork.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 #include "textures/CCTexture2D.h"
@@ -40,6 +41,7 @@ void CCTextureAsynLoader::destroy() {
 }
 
 CCTextureAsynLoader::~CCTextureAsynLoader() {
+    if (m_probe) BackgroundWork::removeProbe(m_probe);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bQuit = true;
@@ -90,6 +92,7 @@ void CCTextureAsynLoader::addImageAsync(const char* name, CCObject* target, SEL_
     }
     if (!m_worker.joinable()) {
         m_worker = std::thread(&CCTextureAsynLoader::loadImageThread, this);
+        m_probe = BackgroundWork::addProbe("image decoding", [this] { return decodingDue(); });
     }
     // Scheduled with every request, not only the first of a batch: a director that ended while
     // requests were out dropped the update with its scheduler, and the running one gets it anew
@@ -179,6 +182,11 @@ void CCTextureAsynLoader::deliver(const Result& result) {
     }
     CC_SAFE_RELEASE(result.image);
     delete request;
+}
+
+bool CCTextureAsynLoader::decodingDue() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bDecoding || workerMayDecode();
 }
 
 bool CCTextureAsynLoader::waitForResult(int timeoutMs) {

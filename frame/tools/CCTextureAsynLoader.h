@@ -36,6 +36,9 @@ public:
     // Test hook: waits up to timeoutMs while the worker is decoding or about to; true when a
     // decoded image waits for the next frame.
     bool waitForResult(int timeoutMs);
+    // Whether the worker is decoding an image or is free to start the next one: its result is on
+    // its way to a coming frame.
+    bool decodingDue() const;
 
     // The image format a path names: 0 JPEG, 1 PNG, 2 TIFF, 3 WebP, 5 not recognised.
     static int computeImageFormatType(const std::string& path);
@@ -72,6 +75,7 @@ private:
     bool m_bDecoding = false;
     unsigned int m_uIdleFrames = 0;
     unsigned int m_uActiveRequests = 0;
+    int m_probe = 0;
 };
 
 }  // namespace asyn_loader

@@ -32,7 +32,9 @@ public:
 
     int getRemaining() const { return m_remaining; }
     bool isFinished() const { return m_finished; }
-    bool isRunning() const { return m_running; }
+    // Whether a countdown has been started and has not ended; not the node's own isRunning (on a
+    // running scene).
+    bool isCountingDown() const { return m_running; }
     float getTickInterval() const { return m_tickInterval; }
 
     void onEnter() override;

@@ -1,5 +1,6 @@
 #include "Network/HTTPRequestService.h"
 
+#include "Foundation/BackgroundWork.h"
 #include "Network/PercentEncoding.h"
 
 #include <cctype>
@@ -84,6 +85,7 @@ double HTTPRequestService::timeout() const {
 }
 
 void HTTPRequestService::start(HTTPRequest request) {
+    BackgroundWork::webRequestStarted();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back(std::make_shared<HTTPRequest>(std::move(request)));
@@ -122,6 +124,7 @@ void HTTPRequestService::work() {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_done.emplace_back(request, outcome);
         }
+        BackgroundWork::webRequestFinished();
         m_finished.notify_all();
     }
 }

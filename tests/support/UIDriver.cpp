@@ -3,6 +3,7 @@
 #include "CCBReader/CCBReader.h"
 #include "CCDirector.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "Foundation/BackgroundWork.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "GLES/EAGLContext.h"
@@ -11,6 +12,7 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UITextField.h"
 #include "UIKit/UIView.h"
+#include "base/net/NetManager.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
 #include "kmath/kmath.h"
@@ -21,10 +23,8 @@
 #include "testsupport/ProcessStateFixture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
-#include <thread>
 
 using namespace engine;
 
@@ -32,8 +32,6 @@ namespace testsupport {
 
 namespace {
 
-// What a step lets the network threads have between two frames while something is awaited.
-const auto kNetworkPause = std::chrono::milliseconds(2);
 // Run-loop passes allowed for one frame before the run loop counts as stuck.
 const int kPassesPerFrame = 1000;
 // Frames a click waits for the node to show, as a dialog's opening shows its buttons.
@@ -68,6 +66,8 @@ bool UIDriver::start(const ClientOptions& options) {
         return fail("the client did not start");
     }
     m_started = true;
+    publishTime();
+    NetManager::getInstance()->setSocketClock([time = m_socketTime] { return time->load(); });
     if (EAGLContext* context = EAGLContext::currentContext()) context->setFramesUnseen(true);
     return step();
 }
@@ -76,6 +76,7 @@ void UIDriver::stop() {
     if (m_started) {
         closeGameConnection();
         m_launcher.shutDown();
+        NetManager::getInstance()->setSocketClock(nullptr);
     }
     // The settings go to the client's home while it is there; the next client reads its own.
     NSUserDefaults::resetStandardUserDefaults();
@@ -374,6 +375,9 @@ bool UIDriver::scrollUntilShown(extension::CCScrollView* view, const CCPoint& st
 bool UIDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         forgetUnheldNodes();
+        // The frame sees whatever the other threads have on its way by now, however slowly they run.
+        publishTime();
+        BackgroundWork::waitUntilSettled();
         const unsigned before = framesDrawn();
         int passes = 0;
         while (framesDrawn() == before) {
@@ -388,11 +392,12 @@ bool UIDriver::stepUntil(const std::function<bool()>& condition, const std::stri
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (condition()) return true;
         if (!step()) return fail(m_error + " while waiting for " + awaited);
-        std::this_thread::sleep_for(kNetworkPause);
     }
     if (condition()) return true;
     return fail("still waiting for " + awaited + " after " + std::to_string(maxFrames) + " frames");
 }
+
+void UIDriver::publishTime() { m_socketTime->store(uint64_t(m_clock.now() * 1000)); }
 
 // Unless the last frame presented was whole, draws the scene as it stands once more, whole: as the
 // director draws a frame, but with no time passing, so the game is where the last step left it.

@@ -10,9 +10,11 @@
 #include "UIKit/UIWindowInput.h"
 #include "cocoa/CCGeometry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,10 +100,12 @@ public:
     static bool insideItsScrollView(engine::CCNode* node);
     // ---- end of input through the window ----
 
-    // Runs the main run loop until the director has drawn this many more frames.
+    // Runs the main run loop until the director has drawn this many more frames. Before each frame
+    // it waits until the other threads have done what is on its way (a request read and answered
+    // by the server, the answer taken in by the client's socket, an image decoded), so a frame
+    // sees the same whatever the machine's speed.
     bool step(int frames = 1);
     // Steps until the condition holds; false after maxFrames with a message naming `awaited`.
-    // Between frames it gives the network threads a moment, so replies can come in.
     bool stepUntil(const std::function<bool()>& condition, const std::string& awaited, int maxFrames = 600);
 
     // The member name a document bound the node to; empty when none did.
@@ -158,6 +162,7 @@ public:
     bool isSelectorResolved(engine::CCNode* control) const;
 
 private:
+    void publishTime();
     bool seeFrame();
     bool drawWholeFrame();
     bool awaitShown(engine::CCNode* node);
@@ -175,6 +180,9 @@ private:
     ClientLauncher m_launcher;
     NativeViews m_native;
     NSManualClock m_clock;
+    // The manual clock's time in milliseconds as of the frame being stepped, for the socket
+    // thread's reconnection pauses: it reads this, never the clock the main thread moves.
+    std::shared_ptr<std::atomic<uint64_t>> m_socketTime = std::make_shared<std::atomic<uint64_t>>(0);
     // Nodes a document bound, retained so that an address cannot come back as another node while
     // its name is known; forgotten once nothing else holds them.
     std::map<engine::CCNode*, std::string> m_members;

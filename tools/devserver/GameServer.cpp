@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 
+#include "Foundation/BackgroundWork.h"
 #include "base/net/xtea.h"
 
 #include <arpa/inet.h>
@@ -11,6 +12,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -77,11 +79,13 @@ bool GameServer::start(Mode mode, uint16_t port) {
     }
     m_port = ntohs(address.sin_port);
     m_thread = std::thread(&GameServer::serve, this);
+    m_probe = BackgroundWork::addProbe("game server on port " + std::to_string(m_port), [this] { return busy(); });
     return true;
 }
 
 void GameServer::stop() {
     if (!m_thread.joinable()) return;
+    BackgroundWork::removeProbe(m_probe);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
@@ -167,6 +171,22 @@ size_t GameServer::bufferedBytes() {
     return bytes;
 }
 
+bool GameServer::busy() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_answering > 0 || !m_outgoing.empty()) return true;
+    // A connection not accepted yet may hold frames already.
+    pollfd listener = {m_listener, POLLIN, 0};
+    if (m_mode != Mode::Refuse && ::poll(&listener, 1, 0) > 0 && (listener.revents & POLLIN)) return true;
+    for (const Client& client : m_clients) {
+        if (client.state == State::Dropped) continue;
+        int unread = 0;
+        if (!client.output.empty() ||
+            (client.state == State::Open && ioctl(client.fd, FIONREAD, &unread) == 0 && unread > 0))
+            return true;
+    }
+    return false;
+}
+
 void GameServer::serve() {
     for (;;) {
         std::vector<pollfd> fds;
@@ -183,12 +203,14 @@ void GameServer::serve() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             serveClients(fds, requests);
+            m_answering = requests.size();
         }
         // Answered without the lock: a responder takes its world's lock, and whoever holds that
         // lock may be asking this server what it received. Only this thread adds or closes clients,
         // and it closes them after their frames are answered, so each descriptor stays its client's.
         for (const Request& request : requests) answer(request);
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_answering = 0;
         closeEnded();
     }
 }

@@ -75,6 +75,9 @@ public:
     size_t acceptedCount();
     // What the server holds for its connected clients: unread input, unsent and delayed answers.
     size_t bufferedBytes();
+    // Whether a frame a client sent is not read and answered yet, or an answer is not written out
+    // (a silent server reads and answers nothing, which it has done at once).
+    bool busy();
 
     // The frame on the wire: big-endian header, body enciphered with the key.
     static std::string encode(const Frame& frame, const std::string& key);
@@ -144,6 +147,9 @@ private:
     size_t m_receivedCount = 0;
     size_t m_accepted;
     bool m_stopping = false;
+    // Requests read and being answered outside the lock.
+    size_t m_answering = 0;
+    int m_probe = 0;
 };
 
 }  // namespace devserver

@@ -1,5 +1,7 @@
 #include "http_server.h"
 
+#include "Foundation/BackgroundWork.h"
+
 #include <chrono>
 #include <httplib.h>
 
@@ -66,9 +68,14 @@ std::string HttpServer::lastQuery(const std::string& path) const {
     return it == m_queries.end() ? std::string() : it->second;
 }
 
+// The answer held back meanwhile is one a test means the client to wait for: its request counts as
+// on its way no more.
 bool HttpServer::waitFor(int milliseconds) {
+    BackgroundWork::webAnswerHeld();
     std::unique_lock<std::mutex> lock(m_mutex);
-    return !m_stopping.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_stop; });
+    const bool waited = !m_stopping.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_stop; });
+    BackgroundWork::webAnswerReleased();
+    return waited;
 }
 
 void HttpServer::answer(const httplib::Request& request, httplib::Response& response) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 
@@ -95,6 +96,17 @@ int ClientSocket::sendOne() {
     m_queue.get(kSendChannel, &frame, &length, 1);
     errno = error;
     return result < 0 ? -1 : int(length);
+}
+
+bool ClientSocket::hasUnsent() {
+    const char* frame = nullptr;
+    uint32_t length = 0;
+    return m_queue.get(kSendChannel, &frame, &length, 0) == 0;
+}
+
+bool ClientSocket::hasUnread() const {
+    pollfd probe = {m_fd, POLLIN, 0};
+    return m_fd >= 0 && ::poll(&probe, 1, 0) > 0 && (probe.revents & (POLLIN | POLLHUP | POLLERR));
 }
 
 int ClientSocket::receive() {

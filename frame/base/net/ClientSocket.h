@@ -36,6 +36,10 @@ public:
 
     // Complete frames held back because the receive ring was full.
     bool hasBacklog() const { return m_backlog; }
+    // Whether a queued frame is not written out yet.
+    bool hasUnsent();
+    // Whether the connection has bytes or its end waiting to be read.
+    bool hasUnread() const;
 
     uint32_t id() const { return m_id; }
     void setId(uint32_t id) { m_id = id; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DownloadDelegateProtocol.h"
@@ -40,6 +41,8 @@ public:
     std::string getHost(uint32_t socketId);
     uint16_t getPort(uint32_t socketId);
     bool isConnected(uint32_t socketId) override;
+    // The clock the reconnection pauses are measured by (net::SocketManager::setClock).
+    void setSocketClock(net::SocketManager::Clock clock) { m_sockets.setClock(std::move(clock)); }
 
     int sendHttpRequest(const char* tag, const char* baseUrl, URLVariables* parameters,
                         const std::vector<std::string>* headers);

@@ -1,5 +1,6 @@
 #include "base/net/SocketManager.h"
 
+#include "Foundation/BackgroundWork.h"
 #include "base/net/ClientSocket.h"
 
 #include <cerrno>
@@ -41,9 +42,11 @@ SocketManager::SocketManager()
     FD_ZERO(&m_read);
     FD_ZERO(&m_write);
     FD_ZERO(&m_error);
+    m_probe = BackgroundWork::addProbe("game connections", [this] { return busy(); });
 }
 
 SocketManager::~SocketManager() {
+    BackgroundWork::removeProbe(m_probe);
     stop();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& entry : m_closing) {
@@ -189,6 +192,27 @@ uint16_t SocketManager::getPort(uint32_t id) {
     return 0;
 }
 
+bool SocketManager::busy() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!started() || m_stopRequested || m_exited) return false;
+    if (!m_pendingConnect.empty() || !m_pendingReconnect.empty() || !m_closing.empty()) return true;
+    if (m_autoReconnect || m_reconnectRequested) {
+        const uint64_t clock = now();
+        for (auto& entry : m_reconnect)
+            if (isDue(entry.second, clock)) return true;
+    }
+    for (auto& entry : m_active) {
+        ClientSocket* socket = entry.second;
+        const int fd = socket->descriptor();
+        if (socket->isConnecting()) return true;
+        if (fd < 0 || fd >= FD_SETSIZE || !FD_ISSET(fd, &m_read)) continue;
+        if (socket->isConnected() && socket->hasUnsent()) return true;
+        // Frames held back wait for the main thread to make room.
+        if (!socket->hasBacklog() && socket->hasUnread()) return true;
+    }
+    return false;
+}
+
 void SocketManager::Run() { run(); }
 
 void SocketManager::run() {
@@ -225,7 +249,7 @@ bool SocketManager::reconnectPass() {
     bool started = false;
     for (auto& entry : m_reconnect) {
         stReconnectSock& target = entry.second;
-        if (target.attempts > m_maxAttempts || clock - target.lastAttempt < uint64_t(target.interval) * 1000) continue;
+        if (!isDue(target, clock)) continue;
         removeSocket(entry.first);
         ++target.attempts;
         target.lastAttempt = clock;
@@ -233,6 +257,10 @@ bool SocketManager::reconnectPass() {
         started = true;
     }
     return started;
+}
+
+bool SocketManager::isDue(const stReconnectSock& target, uint64_t clock) const {
+    return target.attempts <= m_maxAttempts && clock - target.lastAttempt >= uint64_t(target.interval) * 1000;
 }
 
 bool SocketManager::connectPass() {

@@ -58,6 +58,11 @@ public:
     uint16_t getPort(uint32_t id);
     void setClock(Clock clock);
 
+    // Whether the socket thread has something under way whose outcome the main thread would see: a
+    // connection to make or settle, a reconnection due, a socket to close, a frame to write or
+    // bytes to read. Asked by a test before it steps a frame; the program never waits for it.
+    bool busy();
+
     // Socket thread.
     void Run() override;
     void run();
@@ -69,6 +74,7 @@ private:
     using ReconnectTable = std::map<uint32_t, stReconnectSock>;
 
     bool reconnectPass();
+    bool isDue(const stReconnectSock& target, uint64_t clock) const;
     bool connectPass();
     void selectPass(bool workDone);
     void closePass();
@@ -104,6 +110,7 @@ private:
     bool m_stopRequested;
     bool m_exited;
     std::condition_variable m_exitedSignal;
+    int m_probe;
 };
 
 }  // namespace net

@@ -10,6 +10,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Foundation/BackgroundWork.h"
 #include "GameConfig.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -139,16 +140,17 @@ protected:
     static LoginHandler* handler() { return LoginHandler::getInstance(); }
 
     // Steps the scheduler (network pump, deferred notifications, keep-alive) by dt a frame until
-    // the condition holds; the network threads get a moment between frames.
+    // the condition holds.
     bool stepUntil(const std::function<bool()>& done, float dt = 1.0f / 30, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             step(dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();
     }
+    // A frame, once the network threads and the server have done what is on its way.
     void step(float dt) {
+        BackgroundWork::waitUntilSettled();
         engine::CCDirector::sharedDirector()->getScheduler()->update(dt);
         NotificationManager::getInstance()->update(0);
     }

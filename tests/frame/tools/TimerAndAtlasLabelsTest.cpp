@@ -80,7 +80,7 @@ TEST_F(TimerAndAtlasLabelsTest, CountsDownOnTheSchedulerAndCallsBackATickAfterZe
     EXPECT_EQ(texts, (std::vector<std::string>{"00:00:02", "00:00:01", "00:00:00", "00:00:00"}));
     EXPECT_EQ(owner.calls, 1);
     EXPECT_TRUE(label->isFinished());
-    EXPECT_FALSE(label->isRunning());
+    EXPECT_FALSE(label->isCountingDown());
     step(120);
     EXPECT_EQ(owner.calls, 1);
 

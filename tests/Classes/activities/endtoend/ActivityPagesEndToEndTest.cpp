@@ -208,7 +208,7 @@ TEST_F(ActivityPagesEndToEndTest, TheFirstTabShowsTheDailyGiftAndClaimsItsOpenTi
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(UIDriver::labelText(driver.findByText("Claim a gift every day of the year.")),
               "Claim a gift every day of the year.");
-    EXPECT_TRUE(title->getTimer()->isRunning());
+    EXPECT_TRUE(title->getTimer()->isCountingDown());
     EXPECT_FALSE(title->getRechargeMenu()->isVisible());  // type 3 is not recharge-bound
     std::vector<DynamicActivityCell*> rows = rowsOf<DynamicActivityCell>(page->getScrollView());
     EXPECT_EQ(UIDriver::labelText(rows[0]->getDescLabel()), "A handful of gold(0/1)");
@@ -484,7 +484,7 @@ TEST_F(ActivityPagesEndToEndTest, TheDoubleExperienceButtonShowsTheTimeLeft) {
         << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetExtraServerStatus, asked + 1)) << driver.lastError();
     // Two hours left: 0 days, 02 hours, 00 minutes and a few seconds less than a minute.
-    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getTimer()->isRunning(); }, "the countdown"))
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getTimer()->isCountingDown(); }, "the countdown"))
         << driver.lastError();
     EXPECT_GT(dialog->getTimer()->getRemaining(), 7000);
     EXPECT_LE(dialog->getTimer()->getRemaining(), 7200);

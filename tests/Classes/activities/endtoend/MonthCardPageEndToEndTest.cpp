@@ -74,7 +74,7 @@ TEST_F(RechargedMonthCardPageEndToEndTest, TheCardIsBoughtAndPaysItsFirstDay) {
     ASSERT_EQ(title.size(), 1u);
     EXPECT_NE(driver.findByText("Month Card"), nullptr);
     EXPECT_NE(driver.findByText("Pay once, collect gold every day for thirty days."), nullptr);
-    EXPECT_TRUE(title[0]->getTimer()->isRunning());
+    EXPECT_TRUE(title[0]->getTimer()->isCountingDown());
     EXPECT_NE(driver.findByText("30 days of gold"), nullptr);
     EXPECT_NE(driver.findByText("120 gold a day"), nullptr);
     EXPECT_EQ(slotText(row, 0), "300Gold");

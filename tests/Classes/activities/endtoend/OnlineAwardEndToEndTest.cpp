@@ -33,7 +33,7 @@ TEST_F(OnlineAwardEndToEndTest, TheReadyGiftIsCollectedAndTheNextCountsDown) {
         << driver.lastError();
     EXPECT_FALSE(award->getSign()->isVisible());
     EXPECT_TRUE(award->getTimer()->isVisible());
-    EXPECT_TRUE(award->getTimer()->isRunning());
+    EXPECT_TRUE(award->getTimer()->isCountingDown());
     EXPECT_GT(award->getTimer()->getRemaining(), 290);
     EXPECT_LE(award->getTimer()->getRemaining(), 300);
     shoot("homepage_online_gift_waiting.png");

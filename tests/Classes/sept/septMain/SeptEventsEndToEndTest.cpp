@@ -437,7 +437,7 @@ TEST_F(SeptEventsEndToEndTest, TheHomePageTipShowsTheRunningPointBattleAndLeadsT
     EXPECT_TRUE(shows(tip, "Clan point battle"));
     auto* timer = nodeBelow<CCTimerLabelTTF>(tip);
     ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(timer->isRunning());
+    EXPECT_TRUE(timer->isCountingDown());
     EXPECT_LE(timer->getRemaining(), 120);
     EXPECT_GE(timer->getRemaining(), 118);
     ASSERT_TRUE(shoot("home_activity_state_tip")) << driver.lastError();

@@ -1,0 +1,144 @@
+// A test that steps frames waits for the other threads to settle: what the server answers is then
+// in the client's receive ring, whatever the machine's speed, and an answer a server holds back on
+// purpose is not waited for.
+#include "Foundation/BackgroundWork.h"
+
+#include "LengthSplitter.h"
+#include "Network/HTTPRequestService.h"
+#include "base/net/SocketManager.h"
+#include "devserver/GameServer.h"
+#include "devserver/http_server.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace {
+
+using devserver::GameServer;
+
+const char* kKey = "{0F4C2A9E-5B71-4D3A-9E6C-2B8D7F1A3C55}";
+const uint32_t kId = 3;
+
+struct Polled {
+    uint32_t id = 0;
+    int status = -1;
+    size_t length = 0;
+};
+
+class BackgroundWorkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        manager.setSplitter(&splitter);
+        manager.setClock([this] { return clock.load(); });
+        manager.Start();
+    }
+
+    // One poll as the network pump makes it in a frame: nothing is waited for.
+    Polled pollOnce() {
+        Polled got;
+        std::vector<char> buffer(65536);
+        const int n = manager.poll(buffer.data(), buffer.size(), &got.id, &got.status);
+        if (got.status == 0) got.length = size_t(n);
+        return got;
+    }
+
+    bool connectTo(GameServer& server) {
+        if (manager.connect(kId, "127.0.0.1", server.port()) != 1 || !BackgroundWork::waitUntilSettled()) return false;
+        return pollOnce().status == net::SOCKET_STATUS_CONNECTED;
+    }
+
+    bool send(uint32_t command, const std::string& body) {
+        const std::string frame = GameServer::encode({command, 0, 1, body}, kKey);
+        return manager.send(kId, frame.data(), frame.size()) == 1;
+    }
+
+    std::atomic<uint64_t> clock{1000000};
+    LengthSplitter splitter;
+    net::SocketManager manager;
+};
+
+TEST_F(BackgroundWorkTest, EveryAnswerIsInTheClientOnceSettled) {
+    GameServer server(kKey);
+    server.addReply(90000, {90001, 0, 1, "pong"});
+    server.addReply(90000, {90002, 0, 1, "and a second answer, longer than the first"});
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(connectTo(server));
+    const size_t firstAnswer = GameServer::encode({90001, 0, 1, "pong"}, kKey).size();
+    for (int round = 0; round < 20; ++round) {
+        // Several frames queued at once leave the socket thread one pass each.
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(send(90000, "ping"));
+        ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(pollOnce().length, firstAnswer) << "round " << round << ", frame " << i;
+            EXPECT_GT(pollOnce().length, firstAnswer) << "round " << round << ", frame " << i;
+        }
+        EXPECT_EQ(pollOnce().status, -1) << "nothing more";
+    }
+    EXPECT_EQ(server.received().size(), 60u);
+}
+
+TEST_F(BackgroundWorkTest, ASilentServerHasReadTheFrameOnceSettled) {
+    GameServer server(kKey);
+    ASSERT_TRUE(server.start(GameServer::Mode::Silent));
+    ASSERT_TRUE(connectTo(server));
+    ASSERT_TRUE(send(90000, "anyone?"));
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(server.received()[0].body, "anyone?");
+    EXPECT_EQ(pollOnce().status, -1);
+}
+
+TEST_F(BackgroundWorkTest, AConnectionTheServerEndsIsReportedOnceSettled) {
+    GameServer server(kKey);
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(connectTo(server));
+    ASSERT_TRUE(server.waitForConnected(1, 5000));
+    server.closeClients();
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    EXPECT_EQ(pollOnce().status, net::SOCKET_STATUS_CLOSED);
+}
+
+TEST_F(BackgroundWorkTest, AReconnectionDueByTheClockIsMadeOnceSettled) {
+    GameServer server(kKey);
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(connectTo(server));
+    ASSERT_EQ(manager.reconnect(kId, 2), 1);
+    clock += 1999;
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    EXPECT_EQ(server.acceptedCount(), 1u) << "not before its pause has passed on the clock";
+    clock += 1;
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    EXPECT_EQ(pollOnce().status, net::SOCKET_STATUS_CONNECTED);
+    EXPECT_EQ(server.acceptedCount(), 2u);
+}
+
+TEST(BackgroundWebTest, AnAnswerComesBackUnlessTheServerHoldsIt) {
+    devserver::HttpServer web;
+    devserver::HttpRoute quick;
+    quick.body = "{}";
+    devserver::HttpRoute held = quick;
+    held.delayMs = 60000;
+    web.route("/quick", quick);
+    web.route("/held", held);
+    ASSERT_TRUE(web.start());
+    HTTPRequestService& service = HTTPRequestService::shared();
+    HTTPRequest request;
+    request.post = false;
+    request.url = web.url("/held");
+    service.start(request);
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    EXPECT_EQ(web.hits("/held"), 1) << "the held request reached its server";
+    EXPECT_FALSE(service.waitForOutcome(0));
+
+    request.url = web.url("/quick");
+    service.start(request);
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    EXPECT_TRUE(service.waitForOutcome(0)) << "the quick answer waits for the main run loop";
+    web.stop();
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+}
+
+}  // namespace
