@@ -41,11 +41,17 @@ const int kStepsBack = 16;
 const int kReplaysFromOnePage = 2;
 // Frames a battle is given to play to its end.
 const int kBattleFrames = 6000;
+// Frames between a player's touches on a battle that may have ended.
+const int kBattleTapFrames = 120;
 const char* const kBattle = "battlescene";
 // The step of a road that is no tap: the battle before it plays to its end.
 const char* const kBattleEnd = "the battle's end";
 // The share of a list's view a drag moves it by, on each side of its middle.
 const float kDragShare = 0.4f;
+// A dragged list stands still once its offset kept for the first number of frames; it is given at
+// most the second.
+const int kStillFrames = 5;
+const int kGlideFrames = 300;
 // The floating tip's tag on its scene, and the frames it shows at most.
 const int kFloatingTipTag = 10000;
 const int kTipFrames = 200;
@@ -177,13 +183,20 @@ void SceneCrawler::followBattleEnd(const Page& page) {
 
 bool SceneCrawler::awaitBattleEnd() {
     const std::string page = currentPage();
-    return m_driver.stepUntil(
-        [&] {
-            // What the battle leads through on its way (the level-up page, the next map).
-            m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
-            return currentPage() != page;
-        },
-        "the end of the battle", kBattleFrames);
+    const CCSize window = CCDirector::sharedDirector()->getWinSize();
+    for (int frames = 0; frames < kBattleFrames; frames += kBattleTapFrames) {
+        const bool left = m_driver.stepUntil(
+            [&] {
+                // What the battle leads through on its way (the level-up page, the next map).
+                m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
+                return currentPage() != page;
+            },
+            "the end of the battle", kBattleTapFrames);
+        if (left) return true;
+        // An ended battle waits for a touch anywhere; one still fighting takes none.
+        m_driver.tapOnWindowAt(CCPoint(window.width / 2, window.height / 2));
+    }
+    return false;
 }
 
 bool SceneCrawler::follows(const std::string& page, const std::string& control, const std::string& revealer) const {
@@ -482,7 +495,21 @@ bool SceneCrawler::press(CCNode* control) {
     const CCPoint middle = list->convertToWorldSpace(CCPoint(view.width / 2, view.height / 2));
     const bool vertical = list->getDirection() != extension::kCCScrollViewDirectionHorizontal;
     const CCPoint stroke = vertical ? CCPoint(0, view.height * kDragShare) : CCPoint(-view.width * kDragShare, 0);
-    return m_driver.dragOnWindow(middle - stroke, middle + stroke);
+    if (!m_driver.dragOnWindow(middle - stroke, middle + stroke)) return false;
+    // A list let go glides on and bounces back: a touch while it moves only stops it.
+    list->retain();
+    CCPoint last = list->getContentOffset();
+    int still = 0;
+    m_driver.stepUntil(
+        [&] {
+            const CCPoint now = list->getContentOffset();
+            still = now.equals(last) ? still + 1 : 0;
+            last = now;
+            return still >= kStillFrames;
+        },
+        "the dragged list standing still", kGlideFrames);
+    list->release();
+    return true;
 }
 
 bool SceneCrawler::isRow(const std::string& key) const {

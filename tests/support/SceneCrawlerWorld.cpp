@@ -39,11 +39,21 @@ const std::vector<QuietControl> kQuietControls = {
     {"sept_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
     {"sept_card_list_equip_page", "m_pTabBtn", "the page's only tab, shown selected: it has no call-back"},
     // Strips that show all they hold, or stand at their start.
+    {"homepage", "onClickLeftArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},
+    {"homepage", "onClickRightArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},
     {"top_rank_page", "onClickLeftBtn", "the tab strip stands at its first tab: scrolling back moves nothing"},
     {"* FriendLineupDialog", "onClickRightBtn",
      "the strip shows every head of the friend's line-up: scrolling it moves nothing"},
     {"* FriendLineupDialog", "onClickLeftBtn", "the strip stands at its first head: scrolling back moves nothing"},
     {"* FriendLineupDialog", "LV 10#1", "the head shown already: selecting it again shows the same knight"},
+    {"* FriendLineupDialog", "CCMenuItemImage image 558,234 of 1024x1024#1",
+     "the lock cell at the strip's end does nothing"},
+    // The line-up's rows brought in by a drag are cells the list used for other rows: a name may fall
+    // on the locked row, whose buttons, of no slot, are ignored.
+    {"lineuppage", "onSlotKnightClicked#2", "the locked row's knight place: a place of no slot is ignored"},
+    {"lineuppage", "onClickLightBtn#6", "the locked row's light: nothing without a slot"},
+    {"lineuppage", "onClickLightBtn#7", "the locked row's light: nothing without a slot"},
+    {"lineuppage", "onClickLightBtn#8", "the locked row's light: nothing without a slot"},
     // The chat's first line is the one the walk sent.
     {"* ChatDialog", "m_pAvatarBtn", "the avatar of the player's own line opens no chat"},
     // The demo player's strengthen page opens without a card chosen.
@@ -56,19 +66,23 @@ const std::vector<QuietControl> kQuietControls = {
 const std::vector<QuietControl> kKnownDead = {};
 
 const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
-    {"battlereadyscene", "no notification switches to it and no page leads there"},
-    {"battlecompare", "shown inside the battle result by its line-up button, a dialog met only on the way back"},
-    {"battlenextmap", "shown only when a task battle finishes the last task of a map"},
-    {"strengthenanimpage", "shown only while a strengthening plays, which needs cards to spend the demo bag lacks"},
+    {"battlereadyscene", "no notification switches to it and no page leads there: when to show it is left open"},
+    // The product's road to each of these is walked by taps in the test named; the walk misses it.
+    {"battlenextmap",
+     "shown when the battle of a map's last task is won and the finish dialog's next chapter is tapped "
+     "(ChapterEndTest); the demo player's current task is not a map's last"},
+    {"strengthenanimpage",
+     "shown while a strengthening plays: the line-up's knight, his Strengthen button, a bag knight and Strengthen "
+     "(StrengthenEndToEndTest); the walk knows the strengthen page by its scene, met first without a card"},
     {"compound_book_animation",
-     "shown while a compound plays; the compound's start dialog opens once in a walk, so its "
-     "buttons are never tapped"},
+     "shown when a book's compound ends, asked for only while every piece of the book is held "
+     "(LootSceneEndToEndTest); the demo player lacks pieces of every book"},
     {"blood_battle_rank_page",
-     "the blood battle's ranking is offered in its second mode only, which opens at level 60; "
-     "the veteran is 50"},
+     "the blood battle's ranking is offered in its second mode only, which opens at level 60 "
+     "(BloodBattlePagesEndToEndTest); the veteran is 50"},
     {"sept_list_page",
-     "the clan list opens for a player of level 40 without a clan; the veteran is in one, and "
-     "leaving it in the walk would close the clan's other pages"},
+     "the clan list opens for a player of level 40 without a clan (SeptPagesEndToEndTest); the veteran is in "
+     "one, and leaving it in the walk would close the clan's other pages"},
 };
 
 // Each region walks the pages of its scenes; a page of another region's scene it reaches is only
@@ -77,7 +91,8 @@ const std::vector<CrawlRegion> kCrawlRegions = {
     {"adventure",
      false,
      "^onClick(JianghuBtn|Jianghu|BattleBtn|Battle|CopyBtn|LootBtn|ArenaBtn|FamousGeneralBtn|BBSBtn|Btn|HomePage)$",
-     {"homepage", "taskscene", "taskmappage", "taskchapterpage", "plunderpage", "lootpage", "battlescene"}},
+     {"homepage", "taskscene", "taskmappage", "taskchapterpage", "plunderpage", "lootpage", "battlescene",
+      "battlecompare"}},
     {"cards",
      false,
      "^(LV |onClickLineup$|onClickPackage$|onClick(Menu)?(Left|Right)ArrowBtn$|CCMenuItemImage)",
