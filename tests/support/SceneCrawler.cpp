@@ -463,7 +463,7 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
                 const CCSize window = CCDirector::sharedDirector()->getWinSize();
                 return m_driver.tapOnWindowAt(CCPoint(window.width / 2, window.height / 2));
             }
-    // A battle plays on to its end and then leads on by itself.
+    // A battle plays on to its end, and a touch then leads on.
     if (page == kBattle && tried.insert(page + "|its end").second) return awaitBattleEnd();
     // A player whose click on the middle of the home button did nothing tries its lower edge.
     if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||

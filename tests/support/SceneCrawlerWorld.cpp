@@ -27,7 +27,7 @@ const std::vector<QuietControl> kQuietControls = {
     {"* BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
     {"vip_main_page RechargeDialog", "onClickViewVIP",
      "it opens the VIP page, the one under the dialog: a switch to the scene shown does nothing"},
-    {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end and then leads on by itself"},
+    {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end, and a touch then leads on"},
     // A tap on the tab already shown builds the same list again, or does nothing at all.
     {"taskmappage", "onClickTabBtn", "the tab of the copies shown: a tab equal to the mode changes nothing"},
     {"sept_event_page", "onClickTabBtn", "the events' tab shown: the tab equal to the current one does nothing"},
