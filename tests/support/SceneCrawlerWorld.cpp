@@ -54,6 +54,8 @@ const std::vector<QuietControl> kQuietControls = {
     {"lineuppage", "onClickLightBtn#6", "the locked row's light: nothing without a slot"},
     {"lineuppage", "onClickLightBtn#7", "the locked row's light: nothing without a slot"},
     {"lineuppage", "onClickLightBtn#8", "the locked row's light: nothing without a slot"},
+    {"* PrivateChatDialog", "m_pDeleteBtn",
+     "the conversation is empty already: deleting it leaves the dialog open and empty, as it was"},
     // The chat's first line is the one the walk sent.
     {"* ChatDialog", "m_pAvatarBtn", "the avatar of the player's own line opens no chat"},
     // The demo player's strengthen page opens without a card chosen.
@@ -63,7 +65,10 @@ const std::vector<QuietControl> kQuietControls = {
     {"strategyrefinestonepage", "onClickGotoBtn#1", "the refining row's destination code leads to no page"},
 };
 
-const std::vector<QuietControl> kKnownDead = {};
+const std::vector<QuietControl> kKnownDead = {
+    {"sept_member_page ChatDialog", "m_tabBtn_2",
+     "the chat's tab of all lines showed nothing new in one walk of several; not explained yet"},
+};
 
 const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"battlereadyscene", "no notification switches to it and no page leads there: when to show it is left open"},
