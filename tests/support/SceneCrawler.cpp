@@ -41,8 +41,17 @@ const int kStepsBack = 16;
 const int kReplaysFromOnePage = 2;
 // Frames a battle is given to play to its end.
 const int kBattleFrames = 6000;
+// Frames between a player's touches on a battle that may have ended.
+const int kBattleTapFrames = 120;
+const char* const kBattle = "battlescene";
+// The step of a road that is no tap: the battle before it plays to its end.
+const char* const kBattleEnd = "the battle's end";
 // The share of a list's view a drag moves it by, on each side of its middle.
 const float kDragShare = 0.4f;
+// A dragged list stands still once its offset kept for the first number of frames; it is given at
+// most the second.
+const int kStillFrames = 5;
+const int kGlideFrames = 300;
 // The floating tip's tag on its scene, and the frames it shows at most.
 const int kFloatingTipTag = 10000;
 const int kTipFrames = 200;
@@ -132,6 +141,13 @@ void SceneCrawler::walkPage(const Page& page) {
         }
     };
     addNewControls("");
+    // What closes the page or leads back is tapped last: a page met once (an offer, a dialog a
+    // spent item opened) shows its other controls only while it stays.
+    std::set<std::string> back;
+    for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome))
+        if (control.leadsBack) back.insert(control.key);
+    std::stable_partition(controls.begin(), controls.end(),
+                          [&](const auto& entry) { return !back.count(entry.first); });
     for (size_t i = 0; i < controls.size(); ++i) {
         const auto [control, revealer] = controls[i];
         if (!follows(page.key, control, revealer)) continue;
@@ -147,6 +163,40 @@ void SceneCrawler::walkPage(const Page& page) {
             addNewControls(control);
         }
     }
+    if (page.key == kBattle && reach(page)) followBattleEnd(page);
+}
+
+void SceneCrawler::followBattleEnd(const Page& page) {
+    awaitBattleEnd();
+    settle();
+    const std::string now = currentPage();
+    m_outcomes.push_back({page.key, kBattleEnd, now == page.key ? "the battle did not end" : "leads to " + now});
+    say(page.key + ": " + kBattleEnd + " -> " + now);
+    if (now == page.key || m_pages.count(now)) return;
+    std::vector<Step> road = page.road;
+    road.push_back({kBattleEnd, now, ""});
+    const Page next{now, road};
+    notePage(next);
+    const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
+    if (!isAlertPage(now) && walked) m_pending.push_back(next);
+}
+
+bool SceneCrawler::awaitBattleEnd() {
+    const std::string page = currentPage();
+    const CCSize window = CCDirector::sharedDirector()->getWinSize();
+    for (int frames = 0; frames < kBattleFrames; frames += kBattleTapFrames) {
+        const bool left = m_driver.stepUntil(
+            [&] {
+                // What the battle leads through on its way (the level-up page, the next map).
+                m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
+                return currentPage() != page;
+            },
+            "the end of the battle", kBattleTapFrames);
+        if (left) return true;
+        // An ended battle waits for a touch anywhere; one still fighting takes none.
+        m_driver.tapOnWindowAt(CCPoint(window.width / 2, window.height / 2));
+    }
+    return false;
 }
 
 bool SceneCrawler::follows(const std::string& page, const std::string& control, const std::string& revealer) const {
@@ -332,6 +382,8 @@ bool SceneCrawler::reach(const Page& page) {
             if (replay(page, from)) return true;
             // A road that failed twice from the same page leads there no more (a spent offer).
             if (++failedFrom[from] >= kReplaysFromOnePage) return lost(page);
+            // Where the road led instead was opened anew: its ways back are there to take again.
+            tried.clear();
             continue;
         }
         if (stepBack(tried)) continue;
@@ -354,12 +406,19 @@ bool SceneCrawler::lost(const Page& page) {
 bool SceneCrawler::replay(const Page& page, size_t from) {
     for (size_t i = from; i < page.road.size(); ++i) {
         settle();
+        const std::string& next = page.road[i].page;
+        if (page.road[i].control == kBattleEnd) {
+            if (!awaitBattleEnd() || !m_driver.stepUntil([&] { return currentPage() == next; }, next, kReplayFrames)) {
+                say("on the way to " + page.key + ": the battle led to " + currentPage());
+                return false;
+            }
+            continue;
+        }
         CCNode* control = reveal(page.road[i].control, page.road[i].revealer);
         if (!control || !press(control)) {
             say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
             return false;
         }
-        const std::string& next = page.road[i].page;
         if (!m_driver.stepUntil([&] { return currentPage() == next; }, next, kReplayFrames)) {
             say("on the way to " + page.key + ": " + page.road[i].control + " led to " + currentPage());
             return false;
@@ -404,15 +463,8 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
                 const CCSize window = CCDirector::sharedDirector()->getWinSize();
                 return m_driver.tapOnWindowAt(CCPoint(window.width / 2, window.height / 2));
             }
-    // A battle plays on to its end and then leads on by itself.
-    if (page == "battlescene" && tried.insert(page + "|its end").second)
-        return m_driver.stepUntil(
-            [&] {
-                // What the battle leads through on its way (the level-up page, the next map).
-                m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
-                return currentPage() != page;
-            },
-            "the end of the battle", kBattleFrames);
+    // A battle plays on to its end, and a touch then leads on.
+    if (page == kBattle && tried.insert(page + "|its end").second) return awaitBattleEnd();
     // A player whose click on the middle of the home button did nothing tries its lower edge.
     if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
         !tried.insert(page + "|the home button's lower edge").second)
@@ -443,7 +495,21 @@ bool SceneCrawler::press(CCNode* control) {
     const CCPoint middle = list->convertToWorldSpace(CCPoint(view.width / 2, view.height / 2));
     const bool vertical = list->getDirection() != extension::kCCScrollViewDirectionHorizontal;
     const CCPoint stroke = vertical ? CCPoint(0, view.height * kDragShare) : CCPoint(-view.width * kDragShare, 0);
-    return m_driver.dragOnWindow(middle - stroke, middle + stroke);
+    if (!m_driver.dragOnWindow(middle - stroke, middle + stroke)) return false;
+    // A list let go glides on and bounces back: a touch while it moves only stops it.
+    list->retain();
+    CCPoint last = list->getContentOffset();
+    int still = 0;
+    m_driver.stepUntil(
+        [&] {
+            const CCPoint now = list->getContentOffset();
+            still = now.equals(last) ? still + 1 : 0;
+            last = now;
+            return still >= kStillFrames;
+        },
+        "the dragged list standing still", kGlideFrames);
+    list->release();
+    return true;
 }
 
 bool SceneCrawler::isRow(const std::string& key) const {

@@ -107,6 +107,10 @@ private:
     // outside the region.
     bool follows(const std::string& page, const std::string& control, const std::string& revealer) const;
     void notePage(const Page& page);
+    // A battle's page has no controls: it plays to its end, and what it leads to (the result over
+    // it, another page) is a page of its own, its road's last step the battle's end.
+    void followBattleEnd(const Page& page);
+    bool awaitBattleEnd();
 
     std::string currentPage() const;
     bool isAtHome() const { return currentPage() == kHome; }

@@ -3,6 +3,7 @@
 #include "CCDirector.h"
 #include "DialogLayer.h"
 #include "GUI/CCControlExtension/CCControl.h"
+#include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "LoadingPage.h"
@@ -184,9 +185,15 @@ bool SceneCrawlerView::isWaiting(CCScene* scene) {
 std::string SceneCrawlerView::nameOf(CCNode* control) const {
     std::string name = m_names.selector(control);
     if (name.empty()) name = m_names.member(control);
-    if (name.empty()) name = textOn(control);
-    if (name.empty()) name = className(control) + " " + placeOf(control);
-    return name;
+    if (!name.empty()) return name;
+    // A text box shows its placeholder, what was typed or nothing while it is edited: its place
+    // tells it.
+    if (dynamic_cast<extension::CCEditBox*>(control)) return className(control) + " " + placeOf(control);
+    const std::string text = textOn(control);
+    const std::string place = placeOf(control);
+    // A badge's count changes as the player plays: the picture under it tells the button.
+    if (text.empty() || (isCount(text) && place.rfind("image ", 0) == 0)) return className(control) + " " + place;
+    return text;
 }
 
 bool SceneCrawlerView::isTappable(CCNode* control) const {

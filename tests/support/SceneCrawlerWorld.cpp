@@ -27,66 +27,67 @@ const std::vector<QuietControl> kQuietControls = {
     {"* BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
     {"vip_main_page RechargeDialog", "onClickViewVIP",
      "it opens the VIP page, the one under the dialog: a switch to the scene shown does nothing"},
-    {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end and then leads on by itself"},
+    {"battlescene", SceneCrawler::kWayBack, "a battle plays on to its end, and a touch then leads on"},
+    // A tap on the tab already shown builds the same list again, or does nothing at all.
+    {"taskmappage", "onClickTabBtn", "the tab of the copies shown: a tab equal to the mode changes nothing"},
+    {"sept_event_page", "onClickTabBtn", "the events' tab shown: the tab equal to the current one does nothing"},
+    {"bloodbattle_mainpage", "onClickTabBtn", "the mode shown: the tab equal to the mode does nothing"},
+    {"top_rank_page", "Arena#1", "the arena ranking shown: the tab of the current kind does nothing"},
+    {"vip_main_page", "onTabItemClick", "the first tab shown: the tab equal to the current one does nothing"},
+    {"vip_shop_page", "onTabItemClick", "the tab shown: the tab equal to the current one does nothing"},
+    {"soul_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
+    {"sept_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
+    {"sept_card_list_equip_page", "m_pTabBtn", "the page's only tab, shown selected: it has no call-back"},
+    // Strips that show all they hold, or stand at their start.
+    {"homepage", "onClickLeftArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},
+    {"homepage", "onClickRightArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},
+    {"top_rank_page", "onClickLeftBtn", "the tab strip stands at its first tab: scrolling back moves nothing"},
+    {"* FriendLineupDialog", "onClickRightBtn",
+     "the strip shows every head of the friend's line-up: scrolling it moves nothing"},
+    {"* FriendLineupDialog", "onClickLeftBtn", "the strip stands at its first head: scrolling back moves nothing"},
+    {"* FriendLineupDialog", "LV 10#1", "the head shown already: selecting it again shows the same knight"},
+    {"* FriendLineupDialog", "CCMenuItemImage image 558,234 of 1024x1024#1",
+     "the lock cell at the strip's end does nothing"},
+    // The line-up's rows brought in by a drag are cells the list used for other rows: a name may fall
+    // on the locked row, whose buttons, of no slot, are ignored.
+    {"lineuppage", "onSlotKnightClicked#2", "the locked row's knight place: a place of no slot is ignored"},
+    {"lineuppage", "onClickLightBtn#6", "the locked row's light: nothing without a slot"},
+    {"lineuppage", "onClickLightBtn#7", "the locked row's light: nothing without a slot"},
+    {"lineuppage", "onClickLightBtn#8", "the locked row's light: nothing without a slot"},
+    {"* PrivateChatDialog", "m_pDeleteBtn",
+     "the conversation is empty already: deleting it leaves the dialog open and empty, as it was"},
+    // The chat's first line is the one the walk sent.
+    {"* ChatDialog", "m_pAvatarBtn", "the avatar of the player's own line opens no chat"},
+    // The demo player's strengthen page opens without a card chosen.
+    {"strengthenpage", "onSelectAllClicked", "no card is chosen: there is no material list to select from"},
+    {"strengthenpage", "onForwardClick", "no card is chosen: the hint button needs a card to strengthen"},
+    // The strategy table's refining row leads nowhere in this edition (destination code 33).
+    {"strategyrefinestonepage", "onClickGotoBtn#1", "the refining row's destination code leads to no page"},
 };
 
 const std::vector<QuietControl> kKnownDead = {
-    {"homepage", "onClickLeftArrowBtn", "the demo player's heads and the open slot all show: nothing to scroll to"},
-    {"homepage", "onClickRightArrowBtn", "the demo player's heads and the open slot all show: nothing to scroll to"},
-    {"* FriendLineupDialog", "onClickLeftBtn", "a friend's line-up strip: its arrows show no change"},
-    {"* FriendLineupDialog", "onClickRightBtn", "a friend's line-up strip: its arrows show no change"},
-    {"* FriendLineupDialog", "LV 10", "a head of a friend's line-up shows nothing"},
-    {"* FriendLineupDialog", "LV 10#1", "a head of a friend's line-up shows nothing"},
-    {"* FriendLineupDialog", "CCMenuItemImage image 710,244 of 1024x1024#1",
-     "a head of a friend's line-up shows nothing"},
-    {"* PrivateChatDialog", "m_pDeleteBtn", "the chat's delete button clears nothing shown"},
-    {"* LeaveMessageDialog", "CCEditBox at 320,560", "a click on the message box focuses no field"},
-    {"* BugFeedbackDialog", "CCEditBox at 320,560", "a click on the report box focuses no field"},
-    {"searchfriendpage", "CCEditBox at 210,760", "a click on the name box focuses no field"},
-    {"taskmappage", "onClickTabBtn", "the copies' first tab: nothing seen to change"},
-    {"sept_event_page", "onClickTabBtn", "the clan events' first tab: nothing seen to change"},
-    {"sept_card_list_equip_page", "m_pTabBtn", "the clan card list's first tab: nothing seen to change"},
-    {"sept_member_page ChatDialog", "m_tabBtn_2", "the clan chat's tab: nothing seen to change"},
-    {"* ChatDialog", "m_pAvatarBtn", "the avatar on a chat line the walk sent: nothing seen to happen"},
-    {"lineuppage", "onSlotKnightClicked#2",
-     "the third row's knight, shown once the list is dragged: nothing seen to happen"},
-    {"lineuppage", "onClickLightBtn#6",
-     "the third row's skill lights, shown once the list is dragged: the tip not always seen"},
-    {"lineuppage", "onClickLightBtn#7",
-     "the third row's skill lights, shown once the list is dragged: the tip not always seen"},
-    {"lineuppage", "onClickLightBtn#8",
-     "the third row's skill lights, shown once the list is dragged: the tip not always seen"},
-    {"handbookpage", "onClickFilterTab", "the handbook's first filter: nothing seen to change"},
-    {"strategyrefinestonepage", "onClickGotoBtn#1", "the topic's second Go button: nothing seen to happen"},
-    {"strategyequippage", "onClickGotoBtn#1", "the topic's second Go button: nothing seen to happen"},
-    {"bloodbattle_mainpage", "onClickTabBtn", "the blood battle's first tab: nothing seen to change"},
-    {"top_rank_page", "Arena#1", "the rankings' first tab, the one shown: nothing to change"},
-    {"top_rank_page", "onClickLeftBtn", "the rankings' first page: nothing before it"},
-    {"sept_main_page OperateSeptDialog", "onClickGiveContributeBtn", "the clan's give button: nothing seen to happen"},
-    {"arenapage TreasureBoxTip", SceneCrawler::kWayBack, "the award box tip stays after a click on its close button"},
-    {"strengthenpage", "onSelectAllClicked", "the empty strengthen page: nothing to select"},
-    {"strengthenpage", "onForwardClick", "the empty strengthen page: nothing to go on with"},
-    {"strengthenpage", "StrengthenTableViewCell at 320,545", "the empty strengthen page: its list holds no card"},
-    {"plunderpage", "CCEditBox at 230,720",
-     "the loading page takes the click while the list is asked for, 1.5 s after the entry or a tab's tap"},
-    {"plunderpage", SceneCrawler::kWayBack,
-     "the loading page takes every click while a list is asked for, 1.5 s after the entry or a tab's tap"},
+    {"sept_member_page ChatDialog", "m_tabBtn_2",
+     "the chat's tab of all lines showed nothing new in one walk of several; not explained yet"},
 };
 
 const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
-    {"battlereadyscene", "no notification switches to it and no page leads there"},
-    {"battlecompare", "shown inside the battle result by its line-up button, a dialog met only on the way back"},
-    {"battlenextmap", "shown only when a task battle finishes the last task of a map"},
-    {"strengthenanimpage", "shown only while a strengthening plays, which needs cards to spend the demo bag lacks"},
+    {"battlereadyscene", "no notification switches to it and no page leads there: when to show it is left open"},
+    // The product's road to each of these is walked by taps in the test named; the walk misses it.
+    {"battlenextmap",
+     "shown when the battle of a map's last task is won and the finish dialog's next chapter is tapped "
+     "(ChapterEndTest); the demo player's current task is not a map's last"},
+    {"strengthenanimpage",
+     "shown while a strengthening plays: the line-up's knight, his Strengthen button, a bag knight and Strengthen "
+     "(StrengthenEndToEndTest); the walk knows the strengthen page by its scene, met first without a card"},
     {"compound_book_animation",
-     "shown while a compound plays; the compound's start dialog opens once in a walk, so its "
-     "buttons are never tapped"},
+     "shown when a book's compound ends, asked for only while every piece of the book is held "
+     "(LootSceneEndToEndTest); the demo player lacks pieces of every book"},
     {"blood_battle_rank_page",
-     "the blood battle's ranking is offered in its second mode only, which opens at level 60; "
-     "the veteran is 50"},
+     "the blood battle's ranking is offered in its second mode only, which opens at level 60 "
+     "(BloodBattlePagesEndToEndTest); the veteran is 50"},
     {"sept_list_page",
-     "the clan list opens for a player of level 40 without a clan; the veteran is in one, and "
-     "leaving it in the walk would close the clan's other pages"},
+     "the clan list opens for a player of level 40 without a clan (SeptPagesEndToEndTest); the veteran is in "
+     "one, and leaving it in the walk would close the clan's other pages"},
 };
 
 // Each region walks the pages of its scenes; a page of another region's scene it reaches is only
@@ -95,10 +96,11 @@ const std::vector<CrawlRegion> kCrawlRegions = {
     {"adventure",
      false,
      "^onClick(JianghuBtn|Jianghu|BattleBtn|Battle|CopyBtn|LootBtn|ArenaBtn|FamousGeneralBtn|BBSBtn|Btn|HomePage)$",
-     {"homepage", "taskscene", "taskmappage", "taskchapterpage", "plunderpage", "lootpage", "battlescene"}},
+     {"homepage", "taskscene", "taskmappage", "taskchapterpage", "plunderpage", "lootpage", "battlescene",
+      "battlecompare"}},
     {"cards",
      false,
-     "^(LV |onClickLineup$|onClickPackage$|onClick(Menu)?(Left|Right)ArrowBtn$|CCMenuItemImage|[0-9]+$)",
+     "^(LV |onClickLineup$|onClickPackage$|onClick(Menu)?(Left|Right)ArrowBtn$|CCMenuItemImage)",
      {"homepage", "lineuppage", "cardequippage", "packagepage", "strengthenpage", "reincarnatepage",
       "changestrengthencardlistpage", "changereincarnatecardlistpage", "achievementpage", "mailpage", "friendpage",
       "searchfriendpage", "settingpage"}},

@@ -3,6 +3,8 @@
 #include "testsupport/SceneCrawlerView.h"
 
 #include "DialogLayer.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GUI/CCEditBox/CCEditBox.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -118,6 +120,43 @@ TEST_F(SceneCrawlerViewTest, AnUnnamedButtonIsToldByItsPictureWhereverItIs) {
     std::vector<std::string> expected = before;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(after, expected);
+}
+
+// The count on a button's badge changes as the player plays; the button keeps its picture's name.
+TEST_F(SceneCrawlerViewTest, AButtonWithABadgeIsToldByItsPictureAndACountAloneByItsText) {
+    CCLayer* page = CCLayer::create();
+    CCMenu* menu = menuOn(page);
+    CCSprite* picture = CCSprite::create();
+    picture->setTextureRect(CCRect(120, 0, 40, 40));
+    CCMenuItemSprite* mail = CCMenuItemSprite::create(picture, nullptr, nullptr, nullptr, nullptr);
+    mail->setPosition(CCPoint(100, 100));
+    CCLabelTTF* badge = CCLabelTTF::create("4", "Arial", 20);
+    mail->addChild(badge);
+    menu->addChild(mail);
+    button(menu, "12", CCPoint(300, 100));
+    drawOneFrame(page);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"CCMenuItemSprite image 120,0 of 2x2", "12"}));
+
+    badge->setString("5");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"CCMenuItemSprite image 120,0 of 2x2", "12"}));
+}
+
+// A text box keeps its name whether it shows its placeholder, what was typed or nothing.
+TEST_F(SceneCrawlerViewTest, ATextBoxIsToldByItsPlaceWhateverItShows) {
+    CCLayer* page = CCLayer::create();
+    extension::CCEditBox* box = extension::CCEditBox::create(CCSize(200, 40), extension::CCScale9Sprite::create());
+    box->setPosition(CCPoint(200, 300));
+    box->setPlaceHolder("Up to 30 characters");
+    page->addChild(box);
+    drawOneFrame(page);
+    const std::vector<std::string> placeholder = keys();
+    ASSERT_EQ(placeholder.size(), 1u);
+    EXPECT_EQ(placeholder[0].rfind("CCEditBox at ", 0), 0u) << placeholder[0];
+    box->setText("typed");
+    EXPECT_EQ(keys(), placeholder);
+    box->setText("");
+    box->setPlaceHolder("");
+    EXPECT_EQ(keys(), placeholder);
 }
 
 // What a player takes for a way back: a word of leaving, or "OK" alone.

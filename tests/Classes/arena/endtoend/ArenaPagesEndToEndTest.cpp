@@ -186,6 +186,8 @@ TEST_F(ArenaPagesEndToEndTest, TheArenaPageShowsTheOpponentsAndCollectsTheWaitin
     EXPECT_EQ(count(brel::ID_C2S_ReceiveArenaAward), 1u);
     ASSERT_TRUE(shoot("arena_award_tip")) << driver.lastError();
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pLabelDesc") == nullptr; }, "the tip closed"))
+        << "the close button takes the tip away";
 
     // The award tiers, in id order.
     ASSERT_TRUE(press("m_pMoreRewardBtn")) << driver.lastError();

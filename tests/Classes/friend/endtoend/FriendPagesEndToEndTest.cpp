@@ -16,6 +16,8 @@
 #include "MakeFriendDialog.h"
 #include "SearchFriendCell.h"
 #include "SearchFriendListLayer.h"
+#include "UIKit/UIResponder.h"
+#include "UIKit/UITextField.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "com/ZintTableView.h"
@@ -194,6 +196,24 @@ TEST_F(FriendPagesEndToEndTest, AMessageIsLeftOnlyWhenItPassesTheChecks) {
     EXPECT_EQ(nullptr, findNode<LeaveMessageDialog>());
     EXPECT_FALSE(first->isButtonTouched()) << "the closed dialog lets the row take touches again";
     EXPECT_NE(nullptr, findNode<FriendInfoDialog>());
+}
+
+// A tap on the message box gives it the keyboard again after Return ended the editing, whether or
+// not anything was typed.
+TEST_F(FriendPagesEndToEndTest, TheMessageBoxTakesTheKeyboardAgainAfterReturn) {
+    FriendListLayer* page = openFriendPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    FriendInfoDialog* info = openInformation(page, 0);
+    ASSERT_TRUE(info) << driver.lastError();
+    ASSERT_TRUE(driver.tap(dialogMember(info, "m_pLeaveMessageBtn"))) << driver.lastError();
+    LeaveMessageDialog* message = await<LeaveMessageDialog>("the leave-message dialog");
+    ASSERT_TRUE(message) << driver.lastError();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(driver.tap(message->getEditBox())) << driver.lastError();
+        EXPECT_NE(nullptr, dynamic_cast<UITextField*>(UIResponder::firstResponder())) << "round " << round;
+        ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn) && driver.step(2)) << driver.lastError();
+        EXPECT_EQ(nullptr, UIResponder::firstResponder()) << "round " << round;
+    }
 }
 
 TEST_F(FriendPagesEndToEndTest, PrivateChatOpensWithTheFriend) {

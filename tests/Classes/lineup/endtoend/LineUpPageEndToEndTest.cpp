@@ -10,6 +10,7 @@
 #include "LineUpListTableViewCell.h"
 #include "LineUpPage.h"
 #include "SceneManager.h"
+#include "ScrollCardInfoDialog.h"
 #include "tools/CCTableViewMenu.h"
 #include "SimpleAudioEngine.h"
 #include "SlotInfo.h"
@@ -17,6 +18,7 @@
 #include "UIKit/UIAlertView.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
+#include "GUI/CCScrollView/CCTableView.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
@@ -125,6 +127,35 @@ TEST_F(LineUpPageEndToEndTest, ABagWeaponChosenForAnEmptyPlaceIsEquippedByTheWor
     EXPECT_NE(driver.findByText(range(lancelot->min_attack, lancelot->max_attack)), nullptr);
     EXPECT_NE(driver.findByText("LV1"), nullptr);
     shoot("lineuppage_equipped.png");
+}
+
+// The rows below the view come in when the list is dragged: the third knight's button opens its
+// information like the first two, and the locked row's buttons, a place of no slot, are ignored.
+TEST_F(LineUpPageEndToEndTest, TheRowsBroughtInByADragTakeTaps) {
+    ASSERT_TRUE(tapAndAwaitScene("m_pLineupBtn", "lineuppage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Arthur") != nullptr; }, "Arthur's row"))
+        << driver.lastError();
+    engine::extension::CCTableView* table = mainLayer<LineUpPage>()->getTableView();
+    ASSERT_TRUE(awaitStill(table->cellAtIndex(0))) << driver.lastError();
+    const engine::CCSize view = table->getViewSize();
+    const engine::CCPoint middle = table->convertToWorldSpace(engine::CCPoint(view.width / 2, view.height / 2));
+    const engine::CCPoint stroke(0, view.height * 0.4f);
+    ASSERT_TRUE(driver.dragOnWindow(middle - stroke, middle + stroke)) << driver.lastError();
+    ASSERT_TRUE(driver.step(120));
+    auto* third = dynamic_cast<LineUpListTableViewCell*>(table->cellAtIndex(2));
+    auto* locked = dynamic_cast<LineUpListTableViewCell*>(table->cellAtIndex(3));
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->getSlotInfo(), nullptr);
+
+    ASSERT_TRUE(driver.tap(locked->getPlaceButton(0))) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_EQ(findInScene<ScrollCardInfoDialog>(), nullptr) << "the locked row's knight place is ignored";
+    EXPECT_EQ(scene(), "lineuppage");
+
+    ASSERT_TRUE(driver.tap(third->getPlaceButton(0))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return findInScene<ScrollCardInfoDialog>() != nullptr; }, "Gawain's card"))
+        << driver.lastError();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "QorvLanguage.h"
 #include "SeptDataManager.h"
 #include "SeptDonateDialog.h"
+#include "SeptGiveContributeDialog.h"
 #include "SeptMainPage.h"
 #include "SeptUpgradeDialog.h"
 #include "SeptListDataManager.h"
@@ -343,6 +344,29 @@ TEST_F(SeptPagesEndToEndTest, TheMasterLevelsTheClanUpOnceItsContributeSuffices)
     ASSERT_TRUE(awaitText("Iron Oaks Lv3")) << driver.lastError();
     EXPECT_EQ(label("m_pLabelMemberNum"), "6/30");
     ASSERT_TRUE(shoot("sept_main_page_levelled_up")) << driver.lastError();
+}
+
+// The operations' grant button opens the grant with a field for each tier; an amount typed for the
+// master goes out with the give button.
+TEST_F(SeptPagesEndToEndTest, TheMasterGrantsContributionToATier) {
+    enterHome(false);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Iron Oaks Lv2")) << driver.lastError();
+    ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
+    ASSERT_TRUE(press("m_pGiveContributeBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return showing<SeptGiveContributeDialog>() != nullptr; }, "the grant"))
+        << driver.lastError();
+    EXPECT_EQ(label("m_pLabelTotalContribute"), "900");
+    ASSERT_TRUE(shoot("sept_give_contribute_dialog")) << driver.lastError();
+
+    ASSERT_TRUE(typeInto("m_pCell1", "10")) << driver.lastError();
+    ASSERT_TRUE(press("m_pGiveBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GrantContribute)) << driver.lastError();
+    const auto sent = lastRequest<brel::C2S_GrantContribute>(brel::ID_C2S_GrantContribute);
+    EXPECT_EQ(sent.master(), 10u);
+    EXPECT_EQ(sent.vice(), 0u);
+    EXPECT_EQ(sent.member(), 0u);
 }
 
 TEST_F(SeptPagesEndToEndTest, AnOrdinaryMemberMayDonateAndLeaveButNotAdministerOrExpel) {
