@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "tools/CCHtmlTTF.h"
 #include "tools/CCScissorNode.h"
 #include "tools/CCSlotMachineNode.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -21,6 +22,7 @@
 #include <cxxabi.h>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <typeinfo>
 
 using namespace engine;
@@ -208,6 +210,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkBoxes(shown, found);
     checkContrast(shown, found);
     checkArt(shown, found);
+    checkMarkup(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -377,6 +380,14 @@ void LayoutCheck::checkArt(const std::vector<Shown>& shown, std::vector<LayoutFi
             !holdsSprite(s.node))
             out.push_back({m_page, kMissingArt, describe(s.node), points(s.box)});
     }
+}
+
+// The tags of the rich-text lines, which only a rich-text label turns into colours and breaks.
+void LayoutCheck::checkMarkup(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    static const std::regex tag("</?(font|a|p|b|i|u|br|color|img)\\b[^>]*>", std::regex::icase);
+    for (const Shown& s : shown)
+        if (s.inRoot && s.isText() && !dynamic_cast<CCHtmlTTF*>(s.node) && std::regex_search(s.text, tag))
+            out.push_back({m_page, kRawMarkup, describe(s.node), points(s.box)});
 }
 
 std::string LayoutCheck::describe(CCNode* node) const {

@@ -6,6 +6,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "sprite_nodes/CCSprite.h"
+#include "tools/CCHtmlTTF.h"
 
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 
 namespace {
 
+using engine::CCHtmlTTF;
 using engine::CCLabelTTF;
 using engine::CCLayerColor;
 using engine::CCNode;
@@ -69,6 +71,12 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     imageless->setContentSize(CCSize(40, 40));
     imageless->setPosition(CCPoint(500, 500));
     faults->addChild(imageless);
+    // Colour markup drawn as it is written by a plain label, and read by a rich-text one.
+    label(faults, "Ranks <font color=\"#ffd040\">1-10</font>", CCPoint(320, 100));
+    CCHtmlTTF* rich = CCHtmlTTF::create("Ranks <font color=\"#ffd040\">11-50</font>", "Helvetica", 24, CCSize(0, 0),
+                                        engine::kCCTextAlignmentLeft, engine::kCCVerticalTextAlignmentCenter);
+    rich->setPosition(CCPoint(200, 600));
+    faults->addChild(rich);
 
     LayoutCheck check(driver, {{LayoutCheck::kOverlap, "\"Badge\"", "a badge on purpose"}});
     const std::vector<testsupport::LayoutFinding> found = check.checkUnder(faults, "faults");
@@ -82,6 +90,7 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         {LayoutCheck::kContrast, "\"Grey on grey\""},
         {LayoutCheck::kCovered, "\"Half hidden words\""},
         {LayoutCheck::kMissingArt, "CCSprite"},
+        {LayoutCheck::kRawMarkup, "1-10"},
     };
     std::string all;
     for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";
