@@ -138,10 +138,10 @@ void LayoutCheckDialogs::closeDialogsAbove(unsigned dialogsBefore) {
     }
 }
 
-void LayoutCheckDialogs::settle() {
-    m_driver.stepUntil(
+void LayoutCheckDialogs::awaitSettled(UIDriver& driver) {
+    driver.stepUntil(
         [&] {
-            CCScene* scene = m_driver.runningScene();
+            CCScene* scene = driver.runningScene();
             return !SceneCrawlerView::isWaiting(scene) && !showsLoadingPage(scene);
         },
         "the page without its spinner", kFramesToSettle);

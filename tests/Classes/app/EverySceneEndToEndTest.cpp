@@ -8,6 +8,7 @@
 #include "testsupport/AsyncImages.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
+#include "testsupport/LayoutCheckDialogs.h"
 #include "testsupport/LayoutCheckPages.h"
 #include "testsupport/TestPaths.h"
 
@@ -45,6 +46,7 @@ TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwnLaidOutClea
             << driver.lastError();
         ASSERT_TRUE(driver.step(30));
         // As a player who waits a moment sees it: with the pictures it asked for.
+        testsupport::LayoutCheckDialogs::awaitSettled(driver);
         testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
         testsupport::awaitPassingOverlays(driver);
         ASSERT_TRUE(driver.step(2));

@@ -6,6 +6,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCHtmlTTF.h"
 
 #include <fstream>
@@ -40,6 +41,19 @@ protected:
         box->setPosition(origin);
         page->addChild(box);
         return box;
+    }
+    // A frame of the sheets holding a picture file drawn before it, as a head is laid under its rim.
+    void framed(CCNode* page, const char* frameName, const char* pictureFile, CCPoint at) {
+        ASSERT_NE(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName), nullptr)
+            << frameName;
+        engine::CCSprite* frame = engine::CCSprite::createWithSpriteFrameName(frameName);
+        engine::CCSprite* picture = engine::CCSprite::create(pictureFile);
+        ASSERT_NE(picture, nullptr) << pictureFile;
+        picture->setScale(0.6f);
+        picture->setPosition(CCPoint(frame->getContentSize().width / 2, frame->getContentSize().height / 2));
+        frame->addChild(picture, -1);
+        frame->setPosition(at);
+        page->addChild(frame);
     }
     CCNode* page() {
         CCNode* made = CCNode::create();
@@ -77,6 +91,9 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
                                         engine::kCCTextAlignmentLeft, engine::kCCVerticalTextAlignmentCenter);
     rich->setPosition(CCPoint(200, 600));
     faults->addChild(rich);
+    // A picture under an opaque frame, which hides it, and one under a frame clear in its middle.
+    framed(faults, "btn_confirm.png", "mainresource/icon/knight/1001.png.mine", CCPoint(450, 420));
+    framed(faults, "home_head_cell.png", "mainresource/icon/knight/1002.png.mine", CCPoint(100, 520));
 
     LayoutCheck check(driver, {{LayoutCheck::kOverlap, "\"Badge\"", "a badge on purpose"}});
     const std::vector<testsupport::LayoutFinding> found = check.checkUnder(faults, "faults");
@@ -91,6 +108,7 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         {LayoutCheck::kCovered, "\"Half hidden words\""},
         {LayoutCheck::kMissingArt, "CCSprite"},
         {LayoutCheck::kRawMarkup, "1-10"},
+        {LayoutCheck::kHiddenPicture, "under CCSprite"},
     };
     std::string all;
     for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";
