@@ -113,7 +113,10 @@ void AwardScene::fill() {
             const std::string file = CardAttributeUnit::getCardBgByStar(award->star) + ".mine";
             card->initWithFile(file.c_str());
             if (CCSprite* picture = CCSprite::create(award->picture.c_str())) {
+                // A picture smaller than its background stands in the middle of the background's rim.
+                const CCSize rim = card->getContentSize(), drawn = picture->getContentSize();
                 picture->setAnchorPoint(CCPoint(0, 0));
+                picture->setPosition(CCPoint((rim.width - drawn.width) / 2, (rim.height - drawn.height) / 2));
                 card->addChild(picture);
             }
         }

@@ -91,7 +91,10 @@ bool CCFileUtils::init() {
     return true;
 }
 
-void CCFileUtils::purgeCachedEntries() { m_fullPathCache.clear(); }
+void CCFileUtils::purgeCachedEntries() {
+    std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+    m_fullPathCache.clear();
+}
 
 unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize) {
     *pSize = 0;
@@ -155,13 +158,17 @@ std::string CCFileUtils::getFullPathForDirectoryAndFilename(const std::string& s
 
 std::string CCFileUtils::fullPathForFilename(const char* pszFileName) {
     if (isAbsolutePath(pszFileName)) return pszFileName;
-    const auto cached = m_fullPathCache.find(pszFileName);
-    if (cached != m_fullPathCache.end()) return cached->second;
+    {
+        std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
+        const auto cached = m_fullPathCache.find(pszFileName);
+        if (cached != m_fullPathCache.end()) return cached->second;
+    }
     const std::string newFilename = getNewFilename(pszFileName);
     for (const std::string& searchPath : m_searchPathArray) {
         for (const std::string& resolution : m_searchResolutionsOrderArray) {
             const std::string fullPath = getPathForFilename(newFilename, resolution, searchPath);
             if (!fullPath.empty()) {
+                std::lock_guard<std::mutex> lock(m_fullPathCacheMutex);
                 m_fullPathCache[pszFileName] = fullPath;
                 return fullPath;
             }

@@ -2,6 +2,7 @@
 #define ENGINE_PLATFORM_CCFILEUTILS_H
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ protected:
     std::vector<std::string> m_searchPathArray;
     std::string m_strDefaultResRootPath;
     std::map<std::string, std::string> m_fullPathCache;
+    // The image loader's thread resolves paths while the main thread may purge the cache.
+    std::mutex m_fullPathCacheMutex;
 
     static CCFileUtils* s_sharedFileUtils;
 };

@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "tools/CCHtmlTTF.h"
 #include "tools/CCScissorNode.h"
 #include "tools/CCSlotMachineNode.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
@@ -15,12 +16,14 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "textures/CCTexture2D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cxxabi.h>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <typeinfo>
 
 using namespace engine;
@@ -105,6 +108,15 @@ bool holdsSprite(CCNode* node) {
     return false;
 }
 
+// A picture read from a file of its own (a head, an icon), not a piece of a sprite sheet, which
+// may well be a backdrop the picture above it covers.
+bool showsAPictureFile(CCSprite* sprite) {
+    CCTexture2D* texture = sprite->getTexture();
+    if (!texture) return false;
+    const CCSize whole = texture->getContentSize(), shown = sprite->getTextureRect().size;
+    return std::abs(whole.width - shown.width) < 1 && std::abs(whole.height - shown.height) < 1;
+}
+
 // 0xRRGGBB of a frame pixel, which comes as 0xRRGGBBAA.
 unsigned rgbAt(const PresentedFrame& frame, int x, int y) { return frame.pixel(x, y) >> 8; }
 
@@ -162,9 +174,6 @@ LayoutCheck::LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowanc
 
 std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
     const char* badge = "a count badge sits on the corner of its button and tells how many things wait behind it";
-    const char* banner =
-        "the server's announcement scrolls once across four fifths of the height of whatever page is open; it "
-        "takes no touch, and what it passes over shows again when it is gone. The home page keeps that band clear";
     const char* figures =
         "the blood-battle page's two figures slide in from beyond its edges once their pictures "
         "are in, and stand inside the screen when the slide ends";
@@ -172,10 +181,6 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
         {kOverlap, "in m_pTipNum", badge},
         {kOverlap, "in m_pTipsNum", badge},
         {kOverlap, "in TipsNum", badge},
-        {kOverlap, "in ServerNoticeInfo", banner, "homepage"},
-        {kCovered, "in ServerNoticeInfo", banner, "homepage"},
-        {kWiderThanBox, "in ServerNoticeInfo", banner, "homepage"},
-        {kContrast, "in ServerNoticeInfo", banner, "homepage"},
         {kOffScreen, "m_pSpriteAvatar1 in BloodBattlePage", figures},
         {kOffScreen, "m_pSpriteAvatar2 in BloodBattlePage", figures},
         {kOverlap, "m_pLabelBook",
@@ -208,6 +213,8 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkBoxes(shown, found);
     checkContrast(shown, found);
     checkArt(shown, found);
+    checkMarkup(shown, found);
+    checkFramedPictures(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -376,6 +383,50 @@ void LayoutCheck::checkArt(const std::vector<Shown>& shown, std::vector<LayoutFi
         if (s.inRoot && sprite && !dynamic_cast<CCLabelProtocol*>(s.node) && (shows.width <= 0 || shows.height <= 0) &&
             !holdsSprite(s.node))
             out.push_back({m_page, kMissingArt, describe(s.node), points(s.box)});
+    }
+}
+
+// The tags of the rich-text lines, which only a rich-text label turns into colours and breaks.
+void LayoutCheck::checkMarkup(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    static const std::regex tag("</?(font|a|p|b|i|u|br|color|img)\\b[^>]*>", std::regex::icase);
+    for (const Shown& s : shown)
+        if (s.inRoot && s.isText() && !dynamic_cast<CCHtmlTTF*>(s.node) && std::regex_search(s.text, tag))
+            out.push_back({m_page, kRawMarkup, describe(s.node), points(s.box)});
+}
+
+// A picture put under its frame (a child drawn before the sprite that holds it) shows through the
+// frame's clear middle. Where the frame is drawn clear, the pixels of the picture's box that stay
+// as they were are those the frame let through: next to none means the frame hides it.
+void LayoutCheck::checkFramedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+    std::vector<const Shown*> pictures;
+    std::vector<std::pair<CCSprite*, GLubyte>> frames;
+    for (const Shown& s : shown) {
+        auto* picture = dynamic_cast<CCSprite*>(s.node);
+        auto* frame = dynamic_cast<CCSprite*>(s.node->getParent());
+        if (!s.inRoot || !picture || !frame || s.node->getZOrder() >= 0 || !showsAPictureFile(picture) ||
+            area(s.box) < 16 || frame->isCascadeOpacityEnabled() || !contains(worldBox(frame), s.box, kSlack))
+            continue;
+        pictures.push_back(&s);
+        if (std::none_of(frames.begin(), frames.end(), [&](const auto& f) { return f.first == frame; }))
+            frames.push_back({frame, frame->getOpacity()});
+    }
+    if (pictures.empty() || m_withText.empty()) return;
+    for (auto& f : frames) f.first->setOpacity(0);
+    const PresentedFrame* drawn = m_driver.redrawnFrame();
+    PresentedFrame clear = drawn ? *drawn : PresentedFrame();
+    for (auto& f : frames) f.first->setOpacity(f.second);
+    if (clear.width != m_withText.width || clear.height != m_withText.height) return;
+    const float sx = clear.width / kScreenWidth, sy = clear.height / kScreenHeight;
+    for (const Shown* p : pictures) {
+        const CCRect box = intersection(p->box, CCRect(0, 0, kScreenWidth, kScreenHeight));
+        int seen = 0, all = 0;
+        for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy));
+             y < int((kScreenHeight - box.getMinY()) * sy); ++y)
+            for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x, ++all)
+                seen += channelDistance(rgbAt(m_withText, x, y), rgbAt(clear, x, y)) <= 24;
+        if (all > 0 && seen * 10 < all)
+            out.push_back({m_page, kHiddenPicture, describe(p->node) + " under " + describe(p->node->getParent()),
+                           points(p->box)});
     }
 }
 

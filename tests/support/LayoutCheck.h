@@ -38,7 +38,10 @@ struct LayoutAllowance {
 // drawn after it, a node leaving the
 // 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
-// without), a sprite sized for a picture that shows none. The findings of every page checked are kept for one report.
+// without), a sprite sized for a picture that shows none, a plain label that shows rich-text tags
+// as they are written instead of the colours they ask for, a picture laid under its frame that the
+// frame hides altogether (measured once more with the frames drawn clear). The findings of every page checked are kept
+// for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -47,6 +50,8 @@ public:
     static constexpr const char* kWiderThanBox = "wider than its box";
     static constexpr const char* kContrast = "low contrast";
     static constexpr const char* kMissingArt = "missing art";
+    static constexpr const char* kRawMarkup = "raw markup";
+    static constexpr const char* kHiddenPicture = "hidden under its frame";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -79,6 +84,8 @@ private:
     // The last box drawn over the text, or null.
     const Shown* coverOf(const std::vector<Shown>& shown, const Shown& text) const;
     void checkArt(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkMarkup(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkFramedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

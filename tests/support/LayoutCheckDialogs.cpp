@@ -2,6 +2,7 @@
 
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "LayoutCheck.h"
+#include "LayoutCheckPages.h"
 #include "LoadingPage.h"
 #include "SceneCrawlerView.h"
 #include "SceneManager.h"
@@ -119,6 +120,7 @@ void LayoutCheckDialogs::checkOpenedDialog(const std::string& page, unsigned dia
     const std::string kind = dialog ? kindOf(dialog) : "";
     if (!dialog || m_checked.count(kind)) return;
     m_checked.insert(kind);
+    awaitPassingOverlays(m_driver);
     m_driver.saveFrame(m_gallery + "/" + page + "-" + kind + ".png");
     m_layout.checkUnder(dialog, page + " " + kind);
 }
@@ -136,10 +138,10 @@ void LayoutCheckDialogs::closeDialogsAbove(unsigned dialogsBefore) {
     }
 }
 
-void LayoutCheckDialogs::settle() {
-    m_driver.stepUntil(
+void LayoutCheckDialogs::awaitSettled(UIDriver& driver) {
+    driver.stepUntil(
         [&] {
-            CCScene* scene = m_driver.runningScene();
+            CCScene* scene = driver.runningScene();
             return !SceneCrawlerView::isWaiting(scene) && !showsLoadingPage(scene);
         },
         "the page without its spinner", kFramesToSettle);

@@ -22,6 +22,9 @@ public:
     // it could not. False when the page was lost.
     bool sweep(const std::string& page, const std::function<bool()>& reopen);
 
+    // Steps until the waiting spinner and the loading page are gone from the page on screen.
+    static void awaitSettled(UIDriver& driver);
+
     // The kinds of dialog checked so far.
     const std::set<std::string>& checkedDialogs() const { return m_checked; }
 
@@ -30,8 +33,7 @@ private:
     void checkOpenedDialog(const std::string& page, unsigned dialogsBefore);
     void closeDialogsAbove(unsigned dialogsBefore);
     void answerAlerts();
-    // Steps until the waiting spinner and the loading page are gone from the page.
-    void settle();
+    void settle() { awaitSettled(m_driver); }
 
     UIDriver& m_driver;
     LayoutCheck& m_layout;

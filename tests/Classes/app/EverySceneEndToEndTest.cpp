@@ -5,8 +5,10 @@
 // being chosen, a card being strengthened) are reached by the tests of those paths and only checked
 // here to have a page of their own.
 #include "SceneRegistry.h"
+#include "testsupport/AsyncImages.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
+#include "testsupport/LayoutCheckDialogs.h"
 #include "testsupport/LayoutCheckPages.h"
 #include "testsupport/TestPaths.h"
 
@@ -43,6 +45,11 @@ TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwnLaidOutClea
             "the page of " + name))
             << driver.lastError();
         ASSERT_TRUE(driver.step(30));
+        // As a player who waits a moment sees it: with the pictures it asked for.
+        testsupport::LayoutCheckDialogs::awaitSettled(driver);
+        testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
+        testsupport::awaitPassingOverlays(driver);
+        ASSERT_TRUE(driver.step(2));
         ASSERT_TRUE(driver.saveFrame(gallery + "/" + name + ".png")) << driver.lastError();
         for (const testsupport::LayoutFinding& finding : layout.checkRunningScene(name))
             ADD_FAILURE() << finding.line();

@@ -6,6 +6,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCHtmlTTF.h"
 
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 
 namespace {
 
+using engine::CCHtmlTTF;
 using engine::CCLabelTTF;
 using engine::CCLayerColor;
 using engine::CCNode;
@@ -38,6 +41,19 @@ protected:
         box->setPosition(origin);
         page->addChild(box);
         return box;
+    }
+    // A frame of the sheets holding a picture file drawn before it, as a head is laid under its rim.
+    void framed(CCNode* page, const char* frameName, const char* pictureFile, CCPoint at) {
+        ASSERT_NE(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName), nullptr)
+            << frameName;
+        engine::CCSprite* frame = engine::CCSprite::createWithSpriteFrameName(frameName);
+        engine::CCSprite* picture = engine::CCSprite::create(pictureFile);
+        ASSERT_NE(picture, nullptr) << pictureFile;
+        picture->setScale(0.6f);
+        picture->setPosition(CCPoint(frame->getContentSize().width / 2, frame->getContentSize().height / 2));
+        frame->addChild(picture, -1);
+        frame->setPosition(at);
+        page->addChild(frame);
     }
     CCNode* page() {
         CCNode* made = CCNode::create();
@@ -69,6 +85,15 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     imageless->setContentSize(CCSize(40, 40));
     imageless->setPosition(CCPoint(500, 500));
     faults->addChild(imageless);
+    // Colour markup drawn as it is written by a plain label, and read by a rich-text one.
+    label(faults, "Ranks <font color=\"#ffd040\">1-10</font>", CCPoint(320, 100));
+    CCHtmlTTF* rich = CCHtmlTTF::create("Ranks <font color=\"#ffd040\">11-50</font>", "Helvetica", 24, CCSize(0, 0),
+                                        engine::kCCTextAlignmentLeft, engine::kCCVerticalTextAlignmentCenter);
+    rich->setPosition(CCPoint(200, 600));
+    faults->addChild(rich);
+    // A picture under an opaque frame, which hides it, and one under a frame clear in its middle.
+    framed(faults, "btn_confirm.png", "mainresource/icon/knight/1001.png.mine", CCPoint(450, 420));
+    framed(faults, "home_head_cell.png", "mainresource/icon/knight/1002.png.mine", CCPoint(100, 520));
 
     LayoutCheck check(driver, {{LayoutCheck::kOverlap, "\"Badge\"", "a badge on purpose"}});
     const std::vector<testsupport::LayoutFinding> found = check.checkUnder(faults, "faults");
@@ -82,6 +107,8 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         {LayoutCheck::kContrast, "\"Grey on grey\""},
         {LayoutCheck::kCovered, "\"Half hidden words\""},
         {LayoutCheck::kMissingArt, "CCSprite"},
+        {LayoutCheck::kRawMarkup, "1-10"},
+        {LayoutCheck::kHiddenPicture, "under CCSprite"},
     };
     std::string all;
     for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";

@@ -4,6 +4,8 @@
 #include "AwardScene.h"
 #include "BattleReadyScene.h"
 #include "SceneManager.h"
+#include "base_nodes/CCRGBAProtocol.h"
+#include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 
 namespace battle_test {
@@ -15,11 +17,12 @@ protected:
         SceneManager::getInstance()->setSceneParams(nullptr);
         BattleTest::TearDown();
     }
-    AwardScene* award(int stars, const std::string& second) {
+    AwardScene* award(int stars, const std::string& second,
+                      const std::string& picture = "mainresource/pic/knight/1001.jpg.mine") {
         TaskModel::AwardData* data = TaskModel::AwardData::create();
         data->name = "Lancelot";
         data->description = "A knight.";
-        data->picture = "mainresource/pic/knight/1001.jpg.mine";
+        data->picture = picture;
         data->star = stars;
         data->valueText = "43-63";
         data->secondValueText = second;
@@ -34,6 +37,13 @@ protected:
     static std::string text(engine::CCNode* parent, int tag) {
         engine::CCLabelTTF* label = parent ? dynamic_cast<engine::CCLabelTTF*>(parent->getChildByTag(tag)) : nullptr;
         return label ? label->getString() : "<none>";
+    }
+    // The node's box on the screen.
+    static engine::CCRect onScreen(engine::CCNode* node) {
+        const engine::CCPoint low = node->convertToWorldSpace(engine::CCPoint(0, 0));
+        const engine::CCPoint high =
+            node->convertToWorldSpace(engine::CCPoint(node->getContentSize().width, node->getContentSize().height));
+        return engine::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
     }
 };
 
@@ -65,6 +75,41 @@ TEST_F(AwardSceneTest, TheCardShowsTheRewardWithItsStars) {
         EXPECT_EQ(posted.count(AwardScene::kClosed), 1);
         page->removeFromParentAndCleanup(true);
     }
+}
+
+TEST_F(AwardSceneTest, ThePictureStandsInTheMiddleOfItsCardBetweenTheStarsAndTheValues) {
+    // A picture smaller than the card's background, as the new player's heroes have.
+    AwardScene* page = award(5, "32-47", "mainresource/pic/knight/141.png.mine");
+    ASSERT_NE(page, nullptr);
+    engine::CCNode* panel = page->getRoot()->getChildByTag(1);
+    engine::CCNode* card = panel->getChildByTag(9);
+    ASSERT_NE(card->getChildren(), nullptr);
+    engine::CCNode* picture = static_cast<engine::CCNode*>(card->getChildren()->objectAtIndex(0));
+    const engine::CCRect panelBox = onScreen(panel), cardBox = onScreen(card), pictureBox = onScreen(picture);
+    EXPECT_TRUE(panelBox.containsPoint(cardBox.origin) &&
+                panelBox.containsPoint(engine::CCPoint(cardBox.getMaxX(), cardBox.getMaxY())))
+        << "the card leaves its panel";
+    EXPECT_LE(cardBox.getMaxY(), onScreen(panel->getChildByTag(4)).getMinY()) << "the card runs over the stars";
+    EXPECT_GE(cardBox.getMinY(), onScreen(panel->getChildByTag(2)).getMaxY()) << "the card runs over the values";
+    EXPECT_NEAR(pictureBox.origin.x + pictureBox.size.width / 2, cardBox.origin.x + cardBox.size.width / 2, 0.5f);
+    EXPECT_NEAR(pictureBox.origin.y + pictureBox.size.height / 2, cardBox.origin.y + cardBox.size.height / 2, 0.5f);
+    EXPECT_LT(pictureBox.size.width, cardBox.size.width);
+
+    // The light glows behind the panel once the box has opened.
+    engine::CCNode* light = page->getRoot()->getChildByTag(12)->getChildByTag(1)->getChildByTag(1);
+    EXPECT_LT(page->getRoot()->getChildByTag(12)->getOrderOfArrival(), panel->getOrderOfArrival());
+    tick(36);
+    ASSERT_TRUE(page->isTouchOn());
+    EXPECT_GT(dynamic_cast<engine::CCRGBAProtocol*>(light)->getOpacity(), 0);
+    page->removeFromParentAndCleanup(true);
+
+    // Without the box there is no light.
+    page = award(3, "");
+    ASSERT_NE(page, nullptr);
+    tick(24);
+    light = page->getRoot()->getChildByTag(12)->getChildByTag(1)->getChildByTag(1);
+    EXPECT_EQ(dynamic_cast<engine::CCRGBAProtocol*>(light)->getOpacity(), 0);
+    page->removeFromParentAndCleanup(true);
 }
 
 TEST_F(AwardSceneTest, WithoutARewardTheSceneStaysEmpty) {

@@ -254,9 +254,9 @@ TEST_F(HomePageTest, FunctionTitlesShowTheirUnlockLevels) {
         {"m_pSpriteLoveTitle", "m_pSpriteLoveDesc", "homepage_qingyuan_title_disable.png", "10 to unlock",
          "homepage_qingyuan_title.png", "Meet the beauties"},
         {"m_pSpriteCopyTitle", "m_pSpriteCopyDesc", "homepage_copy_title_disable.png", "20 to unlock",
-         "homepage_copy_title.png", "Conquer the copies"},
+         "homepage_copy_title.png", "Copy battles"},
         {"m_pSpriteArenaTitle", "m_pSpriteArenaDesc", "homepage_arena_title_disable.png", "30 to unlock",
-         "homepage_arena_title.png", "Challenge the arena"},
+         "homepage_arena_title.png", "Duel for rank"},
         {"m_pSpriteFamousGeneralTitle", "m_pSpriteFamousGeneralDesc", "homepage_mingjiang_title_disable.png",
          "25 to unlock", "homepage_mingjiang_title.png", "Famous generals"},
     };

@@ -104,6 +104,22 @@ TEST_F(MessageTipsTest, TipRisesStaysAndGoesAfterTwoAndAHalfSeconds) {
     EXPECT_EQ(tip(), nullptr) << "removed after 2.5 s";
 }
 
+TEST_F(MessageTipsTest, ALongTipWrapsOnItsPlateInsideTheScreen) {
+    showMessageTips("Not now: the clan war is not on, or your attack is cooling down.");
+    ASSERT_NE(tip(), nullptr);
+    CCNode* label = tip()->getChildByTag(1);
+    ASSERT_NE(label, nullptr);
+    const CCRect text = label->boundingBox();
+    EXPECT_GT(text.size.height, 40) << "on two lines";
+    EXPECT_GE(tip()->getPositionX() + text.getMinX(), 0);
+    EXPECT_LE(tip()->getPositionX() + text.getMaxX(), 640);
+    // The plate is drawn first and holds the text.
+    CCNode* plate = static_cast<CCNode*>(tip()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(plate, label);
+    const CCRect box = plate->boundingBox();
+    EXPECT_TRUE(box.containsPoint(text.origin) && box.containsPoint(CCPoint(text.getMaxX(), text.getMaxY())));
+}
+
 TEST_F(MessageTipsTest, SecondMessageTakesOverTheTipAndRestartsIt) {
     showMessageTips("first");
     step(2.0f);

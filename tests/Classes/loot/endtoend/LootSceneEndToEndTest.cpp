@@ -118,6 +118,9 @@ TEST_F(LootSceneEndToEndTest, AMissingPieceIsLootedFromAHolder) {
     ASSERT_TRUE(piece) << driver.lastError();
     EXPECT_NE(nullptr, driver.findByText("Flame Page III"));
     ASSERT_TRUE(driver.stepUntil([&] { return piece->getLeftButton()->isVisible(); }, "the loot button"));
+    // A piece has no level, values or skills: none of their places shows empty.
+    for (const char* part : {"m_pLevel", "m_pExpProgress", "m_pAttackIcon", "m_pDefenseIcon", "m_pSkillRoot"})
+        EXPECT_FALSE(member(piece, part) == nullptr || UIDriver::isShown(member(piece, part))) << part;
     ASSERT_TRUE(driver.tap(piece->getLeftButton())) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return loot->getPlayerList()->getParent() != nullptr; }, "the holders"))
         << driver.lastError();
