@@ -1,0 +1,130 @@
+# Precompiled headers (clang only; CLIENT_PCH=OFF turns them off). A cold build spends about half of
+# its time parsing headers, most of it in the standard library, GoogleTest and the generated schema
+# (brel.pb.h alone takes about 3 s in every source that includes it). Each client library and test
+# program is given, once every list is read, one of a few headers made for the whole build:
+#   the standard library; then protobuf's runtime and the schema for the targets that link the
+#   schema; then GoogleTest for the test programs;
+# made with position-independent code for the shared libraries and without it for the programs.
+# A header is made from the standard input in the root directory (cmake/MakePch.cmake), so it is
+# the same file in every clone and a fresh clone still hits the compiler cache; the cache is told to
+# accept precompiled headers in CMakeLists.txt.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  option(CLIENT_PCH "Precompile the common headers" ON)
+else()
+  set(CLIENT_PCH OFF)
+endif()
+
+# The flags every source of the build is compiled with, as the precompiled header must be.
+function(client_pch_flags pic result)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  get_directory_property(options DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
+  list(APPEND flags ${options} ${CMAKE_CXX17_STANDARD_COMPILE_OPTION})
+  if(pic)
+    list(APPEND flags ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+  endif()
+  set(${result} ${flags} PARENT_SCOPE)
+endfunction()
+
+# The precompiled header <variant> (pic or program, then +schema, +tests), made once; its path.
+function(client_pch_header variant result)
+  set(output ${CMAKE_BINARY_DIR}/pch/${variant}.pch)
+  string(REPLACE "+" "_" pch_target "pch_${variant}")
+  if(NOT TARGET ${pch_target})
+    set(headers ${CMAKE_SOURCE_DIR}/cmake/pch/Standard.h)
+    set(depends "")
+    if(variant MATCHES "\\+schema")
+      get_target_property(schema_dir protocols BINARY_DIR)
+      list(APPEND headers ${CMAKE_SOURCE_DIR}/cmake/pch/Schema.h ${schema_dir}/out_base.pb.h
+           ${schema_dir}/brel.pb.h)
+      list(APPEND depends protocols)
+    endif()
+    if(variant MATCHES "\\+tests")
+      list(APPEND headers ${CMAKE_SOURCE_DIR}/cmake/pch/Tests.h)
+    endif()
+    set(pic FALSE)
+    if(variant MATCHES "^pic")
+      set(pic TRUE)
+    endif()
+    client_pch_flags(${pic} flags)
+    list(JOIN flags "\n" lines)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/pch/${variant}.flags CONTENT "${lines}\n")
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFLAGS_FILE=${CMAKE_BINARY_DIR}/pch/${variant}.flags
+              "-DHEADERS=${headers}" -DOUTPUT=${output} -P ${CMAKE_SOURCE_DIR}/cmake/MakePch.cmake
+      DEPENDS ${headers} ${CMAKE_SOURCE_DIR}/cmake/MakePch.cmake ${CMAKE_BINARY_DIR}/pch/${variant}.flags
+      COMMENT "Precompiling the headers of ${variant}" VERBATIM)
+    add_custom_target(${pch_target} DEPENDS ${output})
+    if(depends)
+      add_dependencies(${pch_target} ${depends})
+    endif()
+  endif()
+  set(${result} ${output} PARENT_SCOPE)
+endfunction()
+
+# Whether <target> links <wanted>, directly or through the libraries it links.
+function(client_links_to target wanted result)
+  set(found FALSE)
+  set(seen "")
+  set(queue ${target})
+  while(queue AND NOT found)
+    list(POP_FRONT queue current)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(linked ${current} ${property})
+      foreach(other IN LISTS linked)
+        if(other STREQUAL wanted)
+          set(found TRUE)
+        elseif(TARGET ${other} AND NOT other IN_LIST seen)
+          get_target_property(imported ${other} IMPORTED)
+          if(NOT imported)
+            list(APPEND seen ${other})
+            list(APPEND queue ${other})
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+function(client_use_pch target tests)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY" OR target STREQUAL "protocols")
+    return()
+  endif()
+  get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+  if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY" OR pic)
+    set(variant pic)
+  else()
+    set(variant program)
+  endif()
+  client_links_to(${target} protocols schema)
+  if(schema)
+    string(APPEND variant "+schema")
+  endif()
+  if(tests)
+    string(APPEND variant "+tests")
+  endif()
+  client_pch_header(${variant} header)
+  # C sources are left out: the header is C++.
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-include-pch>"
+                                           "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  string(REPLACE "+" "_" pch_target "pch_${variant}")
+  add_dependencies(${target} ${pch_target})
+  get_target_property(sources ${target} SOURCES)
+  set_property(SOURCE ${sources} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${header})
+endfunction()
+
+function(client_use_pch_everywhere)
+  get_property(libraries GLOBAL PROPERTY CLIENT_LIBRARIES)
+  get_property(programs GLOBAL PROPERTY CLIENT_TEST_PROGRAMS)
+  foreach(library ${libraries})
+    client_use_pch(${library} FALSE)
+  endforeach()
+  foreach(program ${programs})
+    client_use_pch(${program} TRUE)
+  endforeach()
+endfunction()
+if(CLIENT_PCH)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL client_use_pch_everywhere)
+endif()
