@@ -1,0 +1,2 @@
+// GoogleTest, precompiled for the test programs (see cmake/Precompiled.cmake).
+#include <gtest/gtest.h>
