@@ -48,6 +48,14 @@ function(client_pch_header variant result)
       set(pic TRUE)
     endif()
     client_pch_flags(${pic} flags)
+    if(variant MATCHES "\\+tests")
+      # GoogleTest's target passes options (a macro its header would otherwise define itself) that
+      # the header must be made with too.
+      get_target_property(gtest_options GTest::gtest INTERFACE_COMPILE_OPTIONS)
+      if(gtest_options)
+        list(APPEND flags ${gtest_options})
+      endif()
+    endif()
     list(JOIN flags "\n" lines)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/pch/${variant}.flags CONTENT "${lines}\n")
     add_custom_command(OUTPUT ${output}
