@@ -109,6 +109,24 @@ protected:
         return challenge && driver.tapOnWindow(challenge) ? awaitDialog(kChallengeTicket) : nullptr;
     }
     bool onStage(UseItemDialog* dialog) { return dialog->getParent() != nullptr; }
+    // The home page's famous-generals button (told by its picture), once it shows, clicked.
+    bool tapFamousGenerals() {
+        CCNode* generals = nullptr;
+        return driver.stepUntil(
+                   [&] {
+                       engine::CCSpriteFrame* icon =
+                           engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                               "homepage_btn_famousgeneral.png");
+                       generals = findUnder<engine::CCMenuItemImage>(
+                           mainLayer<HomePage>(), [&](engine::CCMenuItemImage* item) {
+                               auto* image = dynamic_cast<engine::CCSprite*>(item->getNormalImage());
+                               return image && icon && image->isFrameDisplayed(icon);
+                           });
+                       return generals != nullptr;
+                   },
+                   "the famous generals") &&
+               driver.tapOnWindow(generals);
+    }
     bool closeByItsButton(UseItemDialog* dialog) {
         CCNode* close =
             findUnder<CCNode>(dialog, [&](CCNode* node) { return driver.selectorOf(node) == "onClickCloseBtn"; });
@@ -187,19 +205,7 @@ TEST_F(UseItemDialogEndToEndTest, TheDrumAndTheBannerAsTheirPagesOfferThem) {
                                      [&](CCNode* node) { return driver.selectorOf(node) == "onClickBackBtn"; });
     ASSERT_TRUE(driver.tapOnWindow(back)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<HomePage>() != nullptr; }, "the home page"));
-    CCNode* generals = nullptr;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            engine::CCSpriteFrame* icon = engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "homepage_btn_famousgeneral.png");
-            generals = findUnder<engine::CCMenuItemImage>(mainLayer<HomePage>(), [&](engine::CCMenuItemImage* item) {
-                auto* image = dynamic_cast<engine::CCSprite*>(item->getNormalImage());
-                return image && icon && image->isFrameDisplayed(icon);
-            });
-            return generals != nullptr;
-        },
-        "the famous generals"));
-    ASSERT_TRUE(driver.tapOnWindow(generals)) << driver.lastError();
+    ASSERT_TRUE(tapFamousGenerals()) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pStartBtn") != nullptr; }, "the blood battle"));
     ASSERT_TRUE(driver.step(30));
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pStartBtn"))) << driver.lastError();
@@ -231,19 +237,7 @@ protected:
 
 // The brave token has no daily limit: no rest line.
 TEST_F(UseItemDialogSecondTrialTest, TheUnlimitedTokenShowsNoRestLine) {
-    CCNode* generals = nullptr;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            engine::CCSpriteFrame* icon = engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "homepage_btn_famousgeneral.png");
-            generals = findUnder<engine::CCMenuItemImage>(mainLayer<HomePage>(), [&](engine::CCMenuItemImage* item) {
-                auto* image = dynamic_cast<engine::CCSprite*>(item->getNormalImage());
-                return image && icon && image->isFrameDisplayed(icon);
-            });
-            return generals != nullptr;
-        },
-        "the famous generals"));
-    ASSERT_TRUE(driver.tapOnWindow(generals)) << driver.lastError();
+    ASSERT_TRUE(tapFamousGenerals()) << driver.lastError();
     ASSERT_TRUE(press("m_pTabBtn2")) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_EnterDeadBattleUI>()) << driver.lastError();
     // The first trial showed no attempts left too: the second trial's record is in once the loading
