@@ -18,7 +18,6 @@
 #include "ServiceKeys.h"
 #include "ResourceUpdater.h"
 #include "SDKProtocol.h"
-#include "SDKProtocolParam.h"
 #include "SceneManager.h"
 
 using namespace engine;
@@ -106,9 +105,9 @@ LoadingSceneServices loadingSceneServices() {
     services.platformId = [] { return installedSdkProtocol()->getPlatformId(); };
     services.gameId = [] { return installedSdkProtocol()->getGameId(); };
     services.platformTag = [] { return installedSdkProtocol()->getPlatformTag(); };
-    services.sourceCode = [] { return installedSdkProtocol()->getPlatformValue("source_code"); };
+    services.sourceCode = [] { return installedSdkProtocol()->getSubPlatform(); };
     services.isUpdateByPlatform = [] { return installedSdkProtocol()->isVersionCheckSkipped(); };
-    services.openLoginView = [] { installedSdkProtocol()->showLogin(SDKProtocolParam::create()); };
+    services.openLoginView = [] { installedSdkProtocol()->onLoginPageReady(); };
     services.initPackageConfig = [](CCObject* target, SEL_PackageConfigResult callback) {
         PackageConfig::getInstance()->initBaseUrl(target, callback);
     };

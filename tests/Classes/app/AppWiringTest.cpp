@@ -17,6 +17,8 @@
 #include "GameCommonUi.h"
 #include "GameServices.h"
 #include "HomePage.h"
+#include "IOSPlatformBase.h"
+#include "IOSPlatformManager.h"
 #include "LoadingScene.h"
 #include "LocalSetting.h"
 #include "LineupBonusManager.h"
@@ -132,6 +134,39 @@ TEST_F(AppWiringTest, TheLoadingScenesServicesAreAllSet) {
                   hook("refreshServerList", s.refreshServerList)});
     EXPECT_FALSE(s.publisherAppKey.empty());
     EXPECT_FALSE(s.publisherBaseUrl.empty());
+}
+
+// A back-end that tells which of its operations the loading scene asked.
+class AskedPlatform : public IOSPlatformBase {
+public:
+    explicit AskedPlatform(std::vector<std::string>& asked) : m_asked(asked) { setSdkEnabled(true); }
+    void initSdk() override {}
+    std::string getSubPlatform() override { return note("getSubPlatform", "sub-platform"); }
+    std::string getPlatformValue(const std::string& key) override { return note("getPlatformValue " + key, "value"); }
+    void onLoginPageReady() override { note("onLoginPageReady", ""); }
+    int showLogin(SDKProtocolParam*) override {
+        note("showLogin", "");
+        return 0;
+    }
+
+private:
+    std::string note(const std::string& operation, const std::string& answer) {
+        m_asked.push_back(operation);
+        return answer;
+    }
+    std::vector<std::string>& m_asked;
+};
+
+// The version check sends the back-end's sub-platform as its source code, and the login page's
+// readiness is the back-end's own to act on (the account SDK's opens its login view there).
+TEST_F(AppWiringTest, TheLoadingSceneAsksThePlatformForItsSubPlatformAndTellsItTheLoginPageIsReady) {
+    std::vector<std::string> asked;
+    IOSPlatformManager::getInstance()->setPlatform(new AskedPlatform(asked));
+    const LoadingSceneServices& s = LoadingScene::services();
+    ASSERT_TRUE(s.hasPlatform());
+    EXPECT_EQ(s.sourceCode(), "sub-platform");
+    s.openLoginView();
+    EXPECT_EQ(asked, (std::vector<std::string>{"getSubPlatform", "onLoginPageReady"}));
 }
 
 TEST_F(AppWiringTest, TheSceneManagersHooksAreAllSet) {
