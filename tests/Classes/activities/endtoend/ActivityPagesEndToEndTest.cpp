@@ -397,6 +397,11 @@ TEST_F(ActivityPagesEndToEndTest, TheTreasureBoxOpensTheFirstBoxAndTheNextFromIt
     EXPECT_EQ(UIDriver::labelText(page->getRestCountLabel()), "0/8");
     EXPECT_EQ(UIDriver::labelText(page->getNeedGoldLabel()), "100");
     EXPECT_EQ(UIDriver::labelText(page->getHaveGoldLabel()), "350");
+    // The demo's boxes have no end time: neither a countdown nor its background shows.
+    CCNode* timerBg = driver.findByMemberUnder(page, "m_pTimerBg");
+    ASSERT_NE(timerBg, nullptr);
+    EXPECT_FALSE(timerBg->isVisible());
+    EXPECT_EQ(UIDriver::labelText(driver.findByMemberUnder(page, "m_pLeftTime")), "");
     shot("activitypage_treasure_box.png");
 
     ASSERT_TRUE(driver.tap(page->getGoldBtn())) << driver.lastError();
