@@ -107,6 +107,7 @@ void PayViewController::toSMSPay() {
             [this, alive, orderId](const std::string& text, const TulmRPC::Headers&) {
                 if (alive.expired()) return;
                 const TulmReply reply(text);
+                // An answer that is no object, or carries an error, names no number: no SMS goes out.
                 if (!reply.isOk()) return MessageDespatch(kRequestFailed, kUnstable);
                 sendSMSWithPhoneNumber(reply.member("phone"), "DC1*" + reply.member("prefix") + orderId);
             },

@@ -1,5 +1,6 @@
 #include "ActivityBranchCell.h"
 
+#include "CardInfoOpeners.h"
 #include "ConfigDataManager.h"
 #include "ExtendTipsDialog.h"
 #include "ItemTipDialog.h"
@@ -20,6 +21,10 @@ using namespace engine;
 
 namespace {
 
+// An award icon answers touches but stays where it stands.
+const int kNoMove = -1;
+const int kHeroAward = 3;
+const int kEquipmentAward = 4;
 const int kItemAward = 5;
 
 std::string memberName(const char* prefix, int index) { return prefix + std::to_string(index); }
@@ -85,6 +90,7 @@ bool ActivityBranchCell::setRewardSlot(CCNode* slot, const ActivityBranchItem& r
     slot->setVisible(true);
     if (!display.valid) return false;
     if (CCDraggableSprite* icon = dynamic_cast<CCDraggableSprite*>(slot)) {
+        icon->setDirection(kNoMove);
         icon->setActionDelegate(this);
         CCDictionary* data = CCDictionary::create();
         data->setObject(CCInteger::create(int(record.type)), "type");
@@ -145,6 +151,13 @@ void ActivityBranchCell::onRewardTouched(CCObject* sender) {
     if (type == kItemAward) {
         if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(value))
             ItemTipDialog::showWithItem(item);
+        return;
+    }
+    if (type == kHeroAward || type == kEquipmentAward) {
+        ConfigDataManager* config = ConfigDataManager::getInstance();
+        const CardCfg* card = type == kHeroAward ? static_cast<const CardCfg*>(config->getHeroCfg(unsigned(value)))
+                                                 : config->getEquipmentCfg(unsigned(value));
+        showCardCfgInfoDialog(card);
         return;
     }
     const std::string tips = TipsConfigTable::getInstance()->getTips(type, value);

@@ -156,9 +156,10 @@ void ActivityTreasureBoxPage::refresh() {
 
 void ActivityTreasureBoxPage::showLeftTime(uint64_t endTime) {
     if (!m_pLeftTime) return;
+    ActivityCountdown::setFormat(m_pLeftTime);
+    // A box without an end time shows no countdown: the label keeps its own text.
     if (endTime == 0) {
         if (m_pTimerBg) m_pTimerBg->setVisible(false);
-        ActivityCountdown::start(m_pLeftTime, 0);
         return;
     }
     if (m_pTimerBg) m_pTimerBg->setVisible(true);

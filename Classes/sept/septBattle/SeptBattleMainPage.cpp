@@ -1,5 +1,6 @@
 #include "SeptBattleMainPage.h"
 
+#include "BeautyRuleDialog.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "ConfirmDialog.h"
@@ -369,7 +370,7 @@ void SeptBattleMainPage::onClickBackBtn(CCObject*) {
 }
 
 void SeptBattleMainPage::onClickHelpBtn(CCObject*) {
-    if (CCDialog* rules = CCDialog::createWithCCBI(kRuleDialog)) rules->show();
+    if (BeautyRuleDialog* rules = BeautyRuleDialog::createWithCCBI(kRuleDialog)) rules->CCDialog::show();
 }
 
 void SeptBattleMainPage::onClickInspireBtn(CCObject*) {

@@ -23,6 +23,7 @@
 #include "RankingActivityPage.h"
 #include "RankingActivityTitle.h"
 #include "SceneManager.h"
+#include "ScrollCardInfoDialog.h"
 #include "SevenDayAwardDialog.h"
 #include "SevendayAwardCell.h"
 #include "TreasureBoxAwardDialog.h"
@@ -245,6 +246,21 @@ TEST_F(ActivityPagesEndToEndTest, TheFirstTabShowsTheDailyGiftAndClaimsItsOpenTi
         << driver.lastError();
     ASSERT_TRUE(awaitIdle()) << driver.lastError();
     shot("activitypage_dynamic_claimed.png");
+
+    // The second tier's knight: a drag leaves the icon where it stands, a touch opens its card.
+    CCNode* knight = rowsOf<DynamicActivityCell>(page->getScrollView())[1]->getSlot(0);
+    const engine::CCPoint before = knight->getPosition();
+    const engine::CCSize size = knight->getContentSize();
+    const engine::CCPoint centre =
+        knight->getParent()->convertToWorldSpace(knight->getPosition()) + engine::CCPoint(size.width * 0.1f, 0);
+    ASSERT_TRUE(driver.dragOnWindow(centre, centre + engine::CCPoint(80, 30))) << driver.lastError();
+    driver.step(30);
+    EXPECT_EQ(knight->getPosition().x, before.x);
+    EXPECT_EQ(knight->getPosition().y, before.y);
+    ASSERT_TRUE(driver.tap(knight)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findOf<ScrollCardInfoDialog>() != nullptr; }, "the knight's card"))
+        << driver.lastError();
+    shot("activitypage_dynamic_knight.png");
 }
 
 TEST_F(ActivityPagesEndToEndTest, TheSecondTabShowsTheLevelRaceBeforeItSettles) {
@@ -397,6 +413,11 @@ TEST_F(ActivityPagesEndToEndTest, TheTreasureBoxOpensTheFirstBoxAndTheNextFromIt
     EXPECT_EQ(UIDriver::labelText(page->getRestCountLabel()), "0/8");
     EXPECT_EQ(UIDriver::labelText(page->getNeedGoldLabel()), "100");
     EXPECT_EQ(UIDriver::labelText(page->getHaveGoldLabel()), "350");
+    // The demo's boxes have no end time: neither a countdown nor its background shows.
+    CCNode* timerBg = driver.findByMemberUnder(page, "m_pTimerBg");
+    ASSERT_NE(timerBg, nullptr);
+    EXPECT_FALSE(timerBg->isVisible());
+    EXPECT_EQ(UIDriver::labelText(driver.findByMemberUnder(page, "m_pLeftTime")), "");
     shot("activitypage_treasure_box.png");
 
     ASSERT_TRUE(driver.tap(page->getGoldBtn())) << driver.lastError();

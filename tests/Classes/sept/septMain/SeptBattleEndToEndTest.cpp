@@ -4,6 +4,7 @@
 // battle's award.
 #include "SeptEndToEndFixture.h"
 
+#include "BeautyRuleDialog.h"
 #include "SeptBattleDataManager.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
@@ -148,6 +149,27 @@ TEST_F(SeptBattleEndToEndTest, TheMasterTakesASlotBuysABuffAndReadsTheRanking) {
     EXPECT_NE(textBelow(ranking, "Ash Wardens"), nullptr);
     ASSERT_TRUE(shoot("sept_battle_rank_dialog")) << driver.lastError();
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+
+    // The rules: the game's rules dialog, its text in a scroll view, closed by its own button.
+    ASSERT_TRUE(press("m_pHelpBtn")) << driver.lastError();
+    BeautyRuleDialog* rules = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            rules = dynamic_cast<BeautyRuleDialog*>(
+                findBelow(driver.runningScene(), [](CCNode* node) { return dynamic_cast<BeautyRuleDialog*>(node); }));
+            return rules != nullptr;
+        },
+        "the rules"));
+    ASSERT_NE(rules->getScrollView(), nullptr);
+    EXPECT_NE(textBelow(rules->getScrollView(), "Clan war rules"), nullptr);
+    ASSERT_TRUE(shoot("sept_battle_rule_dialog")) << driver.lastError();
+    ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return !findBelow(driver.runningScene(),
+                              [](CCNode* node) { return dynamic_cast<BeautyRuleDialog*>(node); });
+        },
+        "the rules closed"));
     ASSERT_TRUE(press("m_pBackBtn")) << driver.lastError();
     ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
 }
