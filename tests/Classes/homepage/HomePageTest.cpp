@@ -472,6 +472,12 @@ TEST_F(HomePageTest, ActivityTipsOfTheTabs) {
 // The server's own activities add to the tab they name while they are open, and the month card
 // adds to the recharge tab while its offers run.
 TEST_F(HomePageTest, ActivityTipsCountTheServersOpenActivitiesAndTheMonthCard) {
+    // The windows close on "now" itself: the clock must not tick over while the cases run.
+    struct StoppedClock {
+        static time_t at() { return 1700000000; }
+        StoppedClock() { ServerTime::setDeviceClock(&at); }
+        ~StoppedClock() { ServerTime::setDeviceClock(nullptr); }
+    } stopped;
     const uint32_t now = ServerTime::getInstance()->getCurrentTime();
     struct Window {
         uint32_t tag;
