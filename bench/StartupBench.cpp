@@ -7,7 +7,8 @@
 //    (bench_first_frame), each in its own process. Both run with Mesa's rasteriser threads, as a
 //    player's client does (scripts/bench keeps Mesa on one thread for the timed benchmarks);
 //    "resident" is what the client holds once the home page has entered ("ratio" compares the
-//    peaks, "resident_ratio" the client's resident memory then with the plain program's peak).
+//    peaks, "resident_ratio" the client's resident memory then with the plain program's peak);
+//    "heap" and "heap_free" what malloc has then handed out and what it keeps freed.
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -84,10 +85,15 @@ void BM_PeakMemoryAtHomePage(benchmark::State& state) {
     double clientKiB = 0;
     double residentKiB = 0;
     double rawKiB = 0;
+    double heapKiB = 0;
+    double heapFreeKiB = 0;
     for (auto _ : state) {
         const double seconds = bench::secondsOf([&] {
             withMesaThreads([&] {
-                if (!runRoad("home", {{"peak_kib", &clientKiB}, {"resident_kib", &residentKiB}}))
+                if (!runRoad("home", {{"peak_kib", &clientKiB},
+                                      {"resident_kib", &residentKiB},
+                                      {"heap_kib", &heapKiB},
+                                      {"heap_free_kib", &heapFreeKiB}}))
                     state.SkipWithError("the road to the home page failed");
                 if (!rawPeakKiB(rawKiB)) state.SkipWithError("the raw GLES2 program failed");
             });
@@ -99,6 +105,8 @@ void BM_PeakMemoryAtHomePage(benchmark::State& state) {
     state.counters["ratio"] = rawKiB > 0 ? clientKiB / rawKiB : 0;
     state.counters["resident_MiB"] = residentKiB / 1024;
     state.counters["resident_ratio"] = rawKiB > 0 ? residentKiB / rawKiB : 0;
+    state.counters["heap_MiB"] = heapKiB / 1024;
+    state.counters["heap_free_MiB"] = heapFreeKiB / 1024;
 }
 
 }  // namespace
