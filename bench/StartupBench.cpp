@@ -9,8 +9,9 @@
 //    "resident" is what the client holds once the home page has entered ("ratio" compares the
 //    peaks, "resident_ratio" the client's resident memory then with the plain program's peak);
 //    "heap" and "heap_free" what malloc has then handed out and what it keeps freed.
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,16 +60,22 @@ void BM_ColdStartToLoginPage(benchmark::State& state) {
     state.counters["device_s"] = frames / kDeviceFramesPerSecond;
 }
 
-// Runs the raw first-frame program and reads its peak resident memory when it has exited.
+// Runs the raw first-frame program and reads the peak resident memory it reports of itself (the
+// rusage of a child started by this process would count this process's own memory as well).
 bool rawPeakKiB(double& kib) {
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return false;
     const pid_t pid =
-        bench::spawnProgram({RAW_FIRST_FRAME_PROGRAM, CLIENT_BUNDLE "/ui_res/game_loading_background.png"}, -1);
+        bench::spawnProgram({RAW_FIRST_FRAME_PROGRAM, CLIENT_BUNDLE "/ui_res/game_loading_background.png"}, pipeFds[1]);
+    close(pipeFds[1]);
+    FILE* output = fdopen(pipeFds[0], "r");
+    bool read = false;
+    char line[256];
+    while (output && std::fgets(line, sizeof line, output))
+        read = read || std::sscanf(line, "raw: peak_kib %lf", &kib) == 1;
+    if (output) std::fclose(output);
     int status = 0;
-    struct rusage usage {};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    kib = double(usage.ru_maxrss);
-    return true;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && read;
 }
 
 // The work with Mesa rasterising on its own threads in the programs it starts, as for a player.
