@@ -1,12 +1,16 @@
 // The plainest program that presents the client's first frame: a GLES2 context on a 640x960
 // window (SDL's offscreen driver when headless), the loading picture decoded with libpng into a
 // texture, drawn over the frame by one textured quad, presented, and out. It writes
-// "raw: 1 frames presented" right after the present, as the client writes its count.
+// "raw: 1 frames presented" right after the present, as the client writes its count, then
+// "raw: peak_kib N", the most it has held resident (its own: a parent's usage figures would count
+// the memory of the process that started it as well).
 #include <SDL2/SDL.h>
 #include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "GLES/GLES.h"
@@ -72,6 +76,16 @@ bool showsPicture(const png_image& image, const std::vector<png_byte>& pixels) {
     return true;
 }
 
+// This process's peak resident memory in KiB (VmHWM).
+long peakKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    long kib = 0;
+    while (status >> field)
+        if (field == "VmHWM:" && status >> kib) break;
+    return kib;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +107,8 @@ int main(int argc, char** argv) {
     SDL_GL_SwapWindow(window);
     glFinish();
     std::printf("raw: 1 frames presented\n");
+    std::fflush(stdout);
+    std::printf("raw: peak_kib %ld\n", peakKiB());
     std::fflush(stdout);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -7,9 +7,11 @@
 //    (bench_first_frame), each in its own process. Both run with Mesa's rasteriser threads, as a
 //    player's client does (scripts/bench keeps Mesa on one thread for the timed benchmarks);
 //    "resident" is what the client holds once the home page has entered ("ratio" compares the
-//    peaks, "resident_ratio" the client's resident memory then with the plain program's peak).
-#include <sys/resource.h>
+//    peaks, "resident_ratio" the client's resident memory then with the plain program's peak);
+//    "heap" and "heap_free" what malloc has then handed out and what it keeps freed.
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,16 +60,22 @@ void BM_ColdStartToLoginPage(benchmark::State& state) {
     state.counters["device_s"] = frames / kDeviceFramesPerSecond;
 }
 
-// Runs the raw first-frame program and reads its peak resident memory when it has exited.
+// Runs the raw first-frame program and reads the peak resident memory it reports of itself (the
+// rusage of a child started by this process would count this process's own memory as well).
 bool rawPeakKiB(double& kib) {
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return false;
     const pid_t pid =
-        bench::spawnProgram({RAW_FIRST_FRAME_PROGRAM, CLIENT_BUNDLE "/ui_res/game_loading_background.png"}, -1);
+        bench::spawnProgram({RAW_FIRST_FRAME_PROGRAM, CLIENT_BUNDLE "/ui_res/game_loading_background.png"}, pipeFds[1]);
+    close(pipeFds[1]);
+    FILE* output = fdopen(pipeFds[0], "r");
+    bool read = false;
+    char line[256];
+    while (output && std::fgets(line, sizeof line, output))
+        read = read || std::sscanf(line, "raw: peak_kib %lf", &kib) == 1;
+    if (output) std::fclose(output);
     int status = 0;
-    struct rusage usage {};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    kib = double(usage.ru_maxrss);
-    return true;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && read;
 }
 
 // The work with Mesa rasterising on its own threads in the programs it starts, as for a player.
@@ -84,10 +92,15 @@ void BM_PeakMemoryAtHomePage(benchmark::State& state) {
     double clientKiB = 0;
     double residentKiB = 0;
     double rawKiB = 0;
+    double heapKiB = 0;
+    double heapFreeKiB = 0;
     for (auto _ : state) {
         const double seconds = bench::secondsOf([&] {
             withMesaThreads([&] {
-                if (!runRoad("home", {{"peak_kib", &clientKiB}, {"resident_kib", &residentKiB}}))
+                if (!runRoad("home", {{"peak_kib", &clientKiB},
+                                      {"resident_kib", &residentKiB},
+                                      {"heap_kib", &heapKiB},
+                                      {"heap_free_kib", &heapFreeKiB}}))
                     state.SkipWithError("the road to the home page failed");
                 if (!rawPeakKiB(rawKiB)) state.SkipWithError("the raw GLES2 program failed");
             });
@@ -99,6 +112,8 @@ void BM_PeakMemoryAtHomePage(benchmark::State& state) {
     state.counters["ratio"] = rawKiB > 0 ? clientKiB / rawKiB : 0;
     state.counters["resident_MiB"] = residentKiB / 1024;
     state.counters["resident_ratio"] = rawKiB > 0 ? residentKiB / rawKiB : 0;
+    state.counters["heap_MiB"] = heapKiB / 1024;
+    state.counters["heap_free_MiB"] = heapFreeKiB / 1024;
 }
 
 }  // namespace

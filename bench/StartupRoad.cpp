@@ -3,10 +3,12 @@
 //   bench_startup login   "frames N": frames drawn from the start to the login page
 //   bench_startup home    "peak_kib N" and "resident_kib N": the peak resident memory of the
 //                         client's process and what it holds resident, a second after the demo
-//                         player reached the home page
+//                         player reached the home page; "heap_kib N" and "heap_free_kib N":
+//                         what malloc then has handed out and what it keeps freed
 // Each run is a process of its own: the client's singletons live as long as the process. The demo
 // world runs in a process of its own too (forked before the client starts), so that the figures
 // hold the client's memory alone.
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +129,8 @@ int walkClient(bool toHomePage, const WorldAddress& world, const std::string& ho
         // A second at the home page: what a player's client holds once the page is up.
         if (!driver.step(30)) return fail(driver.lastError());
         std::printf("peak_kib %ld\nresident_kib %ld\n", statusKiB("VmHWM:"), statusKiB("VmRSS:"));
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("heap_kib %zu\nheap_free_kib %zu\n", (heap.uordblks + heap.hblkhd) / 1024, heap.fordblks / 1024);
     }
     std::fflush(stdout);
     driver.stop();

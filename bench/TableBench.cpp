@@ -117,8 +117,9 @@ FileBytes readFile(const char* path) {
     return file;
 }
 
-// The plain program: read, decipher, parse, take every row's attributes in their order.
-void loadPlainly(const char* path, std::vector<Row>& rows) {
+// The plain program: read, decipher, parse, take every row's attributes in their order. Not
+// inlined, as the client's side below, so that a profile tells the two sides apart.
+__attribute__((noinline)) void loadPlainly(const char* path, std::vector<Row>& rows) {
     static const bench::XteaKey key = bench::xteaKeyOf(kKey);
     const FileBytes file = readFile(path);
     std::unique_ptr<uint8_t[]> plain(new uint8_t[file.length]);
@@ -139,6 +140,15 @@ void extractByName(tinyxml2::XMLElement* element, Row& row) {
         row.texts[i] = getNodePropForChar(element, fields().textNames[size_t(i)].c_str());
 }
 
+// The client's table reader, each row's attributes taken by name (as shipped) or in their order.
+__attribute__((noinline)) void loadByReader(const char* path, std::vector<Row>& rows, bool byName) {
+    size_t r = 0;
+    readTableFile(path, kTableSilent, [&](tinyxml2::XMLElement* element) {
+        Row& row = rows[r++ % kRows];
+        byName ? extractByName(element, row) : extractInOrder(element, row);
+    });
+}
+
 void BM_TableLoad(benchmark::State& state) {
     static TableDecipher decipher;
     setXmlFileDecipher(&decipher);
@@ -157,15 +167,7 @@ void BM_TableLoad(benchmark::State& state) {
     std::vector<Row> rows(kRows);
     std::vector<Row> plainRows(kRows);
     bench::runPaired(
-        state,
-        [&] {
-            size_t r = 0;
-            readTableFile(path, kTableSilent, [&](tinyxml2::XMLElement* element) {
-                Row& row = rows[r++ % kRows];
-                byName ? extractByName(element, row) : extractInOrder(element, row);
-            });
-        },
-        [&] { loadPlainly(path, plainRows); });
+        state, [&] { loadByReader(path, rows, byName); }, [&] { loadPlainly(path, plainRows); });
     if (rows.back().texts[kTextFields - 1] != plainRows.back().texts[kTextFields - 1])
         state.SkipWithError("the two sides read different rows");
     std::remove(path);

@@ -95,7 +95,8 @@ bool CCImage::initWithSystemDecoder(void* pData, int nDataLen) {
         CGImageRelease(image);
         return false;
     }
-    unsigned char* data = new unsigned char[width * height * 4];
+    // Zeroed: the bitmap starts clear, as clearing it would leave it, without a pass of its own.
+    unsigned char* data = new unsigned char[width * height * 4]();
     const uint32_t info =
         (hasAlpha ? kCGImageAlphaPremultipliedLast : kCGImageAlphaNoneSkipLast) | kCGBitmapByteOrder32Big;
     CGContextRef context = CGBitmapContextCreate(data, width, height, 8, width * 4, space, info);
@@ -105,9 +106,7 @@ bool CCImage::initWithSystemDecoder(void* pData, int nDataLen) {
         CGImageRelease(image);
         return false;
     }
-    const CGRect all = CGRectMake(0, 0, CGFloat(width), CGFloat(height));
-    CGContextClearRect(context, all);
-    CGContextDrawImage(context, all, image);
+    CGContextDrawImage(context, CGRectMake(0, 0, CGFloat(width), CGFloat(height)), image);
     CGContextRelease(context);
     CGImageRelease(image);
 
