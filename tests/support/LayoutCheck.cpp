@@ -1,5 +1,7 @@
 #include "LayoutCheck.h"
 
+#include "CardAttributeUnit.h"
+
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCScissorNode.h"
 #include "tools/CCSlotMachineNode.h"
@@ -15,8 +17,12 @@
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemSprite.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
+#include "textures/CCTextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +123,37 @@ bool showsAPictureFile(CCSprite* sprite) {
     return std::abs(whole.width - shown.width) < 1 && std::abs(whole.height - shown.height) < 1;
 }
 
+bool sameRect(const CCRect& a, const CCRect& b) {
+    return std::abs(a.origin.x - b.origin.x) < 1 && std::abs(a.origin.y - b.origin.y) < 1 &&
+           std::abs(a.size.width - b.size.width) < 1 && std::abs(a.size.height - b.size.height) < 1;
+}
+
+// One of the rarity backgrounds a card's or an icon's picture is laid on, as a frame of a sheet
+// or as a file of its own.
+bool isCardBackground(CCSprite* sprite) {
+    CCTexture2D* texture = sprite ? sprite->getTexture() : nullptr;
+    if (!texture) return false;
+    for (int star = 1; star <= 5; ++star)
+        for (const std::string& name :
+             {CardAttributeUnit::getSmallCardBgByStar(star), CardAttributeUnit::getMiddleCardBgByStar(star),
+              CardAttributeUnit::getCardBgByStar(star)}) {
+            CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
+            if (frame && frame->getTexture() == texture && sameRect(frame->getRect(), sprite->getTextureRect()))
+                return true;
+            if (CCTextureCache::sharedTextureCache()->textureForKey((name + ".mine").c_str()) == texture) return true;
+        }
+    return false;
+}
+
+// The frame a picture is laid under: the sprite that holds it, or the image of the button it is
+// put on.
+CCSprite* frameHolding(CCNode* picture) {
+    CCNode* parent = picture->getParent();
+    if (auto* sprite = dynamic_cast<CCSprite*>(parent)) return sprite;
+    auto* button = dynamic_cast<CCMenuItemSprite*>(parent);
+    return button ? dynamic_cast<CCSprite*>(button->getNormalImage()) : nullptr;
+}
+
 // 0xRRGGBB of a frame pixel, which comes as 0xRRGGBBAA.
 unsigned rgbAt(const PresentedFrame& frame, int x, int y) { return frame.pixel(x, y) >> 8; }
 
@@ -215,6 +252,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkArt(shown, found);
     checkMarkup(shown, found);
     checkFramedPictures(shown, found);
+    checkCards(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -249,9 +287,9 @@ void LayoutCheck::checkOverlaps(const std::vector<Shown>& shown, std::vector<Lay
             const Shown& b = shown[j];
             if (!b.inRoot || !(b.isText() || b.isButton())) continue;
             if (isAncestor(a.node, b.node) || isAncestor(b.node, a.node)) continue;
-            // Text laid out together in one holder is one piece; two buttons over one another are
-            // never clear to tap, whoever holds them.
-            if (a.node->getParent() == b.node->getParent() && !(a.isButton() && b.isButton())) continue;
+            // Two texts over one another are never clear to read, nor two buttons to tap, whoever
+            // holds them; a text and a button of one holder are a button and its title.
+            if (a.node->getParent() == b.node->getParent() && a.isText() != b.isText()) continue;
             // A caption laid on a button inside its edges is the button's title.
             if (a.isText() != b.isText() && contains(a.isText() ? b.box : a.box, a.isText() ? a.box : b.box, kSlack))
                 continue;
@@ -394,7 +432,8 @@ void LayoutCheck::checkMarkup(const std::vector<Shown>& shown, std::vector<Layou
             out.push_back({m_page, kRawMarkup, describe(s.node), points(s.box)});
 }
 
-// A picture put under its frame (a child drawn before the sprite that holds it) shows through the
+// A picture put under its frame (a child drawn before the sprite that holds it, or before the
+// image of the button it is put on) shows through the
 // frame's clear middle. Where the frame is drawn clear, the pixels of the picture's box that stay
 // as they were are those the frame let through: next to none means the frame hides it.
 void LayoutCheck::checkFramedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
@@ -402,7 +441,7 @@ void LayoutCheck::checkFramedPictures(const std::vector<Shown>& shown, std::vect
     std::vector<std::pair<CCSprite*, GLubyte>> frames;
     for (const Shown& s : shown) {
         auto* picture = dynamic_cast<CCSprite*>(s.node);
-        auto* frame = dynamic_cast<CCSprite*>(s.node->getParent());
+        CCSprite* frame = picture ? frameHolding(s.node) : nullptr;
         if (!s.inRoot || !picture || !frame || s.node->getZOrder() >= 0 || !showsAPictureFile(picture) ||
             area(s.box) < 16 || frame->isCascadeOpacityEnabled() || !contains(worldBox(frame), s.box, kSlack))
             continue;
@@ -427,6 +466,22 @@ void LayoutCheck::checkFramedPictures(const std::vector<Shown>& shown, std::vect
         if (all > 0 && seen * 10 < all)
             out.push_back({m_page, kHiddenPicture, describe(p->node) + " under " + describe(p->node->getParent()),
                            points(p->box)});
+    }
+}
+
+// A rarity background stands under a picture (a head, an icon, a card's face) that covers its middle:
+// one shown alone is a card whose picture never came.
+void LayoutCheck::checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (const Shown& card : shown) {
+        if (!card.inRoot || area(card.box) < 16 || !isCardBackground(dynamic_cast<CCSprite*>(card.node))) continue;
+        const CCPoint middle(card.box.origin.x + card.box.size.width / 2, card.box.origin.y + card.box.size.height / 2);
+        const bool pictured = std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
+            auto* picture = dynamic_cast<CCSprite*>(s.node);
+            return picture && &s != &card && !dynamic_cast<CCLabelProtocol*>(s.node) && !isCardBackground(picture) &&
+                   s.box.containsPoint(middle) && area(s.box) >= 0.1f * area(card.box) &&
+                   area(s.box) <= 1.2f * area(card.box);
+        });
+        if (!pictured) out.push_back({m_page, kEmptyCard, describe(card.node), points(card.box)});
     }
 }
 

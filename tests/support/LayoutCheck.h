@@ -40,7 +40,8 @@ struct LayoutAllowance {
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
 // without), a sprite sized for a picture that shows none, a plain label that shows rich-text tags
 // as they are written instead of the colours they ask for, a picture laid under its frame that the
-// frame hides altogether (measured once more with the frames drawn clear). The findings of every page checked are kept
+// frame hides altogether (measured once more with the frames drawn clear), a card's or an icon's
+// rarity background with no picture standing on it. The findings of every page checked are kept
 // for one report.
 class LayoutCheck {
 public:
@@ -52,6 +53,7 @@ public:
     static constexpr const char* kMissingArt = "missing art";
     static constexpr const char* kRawMarkup = "raw markup";
     static constexpr const char* kHiddenPicture = "hidden under its frame";
+    static constexpr const char* kEmptyCard = "card without its picture";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -86,6 +88,7 @@ private:
     void checkArt(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkMarkup(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkFramedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
+    void checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 
