@@ -173,6 +173,18 @@ double luminance(unsigned rgb) {
     return value;
 }
 
+// The share of the pixels of the box, given in points, that two frames draw alike.
+double sameShare(const PresentedFrame& a, const PresentedFrame& b, const CCRect& designBox) {
+    const CCRect box = intersection(designBox, CCRect(0, 0, kScreenWidth, kScreenHeight));
+    const float sx = a.width / kScreenWidth, sy = a.height / kScreenHeight;
+    int same = 0, all = 0;
+    for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy)); y < int((kScreenHeight - box.getMinY()) * sy);
+         ++y)
+        for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x, ++all)
+            same += channelDistance(rgbAt(a, x, y), rgbAt(b, x, y)) <= 24;
+    return all > 0 ? double(same) / all : 0.0;
+}
+
 std::string points(const CCRect& r) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.0f,%.0f %.0fx%.0f)", r.origin.x, r.origin.y, r.size.width, r.size.height);
@@ -252,6 +264,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkArt(shown, found);
     checkMarkup(shown, found);
     checkFramedPictures(shown, found);
+    checkBuriedPictures(shown, found);
     checkCards(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
@@ -455,18 +468,33 @@ void LayoutCheck::checkFramedPictures(const std::vector<Shown>& shown, std::vect
     PresentedFrame clear = drawn ? *drawn : PresentedFrame();
     for (auto& f : frames) f.first->setOpacity(f.second);
     if (clear.width != m_withText.width || clear.height != m_withText.height) return;
-    const float sx = clear.width / kScreenWidth, sy = clear.height / kScreenHeight;
-    for (const Shown* p : pictures) {
-        const CCRect box = intersection(p->box, CCRect(0, 0, kScreenWidth, kScreenHeight));
-        int seen = 0, all = 0;
-        for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy));
-             y < int((kScreenHeight - box.getMinY()) * sy); ++y)
-            for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x, ++all)
-                seen += channelDistance(rgbAt(m_withText, x, y), rgbAt(clear, x, y)) <= 24;
-        if (all > 0 && seen * 10 < all)
+    for (const Shown* p : pictures)
+        if (sameShare(m_withText, clear, p->box) < 0.1)
             out.push_back({m_page, kHiddenPicture, describe(p->node) + " under " + describe(p->node->getParent()),
                            points(p->box)});
+}
+
+// A picture laid under the nodes beside it (a child drawn before its holder's other children, such
+// as a card's face under a dialog's panel) is seen where the frame changes once it is hidden:
+// next to nothing changing means what is drawn after it hides it.
+void LayoutCheck::checkBuriedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+    std::vector<const Shown*> pictures;
+    for (const Shown& s : shown) {
+        auto* picture = dynamic_cast<CCSprite*>(s.node);
+        if (s.inRoot && picture && !frameHolding(s.node) && s.node->getZOrder() < 0 && showsAPictureFile(picture) &&
+            area(s.box) >= 16)
+            pictures.push_back(&s);
     }
+    if (pictures.empty() || m_withText.empty()) return;
+    for (const Shown* p : pictures) p->node->setVisible(false);
+    const PresentedFrame* drawn = m_driver.redrawnFrame();
+    PresentedFrame without = drawn ? *drawn : PresentedFrame();
+    for (const Shown* p : pictures) p->node->setVisible(true);
+    if (without.width != m_withText.width || without.height != m_withText.height) return;
+    for (const Shown* p : pictures)
+        if (sameShare(m_withText, without, p->box) > 0.9)
+            out.push_back(
+                {m_page, kHiddenPicture, describe(p->node) + " under what is drawn after it", points(p->box)});
 }
 
 // A rarity background stands under a picture (a head, an icon, a card's face) that covers its middle:

@@ -40,7 +40,8 @@ struct LayoutAllowance {
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
 // without), a sprite sized for a picture that shows none, a plain label that shows rich-text tags
 // as they are written instead of the colours they ask for, a picture laid under its frame that the
-// frame hides altogether (measured once more with the frames drawn clear), a card's or an icon's
+// frame hides altogether (measured once more with the frames drawn clear) or that the nodes drawn
+// after it hide (measured once more without the pictures), a card's or an icon's
 // rarity background with no picture standing on it. The findings of every page checked are kept
 // for one report.
 class LayoutCheck {
@@ -88,6 +89,7 @@ private:
     void checkArt(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkMarkup(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkFramedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
+    void checkBuriedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;

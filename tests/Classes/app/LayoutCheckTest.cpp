@@ -133,6 +133,15 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     framed(faults, "btn_confirm.png", "mainresource/icon/knight/1001.png.mine", CCPoint(450, 420));
     framed(faults, "home_head_cell.png", "mainresource/icon/knight/1002.png.mine", CCPoint(100, 520));
     headButton(faults, "btn_confirm.png", "mainresource/icon/knight/1004.png.mine", CCPoint(300, 900));
+    // A picture laid under the panel beside it in one holder, as a dialog may put a card's face.
+    CCNode* holder = CCNode::create();
+    faults->addChild(holder);
+    engine::CCSprite* buried = engine::CCSprite::create("mainresource/icon/knight/1005.png.mine");
+    ASSERT_NE(buried, nullptr);
+    buried->setScale(0.5f);
+    buried->setPosition(CCPoint(560, 360));
+    holder->addChild(buried, -1);
+    panel(holder, {90, 60, 40, 255}, CCPoint(520, 320), CCSize(80, 80));
     // A card whose picture never came, and one that shows its picture.
     card(faults, nullptr, CCPoint(560, 180));
     card(faults, "mainresource/icon/knight/1003.png.mine", CCPoint(80, 300));
@@ -143,11 +152,17 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         const char* rule;
         const char* nodes;
     } expected[] = {
-        {LayoutCheck::kOverlap, "\"First words\""},      {LayoutCheck::kOverlap, "\"Long combo name\""},
-        {LayoutCheck::kOffScreen, "CCLayerColor"},       {LayoutCheck::kWiderThanBox, "\"A label far too long\""},
-        {LayoutCheck::kContrast, "\"Grey on grey\""},    {LayoutCheck::kCovered, "\"Half hidden words\""},
-        {LayoutCheck::kMissingArt, "CCSprite"},          {LayoutCheck::kRawMarkup, "1-10"},
-        {LayoutCheck::kHiddenPicture, "under CCSprite"}, {LayoutCheck::kHiddenPicture, "under CCMenuItemImage"},
+        {LayoutCheck::kOverlap, "\"First words\""},
+        {LayoutCheck::kOverlap, "\"Long combo name\""},
+        {LayoutCheck::kOffScreen, "CCLayerColor"},
+        {LayoutCheck::kWiderThanBox, "\"A label far too long\""},
+        {LayoutCheck::kContrast, "\"Grey on grey\""},
+        {LayoutCheck::kCovered, "\"Half hidden words\""},
+        {LayoutCheck::kMissingArt, "CCSprite"},
+        {LayoutCheck::kRawMarkup, "1-10"},
+        {LayoutCheck::kHiddenPicture, "under CCSprite"},
+        {LayoutCheck::kHiddenPicture, "under CCMenuItemImage"},
+        {LayoutCheck::kHiddenPicture, "under what is drawn after it"},
         {LayoutCheck::kEmptyCard, "CCSprite"},
     };
     std::string all;
