@@ -105,6 +105,19 @@ bool isAncestor(CCNode* ancestor, CCNode* node) {
     return false;
 }
 
+// The child of the scene that holds the node: the page, or a band the scene lays over every page.
+CCNode* layerOf(CCNode* node) {
+    while (node->getParent() && node->getParent()->getParent()) node = node->getParent();
+    return node;
+}
+
+// A node a button is drawn with: its images and its title.
+bool partOfAButton(CCNode* node) {
+    for (CCNode* p = node->getParent(); p; p = p->getParent())
+        if (dynamic_cast<CCMenuItem*>(p) || dynamic_cast<CCControlButton*>(p)) return true;
+    return false;
+}
+
 bool holdsSprite(CCNode* node) {
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i) {
@@ -258,6 +271,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkOverlaps(shown, found);
     drawFrames(shown);
     checkCovered(shown, found);
+    checkCoveredButtons(shown, found);
     checkOffScreen(shown, found);
     checkBoxes(shown, found);
     checkContrast(shown, found);
@@ -330,6 +344,39 @@ void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<Layo
                                points(text.box) + " " + points(box.box)});
         }
     }
+}
+
+// A button of the page that an image the scene lays over every page covers in part, such as a strip
+// along the foot of the screen: where they meet the frame changes once the image is hidden. What a
+// page lays over its own buttons (a mask, a lock, a plate of a caption) is its own design.
+void LayoutCheck::checkCoveredButtons(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+    const float backdrop = 0.5f * kScreenWidth * kScreenHeight;
+    std::vector<std::pair<const Shown*, const Shown*>> pairs;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Shown& button = shown[i];
+        if (!button.inRoot || !button.isButton()) continue;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown& cover = shown[j];
+            if (!cover.isBox() || area(cover.box) >= backdrop || partOfAButton(cover.node) ||
+                layerOf(cover.node) == layerOf(button.node))
+                continue;
+            if (area(intersection(button.box, cover.box)) > 0.2f * area(button.box)) pairs.push_back({&button, &cover});
+        }
+    }
+    if (pairs.empty() || m_withText.empty()) return;
+    std::vector<CCNode*> covers;
+    for (const auto& pair : pairs)
+        if (std::find(covers.begin(), covers.end(), pair.second->node) == covers.end())
+            covers.push_back(pair.second->node);
+    for (CCNode* cover : covers) cover->setVisible(false);
+    const PresentedFrame* drawn = m_driver.redrawnFrame();
+    PresentedFrame without = drawn ? *drawn : PresentedFrame();
+    for (CCNode* cover : covers) cover->setVisible(true);
+    if (without.width != m_withText.width || without.height != m_withText.height) return;
+    for (const auto& [button, cover] : pairs)
+        if (sameShare(m_withText, without, intersection(button->box, cover->box)) < 0.5)
+            out.push_back({m_page, kCovered, describe(button->node) + " under " + describe(cover->node),
+                           points(button->box) + " " + points(cover->box)});
 }
 
 void LayoutCheck::checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {

@@ -34,8 +34,8 @@ struct LayoutAllowance {
 };
 
 // Looks at what the running scene shows, in screen space, as a player would: text or buttons of
-// different parents over one another by more than a fifth of the smaller one, text under an image
-// drawn after it, a node leaving the
+// different parents over one another by more than a fifth of the smaller one, text or a button under
+// an image drawn after it, a node leaving the
 // 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
 // without), a sprite sized for a picture that shows none, a plain label that shows rich-text tags
@@ -77,6 +77,7 @@ private:
     void collect(engine::CCNode* node, const engine::CCRect& clip, bool inRoot, std::vector<Shown>& out) const;
     void checkOverlaps(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkCoveredButtons(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void drawFrames(const std::vector<Shown>& shown);

@@ -133,6 +133,17 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     framed(faults, "btn_confirm.png", "mainresource/icon/knight/1001.png.mine", CCPoint(450, 420));
     framed(faults, "home_head_cell.png", "mainresource/icon/knight/1002.png.mine", CCPoint(100, 520));
     headButton(faults, "btn_confirm.png", "mainresource/icon/knight/1004.png.mine", CCPoint(300, 900));
+    // A button whose foot a band the scene lays over the page covers.
+    engine::CCMenuItemImage* covered = engine::CCMenuItemImage::create();
+    covered->setNormalSpriteFrame(
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_ok.png"));
+    covered->setPosition(CCPoint(480, 700));
+    engine::CCMenu* menu = engine::CCMenu::create();
+    menu->setPosition(CCPoint(0, 0));
+    menu->addChild(covered);
+    faults->addChild(menu);
+    CCLayerColor* band = panel(driver.runningScene(), {20, 20, 20, 255}, CCPoint(380, 664), CCSize(200, 30));
+    driver.runningScene()->reorderChild(band, 10001);
     // A picture laid under the panel beside it in one holder, as a dialog may put a card's face.
     CCNode* holder = CCNode::create();
     faults->addChild(holder);
@@ -158,6 +169,7 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         {LayoutCheck::kWiderThanBox, "\"A label far too long\""},
         {LayoutCheck::kContrast, "\"Grey on grey\""},
         {LayoutCheck::kCovered, "\"Half hidden words\""},
+        {LayoutCheck::kCovered, "CCMenuItemImage under CCLayerColor"},
         {LayoutCheck::kMissingArt, "CCSprite"},
         {LayoutCheck::kRawMarkup, "1-10"},
         {LayoutCheck::kHiddenPicture, "under CCSprite"},
@@ -175,6 +187,7 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     }
     EXPECT_EQ(found.size(), std::size(expected)) << all;
     EXPECT_EQ(check.findings().size(), found.size());
+    band->removeFromParentAndCleanup(true);
     faults->removeFromParentAndCleanup(true);
 }
 
