@@ -110,6 +110,15 @@ CCSprite* childSprite(CCNode* parent, int tag) {
     return sprite;
 }
 
+// The rarity frame behind an icon: the icon's picture comes later and has the frame's size, so the
+// frame stands at the middle of its own size.
+void showIconFrame(CCSprite* icon, int star) {
+    CCSprite* frame = childSprite(icon, kIconFrameTag);
+    setFrame(frame, CardAttributeUnit::getSmallCardBgByStar(star));
+    const CCSize size = frame->getContentSize();
+    frame->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+}
+
 CCString* cardParameter(int type, int id) { return CCString::createWithFormat("%d:%d", type, id); }
 
 }  // namespace
@@ -378,7 +387,7 @@ void ReincarnatePage::showItemMaterial(CCNode* slot, const GameItemCfg* item, in
     if (CCSprite* icon = slotIcon(slot)) {
         icon->setVisible(item != nullptr);
         if (item) {
-            setFrame(childSprite(icon, kIconFrameTag), CardAttributeUnit::getSmallCardBgByStar(item->star));
+            showIconFrame(icon, item->star);
             m_imageLoader.loadImage(item->icon_path, icon, true, nullptr, nullptr);
         }
     }
@@ -395,7 +404,7 @@ void ReincarnatePage::showCardMaterial(CCNode* slot, const CardCfg* cfg, int nee
     if (CCSprite* icon = slotIcon(slot)) {
         icon->setVisible(shown);
         if (cfg) {
-            setFrame(childSprite(icon, kIconFrameTag), CardAttributeUnit::getSmallCardBgByStar(cfg->star));
+            showIconFrame(icon, cfg->star);
             m_imageLoader.loadImage(cfg->icon_path, icon, true, nullptr, nullptr);
         }
     }

@@ -1,5 +1,7 @@
 #include "LayoutCheck.h"
 
+#include "CardAttributeUnit.h"
+
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCScissorNode.h"
 #include "tools/CCSlotMachineNode.h"
@@ -15,8 +17,12 @@
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "menu_nodes/CCMenuItemSprite.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrame.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
+#include "textures/CCTextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +105,19 @@ bool isAncestor(CCNode* ancestor, CCNode* node) {
     return false;
 }
 
+// The child of the scene that holds the node: the page, or a band the scene lays over every page.
+CCNode* layerOf(CCNode* node) {
+    while (node->getParent() && node->getParent()->getParent()) node = node->getParent();
+    return node;
+}
+
+// A node a button is drawn with: its images and its title.
+bool partOfAButton(CCNode* node) {
+    for (CCNode* p = node->getParent(); p; p = p->getParent())
+        if (dynamic_cast<CCMenuItem*>(p) || dynamic_cast<CCControlButton*>(p)) return true;
+    return false;
+}
+
 bool holdsSprite(CCNode* node) {
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i) {
@@ -115,6 +134,37 @@ bool showsAPictureFile(CCSprite* sprite) {
     if (!texture) return false;
     const CCSize whole = texture->getContentSize(), shown = sprite->getTextureRect().size;
     return std::abs(whole.width - shown.width) < 1 && std::abs(whole.height - shown.height) < 1;
+}
+
+bool sameRect(const CCRect& a, const CCRect& b) {
+    return std::abs(a.origin.x - b.origin.x) < 1 && std::abs(a.origin.y - b.origin.y) < 1 &&
+           std::abs(a.size.width - b.size.width) < 1 && std::abs(a.size.height - b.size.height) < 1;
+}
+
+// One of the rarity backgrounds a card's or an icon's picture is laid on, as a frame of a sheet
+// or as a file of its own.
+bool isCardBackground(CCSprite* sprite) {
+    CCTexture2D* texture = sprite ? sprite->getTexture() : nullptr;
+    if (!texture) return false;
+    for (int star = 1; star <= 5; ++star)
+        for (const std::string& name :
+             {CardAttributeUnit::getSmallCardBgByStar(star), CardAttributeUnit::getMiddleCardBgByStar(star),
+              CardAttributeUnit::getCardBgByStar(star)}) {
+            CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
+            if (frame && frame->getTexture() == texture && sameRect(frame->getRect(), sprite->getTextureRect()))
+                return true;
+            if (CCTextureCache::sharedTextureCache()->textureForKey((name + ".mine").c_str()) == texture) return true;
+        }
+    return false;
+}
+
+// The frame a picture is laid under: the sprite that holds it, or the image of the button it is
+// put on.
+CCSprite* frameHolding(CCNode* picture) {
+    CCNode* parent = picture->getParent();
+    if (auto* sprite = dynamic_cast<CCSprite*>(parent)) return sprite;
+    auto* button = dynamic_cast<CCMenuItemSprite*>(parent);
+    return button ? dynamic_cast<CCSprite*>(button->getNormalImage()) : nullptr;
 }
 
 // 0xRRGGBB of a frame pixel, which comes as 0xRRGGBBAA.
@@ -134,6 +184,18 @@ double luminance(unsigned rgb) {
         value += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
     }
     return value;
+}
+
+// The share of the pixels of the box, given in points, that two frames draw alike.
+double sameShare(const PresentedFrame& a, const PresentedFrame& b, const CCRect& designBox) {
+    const CCRect box = intersection(designBox, CCRect(0, 0, kScreenWidth, kScreenHeight));
+    const float sx = a.width / kScreenWidth, sy = a.height / kScreenHeight;
+    int same = 0, all = 0;
+    for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy)); y < int((kScreenHeight - box.getMinY()) * sy);
+         ++y)
+        for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x, ++all)
+            same += channelDistance(rgbAt(a, x, y), rgbAt(b, x, y)) <= 24;
+    return all > 0 ? double(same) / all : 0.0;
 }
 
 std::string points(const CCRect& r) {
@@ -209,12 +271,15 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkOverlaps(shown, found);
     drawFrames(shown);
     checkCovered(shown, found);
+    checkCoveredButtons(shown, found);
     checkOffScreen(shown, found);
     checkBoxes(shown, found);
     checkContrast(shown, found);
     checkArt(shown, found);
     checkMarkup(shown, found);
     checkFramedPictures(shown, found);
+    checkBuriedPictures(shown, found);
+    checkCards(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -249,9 +314,9 @@ void LayoutCheck::checkOverlaps(const std::vector<Shown>& shown, std::vector<Lay
             const Shown& b = shown[j];
             if (!b.inRoot || !(b.isText() || b.isButton())) continue;
             if (isAncestor(a.node, b.node) || isAncestor(b.node, a.node)) continue;
-            // Text laid out together in one holder is one piece; two buttons over one another are
-            // never clear to tap, whoever holds them.
-            if (a.node->getParent() == b.node->getParent() && !(a.isButton() && b.isButton())) continue;
+            // Two texts over one another are never clear to read, nor two buttons to tap, whoever
+            // holds them; a text and a button of one holder are a button and its title.
+            if (a.node->getParent() == b.node->getParent() && a.isText() != b.isText()) continue;
             // A caption laid on a button inside its edges is the button's title.
             if (a.isText() != b.isText() && contains(a.isText() ? b.box : a.box, a.isText() ? a.box : b.box, kSlack))
                 continue;
@@ -279,6 +344,39 @@ void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<Layo
                                points(text.box) + " " + points(box.box)});
         }
     }
+}
+
+// A button of the page that an image the scene lays over every page covers in part, such as a strip
+// along the foot of the screen: where they meet the frame changes once the image is hidden. What a
+// page lays over its own buttons (a mask, a lock, a plate of a caption) is its own design.
+void LayoutCheck::checkCoveredButtons(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+    const float backdrop = 0.5f * kScreenWidth * kScreenHeight;
+    std::vector<std::pair<const Shown*, const Shown*>> pairs;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Shown& button = shown[i];
+        if (!button.inRoot || !button.isButton()) continue;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown& cover = shown[j];
+            if (!cover.isBox() || area(cover.box) >= backdrop || partOfAButton(cover.node) ||
+                layerOf(cover.node) == layerOf(button.node))
+                continue;
+            if (area(intersection(button.box, cover.box)) > 0.2f * area(button.box)) pairs.push_back({&button, &cover});
+        }
+    }
+    if (pairs.empty() || m_withText.empty()) return;
+    std::vector<CCNode*> covers;
+    for (const auto& pair : pairs)
+        if (std::find(covers.begin(), covers.end(), pair.second->node) == covers.end())
+            covers.push_back(pair.second->node);
+    for (CCNode* cover : covers) cover->setVisible(false);
+    const PresentedFrame* drawn = m_driver.redrawnFrame();
+    PresentedFrame without = drawn ? *drawn : PresentedFrame();
+    for (CCNode* cover : covers) cover->setVisible(true);
+    if (without.width != m_withText.width || without.height != m_withText.height) return;
+    for (const auto& [button, cover] : pairs)
+        if (sameShare(m_withText, without, intersection(button->box, cover->box)) < 0.5)
+            out.push_back({m_page, kCovered, describe(button->node) + " under " + describe(cover->node),
+                           points(button->box) + " " + points(cover->box)});
 }
 
 void LayoutCheck::checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
@@ -394,7 +492,8 @@ void LayoutCheck::checkMarkup(const std::vector<Shown>& shown, std::vector<Layou
             out.push_back({m_page, kRawMarkup, describe(s.node), points(s.box)});
 }
 
-// A picture put under its frame (a child drawn before the sprite that holds it) shows through the
+// A picture put under its frame (a child drawn before the sprite that holds it, or before the
+// image of the button it is put on) shows through the
 // frame's clear middle. Where the frame is drawn clear, the pixels of the picture's box that stay
 // as they were are those the frame let through: next to none means the frame hides it.
 void LayoutCheck::checkFramedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
@@ -402,7 +501,7 @@ void LayoutCheck::checkFramedPictures(const std::vector<Shown>& shown, std::vect
     std::vector<std::pair<CCSprite*, GLubyte>> frames;
     for (const Shown& s : shown) {
         auto* picture = dynamic_cast<CCSprite*>(s.node);
-        auto* frame = dynamic_cast<CCSprite*>(s.node->getParent());
+        CCSprite* frame = picture ? frameHolding(s.node) : nullptr;
         if (!s.inRoot || !picture || !frame || s.node->getZOrder() >= 0 || !showsAPictureFile(picture) ||
             area(s.box) < 16 || frame->isCascadeOpacityEnabled() || !contains(worldBox(frame), s.box, kSlack))
             continue;
@@ -416,17 +515,48 @@ void LayoutCheck::checkFramedPictures(const std::vector<Shown>& shown, std::vect
     PresentedFrame clear = drawn ? *drawn : PresentedFrame();
     for (auto& f : frames) f.first->setOpacity(f.second);
     if (clear.width != m_withText.width || clear.height != m_withText.height) return;
-    const float sx = clear.width / kScreenWidth, sy = clear.height / kScreenHeight;
-    for (const Shown* p : pictures) {
-        const CCRect box = intersection(p->box, CCRect(0, 0, kScreenWidth, kScreenHeight));
-        int seen = 0, all = 0;
-        for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy));
-             y < int((kScreenHeight - box.getMinY()) * sy); ++y)
-            for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x, ++all)
-                seen += channelDistance(rgbAt(m_withText, x, y), rgbAt(clear, x, y)) <= 24;
-        if (all > 0 && seen * 10 < all)
+    for (const Shown* p : pictures)
+        if (sameShare(m_withText, clear, p->box) < 0.1)
             out.push_back({m_page, kHiddenPicture, describe(p->node) + " under " + describe(p->node->getParent()),
                            points(p->box)});
+}
+
+// A picture laid under the nodes beside it (a child drawn before its holder's other children, such
+// as a card's face under a dialog's panel) is seen where the frame changes once it is hidden:
+// next to nothing changing means what is drawn after it hides it.
+void LayoutCheck::checkBuriedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+    std::vector<const Shown*> pictures;
+    for (const Shown& s : shown) {
+        auto* picture = dynamic_cast<CCSprite*>(s.node);
+        if (s.inRoot && picture && !frameHolding(s.node) && s.node->getZOrder() < 0 && showsAPictureFile(picture) &&
+            area(s.box) >= 16)
+            pictures.push_back(&s);
+    }
+    if (pictures.empty() || m_withText.empty()) return;
+    for (const Shown* p : pictures) p->node->setVisible(false);
+    const PresentedFrame* drawn = m_driver.redrawnFrame();
+    PresentedFrame without = drawn ? *drawn : PresentedFrame();
+    for (const Shown* p : pictures) p->node->setVisible(true);
+    if (without.width != m_withText.width || without.height != m_withText.height) return;
+    for (const Shown* p : pictures)
+        if (sameShare(m_withText, without, p->box) > 0.9)
+            out.push_back(
+                {m_page, kHiddenPicture, describe(p->node) + " under what is drawn after it", points(p->box)});
+}
+
+// A rarity background stands under a picture (a head, an icon, a card's face) that covers its middle:
+// one shown alone is a card whose picture never came.
+void LayoutCheck::checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (const Shown& card : shown) {
+        if (!card.inRoot || area(card.box) < 16 || !isCardBackground(dynamic_cast<CCSprite*>(card.node))) continue;
+        const CCPoint middle(card.box.origin.x + card.box.size.width / 2, card.box.origin.y + card.box.size.height / 2);
+        const bool pictured = std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
+            auto* picture = dynamic_cast<CCSprite*>(s.node);
+            return picture && &s != &card && !dynamic_cast<CCLabelProtocol*>(s.node) && !isCardBackground(picture) &&
+                   s.box.containsPoint(middle) && area(s.box) >= 0.1f * area(card.box) &&
+                   area(s.box) <= 1.2f * area(card.box);
+        });
+        if (!pictured) out.push_back({m_page, kEmptyCard, describe(card.node), points(card.box)});
     }
 }
 

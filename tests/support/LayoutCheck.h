@@ -34,13 +34,15 @@ struct LayoutAllowance {
 };
 
 // Looks at what the running scene shows, in screen space, as a player would: text or buttons of
-// different parents over one another by more than a fifth of the smaller one, text under an image
-// drawn after it, a node leaving the
+// different parents over one another by more than a fifth of the smaller one, text or a button under
+// an image drawn after it, a node leaving the
 // 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
 // without), a sprite sized for a picture that shows none, a plain label that shows rich-text tags
 // as they are written instead of the colours they ask for, a picture laid under its frame that the
-// frame hides altogether (measured once more with the frames drawn clear). The findings of every page checked are kept
+// frame hides altogether (measured once more with the frames drawn clear) or that the nodes drawn
+// after it hide (measured once more without the pictures), a card's or an icon's
+// rarity background with no picture standing on it. The findings of every page checked are kept
 // for one report.
 class LayoutCheck {
 public:
@@ -52,6 +54,7 @@ public:
     static constexpr const char* kMissingArt = "missing art";
     static constexpr const char* kRawMarkup = "raw markup";
     static constexpr const char* kHiddenPicture = "hidden under its frame";
+    static constexpr const char* kEmptyCard = "card without its picture";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -74,6 +77,7 @@ private:
     void collect(engine::CCNode* node, const engine::CCRect& clip, bool inRoot, std::vector<Shown>& out) const;
     void checkOverlaps(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkCoveredButtons(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void drawFrames(const std::vector<Shown>& shown);
@@ -86,6 +90,8 @@ private:
     void checkArt(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkMarkup(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkFramedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
+    void checkBuriedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
+    void checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

@@ -6,9 +6,13 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "CCScheduler.h"
 #include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
 #include "testsupport/DemoBundle.h"
 #include "DropInfoData.h"
 #include "FileCryptoUtility.h"
@@ -43,16 +47,32 @@ std::string deciphered(const std::string& name) {
     return text;
 }
 
-TEST(DemoBundleTest, StartupListLoadsWithoutAnErrorAndTheRowsAgree) {
-    useDemoBundle();
+// Runs the start-up list of tables to its end; false when it does not end.
+bool loadStartupTables() {
     engine::CCScheduler scheduler;
     Finished scene;
     StartupTableLoader* loader = StartupTableLoader::create();
-    testing::internal::CaptureStderr();
     loader->start(&scheduler, &scene, callfuncO_selector(Finished::onLoaded));
     for (unsigned frame = 0; frame <= loader->getTotal() + 1 && !scene.done; ++frame) scheduler.update(1.0f / 30);
+    return scene.done;
+}
+
+// The ids of the rows of an enciphered table of the bundle, in file order.
+std::vector<unsigned> rowIds(const std::string& table) {
+    static const std::regex row("<row id=\"([0-9]+)\"");
+    const std::string text = deciphered("zconfig/" + table);
+    std::vector<unsigned> ids;
+    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it)
+        ids.push_back(unsigned(std::stoul((*it)[1])));
+    return ids;
+}
+
+TEST(DemoBundleTest, StartupListLoadsWithoutAnErrorAndTheRowsAgree) {
+    useDemoBundle();
+    testing::internal::CaptureStderr();
+    const bool loaded = loadStartupTables();
     const std::string log = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(scene.done) << log;
+    ASSERT_TRUE(loaded) << log;
     EXPECT_EQ(log.find("error"), std::string::npos) << log;
     EXPECT_EQ(log.find("can't"), std::string::npos) << log;
 
@@ -78,6 +98,41 @@ TEST(DemoBundleTest, StartupListLoadsWithoutAnErrorAndTheRowsAgree) {
     EXPECT_NE(DropInfoData::getInstance()->getDropData(1), nullptr);
     EXPECT_EQ(QorvLanguage::getInstance()->getText(1), "Welcome to the demo realm");
     EXPECT_FALSE(QorvLanguage::getInstance()->getErrorText(1).empty());
+}
+
+// Every icon and picture the card and item tables name is in the bundle: a missing one leaves its
+// card or icon empty wherever a player meets it (the award scene, the bag, the line-up, the lists).
+TEST(DemoBundleTest, EveryPictureTheCardAndItemTablesNameIsInTheBundle) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    ConfigDataManager* tables = ConfigDataManager::getInstance();
+    std::vector<std::pair<std::string, std::string>> named;  // the row, the picture's path
+    auto addCard = [&](const std::string& row, const CardCfg* cfg) {
+        ASSERT_NE(cfg, nullptr) << row;
+        for (const std::string* path : {&cfg->icon_path, &cfg->pic_path, &cfg->other1_path})
+            named.emplace_back(row, *path);
+    };
+    for (unsigned id : rowIds("knight_info.xml")) addCard("knight " + std::to_string(id), tables->getHeroCfg(id));
+    for (unsigned id : rowIds("skill_info.xml")) addCard("skill " + std::to_string(id), tables->getSkillCfg(id));
+    for (unsigned id : rowIds("equip_buff_info.xml"))
+        addCard("equipment buff " + std::to_string(id), tables->getEquipBuffCfg(id));
+    for (const auto& row : tables->getEquipmentCfgs()) addCard("equipment " + std::to_string(row.first), row.second);
+    for (unsigned id : rowIds("item_info.xml")) {
+        const GameItemCfg* item = tables->getGameItemCfg(int(id));
+        ASSERT_NE(item, nullptr) << "item " << id;
+        named.emplace_back("item " + std::to_string(id), item->icon_path);
+        named.emplace_back("item " + std::to_string(id), item->card_path);
+    }
+    namespace fs = std::filesystem;
+    unsigned checked = 0;
+    for (const auto& [row, path] : named) {
+        // A row that names no picture of a kind leaves its number empty or 0.
+        const std::string stem = fs::path(path).stem().stem().string();
+        if (stem.empty() || stem == "0") continue;
+        EXPECT_TRUE(fs::exists(fs::path(TestPaths::demoBundle()) / path)) << row << ": " << path;
+        ++checked;
+    }
+    EXPECT_GT(checked, 200u) << "the knights, equipment, skills and items name their pictures";
 }
 
 TEST(DemoBundleTest, NameListsAreEncipheredWithAByteOrderMark) {

@@ -5,6 +5,8 @@
 
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
+#include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCHtmlTTF.h"
@@ -55,6 +57,37 @@ protected:
         frame->setPosition(at);
         page->addChild(frame);
     }
+    // A rarity background as a card's icon stands on, with its picture over it or without one.
+    void card(CCNode* page, const char* pictureFile, CCPoint at) {
+        const char* frameName = "card_bg_small_star2.png";
+        ASSERT_NE(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName), nullptr)
+            << frameName;
+        engine::CCSprite* background = engine::CCSprite::createWithSpriteFrameName(frameName);
+        background->setPosition(at);
+        page->addChild(background);
+        if (!pictureFile) return;
+        engine::CCSprite* picture = engine::CCSprite::create(pictureFile);
+        ASSERT_NE(picture, nullptr) << pictureFile;
+        picture->setScale(0.8f);
+        picture->setPosition(CCPoint(background->getContentSize().width / 2, background->getContentSize().height / 2));
+        background->addChild(picture, 1);
+    }
+    // A head put under the image of its button, as a list row lays a head on its head button.
+    void headButton(CCNode* page, const char* frameName, const char* pictureFile, CCPoint at) {
+        engine::CCMenuItemImage* button = engine::CCMenuItemImage::create();
+        button->setNormalSpriteFrame(
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName));
+        engine::CCSprite* picture = engine::CCSprite::create(pictureFile);
+        ASSERT_NE(picture, nullptr) << pictureFile;
+        picture->setScale(0.6f);
+        picture->setPosition(CCPoint(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        button->addChild(picture, -1);
+        engine::CCMenu* menu = engine::CCMenu::create();
+        menu->setPosition(CCPoint(0, 0));
+        button->setPosition(at);
+        menu->addChild(button);
+        page->addChild(menu);
+    }
     CCNode* page() {
         CCNode* made = CCNode::create();
         made->setContentSize(CCSize(640, 960));
@@ -69,6 +102,11 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     label(faults, "First words", CCPoint(200, 800));
     label(faults, "Second words", CCPoint(215, 806));
     label(faults, "Apart", CCPoint(200, 700));
+    // A name running into the text beside it in one holder, as a row lays out its columns.
+    CCLabelTTF* name = label(faults, "Long combo name", CCPoint(110, 750));
+    CCLabelTTF* beside = CCLabelTTF::create("its text", "Helvetica", 24);
+    beside->setPosition(CCPoint(190, 752));
+    name->getParent()->addChild(beside);
     label(faults, "Badge", CCPoint(450, 800));
     label(faults, "Under badge", CCPoint(460, 804));
     panel(faults, {60, 90, 120, 255}, CCPoint(590, 600), CCSize(100, 40));
@@ -94,6 +132,30 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     // A picture under an opaque frame, which hides it, and one under a frame clear in its middle.
     framed(faults, "btn_confirm.png", "mainresource/icon/knight/1001.png.mine", CCPoint(450, 420));
     framed(faults, "home_head_cell.png", "mainresource/icon/knight/1002.png.mine", CCPoint(100, 520));
+    headButton(faults, "btn_confirm.png", "mainresource/icon/knight/1004.png.mine", CCPoint(300, 900));
+    // A button whose foot a band the scene lays over the page covers.
+    engine::CCMenuItemImage* covered = engine::CCMenuItemImage::create();
+    covered->setNormalSpriteFrame(
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_ok.png"));
+    covered->setPosition(CCPoint(480, 700));
+    engine::CCMenu* menu = engine::CCMenu::create();
+    menu->setPosition(CCPoint(0, 0));
+    menu->addChild(covered);
+    faults->addChild(menu);
+    CCLayerColor* band = panel(driver.runningScene(), {20, 20, 20, 255}, CCPoint(380, 664), CCSize(200, 30));
+    driver.runningScene()->reorderChild(band, 10001);
+    // A picture laid under the panel beside it in one holder, as a dialog may put a card's face.
+    CCNode* holder = CCNode::create();
+    faults->addChild(holder);
+    engine::CCSprite* buried = engine::CCSprite::create("mainresource/icon/knight/1005.png.mine");
+    ASSERT_NE(buried, nullptr);
+    buried->setScale(0.5f);
+    buried->setPosition(CCPoint(560, 360));
+    holder->addChild(buried, -1);
+    panel(holder, {90, 60, 40, 255}, CCPoint(520, 320), CCSize(80, 80));
+    // A card whose picture never came, and one that shows its picture.
+    card(faults, nullptr, CCPoint(560, 180));
+    card(faults, "mainresource/icon/knight/1003.png.mine", CCPoint(80, 300));
 
     LayoutCheck check(driver, {{LayoutCheck::kOverlap, "\"Badge\"", "a badge on purpose"}});
     const std::vector<testsupport::LayoutFinding> found = check.checkUnder(faults, "faults");
@@ -102,13 +164,18 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         const char* nodes;
     } expected[] = {
         {LayoutCheck::kOverlap, "\"First words\""},
+        {LayoutCheck::kOverlap, "\"Long combo name\""},
         {LayoutCheck::kOffScreen, "CCLayerColor"},
         {LayoutCheck::kWiderThanBox, "\"A label far too long\""},
         {LayoutCheck::kContrast, "\"Grey on grey\""},
         {LayoutCheck::kCovered, "\"Half hidden words\""},
+        {LayoutCheck::kCovered, "CCMenuItemImage under CCLayerColor"},
         {LayoutCheck::kMissingArt, "CCSprite"},
         {LayoutCheck::kRawMarkup, "1-10"},
         {LayoutCheck::kHiddenPicture, "under CCSprite"},
+        {LayoutCheck::kHiddenPicture, "under CCMenuItemImage"},
+        {LayoutCheck::kHiddenPicture, "under what is drawn after it"},
+        {LayoutCheck::kEmptyCard, "CCSprite"},
     };
     std::string all;
     for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";
@@ -120,6 +187,7 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     }
     EXPECT_EQ(found.size(), std::size(expected)) << all;
     EXPECT_EQ(check.findings().size(), found.size());
+    band->removeFromParentAndCleanup(true);
     faults->removeFromParentAndCleanup(true);
 }
 
