@@ -9,6 +9,7 @@
 #include "HandBookDataManager.h"
 #include "LoginHandler.h"
 #include "LootDataManager.h"
+#include "MailDataManager.h"
 #include "MessageDispatcher.h"
 #include "MonthCardModel.h"
 #include "NoticeDataManager.h"
@@ -21,6 +22,7 @@
 #include "SeptListDataManager.h"
 #include "SeptSlotManager.h"
 #include "SeptTaskDataManager.h"
+#include "SevenGiftDataManager.h"
 #include "SlotInfoList.h"
 #include "TaskModel.h"
 #include "WorldBossManager.h"
@@ -33,6 +35,8 @@ void resetGameData() {
     GuideManager::getInstance()->setInitialized(false);
     TaskModel::destroyInstance();
     ChatModel::destroyInstance();
+    MailDataManager::getInstance()->clear();
+    SevenGiftDataManager::getInstance()->clear();
     SlotInfoList::clear();
     NoticeDataManager::getInstance()->reset();
     HandBookDataManager::getInstance()->clearCollectedIds();
