@@ -2,6 +2,7 @@
 
 #include "DesktopInput.h"
 #include "GameDataReset.h"
+#include "LocalNotificationManager.h"
 
 #include "CCDirector.h"
 #include "NoticePage.h"
@@ -99,6 +100,7 @@ void ClientLauncher::shutDown() {
     // The account's state goes as at a return to the login page: a client started after this one
     // in the process (as a test program starts many) finds none of it.
     resetGameData();
+    LocalNotificationManager::getInstance()->endRun();
     // The server's notice banner unschedules itself from the running director as it goes.
     ServerNoticeInfo::destroyInstance();
     engine::CCDirector* director = engine::CCDirector::sharedDirector();

@@ -1,10 +1,12 @@
 #include "GameDataReset.h"
 
 #include "ActivityDataManager.h"
+#include "AwardModel.h"
 #include "BloodBattleDataManager.h"
 #include "ChatModel.h"
 #include "DataManager.h"
 #include "DungeonManager.h"
+#include "DynamicActivityModel.h"
 #include "GuideManager.h"
 #include "HandBookDataManager.h"
 #include "LoginHandler.h"
@@ -14,6 +16,7 @@
 #include "MonthCardModel.h"
 #include "NoticeDataManager.h"
 #include "RankDataManager.h"
+#include "RankingActivityModel.h"
 #include "RoleMoneyTreeDataManager.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBossBattleDataManager.h"
@@ -36,6 +39,9 @@ void resetGameData() {
     TaskModel::destroyInstance();
     ChatModel::destroyInstance();
     MailDataManager::getInstance()->clear();
+    AwardModel::getInstance()->clear();
+    DynamicActivityModel::getInstance()->clear();
+    RankingActivityModel::getInstance()->clear();
     SevenGiftDataManager::getInstance()->clear();
     SlotInfoList::clear();
     NoticeDataManager::getInstance()->reset();
