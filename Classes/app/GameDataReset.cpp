@@ -3,6 +3,7 @@
 #include "ActivityDataManager.h"
 #include "AwardModel.h"
 #include "BloodBattleDataManager.h"
+#include "BuddyDataManager.h"
 #include "ChatModel.h"
 #include "DataManager.h"
 #include "DungeonManager.h"
@@ -40,6 +41,7 @@ void resetGameData() {
     ChatModel::destroyInstance();
     MailDataManager::getInstance()->clear();
     AwardModel::getInstance()->clear();
+    BuddyDataManager::getInstance()->reset();
     DynamicActivityModel::getInstance()->clear();
     RankingActivityModel::getInstance()->clear();
     SevenGiftDataManager::getInstance()->clear();
