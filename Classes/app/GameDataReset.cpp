@@ -1,23 +1,18 @@
 #include "GameDataReset.h"
 
 #include "ActivityDataManager.h"
-#include "AwardModel.h"
 #include "BloodBattleDataManager.h"
-#include "BuddyDataManager.h"
 #include "ChatModel.h"
 #include "DataManager.h"
 #include "DungeonManager.h"
-#include "DynamicActivityModel.h"
 #include "GuideManager.h"
 #include "HandBookDataManager.h"
 #include "LoginHandler.h"
 #include "LootDataManager.h"
-#include "MailDataManager.h"
 #include "MessageDispatcher.h"
 #include "MonthCardModel.h"
 #include "NoticeDataManager.h"
 #include "RankDataManager.h"
-#include "RankingActivityModel.h"
 #include "RoleMoneyTreeDataManager.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBossBattleDataManager.h"
@@ -26,7 +21,6 @@
 #include "SeptListDataManager.h"
 #include "SeptSlotManager.h"
 #include "SeptTaskDataManager.h"
-#include "SevenGiftDataManager.h"
 #include "SlotInfoList.h"
 #include "TaskModel.h"
 #include "WorldBossManager.h"
@@ -39,12 +33,6 @@ void resetGameData() {
     GuideManager::getInstance()->setInitialized(false);
     TaskModel::destroyInstance();
     ChatModel::destroyInstance();
-    MailDataManager::getInstance()->clear();
-    AwardModel::getInstance()->clear();
-    BuddyDataManager::getInstance()->reset();
-    DynamicActivityModel::getInstance()->clear();
-    RankingActivityModel::getInstance()->clear();
-    SevenGiftDataManager::getInstance()->clear();
     SlotInfoList::clear();
     NoticeDataManager::getInstance()->reset();
     HandBookDataManager::getInstance()->clearCollectedIds();
