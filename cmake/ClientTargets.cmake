@@ -40,11 +40,13 @@ endfunction()
 # A program whose tests walk long roads through the client gives them more time than ctest's
 # default with TIMEOUT, and says with COST that its tests are long: ctest starts the costliest
 # first, so that a long test does not finish a parallel run alone.
-# ENVIRONMENT sets one variable for its tests.
+# ENVIRONMENT sets one variable for its tests. Each case is a CTest test of its own; run as
+# scripts/test runs the suite, the program runs whole instead, in SHARDS processes, unless EACH
+# says its cases do not pass one after another yet (tests/cmake/TestCases.cmake).
 # client_tests(<name> <dir> [EXCLUDE <subdirs...>] [TIMEOUT <seconds>] [COST <n>] [ENVIRONMENT <var=value>]
-#              LIBS <libs...>)
+#              [SHARDS <n> | EACH] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "TIMEOUT;COST;ENVIRONMENT" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "EACH" "TIMEOUT;COST;ENVIRONMENT;SHARDS" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
@@ -55,21 +57,16 @@ function(client_tests name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
   set_property(GLOBAL APPEND PROPERTY CLIENT_TEST_PROGRAMS ${name})
-  set(properties "")
-  if(T_TIMEOUT)
-    list(APPEND properties TIMEOUT ${T_TIMEOUT})
+  set(cases "")
+  foreach(option TIMEOUT COST ENVIRONMENT SHARDS)
+    if(T_${option})
+      list(APPEND cases ${option} ${T_${option}})
+    endif()
+  endforeach()
+  if(T_EACH)
+    list(APPEND cases EACH)
   endif()
-  if(T_COST)
-    list(APPEND properties COST ${T_COST})
-  endif()
-  if(T_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT ${T_ENVIRONMENT})
-  endif()
-  if(properties)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-  endif()
+  client_test_cases(${name} ${cases})
 endfunction()
 
 # The feature libraries link downward only (cmake/FeatureLinks.cmake): once every list is read,

@@ -2,9 +2,21 @@
 
 #include "DesktopInput.h"
 
+#include "AwardModel.h"
+#include "BuddyDataManager.h"
 #include "CCDirector.h"
+#include "DynamicActivityModel.h"
+#include "GameDataReset.h"
+#include "LocalNotificationManager.h"
+#include "MailDataManager.h"
+#include "NoticePage.h"
+#include "OpenAnimationMask.h"
 #include "PackageConfig.h"
+#include "RankingActivityModel.h"
 #include "ResourceUpdater.h"
+#include "ServerNoticeInfo.h"
+#include "SevenGiftDataManager.h"
+#include "TransparentMaskLayer.h"
 
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSFileManager.h"
@@ -24,6 +36,24 @@ namespace {
 // block freed so far, and a 16 MiB sheet freed at the login page leaves the heap holding that room
 // for the rest of the process.
 constexpr int kOwnMappingBytes = 1 << 20;
+
+void forgetAccountKeptOverRelogin() {
+    BuddyDataManager::getInstance()->reset();
+    MailDataManager::getInstance()->clear();
+    SevenGiftDataManager::getInstance()->clear();
+    AwardModel::getInstance()->clear();
+    DynamicActivityModel::getInstance()->clear();
+    RankingActivityModel::getInstance()->clear();
+}
+
+// The layers that pages share and put on whichever scene shows them hold the director's scheduler,
+// textures and shaders: they go with the director, and a client started after it makes its own.
+// The scenes' exits, as the director ends, may still ask for them: they go once it has ended.
+void releaseSharedLayers() {
+    NoticePage::destroyInstance();
+    TransparentMaskLayer::destroyInstance();
+    OpenAnimationMask::clearInstance();
+}
 
 }  // namespace
 
@@ -82,9 +112,18 @@ void ClientLauncher::shutDown() {
     // The updater saves its record into the settings store and takes its page from the running
     // scene: it goes while both are there, before the director ends.
     ResourceUpdater::destroyInstance();
+    // The account's state goes as at a return to the login page, and with it what a re-login keeps
+    // (friends, mails, awards, activities): a client started after this one in the process (as a
+    // test program starts many) finds none of it.
+    resetGameData();
+    forgetAccountKeptOverRelogin();
+    LocalNotificationManager::getInstance()->endRun();
+    // The server's notice banner unschedules itself from the running director as it goes.
+    ServerNoticeInfo::destroyInstance();
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     director->end();
     director->mainLoop();
+    releaseSharedLayers();
     m_controller.tearDown();
 }
 

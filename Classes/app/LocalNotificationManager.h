@@ -11,6 +11,8 @@ public:
     // cancelling every pending reminder of the app.
     int scheduleActivityReminders();
     bool hasScheduledActivityReminders() const { return m_activityRemindersScheduled; }
+    // The run is over (the client stops): the next one schedules its reminders again.
+    void endRun() { m_activityRemindersScheduled = false; }
     // Nothing before the server clock has been received.
     void scheduleBackgroundReminders();
 

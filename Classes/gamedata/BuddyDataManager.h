@@ -37,6 +37,8 @@ public:
     int getSearchBeginIndex() const { return m_searchBegin; }
     int getSearchEndIndex() const { return m_searchEnd; }
     int requestSearchList() const;
+    // No friends, no suggestions and the first window of them, as for a player just logged in.
+    void reset() { *this = BuddyDataManager(); }
 
 private:
     BuddyDataManager() = default;

@@ -122,6 +122,8 @@ DynamicActivityInfo* DynamicActivityModel::getActivityInfo(uint32_t activityId) 
 
 engine::CCArray* DynamicActivityModel::getActivityArray() const { return ActivityDictionary::toArray(m_activities); }
 
+void DynamicActivityModel::clear() { m_activities->removeAllObjects(); }
+
 bool DynamicActivityModel::updateActivityList(const brel::S2C_EnterActivitiesUI& message) {
     if (message.ret() != 0) return false;
     ActivityDictionary::replaceAll(m_activities, message.cas(), [](const out_base::ConfigurableActivity& entry) {

@@ -36,6 +36,8 @@ public:
 
     DynamicActivityInfo* getActivityInfo(uint32_t activityId) const;
     engine::CCArray* getActivityArray() const;
+    // Forgets every activity, as at a return to the login page.
+    void clear();
 
     bool updateActivityList(const brel::S2C_EnterActivitiesUI& message);
     bool updateActivityDetail(const brel::S2C_EnterActivityUI& message);

@@ -76,6 +76,8 @@ RankingActivityInfo* RankingActivityModel::getActivityInfo(uint32_t activityId) 
 
 engine::CCArray* RankingActivityModel::getActivityArray() const { return ActivityDictionary::toArray(m_activities); }
 
+void RankingActivityModel::clear() { m_activities->removeAllObjects(); }
+
 bool RankingActivityModel::updateActivityList(const brel::S2C_GetRankActivity& message) {
     if (message.ret() != 0) return false;
     ActivityDictionary::replaceAll(m_activities, message.activities(), [](const out_base::RankActivity& entry) {

@@ -24,6 +24,8 @@ public:
 
     RankingActivityInfo* getActivityInfo(uint32_t activityId) const;
     engine::CCArray* getActivityArray() const;
+    // Forgets every activity, as at a return to the login page.
+    void clear();
 
     bool updateActivityList(const brel::S2C_GetRankActivity& message);
     // 0 when refused here, with a tip saying why; else the send result.

@@ -23,13 +23,24 @@ const float kScrollStep = -2;
 
 }  // namespace
 
+namespace {
+
+NoticePage* g_page = nullptr;
+
+}  // namespace
+
 NoticePage* NoticePage::getInstance() {
-    static NoticePage* page = [] {
-        NoticePage* made = create();
-        if (made) made->retain();
-        return made;
-    }();
-    return page;
+    if (!g_page) {
+        g_page = create();
+        CC_SAFE_RETAIN(g_page);
+    }
+    return g_page;
+}
+
+void NoticePage::destroyInstance() {
+    if (!g_page) return;
+    g_page->detach();
+    CC_SAFE_RELEASE_NULL(g_page);
 }
 
 NoticePage* NoticePage::create() {

@@ -9,13 +9,15 @@ class CCHtmlTTF;
 }
 
 // The main menu's notice bar: the game's standing notices scroll across it one after the other,
-// endlessly. Alive for the whole run, it also opens the new-function dialog when the player
+// endlessly. Alive while the client runs, it also opens the new-function dialog when the player
 // reaches a level that opens a function.
 class NoticePage : public engine::CCLayer, public ObserverProtocol {
 public:
     static const int kLabelTag = 100;
 
     static NoticePage* getInstance();
+    // The bar goes with the director that draws it, as the client stops.
+    static void destroyInstance();
     ~NoticePage() override;
 
     bool init() override;

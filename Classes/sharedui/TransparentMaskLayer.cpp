@@ -13,6 +13,8 @@ namespace {
 const int kMaskZOrder = 10000;
 const int kPriorityBelowDialogs = 6;
 
+TransparentMaskLayer* g_shared = nullptr;
+
 }  // namespace
 
 TransparentMaskLayer* TransparentMaskLayer::create() {
@@ -26,12 +28,17 @@ TransparentMaskLayer* TransparentMaskLayer::create() {
 }
 
 TransparentMaskLayer* TransparentMaskLayer::getInstance() {
-    static TransparentMaskLayer* instance = [] {
-        TransparentMaskLayer* mask = create();
-        CC_SAFE_RETAIN(mask);
-        return mask;
-    }();
-    return instance;
+    if (!g_shared) {
+        g_shared = create();
+        CC_SAFE_RETAIN(g_shared);
+    }
+    return g_shared;
+}
+
+void TransparentMaskLayer::destroyInstance() {
+    if (!g_shared) return;
+    if (g_shared->getParent()) g_shared->removeFromParentAndCleanup(true);
+    CC_SAFE_RELEASE_NULL(g_shared);
 }
 
 bool TransparentMaskLayer::init() {

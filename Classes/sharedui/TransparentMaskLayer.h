@@ -7,8 +7,9 @@
 class TransparentMaskLayer : public engine::CCLayer {
 public:
     static TransparentMaskLayer* create();
-    // The shared mask, made on first use and kept to the end of the process.
+    // The shared mask, made on first use and kept while the client runs.
     static TransparentMaskLayer* getInstance();
+    static void destroyInstance();
 
     bool init() override;
     void onEnter() override;

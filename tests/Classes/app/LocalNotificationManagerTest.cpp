@@ -31,6 +31,8 @@ protected:
         ServerTime::setDeviceClock(fixedNow);
         PlatformUtilityIOS::setDeviceClock(fixedNow);
         PlatformUtility::cancelAllLocalNotifications();
+        // Each test is a run of its own.
+        LocalNotificationManager::getInstance()->endRun();
     }
     void TearDown() override {
         PlatformUtility::cancelAllLocalNotifications();

@@ -48,6 +48,7 @@ protected:
         hooks.createMainMenu = []() -> CCNode* { return MainMenu::create(); };
         SceneManager::getInstance()->setHooks(hooks);
         // Each test starts on the first scene, with no page switched to yet.
+        SceneManager::getInstance()->forgetNavigation();
         testsupport::registerPlainPages();
         SceneManager::getInstance()->runFirstScene();
         director->mainLoop();
