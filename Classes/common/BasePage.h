@@ -54,7 +54,6 @@ public:
                                                                           const char* name) override;
 
     engine::CCNode* getRootNode() const { return m_pRootNode; }
-    const char* layoutFile() const { return m_layout; }
 
 protected:
     // The owner names the page in log lines.
@@ -66,7 +65,6 @@ protected:
     virtual int rootZOrder() const { return 0; }
     // The observer is added as the page enters the stage and removed as it leaves.
     void observeWhileOnStage(ObserverProtocol* observer) { m_pObserver = observer; }
-    const char* owner() const { return m_owner; }
 
 private:
     bool allBound() const;
