@@ -23,7 +23,7 @@ CCScene* BasePage::wrapInScene(CCNode* page, const char* sceneName) {
 
 bool BasePage::init() {
     if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(m_layout, this);
+    m_pRootNode = readLayout(m_layout);
     if (!m_pRootNode) {
         CCLog("%s: %s cannot be read", m_owner, m_layout);
         return false;
@@ -32,6 +32,8 @@ bool BasePage::init() {
     addChild(m_pRootNode, rootZOrder());
     return onLoaded();
 }
+
+CCNode* BasePage::readLayout(const char* layout) { return createNodeFromCCBI(layout, this); }
 
 bool BasePage::allBound() const {
     bool all = true;

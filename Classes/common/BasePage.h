@@ -59,6 +59,9 @@ protected:
     // The owner names the page in log lines.
     BasePage(const char* owner, const char* layout, std::vector<PageMember> members);
 
+    // The layout read with the page as owner; a page whose layout holds classes of its own reads it
+    // with their loaders.
+    virtual engine::CCNode* readLayout(const char* layout);
     // What the page does once its members are bound; false refuses the page.
     virtual bool onLoaded() { return true; }
     // The z-order of the layout's root among the page's children.
