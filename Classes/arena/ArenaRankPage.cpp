@@ -6,13 +6,11 @@
 #include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>

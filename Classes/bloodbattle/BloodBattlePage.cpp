@@ -11,7 +11,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "UseItemDialog.h"
 #include "actions/CCMoveTo.h"
@@ -19,7 +18,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTabMenu.h"
 #include "tools/CCTabMenuItem.h"
 

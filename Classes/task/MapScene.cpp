@@ -29,7 +29,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTabMenu.h"
 #include "tools/CCTableViewAction.h"
 

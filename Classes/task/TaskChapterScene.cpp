@@ -18,7 +18,6 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCProgress.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
 
 #include <string>
