@@ -6,15 +6,11 @@
 #include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -37,39 +33,15 @@ void hideLoading() {
 
 }  // namespace
 
-CCScene* ArenaRankPage::scene() {
-    ArenaRankPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* ArenaRankPage::scene() { return BasePage::scene<ArenaRankPage>(kSceneName); }
 
-ArenaRankPage* ArenaRankPage::create() {
-    ArenaRankPage* page = new ArenaRankPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ArenaRankPage::~ArenaRankPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
-ArenaRankPage::~ArenaRankPage() {
-    CC_SAFE_RELEASE(m_pArrow);
-    CC_SAFE_RELEASE(m_pLightArrow);
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
+ArenaRankPage::ArenaRankPage()
+    : BasePage(kOwner, layoutFile(), {{"m_pArrow", &m_pArrow}, {"m_pLightArrow", &m_pLightArrow}}) {}
 
-bool ArenaRankPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pArrow || !m_pLightArrow) {
-        CCLog("ArenaRankPage: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
-    m_pTableView = dynamic_cast<CCTableViewExt*>(root->getChildByTag(kTableTag));
+bool ArenaRankPage::onLoaded() {
+    m_pTableView = dynamic_cast<CCTableViewExt*>(getRootNode()->getChildByTag(kTableTag));
     if (m_pTableView) {
         m_pTableView->m_pExtDelegate = this;
         m_pTableView->m_tCellSize = kCellSize;
@@ -81,22 +53,14 @@ bool ArenaRankPage::init() {
 }
 
 void ArenaRankPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this);
 }
 
 void ArenaRankPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     hideLoading();
-}
-
-bool ArenaRankPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pArrow") return bindCCBMember(m_pArrow, node, kOwner, memberName);
-    if (name == "m_pLightArrow") return bindCCBMember(m_pLightArrow, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler ArenaRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -16,36 +14,30 @@ class CCSprite;
 
 // The arena ranking: the players at the top of the arena as the server lists them, one row each,
 // and the arrow back to the arena page. The ranking is asked for once, when the page is made.
-class ArenaRankPage : public engine::CCLayer,
-                      public CCTableViewExtDelegate,
-                      public ObserverProtocol,
-                      public engine::extension::CCBMemberVariableAssigner,
-                      public engine::extension::CCBSelectorResolver {
+class ArenaRankPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/challenge_rank_list.ccbi"; }
     static const char* rowLayoutFile() { return "ui_ccb/rank_list_info.ccbi"; }
     static const int kTableTag = 100;
 
     static engine::CCScene* scene();
-    static ArenaRankPage* create();
+    static ArenaRankPage* create() { return BasePage::create<ArenaRankPage>(); }
     ~ArenaRankPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     CCTableViewExt* getTableView() const { return m_pTableView; }
 
 private:
-    ArenaRankPage() = default;
+    friend class BasePage;
+    ArenaRankPage();
+
+    bool onLoaded() override;
 
     void onClickArrowItem(engine::CCObject* sender);
 

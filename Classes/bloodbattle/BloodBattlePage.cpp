@@ -11,7 +11,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "UseItemDialog.h"
 #include "actions/CCMoveTo.h"
@@ -19,9 +18,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTabMenu.h"
 #include "tools/CCTabMenuItem.h"
 
@@ -58,55 +54,28 @@ std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
 
-CCScene* BloodBattlePage::scene() {
-    BloodBattlePage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
+CCScene* BloodBattlePage::scene() { return BasePage::scene<BloodBattlePage>(kSceneName); }
+
+BloodBattlePage::BloodBattlePage()
+    : BasePage(kOwner, layoutFile(),
+               {{"m_pSpriteAvatar1", &m_pSpriteAvatar1},
+                {"m_pSpriteAvatar2", &m_pSpriteAvatar2},
+                {"m_pSpriteBG", &m_pSpriteBG},
+                {"m_pLabelHistoryMaxStar", &m_pLabelHistoryMaxStar},
+                {"m_pLabelHistoryMaxLevel", &m_pLabelHistoryMaxLevel},
+                {"m_pLabelTodayRestNum", &m_pLabelTodayRestNum},
+                {"m_pLabelRank", &m_pLabelRank},
+                {"m_pTabMenu", &m_pTabMenu},
+                {"m_pTabBtn1", &m_pTabBtn1},
+                {"m_pTabBtn2", &m_pTabBtn2},
+                {"m_pRankBtn", &m_pRankBtn},
+                {"m_pLabelDesc", &m_pLabelDesc}}) {
+    NotificationManager::getInstance()->addObserver(this);
 }
 
-BloodBattlePage* BloodBattlePage::create() {
-    BloodBattlePage* page = new BloodBattlePage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+BloodBattlePage::~BloodBattlePage() { NotificationManager::getInstance()->removeObserver(this); }
 
-BloodBattlePage::BloodBattlePage() { NotificationManager::getInstance()->addObserver(this); }
-
-BloodBattlePage::~BloodBattlePage() {
-    CC_SAFE_RELEASE(m_pSpriteAvatar1);
-    CC_SAFE_RELEASE(m_pSpriteAvatar2);
-    CC_SAFE_RELEASE(m_pSpriteBG);
-    CC_SAFE_RELEASE(m_pLabelHistoryMaxStar);
-    CC_SAFE_RELEASE(m_pLabelHistoryMaxLevel);
-    CC_SAFE_RELEASE(m_pLabelTodayRestNum);
-    CC_SAFE_RELEASE(m_pLabelRank);
-    CC_SAFE_RELEASE(m_pTabMenu);
-    CC_SAFE_RELEASE(m_pTabBtn1);
-    CC_SAFE_RELEASE(m_pTabBtn2);
-    CC_SAFE_RELEASE(m_pRankBtn);
-    CC_SAFE_RELEASE(m_pLabelDesc);
-    NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool BloodBattlePage::allBound() const {
-    return m_pSpriteAvatar1 && m_pSpriteAvatar2 && m_pSpriteBG && m_pLabelHistoryMaxStar && m_pLabelHistoryMaxLevel &&
-           m_pLabelTodayRestNum && m_pLabelRank && m_pTabMenu && m_pTabBtn1 && m_pTabBtn2 && m_pRankBtn && m_pLabelDesc;
-}
-
-bool BloodBattlePage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !allBound()) {
-        CCLog("BloodBattlePage: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool BloodBattlePage::onLoaded() {
     showBackground(m_imageLoader, m_pSpriteBG);
     m_nMode = modeOfScene();
     enterMode();
@@ -127,7 +96,7 @@ void BloodBattlePage::enterMode() {
 }
 
 void BloodBattlePage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this);
     m_imageLoader.loadImage(kFirstFigure, m_pSpriteAvatar1, true, nullptr, nullptr);
     m_imageLoader.loadImage(kSecondFigure, m_pSpriteAvatar2, false, this,
@@ -136,26 +105,8 @@ void BloodBattlePage::onEnter() {
 }
 
 void BloodBattlePage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool BloodBattlePage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pSpriteAvatar1") return bindCCBMember(m_pSpriteAvatar1, node, kOwner, memberName);
-    if (name == "m_pSpriteAvatar2") return bindCCBMember(m_pSpriteAvatar2, node, kOwner, memberName);
-    if (name == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, memberName);
-    if (name == "m_pLabelHistoryMaxStar") return bindCCBMember(m_pLabelHistoryMaxStar, node, kOwner, memberName);
-    if (name == "m_pLabelHistoryMaxLevel") return bindCCBMember(m_pLabelHistoryMaxLevel, node, kOwner, memberName);
-    if (name == "m_pLabelTodayRestNum") return bindCCBMember(m_pLabelTodayRestNum, node, kOwner, memberName);
-    if (name == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, kOwner, memberName);
-    if (name == "m_pTabMenu") return bindCCBMember(m_pTabMenu, node, kOwner, memberName);
-    if (name == "m_pTabBtn1") return bindCCBMember(m_pTabBtn1, node, kOwner, memberName);
-    if (name == "m_pTabBtn2") return bindCCBMember(m_pTabBtn2, node, kOwner, memberName);
-    if (name == "m_pRankBtn") return bindCCBMember(m_pRankBtn, node, kOwner, memberName);
-    if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler BloodBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

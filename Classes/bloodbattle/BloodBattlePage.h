@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
 class CCTabMenu;
@@ -17,37 +15,31 @@ class CCSprite;
 
 // The blood battle's entry page: the day's and the all-time record of the mode, the start button,
 // the ranking (second mode only), the rules and the two mode tabs.
-class BloodBattlePage : public engine::CCLayer,
-                        public engine::extension::CCBSelectorResolver,
-                        public engine::extension::CCBMemberVariableAssigner,
-                        public ObserverProtocol {
+class BloodBattlePage : public BasePage, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/bloodbattle_main.ccbi"; }
     static const int kSecondModeLevel = 60;
 
     static engine::CCScene* scene();
-    static BloodBattlePage* create();
+    static BloodBattlePage* create() { return BasePage::create<BloodBattlePage>(); }
     ~BloodBattlePage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void refreshDescription();
     void refreshRecord();
     int getMode() const { return m_nMode; }
 
 private:
+    friend class BasePage;
     BloodBattlePage();
 
-    bool allBound() const;
+    bool onLoaded() override;
+
     void enterMode();
     void slideInAvatars(const char* name, engine::CCObject* texture);
 

@@ -12,8 +12,6 @@
 #include "LoginPage.h"
 #include "PlatformHandlerVantro.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -32,31 +30,14 @@ const int kLoadingSeconds = 15;
 
 }  // namespace
 
-AccountPage* AccountPage::create() {
-    AccountPage* page = new AccountPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+AccountPage::AccountPage()
+    : BasePage(kOwner, kLayout,
+               {{"m_pEditBgMail", &m_pEditBgMail},
+                {"m_pEditBgPassword", &m_pEditBgPasswd},
+                {"m_pEditPlaceholderMail", &m_pEditPlaceholerMail},
+                {"m_pEditPlaceholderPasswd", &m_pEditPlaceholerPasswd}}) {}
 
-AccountPage::~AccountPage() {
-    CC_SAFE_RELEASE(m_pEditBgMail);
-    CC_SAFE_RELEASE(m_pEditBgPasswd);
-    CC_SAFE_RELEASE(m_pEditPlaceholerMail);
-    CC_SAFE_RELEASE(m_pEditPlaceholerPasswd);
-}
-
-bool AccountPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRoot = createNodeFromCCBI(kLayout, this);
-    if (!m_pRoot || !m_pEditBgMail || !m_pEditBgPasswd || !m_pEditPlaceholerMail || !m_pEditPlaceholerPasswd) {
-        CCLog("AccountPage: %s cannot be read or lacks a field", kLayout);
-        return false;
-    }
-    addChild(m_pRoot, kRootZOrder);
+bool AccountPage::onLoaded() {
     m_pMailBox = makeBox(m_pEditBgMail, m_pEditPlaceholerMail);
     m_pPasswordBox = makeBox(m_pEditBgPasswd, m_pEditPlaceholerPasswd);
     if (!m_pMailBox || !m_pPasswordBox) return false;
@@ -77,18 +58,8 @@ CCEditBox* AccountPage::makeBox(CCScale9Sprite* background, CCLabelTTF* label) {
 }
 
 void AccountPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-}
-
-bool AccountPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pEditBgMail") return bindCCBMember(m_pEditBgMail, node, kOwner, memberName);
-    if (name == "m_pEditBgPassword") return bindCCBMember(m_pEditBgPasswd, node, kOwner, memberName);
-    if (name == "m_pEditPlaceholderMail") return bindCCBMember(m_pEditPlaceholerMail, node, kOwner, memberName);
-    if (name == "m_pEditPlaceholderPasswd") return bindCCBMember(m_pEditPlaceholerPasswd, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler AccountPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -12,10 +12,6 @@
 #include "SceneManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCSceneBase.h"
-#include "tools/CCBMemberBinding.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -42,35 +38,16 @@ void showText(unsigned id) { GameServices::ui().showMessageTips(login::LoginLang
 
 const char* const CreateAccountPage::kSceneName = "CreateAccountPage";
 
-CreateAccountPage* CreateAccountPage::create() {
-    CreateAccountPage* page = new CreateAccountPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CreateAccountPage::CreateAccountPage()
+    : BasePage(kOwner, kLayout,
+               {{kMemberNames[kInputBoxIndexMail], &m_pEditNode[kInputBoxIndexMail]},
+                {kMemberNames[kInputBoxIndexPasswd], &m_pEditNode[kInputBoxIndexPasswd]},
+                {kMemberNames[kInputBoxIndexConfirmPasswd], &m_pEditNode[kInputBoxIndexConfirmPasswd]},
+                {kMemberNames[kInputBoxIndexPhoneNum], &m_pEditNode[kInputBoxIndexPhoneNum]}}) {}
 
-CCScene* CreateAccountPage::scene() {
-    CreateAccountPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+int CreateAccountPage::rootZOrder() const { return kRootZOrder; }
 
-CreateAccountPage::~CreateAccountPage() {
-    for (CCNode* node : m_pEditNode) CC_SAFE_RELEASE(node);
-}
-
-bool CreateAccountPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRoot = createNodeFromCCBI(kLayout, this);
-    if (!m_pRoot) {
-        CCLog("CreateAccountPage: %s cannot be read", kLayout);
-        return false;
-    }
+bool CreateAccountPage::onLoaded() {
     for (int i = 0; i < kInputBoxCount; ++i) makeBox(i);
     if (m_pEditBox[kInputBoxIndexPasswd]) m_pEditBox[kInputBoxIndexPasswd]->setInputFlag(kEditBoxInputFlagPassword);
     if (m_pEditBox[kInputBoxIndexConfirmPasswd])
@@ -80,7 +57,6 @@ bool CreateAccountPage::init() {
         m_pEditBox[kInputBoxIndexPhoneNum]->setInputMode(kEditBoxInputModePhoneNumber);
     for (int i = 0; i < kInputBoxCount; ++i)
         if (m_pEditBox[i]) m_pEditBox[i]->setMaxLength(kMaxLengths[i]);
-    addChild(m_pRoot, kRootZOrder);
     setScale(getScreenFitScale());
     return true;
 }
@@ -100,16 +76,8 @@ void CreateAccountPage::makeBox(int index) {
 }
 
 void CreateAccountPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     SceneManager::getInstance()->addLaceBorder(this);
-}
-
-bool CreateAccountPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    for (int i = 0; i < kInputBoxCount; ++i)
-        if (std::strcmp(memberName, kMemberNames[i]) == 0)
-            return bindCCBMember(m_pEditNode[i], node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler CreateAccountPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

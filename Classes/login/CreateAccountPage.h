@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
 class CCScene;
@@ -11,10 +9,7 @@ class CCScene;
 
 // The form that registers a new publisher account: e-mail, password, its confirmation and an
 // optional phone number. The login page hears the outcome and pops this page's scene on success.
-class CreateAccountPage : public engine::CCLayer,
-                          public engine::extension::CCBMemberVariableAssigner,
-                          public engine::extension::CCBSelectorResolver,
-                          public engine::extension::CCEditBoxDelegate {
+class CreateAccountPage : public BasePage, public engine::extension::CCEditBoxDelegate {
 public:
     enum InputBoxIndex {
         kInputBoxIndexMail = 0,
@@ -28,33 +23,30 @@ public:
     static constexpr int kEditBoxTag = 10;
     static const char* const kSceneName;
 
-    static CreateAccountPage* create();
+    static CreateAccountPage* create() { return BasePage::create<CreateAccountPage>(); }
     // A scene named "CreateAccountPage" with the page as its main layer.
-    static engine::CCScene* scene();
-    ~CreateAccountPage() override;
+    static engine::CCScene* scene() { return BasePage::scene<CreateAccountPage>(kSceneName); }
 
-    bool init() override;
     void onEnter() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void editBoxEditingDidBegin(engine::extension::CCEditBox* box) override;
     void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     engine::extension::CCEditBox* getEditBox(int index) const { return m_pEditBox[index]; }
 
 private:
-    CreateAccountPage() = default;
+    friend class BasePage;
+    CreateAccountPage();
+
+    bool onLoaded() override;
+    int rootZOrder() const override;
 
     void makeBox(int index);
     std::string text(int index) const;
     void onClickBack(engine::CCObject* sender);
     void onClickCreate(engine::CCObject* sender);
 
-    engine::CCNode* m_pRoot = nullptr;
     engine::extension::CCEditBox* m_pEditBox[kInputBoxCount] = {};
     engine::CCNode* m_pEditNode[kInputBoxCount] = {};
 };

@@ -24,9 +24,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
-#include "tools/CCBLoading.h"
 #include "tools/CCSceneBase.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -85,17 +83,16 @@ void leaveAccountCreation() {
 
 }  // namespace
 
-LoginPage* LoginPage::create() {
-    LoginPage* page = new LoginPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
-LoginPage::LoginPage() {
+LoginPage::LoginPage()
+    : BasePage(kOwner, kLayout,
+               {{"m_pLabelAccount", &m_pLabelAccount},
+                {"m_pLabelServer", &m_pLabelServer},
+                {"m_pVersion", &m_pVersion},
+                {"m_pEnterGameBtn", &m_pEnterGameBtn},
+                {"m_pSpriteBG1", &m_pSpriteBG1},
+                {"m_pSpriteBG2", &m_pSpriteBG2},
+                {"m_pLabelDesc1", &m_pLabelDesc1},
+                {"m_pLabelDesc2", &m_pLabelDesc2}}) {
     LoginHandler::getInstance()->setLoginDelegate(this);
     PlatformHandlerVantro::getInstance()->addCallback(this);
 }
@@ -103,31 +100,15 @@ LoginPage::LoginPage() {
 LoginPage::~LoginPage() {
     LoginHandler::getInstance()->setLoginDelegate(nullptr);
     PlatformHandlerVantro::getInstance()->removeCallback(this);
-    CC_SAFE_RELEASE(m_pLabelAccount);
-    CC_SAFE_RELEASE(m_pLabelServer);
-    CC_SAFE_RELEASE(m_pVersion);
-    CC_SAFE_RELEASE(m_pEnterGameBtn);
-    CC_SAFE_RELEASE(m_pSpriteBG1);
-    CC_SAFE_RELEASE(m_pSpriteBG2);
-    CC_SAFE_RELEASE(m_pLabelDesc1);
-    CC_SAFE_RELEASE(m_pLabelDesc2);
-}
-
-bool LoginPage::allBound() const {
-    return m_pLabelAccount && m_pLabelServer && m_pVersion && m_pEnterGameBtn && m_pSpriteBG1 && m_pSpriteBG2 &&
-           m_pLabelDesc1 && m_pLabelDesc2;
 }
 
 bool LoginPage::sdkEnabled() const { return ask(services().isSdkEnabled); }
 
-bool LoginPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRoot = createNodeFromCCBI(kLayout, this);
-    if (!m_pRoot || !allBound() || !dynamic_cast<CCMenu*>(m_pRoot->getChildByTag(kMenuTag))) {
-        CCLog("LoginPage: %s cannot be read or lacks a member", kLayout);
+bool LoginPage::onLoaded() {
+    if (!dynamic_cast<CCMenu*>(getRootNode()->getChildByTag(kMenuTag))) {
+        CCLog("LoginPage: %s lacks its menu", kLayout);
         return false;
     }
-    addChild(m_pRoot, kRootZOrder);
     if (sdkEnabled()) {
         setAccountName(ask(services().isPlatformLoggedIn) ? ask(services().platformLoginState) : std::string());
     } else {
@@ -160,11 +141,11 @@ void LoginPage::showServer(int serverId) {
 }
 
 void LoginPage::setMenuEnabled(bool enabled) {
-    if (CCLayer* menu = dynamic_cast<CCLayer*>(m_pRoot->getChildByTag(kMenuTag))) menu->setTouchEnabled(enabled);
+    if (CCLayer* menu = dynamic_cast<CCLayer*>(getRootNode()->getChildByTag(kMenuTag))) menu->setTouchEnabled(enabled);
 }
 
 bool LoginPage::isMenuEnabled() const {
-    CCLayer* menu = dynamic_cast<CCLayer*>(m_pRoot->getChildByTag(kMenuTag));
+    CCLayer* menu = dynamic_cast<CCLayer*>(getRootNode()->getChildByTag(kMenuTag));
     return menu && menu->isTouchEnabled();
 }
 
@@ -188,20 +169,6 @@ void LoginPage::refreshAccount() {
 
 void LoginPage::refreshServerListPage() {
     if (ServerListPage* page = dynamic_cast<ServerListPage*>(getChildByTag(kServerListTag))) page->refresh();
-}
-
-bool LoginPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelAccount") return bindCCBMember(m_pLabelAccount, node, kOwner, memberName);
-    if (name == "m_pLabelServer") return bindCCBMember(m_pLabelServer, node, kOwner, memberName);
-    if (name == "m_pVersion") return bindCCBMember(m_pVersion, node, kOwner, memberName);
-    if (name == "m_pEnterGameBtn") return bindCCBMember(m_pEnterGameBtn, node, kOwner, memberName);
-    if (name == "m_pSpriteBG1") return bindCCBMember(m_pSpriteBG1, node, kOwner, memberName);
-    if (name == "m_pSpriteBG2") return bindCCBMember(m_pSpriteBG2, node, kOwner, memberName);
-    if (name == "m_pLabelDesc1") return bindCCBMember(m_pLabelDesc1, node, kOwner, memberName);
-    if (name == "m_pLabelDesc2") return bindCCBMember(m_pLabelDesc2, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler LoginPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ILoginOperatorDelegate.h"
 #include "IPlatformProcessCallback.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
 class CCLabelTTF;
@@ -18,11 +16,7 @@ class CCMenuItemImage;
 // client version, with the account, server and enter buttons. It makes sure an account is logged
 // in and the server's address is known, asks for the login token, connects and answers the login
 // handler's events.
-class LoginPage : public engine::CCLayer,
-                  public ILoginOperatorDelegate,
-                  public engine::extension::CCBSelectorResolver,
-                  public engine::extension::CCBMemberVariableAssigner,
-                  public IPlatformProcessCallback {
+class LoginPage : public BasePage, public ILoginOperatorDelegate, public IPlatformProcessCallback {
 public:
     static constexpr int kTag = 3001;
     static constexpr int kRootZOrder = 10;
@@ -31,20 +25,15 @@ public:
     static constexpr int kAccountPageTag = 101;
     static constexpr int kServerListTag = 102;
 
-    static LoginPage* create();
+    static LoginPage* create() { return BasePage::create<LoginPage>(); }
     ~LoginPage() override;
 
-    bool init() override;
     void showServer(int serverId);
     void setMenuEnabled(bool enabled);
     void refreshAccount();
     void refreshServerListPage();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void onServerConnected() override;
     void onLoginFailed(int ret) override;
@@ -64,9 +53,11 @@ public:
     bool isMenuEnabled() const;
 
 private:
+    friend class BasePage;
     LoginPage();
 
-    bool allBound() const;
+    bool onLoaded() override;
+    int rootZOrder() const override { return kRootZOrder; }
     bool sdkEnabled() const;
     void setAccountName(const std::string& name);
     void prepareEnter();
@@ -75,7 +66,6 @@ private:
     void disableMenuForAWhile();
     void enableMenu();
 
-    engine::CCNode* m_pRoot = nullptr;
     std::string m_strAccountName;
     bool m_bAwaitingAccountLogin = false;
     engine::CCLabelTTF* m_pLabelAccount = nullptr;

@@ -34,11 +34,9 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CharacterBoundaries.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -104,17 +102,18 @@ CCSprite* childSprite(CCNode* parent, int tag) {
 
 }  // namespace
 
-SelectHeroPage* SelectHeroPage::create() {
-    SelectHeroPage* page = new SelectHeroPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
-SelectHeroPage::SelectHeroPage() {
+SelectHeroPage::SelectHeroPage()
+    : BasePage(kOwner, kLayoutFile,
+               {{"m_pItemDice", &m_pMenuItemDice},
+                {"m_pManHeroNode", &m_pManHeroNode},
+                {"m_pWomanHeroNode", &m_pWomanHeroNode},
+                {"m_pSpriteManHero", &m_pSpriteManHero},
+                {"m_pSpriteManHeroDesc", &m_pSpriteManHeroDesc},
+                {"m_pSpriteWomanHero", &m_pSpriteWomanHero},
+                {"m_pSpriteWomanHeroDesc", &m_pSpriteWomanHeroDesc},
+                {"m_pInputNode", &m_pInputNode},
+                {"m_pLabelTTF", &m_pLabelTTF},
+                {"m_pInputBoxBG", &m_pInputBoxBG}}) {
     for (int i = 0; i < kHeroCount; ++i) {
         m_heroIds[i] = kHeroes[i].id;
         m_pictureNames[i] = kHeroes[i].picture;
@@ -129,17 +128,6 @@ SelectHeroPage::SelectHeroPage() {
 }
 
 SelectHeroPage::~SelectHeroPage() {
-    CC_SAFE_RELEASE(m_pRoot);
-    CC_SAFE_RELEASE(m_pMenuItemDice);
-    CC_SAFE_RELEASE(m_pManHeroNode);
-    CC_SAFE_RELEASE(m_pWomanHeroNode);
-    CC_SAFE_RELEASE(m_pSpriteManHero);
-    CC_SAFE_RELEASE(m_pSpriteManHeroDesc);
-    CC_SAFE_RELEASE(m_pSpriteWomanHero);
-    CC_SAFE_RELEASE(m_pSpriteWomanHeroDesc);
-    CC_SAFE_RELEASE(m_pInputNode);
-    CC_SAFE_RELEASE(m_pLabelTTF);
-    CC_SAFE_RELEASE(m_pInputBoxBG);
     CC_SAFE_RELEASE(m_pNameBox);
     CC_SAFE_RELEASE(m_pHeadLight);
     CC_SAFE_RELEASE(m_pSlideAction);
@@ -147,22 +135,6 @@ SelectHeroPage::~SelectHeroPage() {
 }
 
 int SelectHeroPage::heroId(int index) { return index >= 0 && index < kHeroCount ? kHeroes[index].id : 0; }
-
-bool SelectHeroPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pItemDice") return bindCCBMember(m_pMenuItemDice, node, kOwner, memberName);
-    if (name == "m_pManHeroNode") return bindCCBMember(m_pManHeroNode, node, kOwner, memberName);
-    if (name == "m_pWomanHeroNode") return bindCCBMember(m_pWomanHeroNode, node, kOwner, memberName);
-    if (name == "m_pSpriteManHero") return bindCCBMember(m_pSpriteManHero, node, kOwner, memberName);
-    if (name == "m_pSpriteManHeroDesc") return bindCCBMember(m_pSpriteManHeroDesc, node, kOwner, memberName);
-    if (name == "m_pSpriteWomanHero") return bindCCBMember(m_pSpriteWomanHero, node, kOwner, memberName);
-    if (name == "m_pSpriteWomanHeroDesc") return bindCCBMember(m_pSpriteWomanHeroDesc, node, kOwner, memberName);
-    if (name == "m_pInputNode") return bindCCBMember(m_pInputNode, node, kOwner, memberName);
-    if (name == "m_pLabelTTF") return bindCCBMember(m_pLabelTTF, node, kOwner, memberName);
-    if (name == "m_pInputBoxBG") return bindCCBMember(m_pInputBoxBG, node, kOwner, memberName);
-    return false;
-}
 
 SEL_MenuHandler SelectHeroPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;
@@ -173,17 +145,9 @@ SEL_MenuHandler SelectHeroPage::onResolveCCBCCMenuItemSelector(CCObject* target,
     return nullptr;
 }
 
-SEL_CCControlHandler SelectHeroPage::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
+int SelectHeroPage::rootZOrder() const { return kLayoutZOrder; }
 
-bool SelectHeroPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayoutFile, this);
-    if (!root || !m_pMenuItemDice || !m_pManHeroNode || !m_pWomanHeroNode || !m_pInputNode || !m_pLabelTTF)
-        return false;
-    m_pRoot = root;
-    m_pRoot->retain();
-    addChild(m_pRoot, kLayoutZOrder);
-
+bool SelectHeroPage::onLoaded() {
     decorateAvatars();
     m_pManHeroNode->setPosition(m_manStart);
     m_pWomanHeroNode->setPosition(m_centre);
@@ -195,7 +159,7 @@ bool SelectHeroPage::init() {
 }
 
 void SelectHeroPage::decorateAvatars() {
-    CCNode* avatars = m_pRoot->getChildByTag(kAvatarMenuTag);
+    CCNode* avatars = getRootNode()->getChildByTag(kAvatarMenuTag);
     if (!avatars) return;
     ConfigDataManager* tables = ConfigDataManager::getInstance();
     for (int i = 0; i < kHeroCount; ++i) {
@@ -240,7 +204,7 @@ void SelectHeroPage::createHeadLight() {
     m_pHeadLight->setScale(0.98f);
     m_pHeadLight->setAnchorPoint(CCPoint(0, 0));
     m_pHeadLight->setPosition(CCPoint(-6, -6));
-    if (CCNode* avatars = m_pRoot->getChildByTag(kAvatarMenuTag)) {
+    if (CCNode* avatars = getRootNode()->getChildByTag(kAvatarMenuTag)) {
         if (CCNode* avatar = avatars->getChildByTag(m_nSelectedIndex)) avatar->addChild(m_pHeadLight);
     }
     m_pHeadLight->runAction(
@@ -248,14 +212,14 @@ void SelectHeroPage::createHeadLight() {
 }
 
 void SelectHeroPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     AudioManager::getInstance()->playMusic(kMusicSelectHero);
     NotificationManager::getInstance()->addObserver(this);
     stopAllActions();
 }
 
 void SelectHeroPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
 struct HeroCfg;
@@ -26,10 +24,7 @@ class CCScale9Sprite;
 // avatars show the heroes' icons, the picked one slides in with its picture and description, the
 // dice fills the name box with a random name and the confirm button checks the name and asks the
 // server to create the role. An accepted role hands over to the selected-hero animation.
-class SelectHeroPage : public engine::CCLayer,
-                       public engine::extension::CCBMemberVariableAssigner,
-                       public engine::extension::CCBSelectorResolver,
-                       public ObserverProtocol {
+class SelectHeroPage : public BasePage, public ObserverProtocol {
 public:
     static const int kHeroCount = 6;
     // Indices below this are women, shown in the women's frame.
@@ -37,16 +32,12 @@ public:
     // A role name holds at most this many characters.
     static const int kMaxNameCharacters = 6;
 
-    static SelectHeroPage* create();
+    static SelectHeroPage* create() { return BasePage::create<SelectHeroPage>(); }
     ~SelectHeroPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
-                                                                          const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
     void onClickAvatarCell(engine::CCObject* sender);
@@ -63,7 +54,11 @@ public:
     engine::CCNode* getShownFrame() const { return m_pShownFrame; }
 
 private:
+    friend class BasePage;
     SelectHeroPage();
+
+    bool onLoaded() override;
+    int rootZOrder() const override;
 
     const HeroCfg* selectedHero() const;
     void decorateAvatars();
@@ -77,7 +72,6 @@ private:
     std::string m_pictureNames[kHeroCount];
     std::string m_descriptionNames[kHeroCount];
     int m_heroIds[kHeroCount];
-    engine::CCNode* m_pRoot = nullptr;
     engine::CCMenuItem* m_pMenuItemDice = nullptr;
     engine::CCNode* m_pManHeroNode = nullptr;
     engine::CCNode* m_pWomanHeroNode = nullptr;

@@ -13,11 +13,9 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBLoading.h"
 #include "tools/CCTableViewExt.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstring>
 
@@ -37,28 +35,19 @@ const CCSize kCellSize(450, 70);
 
 }  // namespace
 
-ServerListPage* ServerListPage::create() {
-    ServerListPage* page = new ServerListPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+ServerListPage::ServerListPage()
+    : BasePage(kOwner, kLayout,
+               {{"m_pTableViewExt", &m_pTableViewExt},
+                {"m_pLabelRecentServer1", &m_pLabelRecentServer1},
+                {"m_pLabelRecentServer2", &m_pLabelRecentServer2},
+                {"m_pSpriteRecentServerState1", &m_pSpriteRecentServerState1},
+                {"m_pSpriteRecentServerState2", &m_pSpriteRecentServerState2},
+                {"m_pRecentServerBtn1", &m_pRecentServerBtn1},
+                {"m_pRecentServerBtn2", &m_pRecentServerBtn2}}) {
+    NotificationManager::getInstance()->addObserver(this);
 }
 
-ServerListPage::ServerListPage() { NotificationManager::getInstance()->addObserver(this); }
-
-ServerListPage::~ServerListPage() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pTableViewExt);
-    CC_SAFE_RELEASE(m_pLabelRecentServer1);
-    CC_SAFE_RELEASE(m_pLabelRecentServer2);
-    CC_SAFE_RELEASE(m_pSpriteRecentServerState1);
-    CC_SAFE_RELEASE(m_pSpriteRecentServerState2);
-    CC_SAFE_RELEASE(m_pRecentServerBtn1);
-    CC_SAFE_RELEASE(m_pRecentServerBtn2);
-}
+ServerListPage::~ServerListPage() { NotificationManager::getInstance()->removeObserver(this); }
 
 void ServerListPage::showServerEntry(const ServerCfgData* server, CCLabelTTF* label, CCSprite* sign,
                                      CCMenuItem* button) {
@@ -74,22 +63,15 @@ void ServerListPage::showServerEntry(const ServerCfgData* server, CCLabelTTF* la
     button->setTag(server->id);
 }
 
-bool ServerListPage::allBound() const {
-    return m_pTableViewExt && m_pLabelRecentServer1 && m_pLabelRecentServer2 && m_pSpriteRecentServerState1 &&
-           m_pSpriteRecentServerState2 && m_pRecentServerBtn1 && m_pRecentServerBtn2;
-}
-
-bool ServerListPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRoot = createNodeFromCCBI(kLayout, this);
-    if (!m_pRoot || !allBound() || !m_pRoot->getChildByTag(kPanelTag)) {
-        CCLog("ServerListPage: %s cannot be read or lacks a member", kLayout);
+bool ServerListPage::onLoaded() {
+    CCNode* panel = getRootNode()->getChildByTag(kPanelTag);
+    if (!panel) {
+        CCLog("ServerListPage: %s lacks its panel", kLayout);
         return false;
     }
-    addChild(m_pRoot, kRootZOrder);
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;
-    m_frame = m_pRoot->getChildByTag(kPanelTag)->boundingBox();
+    m_frame = panel->boundingBox();
     refresh();
     return true;
 }
@@ -109,21 +91,6 @@ void ServerListPage::refresh() {
 
 CCTableViewItem* ServerListPage::createTableViewItem(CCTableViewExt*, unsigned int) {
     return ServerListItem::createWithCCBI(kRowLayout);
-}
-
-bool ServerListPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, kOwner, memberName);
-    if (name == "m_pLabelRecentServer1") return bindCCBMember(m_pLabelRecentServer1, node, kOwner, memberName);
-    if (name == "m_pLabelRecentServer2") return bindCCBMember(m_pLabelRecentServer2, node, kOwner, memberName);
-    if (name == "m_pSpriteRecentServerState1")
-        return bindCCBMember(m_pSpriteRecentServerState1, node, kOwner, memberName);
-    if (name == "m_pSpriteRecentServerState2")
-        return bindCCBMember(m_pSpriteRecentServerState2, node, kOwner, memberName);
-    if (name == "m_pRecentServerBtn1") return bindCCBMember(m_pRecentServerBtn1, node, kOwner, memberName);
-    if (name == "m_pRecentServerBtn2") return bindCCBMember(m_pRecentServerBtn2, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler ServerListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -155,17 +122,17 @@ void ServerListPage::close() {
 }
 
 void ServerListPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
 }
 
 void ServerListPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
 }
 
 bool ServerListPage::outsideFrame(CCTouch* touch) const {
-    return !m_frame.containsPoint(m_pRoot->convertTouchToNodeSpace(touch));
+    return !m_frame.containsPoint(getRootNode()->convertTouchToNodeSpace(touch));
 }
 
 bool ServerListPage::ccTouchBegan(CCTouch* touch, CCEvent*) { return outsideFrame(touch); }

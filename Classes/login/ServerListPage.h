@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCTableViewExtDelegate.h"
 
 class CCTableViewExt;
@@ -19,31 +17,22 @@ class CCSprite;
 // The panel the login page opens over itself to choose a game server: the player's two recent
 // servers and the list of every server, two a row. Choosing one shows it on the login page; a tap
 // outside the panel closes it without a change.
-class ServerListPage : public engine::CCLayer,
-                       public CCTableViewExtDelegate,
-                       public engine::extension::CCBMemberVariableAssigner,
-                       public engine::extension::CCBSelectorResolver,
-                       public ObserverProtocol {
+class ServerListPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
 public:
     static constexpr int kRootZOrder = 10;
     static constexpr int kPanelTag = 1;
 
-    static ServerListPage* create();
+    static ServerListPage* create() { return BasePage::create<ServerListPage>(); }
     ~ServerListPage() override;
 
     // Shows a server in an entry (name, sign, button tagged with its id); null empties the entry.
     static void showServerEntry(const ServerCfgData* server, engine::CCLabelTTF* label, engine::CCSprite* sign,
                                 engine::CCMenuItem* button);
 
-    bool init() override;
     void refresh();
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     void onEnter() override;
@@ -63,15 +52,16 @@ public:
     }
 
 private:
+    friend class BasePage;
     ServerListPage();
 
-    bool allBound() const;
+    bool onLoaded() override;
+    int rootZOrder() const override { return kRootZOrder; }
     void onClickServerBtn(engine::CCObject* sender);
     void chooseServer(int id);
-    void close();
+    void close() override;
     bool outsideFrame(engine::CCTouch* touch) const;
 
-    engine::CCNode* m_pRoot = nullptr;
     engine::CCRect m_frame;
     CCTableViewExt* m_pTableViewExt = nullptr;
     engine::CCLabelTTF* m_pLabelRecentServer1 = nullptr;

@@ -18,7 +18,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
-#include "tools/CCBLoading.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
 
@@ -50,17 +49,7 @@ const LevelRange kLevelRanges[] = {{10, 1, 10}, {20, 11, 20}, {70, 21, 70}};
 
 }  // namespace
 
-LootPlayerDetailLayer* LootPlayerDetailLayer::create() {
-    LootPlayerDetailLayer* layer = new LootPlayerDetailLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-LootPlayerDetailLayer::~LootPlayerDetailLayer() { CC_SAFE_RELEASE(m_pRootNode); }
+LootPlayerDetailLayer::LootPlayerDetailLayer() : BasePage("LootPlayerDetailLayer", kLayout, {}) {}
 
 std::string LootPlayerDetailLayer::getLevelRangeText(int level) {
     int low = 71, high = 500;
@@ -73,21 +62,17 @@ std::string LootPlayerDetailLayer::getLevelRangeText(int level) {
     return "LV" + std::to_string(low) + "-LV" + std::to_string(high);
 }
 
-bool LootPlayerDetailLayer::init() { return CCLayer::init() && loadPage(); }
-
-bool LootPlayerDetailLayer::loadPage() {
-    m_pRootNode = createNodeFromCCBI(kLayout, this);
-    CCNode* back = m_pRootNode ? m_pRootNode->getChildByTag(kReturnTag) : nullptr;
+bool LootPlayerDetailLayer::onLoaded() {
+    CCNode* root = getRootNode();
+    CCNode* back = root->getChildByTag(kReturnTag);
     CCMenuItem* item = back ? dynamic_cast<CCMenuItem*>(back->getChildByTag(kReturnItemTag)) : nullptr;
-    m_pLevelRange = m_pRootNode ? dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kLevelRangeTag)) : nullptr;
-    m_pUserInfo = m_pRootNode ? dynamic_cast<UserInfo*>(m_pRootNode->getChildByTag(kUserInfoTag)) : nullptr;
+    m_pLevelRange = dynamic_cast<CCLabelTTF*>(root->getChildByTag(kLevelRangeTag));
+    m_pUserInfo = dynamic_cast<UserInfo*>(root->getChildByTag(kUserInfoTag));
     if (!item || !getTableView() || !m_pLevelRange || !m_pUserInfo) {
-        CCLog("LootPlayerDetailLayer: %s cannot be read or lacks the return item, list, range or info bar", kLayout);
+        CCLog("LootPlayerDetailLayer: %s lacks the return item, list, range or info bar", kLayout);
         return false;
     }
-    m_pRootNode->retain();
     item->setTarget(this, menu_selector(LootPlayerDetailLayer::onReturn));
-    addChild(m_pRootNode, -1);
     CCTableViewExt* table = getTableView();
     table->m_pExtDelegate = this;
     table->m_tCellSize = kCellSize;
@@ -97,11 +82,11 @@ bool LootPlayerDetailLayer::loadPage() {
 }
 
 CCTableViewExt* LootPlayerDetailLayer::getTableView() const {
-    return m_pRootNode ? dynamic_cast<CCTableViewExt*>(m_pRootNode->getChildByTag(kTableTag)) : nullptr;
+    return getRootNode() ? dynamic_cast<CCTableViewExt*>(getRootNode()->getChildByTag(kTableTag)) : nullptr;
 }
 
 void LootPlayerDetailLayer::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this);
     CCInteger* piece = dynamic_cast<CCInteger*>(getUserObject());
     LootDataManager* loots = LootDataManager::getInstance();
@@ -122,13 +107,13 @@ void LootPlayerDetailLayer::onEnter() {
 }
 
 void LootPlayerDetailLayer::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     m_pUserInfo->refresh();
     NotificationManager::getInstance()->postNotification(kEntryDone);
 }
 
 void LootPlayerDetailLayer::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     LoadingPage::getInstance()->hide();
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -16,7 +16,7 @@ class CCLabelTTF;
 // The loot scene's second screen: the players who hold the chosen piece (the layer's user data,
 // an integer item id), ten at a time with a refresh row at the end, each opening the attack
 // preview. Its return item brings the book list back (1295).
-class LootPlayerDetailLayer : public engine::CCLayer, public ObserverProtocol, public CCTableViewExtDelegate {
+class LootPlayerDetailLayer : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static constexpr int kBackToBooks = 1295;
     static constexpr int kReturnTag = 10;
@@ -25,13 +25,11 @@ public:
     static constexpr int kLevelRangeTag = 80;
     static constexpr int kUserInfoTag = 1000;
 
-    static LootPlayerDetailLayer* create();
-    ~LootPlayerDetailLayer() override;
+    static LootPlayerDetailLayer* create() { return BasePage::create<LootPlayerDetailLayer>(); }
 
     // "LV%d-LV%d" of the level range of the holders listed for a player of this level.
     static std::string getLevelRangeText(int level);
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
@@ -45,10 +43,12 @@ public:
     CCTableViewExt* getTableView() const;
 
 private:
-    LootPlayerDetailLayer() = default;
-    bool loadPage();
+    friend class BasePage;
+    LootPlayerDetailLayer();
 
-    engine::CCNode* m_pRootNode = nullptr;
+    bool onLoaded() override;
+    int rootZOrder() const override { return -1; }
+
     CCAsynImageLoader m_imageLoader;
     engine::CCLabelTTF* m_pLevelRange = nullptr;
     UserInfo* m_pUserInfo = nullptr;

@@ -17,7 +17,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTableViewActionShake.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTableViewMenu.h"
@@ -63,24 +62,17 @@ CCRect worldRect(CCTableView* table) {
 
 }  // namespace
 
-LootbookDetailLayer* LootbookDetailLayer::create() {
-    LootbookDetailLayer* layer = new LootbookDetailLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+LootbookDetailLayer::LootbookDetailLayer()
+    : BasePage(kOwner, kLayout,
+               {{"m_pTableViewFrame", &m_pTableViewFrame},
+                {"m_pLabelTimer", &m_pLabelTimer},
+                {"m_pFreeWarBtn", &m_pFreeWarBtn},
+                {"m_pFreeWarStateBtn", &m_pFreeWarStateBtn}}) {
+    NotificationManager::getInstance()->addObserver(this);
 }
-
-LootbookDetailLayer::LootbookDetailLayer() { NotificationManager::getInstance()->addObserver(this); }
 
 LootbookDetailLayer::~LootbookDetailLayer() {
     NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pTableViewFrame);
-    CC_SAFE_RELEASE(m_pLabelTimer);
-    CC_SAFE_RELEASE(m_pFreeWarBtn);
-    CC_SAFE_RELEASE(m_pFreeWarStateBtn);
     CC_SAFE_RELEASE(m_pTemplateRow);
 }
 
@@ -93,14 +85,7 @@ std::vector<unsigned> LootbookDetailLayer::collectBooks() {
     return books;
 }
 
-bool LootbookDetailLayer::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !m_pTableViewFrame || !m_pLabelTimer || !m_pFreeWarBtn || !m_pFreeWarStateBtn) {
-        CCLog("LootbookDetailLayer: %s cannot be read or lacks a member", kLayout);
-        return false;
-    }
-    addChild(root);
+bool LootbookDetailLayer::onLoaded() {
     m_shield.bind(m_pFreeWarBtn, m_pFreeWarStateBtn, m_pLabelTimer, this,
                   callfuncN_selector(LootbookDetailLayer::onShieldTimerEnd));
     createTableView();
@@ -133,19 +118,13 @@ LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
 }
 
 bool LootbookDetailLayer::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "pTmpMenu") {
+    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0) {
         // Touches on a row's buttons outside the visible table are ignored.
         CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
         if (menu && m_pTableView) menu->setTouchRect(worldRect(m_pTableView));
         return menu != nullptr;
     }
-    if (name == "m_pTableViewFrame") return bindCCBMember(m_pTableViewFrame, node, kOwner, memberName);
-    if (name == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, memberName);
-    if (name == "m_pFreeWarBtn") return bindCCBMember(m_pFreeWarBtn, node, kOwner, memberName);
-    if (name == "m_pFreeWarStateBtn") return bindCCBMember(m_pFreeWarStateBtn, node, kOwner, memberName);
-    return false;
+    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 SEL_MenuHandler LootbookDetailLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -159,12 +138,12 @@ SEL_MenuHandler LootbookDetailLayer::onResolveCCBCCMenuItemSelector(CCObject* ta
 }
 
 void LootbookDetailLayer::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     SenderWrapper::getInstance()->sendGetSynthesis();
     SenderWrapper::getInstance()->sendGetRemainingDuration();
 }
 
-void LootbookDetailLayer::onExit() { CCLayer::onExit(); }
+void LootbookDetailLayer::onExit() { BasePage::onExit(); }
 
 CCSize LootbookDetailLayer::cellSizeForTable(CCTableView*) { return m_cellSize; }
 

@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "FreewarControls.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
 class CCTableViewMenu;
@@ -21,22 +19,19 @@ class CCMenuItem;
 // war-free shield controls. A piece slot opens the piece's information; choosing to loot it
 // posts 1167 and the scene shows the players who hold it. The layer observes from construction
 // to destruction, so it hears notifications also while the player list is shown.
-class LootbookDetailLayer : public engine::CCLayer,
+class LootbookDetailLayer : public BasePage,
                             public engine::extension::CCTableViewDataSource,
                             public engine::extension::CCTableViewDelegate,
-                            public engine::extension::CCBMemberVariableAssigner,
-                            public engine::extension::CCBSelectorResolver,
                             public ObserverProtocol {
 public:
     static constexpr int kPieceChosen = 1167;
 
-    static LootbookDetailLayer* create();
+    static LootbookDetailLayer* create() { return BasePage::create<LootbookDetailLayer>(); }
     ~LootbookDetailLayer() override;
 
     // The loot books: equipment of type 4 that is its own compound code, in ascending id order.
     static std::vector<unsigned> collectBooks();
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
@@ -49,9 +44,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     void onBookClick(engine::CCObject* sender);
@@ -66,7 +58,10 @@ public:
     LootbookTableViewCell* rowAt(unsigned index) const;
 
 private:
+    friend class BasePage;
     LootbookDetailLayer();
+
+    bool onLoaded() override;
     void createTableView();
     LootbookTableViewCell* loadBookCell();
 

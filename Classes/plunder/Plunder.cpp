@@ -28,7 +28,6 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CCSceneBase.h"
@@ -97,23 +96,16 @@ CCScene* Plunder::scene() {
     return scene;
 }
 
-Plunder* Plunder::create() {
-    Plunder* page = new Plunder();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+Plunder::Plunder()
+    : BasePage(kOwner, kLayout,
+               {{"m_pFreewarBtn", &m_pFreewarBtn},
+                {"m_pFreewarStateBtn", &m_pFreewarStateBtn},
+                {"m_pLabelTimer", &m_pLabelTimer},
+                {"m_pLabelLevelRange", &m_pLabelLevelRange},
+                {"m_pUserInfo", &m_pUserInfo}}) {}
 
 Plunder::~Plunder() {
     NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pFreewarBtn);
-    CC_SAFE_RELEASE(m_pFreewarStateBtn);
-    CC_SAFE_RELEASE(m_pLabelTimer);
-    CC_SAFE_RELEASE(m_pLabelLevelRange);
-    CC_SAFE_RELEASE(m_pUserInfo);
     CC_SAFE_RELEASE(m_pRows);
     CC_SAFE_RELEASE(m_pRefreshRow);
     PlunderData::getInstance()->reset();
@@ -131,26 +123,22 @@ std::string Plunder::getLevelRangeText(int level) {
     return "LV" + std::to_string(low) + "-LV" + std::to_string(high);
 }
 
-bool Plunder::allBound() const {
-    return m_pFreewarBtn && m_pFreewarStateBtn && m_pLabelTimer && m_pLabelLevelRange && m_pUserInfo;
+CCNode* Plunder::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "UserInfo", UserInfoLoader::loader());
 }
 
-bool Plunder::init() {
-    if (!CCLayer::init()) return false;
+bool Plunder::onLoaded() {
     m_pRows = CCArray::create();
     m_pRows->retain();
-    m_pRootNode = createNodeFromCCBI(kLayout, this, nullptr, "UserInfo", UserInfoLoader::loader());
-    CCNode* tabs = m_pRootNode ? m_pRootNode->getChildByTag(kTabMenuTag) : nullptr;
-    if (!m_pRootNode || !allBound() || !tabs ||
-        !dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kSearchPromptTag))) {
-        CCLog("Plunder: %s cannot be read or lacks a member, the tabs or the search prompt", kLayout);
+    CCNode* tabs = getRootNode()->getChildByTag(kTabMenuTag);
+    if (!tabs || !dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kSearchPromptTag))) {
+        CCLog("Plunder: %s lacks the tabs or the search prompt", kLayout);
         return false;
     }
     NotificationManager::getInstance()->addObserver(this);
     if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(tabs->getChildByTag(kFirstTabTag))) first->selected();
     m_nCurrentTab = kChallengeTab;
     createEditBox();
-    addChild(m_pRootNode);
     m_pUserInfo->setIgnoreUpdates(true);
     m_shield.bind(m_pFreewarBtn, m_pFreewarStateBtn, m_pLabelTimer, this,
                   callfuncN_selector(Plunder::onShieldTimerEnd));
@@ -158,8 +146,8 @@ bool Plunder::init() {
 }
 
 void Plunder::createEditBox() {
-    CCNode* holder = m_pRootNode->getChildByTag(kSearchHolderTag);
-    CCLabelTTF* prompt = dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kSearchPromptTag));
+    CCNode* holder = getRootNode()->getChildByTag(kSearchHolderTag);
+    CCLabelTTF* prompt = dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kSearchPromptTag));
     CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName(kSearchBackground);
     if (background) background->setOpacity(0);
     m_pEditBox = CCEditBox::create(holder ? holder->getContentSize() : CCSizeZero, background);
@@ -175,17 +163,6 @@ void Plunder::createEditBox() {
     prompt->removeFromParentAndCleanup(true);
 }
 
-bool Plunder::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pFreewarBtn") return bindCCBMember(m_pFreewarBtn, node, kOwner, memberName);
-    if (name == "m_pFreewarStateBtn") return bindCCBMember(m_pFreewarStateBtn, node, kOwner, memberName);
-    if (name == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, memberName);
-    if (name == "m_pLabelLevelRange") return bindCCBMember(m_pLabelLevelRange, node, kOwner, memberName);
-    if (name == "m_pUserInfo") return bindCCBMember(m_pUserInfo, node, kOwner, memberName);
-    return false;
-}
-
 SEL_MenuHandler Plunder::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;
     if (std::strcmp(name, "onClick") == 0) return menu_selector(Plunder::onClick);
@@ -198,7 +175,7 @@ SEL_MenuHandler Plunder::onResolveCCBCCMenuItemSelector(CCObject* target, const 
 bool Plunder::offerAllowed() const { return ownLevel() >= kShieldLevel; }
 
 void Plunder::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     m_pFreewarBtn->setVisible(offerAllowed());
     std::string range = m_pLabelLevelRange->getString();
     const size_t placeholder = range.find("#1#");
@@ -217,12 +194,12 @@ void Plunder::onEnter() {
 }
 
 void Plunder::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     m_pUserInfo->refresh();
 }
 
 void Plunder::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     LoadingPage::getInstance()->hide();
 }
 
@@ -288,7 +265,7 @@ void Plunder::onNotification(NotificationMsg* message) {
         case kSearchResult:
             refreshRoleList(kChallengeTab);
             if (m_nCurrentTab != kChallengeTab) {
-                CCNode* tabs = m_pRootNode->getChildByTag(kTabMenuTag);
+                CCNode* tabs = getRootNode()->getChildByTag(kTabMenuTag);
                 if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(tabs->getChildByTag(kFirstTabTag))) first->selected();
             }
             LoadingPage::getInstance()->hide();
@@ -344,15 +321,15 @@ void Plunder::addRefreshCell(int tab) {
 }
 
 void Plunder::showRoleTable() {
-    if (CCNode* old = m_pRootNode->getChildByTag(kTableTag)) old->removeFromParentAndCleanup(true);
-    CCNode* frame = m_pRootNode->getChildByTag(kListFrameTag);
-    CCNode* rowSize = m_pRootNode->getChildByTag(kRowSizeTag);
+    if (CCNode* old = getRootNode()->getChildByTag(kTableTag)) old->removeFromParentAndCleanup(true);
+    CCNode* frame = getRootNode()->getChildByTag(kListFrameTag);
+    CCNode* rowSize = getRootNode()->getChildByTag(kRowSizeTag);
     if (!frame || !rowSize) return;
     ZintTableView* table = ZintTableView::create(kCCScrollViewDirectionVertical, frame->getContentSize(),
                                                  rowSize->getContentSize(), m_pRows, kCCTableViewFillTopDown);
     if (!table) return;
     table->setAnchorPoint(CCPoint(0, 0));
     table->setPosition(frame->getPosition());
-    m_pRootNode->addChild(table, 1, kTableTag);
+    getRootNode()->addChild(table, 1, kTableTag);
     table->getTableView()->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromRight));
 }

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "FreewarControls.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 
 class CCTimerLabelTTF;
 class UserInfo;
@@ -24,11 +22,7 @@ class CCScene;
 // a search by name, the player's war-free shield controls and the info bar. A row opens the
 // attack preview; when a battle's result dialog closes (1180) the preview opens again for the
 // opponent the battle reply named.
-class Plunder : public engine::CCLayer,
-                public engine::extension::CCEditBoxDelegate,
-                public ObserverProtocol,
-                public engine::extension::CCBMemberVariableAssigner,
-                public engine::extension::CCBSelectorResolver {
+class Plunder : public BasePage, public engine::extension::CCEditBoxDelegate, public ObserverProtocol {
 public:
     static constexpr int kChallengeTab = 1;
     static constexpr int kEnemyTab = 2;
@@ -37,23 +31,18 @@ public:
     static constexpr int kEmptySearchText = 23001;
 
     static engine::CCScene* scene();
-    static Plunder* create();
+    static Plunder* create() { return BasePage::create<Plunder>(); }
     ~Plunder() override;
 
     // "LV%d-LV%d" of the level range of the proposed targets for a player of this level.
     static std::string getLevelRangeText(int level);
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     void editBoxReturn(engine::extension::CCEditBox*) override {}
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void onClick(engine::CCObject* sender);
     void onClickSearchBtn(engine::CCObject* sender);
@@ -65,12 +54,14 @@ public:
     int getCurrentTab() const { return m_nCurrentTab; }
     engine::CCArray* getRows() const { return m_pRows; }
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
-    engine::CCNode* getRootNode() const { return m_pRootNode; }
     engine::CCMenuItemImage* getRefreshItem() const { return m_pRefreshItem; }
 
 private:
-    Plunder() = default;
-    bool allBound() const;
+    friend class BasePage;
+    Plunder();
+
+    engine::CCNode* readLayout(const char* layout) override;
+    bool onLoaded() override;
     void createEditBox();
     void requestList(int tab);
     void requestChallengeList();
@@ -86,7 +77,6 @@ private:
     engine::CCLabelTTF* m_pLabelLevelRange = nullptr;
     UserInfo* m_pUserInfo = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCArray* m_pRows = nullptr;
     engine::CCNode* m_pRefreshRow = nullptr;
     engine::CCMenuItemImage* m_pRefreshItem = nullptr;

@@ -18,8 +18,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstring>
 #include <string>
@@ -40,56 +38,20 @@ const float kBonusGap = 10.0f;
 
 }  // namespace
 
-PlunderRoleCell* PlunderRoleCell::create() {
-    PlunderRoleCell* cell = new PlunderRoleCell();
-    if (!cell->init()) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+PlunderRoleCell::PlunderRoleCell()
+    : BasePage(kOwner, kLayout,
+               {{"m_pAvatarCell", &m_pAvatarCell},
+                {"m_pName", &m_pName},
+                {"m_pLevel", &m_pLevel},
+                {"m_pAttack", &m_pAttack},
+                {"m_pDefence", &m_pDefence},
+                {"m_pMoney", &m_pMoney},
+                {"m_pLabelMoneyBouns", &m_pLabelMoneyBouns},
+                {"m_pPlunderBtn", &m_pPlunderBtn}}) {}
 
-PlunderRoleCell::~PlunderRoleCell() {
-    CC_SAFE_RELEASE(m_pAvatarCell);
-    CC_SAFE_RELEASE(m_pName);
-    CC_SAFE_RELEASE(m_pLevel);
-    CC_SAFE_RELEASE(m_pAttack);
-    CC_SAFE_RELEASE(m_pDefence);
-    CC_SAFE_RELEASE(m_pMoney);
-    CC_SAFE_RELEASE(m_pLabelMoneyBouns);
-    CC_SAFE_RELEASE(m_pPlunderBtn);
-}
-
-bool PlunderRoleCell::allBound() const {
-    return m_pAvatarCell && m_pName && m_pLevel && m_pAttack && m_pDefence && m_pMoney && m_pLabelMoneyBouns &&
-           m_pPlunderBtn;
-}
-
-bool PlunderRoleCell::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !allBound()) {
-        CCLog("PlunderRoleCell: %s cannot be read or lacks a member", kLayout);
-        return false;
-    }
-    root->setPosition(CCPointZero);
-    addChild(root);
+bool PlunderRoleCell::onLoaded() {
+    getRootNode()->setPosition(CCPointZero);
     return true;
-}
-
-bool PlunderRoleCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pAvatarCell") return bindCCBMember(m_pAvatarCell, node, kOwner, memberName);
-    if (name == "m_pName") return bindCCBMember(m_pName, node, kOwner, memberName);
-    if (name == "m_pLevel") return bindCCBMember(m_pLevel, node, kOwner, memberName);
-    if (name == "m_pAttack") return bindCCBMember(m_pAttack, node, kOwner, memberName);
-    if (name == "m_pDefence") return bindCCBMember(m_pDefence, node, kOwner, memberName);
-    if (name == "m_pMoney") return bindCCBMember(m_pMoney, node, kOwner, memberName);
-    if (name == "m_pLabelMoneyBouns") return bindCCBMember(m_pLabelMoneyBouns, node, kOwner, memberName);
-    if (name == "m_pPlunderBtn") return bindCCBMember(m_pPlunderBtn, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler PlunderRoleCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
 class PreviewRoleInfo;
@@ -14,26 +12,18 @@ class CCSprite;
 
 // One target of the plunder list: the avatar of its first hero, name, level, attack range, the
 // money a win brings with its bonus, and the button that opens the attack preview.
-class PlunderRoleCell : public engine::CCLayer,
-                        public engine::extension::CCBMemberVariableAssigner,
-                        public engine::extension::CCBSelectorResolver {
+class PlunderRoleCell : public BasePage {
 public:
     static constexpr int kAvatarTag = 1;
     static constexpr int kBonusText = 10092;
 
-    static PlunderRoleCell* create();
-    ~PlunderRoleCell() override;
+    static PlunderRoleCell* create() { return BasePage::create<PlunderRoleCell>(); }
 
-    bool init() override;
     void setRole(const PreviewRoleInfo& role, int knightInfoId);
     // Opens the preview of the listed target with this role id.
     void previewTarget(int roleId);
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onClickPlunderBtn(engine::CCObject* sender);
 
     int getRoleId() const { return m_roleId; }
@@ -41,8 +31,10 @@ public:
     engine::CCLabelTTF* getNameLabel() const { return m_pName; }
 
 private:
-    PlunderRoleCell() = default;
-    bool allBound() const;
+    friend class BasePage;
+    PlunderRoleCell();
+
+    bool onLoaded() override;
 
     engine::CCSprite* m_pAvatarCell = nullptr;
     engine::CCLabelTTF* m_pName = nullptr;

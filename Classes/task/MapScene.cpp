@@ -28,9 +28,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTabMenu.h"
 #include "tools/CCTableViewAction.h"
 
@@ -69,47 +67,24 @@ MapData* managerList() {
 
 }  // namespace
 
-MapScene* MapScene::create() {
-    MapScene* page = new MapScene();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+MapScene::MapScene()
+    : BasePage(kSceneName, layoutFile(),
+               {{"m_pSpriteFlag", &m_pSpriteFlag},
+                {"m_pTabMenuNode", &m_pTabMenuNode},
+                {"m_pTabBtn1", &m_pTabBtn1},
+                {"m_pTabBtn2", &m_pTabBtn2},
+                {"m_pBackBtn", &m_pBackBtn},
+                {"m_pLabelDesc", &m_pLabelDesc},
+                {"m_pLabelCopyDesc", &m_pLabelCopyDesc},
+                {"m_pTabMenu", &m_pTabMenu}}) {}
 
-CCScene* MapScene::scene() {
-    MapScene* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* MapScene::scene() { return BasePage::scene<MapScene>(kSceneName); }
 
 MapScene::~MapScene() {
     CC_SAFE_RELEASE(m_pRows);
     CC_SAFE_RELEASE(m_pEntriesById);
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pSpriteFlag, m_pTabMenuNode, m_pTabBtn1, m_pTabBtn2,
-                                                             m_pBackBtn, m_pLabelDesc, m_pLabelCopyDesc, m_pTabMenu}) {
-        CC_SAFE_RELEASE(member);
-    }
     NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
-
-bool MapScene::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSpriteFlag") return bindCCBMember(m_pSpriteFlag, node, kSceneName, name);
-    if (member == "m_pTabMenuNode") return bindCCBMember(m_pTabMenuNode, node, kSceneName, name);
-    if (member == "m_pTabBtn1") return bindCCBMember(m_pTabBtn1, node, kSceneName, name);
-    if (member == "m_pTabBtn2") return bindCCBMember(m_pTabBtn2, node, kSceneName, name);
-    if (member == "m_pBackBtn") return bindCCBMember(m_pBackBtn, node, kSceneName, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kSceneName, name);
-    if (member == "m_pLabelCopyDesc") return bindCCBMember(m_pLabelCopyDesc, node, kSceneName, name);
-    if (member == "m_pTabMenu") return bindCCBMember(m_pTabMenu, node, kSceneName, name);
-    return false;
 }
 
 SEL_MenuHandler MapScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -121,23 +96,11 @@ SEL_MenuHandler MapScene::onResolveCCBCCMenuItemSelector(CCObject* target, const
     return nullptr;
 }
 
-bool MapScene::hasAllMembers() const {
-    return m_pSpriteFlag && m_pTabMenuNode && m_pTabBtn1 && m_pTabBtn2 && m_pBackBtn && m_pLabelDesc &&
-           m_pLabelCopyDesc && m_pTabMenu;
-}
-
-bool MapScene::init() {
-    if (!CCLayer::init()) return false;
+bool MapScene::onLoaded() {
     m_pRows = CCArray::create();
     m_pRows->retain();
     m_pEntriesById = CCDictionary::create();
     m_pEntriesById->retain();
-    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRootNode || !hasAllMembers()) {
-        CCLog("MapScene: %s lacks the page or one of its members", layoutFile());
-        return false;
-    }
-    addChild(m_pRootNode);
     NotificationManager::getInstance()->addObserver(this);
     startResetFlag();
     m_pTabBtn2->setTag(kNormalTabTag);
@@ -201,16 +164,16 @@ void MapScene::showMapData(MapData* data) {
     m_pRows->removeAllObjects();
     m_pEntriesById->removeAllObjects();
     m_nNotifyId = data->notifyId;
-    CCNode* rowNode = m_pRootNode->getChildByTag(kRowSizeTag);
+    CCNode* rowNode = getRootNode()->getChildByTag(kRowSizeTag);
     const CCSize rowSize = rowNode ? rowNode->getContentSize() : CCSize();
     buildRows(rowSize, data);
-    if (CCNode* container = m_pRootNode->getChildByTag(kTableContainerTag)) buildTable(container, rowSize);
+    if (CCNode* container = getRootNode()->getChildByTag(kTableContainerTag)) buildTable(container, rowSize);
     if (data->isDungeon && tabHasCompletedTask()) {
         m_pSpriteFlag->setVisible(true);
         m_pSpriteFlag->resumeSchedulerAndActions();
     }
     if (m_nMode == kTaskMaps)
-        setText(dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kTitleTag)),
+        setText(dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kTitleTag)),
                 QorvLanguage::getInstance()->getText(unsigned(data->titleTextId)));
     else
         showResetCount();

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 
 #include <cstddef>
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 
 class CCTabMenu;
 class MapData;
@@ -23,10 +21,7 @@ class CCSprite;
 // The list of maps, three to a row: the task maps of the campaign (a MapData handed over as the
 // scene's first object), or the normal or the elite copies under two tabs with their resets left
 // and the reset button. Tapping an open entry posts the list's notification with the entry's id.
-class MapScene : public engine::CCLayer,
-                 public ObserverProtocol,
-                 public engine::extension::CCBSelectorResolver,
-                 public engine::extension::CCBMemberVariableAssigner {
+class MapScene : public BasePage, public ObserverProtocol {
 public:
     enum Mode { kTaskMaps = 0, kNormalCopies = 1, kEliteCopies = 2 };
     static const char* layoutFile() { return "ui_ccb/map_listpage.ccbi"; }
@@ -38,19 +33,14 @@ public:
     static const int kNormalTabTag = 1, kEliteTabTag = 2;
     static const int kNormalTabLevel = 50;
 
-    static MapScene* create();
+    static MapScene* create() { return BasePage::create<MapScene>(); }
     static engine::CCScene* scene();
     // Appends the campaign's maps to the list, open where the player has reached them.
     static void fillTaskMapData(MapData* data);
     ~MapScene() override;
 
-    bool init() override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     int getMode() const { return m_nMode; }
     engine::CCArray* getRows() const { return m_pRows; }
@@ -68,9 +58,11 @@ public:
     void onClickTabBtn(engine::CCObject* sender);
 
 private:
-    MapScene() = default;
+    friend class BasePage;
+    MapScene();
 
-    bool hasAllMembers() const;
+    bool onLoaded() override;
+
     void startResetFlag();
     void openTab();
     void showMapData(MapData* data);
@@ -85,7 +77,6 @@ private:
     static int roleLevel();
 
     engine::CCArray* m_pRows = nullptr;
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCDictionary* m_pEntriesById = nullptr;
     int m_nMode = kEliteCopies;
     int m_nNotifyId = 0;

@@ -18,7 +18,6 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCProgress.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
 
 #include <string>
@@ -48,33 +47,16 @@ CCSpriteFrame* frameNamed(const char* name) {
 
 }  // namespace
 
-TaskChapterScene* TaskChapterScene::create() {
-    TaskChapterScene* page = new TaskChapterScene();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+TaskChapterScene::TaskChapterScene() : BasePage(kSceneName, layoutFile(), {}) {}
 
-CCScene* TaskChapterScene::scene() {
-    TaskChapterScene* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* TaskChapterScene::scene() { return BasePage::scene<TaskChapterScene>(kSceneName); }
 
 TaskChapterScene::~TaskChapterScene() { CC_SAFE_RELEASE(m_pCells); }
 
-bool TaskChapterScene::init() {
-    if (!CCLayer::init()) return false;
+bool TaskChapterScene::onLoaded() {
     m_pCells = CCArray::create();
     m_pCells->retain();
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root) return false;
-    addChild(root);
+    CCNode* root = getRootNode();
     setLabel(root, kTitleTag, QorvLanguage::getInstance()->getText(kTitleText));
     CCNode* backMenu = root->getChildByTag(kBackMenuTag);
     if (CCMenuItem* back = dynamic_cast<CCMenuItem*>(backMenu ? backMenu->getChildByTag(kBackButtonTag) : nullptr))

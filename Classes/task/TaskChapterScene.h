@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 
 namespace engine {
 class CCArray;
@@ -12,7 +12,7 @@ class CCSize;
 // The chapters of one map (the scene's first object, a CCInteger map id) with their progress and
 // stars; the enter button of an unfinished chapter plays on from its current task, the back button
 // goes to the list of task maps.
-class TaskChapterScene : public engine::CCLayer {
+class TaskChapterScene : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/task_chapter.ccbi"; }
     static const char* cellFile() { return "ui_ccb/task_chapter_cell.ccbi"; }
@@ -23,17 +23,19 @@ public:
                      kStarsTag = 8;
     static const int kStarCount = 5, kFullSteps = 10;
 
-    static TaskChapterScene* create();
+    static TaskChapterScene* create() { return BasePage::create<TaskChapterScene>(); }
     static engine::CCScene* scene();
     ~TaskChapterScene() override;
-    bool init() override;
 
     engine::CCArray* getCells() const { return m_pCells; }
     void onEnterChapter(engine::CCObject* sender);
     void onBack(engine::CCObject* sender);
 
 private:
-    TaskChapterScene() = default;
+    friend class BasePage;
+    TaskChapterScene();
+
+    bool onLoaded() override;
 
     void buildCells(const engine::CCSize& cellSize);
     engine::CCNode* buildCell(int chapterId, const engine::CCSize& cellSize);

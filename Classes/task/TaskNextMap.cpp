@@ -7,7 +7,6 @@
 #include "TaskModel.h"
 #include "cocoa/CCInteger.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -23,16 +22,6 @@ const int kOpenTaskPage = 1101;
 
 }  // namespace
 
-TaskNextMap* TaskNextMap::create() {
-    TaskNextMap* page = new TaskNextMap();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 CCScene* TaskNextMap::scene() {
     CCSceneBase* scene = CCSceneBase::create(kSceneName);
     if (TaskNextMap* page = create())
@@ -40,16 +29,14 @@ CCScene* TaskNextMap::scene() {
     return scene;
 }
 
+TaskNextMap::TaskNextMap() : BasePage(kSceneName, layoutFile(), {}) {}
+
 TaskNextMap::~TaskNextMap() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
-bool TaskNextMap::init() {
-    if (!CCLayer::init()) return false;
+bool TaskNextMap::onLoaded() {
     const TaskCfg* row = ConfigDataManager::getInstance()->getTaskCfg(TaskModel::getInstance()->getCurrentTaskId());
     if (!row) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root) return false;
-    addChild(root);
-    CCNode* frame = root->getChildByTag(kPictureFrameTag);
+    CCNode* frame = getRootNode()->getChildByTag(kPictureFrameTag);
     CCNode* old = frame ? frame->getChildByTag(kPictureTag) : nullptr;
     if (CCSprite* picture = old ? CCSprite::create(row->map_path.c_str()) : nullptr) {
         picture->setPosition(old->getPosition());
@@ -61,13 +48,13 @@ bool TaskNextMap::init() {
 }
 
 void TaskNextMap::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
 }
 
 void TaskNextMap::onExit() {
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    CCLayer::onExit();
+    BasePage::onExit();
 }
 
 void TaskNextMap::ccTouchEnded(CCTouch*, CCEvent*) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 
 namespace engine {
 class CCScene;
@@ -8,22 +8,24 @@ class CCScene;
 
 // The full-screen picture of the map the player has just reached, shown before its first task; a
 // touch anywhere goes on to the task page.
-class TaskNextMap : public engine::CCLayer {
+class TaskNextMap : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/task_nextmap.ccbi"; }
     static const int kPictureFrameTag = 1, kPictureTag = 1;
 
-    static TaskNextMap* create();
+    static TaskNextMap* create() { return BasePage::create<TaskNextMap>(); }
     // An empty scene when there is no current task to show the map of.
     static engine::CCScene* scene();
     ~TaskNextMap() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch*, engine::CCEvent*) override { return true; }
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
 
 private:
-    TaskNextMap() = default;
+    friend class BasePage;
+    TaskNextMap();
+
+    bool onLoaded() override;
 };

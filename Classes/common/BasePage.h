@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "CCBReader/CCBSelectorResolver.h"
+#include "PageMember.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+
+#include <vector>
+
+class ObserverProtocol;
+
+namespace engine {
+class CCScene;
+}
+
+// What a page shares with every other page: it reads its layout with itself as the owner, binds the
+// members of its table by name and class, and is not made when the layout cannot be read or leaves a
+// member of the table unbound (each such member is logged by name). An observer it names hears the
+// notifications while the page is on the stage. A page is shown as the main layer of a scene of its
+// own, or over another page, and closes by leaving its parent.
+class BasePage : public engine::CCLayer,
+                 public engine::extension::CCBMemberVariableAssigner,
+                 public engine::extension::CCBSelectorResolver {
+public:
+    ~BasePage() override;
+
+    // The page made and initialised, autoreleased; null when init fails.
+    template <class Page>
+    static Page* create() {
+        Page* page = new Page();
+        if (!page->init()) {
+            page->release();
+            return nullptr;
+        }
+        page->autorelease();
+        return page;
+    }
+    // A fresh page as the main layer of a scene of the name; null when the page cannot be made.
+    template <class Page>
+    static engine::CCScene* scene(const char* sceneName) {
+        return wrapInScene(create<Page>(), sceneName);
+    }
+    static engine::CCScene* wrapInScene(engine::CCNode* page, const char* sceneName);
+
+    // Reads the layout, binds and checks the table, adds the layout's root, then onLoaded.
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    virtual void close();
+
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
+                                                                          const char* name) override;
+
+    engine::CCNode* getRootNode() const { return m_pRootNode; }
+
+protected:
+    // The owner names the page in log lines.
+    BasePage(const char* owner, const char* layout, std::vector<PageMember> members);
+
+    // The layout read with the page as owner; a page whose layout holds classes of its own reads it
+    // with their loaders.
+    virtual engine::CCNode* readLayout(const char* layout);
+    // What the page does once its members are bound; false refuses the page.
+    virtual bool onLoaded() { return true; }
+    // The z-order of the layout's root among the page's children.
+    virtual int rootZOrder() const { return 0; }
+    // The observer is added as the page enters the stage and removed as it leaves.
+    void observeWhileOnStage(ObserverProtocol* observer) { m_pObserver = observer; }
+
+private:
+    bool allBound() const;
+
+    const char* m_owner;
+    const char* m_layout;
+    std::vector<PageMember> m_members;
+    std::vector<engine::CCNode*> m_held;
+    engine::CCNode* m_pRootNode = nullptr;
+    ObserverProtocol* m_pObserver = nullptr;
+};
