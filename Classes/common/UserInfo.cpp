@@ -3,6 +3,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "IRoleBonuses.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SlotInfoList.h"
@@ -174,11 +175,11 @@ void UserInfo::ccTouchEnded(CCTouch* touch, CCEvent*) {
 void UserInfo::onNotification(NotificationMsg* message) {
     if (m_bIgnoreUpdates) return;
     switch (message->id) {
-        case kSeptDetailNotification:
-        case kRoleChangedNotification:
-        case kBeautiesListedNotification:
-        case kBeautyLovedNotification:
-        case kBeautyLevelledUpNotification:
+        case kInSept:
+        case kRoleChanged:
+        case kBeautiesChanged:
+        case kBeautyLoved:
+        case kBeautyLevelledUp:
             refresh();
             break;
         default:

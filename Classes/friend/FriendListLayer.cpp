@@ -4,6 +4,7 @@
 #include "FriendInfoDialog.h"
 #include "FriendTableViewCell.h"
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -124,7 +125,7 @@ SEL_MenuHandler FriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target
 }
 
 void FriendListLayer::onClickAddFriendBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSearch);
+    NotificationManager::getInstance()->postNotification(kOpenFriendSearch);
 }
 
 void FriendListLayer::onNotification(NotificationMsg* message) {

@@ -5,6 +5,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "ListPageSupport.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -143,7 +144,9 @@ SEL_MenuHandler SearchFriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* 
     return nullptr;
 }
 
-void SearchFriendListLayer::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kLeave); }
+void SearchFriendListLayer::onClickBackBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kLeaveFriendSearch);
+}
 
 void SearchFriendListLayer::onClickSearchBtn(CCObject*) {
     const std::string name = m_pEditBox->getText();
@@ -163,11 +166,11 @@ void SearchFriendListLayer::onClickAddAllFriendBtn(CCObject*) {
 
 void SearchFriendListLayer::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kRequestAnswered:
-        case kSuggestionsArrived:
+        case kFriendRequestAnswered:
+        case kFriendSuggestions:
             refreshTable();
             break;
-        case kSearchAnswered:
+        case kFriendSearchAnswered:
             if (BuddyDataManager::getInstance()->getSearchFriendList().empty())
                 showMessageTips(text(kNobodyFoundText).c_str());
             else

@@ -1,6 +1,7 @@
 #include "DoubleExpRuleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -16,7 +17,6 @@ using namespace engine;
 namespace {
 
 const char kOwner[] = "DoubleExpRuleDialog";
-const int kExtraServerStatus = 1356;
 
 }  // namespace
 

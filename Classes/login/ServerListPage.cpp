@@ -4,6 +4,7 @@
 #include "GameConfig.h"
 #include "LocalSetting.h"
 #include "LoginPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ServerCfgData.h"
@@ -137,7 +138,7 @@ void ServerListPage::onClickServerBtn(CCObject* sender) {
 }
 
 void ServerListPage::onNotification(NotificationMsg* message) {
-    if (message->id != ServerListItem::kServerChosen) return;
+    if (message->id != kServerChosen) return;
     if (CCInteger* id = dynamic_cast<CCInteger*>(message->first)) chooseServer(id->getValue());
 }
 

@@ -28,8 +28,6 @@ class LootbookDetailLayer : public engine::CCLayer,
                             public engine::extension::CCBSelectorResolver,
                             public ObserverProtocol {
 public:
-    static constexpr int kPieceChosen = 1167;
-
     static LootbookDetailLayer* create();
     ~LootbookDetailLayer() override;
 

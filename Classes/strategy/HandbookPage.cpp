@@ -7,6 +7,7 @@
 #include "HandbookCell.h"
 #include "HandbookConfigTable.h"
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -24,8 +25,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSheet = "ui_handbook.plist";
-const int kHandbookChanged = 1165;
-const int kOpenStrategyPage = 1143;
 const CCSize kCellSize(622, 144);
 
 // The subtypes of each tab's filters; the first filter is the whole tab.

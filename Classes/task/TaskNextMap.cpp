@@ -2,6 +2,7 @@
 
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "TaskModel.h"
@@ -19,7 +20,6 @@ namespace {
 
 const char kSceneName[] = "TaskNextMap";
 const char kSheet[] = "ui_levelup.plist";
-const int kOpenTaskPage = 1101;
 
 }  // namespace
 
