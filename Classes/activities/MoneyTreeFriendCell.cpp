@@ -68,7 +68,7 @@ bool MoneyTreeFriendCell::onAssignCCBMemberVariable(CCObject*, const char* name,
 
 void MoneyTreeFriendCell::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kMoneyTreesReported});
 }
 
 void MoneyTreeFriendCell::onExit() {

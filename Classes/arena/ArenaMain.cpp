@@ -94,7 +94,11 @@ ArenaMain* ArenaMain::create() {
     return page;
 }
 
-ArenaMain::ArenaMain() { NotificationManager::getInstance()->addObserver(this); }
+ArenaMain::ArenaMain() {
+    NotificationManager::getInstance()->addObserver(
+        this, {kOpponentsChanged, kArenaChanged, kArenaAwardState, kArenaAwardDuration, kItemUsed, kArenaCooldownReset,
+               kArenaAwardReceived});
+}
 
 ArenaMain::~ArenaMain() {
     NotificationManager::getInstance()->removeObserver(this);

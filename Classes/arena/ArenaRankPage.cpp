@@ -81,7 +81,7 @@ bool ArenaRankPage::init() {
 
 void ArenaRankPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kArenaRankingChanged});
 }
 
 void ArenaRankPage::onExit() {

@@ -163,7 +163,9 @@ SEL_MenuHandler BeautyCell::onResolveCCBCCMenuItemSelector(CCObject* target, con
 
 void BeautyCell::onEnter() {
     CCTableViewItem::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kRoleChanged, kItemsChanged, kBeautyPlayed, kBeautyOpened, kBeautyLoved, kBeautyShownAgain,
+               kBeautyLevelledUp, kBeautyNiceUsed});
 }
 
 void BeautyCell::onExit() {

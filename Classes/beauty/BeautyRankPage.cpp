@@ -66,7 +66,7 @@ void BeautyRankPage::onLoaded() {
 // The layer's own entering, not the dialog's: the ranking does not go on the dialog stack.
 void BeautyRankPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kBeautyRankingChanged});
     SenderWrapper::getInstance()->sendBeautyRankSort();
 }
 

@@ -103,7 +103,7 @@ bool BloodBattleBufferPage::init() {
 
 void BloodBattleBufferPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kBloodBattleBuffChosen});
 }
 
 void BloodBattleBufferPage::onExit() {

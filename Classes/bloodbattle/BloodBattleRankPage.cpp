@@ -80,7 +80,7 @@ bool BloodBattleRankPage::show() {
 
 void BloodBattleRankPage::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kBloodBattleRankingChanged});
     SenderWrapper::getInstance()->sendDeadBattleSort();
 }
 

@@ -65,7 +65,7 @@ void LoadingPage::showWithMode(int mode, int seconds) {
     // On the director's own scheduler: the kept page outlives the scenes it was shown on.
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(LoadingPage::onTick), this,
                                                                    kTickInterval, false);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFullRefreshDone});
 }
 
 void LoadingPage::onTick(float dt) {

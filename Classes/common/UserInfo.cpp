@@ -134,7 +134,8 @@ void UserInfo::refresh() {
 void UserInfo::onEnter() {
     CCSprite::onEnter();
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kRoleChanged, kInSept, kBeautiesChanged, kBeautyLoved, kBeautyLevelledUp});
     refresh();
 }
 

@@ -55,7 +55,7 @@ bool CostRankDialog::setupTableView() {
 
 void CostRankDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCostRankingChanged});
     SenderWrapper::getInstance()->sendCostSortList();
     showRequestLoading();
 }

@@ -148,7 +148,7 @@ bool FriendLineupDialog::initView() {
 
 void FriendLineupDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFriendRoleArrived, kArenaRoleLineUp});
 }
 
 void FriendLineupDialog::onExit() {

@@ -71,7 +71,7 @@ void FriendListLayer::showFriendCount() {
 
 void FriendListLayer::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFriendsChanged});
     // The friends may have changed while a page pushed over this one was shown.
     if (m_pTableView) refreshRows();
     CCNode* container = m_pTableView ? m_pTableView->getContainer() : nullptr;

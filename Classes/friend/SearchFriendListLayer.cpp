@@ -109,7 +109,8 @@ void SearchFriendListLayer::editBoxReturn(CCEditBox* editBox) { editBox->setFont
 
 void SearchFriendListLayer::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kFriendRequestAnswered, kFriendSearchAnswered, kFriendSuggestions});
     BuddyDataManager::getInstance()->requestSearchList();
 }
 

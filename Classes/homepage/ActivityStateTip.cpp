@@ -66,7 +66,7 @@ bool ActivityStateTip::init() { return CCNode::init(); }
 void ActivityStateTip::onEnter() {
     CCNode::onEnter();
     setVisible(false);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kActivityNotice});
     SenderWrapper::getInstance()->sendGetActivityNotify();
 }
 

@@ -52,7 +52,7 @@ void ChatBubble::bindAnimationManager() {
 
 void ChatBubble::onEnter() {
     CCDraggableSprite::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kChatArrived, kPrivateChatOpened});
     if (ChatModel::getInstance()->has_new_message) playNewcome();
 }
 

@@ -35,7 +35,7 @@ DoubleExpRuleDialog::~DoubleExpRuleDialog() { CC_SAFE_RELEASE(m_pLabelTimer); }
 
 void DoubleExpRuleDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kExtraServerStatus});
     SenderWrapper::getInstance()->sendGetExtraServerStatus();
 }
 

@@ -56,7 +56,7 @@ void post(int id, CCObject* sender = nullptr, CCObject* first = nullptr) {
 }  // namespace
 
 LineUpPage::LineUpPage() : m_pImageLoader(new CCAsynImageLoader()) {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCardEquipped, kCardPicked, kCardUnequipped, kRefreshShown});
 }
 
 LineUpPage::~LineUpPage() {

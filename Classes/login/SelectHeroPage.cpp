@@ -248,7 +248,7 @@ void SelectHeroPage::createHeadLight() {
 void SelectHeroPage::onEnter() {
     CCLayer::onEnter();
     AudioManager::getInstance()->playMusic(kMusicSelectHero);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kRoleCreated, kOpenRoleCreation});
     stopAllActions();
 }
 

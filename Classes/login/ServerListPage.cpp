@@ -48,7 +48,7 @@ ServerListPage* ServerListPage::create() {
     return page;
 }
 
-ServerListPage::ServerListPage() { NotificationManager::getInstance()->addObserver(this); }
+ServerListPage::ServerListPage() { NotificationManager::getInstance()->addObserver(this, {kServerChosen}); }
 
 ServerListPage::~ServerListPage() {
     NotificationManager::getInstance()->removeObserver(this);

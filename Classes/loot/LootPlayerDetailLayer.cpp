@@ -97,7 +97,8 @@ CCTableViewExt* LootPlayerDetailLayer::getTableView() const {
 
 void LootPlayerDetailLayer::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kLootRolesChanged, kNoPoster1, kFightAgain, kPhysicalTooLow, kNoPoster2});
     CCInteger* piece = dynamic_cast<CCInteger*>(getUserObject());
     LootDataManager* loots = LootDataManager::getInstance();
     if (piece) loots->setLootItemId(uint32_t(piece->getValue()));

@@ -59,7 +59,7 @@ bool LootScene::init() {
 
 void LootScene::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kPieceChosen, kBackToLootBooks});
 }
 
 void LootScene::onEnterTransitionDidFinish() {

@@ -57,7 +57,9 @@ LootbookTableViewCell* LootbookTableViewCell::create() {
     return cell;
 }
 
-LootbookTableViewCell::LootbookTableViewCell() { NotificationManager::getInstance()->addObserver(this); }
+LootbookTableViewCell::LootbookTableViewCell() {
+    NotificationManager::getInstance()->addObserver(this, {kSynthesesChanged, kSynthesisStarted});
+}
 
 LootbookTableViewCell::~LootbookTableViewCell() {
     NotificationManager::getInstance()->removeObserver(this);

@@ -39,7 +39,7 @@ CCSprite* childSprite(CCNode* holder, int tag, const CCPoint& position) {
 
 }  // namespace
 
-MailCell::MailCell() { NotificationManager::getInstance()->addObserver(this); }
+MailCell::MailCell() { NotificationManager::getInstance()->addObserver(this, {kMailProcessed}); }
 
 MailCell::~MailCell() {
     NotificationManager::getInstance()->removeObserver(this);

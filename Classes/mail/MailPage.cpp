@@ -131,7 +131,8 @@ bool MailPage::setupTableView() {
 void MailPage::onEnter() {
     CCLayer::onEnter();
     updateTabCounters();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this,
+                                                    {kMailReplyReady, kMailProcessed, kMailsChanged, kMailDealPressed});
 }
 
 void MailPage::onExit() {

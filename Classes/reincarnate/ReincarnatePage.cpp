@@ -111,7 +111,9 @@ CCString* cardParameter(int type, int id) { return CCString::createWithFormat("%
 
 }  // namespace
 
-ReincarnatePage::ReincarnatePage() { NotificationManager::getInstance()->addObserver(this); }
+ReincarnatePage::ReincarnatePage() {
+    NotificationManager::getInstance()->addObserver(this, {kReincarnated, kCardsCompounded, kRefreshShown});
+}
 
 ReincarnatePage::~ReincarnatePage() {
     NotificationManager::getInstance()->removeObserver(this);

@@ -61,7 +61,7 @@ void ActiviteCodeGiftDialog::createEditBox() {
 
 void ActiviteCodeGiftDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kGiftCodeAccepted});
 }
 
 void ActiviteCodeGiftDialog::onExit() {

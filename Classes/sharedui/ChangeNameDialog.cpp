@@ -78,7 +78,7 @@ CCEditBoxExt* ChangeNameDialog::getEditBox() {
 
 void ChangeNameDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kNameChanged});
 }
 
 void ChangeNameDialog::onExit() {

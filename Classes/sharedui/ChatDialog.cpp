@@ -118,7 +118,8 @@ bool ChatDialog::initWithCCBI(const char* file) {
 
 void ChatDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kItemPurchased, kChatAnswered, kChatArrived, kConversationDeleted, kItemsChanged, kPrivateChatOpened});
     IGuideSteps* guide = GameServices::guide();
     if (guide && guide->getCurrentGuideId() == kGuideChatStep)
         if (CCEditBoxExt* box = getEditBox())

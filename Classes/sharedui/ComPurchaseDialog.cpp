@@ -179,7 +179,7 @@ void ComPurchaseDialog::updateItem() {
 
 void ComPurchaseDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kRemainingDurations, kItemPurchased, kItemUsed});
 }
 
 void ComPurchaseDialog::onExit() {

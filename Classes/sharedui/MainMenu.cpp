@@ -122,7 +122,7 @@ SEL_CCControlHandler MainMenu::onResolveCCBCCControlSelector(CCObject*, const ch
 
 void MainMenu::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFreePicksChanged});
     if (NoticePage* notices = NoticePage::getInstance()) notices->attach(this);
     startAdventureLight();
     setFreeDrawBadge(FreePickCardModel::getInstance()->getFreePickCount());

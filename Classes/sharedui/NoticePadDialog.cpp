@@ -167,7 +167,7 @@ void NoticePadDialog::onAdImageLoaded(const char*, CCObject*) {
 
 void NoticePadDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kPictureDownloaded});
 }
 
 void NoticePadDialog::onExit() {

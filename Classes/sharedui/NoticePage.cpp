@@ -42,7 +42,7 @@ NoticePage* NoticePage::create() {
     return page;
 }
 
-NoticePage::NoticePage() { NotificationManager::getInstance()->addObserver(this); }
+NoticePage::NoticePage() { NotificationManager::getInstance()->addObserver(this, {kLevelUpGone}); }
 
 NoticePage::~NoticePage() {
     NotificationManager::getInstance()->removeObserver(this);

@@ -81,7 +81,7 @@ bool PrivateChatDialog::initWithCCBI(const char* file) {
 
 void PrivateChatDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kItemPurchased, kChatAnswered, kChatArrived, kItemsChanged});
     markRead();
 }
 

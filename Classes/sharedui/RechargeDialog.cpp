@@ -151,7 +151,8 @@ void RechargeDialog::setupAwards() {
 
 void RechargeDialog::onEnter() {
     CCTableViewDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kActivityFinished, kPlatformPayFailed, kPlatformPayResult, kOrderProcessed});
 }
 
 void RechargeDialog::onExit() {

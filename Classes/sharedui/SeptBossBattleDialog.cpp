@@ -108,7 +108,7 @@ void SeptBossBattleDialog::onEnter() {
     CCDialog::onEnter();
     m_pEffect->setVisible(false);
     m_pEffect1->setVisible(false);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptBossInfo, kPointBattleInfo});
 }
 
 void SeptBossBattleDialog::onEnterTransitionDidFinish() {

@@ -57,7 +57,7 @@ void SocialShareDialog::initView() {
 
 void SocialShareDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kPicturesReady});
 }
 
 void SocialShareDialog::onExit() {

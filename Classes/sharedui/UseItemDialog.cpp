@@ -102,7 +102,7 @@ SEL_MenuHandler UseItemDialog::onResolveCCBCCMenuItemSelector(CCObject*, const c
 
 void UseItemDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kItemsChanged});
 }
 
 void UseItemDialog::onExit() {

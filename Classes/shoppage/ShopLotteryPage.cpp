@@ -110,7 +110,7 @@ bool ShopLotteryPage::init() {
 
 void ShopLotteryPage::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kLoginRewarded, kLoginDrawn});
     showRequestLoading();
     SenderWrapper::getInstance()->sendLoginReward();
 }

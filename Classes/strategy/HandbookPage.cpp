@@ -72,7 +72,7 @@ bool HandbookPage::init() {
 
 void HandbookPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kHandbookChanged});
     if (m_pTabBtn[m_nTab]) m_pTabBtn[m_nTab]->selected();
     updateTabs();
     SenderWrapper::getInstance()->sendGetHandbook();

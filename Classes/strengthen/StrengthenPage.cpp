@@ -92,7 +92,10 @@ void setButtonFrame(CCMenuItemImage* button, const char* frameName) {
 
 }  // namespace
 
-StrengthenPage::StrengthenPage() { NotificationManager::getInstance()->addObserver(this); }
+StrengthenPage::StrengthenPage() {
+    NotificationManager::getInstance()->addObserver(
+        this, {kCardStrengthened, kSaleItemPurchased, kItemPurchased, kRefreshShown});
+}
 
 StrengthenPage::~StrengthenPage() {
     NotificationManager::getInstance()->removeObserver(this);

@@ -71,7 +71,7 @@ bool VipMainPage::init() {
 
 void VipMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kVipDailyBoxTaken, kVipStatusChanged});
 }
 
 void VipMainPage::onExit() {

@@ -94,7 +94,7 @@ bool VipShopPage::init() {
 
 void VipShopPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kVipBoxBought});
 }
 
 void VipShopPage::onExit() {

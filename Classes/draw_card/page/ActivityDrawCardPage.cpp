@@ -94,7 +94,7 @@ bool ActivityDrawCardPage::init() {
 
 void ActivityDrawCardPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCardDrawStatusesApplied});
     m_pTableView->reloadData();
     if (CCFloat* offset = dynamic_cast<CCFloat*>(SceneManager::getInstance()->getSceneParam2()))
         m_pTableView->setContentOffsetInDuration(CCPoint(0, offset->getValue()), 0);

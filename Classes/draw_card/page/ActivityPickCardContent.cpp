@@ -120,7 +120,7 @@ bool ActivityPickCardContent::init() {
 
 void ActivityPickCardContent::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCardDrawn, kCardDrawStatusesApplied});
     showNextAward();
 }
 

@@ -171,7 +171,7 @@ const CardCfg* getCardCfgOfCard(int cardId, int cardType) {
 
 int guardGodnessPrice(int rowPrice, bool hasRow) { return hasRow ? rowPrice : kDefaultPrice; }
 
-GuardGodnessPage::GuardGodnessPage() { NotificationManager::getInstance()->addObserver(this); }
+GuardGodnessPage::GuardGodnessPage() { NotificationManager::getInstance()->addObserver(this, {kGuardGoddessInfo}); }
 
 GuardGodnessPage* GuardGodnessPage::create() {
     GuardGodnessPage* page = new GuardGodnessPage();

@@ -143,7 +143,9 @@ bool SeptBattleMainPage::init() {
 
 void SeptBattleMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kRefreshShown, kPointBattleInfo, kPointBattleBuffs, kPointBattleRanking, kPointBattleEnded,
+               kEmptyPointTaken, kPointBattleOpened, kPointBattleScores});
     requestRanking();
 }
 

@@ -30,7 +30,9 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 
 }  // namespace
 
-SeptBattleRankDialog::SeptBattleRankDialog() { NotificationManager::getInstance()->addObserver(this); }
+SeptBattleRankDialog::SeptBattleRankDialog() {
+    NotificationManager::getInstance()->addObserver(this, {kPointBattleRanking});
+}
 
 SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
     SeptBattleRankDialog* dialog = new SeptBattleRankDialog();

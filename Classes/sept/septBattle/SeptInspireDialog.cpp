@@ -74,7 +74,7 @@ SEL_MenuHandler SeptInspireDialog::onResolveCCBCCMenuItemSelector(CCObject* targ
 
 void SeptInspireDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kPointBattleInfo, kPointBattleBuffs});
 }
 
 void SeptInspireDialog::onExit() {

@@ -31,7 +31,9 @@ const unsigned kTakenText = 920569;
 
 }  // namespace
 
-SeptPointInfoDialog::SeptPointInfoDialog() { NotificationManager::getInstance()->addObserver(this); }
+SeptPointInfoDialog::SeptPointInfoDialog() {
+    NotificationManager::getInstance()->addObserver(this, {kPointBattlePreviews, kEmptyPointTaken});
+}
 
 SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
     SeptPointInfoDialog* dialog = new SeptPointInfoDialog();

@@ -68,7 +68,7 @@ bool SeptDevelopPage::init() {
 
 void SeptDevelopPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptTasksChanged, kSeptTasksMemberReset});
     SenderWrapper::getInstance()->sendGetResetSeptTaskPrice();
 }
 

@@ -53,7 +53,9 @@ CCScene* SeptCardListEquipPage::scene() {
     return scene;
 }
 
-SeptCardListEquipPage::SeptCardListEquipPage() { NotificationManager::getInstance()->addObserver(this); }
+SeptCardListEquipPage::SeptCardListEquipPage() {
+    NotificationManager::getInstance()->addObserver(this, {kSeptSlotEquipped, kSeptCardChosen, kSeptSlotUnequipped});
+}
 
 SeptCardListEquipPage::~SeptCardListEquipPage() {
     NotificationManager::getInstance()->removeObserver(this);

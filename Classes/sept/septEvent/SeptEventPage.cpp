@@ -40,7 +40,7 @@ CCScene* SeptEventPage::scene() {
     return scene;
 }
 
-SeptEventPage::SeptEventPage() { NotificationManager::getInstance()->addObserver(this); }
+SeptEventPage::SeptEventPage() { NotificationManager::getInstance()->addObserver(this, {kNoSept}); }
 
 SeptEventPage::~SeptEventPage() {
     NotificationManager::getInstance()->removeObserver(this);

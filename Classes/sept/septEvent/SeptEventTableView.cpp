@@ -31,7 +31,7 @@ SeptEventTableView* SeptEventTableView::create() {
     return view;
 }
 
-SeptEventTableView::SeptEventTableView() { NotificationManager::getInstance()->addObserver(this); }
+SeptEventTableView::SeptEventTableView() { NotificationManager::getInstance()->addObserver(this, {kSeptEvents}); }
 
 SeptEventTableView::~SeptEventTableView() {
     NotificationManager::getInstance()->removeObserver(this);

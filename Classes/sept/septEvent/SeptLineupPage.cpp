@@ -72,7 +72,7 @@ bool SeptLineupPage::init() {
 
 void SeptLineupPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptSlotCards, kSeptSlotsChanged});
 }
 
 void SeptLineupPage::onExit() {

@@ -36,7 +36,10 @@ void hideLoading() {
 
 }  // namespace
 
-SeptListPage::SeptListPage() { NotificationManager::getInstance()->addObserver(this); }
+SeptListPage::SeptListPage() {
+    NotificationManager::getInstance()->addObserver(this,
+                                                    {kSeptCreated, kSeptCreateCooldown, kSeptsListed, kSeptApplied});
+}
 
 SeptListPage::~SeptListPage() {
     SeptListDataManager::getInstance()->clear();

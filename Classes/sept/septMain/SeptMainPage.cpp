@@ -86,7 +86,7 @@ bool SeptMainPage::init() {
 
 void SeptMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptNotifyChanged, kSeptQuit});
     refresh();
 }
 

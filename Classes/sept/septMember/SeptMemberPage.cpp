@@ -76,7 +76,7 @@ bool SeptMemberPage::init() {
 
 void SeptMemberPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptQuit, kSeptMembers});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     showMemberCount();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);

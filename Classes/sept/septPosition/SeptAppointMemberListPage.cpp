@@ -70,7 +70,7 @@ bool SeptAppointMemberListPage::init() {
 
 void SeptAppointMemberListPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptMembers, kSeptPositionsChanged});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }

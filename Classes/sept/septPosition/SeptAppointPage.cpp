@@ -105,7 +105,7 @@ bool SeptAppointPage::init() {
 
 void SeptAppointPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptMembers, kSeptPositionsChanged});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     showLoading();
 }

@@ -102,7 +102,7 @@ SEL_MenuHandler SeptDonateDialog::onResolveCCBCCMenuItemSelector(CCObject* targe
 
 void SeptDonateDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kItemsChanged, kGoldBlockDonated});
 }
 
 void SeptDonateDialog::onExit() {

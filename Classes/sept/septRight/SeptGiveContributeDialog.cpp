@@ -80,7 +80,7 @@ SEL_MenuHandler SeptGiveContributeDialog::onResolveCCBCCMenuItemSelector(CCObjec
 
 void SeptGiveContributeDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kContributeGranted});
 }
 
 void SeptGiveContributeDialog::onExit() {

@@ -50,7 +50,7 @@ SEL_MenuHandler SeptUpgradeDialog::onResolveCCBCCMenuItemSelector(CCObject* targ
 
 void SeptUpgradeDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptLevelledUp});
 }
 
 void SeptUpgradeDialog::onExit() {

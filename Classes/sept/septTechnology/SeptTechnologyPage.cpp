@@ -67,7 +67,7 @@ bool SeptTechnologyPage::init() {
 
 void SeptTechnologyPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptTechnologies, kSeptBossOpened});
     SenderWrapper::getInstance()->sendGetSeptTechnologyList();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }

@@ -59,7 +59,7 @@ SEL_MenuHandler SeptUpgradeTechnologyDialog::onResolveCCBCCMenuItemSelector(CCOb
 
 void SeptUpgradeTechnologyDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptLevelledUp});
 }
 
 void SeptUpgradeTechnologyDialog::onExit() {
