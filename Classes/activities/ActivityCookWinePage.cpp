@@ -9,6 +9,7 @@
 #include "GuideManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -35,7 +36,6 @@ const char kBackground[] = "mainresource/bg/9.jpg";
 const char kDrunkFrame[] = "activity_wine_drinked_sign.png", kWaitingFrame[] = "activity_wine_time_sign.png",
            kOpenFrame[] = "activity_wine_allow_sign.png";
 const int kWineType = 2, kRootZOrder = 10, kLoadingSeconds = 15;
-const int kStatesChanged = 1349, kFinished = 1214, kStartGuide = 1378;
 const int kGuideLevel = 9, kWineGuide = 13;
 const unsigned kDrunkText = 32001, kDrunkAlreadyText = 32003, kNoWindowText = 32004, kFullText = 32006;
 
@@ -95,7 +95,7 @@ void ActivityCookWinePage::onEnter() {
 void ActivityCookWinePage::onEnterTransitionDidFinish() {
     BaseActivityPage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
-        NotificationManager::getInstance()->postNotification(kStartGuide, nullptr, CCInteger::create(kWineGuide),
+        NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr, CCInteger::create(kWineGuide),
                                                              nullptr, 1);
 }
 
@@ -115,8 +115,8 @@ SEL_MenuHandler ActivityCookWinePage::onResolveCCBCCMenuItemSelector(CCObject* t
 
 void ActivityCookWinePage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kStatesChanged) refreshSigns();
-    if (message->id != kFinished) return;
+    if (message->id == kActivityStatesChanged) refreshSigns();
+    if (message->id != kActivityFinished) return;
     CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
     if (ret && ret->getValue() == 0) tip(kDrunkText);
 }

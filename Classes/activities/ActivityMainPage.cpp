@@ -7,6 +7,7 @@
 #include "BaseActivityPage.h"
 #include "GuardGodnessDataManager.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "RoleMoneyTreeDataManager.h"
@@ -50,16 +51,6 @@ const CCSize kCellSize(117, 115);
 const int kRootZOrder = 10;
 const int kLoadingSeconds = 15;
 const float kNameFontSize = 20;
-
-enum Observed {
-    kActivityStatesCounted = 1215,
-    kActivityStatesChanged = 1349,
-    kMoneyTreeWatered = 1353,
-    kSevenGiftsListed = 1357,
-    kActivitiesListed = 1368,
-    kGuardGoddessInfo = 1388,
-    kWorldBossInfo = 1440,
-};
 
 int intPayload(CCObject* payload, int fallback) {
     CCInteger* value = dynamic_cast<CCInteger*>(payload);

@@ -8,6 +8,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MoneyTreeFriendCell.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -49,8 +50,6 @@ const int kRootZOrder = 10;
 const int kLoadingSeconds = 15;
 const float kCountY = 260;
 const CCPoint kTreePosition(250, 200);
-const int kTreesReported = 1351, kGoldPicked = 1214, kWatered = 1353;
-const int kStartWeakGuide = 1378, kOpenFriendSearch = 1183;
 const int kMoneyTreeGuideGroup = 11, kMoneyTreeGuideStep = 63, kMoneyTreeGuideLevel = 7;
 const unsigned kLeftText = 32029, kPickedText = 32030, kFriendTreeText = 32031, kEarnedText = 32032, kRipeText = 32034,
                kOwnTreeText = 32035, kNoFriendText = 32036, kNoMoneyText = 32043;
@@ -226,15 +225,15 @@ void ActivityMoneyTreePage::onClickAddFriendBtn(CCObject*) {
 void ActivityMoneyTreePage::onNotification(NotificationMsg* message) {
     if (!message) return;
     switch (message->id) {
-        case kTreesReported:
+        case kMoneyTreesReported:
             refreshTree();
             refreshFriends();
             break;
-        case kGoldPicked:
+        case kActivityFinished:
             onPickGoldResult(message->first);
             RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
             break;
-        case kWatered:
+        case kMoneyTreeWatered:
             onWaterResult(message->first);
             RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
             break;

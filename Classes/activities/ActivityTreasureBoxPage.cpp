@@ -6,6 +6,7 @@
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
@@ -45,7 +46,6 @@ const CCPoint kAmountPosition(420, 536);
 const int kRootZOrder = 10;
 const int kTreasureBoxType = 3;
 const int kGoldShortage = 4;
-const int kOpened = 1214, kStatesChanged = 1349;
 const unsigned kAllOpenedText = 32011;
 const float kEffectSeconds = 5.0f, kBounceStep = 0.15f, kBounceWait = 1.5f;
 
@@ -132,9 +132,9 @@ void ActivityTreasureBoxPage::onEnter() {
 
 void ActivityTreasureBoxPage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kOpened) onOpenResult(message);
-    if (message->id == kStatesChanged) refresh();
-    if (message->id == TreasureBoxAwardDialog::kOpenNextBox) openBox(nullptr);
+    if (message->id == kActivityFinished) onOpenResult(message);
+    if (message->id == kActivityStatesChanged) refresh();
+    if (message->id == kOpenNextBox) openBox(nullptr);
 }
 
 void ActivityTreasureBoxPage::refresh() {

@@ -5,6 +5,7 @@
 #include "DynamicActivityModel.h"
 #include "DynamicActivityTitle.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-const int kDetailed = 1369, kStated = 1370, kRewarded = 1371;
 const int kLoadingSeconds = 15;
 
 void showLoading() {
@@ -60,17 +60,17 @@ void DynamicActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
     CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
     switch (message->id) {
-        case kDetailed:
+        case kActivityDetailed:
             if (ret && ret->getValue() == 0)
                 DynamicActivityModel::getInstance()->requestActivityState(m_nActivityId);
             else
                 hideLoading();
             break;
-        case kStated:
+        case kActivityStated:
             hideLoading();
             showActivityInfo(DynamicActivityModel::getInstance()->getActivityInfo(m_nActivityId));
             break;
-        case kRewarded:
+        case kActivityRewarded:
             hideLoading();
             break;
         default:

@@ -6,6 +6,7 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "RoleInfo.h"
@@ -25,7 +26,6 @@ using namespace engine;
 namespace {
 
 const char kOwner[] = "MoneyTreeFriendCell";
-const int kTreesReported = 1351;
 const int kNoSignCount = 2;
 
 uint32_t playerId() { return uint32_t(DataManager::getInstance()->getRoleInfo().id); }
@@ -68,7 +68,7 @@ bool MoneyTreeFriendCell::onAssignCCBMemberVariable(CCObject*, const char* name,
 
 void MoneyTreeFriendCell::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kMoneyTreesReported});
 }
 
 void MoneyTreeFriendCell::onExit() {
@@ -100,7 +100,7 @@ void MoneyTreeFriendCell::setBuddy(const BuddyInfo* buddy) {
 }
 
 void MoneyTreeFriendCell::onNotification(NotificationMsg* message) {
-    if (message && message->id == kTreesReported) refreshSign();
+    if (message && message->id == kMoneyTreesReported) refreshSign();
 }
 
 void MoneyTreeFriendCell::showAvatar(int heroId) {

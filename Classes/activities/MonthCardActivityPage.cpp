@@ -7,6 +7,7 @@
 #include "MessageTips.h"
 #include "MonthCardActivityCell.h"
 #include "MonthCardModel.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
@@ -20,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-const int kConfigured = 1372, kBought = 1373, kAwarded = 1374;
 const int kGoldShortage = 4, kLoadingSeconds = 15;
 const unsigned kAwardTakenText = 32056, kNeverRechargedText = 32057, kOwnCardRunsText = 32058,
                kOtherCardRunsText = 32059, kNoCardText = 32060, kBoughtText = 32061, kAwardedText = 32062;
@@ -75,16 +75,16 @@ SEL_MenuHandler MonthCardActivityPage::onResolveCCBCCMenuItemSelector(CCObject* 
 void MonthCardActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
     switch (message->id) {
-        case kConfigured:
+        case kMonthCardListed:
             refresh();
             break;
-        case kBought:
+        case kMonthCardBought:
             hideLoading();
             if (!succeeded(message)) break;
             refresh();
             tip(kBoughtText);
             break;
-        case kAwarded: {
+        case kMonthCardAwardTaken: {
             hideLoading();
             if (!succeeded(message)) break;
             refresh();

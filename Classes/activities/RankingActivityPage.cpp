@@ -3,6 +3,7 @@
 #include "DynamicActivityCell.h"
 #include "DynamicActivityTitle.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "RankingActivityCell.h"
 #include "RankingActivityInfo.h"
@@ -16,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-const int kRankingsListed = 1422, kAwardReceived = 1423;
 const int kLoadingSeconds = 15;
 // The ranking page reads the dynamic page's layouts under their class names.
 const char kTitleClass[] = "DynamicActivityTitle", kCellClass[] = "DynamicActivityCell";
@@ -47,8 +47,8 @@ SEL_MenuHandler RankingActivityPage::onResolveCCBCCMenuItemSelector(CCObject*, c
 
 void RankingActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kRankingsListed) setActivityId(m_nActivityId);
-    if (message->id == kAwardReceived)
+    if (message->id == kRankActivitiesListed) setActivityId(m_nActivityId);
+    if (message->id == kRankActivityAwardReceived)
         if (LoadingPage* page = LoadingPage::getInstance()) page->hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "RankingActivityInfo.h"
@@ -23,7 +24,6 @@ const uint32_t kSpendingRanking = 2;
 const char kSpendingFrame[] = "dynamic_activity_top20_1.png";
 const char kRankFrame[] = "dynamic_activity_top20_2.png";
 const unsigned kEndedText = 99943, kRankLockedText = 99930;
-const int kOpenRankPage = 1405;
 
 CCLabelTTF* labelUnder(CCNode* parent, int tag) {
     return parent ? dynamic_cast<CCLabelTTF*>(parent->getChildByTag(tag)) : nullptr;

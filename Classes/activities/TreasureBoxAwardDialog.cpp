@@ -1,5 +1,6 @@
 #include "TreasureBoxAwardDialog.h"
 
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "label_nodes/CCLabelTTF.h"

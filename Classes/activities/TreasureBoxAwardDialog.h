@@ -11,8 +11,6 @@ class CCLabelTTF;
 // boxes left, with the button that opens the next box at once (notification 1354).
 class TreasureBoxAwardDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
-    static const int kOpenNextBox = 1354;
-
     static TreasureBoxAwardDialog* createWithCCBI(const char* file);
     ~TreasureBoxAwardDialog() override;
 

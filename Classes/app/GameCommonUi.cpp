@@ -10,6 +10,7 @@
 #include "LevelUp.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "ScrollCardInfoDialog.h"
 #include "TaskModel.h"
 #include "WaittingPage.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const int kPushAwardScene = 1179;
 // The shop's price and no tip line on the buy dialog.
 const int kShopPriceKind = 1;
 const int kNoTipText = -1;

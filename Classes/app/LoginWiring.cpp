@@ -1,5 +1,6 @@
 #include "LoginWiring.h"
 
+#include "NotificationIds.h"
 #include "ServiceKeys.h"
 #include "GameCommonUi.h"
 #include "Foundation/NSBundle.h"
@@ -33,7 +34,6 @@ namespace {
 // The waiting indicator with a text line.
 const int kWaitingHudWithText = 2;
 // The role-creation scene, opened once its picture is loaded.
-const int kOpenRoleCreation = 1240;
 const char kRoleCreationImage[] = "ui_select_hero.png";
 
 SDKProtocol* platform() { return installedSdkProtocol(); }

@@ -5,6 +5,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "LoginHandler.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PlatformHandlerVantro.h"
 #include "SDKController.h"
@@ -51,7 +52,7 @@ bool PlatformSDKDelegate::registerWithController() {
 
 // On the login page the page itself saves the account and asks for the token (on 1243).
 void PlatformSDKDelegate::onLoginResult(SDKProtocolParam* param) {
-    post(kLoginResult, param, nullptr, kDeferred);
+    post(kPlatformLoginResult, param, nullptr, kDeferred);
     if (!gameSceneShown()) return;
     SDKProtocol* protocol = sdkProtocol();
     if (!protocol) return;
@@ -61,7 +62,7 @@ void PlatformSDKDelegate::onLoginResult(SDKProtocolParam* param) {
 }
 
 void PlatformSDKDelegate::onLoginMessage(const std::string& message, CCObject* object) {
-    post(kLoginMessage, CCString::create(message), object, kDeferred);
+    post(kPlatformLoginMessage, CCString::create(message), object, kDeferred);
 }
 
 void PlatformSDKDelegate::onLogout() {
@@ -76,10 +77,10 @@ void PlatformSDKDelegate::onLogoutDelayed(float) {
     SceneManager::getInstance()->relogin(true);
 }
 
-void PlatformSDKDelegate::onPayFailed(CCObject* object) { post(kPayFailed, object, nullptr, kDeferred); }
+void PlatformSDKDelegate::onPayFailed(CCObject* object) { post(kPlatformPayFailed, object, nullptr, kDeferred); }
 
 void PlatformSDKDelegate::onPayResult(const std::string& message, CCObject* object) {
-    post(kPayResult, CCString::create(message), object, 0);
+    post(kPlatformPayResult, CCString::create(message), object, 0);
 }
 
-void PlatformSDKDelegate::onLoginRefresh(CCObject* object) { post(kLoginRefresh, object, nullptr, 0); }
+void PlatformSDKDelegate::onLoginRefresh(CCObject* object) { post(kPlatformLoginRefresh, object, nullptr, 0); }

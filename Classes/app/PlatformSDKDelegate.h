@@ -8,12 +8,6 @@
 // for the game's login token.
 class PlatformSDKDelegate : public engine::CCObject, public SDKControllerDelegate {
 public:
-    static constexpr int kLoginResult = 1243;
-    static constexpr int kPayFailed = 1244;
-    static constexpr int kLoginMessage = 1245;
-    static constexpr int kPayResult = 1246;
-    static constexpr int kLoginRefresh = 1247;
-
     static PlatformSDKDelegate* getInstance();
 
     // Registers with the SDK controller once; a refused registration is tried again next time.

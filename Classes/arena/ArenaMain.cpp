@@ -14,6 +14,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -51,15 +52,6 @@ const int kRequestTimeout = 15;
 const float kSlideTime = 0.3f;
 const float kSlideDelay = 0.02f;
 const float kAwardTipDrop = 15.0f;
-
-const int kOpponentsChanged = 1173;
-const int kArenaChanged = 1174;
-const int kAwardState = 1176;
-const int kAwardDuration = 1177;
-const int kItemUsed = 1213;
-const int kCooldownReset = 1296;
-const int kOpenRanking = 1316;
-const int kAwardReceived = 1346;
 
 const unsigned kNoRankText = 11055;
 const unsigned kResetPriceText = 17005;
@@ -102,7 +94,11 @@ ArenaMain* ArenaMain::create() {
     return page;
 }
 
-ArenaMain::ArenaMain() { NotificationManager::getInstance()->addObserver(this); }
+ArenaMain::ArenaMain() {
+    NotificationManager::getInstance()->addObserver(
+        this, {kOpponentsChanged, kArenaChanged, kArenaAwardState, kArenaAwardDuration, kItemUsed, kArenaCooldownReset,
+               kArenaAwardReceived});
+}
 
 ArenaMain::~ArenaMain() {
     NotificationManager::getInstance()->removeObserver(this);
@@ -256,7 +252,9 @@ void ArenaMain::showAwardWaiting(bool waiting) {
     m_pLabelRewardTime->setVisible(!waiting);
 }
 
-void ArenaMain::onClickArrowMenuItem(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenRanking); }
+void ArenaMain::onClickArrowMenuItem(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenArenaRankPage);
+}
 
 void ArenaMain::onClickMoreRewardBtn(CCObject*) { ArenaAwardRuleDialog::showRules(); }
 
@@ -296,11 +294,11 @@ void ArenaMain::onNotification(NotificationMsg* message) {
         case kArenaChanged:
             refreshArenaInfo(*ArenaDataManager::getInstance()->getArenaInfo());
             break;
-        case kAwardState:
+        case kArenaAwardState:
             hideLoading();
             if (CCInteger* id = dynamic_cast<CCInteger*>(message->first)) showAwardWaiting(id->getValue() != 0);
             break;
-        case kAwardDuration:
+        case kArenaAwardDuration:
             if (CCInteger* seconds = dynamic_cast<CCInteger*>(message->first))
                 m_pLabelRewardTime->setCountdown(seconds->getValue());
             break;
@@ -311,10 +309,10 @@ void ArenaMain::onNotification(NotificationMsg* message) {
             hideLoading();
             break;
         }
-        case kCooldownReset:
+        case kArenaCooldownReset:
             m_pSpriteCoolDown->setVisible(false);
             break;
-        case kAwardReceived:
+        case kArenaAwardReceived:
             if (ArenaAwardInfo* award = dynamic_cast<ArenaAwardInfo*>(message->first)) {
                 if (ArenaAwardDialog* dialog = ArenaAwardDialog::createWithCCBI(ArenaAwardDialog::layoutFile()))
                     dialog->showWithAward(award);

@@ -4,6 +4,7 @@
 #include "ArenaDataManager.h"
 #include "ArenaRankItem.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -24,8 +25,6 @@ const char* const kOwner = "ArenaRankPage";
 const char* const kSheet = "ui_arean.plist";
 const CCSize kCellSize(624, 150);
 const int kRequestTimeout = 15;
-const int kRankingChanged = 1175;
-const int kOpenArena = 1116;
 
 void hideLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
@@ -54,7 +53,7 @@ bool ArenaRankPage::onLoaded() {
 
 void ArenaRankPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kArenaRankingChanged});
 }
 
 void ArenaRankPage::onExit() {
@@ -76,10 +75,12 @@ CCTableViewItem* ArenaRankPage::createTableViewItem(CCTableViewExt*, unsigned in
 }
 
 void ArenaRankPage::onNotification(NotificationMsg* message) {
-    if (message->id != kRankingChanged || !m_pTableView) return;
+    if (message->id != kArenaRankingChanged || !m_pTableView) return;
     m_pTableView->m_uRowCount = unsigned(ArenaDataManager::getInstance()->getRankingList()->size());
     m_pTableView->reloadData();
     hideLoading();
 }
 
-void ArenaRankPage::onClickArrowItem(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenArena); }
+void ArenaRankPage::onClickArrowItem(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenArenaPage);
+}

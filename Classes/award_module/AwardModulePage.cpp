@@ -7,6 +7,7 @@
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -38,8 +39,6 @@ const char kCellLayout[] = "ui_ccb/award_module_listcell.ccbi";
 const CCSize kCellSize(621, 150);
 const float kSlideTime = 0.12f, kSlideDelay = 0.05f;
 const int kSlideFromRight = 1;
-const int kBackHome = 1105;
-const int kListed = 1280, kReceived = 1281;
 
 const char* const kTabNames[AwardModulePage::kTabCount] = {"m_pTabItem1", "m_pTabItem2", "m_pTabItem3", "m_pTabItem4"};
 const char* const kBadgeNames[AwardModulePage::kTabCount] = {"m_pTipsNum1", "m_pTipsNum2", "m_pTipsNum3",
@@ -134,7 +133,7 @@ void AwardModulePage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-void AwardModulePage::onBackClicked(CCObject*) { NotificationManager::getInstance()->postNotification(kBackHome); }
+void AwardModulePage::onBackClicked(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
 
 void AwardModulePage::onTabItemClick(CCObject* sender) {
     CCNode* item = dynamic_cast<CCNode*>(sender);
@@ -176,10 +175,10 @@ CCTableViewItem* AwardModulePage::createTableViewItem(CCTableViewExt*, unsigned 
 
 void AwardModulePage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kListed) {
+    if (message->id == kAwardModulesListed) {
         loadAwardList(m_nCurrentTab);
         reloadTable();
-    } else if (message->id == kReceived) {
+    } else if (message->id == kAwardModuleAwardReceived) {
         if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
         showReceiveResult(message->first, message->second);
     }

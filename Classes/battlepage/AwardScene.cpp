@@ -4,6 +4,7 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCDirector.h"
 #include "CardAttributeUnit.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "TaskModel.h"
@@ -171,5 +172,5 @@ void AwardScene::ccTouchEnded(CCTouch*, CCEvent*) {
     stopAllActions();
     m_touchOn = false;
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    NotificationManager::getInstance()->postNotification(kClosed);
+    NotificationManager::getInstance()->postNotification(kCloseAwardScene);
 }

@@ -17,7 +17,6 @@ class AwardScene : public engine::CCLayer,
                    public engine::extension::CCBAnimationManagerDelegate,
                    public engine::extension::CCBSelectorResolver {
 public:
-    static constexpr int kClosed = 1178;
     static constexpr int kAwardMusic = 21;
     static constexpr int kBoxStars = 4;
 

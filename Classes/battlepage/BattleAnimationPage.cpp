@@ -13,6 +13,7 @@
 #include "DataManager.h"
 #include "FightingData.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
@@ -536,10 +537,10 @@ void BattleAnimationPage::leaveBattle() {
     if (award && !award->picture.empty() && wait) {
         wait->addImageFile(CCString::create(award->picture));
         wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(award->star)));
-        wait->startLoading(kLeaveToAward, nullptr, award, CCBool::create(model->getTaskFlag()));
+        wait->startLoading(kOpenAwardScene, nullptr, award, CCBool::create(model->getTaskFlag()));
         return;
     }
-    NotificationManager::getInstance()->postNotification(kLeaveToPage);
+    NotificationManager::getInstance()->postNotification(kLeaveBattleScene);
 }
 
 void BattleAnimationPage::markOutcomeBench(bool own, uint32_t pool) {

@@ -36,9 +36,6 @@ class BattleAnimationPage : public engine::CCLayer,
                             public engine::extension::CCBAnimationManagerDelegate {
 public:
     static constexpr int kBenchSize = 6;
-    static constexpr int kLeaveToPage = 1125;
-    static constexpr int kLeaveToAward = 1130;
-    static constexpr int kBattleLeft = 1479;
     static constexpr int kSkipLevel = 19;
     static constexpr int kSkipShownLevel = 9;
 

@@ -3,6 +3,7 @@
 #include "BattleDataModel.h"
 #include "CCDirector.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -226,7 +227,7 @@ void BattleCompare::onButton(CCObject* sender) {
     CCNode* item = dynamic_cast<CCNode*>(sender);
     if (!item) return;
     if (item->getTag() == kLineupButton) {
-        NotificationManager::getInstance()->postNotification(kOpenLineup);
+        NotificationManager::getInstance()->postNotification(kOpenLineupPage);
         return;
     }
     retain();

@@ -22,7 +22,6 @@ class BattleCompare : public engine::CCLayer,
                       public engine::extension::CCTableViewDataSource,
                       public engine::extension::CCTableViewDelegate {
 public:
-    static constexpr int kOpenLineup = 1106;
     static constexpr int kTouchPriority = -129;
 
     static const char* layoutFile() { return "ui_ccb/battle_compare.ccbi"; }

@@ -11,6 +11,7 @@
 #include "KnightInfo.h"
 #include "MessageDispatcher.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "SeptBossBattleDataManager.h"

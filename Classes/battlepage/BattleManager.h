@@ -12,7 +12,6 @@
 // put on the current page and the battle scene is pushed (notification 1124).
 class BattleManager : public engine::CCObject, public WaittingDelegate, public IBattleStarter, public ISeptBattles {
 public:
-    static constexpr int kPushBattleScene = 1124;
     static constexpr int kMaxChallengeCount = 10009;
     static constexpr int kPhysicalNotEnough = 10003;
 

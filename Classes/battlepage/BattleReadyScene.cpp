@@ -4,6 +4,7 @@
 #include "BattleDataModel.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
@@ -80,5 +81,5 @@ void BattleReadyScene::onExit() {
 }
 
 void BattleReadyScene::completedAnimationSequenceNamed(const char* name) {
-    if (name && std::string(name) == "play") NotificationManager::getInstance()->postNotification(kToBattle);
+    if (name && std::string(name) == "play") NotificationManager::getInstance()->postNotification(kOpenBattleScene);
 }

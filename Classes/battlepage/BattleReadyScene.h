@@ -17,7 +17,6 @@ class BattleReadyScene : public engine::CCLayer,
                          public engine::extension::CCBAnimationManagerDelegate,
                          public engine::extension::CCBMemberVariableAssigner {
 public:
-    static constexpr int kToBattle = 1123;
     static constexpr int kBattleMusic = 5;
 
     static const char* layoutFile() { return "ui_ccb/battle_ready.ccbi"; }

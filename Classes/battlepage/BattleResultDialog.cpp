@@ -14,6 +14,7 @@
 #include "GuardGodnessDataManager.h"
 #include "ItemInfo.h"
 #include "KnightInfo.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "cocoa/CCInteger.h"
@@ -124,7 +125,7 @@ bool BattleResultDialog::init() {
     if (m_winLook) {
         m_pDialog->setMaskOpacity(kWinMaskOpacity);
         if (kind == 203 && model()->getAwardInfo().itemId > 0)
-            NotificationManager::getInstance()->postNotification(kLootItemWon);
+            NotificationManager::getInstance()->postNotification(kBackToLootBooks);
     }
     fillComment(kind);
     addChild(m_pDialog);
@@ -349,16 +350,16 @@ void BattleResultDialog::leave() {
 void BattleResultDialog::postBloodBattleBuffer() {
     const BloodBattleInfo* blood = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
     if (model()->getResultKind() != 207 || !blood || !blood->isBuffLevel()) return;
-    NotificationManager::getInstance()->postNotification(kBloodBattleBuffer, nullptr,
+    NotificationManager::getInstance()->postNotification(kOpenBloodBattleBufferPage, nullptr,
                                                          CCInteger::create(model()->isDeadBattle() ? 2 : 1));
 }
 
 void BattleResultDialog::onCloseClicked(CCObject*) {
     leave();
     NotificationManager* hub = NotificationManager::getInstance();
-    hub->postNotification(kGuideSignal);
+    hub->postNotification(kGuideProgress);
     if (model()->getResultKind() == 208)
-        hub->postNotification(kBloodBattleMain, nullptr, CCInteger::create(model()->isDeadBattle() ? 2 : 1));
+        hub->postNotification(kOpenBloodBattlePage, nullptr, CCInteger::create(model()->isDeadBattle() ? 2 : 1));
     postBloodBattleBuffer();
 }
 
@@ -381,5 +382,5 @@ void BattleResultDialog::onLineUpClicked(CCObject*) {
 
 void BattleResultDialog::onStrongClicked(CCObject*) {
     leave();
-    NotificationManager::getInstance()->postNotification(kBecomeStronger);
+    NotificationManager::getInstance()->postNotification(kOpenBecomeStrongerPage);
 }

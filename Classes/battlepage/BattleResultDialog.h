@@ -12,13 +12,6 @@ class CCDialog;
 // and the buttons that lead on, all chosen by the battle data model's result kind.
 class BattleResultDialog : public engine::CCLayer, public ObserverProtocol {
 public:
-    static constexpr int kGuideSignal = 1309;
-    static constexpr int kFightAgain = 1180;
-    static constexpr int kBloodBattleMain = 1287;
-    static constexpr int kBloodBattleBuffer = 1288;
-    static constexpr int kLootItemWon = 1295;
-    static constexpr int kBecomeStronger = 1328;
-
     static const char* winFile() { return "ui_ccb/battle_result_win.ccbi"; }
     static const char* loseFile() { return "ui_ccb/battle_result_lose.ccbi"; }
     static BattleResultDialog* create();

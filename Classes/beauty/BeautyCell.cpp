@@ -15,6 +15,7 @@
 #include "LoadingPage.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -44,16 +45,7 @@ const char* const kBadgeLayout = "ui_ccb/tipsnum.ccbi";
 const int kBadgeZOrder = 1000;
 const CCPoint kPlaysBadgePlace(173, 114);
 const CCPoint kLoveBadgePlace(523, 114);
-const int kRoleChanged = 1122;
-const int kItemsChanged = 1298;
-const int kBeautyPlayed = 1363;
-const int kBeautyOpened = 1364;
-const int kBeautyLoved = 1375;
 const unsigned kAlternativeLoveText = 920436;
-const int kBeautyShownAgain = 1376;
-const int kBeautyLevelledUp = 1377;
-const int kBeautyNiceUsed = 1414;
-const int kGuideAction = 1309;
 const int kGuidePlayFlowers = 4;
 const int kGuidePlayCandles = 5;
 const int kGuideLevelup = 7;
@@ -171,7 +163,9 @@ SEL_MenuHandler BeautyCell::onResolveCCBCCMenuItemSelector(CCObject* target, con
 
 void BeautyCell::onEnter() {
     CCTableViewItem::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kRoleChanged, kItemsChanged, kBeautyPlayed, kBeautyOpened, kBeautyLoved, kBeautyShownAgain,
+               kBeautyLevelledUp, kBeautyNiceUsed});
 }
 
 void BeautyCell::onExit() {
@@ -368,7 +362,7 @@ void BeautyCell::onClickPlayBtn(CCObject*) {
         const bool flowers = guide == kGuidePlayFlowers;
         showMessageTips(getBeautyItemRewardText(flowers ? kFlowerItem : kCandleItem, flowers ? 50 : 10).c_str());
         playEffect();
-        NotificationManager::getInstance()->postNotification(kGuideAction);
+        NotificationManager::getInstance()->postNotification(kGuideProgress);
         return;
     }
     const BeautyInfo* beauty = currentBeauty();
@@ -390,7 +384,7 @@ void BeautyCell::useExtraPlaysItem(CCObject*) {
 void BeautyCell::onClickLevelupBtn(CCObject*) {
     if (currentGuideId() == kGuideLevelup) {
         m_pLevelupBtn->setEnabled(false);
-        NotificationManager::getInstance()->postNotification(kGuideAction);
+        NotificationManager::getInstance()->postNotification(kGuideProgress);
         levelupEffect();
         return;
     }

@@ -10,6 +10,7 @@
 #include "BeautyTexts.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -37,10 +38,6 @@ namespace {
 const char* const kLayout = "ui_ccb/beauty_info_page.ccbi";
 const char* const kRuleLayout = "ui_ccb/beauty_rule_dialog.ccbi";
 const char* const kRankLayout = "ui_ccb/beauty_rank_dialog.ccbi";
-const int kGuideAction = 1309;
-const int kBackHome = 1105;
-const int kBeautyLoved = 1375;
-const int kBeautyLevelledUp = 1377;
 const int kRankLevel = 30;
 const unsigned kRankLevelText = 99930;
 const float kSlideDistance = 250;
@@ -235,8 +232,8 @@ void BeautyInfoPage::onClickInfoBtn(CCObject* sender) { slidePanel(sender, m_pIn
 void BeautyInfoPage::onClickAttrBtn(CCObject* sender) { slidePanel(sender, m_pAttrPanel, m_attrInPlace); }
 
 void BeautyInfoPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kGuideAction);
-    NotificationManager::getInstance()->postNotification(kBackHome);
+    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    NotificationManager::getInstance()->postNotification(kOpenHomePage);
 }
 
 void BeautyInfoPage::onClickHelpBtn(CCObject*) {

@@ -19,6 +19,7 @@
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -52,15 +53,6 @@ const CCSize kCellSize(640, 960);
 const int kPageZOrder = 10;
 const int kPageTag = 1;
 const int kFirstChargeBeauty = 2;
-const int kPurchased = 1212;
-const int kBeautiesChanged = 1361;
-const int kBeautyPlayed = 1363;
-const int kBeautyOpened = 1364;
-const int kBeautyNotYetOpen = 1365;
-const int kBeautyLoved = 1375;
-const int kBeautyShownAgain = 1376;
-const int kBeautyLevelledUp = 1377;
-const int kStartWeakGuide = 1378;
 const int kGuideSampleStep1 = 3;
 const int kGuideSampleStep2 = 9;
 const int kGuideGroup = 14;
@@ -203,7 +195,7 @@ void BeautyPage::onNotification(NotificationMsg* message) {
         case kBeautyNotYetOpen:
             offerOpen(nameId);
             break;
-        case BeautyTableView::kPageChanged:
+        case kBeautyPageChanged:
             m_currentPage = nameId;
             m_pInfoPage->showBeauty(nameId);
             break;
@@ -219,7 +211,7 @@ void BeautyPage::onNotification(NotificationMsg* message) {
             m_pInfoPage->flashLevel();
             m_pInfoPage->showTalk(false);
             break;
-        case kPurchased:
+        case kItemPurchased:
             onPurchaseResult(message);
             break;
         default:

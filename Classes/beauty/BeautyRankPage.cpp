@@ -4,6 +4,7 @@
 
 #include "BeautyDataManager.h"
 #include "BeautyRankItem.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -65,7 +66,7 @@ void BeautyRankPage::onLoaded() {
 // The layer's own entering, not the dialog's: the ranking does not go on the dialog stack.
 void BeautyRankPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kBeautyRankingChanged});
     SenderWrapper::getInstance()->sendBeautyRankSort();
 }
 
@@ -97,7 +98,7 @@ CCTableViewItem* BeautyRankPage::createTableViewItem(CCTableViewExt*, unsigned i
 }
 
 void BeautyRankPage::onNotification(NotificationMsg* message) {
-    if (message->id != kRankingChanged) return;
+    if (message->id != kBeautyRankingChanged) return;
     m_pTableViewExt->m_uRowCount = unsigned(BeautyDataManager::getInstance()->getRankRoleInfoList().size());
     m_pTableViewExt->reloadData();
 }

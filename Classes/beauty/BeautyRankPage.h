@@ -13,8 +13,6 @@ class CCScene;
 // fills when the ranking arrives (1367).
 class BeautyRankPage : public CCDialog, public CCTableViewExtDelegate, public ObserverProtocol {
 public:
-    static const int kRankingChanged = 1367;
-
     static BeautyRankPage* createWithCCBI(const char* file);
     // The scene "beauty_rank_page": the same layout as the dialog, so that its list can fill.
     static BeautyRankPage* create();

@@ -7,8 +7,6 @@
 // every touch it posts 1366 with the page number (1-based).
 class BeautyTableView : public CCTableViewExt {
 public:
-    static const int kPageChanged = 1366;
-
     static BeautyTableView* create();
 
     void onEnter() override;

@@ -5,6 +5,7 @@
 #include "BloodBattleInfo.h"
 #include "BloodBattleParts.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -39,7 +40,6 @@ const unsigned kFirstGlyph = 37;
 const unsigned kGlyphCount = 21;
 const float kValueScale = 0.7f;
 const float kMonsterPageDelay = 1.0f;
-const int kBuffChosen = 1403;
 const unsigned kPriceText = 44015;
 const int kAttackBuff = 1;
 const int kDefenceBuff = 2;
@@ -103,7 +103,7 @@ bool BloodBattleBufferPage::init() {
 
 void BloodBattleBufferPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kBloodBattleBuffChosen});
 }
 
 void BloodBattleBufferPage::onExit() {
@@ -187,9 +187,9 @@ void BloodBattleBufferPage::onClickHelpBtn(CCObject*) { openRules(); }
 
 void BloodBattleBufferPage::onClickRankBtn(CCObject*) { openRanking(); }
 
-void BloodBattleBufferPage::onClickBackBtn(CCObject*) { openPage(kMainPage, m_nMode); }
+void BloodBattleBufferPage::onClickBackBtn(CCObject*) { openPage(kOpenBloodBattlePage, m_nMode); }
 
-void BloodBattleBufferPage::openMonsterPage() { openPage(kMonsterPage, m_nMode); }
+void BloodBattleBufferPage::openMonsterPage() { openPage(kOpenBloodBattleMonsterPage, m_nMode); }
 
 void BloodBattleBufferPage::showBuffTip() {
     const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
@@ -198,7 +198,7 @@ void BloodBattleBufferPage::showBuffTip() {
 }
 
 void BloodBattleBufferPage::onNotification(NotificationMsg* message) {
-    if (message->id != kBuffChosen) return;
+    if (message->id != kBloodBattleBuffChosen) return;
     runAction(CCSequence::create(CCDelayTime::create(kMonsterPageDelay),
                                  CCCallFunc::create(this, callfunc_selector(BloodBattleBufferPage::openMonsterPage)),
                                  nullptr));

@@ -7,6 +7,7 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "MonsterConfigTable.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
@@ -184,4 +185,4 @@ void BloodBattleMonster::onClickHelpBtn(CCObject*) { openRules(); }
 
 void BloodBattleMonster::onClickRankBtn(CCObject*) { openRanking(); }
 
-void BloodBattleMonster::onClickBackBtn(CCObject*) { openPage(kMainPage, m_nMode); }
+void BloodBattleMonster::onClickBackBtn(CCObject*) { openPage(kOpenBloodBattlePage, m_nMode); }

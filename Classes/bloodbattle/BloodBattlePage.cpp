@@ -8,6 +8,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -36,10 +37,6 @@ const float kSecondFigureScale = 1.1f;
 const float kSlideDistance = 320.0f;
 const float kSlideTime = 0.15f;
 const int kRequestTimeout = 15;
-
-const int kRecordChanged = 1290;
-const int kRecordExChanged = 1461;
-const int kBraveTokenUsed = 1413;
 
 const unsigned kFirstModeText = 99966;
 const unsigned kSecondModeText = 99967;
@@ -150,7 +147,7 @@ void BloodBattlePage::onClickStartBattleBtn(CCObject*) {
             dialog->showWithItem(braveTokenItem(m_nMode), this, menu_selector(BloodBattlePage::useBraveToken));
         return;
     }
-    openPage(run->isBuffLevel() ? kBufferPage : kMonsterPage, m_nMode);
+    openPage(run->isBuffLevel() ? kOpenBloodBattleBufferPage : kOpenBloodBattleMonsterPage, m_nMode);
 }
 
 void BloodBattlePage::useBraveToken(CCObject*) {
@@ -182,10 +179,10 @@ void BloodBattlePage::onClickTabBtn(CCObject* sender) {
 
 void BloodBattlePage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kRecordExChanged:
+        case kBloodBattleRecordExChanged:
             if (m_nMode == kFirstMode) refreshRecord();
             break;
-        case kRecordChanged:
+        case kBloodBattleRecordChanged:
             if (m_nMode != kFirstMode) refreshRecord();
             break;
         case kBraveTokenUsed: {

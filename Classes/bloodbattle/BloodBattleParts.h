@@ -17,9 +17,6 @@ namespace BloodBattleParts {
 
 const int kFirstMode = 1;
 const int kSecondMode = 2;
-const int kMainPage = 1287;
-const int kBufferPage = 1288;
-const int kMonsterPage = 1289;
 
 // The mode the page was switched to with (the first object of the switch), 1 without one.
 int modeOfScene();

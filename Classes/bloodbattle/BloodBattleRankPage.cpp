@@ -2,6 +2,7 @@
 
 #include "BloodBattleDataManager.h"
 #include "BloodBattleRankItem.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -23,7 +24,6 @@ const char* const kSceneName = "BloodBattleRankPage";
 const CCSize kCellSize(540, 135);
 const int kDialogZOrder = 100;
 const int kDialogTag = -1;
-const int kRankingChanged = 1398;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ bool BloodBattleRankPage::show() {
 
 void BloodBattleRankPage::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kBloodBattleRankingChanged});
     SenderWrapper::getInstance()->sendDeadBattleSort();
 }
 
@@ -90,7 +90,7 @@ void BloodBattleRankPage::onExit() {
 }
 
 void BloodBattleRankPage::onNotification(NotificationMsg* message) {
-    if (message->id != kRankingChanged) return;
+    if (message->id != kBloodBattleRankingChanged) return;
     m_pTableViewExt->m_uRowCount = unsigned(BloodBattleDataManager::getInstance()->getRankRoleInfoList()->size());
     m_pTableViewExt->reloadData();
 }

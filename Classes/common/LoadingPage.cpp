@@ -3,6 +3,7 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -64,7 +65,7 @@ void LoadingPage::showWithMode(int mode, int seconds) {
     // On the director's own scheduler: the kept page outlives the scenes it was shown on.
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(LoadingPage::onTick), this,
                                                                    kTickInterval, false);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFullRefreshDone});
 }
 
 void LoadingPage::onTick(float dt) {
@@ -73,7 +74,7 @@ void LoadingPage::onTick(float dt) {
 }
 
 void LoadingPage::onNotification(NotificationMsg* message) {
-    if (m_nMode != kModeRefresh || message->id != kRefreshComplete) return;
+    if (m_nMode != kModeRefresh || message->id != kFullRefreshDone) return;
     hide();
     NotificationManager::getInstance()->postNotification(kRefreshShown);
 }

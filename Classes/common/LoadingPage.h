@@ -17,8 +17,6 @@ public:
     enum Mode { kModePlain = 0, kModeLogin = 1, kModeRefresh = 2 };
     static constexpr int kTouchPriority = -130;
     static constexpr int kZOrder = 100;
-    static constexpr int kRefreshComplete = 1303;
-    static constexpr int kRefreshShown = 1304;
 
     // Created on first use and kept; null when the layout cannot be read.
     static LoadingPage* getInstance();

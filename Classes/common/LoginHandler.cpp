@@ -9,6 +9,7 @@
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "WebReply.h"
@@ -29,10 +30,6 @@ const char kCheckUpdateTag[] = "check_update";
 const char kResourceCheckTag[] = "check_resource_update";
 const char kLoginTokenTag[] = "login_game";
 
-const int kStartupNotice = 1390;
-const int kVersionChecked = 1391;
-const int kResourceCheckFailed = 1392;
-const int kServerListFailed = 1394;
 const int kTokenErrorText = 49009;
 // An unreadable server list is asked for again after 1, 2 and 4 s; then the player is told.
 const int kServerListRetries = 3;
@@ -160,7 +157,7 @@ void LoginHandler::onRequestFailed(const std::string& tag, int code) {
     if (tag == kCheckUpdateTag) {
         notifications->postNotification(kVersionChecked, nullptr, CCInteger::create(code));
     } else if (tag == kResourceCheckTag) {
-        notifications->postNotification(kResourceCheckFailed, nullptr, CCInteger::create(code));
+        notifications->postNotification(kResourceCheckAnswered, nullptr, CCInteger::create(code));
     } else if (tag == kStartupPageTag) {
         CCLog("pull startup page is fail-----------------------");
     } else if (tag == kServerListTag) {

@@ -1,6 +1,7 @@
 // The game-server half of the login handler: connection events, login, role selection and
 // creation, and the keep-alive.
 #include "LoginHandler.h"
+#include "NotificationIds.h"
 
 #include <string>
 #include <vector>
@@ -25,9 +26,6 @@ using namespace engine;
 
 namespace {
 
-const int kRoleCreated = 1202;
-const int kOpenRoleCreation = 1240;
-const int kOpenAnimation = 1338;
 const int kUserFrozen = 10140;
 const int kGivenUpText = 43097;
 const int kMaxConnectFailures = 3;
@@ -138,7 +136,7 @@ void LoginHandler::recvLogin(const char* body, int length) {
 void LoginHandler::onRoleLess() {
     const int source = m_services.packageSource ? m_services.packageSource() : 0;
     if (source == 1 || source == 3)
-        NotificationManager::getInstance()->postNotification(kOpenAnimation);
+        NotificationManager::getInstance()->postNotification(kOpenOpeningAnimation);
     else if (m_services.startRoleCreation)
         m_services.startRoleCreation();
     else

@@ -6,6 +6,7 @@
 #include "AudioManager.h"
 #include "CCDirector.h"
 #include "CCSceneManagerChecker.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneNavigation.h"
@@ -30,7 +31,6 @@ namespace {
 
 const char kLaceTexture[] = "ui_lace_texture.png.mine";
 const int kLaceZOrder = 100;
-const int kOpenTaskPage = 1101;
 
 // Scenes a pending level-up waits behind.
 bool holdsLevelUp(const std::string& name) {
@@ -169,7 +169,7 @@ void SceneManager::popScene() {
 void SceneManager::postLevelUpWhenPending(bool anyScene) {
     if (!m_hooks.isLevelUpPending || !m_hooks.isLevelUpPending()) return;
     if (!anyScene && holdsLevelUp(m_strCurrentScene)) return;
-    NotificationManager::getInstance()->postNotification(kLevelUpNotification);
+    NotificationManager::getInstance()->postNotification(kOpenLevelUpPage);
 }
 
 void SceneManager::playSceneMusic(const std::string& name) {

@@ -40,7 +40,6 @@ public:
     static const int kMainLayerZOrder = 10;
     static const int kMainMenuTag = 19799;
     static const int kMainMenuZOrder = 50;
-    static const int kLevelUpNotification = 1140;
 
     static SceneManager* getInstance();
 

@@ -3,6 +3,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "IRoleBonuses.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SlotInfoList.h"
@@ -133,7 +134,8 @@ void UserInfo::refresh() {
 void UserInfo::onEnter() {
     CCSprite::onEnter();
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kRoleChanged, kInSept, kBeautiesChanged, kBeautyLoved, kBeautyLevelledUp});
     refresh();
 }
 
@@ -174,11 +176,11 @@ void UserInfo::ccTouchEnded(CCTouch* touch, CCEvent*) {
 void UserInfo::onNotification(NotificationMsg* message) {
     if (m_bIgnoreUpdates) return;
     switch (message->id) {
-        case kSeptDetailNotification:
-        case kRoleChangedNotification:
-        case kBeautiesListedNotification:
-        case kBeautyLovedNotification:
-        case kBeautyLevelledUpNotification:
+        case kInSept:
+        case kRoleChanged:
+        case kBeautiesChanged:
+        case kBeautyLoved:
+        case kBeautyLevelledUp:
             refresh();
             break;
         default:

@@ -22,14 +22,6 @@ class UserInfo : public engine::CCSprite,
                  public engine::extension::CCBMemberVariableAssigner,
                  public engine::CCTouchDelegate {
 public:
-    static const int kSeptDetailNotification = 1251;
-    static const int kRoleChangedNotification = 1122;
-    // The beauty list, a levelled-up and a loved beauty: their bonuses are in the role's attack
-    // and defence again.
-    static const int kBeautiesListedNotification = 1361;
-    static const int kBeautyLovedNotification = 1375;
-    static const int kBeautyLevelledUpNotification = 1377;
-
     static UserInfo* create();
     ~UserInfo() override;
 

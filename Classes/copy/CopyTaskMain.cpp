@@ -4,6 +4,7 @@
 #include "EliteDungeonManager.h"
 #include "MessageTips.h"
 #include "MonsterDlg.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
@@ -34,8 +35,6 @@ const char* const kMonsterNames[] = {"monstername1", "monstername2", "monsternam
 const char* const kAttackIcons[] = {"attackIcon1", "attackIcon2", "attackIcon3", "attackIcon4", "attackIcon5"};
 const char* const kMonsterSelectors[] = {"onClick1Monster", "onClick2Monster", "onClick3Monster", "onClick4Monster",
                                          "onClickBoss"};
-const int kOpenMapPage = 1138;
-const int kGuideProgress = 1309;
 const int kCopyGuideGroup = 16;
 const unsigned kLockedText = 22010;
 const unsigned kWonText = 22009;
@@ -56,9 +55,9 @@ CCLayer* createMonsterDialog(EliteDungeonManager*) {
 
 // The normal copies' map opens on the normal tab; without a payload it opens on the elite tab.
 void openMapPage(qorv::DungeonManager*) {
-    NotificationManager::getInstance()->postNotification(kOpenMapPage, nullptr, nullptr, CCInteger::create(0));
+    NotificationManager::getInstance()->postNotification(kOpenTaskMapPage, nullptr, nullptr, CCInteger::create(0));
 }
-void openMapPage(EliteDungeonManager*) { NotificationManager::getInstance()->postNotification(kOpenMapPage); }
+void openMapPage(EliteDungeonManager*) { NotificationManager::getInstance()->postNotification(kOpenTaskMapPage); }
 
 void setText(CCLabelTTF* label, const std::string& text) { label->setString(text.c_str()); }
 

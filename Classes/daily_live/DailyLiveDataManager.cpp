@@ -6,6 +6,7 @@
 #include "DataManager.h"
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "TableFile.h"
@@ -17,8 +18,6 @@ namespace {
 
 const char kActivityTable[] = "zconfig/daily_activity_info.xml";
 const char kAwardTable[] = "zconfig/daily_award_info.xml";
-const int kDayChanged = 1400;
-const int kAwardClaimed = 1401;
 const unsigned kGainsText = 99922;
 const unsigned kGoldText = 10051;
 const unsigned kMoneyText = 10052;
@@ -128,13 +127,13 @@ void DailyLiveDataManager::initWithMessage(const brel::S2C_GetDailyLive& message
         m_points += points;
     }
     for (uint32_t id : message.rewarded_ids()) m_receivedAwards[id] = true;
-    Payloads::post(kDayChanged);
+    Payloads::post(kDailyLiveChanged);
 }
 
 void DailyLiveDataManager::applyAwardResult(const brel::S2C_GetDailyLiveAward& message) {
     engine::CCInteger* result = engine::CCInteger::create(int(message.ret()));
     if (message.ret() != 0) {
-        Payloads::post(kAwardClaimed, result);
+        Payloads::post(kDailyLiveAwardClaimed, result);
         return;
     }
     if (message.has_daily_award_id()) m_receivedAwards[message.daily_award_id()] = true;
@@ -147,5 +146,5 @@ void DailyLiveDataManager::applyAwardResult(const brel::S2C_GetDailyLiveAward& m
     if (message.has_item_id())
         if (DataManager::Item item = DataManager::getInstance()->findItemById(message.item_id()); item && item->cfg)
             gains += format(" %s*%u", item->cfg->name.c_str(), message.item_size());
-    Payloads::post(kAwardClaimed, result, engine::CCString::create(gains));
+    Payloads::post(kDailyLiveAwardClaimed, result, engine::CCString::create(gains));
 }

@@ -5,6 +5,7 @@
 #include "DailyLiveElement.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -26,7 +27,7 @@ using namespace engine;
 
 namespace {
 
-const int kDayChanged = 1400, kAwardClaimed = 1401, kLoadingSeconds = 15;
+const int kLoadingSeconds = 15;
 const float kRowHeight = 50;
 const unsigned kPointsText = 99923, kTakenText = 99926;
 const char kBoxLayout[] = "ui_ccb/daily_live_box.ccbi";
@@ -88,8 +89,8 @@ CCTableViewItem* DailyLiveDialog::createTableViewItem(CCTableViewExt*, unsigned 
 
 void DailyLiveDialog::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kDayChanged) return refreshPoints();
-    if (message->id != kAwardClaimed) return;
+    if (message->id == kDailyLiveChanged) return refreshPoints();
+    if (message->id != kDailyLiveAwardClaimed) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
     if (!ret) return;

@@ -6,6 +6,7 @@
 #include "FunctionSwitch.h"
 #include "GuideManager.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
@@ -22,9 +23,6 @@ using namespace engine;
 
 namespace {
 
-const int kStrengthenPage = 1107, kTaskMapPage = 1138, kLootPage = 1104, kPlunderPage = 1103, kBeautyPage = 1359,
-          kActivityHub = 1119, kTaskScene = 1101, kSalesPage = 1109, kArenaPage = 1116, kReincarnatePage = 1185,
-          kStartGuide = 1378;
 const unsigned kGotoText = 99927, kBeautyOffText = 43123;
 
 void post(int id, CCObject* first = nullptr) {
@@ -37,7 +35,7 @@ void levelTip(int level, unsigned text) {
 }
 
 void startGuide(int group) {
-    if (GuideManager::getInstance()->isFinished()) post(kStartGuide, group);
+    if (GuideManager::getInstance()->isFinished()) post(kStartWeakGuide, group);
 }
 
 std::string format(const char* pattern, unsigned a, unsigned b = 0) {
@@ -116,17 +114,17 @@ void DailyLiveElement::gotoActionScreen(int type, int level) {
         case 1:
         case 2:
         case 6:
-            return post(kStrengthenPage);
+            return post(kOpenStrengthenPage);
         case 3:
             if (level < 20) return levelTip(20, 99903);
             if (level == 20) startGuide(16);
-            return post(kTaskMapPage);
+            return post(kOpenTaskMapPage);
         case 4:
         case 5:
             if (level <= 4) return levelTip(5, 99902);
-            return post(kLootPage);
+            return post(kOpenLootPage);
         case 7:
-            return post(kPlunderPage);
+            return post(kOpenPlunderPage);
         case 8:
             ChatDialogManager::openChatDialog();
             return;
@@ -136,26 +134,26 @@ void DailyLiveElement::gotoActionScreen(int type, int level) {
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty))
                 return showMessageTips(QorvLanguage::getInstance()->getText(kBeautyOffText).c_str());
             if (level <= 9) return levelTip(10, 99906);
-            return post(kBeautyPage);
+            return post(kOpenBeautyPage);
         case 10:
             if (level <= 6) return levelTip(7, 99919);
             startGuide(11);
-            return post(kActivityHub, 4);
+            return post(kOpenActivityPage, 4);
         case 11:
             if (level <= 8) return levelTip(9, 99920);
             startGuide(13);
-            return post(kActivityHub, 2);
+            return post(kOpenActivityPage, 2);
         case 12:
-            return post(kTaskScene, 0);
+            return post(kOpenTaskPage, 0);
         case 13:
-            return post(kSalesPage, 105);
+            return post(kOpenSalesPage, 105);
         case 14:
             if (level <= 29) return levelTip(30, 99904);
-            return post(kArenaPage);
+            return post(kOpenArenaPage);
         case 15:
-            return post(kReincarnatePage);
+            return post(kOpenReincarnatePage);
         case 18:
-            return post(kSalesPage, 101);
+            return post(kOpenSalesPage, 101);
         default:
             return;
     }

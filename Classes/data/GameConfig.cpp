@@ -1,6 +1,7 @@
 #include "GameConfig.h"
 
 #include "ConfigFileCipher.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "base/net/HostNameResolver.h"
 #include "cocoa/CCDictionary.h"
@@ -200,7 +201,7 @@ bool GameConfig::parseServerList(const Json::Value& list) {
         }
         if (lastServerId < 1 || !found) defaultServerId_ = firstId;
         loaded_ = true;
-        NotificationManager::getInstance()->postNotification(kServerListNotification);
+        NotificationManager::getInstance()->postNotification(kServerListLoaded);
     }
     pending_ = false;
     return loaded_;

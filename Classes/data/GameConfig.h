@@ -27,8 +27,6 @@ struct GameConfigServices {
 // The game configuration: the file key, the server list and the keep-alive interval.
 class GameConfig : public engine::CCObject, public IGameServerDirectory {
 public:
-    static const int kServerListNotification = 1249;
-
     static GameConfig* getInstance();
 
     GameConfig();

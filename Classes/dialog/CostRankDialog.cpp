@@ -5,6 +5,7 @@
 
 #include "CostRankDataManager.h"
 #include "CostRankItem.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -16,7 +17,6 @@
 using namespace engine;
 
 namespace {
-const int kCostRankingChanged = 1420;
 const CCSize kCellSize(574, 49);
 }  // namespace
 
@@ -55,7 +55,7 @@ bool CostRankDialog::setupTableView() {
 
 void CostRankDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCostRankingChanged});
     SenderWrapper::getInstance()->sendCostSortList();
     showRequestLoading();
 }

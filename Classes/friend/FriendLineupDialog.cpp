@@ -9,6 +9,7 @@
 #include "KnightInfo.h"
 #include "LineupHeadCell.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -147,7 +148,7 @@ bool FriendLineupDialog::initView() {
 
 void FriendLineupDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFriendRoleArrived, kArenaRoleLineUp});
 }
 
 void FriendLineupDialog::onExit() {
@@ -156,7 +157,7 @@ void FriendLineupDialog::onExit() {
 }
 
 void FriendLineupDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kFriendRoleArrived && message->id != kRankedRoleArrived) return;
+    if (message->id != kFriendRoleArrived && message->id != kArenaRoleLineUp) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     if (BuddyRoleInfo* role = dynamic_cast<BuddyRoleInfo*>(message->first)) showRole(role);
 }

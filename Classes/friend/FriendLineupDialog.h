@@ -29,8 +29,6 @@ class CCScale9Sprite;
 class FriendLineupDialog : public CCDialog, public ObserverProtocol, public engine::extension::CCTableViewDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/friend_information.ccbi"; }
-    static const int kFriendRoleArrived = 1221;
-    static const int kRankedRoleArrived = 1317;
     static const int kHeroListTag = 2;
     static const int kPictureTag = 10;
     static const int kPictureBackgroundTag = 11;

@@ -4,6 +4,7 @@
 #include "FriendInfoDialog.h"
 #include "FriendTableViewCell.h"
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -70,7 +71,7 @@ void FriendListLayer::showFriendCount() {
 
 void FriendListLayer::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFriendsChanged});
     // The friends may have changed while a page pushed over this one was shown.
     if (m_pTableView) refreshRows();
     CCNode* container = m_pTableView ? m_pTableView->getContainer() : nullptr;
@@ -124,7 +125,7 @@ SEL_MenuHandler FriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target
 }
 
 void FriendListLayer::onClickAddFriendBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSearch);
+    NotificationManager::getInstance()->postNotification(kOpenFriendSearch);
 }
 
 void FriendListLayer::onNotification(NotificationMsg* message) {

@@ -25,8 +25,6 @@ class FriendListLayer : public engine::CCLayer,
                         public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/friendlistpage.ccbi"; }
-    static const int kFriendsChanged = 1222;
-    static const int kOpenSearch = 1183;
 
     static engine::CCScene* scene();
     static FriendListLayer* create();

@@ -3,6 +3,7 @@
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "FriendInfoDialog.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "platform/CCLog.h"

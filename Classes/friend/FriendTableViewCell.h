@@ -20,7 +20,6 @@ class FriendTableViewCell : public engine::extension::CCTableViewCell,
                             public ObserverProtocol {
 public:
     static const char* layoutFile() { return FriendRow::layoutFile(); }
-    static const int kLeaveMessageClosed = 1302;
 
     // Null when the layout cannot be read or lacks a member.
     static FriendTableViewCell* create();

@@ -4,6 +4,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MakeFriendDialog.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
@@ -107,6 +108,6 @@ void LeaveMessageDialog::onClickCloseBtn(CCObject*) { closeAndTell(); }
 void LeaveMessageDialog::closeAndTell() {
     retain();
     close();
-    NotificationManager::getInstance()->postNotification(kClosed);
+    NotificationManager::getInstance()->postNotification(kLeaveMessageClosed);
     release();
 }

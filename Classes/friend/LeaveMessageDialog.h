@@ -18,7 +18,6 @@ class LeaveMessageDialog : public CCDialog, public engine::extension::CCEditBoxD
 public:
     static const char* layoutFile() { return "ui_ccb/friend_leave_message.ccbi"; }
     static const int kMaxLength = 30;
-    static const int kClosed = 1302;
 
     // Null when the layout cannot be read or lacks a member.
     static LeaveMessageDialog* createWithCCBI(const char* file);

@@ -5,6 +5,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "ListPageSupport.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -108,7 +109,8 @@ void SearchFriendListLayer::editBoxReturn(CCEditBox* editBox) { editBox->setFont
 
 void SearchFriendListLayer::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kFriendRequestAnswered, kFriendSearchAnswered, kFriendSuggestions});
     BuddyDataManager::getInstance()->requestSearchList();
 }
 
@@ -143,7 +145,9 @@ SEL_MenuHandler SearchFriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* 
     return nullptr;
 }
 
-void SearchFriendListLayer::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kLeave); }
+void SearchFriendListLayer::onClickBackBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kLeaveFriendSearch);
+}
 
 void SearchFriendListLayer::onClickSearchBtn(CCObject*) {
     const std::string name = m_pEditBox->getText();
@@ -163,11 +167,11 @@ void SearchFriendListLayer::onClickAddAllFriendBtn(CCObject*) {
 
 void SearchFriendListLayer::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kRequestAnswered:
-        case kSuggestionsArrived:
+        case kFriendRequestAnswered:
+        case kFriendSuggestions:
             refreshTable();
             break;
-        case kSearchAnswered:
+        case kFriendSearchAnswered:
             if (BuddyDataManager::getInstance()->getSearchFriendList().empty())
                 showMessageTips(text(kNobodyFoundText).c_str());
             else

@@ -31,10 +31,6 @@ public:
     static const int kEditBoxHolderTag = 6;
     static const int kHintLabelTag = 7;
     static const int kMaxNameLength = 16;
-    static const int kRequestAnswered = 1216;
-    static const int kSearchAnswered = 1219;
-    static const int kSuggestionsArrived = 1220;
-    static const int kLeave = 1184;
 
     static engine::CCScene* scene();
     static SearchFriendListLayer* create();

@@ -8,6 +8,7 @@
 #include "CCScheduler.h"
 #include "DataManager.h"
 #include "IMoneyTreeCount.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "ServerTime.h"
 #include "cocoa/CCInteger.h"
@@ -18,8 +19,6 @@ namespace {
 const uint32_t kTakenFromTheStart = 3000;
 const float kRefreshSeconds = 10.0f;
 const int kHomeBadge = 4;
-const int kBadgeCount = 1215;
-const int kActivityBadgeCount = 1349;
 const int kMoneyTreeType = 4;
 const int kHiddenType = 5;
 const int kHourWindowType = 2;
@@ -179,8 +178,8 @@ int ActivityDataManager::countClaimableForTag(int tag) {
             sum += countClaimableActivities(type, tag);
         }
     }
-    Payloads::post(kBadgeCount, engine::CCInteger::create(sum), nullptr, true);
-    Payloads::post(kActivityBadgeCount, engine::CCInteger::create(sum), nullptr, true);
+    Payloads::post(kActivityStatesCounted, engine::CCInteger::create(sum), nullptr, true);
+    Payloads::post(kActivityStatesChanged, engine::CCInteger::create(sum), nullptr, true);
     return sum;
 }
 

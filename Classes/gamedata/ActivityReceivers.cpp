@@ -8,6 +8,7 @@
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "SenderWrapper.h"
 #include "brel.pb.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-const int kActivityFinished = 1214;
-const int kActivityBadge = 1349;
-const int kActivityWindows = 1452;
-const int kActivityNotice = 1438;
 const uint32_t kWorldBossNotice = 2;
 
 std::map<uint32_t, GameHandler::ActivityWindowSetter>& windowSetters() {
@@ -69,14 +66,14 @@ void recvAddActivity(const char* body, int length) {
     brel::S2C_AddActivity message;
     if (!parse(body, length, message) || !message.has_activity()) return;
     ActivityDataManager::getInstance()->applyActivity(message.activity(), 1);
-    Payloads::post(kActivityBadge);
+    Payloads::post(kActivityStatesChanged);
 }
 
 void recvDelActivity(const char* body, int length) {
     brel::S2C_DelActivity message;
     if (!parse(body, length, message) || !message.has_activity_id()) return;
     ActivityDataManager::getInstance()->removeActivity(message.activity_id(), 1);
-    Payloads::post(kActivityBadge);
+    Payloads::post(kActivityStatesChanged);
 }
 
 void recvFinishActivity(const char* body, int length) {

@@ -7,6 +7,7 @@
 #include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "brel.pb.h"
@@ -14,14 +15,6 @@
 
 namespace {
 
-const int kOpponentsChanged = 1173;
-const int kArenaChanged = 1174;
-const int kRankingChanged = 1175;
-const int kArenaAwardId = 1176;
-const int kArenaAwardDuration = 1177;
-const int kCooldownReset = 1296;
-const int kArenaFought = 1314;
-const int kArenaAwardReceived = 1346;
 const unsigned kChallengeRefusedText = 29001;
 const unsigned kResetRefusedText = 17006;
 
@@ -69,14 +62,14 @@ void recvGetRanking(const char* body, int length) {
     brel::S2C_GetRanking message;
     if (!parse(body, length, message)) return;
     ArenaDataManager::getInstance()->updateRanking(message);
-    Payloads::post(kRankingChanged);
+    Payloads::post(kArenaRankingChanged);
 }
 
 void recvGetArenaAward(const char* body, int length) {
     brel::S2C_GetArenaAward message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     if (message.has_arena_award_info_id())
-        Payloads::post(kArenaAwardId, engine::CCInteger::create(int(message.arena_award_info_id())));
+        Payloads::post(kArenaAwardState, engine::CCInteger::create(int(message.arena_award_info_id())));
 }
 
 void recvGetRemainingArenaAwardDuration(const char* body, int length) {
@@ -99,7 +92,7 @@ void recvResetArenaCooldown(const char* body, int length) {
         return;
     }
     ArenaDataManager::getInstance()->resetCooldown();
-    Payloads::post(kCooldownReset);
+    Payloads::post(kArenaCooldownReset);
 }
 
 }  // namespace GameHandler

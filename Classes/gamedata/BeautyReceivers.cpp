@@ -11,6 +11,7 @@
 #include "ICommonUi.h"
 #include "ILineupBonuses.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "brel.pb.h"
@@ -18,14 +19,6 @@
 
 namespace {
 
-const int kBeautiesChanged = 1361;
-const int kBeautyPlayed = 1363;
-const int kBeautyOpened = 1364;
-const int kBeautyNotYetOpen = 1365;
-const int kBeautyRankingChanged = 1367;
-const int kBeautyLoved = 1375;
-const int kBeautyLevelledUp = 1377;
-const int kBeautyNiceUsed = 1414;
 const unsigned kPlayMoneyText = 45043;
 const unsigned kPlayItemText = 45044;
 

@@ -6,16 +6,11 @@
 #include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "brel.pb.h"
 
 namespace {
-
-const int kInfoChanged = 1290;
-const int kInfoExChanged = 1461;
-const int kBuffChosen = 1403;
-const int kRankingChanged = 1398;
-const int kBraveTokenUsed = 1413;
 
 BloodBattleDataManager* store() { return BloodBattleDataManager::getInstance(); }
 
@@ -24,7 +19,7 @@ void receiveBuff(const char* body, int length) {
     Reply message;
     if (!GameHandler::parse(body, length, message) || !GameHandler::succeeded(int(message.ret()))) return;
     store()->setChosenBuffId(int(message.id()));
-    Payloads::post(kBuffChosen);
+    Payloads::post(kBloodBattleBuffChosen);
 }
 
 // The battle is handed to the builder, and the win is kept for the pages.
@@ -44,14 +39,14 @@ void recvDeadBattleInfo(const char* body, int length) {
     brel::S2C_DeadBattleInfo message;
     if (!parse(body, length, message)) return;
     store()->updateInfo(message);
-    Payloads::post(kInfoChanged);
+    Payloads::post(kBloodBattleRecordChanged);
 }
 
 void recvDeadBattleInfoEx(const char* body, int length) {
     brel::S2C_DeadBattleInfoEx message;
     if (!parse(body, length, message)) return;
     store()->updateInfoEx(message);
-    Payloads::post(kInfoExChanged);
+    Payloads::post(kBloodBattleRecordExChanged);
 }
 
 void recvSetDeadBattleBuffId(const char* body, int length) { receiveBuff<brel::S2C_SetDeadBattleBuffId>(body, length); }
@@ -65,7 +60,7 @@ void recvDeadBattleSort(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     store()->clearRankList();
     for (const auto& info : message.info()) store()->addRankRoleInfo(info);
-    Payloads::post(kRankingChanged);
+    Payloads::post(kBloodBattleRankingChanged);
 }
 
 void recvDeadBattleResult(const char* body, int length) {

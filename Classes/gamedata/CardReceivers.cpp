@@ -12,6 +12,7 @@
 #include "KnightInfo.h"
 #include "LocalSetting.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
@@ -25,15 +26,6 @@
 
 namespace {
 
-const int kEquipped = 1203;
-const int kUnequipped = 1205;
-const int kStrengthened = 1209;
-const int kSlotsChanged = 1227;
-const int kReincarnated = 1228;
-const int kCompounded = 1291;
-const int kPicked = 1347;
-const int kFragmentsExchanged = 1200;
-const int kCardExchanged = 1201;
 const unsigned kFragmentExchangeText = 31007;
 
 const int kEmptyPlace = -1;
@@ -118,7 +110,7 @@ void applySlotChange(const char* body, int length, bool equip) {
         }
         refreshLineupBonuses();
     }
-    Payloads::post(equip ? kEquipped : kUnequipped, engine::CCInteger::create(int(message.ret())), change, true,
+    Payloads::post(equip ? kCardEquipped : kCardUnequipped, engine::CCInteger::create(int(message.ret())), change, true,
                    handler());
 }
 
@@ -172,7 +164,7 @@ void recvGetSlotList(const char* body, int length) {
     if (first && DataManager::getInstance()->getRoleInfo().is_picked &&
         LocalSetting::getInteger(LocalSetting::kPickCardId) == 0)
         LocalSetting::setInteger(LocalSetting::kPickCardId, first->knight_id);
-    Payloads::post(kSlotsChanged, nullptr, nullptr, false, handler());
+    Payloads::post(kSlotsListed, nullptr, nullptr, false, handler());
 }
 
 void recvStrengthenCard(const char* body, int length) {
@@ -186,7 +178,7 @@ void recvStrengthenCard(const char* body, int length) {
         for (uint32_t id : message.source_card_info_id()) sources->addObject(decimal(id));
         result->setObject(sources, "source_card_info_id");
     }
-    Payloads::post(kStrengthened, decimal(message.ret()), result, true, handler());
+    Payloads::post(kCardStrengthened, decimal(message.ret()), result, true, handler());
 }
 
 void recvReincarnate(const char* body, int length) {
@@ -201,7 +193,7 @@ void recvCompound(const char* body, int length) {
     brel::S2C_Compound message;
     if (!parse(body, length, message)) return;
     engine::CCDictionary* result = succeeded(int(message.ret())) ? transformResult(message) : nullptr;
-    Payloads::post(kCompounded, engine::CCInteger::create(int(message.ret())), result, true, handler());
+    Payloads::post(kCardsCompounded, engine::CCInteger::create(int(message.ret())), result, true, handler());
 }
 
 void recvEquipCard(const char* body, int length) { applySlotChange<brel::S2C_EquipCard>(body, length, true); }
@@ -220,7 +212,7 @@ void recvPick(const char* body, int length) {
         SenderWrapper::getInstance()->sendEquipCard(knight->id, knight->cfg ? uint32_t(knight->cfg->card_type) : 0,
                                                     slot);
     }
-    Payloads::post(kPicked, engine::CCInteger::create(int(message.knight_id())));
+    Payloads::post(kHeroPicked, engine::CCInteger::create(int(message.knight_id())));
 }
 
 void recvExchangeFragment(const char* body, int length) {

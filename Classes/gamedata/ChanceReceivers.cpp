@@ -4,6 +4,7 @@
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "brel.pb.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-const int kCardDrawn = 1323;
-const int kCodeUsed = 1355;
-const int kTreasureBoxOpened = 1415;
 const unsigned kCodeUsedText = 21020;
 
 // "draw_info_id", and "awards" (cards first, then items) when anything was drawn.
@@ -80,7 +78,7 @@ void recvUseActiviteCode(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     brel::S2C_UseActiviteCode message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
-    Payloads::post(kCodeUsed);
+    Payloads::post(kGiftCodeAccepted);
     GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kCodeUsedText));
 }
 

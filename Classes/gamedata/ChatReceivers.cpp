@@ -3,17 +3,11 @@
 #include "ChatModel.h"
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
-
-namespace {
-
-const int kChatSent = 1224;
-const int kChatArrived = 1225;
-
-}  // namespace
 
 namespace GameHandler {
 
@@ -21,7 +15,7 @@ namespace GameHandler {
 void recvChat_Request(const char* body, int length) {
     brel::S2C_Chat_Request message;
     if (!parse(body, length, message)) return;
-    Payloads::post(kChatSent, engine::CCInteger::create(int(message.ret())));
+    Payloads::post(kChatAnswered, engine::CCInteger::create(int(message.ret())));
 }
 
 void recvChat(const char* body, int length) {

@@ -3,15 +3,10 @@
 #include "DrawCardModel.h"
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
-
-namespace {
-
-const int kOffersChanged = 1324;
-
-}  // namespace
 
 namespace GameHandler {
 
@@ -20,7 +15,7 @@ void recvGetDrawCardStatus(const char* body, int length) {
     brel::S2C_GetDrawCardStatus message;
     if (!parse(body, length, message)) return;
     if (succeeded(int(message.ret()))) DrawCardModel::getInstance()->setStatus(message);
-    Payloads::post(kOffersChanged, engine::CCInteger::create(int(message.ret())));
+    Payloads::post(kCardDrawStatusesApplied, engine::CCInteger::create(int(message.ret())));
 }
 
 }  // namespace GameHandler

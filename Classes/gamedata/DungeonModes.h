@@ -3,6 +3,7 @@
 #include "DungeonChapterConfigTable.h"
 #include "DungeonMapConfigTable.h"
 #include "DungeonTaskConfigTable.h"
+#include "NotificationIds.h"
 
 namespace brel {
 class S2C_GetDungeon;
@@ -25,11 +26,11 @@ struct NormalDungeonMode {
     using SetReply = brel::S2C_SetDungeon;
     static int sendList();
     static int sendResetPrice();
-    static const int kListLoaded = 1233;
-    static const int kResetDone = 1235;
+    static const int kListLoaded = kNormalListLoaded;
+    static const int kResetDone = kNormalReset;
     // 0: moving on to the next chapter is not announced.
-    static const int kChapterMoved = 1299;
-    static const int kMapNotify = 1102;
+    static const int kChapterMoved = ::kChapterMoved;
+    static const int kMapNotify = kOpenCopyPage;
     static const int kMapTitle = 22024;
     static const bool kMapsHaveOpenLevel = false;
 };
@@ -43,10 +44,10 @@ struct EliteDungeonMode {
     using SetReply = brel::S2C_SetDungeonEx;
     static int sendList();
     static int sendResetPrice();
-    static const int kListLoaded = 1454;
-    static const int kResetDone = 1456;
+    static const int kListLoaded = kEliteListLoaded;
+    static const int kResetDone = kEliteReset;
     static const int kChapterMoved = 0;
-    static const int kMapNotify = 1458;
+    static const int kMapNotify = kOpenEliteCopyPage;
     static const int kMapTitle = 22023;
     static const bool kMapsHaveOpenLevel = true;
 };

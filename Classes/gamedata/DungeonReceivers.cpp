@@ -7,6 +7,7 @@
 #include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "brel.pb.h"
@@ -14,8 +15,6 @@
 namespace {
 
 const unsigned kResetDoneText = 22014;
-const int kAddedNormal = 1236, kSetNormal = 1237, kAddedElite = 1457, kSetElite = 1453;
-const int kFoughtNormal = 1234, kFoughtElite = 1455;
 
 template <typename Reply, typename Manager>
 void receiveList(const char* body, int length, Manager* manager) {

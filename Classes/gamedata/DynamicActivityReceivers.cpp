@@ -3,16 +3,12 @@
 #include "DynamicActivityModel.h"
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 
 namespace {
-
-const int kActivitiesListed = 1368;
-const int kActivityDetailed = 1369;
-const int kActivityStated = 1370;
-const int kActivityRewarded = 1371;
 
 // A failed result is shown and not applied; the result is announced either way.
 template <class Reply, class Apply>

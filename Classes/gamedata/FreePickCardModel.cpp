@@ -4,6 +4,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "ServerTime.h"
 #include "cocoa/CCArray.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const int kFreePicksChanged = 1293;
 const float kTickSeconds = 10.0f;
 
 FreePickCardModel* g_instance = nullptr;

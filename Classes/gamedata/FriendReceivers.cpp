@@ -9,6 +9,7 @@
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
@@ -17,15 +18,6 @@
 
 namespace {
 
-const int kFriendRequested = 1216;
-const int kFriendDeleteRequested = 1217;
-const int kFriendConfirmed = 1218;
-const int kSearchResults = 1219;
-const int kSuggestions = 1220;
-const int kFriendRole = 1221;
-const int kFriendsChanged = 1222;
-const int kMessageLeft = 1223;
-const int kArenaRoleLineUp = 1317;
 const unsigned kMessageLeftText = 28006;
 const unsigned kRequestSentText = 28007;
 const unsigned kConfirmRefusedText = 35007;
@@ -77,7 +69,7 @@ void recvRequestAddFriend(const char* body, int length) {
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));  // the suggestion goes either way
     BuddyDataManager::getInstance()->removeSearchResult(int(message.id()));
-    Payloads::post(kFriendRequested);
+    Payloads::post(kFriendRequestAnswered);
     tip(kRequestSentText);
 }
 
@@ -114,7 +106,7 @@ void recvSearchFriend(const char* body, int length) {
     brel::S2C_SearchFriend message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     replaceSearchResults(message.friend_());
-    Payloads::post(kSearchResults);
+    Payloads::post(kFriendSearchAnswered);
 }
 
 void recvGetSearchFriendList(const char* body, int length) {
@@ -127,10 +119,12 @@ void recvGetSearchFriendList(const char* body, int length) {
         BuddyDataManager::getInstance()->setSearchRange(end, end + kPage);
     else
         BuddyDataManager::getInstance()->setSearchRange(0, kPage);
-    Payloads::post(kSuggestions);
+    Payloads::post(kFriendSuggestions);
 }
 
-void recvGetFriendRole(const char* body, int length) { postRole<brel::S2C_GetFriendRole>(body, length, kFriendRole); }
+void recvGetFriendRole(const char* body, int length) {
+    postRole<brel::S2C_GetFriendRole>(body, length, kFriendRoleArrived);
+}
 
 void recvLeaveMessage(const char* body, int length) {
     brel::S2C_LeaveMessage message;

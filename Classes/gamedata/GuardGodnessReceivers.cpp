@@ -6,15 +6,9 @@
 #include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "brel.pb.h"
-
-namespace {
-
-const int kBattleInfoChanged = 1388;
-const int kBattleFought = 1389;
-
-}  // namespace
 
 namespace GameHandler {
 
@@ -23,7 +17,7 @@ void recvGGBattleInfo(const char* body, int length) {
     brel::S2C_GGBattleInfo message;
     if (!parse(body, length, message)) return;
     GuardGodnessDataManager::getInstance()->updateBattleInfo(message);
-    Payloads::post(kBattleInfoChanged);
+    Payloads::post(kGuardGoddessInfo);
 }
 
 // The battle builder shows a failed result itself.
@@ -31,7 +25,7 @@ void recvGGBattleResult(const char* body, int length) {
     brel::S2C_GGBattleResult message;
     if (!parse(body, length, message)) return;
     if (IBattleStarter* battles = GameServices::battles()) battles->playGGBattleResult(message);
-    Payloads::post(kBattleFought);
+    Payloads::post(kGuardGoddessFought);
     GameServices::ui().hideLoadingPage();
 }
 

@@ -5,15 +5,10 @@
 #include "GameHandler.h"
 #include "HandBookDataManager.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
-
-namespace {
-
-const int kHandbookChanged = 1165;
-
-}  // namespace
 
 namespace GameHandler {
 

@@ -6,6 +6,7 @@
 #include "ICommonUi.h"
 #include "LootDataManager.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "brel.pb.h"
@@ -14,15 +15,6 @@
 
 namespace {
 
-const int kSynthesesChanged = 1166;
-const int kSynthesisStarted = 1171;
-const int kSynthesisEnded = 1172;
-const int kSaleItemPurchased = 1211;
-const int kItemPurchased = 1212;
-const int kItemUsed = 1213;
-const int kSynthesisAward = 1297;
-const int kItemsChanged = 1298;
-const int kDailyGiftBought = 1416;
 const unsigned kSynthesisFailedText = 24013;
 const int kBookCardType = 4;
 

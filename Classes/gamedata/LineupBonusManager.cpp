@@ -7,12 +7,12 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SlotInfoList.h"
 
 namespace {
 
-const int kLineupBonusesChanged = 1122;
 const int kTargetsLineup = 1;
 const int kAttack = 1;
 const int kDefend = 2;
@@ -33,7 +33,7 @@ void LineupBonusManager::refresh() {
     refreshSkillBonus();
     SlotInfoList::refreshAll();
     refreshRoleTotals();
-    NotificationManager::getInstance()->postNotification(kLineupBonusesChanged);
+    NotificationManager::getInstance()->postNotification(kRoleChanged);
 }
 
 void LineupBonusManager::refreshBeautyBonus() {

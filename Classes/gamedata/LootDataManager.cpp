@@ -5,6 +5,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SenderWrapper.h"
 #include "brel.pb.h"
@@ -12,7 +13,6 @@
 namespace {
 
 const uint32_t kPage = 10;
-const int kLootRolesChanged = 1168;
 
 LootDataManager* g_instance = nullptr;
 

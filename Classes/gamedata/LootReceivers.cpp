@@ -5,14 +5,9 @@
 #include "IBattleStarter.h"
 #include "LootDataManager.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "brel.pb.h"
-
-namespace {
-
-const int kPhysicalTooLow = 1190;
-
-}  // namespace
 
 namespace GameHandler {
 

@@ -6,6 +6,7 @@
 #include "GameHandler.h"
 #include "MailDataManager.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "SenderWrapper.h"
 #include "brel.pb.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-const int kMailsChanged = 1276;
-const int kMailCountChanged = 1277;
-const int kMailProcessed = 1275;
 const uint32_t kReadMail = 2;
 const uint32_t kProcessedMail = 3;
 

@@ -3,6 +3,7 @@
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
 #include "MonthCardModel.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "ServerTime.h"
 #include "brel.pb.h"
@@ -10,10 +11,6 @@
 #include "cocoa/CCInteger.h"
 
 namespace {
-
-const int kConfigLoaded = 1372;
-const int kCardBought = 1373;
-const int kAwardTaken = 1374;
 
 engine::CCDictionary* awardOf(const brel::S2C_GetAwardMonthCard& message) {
     engine::CCDictionary* award = engine::CCDictionary::create();
@@ -36,14 +33,14 @@ void recvGetMonthCardConfig(const char* body, int length) {
     brel::S2C_GetMonthCardConfig message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     MonthCardModel::getInstance()->initWithMessage(message);
-    Payloads::post(kConfigLoaded);
+    Payloads::post(kMonthCardListed);
 }
 
 void recvBuyMonthCard(const char* body, int length) {
     brel::S2C_BuyMonthCard message;
     if (!parse(body, length, message)) return;
     if (succeeded(int(message.ret()))) MonthCardModel::getInstance()->setMonthCard(message.month_card());
-    Payloads::post(kCardBought, engine::CCInteger::create(int(message.ret())));
+    Payloads::post(kMonthCardBought, engine::CCInteger::create(int(message.ret())));
 }
 
 void recvGetAwardMonthCard(const char* body, int length) {
@@ -54,7 +51,7 @@ void recvGetAwardMonthCard(const char* body, int length) {
         award = awardOf(message);
         MonthCardModel::getInstance()->setAwardTime(ServerTime::getInstance()->getCurrentTime());
     }
-    Payloads::post(kAwardTaken, engine::CCInteger::create(int(message.ret())), award);
+    Payloads::post(kMonthCardAwardTaken, engine::CCInteger::create(int(message.ret())), award);
 }
 
 }  // namespace GameHandler

@@ -2,6 +2,7 @@
 
 #include "NoticePadImageInfo.h"
 #include "NoticePadInfo.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "base/net/Downloader.h"
 #include "base/net/NetManager.h"

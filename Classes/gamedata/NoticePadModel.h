@@ -19,8 +19,6 @@ class NoticePadInfo;
 // downloaded into "noticepad/ad/", and each finished download is announced with 1396.
 class NoticePadModel : public net::DownloadDelegateProtocol {
 public:
-    static const int kPictureDownloaded = 1396;
-
     static NoticePadModel* getInstance();
     static void destroyInstance();
     ~NoticePadModel() override;

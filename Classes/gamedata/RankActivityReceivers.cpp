@@ -2,17 +2,11 @@
 
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "RankingActivityModel.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
-
-namespace {
-
-const int kRankActivitiesListed = 1422;
-const int kRankActivityAwardReceived = 1423;
-
-}  // namespace
 
 namespace GameHandler {
 

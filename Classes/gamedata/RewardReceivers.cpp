@@ -4,6 +4,7 @@
 #include "FreePickCardModel.h"
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "SevenGiftDataManager.h"
 #include "brel.pb.h"
@@ -13,16 +14,6 @@
 #include "cocoa/CCString.h"
 
 namespace {
-
-const int kAchievementsListed = 1162;
-const int kAchievementAwardShown = 1163;
-const int kAchievementAwardReceived = 1164;
-const int kLoginRewarded = 1278;
-const int kLoginDrawn = 1279;
-const int kAwardModuleListed = 1280;
-const int kAwardModuleAwardReceived = 1281;
-const int kSevenGiftsListed = 1357;
-const int kSevenGiftReceived = 1358;
 
 // "gold", "money", "card", "item_id" and "item_size", each when the reply carries it.
 template <class Award>
@@ -118,7 +109,7 @@ void recvGetAwardModuleList(const char* body, int length) {
     brel::S2C_GetAwardModuleList message;
     if (!parse(body, length, message)) return;
     AwardModel::getInstance()->initWithMessage(message);
-    Payloads::post(kAwardModuleListed, engine::CCInteger::create(int(message.ret())));
+    Payloads::post(kAwardModulesListed, engine::CCInteger::create(int(message.ret())));
 }
 
 void recvReceiveAwardModuleAward(const char* body, int length) {

@@ -14,6 +14,7 @@
 #include "IPlatformBridge.h"
 #include "LootDataManager.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
@@ -25,16 +26,6 @@
 #include "platform/CCLog.h"
 
 namespace {
-
-const int kRoleChanged = 1122;
-const int kGuideDone = 1158;
-const int kGuideFailed = 1159;
-const int kLevelUp = 1160;
-const int kDurations = 1189;
-const int kOrderProcessed = 1248;
-const int kFullRefreshDone = 1303;
-const int kDoubleExperience = 1356;
-const int kNameChanged = 1412;
 
 const uint32_t kFlushSlots = 4;
 const int kIosPlatform = 1;
@@ -54,7 +45,7 @@ void tellPlatformOfLevelUp(const out_base::Role& role) {
 void applyLevelUp(const out_base::Role& role) {
     GameServices::ui().setLevelUpPending(true);
     SenderWrapper::getInstance()->sendFlush(kFlushSlots);
-    Payloads::post(kLevelUp);
+    Payloads::post(kRoleLevelRose);
     tellPlatformOfLevelUp(role);
 }
 
@@ -119,7 +110,7 @@ void recvGetRemainingDuration(const char* body, int length) {
                          "physical_recover_duration");
     durations->setObject(engine::CCInteger::create(int(message.grant_exploit_duration())), "grant_exploit_duration");
     LootDataManager::getInstance()->setPeaceDuration(int(message.peace_duration()));
-    Payloads::post(kDurations, durations);
+    Payloads::post(kRemainingDurations, durations);
 }
 
 void recvGuide(const char* body, int length) {
@@ -136,7 +127,7 @@ void recvGuide(const char* body, int length) {
     handGuideStepOn(message, award);
     engine::CCLog("%s", message.weak_guide_group().c_str());
     if (IGuideSteps* guide = GameServices::guide()) guide->setWeakGuideGroups(message.weak_guide_group());
-    Payloads::post(kGuideDone);
+    Payloads::post(kGuideStepConfirmed);
 }
 
 void recvGetTime(const char* body, int length) {
@@ -161,7 +152,7 @@ void recvProcessAppGift(const char* body, int length) {
 void recvGetExtraServerStatus(const char* body, int length) {
     brel::S2C_GetExtraServerStatus message;
     if (!parse(body, length, message)) return;
-    Payloads::post(kDoubleExperience, engine::CCBool::create(message.double_exp_open()),
+    Payloads::post(kExtraServerStatus, engine::CCBool::create(message.double_exp_open()),
                    engine::CCInteger::create(int(message.double_exp_time())));
 }
 

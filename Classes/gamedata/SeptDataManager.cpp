@@ -4,6 +4,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const int kDurations = 1189;
 const unsigned kDefaultNotifyText = 40020;
 const uint32_t kWholeList = 100;
 
@@ -168,7 +168,7 @@ void SeptDataManager::reset() {
 }
 
 void SeptDataManager::onNotification(NotificationMsg* message) {
-    if (message->id != kDurations) return;
+    if (message->id != kRemainingDurations) return;
     auto* durations = dynamic_cast<engine::CCDictionary*>(message->first);
     auto* seconds =
         durations ? dynamic_cast<engine::CCInteger*>(durations->objectForKey("grant_exploit_duration")) : nullptr;

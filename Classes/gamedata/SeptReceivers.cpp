@@ -7,6 +7,7 @@
 #include "ICommonUi.h"
 #include "ISeptBattles.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
@@ -23,28 +24,6 @@
 
 namespace {
 
-const int kCreated = 1250;
-const int kInSept = 1251;
-const int kNoSept = 1252;
-const int kCreateCooldown = 1253;
-const int kNotifyChanged = 1255;
-const int kSeptList = 1256;
-const int kApplied = 1257;
-const int kTaskResetPrice = 1258;
-const int kTasksReset = 1261;
-const int kQuit = 1262;
-const int kLookedAt = 1268;
-const int kMembers = 1269;
-const int kConfirmed = 1270;
-const int kEvents = 1271;
-const int kTasks = 1272;
-const int kMemberReset = 1273;
-const int kTaskExecuted = 1127;
-const int kTaskRefused = 1128;
-const int kLevelledUp = 1408;
-const int kContributeGranted = 1409;
-const int kDonated = 1410;
-const int kPositionsChanged = 1411;
 const unsigned kResetNoticeText = 40010;
 const unsigned kResetDoneText = 41003;
 const unsigned kResetRefusedText = 41004;
@@ -88,7 +67,7 @@ void refreshMembersAndHide(const char* body, int length, int notification = 0) {
 template <class Tasks>
 void addTasks(const Tasks& tasks) {
     for (const auto& task : tasks) SeptTaskDataManager::getInstance()->addOrUpdateTask(task);
-    Payloads::post(kTasks);
+    Payloads::post(kSeptTasksChanged);
 }
 
 // The result of a task reset as its own text; the loading page goes either way.
@@ -109,20 +88,20 @@ namespace GameHandler {
 void recvCreateSept(const char* body, int length) {
     brel::S2C_CreateSept message;
     if (!parseSucceeded(body, length, message)) return;
-    Payloads::post(kCreated, zero(), engine::CCString::create(message.name()));
+    Payloads::post(kSeptCreated, zero(), engine::CCString::create(message.name()));
 }
 
 void recvRequestAddSept(const char* body, int length) {
     brel::S2C_RequestAddSept message;
     if (!parseSucceeded(body, length, message)) return;
-    Payloads::post(kApplied, zero(), engine::CCString::create(message.name()));
+    Payloads::post(kSeptApplied, zero(), engine::CCString::create(message.name()));
 }
 
 void recvConfirmAddSept(const char* body, int length) {
     brel::S2C_ConfirmAddSept message;
     if (!parseSucceeded(body, length, message)) return;
     ui().hideLoadingPage();
-    Payloads::post(kConfirmed, zero());
+    Payloads::post(kSeptJoinConfirmed, zero());
 }
 
 void recvGetSeptList(const char* body, int length) {
@@ -132,14 +111,14 @@ void recvGetSeptList(const char* body, int length) {
     list->clear();
     for (const auto& sept : message.sept()) list->addSeptInfo(sept);
     list->nextPage();
-    Payloads::post(kSeptList);
+    Payloads::post(kSeptsListed);
 }
 
 void recvLookSeptInfo(const char* body, int length) {
     brel::S2C_LookSeptInfo message;
     if (!parseSucceeded(body, length, message)) return;
     SeptListDataManager::getInstance()->updateSeptInfo(message.sept());
-    Payloads::post(kLookedAt, zero());
+    Payloads::post(kSeptLookedAt, zero());
 }
 
 void recvFindSeptByName(const char* body, int length) {
@@ -151,7 +130,7 @@ void recvGetCreateSeptColdDownTime(const char* body, int length) {
     brel::S2C_GetCreateSeptColdDownTime message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     SeptDataManager::getInstance()->setCreateCooldown(int(message.time()));
-    Payloads::post(kCreateCooldown);
+    Payloads::post(kSeptCreateCooldown);
 }
 
 void recvSept(const char* body, int length) {
@@ -179,7 +158,7 @@ void recvGetSeptMemberList(const char* body, int length) {
     septs->clearMembers();
     for (const auto& member : message.sm()) septs->addOrUpdateMember(member);
     septs->sortMembers();
-    Payloads::post(kMembers);
+    Payloads::post(kSeptMembers);
 }
 
 void recvGetNotify(const char* body, int length) {
@@ -187,12 +166,12 @@ void recvGetNotify(const char* body, int length) {
     if (!parse(body, length, message)) return;
     std::string text = message.notify();
     SeptDataManager::getInstance()->setNotify(text);
-    Payloads::post(kNotifyChanged);
+    Payloads::post(kSeptNotifyChanged);
 }
 
 void recvUpLevel(const char* body, int length) {
     brel::S2C_UpLevel message;
-    if (parseSucceeded(body, length, message)) Payloads::post(kLevelledUp, zero());
+    if (parseSucceeded(body, length, message)) Payloads::post(kSeptLevelledUp, zero());
 }
 
 void recvGrantContribute(const char* body, int length) {
@@ -207,11 +186,11 @@ void recvSetPosition(const char* body, int length) {
     if (!parseSucceeded(body, length, message)) return;
     requestAllMembers();
     ui().hideLoadingPage();
-    Payloads::post(kPositionsChanged);
+    Payloads::post(kSeptPositionsChanged);
 }
 
 void recvResetPosition(const char* body, int length) {
-    refreshMembersAndHide<brel::S2C_ResetPosition>(body, length, kPositionsChanged);
+    refreshMembersAndHide<brel::S2C_ResetPosition>(body, length, kSeptPositionsChanged);
 }
 
 void recvChangeMaster(const char* body, int length) { refreshMembersAndHide<brel::S2C_ChangeMaster>(body, length); }
@@ -230,13 +209,13 @@ void recvSetNotify(const char* body, int length) {
 
 void recvQuitSept(const char* body, int length) {
     brel::S2C_QuitSept message;
-    if (parseSucceeded(body, length, message)) Payloads::post(kQuit, zero());
+    if (parseSucceeded(body, length, message)) Payloads::post(kSeptQuit, zero());
 }
 
 void recvDonateGoldBlock(const char* body, int length) {
     ui().hideLoadingPage();
     brel::S2C_DonateGoldBlock message;
-    if (parse(body, length, message) && succeeded(int(message.ret()))) Payloads::post(kDonated);
+    if (parse(body, length, message) && succeeded(int(message.ret()))) Payloads::post(kGoldBlockDonated);
 }
 
 void recvGetSeptBattleMoney(const char* body, int length) {
@@ -253,7 +232,7 @@ void recvSetSeptTask(const char* body, int length) {
     brel::S2C_SetSeptTask message;
     if (!parse(body, length, message)) return;
     for (const auto& task : message.sept_task()) SeptTaskDataManager::getInstance()->updateTask(task);
-    Payloads::post(kTasks);
+    Payloads::post(kSeptTasksChanged);
 }
 
 void recvAddSeptTask(const char* body, int length) {
@@ -265,7 +244,7 @@ void recvExecuteSeptTask(const char* body, int length) {
     brel::S2C_ExecuteSeptTask message;
     if (!parse(body, length, message)) return;
     if (message.ret() != 0) {
-        Payloads::post(kTaskRefused);
+        Payloads::post(kTaskExecuteFailed);
         return;
     }
     SeptTaskDataManager::getInstance()->setExecuteResult(message);
@@ -277,17 +256,17 @@ void recvGetResetSeptTaskPrice(const char* body, int length) {
     brel::S2C_GetResetSeptTaskPrice message;
     if (!parseSucceeded(body, length, message)) return;
     SeptTaskDataManager::getInstance()->setResetPrice(int(message.gold()));
-    Payloads::post(kTaskResetPrice);
+    Payloads::post(kSeptTaskResetPrice);
 }
 
 void recvResetSeptTask(const char* body, int length) {
     if (!resetResult<brel::S2C_ResetSeptTask>(body, length)) return;
-    Payloads::post(kTasksReset);
+    Payloads::post(kSeptTasksReset);
     SenderWrapper::getInstance()->sendGetResetSeptTaskPrice();
 }
 
 void recvMemberResetSeptTask(const char* body, int length) {
-    if (resetResult<brel::S2C_MemberResetSeptTask>(body, length)) Payloads::post(kMemberReset);
+    if (resetResult<brel::S2C_MemberResetSeptTask>(body, length)) Payloads::post(kSeptTasksMemberReset);
 }
 
 void recvResetSeptTaskNotify(const char* body, int length) {
@@ -307,7 +286,7 @@ void recvGetSeptEventList(const char* body, int length) {
     events->setPaging(int(message.start_index()), int(message.end_index()), message.is_end());
     for (const auto& event : message.list()) events->addEvent(event);
     events->sortEventsByTime();
-    Payloads::post(kEvents);
+    Payloads::post(kSeptEvents);
 }
 
 }  // namespace GameHandler

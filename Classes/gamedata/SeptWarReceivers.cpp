@@ -7,6 +7,7 @@
 #include "ICommonUi.h"
 #include "ISeptBattles.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
@@ -27,34 +28,11 @@
 
 namespace {
 
-const int kBattlePreview = 1283;
-const int kBattleApplied = 1284;
-const int kBattlePoint = 1285;
-const int kBattleChallenge = 1286;
-const int kTechnologies = 1424;
-const int kSlotCards = 1463;
-const int kSlotsChanged = 1470;
-const int kSlotEquipped = 1464;
-const int kSlotUnequipped = 1466;
 const unsigned kActivatedText = 40050;
 const unsigned kMoneyText = 32032;
-const int kBossInfo = 1427;
-const int kBossCooldown = 1429;
-const int kBossRanking = 1434;
-const int kBossEnded = 1435;
-const int kBossAwarded = 1436;
-const int kBossOpened = 1447;
 const unsigned kBossCalledText = 40042;
 const unsigned kBossDefeatedText = 40052;
 const unsigned kBossEscapedText = 40053;
-const int kBattleInfo = 1471;
-const int kBuffs = 1472;
-const int kPointPreviews = 1473;
-const int kRanking = 1474;
-const int kEnded = 1475;
-const int kEmptyPointTaken = 1476;
-const int kOpened = 1477;
-const int kScores = 1478;
 const unsigned kOpenedText = 920564;
 const unsigned kJoinedText = 920565;
 const unsigned kEndedText = 920570;
@@ -128,12 +106,12 @@ void recvSeptBattlePreview(const char* body, int length) {
     putString(preview, "name", message.name());
     Payloads::putInteger(preview, "win_con", int(message.win_con()));
     Payloads::putInteger(preview, "lost_con", int(message.lost_con()));
-    Payloads::post(kBattlePreview, preview);
+    Payloads::post(kSeptBattlePreview, preview);
 }
 
 void recvSeptBattleApply(const char* body, int length) {
     brel::S2C_SeptBattleApply message;
-    if (parseSucceeded(body, length, message)) Payloads::post(kBattleApplied);
+    if (parseSucceeded(body, length, message)) Payloads::post(kSeptBattleApplied);
 }
 
 void recvSeptBattlePoint(const char* body, int length) {
@@ -146,14 +124,14 @@ void recvSeptBattlePoint(const char* body, int length) {
     engine::CCArray* entries = engine::CCArray::createWithCapacity(unsigned(message.info_size()));
     for (const auto& info : message.info()) entries->addObject(pointEntry(info));
     point->setObject(entries, "info");
-    Payloads::post(kBattlePoint, point);
+    Payloads::post(kSeptBattlePoint, point);
 }
 
 void recvSeptBattleChallenge(const char* body, int length) {
     brel::S2C_SeptBattleChallenge message;
     if (!parseSucceeded(body, length, message)) return;
     if (ISeptBattles* battles = SeptServices::battles()) battles->playSeptBattleChallenge(message);
-    Payloads::post(kBattleChallenge);
+    Payloads::post(kSeptBattleChallenge);
 }
 
 void recvSeptBattleNotice(const char*, int) {}
@@ -165,14 +143,14 @@ void recvGetSeptTechnologyList(const char* body, int length) {
     technologies->clear();
     for (const auto& technology : message.techlist()) technologies->add(technology);
     technologies->setCallNum(int(message.call_num()));
-    Payloads::post(kTechnologies);
+    Payloads::post(kSeptTechnologies);
 }
 
 void recvUpgradeSeptTechnology(const char* body, int length) {
     brel::S2C_UpgradeSeptTechnology message;
     if (!hideAndSucceed(body, length, message)) return;
     SeptTechnologyDataManager::getInstance()->addOrUpdate(message.tech());
-    Payloads::post(kTechnologies);
+    Payloads::post(kSeptTechnologies);
 }
 
 void recvActivateSeptTechnology(const char* body, int length) {
@@ -204,7 +182,7 @@ void recvGetSeptSlotCardList(const char* body, int length) {
     for (const auto& knight : message.defend_equipped_knight()) slots->addKnight(knight, kDefence);
     for (const auto& piece : message.defend_equipped_equipment()) slots->addEquipment(piece, kDefence);
     arrangeBoth();
-    Payloads::post(kSlotCards);
+    Payloads::post(kSeptSlotCards);
 }
 
 void recvEquipSeptSlot(const char* body, int length) {
@@ -212,8 +190,8 @@ void recvEquipSeptSlot(const char* body, int length) {
     if (!hideAndSucceed(body, length, message)) return;
     SeptSlotManager::getInstance()->equipSlot(int(message.slot()), int(message.role_slot()), message.type());
     arrangeBoth();
-    Payloads::post(kSlotsChanged);
-    Payloads::post(kSlotEquipped);
+    Payloads::post(kSeptSlotsChanged);
+    Payloads::post(kSeptSlotEquipped);
 }
 
 void recvUnEquipSeptSlot(const char* body, int length) {
@@ -221,8 +199,8 @@ void recvUnEquipSeptSlot(const char* body, int length) {
     if (!hideAndSucceed(body, length, message)) return;
     SeptSlotManager::getInstance()->unEquipSlot(int(message.slot()), message.type());
     arrangeBoth();
-    Payloads::post(kSlotsChanged);
-    Payloads::post(kSlotUnequipped);
+    Payloads::post(kSeptSlotsChanged);
+    Payloads::post(kSeptSlotUnequipped);
 }
 
 void recvOpenSeptBossBattle(const char* body, int length) {
@@ -233,7 +211,7 @@ void recvOpenSeptBossBattle(const char* body, int length) {
     SeptTechnologyDataManager::getInstance()->setCallNum(int(message.call_num()));
     placeholderTip(kBossCalledText, message.name());
     SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
-    Payloads::post(kBossOpened);
+    Payloads::post(kSeptBossOpened);
 }
 
 void recvSeptBossBattleNotify(const char* body, int length) {
@@ -248,7 +226,7 @@ void recvGetSeptBossBattleInfo(const char* body, int length) {
     brel::S2C_GetSeptBossBattleInfo message;
     if (!hideAndSucceed(body, length, message)) return;
     boss()->setBattleInfo(message);
-    Payloads::post(kBossInfo);
+    Payloads::post(kSeptBossInfo);
 }
 
 void recvUpdateSeptBossBattleInfo(const char* body, int length) {
@@ -256,14 +234,14 @@ void recvUpdateSeptBossBattleInfo(const char* body, int length) {
     brel::S2C_UpdateSeptBossBattleInfo message;
     if (!parse(body, length, message)) return;
     boss()->updateBattleInfo(message);
-    Payloads::post(kBossInfo);
+    Payloads::post(kSeptBossInfo);
 }
 
 void recvKillSeptBossBattle(const char* body, int length) {
     brel::S2C_KillSeptBossBattle message;
     if (!hideAndSucceed(body, length, message)) return;
     boss()->getSeptBossBattleInfo()->setBattleCd(message.battle_cd());
-    Payloads::post(kBossCooldown);
+    Payloads::post(kSeptBossCooldown);
     if (ISeptBattles* battles = SeptServices::battles()) battles->playKillSeptBossBattle(message);
 }
 
@@ -271,7 +249,7 @@ void recvClearSeptBossBattleCD(const char* body, int length) {
     brel::S2C_ClearSeptBossBattleCD message;
     if (!hideAndSucceed(body, length, message)) return;
     boss()->getSeptBossBattleInfo()->setBattleCd(0);
-    Payloads::post(kBossCooldown);
+    Payloads::post(kSeptBossCooldown);
 }
 
 void recvGetSeptBossBattleStatic(const char* body, int length) {
@@ -280,7 +258,7 @@ void recvGetSeptBossBattleStatic(const char* body, int length) {
     boss()->clearFinalRanking();
     for (const auto& entry : message.sort_info()) boss()->addFinalRanking(entry);
     boss()->sortFinalRanking();
-    Payloads::post(kBossRanking);
+    Payloads::post(kSeptBossRanking);
 }
 
 void recvEndSeptBossBattleInfo(const char* body, int length) {
@@ -295,7 +273,7 @@ void recvEndSeptBossBattleInfo(const char* body, int length) {
     info->setRemainTime(0);
     boss()->setEndResult(message.result() == 1);
     info->setIsAward(message.is_award() != 0);
-    Payloads::post(kBossEnded);
+    Payloads::post(kSeptBossEnded);
 }
 
 void recvGetSeptBossBattleLastAward(const char* body, int length) {
@@ -303,7 +281,7 @@ void recvGetSeptBossBattleLastAward(const char* body, int length) {
     if (!hideAndSucceed(body, length, message)) return;
     ui().showConfirmDialog(septBossLastAwardText(message));
     boss()->getSeptBossBattleInfo()->setIsAward(false);
-    Payloads::post(kBossAwarded);
+    Payloads::post(kSeptBossAwarded);
 }
 
 void recvSeptPointBattleNotify(const char* body, int length) {
@@ -312,7 +290,7 @@ void recvSeptPointBattleNotify(const char* body, int length) {
     tip(kOpenedText);
     battle()->reset();
     SenderWrapper::getInstance()->sendGetSeptPointBattleInfo();
-    Payloads::post(kOpened);
+    Payloads::post(kPointBattleOpened);
 }
 
 void recvJoinSeptPointBattle(const char* body, int length) {
@@ -326,30 +304,30 @@ void recvGetSeptPointBattleInfo(const char* body, int length) {
     brel::S2C_GetSeptPointBattleInfo message;
     if (!hideAndSucceed(body, length, message)) return;
     battle()->initWithBattleInfo(message);
-    Payloads::post(kBattleInfo);
+    Payloads::post(kPointBattleInfo);
 }
 
 void recvUpdateSeptPointBattleInfo(const char* body, int length) {
     brel::S2C_UpdateSeptPointBattleInfo message;
     if (!parse(body, length, message)) return;
     battle()->updateWithBattleInfo(message);
-    Payloads::post(kBattleInfo);
-    Payloads::post(kRanking);
+    Payloads::post(kPointBattleInfo);
+    Payloads::post(kPointBattleRanking);
 }
 
 void recvUpdateSeptPointBattleOwnInfo(const char* body, int length) {
     brel::S2C_UpdateSeptPointBattleOwnInfo message;
     if (!parse(body, length, message)) return;
     battle()->updateOwnInfo(message);
-    Payloads::post(kBattleInfo);
+    Payloads::post(kPointBattleInfo);
 }
 
 void recvUpdateSeptPointBattleScore(const char* body, int length) {
     brel::S2C_UpdateSeptPointBattleScore message;
     if (!parse(body, length, message)) return;
     battle()->updateScores(message);
-    Payloads::post(kScores);
-    Payloads::post(kRanking);
+    Payloads::post(kPointBattleScores);
+    Payloads::post(kPointBattleRanking);
 }
 
 void recvGetSeptPointInfo(const char* body, int length) {
@@ -357,7 +335,7 @@ void recvGetSeptPointInfo(const char* body, int length) {
     if (!hideAndSucceed(body, length, message)) return;
     battle()->clearPointPreviews();
     for (const auto& preview : message.preview_list()) battle()->addPointPreview(preview);
-    Payloads::post(kPointPreviews);
+    Payloads::post(kPointBattlePreviews);
 }
 
 void recvSetSeptPointBattleBuff(const char* body, int length) {
@@ -367,7 +345,7 @@ void recvSetSeptPointBattleBuff(const char* body, int length) {
     info->setAttBuff(int(message.att_buff()));
     info->setDefBuff(int(message.def_buff()));
     tip(kBuffsText);
-    Payloads::post(kBuffs);
+    Payloads::post(kPointBattleBuffs);
 }
 
 // An empty city is taken at once; a fight is played, and a won city becomes the player's.
@@ -393,7 +371,7 @@ void recvGetSeptPointBattleStatic(const char* body, int length) {
     battle()->clearRankInfos();
     for (const auto& row : message.sort_info()) battle()->addRankInfo(row);
     if (message.all_flag() == 0) battle()->sortRankInfos();
-    Payloads::post(kRanking);
+    Payloads::post(kPointBattleRanking);
 }
 
 void recvRecvSeptPointAward(const char* body, int length) {
@@ -417,7 +395,7 @@ void recvEndSeptPointBattleInfo(const char* body, int length) {
     info->setBattleFlag(0);
     battle()->setPointIndex(0);
     info->setIsJoin(false);
-    Payloads::post(kEnded);
+    Payloads::post(kPointBattleEnded);
 }
 
 }  // namespace GameHandler

@@ -5,6 +5,7 @@
 #include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "TaskModel.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-const int kTaskListLoaded = 1198;
-const int kTaskExecuted = 1127;
-const int kTaskExecuteFailed = 1128;
 const unsigned kRetError = 1;
 const unsigned kTaskFailedText = 11003;
 

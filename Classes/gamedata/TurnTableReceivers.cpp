@@ -6,13 +6,12 @@
 #include "HappyTableManager.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "brel.pb.h"
 
 namespace {
 
-const int kTableChanged = 1450;
-const int kTableDrawn = 1451;
 const uint32_t kTableWindowFlag = 999001;
 
 }  // namespace
@@ -26,7 +25,7 @@ void recvGetTurnTableInfo(const char* body, int length) {
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
     HappyTableManager::getInstance()->setTableInfo(message);
-    Payloads::post(kTableChanged);
+    Payloads::post(kRotaryTableChanged);
 }
 
 void recvRefreshTurnTableInfo(const char* body, int length) {
@@ -35,7 +34,7 @@ void recvRefreshTurnTableInfo(const char* body, int length) {
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
     HappyTableManager::getInstance()->refreshTableInfo(message);
-    Payloads::post(kTableChanged);
+    Payloads::post(kRotaryTableChanged);
 }
 
 void recvDrawTurnTableInfo(const char* body, int length) {
@@ -46,7 +45,7 @@ void recvDrawTurnTableInfo(const char* body, int length) {
     table->setDrawResult(message);
     table->setPoint(message.point());
     table->setScore(message.score());
-    Payloads::post(kTableDrawn);
+    Payloads::post(kRotaryTableDrawn);
 }
 
 }  // namespace GameHandler

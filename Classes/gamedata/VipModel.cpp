@@ -6,6 +6,7 @@
 #include "DropInfoData.h"
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "TableFile.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const int kVipStatusChanged = 1432;
 const unsigned kGoldText = 10051;
 const unsigned kMoneyText = 10052;
 const unsigned kSeparatorText = 10090;

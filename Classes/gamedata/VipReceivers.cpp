@@ -4,6 +4,7 @@
 #include "DataManager.h"
 #include "GameHandler.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "VipModel.h"
 #include "brel.pb.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-const int kVipBoxBought = 1430;
-const int kVipDailyBoxTaken = 1431;
 const uint32_t kVipShopSaleFlag = 999002;
 
 template <class Units>

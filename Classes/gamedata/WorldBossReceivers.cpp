@@ -5,6 +5,7 @@
 #include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-const int kBattleInfoChanged = 1440;
-const int kAttackFought = 1441;
-const int kStatisticsArrived = 1444;
-const int kBattleEnded = 1445;
-const int kLastAwardClaimed = 1446;
 const unsigned kBattleOpensText = 45079;
 
 WorldBossManager* store() { return WorldBossManager::getInstance(); }
@@ -40,7 +36,7 @@ void recvGetWorldBossBattleInfo(const char* body, int length) {
     }
     store()->setBattleInfo(message);
     engine::CCLog("%s", "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!,we receive world boss battle info, becareful");
-    Payloads::post(kBattleInfoChanged);
+    Payloads::post(kWorldBossInfo);
 }
 
 void recvUpdateWorldBossBattleInfo(const char* body, int length) {
@@ -48,7 +44,7 @@ void recvUpdateWorldBossBattleInfo(const char* body, int length) {
     brel::S2C_UpdateWorldBossBattleInfo message;
     if (!parse(body, length, message)) return;
     store()->updateBattleInfo(message);
-    Payloads::post(kBattleInfoChanged);
+    Payloads::post(kWorldBossInfo);
 }
 
 void recvKillWorldBossBattle(const char* body, int length) {
@@ -57,7 +53,7 @@ void recvKillWorldBossBattle(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     store()->getWorldBossBattleInfo()->setBattleCd(message.battle_cd());
     if (IBattleStarter* battles = GameServices::battles()) battles->playKillWorldBossBattle(message);
-    Payloads::post(kAttackFought);
+    Payloads::post(kWorldBossFought);
 }
 
 void recvGetWorldBossBattleStatic(const char* body, int length) {
@@ -67,7 +63,7 @@ void recvGetWorldBossBattleStatic(const char* body, int length) {
     store()->clearFinalRanking();
     for (const auto& sort : message.sort_info()) store()->addFinalRanking(sort);
     store()->sortFinalRanking();
-    Payloads::post(kStatisticsArrived);
+    Payloads::post(kWorldBossStatistics);
 }
 
 // Observers hear of the end on the next frame, once the store has changed.
@@ -81,7 +77,7 @@ void recvEndWorldBossBattleInfo(const char* body, int length) {
     info->setBattleFlag(0);
     store()->setBattleEnded(true);
     info->setIsAward(message.is_award() != 0);
-    Payloads::post(kBattleEnded, nullptr, nullptr, true);
+    Payloads::post(kWorldBossEnded, nullptr, nullptr, true);
 }
 
 // The claimed award of the last battle, in the dialog with only its OK button.
@@ -91,7 +87,7 @@ void recvGetWorldBossBattleLastAward(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     GameServices::ui().showConfirmDialog(worldBossLastAwardText(message));
     store()->getWorldBossBattleInfo()->setIsAward(false);
-    Payloads::post(kLastAwardClaimed);
+    Payloads::post(kWorldBossLastAwardClaimed);
 }
 
 void recvWorldBossBattleNotify(const char* body, int length) {

@@ -3,6 +3,7 @@
 #include "DataManager.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -21,10 +22,6 @@ using namespace engine;
 
 namespace {
 
-const int kActivityState = 1438;
-const int kOpenClanBoss = 1426;
-const int kOpenActivityPage = 1119;
-const int kOpenPointBattle = 1469;
 const int kWorldBossActivity = 301;
 const int kWorldBossTab = 4;
 const int kWorldBossLevel = 35;
@@ -69,7 +66,7 @@ bool ActivityStateTip::init() { return CCNode::init(); }
 void ActivityStateTip::onEnter() {
     CCNode::onEnter();
     setVisible(false);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kActivityNotice});
     SenderWrapper::getInstance()->sendGetActivityNotify();
 }
 
@@ -92,7 +89,7 @@ SEL_MenuHandler ActivityStateTip::onResolveCCBCCMenuItemSelector(CCObject* targe
 }
 
 void ActivityStateTip::onNotification(NotificationMsg* message) {
-    if (message->id == kActivityState) updateState(dynamic_cast<CCDictionary*>(message->first));
+    if (message->id == kActivityNotice) updateState(dynamic_cast<CCDictionary*>(message->first));
 }
 
 void ActivityStateTip::updateState(CCDictionary* state) {
@@ -125,7 +122,7 @@ void ActivityStateTip::onClickBtn(CCObject*) {
         case kClanBoss:
         case kPointBattle:
             if (inSept)
-                hub->postNotification(m_nType == kClanBoss ? kOpenClanBoss : kOpenPointBattle);
+                hub->postNotification(m_nType == kClanBoss ? kOpenSeptBossBattlePage : kOpenPointBattlePage);
             else
                 GameServices::ui().showMessageTips(text(kNoClanText));
             break;

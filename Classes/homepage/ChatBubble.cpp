@@ -3,6 +3,7 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "ChatDialogManager.h"
 #include "ChatModel.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "cocoa/CCArray.h"
@@ -15,9 +16,6 @@ using namespace engine::extension;
 namespace {
 
 const char* const kNewcome = "newcome";
-const int kGuidedControlPressed = 1309;
-const int kChatArrived = 1225;
-const int kPrivateChatOpened = 1379;
 const int kNoMove = -1;
 
 }  // namespace
@@ -54,7 +52,7 @@ void ChatBubble::bindAnimationManager() {
 
 void ChatBubble::onEnter() {
     CCDraggableSprite::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kChatArrived, kPrivateChatOpened});
     if (ChatModel::getInstance()->has_new_message) playNewcome();
 }
 
@@ -70,7 +68,7 @@ void ChatBubble::playNewcome() {
 void ChatBubble::draggableSpriteClicked(CCDraggableSprite*) { onClicked(); }
 
 void ChatBubble::onClicked() {
-    NotificationManager::getInstance()->postNotification(kGuidedControlPressed);
+    NotificationManager::getInstance()->postNotification(kGuideProgress);
     ChatDialogManager::openChatDialog();
     hideAllChildren();
 }

@@ -1,6 +1,7 @@
 #include "DoubleExpRuleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -16,7 +17,6 @@ using namespace engine;
 namespace {
 
 const char kOwner[] = "DoubleExpRuleDialog";
-const int kExtraServerStatus = 1356;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ DoubleExpRuleDialog::~DoubleExpRuleDialog() { CC_SAFE_RELEASE(m_pLabelTimer); }
 
 void DoubleExpRuleDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kExtraServerStatus});
     SenderWrapper::getInstance()->sendGetExtraServerStatus();
 }
 

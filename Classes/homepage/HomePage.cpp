@@ -13,6 +13,7 @@
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityModel.h"
 #include "FunctionSwitch.h"
+#include "NotificationIds.h"
 #include "OnlineAward.h"
 #include "GuardGodnessDataManager.h"
 #include "GuideManager.h"
@@ -97,53 +98,6 @@ const int kDialogZOrder = 100;
 const int kNoticePadLevel = 12;
 const float kNoticePadDelay = 0.9f;
 const int kSevenDayGiftLevel = 12;
-
-// Navigation notifications.
-enum Navigation {
-    kOpenTaskPage = 1101,
-    kOpenPlunderPage = 1103,
-    kOpenLootPage = 1104,
-    kOpenLineupPage = 1106,
-    kOpenStrengthenPage = 1107,
-    kOpenAchievementPage = 1108,
-    kOpenFriendPage = 1114,
-    kOpenArenaPage = 1116,
-    kOpenActivityPage = 1119,
-    kOpenCardDrawPage = 1120,
-    kOpenTaskMapPage = 1138,
-    kOpenStrategyPage = 1143,
-    kOpenReincarnatePage = 1185,
-    kOpenMailPage = 1238,
-    kOpenBloodBattlePage = 1287,
-    kGuidedControlPressed = 1309,
-    kOpenSettingsPage = 1319,
-    kOpenBeautyPage = 1359,
-    kStartWeakGuide = 1378,
-    kOpenSeptPage = 1380,
-    kOpenSeptListPage = 1382,
-    kOpenRankPage = 1405,
-    kOpenVipPage = 1406,
-    kOpenHappyTablePage = 1448,
-};
-
-// Notifications the page reacts to.
-enum Observed {
-    kSynthesisListed = 1166,
-    kCardEquipped = 1203,
-    kActivityCount = 1215,
-    kSlotsListed = 1227,
-    kMailChanged = 1274,
-    kMailCounted = 1277,
-    kDoubleExpStatus = 1356,
-    kSevenGiftsListed = 1357,
-    kActivitiesListed = 1368,
-    kMonthCardListed = 1372,
-    kAwardModulesListed = 1280,
-    kRankActivitiesListed = 1422,
-    kGuardGoddessInfo = 1388,
-    kWorldBossInfo = 1440,
-    kActivityWindows = 1452,
-};
 
 // Language texts.
 const unsigned kLockedSuffix = 10094;
@@ -556,7 +510,7 @@ void HomePage::onClickBloodBattleBtn(CCObject* sender) {
     if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) {
         showTextTip(kNotOpenYet);
     } else if (currentGuideId() == kGuideBloodBattle) {
-        post(kGuidedControlPressed);
+        post(kGuideProgress);
         post(kOpenBeautyPage);
     } else if (isUnlocked(sender)) {
         post(kOpenBeautyPage);
@@ -566,7 +520,7 @@ void HomePage::onClickBloodBattleBtn(CCObject* sender) {
 }
 
 void HomePage::onClickJianghuBtn(CCObject*) {
-    post(kGuidedControlPressed);
+    post(kGuideProgress);
     post(kOpenTaskPage, CCInteger::create(0));
 }
 
@@ -576,7 +530,7 @@ void HomePage::onClickBattleBtn(CCObject*) {
 }
 
 void HomePage::onClickLootBtn(CCObject* sender) {
-    post(kGuidedControlPressed);
+    post(kGuideProgress);
     if (!isUnlocked(sender)) return showLevelTip(5, kLootLocked);
     LocalSetting::setBool(LocalSetting::kLoot, true);
     LocalSetting::flush();
@@ -585,7 +539,7 @@ void HomePage::onClickLootBtn(CCObject* sender) {
 }
 
 void HomePage::onClickArenaBtn(CCObject* sender) {
-    post(kGuidedControlPressed);
+    post(kGuideProgress);
     if (!isUnlocked(sender)) return showLevelTip(30, kArenaLocked);
     LocalSetting::setBool(LocalSetting::kArena, true);
     LocalSetting::flush();
@@ -609,7 +563,7 @@ void HomePage::onClickFamousGeneralBtn(CCObject*) {
 
 void HomePage::onClickPickCardBtn(CCObject*) { post(kOpenCardDrawPage); }
 void HomePage::onClickVIPBtn(CCObject*) { post(kOpenVipPage); }
-void HomePage::onClickHappyTableBtn(CCObject*) { post(kOpenHappyTablePage); }
+void HomePage::onClickHappyTableBtn(CCObject*) { post(kOpenRotaryTable); }
 
 void HomePage::onClickDoubleExpBtn(CCObject*) {
     if (DoubleExpRuleDialog* rules = DoubleExpRuleDialog::createWithCCBI(DoubleExpRuleDialog::layoutFile()))
@@ -727,14 +681,14 @@ void HomePage::onExit() {
 
 void HomePage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kSynthesisListed:
+        case kSynthesesChanged:
             setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses());
             break;
         case kCardEquipped:
         case kSlotsListed:
             buildLineupHeads();
             break;
-        case kActivityCount:
+        case kActivityStatesCounted:
             if (CCInteger* count = dynamic_cast<CCInteger*>(message->first))
                 setActivityTipsCount(count->getValue() + bossCalls());
             break;
@@ -743,13 +697,13 @@ void HomePage::onNotification(NotificationMsg* message) {
             setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) + bossCalls());
             break;
         case kMailChanged:
-        case kMailCounted:
+        case kMailCountChanged:
             setMailTipsCount(countUnhandledMails());
             break;
         case kAwardModulesListed:
             setAwardTipsCount(AwardModel::getInstance()->getTipsCount());
             break;
-        case kDoubleExpStatus:
+        case kExtraServerStatus:
             if (CCBool* shown = dynamic_cast<CCBool*>(message->first)) m_pDoubleExpBtn->setVisible(shown->getValue());
             break;
         case kSevenGiftsListed:
@@ -841,7 +795,7 @@ void HomePage::addFunctionButton(const char* frameName, int tag, SEL_MenuHandler
 }
 
 void HomePage::onClickAchievementIcon(CCObject*) {
-    post(kGuidedControlPressed);
+    post(kGuideProgress);
     post(kOpenAchievementPage);
 }
 void HomePage::onClickStrengthenIcon(CCObject*) { post(kOpenStrengthenPage); }
@@ -849,7 +803,7 @@ void HomePage::onClickReincarnateIcon(CCObject*) { post(kOpenReincarnatePage); }
 
 void HomePage::onClickSeptIcon(CCObject*) {
     if (roleLevel() < 40) return showLevelTip(40, kSeptLocked);
-    if (SeptDataManager::getInstance()->hasSept()) return post(kOpenSeptPage);
+    if (SeptDataManager::getInstance()->hasSept()) return post(kOpenSeptMainPage);
     post(kOpenSeptListPage);
     SenderWrapper::getInstance()->sendGetCreateSeptColdDownTime();
 }

@@ -5,6 +5,7 @@
 #include "ActivityDataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -24,7 +25,7 @@ using namespace engine;
 namespace {
 
 const char kOwner[] = "OnlineAward";
-const int kStatesChanged = 1349, kFinished = 1214, kLoadingSeconds = 15;
+const int kLoadingSeconds = 15;
 
 }  // namespace
 
@@ -77,8 +78,8 @@ SEL_MenuHandler OnlineAward::onResolveCCBCCMenuItemSelector(CCObject* target, co
 
 void OnlineAward::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kStatesChanged) return refreshState();
-    if (message->id != kFinished) return;
+    if (message->id == kActivityStatesChanged) return refreshState();
+    if (message->id != kActivityFinished) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
     CCDictionary* reply = dynamic_cast<CCDictionary*>(message->second);

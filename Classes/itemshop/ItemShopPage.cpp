@@ -3,6 +3,7 @@
 #include "CoreTableRecords.h"
 #include "ItemShopRow.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ShopActions.h"
@@ -25,12 +26,6 @@ namespace {
 
 const char* kSheet = "ui_shop.plist";
 const int kRootZOrder = 10;
-const int kExchanged = 1201;
-const int kSaleItemPurchased = 1211;
-const int kItemPurchased = 1212;
-const int kItemUsed = 1213;
-const int kNoSept = 1252;
-const int kOpenHomePage = 1105;
 const CCSize kCellSize(612, 266);
 
 int integerOf(CCObject* object, int otherwise) {
@@ -148,7 +143,7 @@ void ItemShopPage::onSaleItemPurchased(NotificationMsg* message) {
 
 void ItemShopPage::onNotification(NotificationMsg* message) {
     const int id = message ? message->id : 0;
-    if (id != kSaleItemPurchased && id != kItemPurchased && id != kItemUsed && id != kExchanged && id != kNoSept)
+    if (id != kSaleItemPurchased && id != kItemPurchased && id != kItemUsed && id != kCardExchanged && id != kNoSept)
         return;
     hideRequestLoading();
     const int ret = integerOf(message->first, -1);
@@ -160,7 +155,7 @@ void ItemShopPage::onNotification(NotificationMsg* message) {
         case kItemUsed:
             if (ret == 0) ShopActions::showItemTip(id == kItemUsed, message->second);
             break;
-        case kExchanged:
+        case kCardExchanged:
             if (ret == 0) ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
             break;
         default:

@@ -12,6 +12,7 @@
 #include "HappyTableManager.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -43,13 +44,6 @@ const int kRootZOrder = 10;
 const int kSaleItemKind = 2;
 const int kHiddenUseType = 5;
 const int kCardFragmentType = 9;
-const int kExchanged = 1201;
-const int kItemPurchased = 1212;
-const int kItemUsed = 1213;
-const int kOpenReincarnate = 1185;
-const int kOpenBeautyPage = 1359;
-const int kOpenRotaryTable = 1448;
-const int kOpenActivityPage = 1119;
 const unsigned kStackFullText = 26004;
 const unsigned kExchangeText = 26013;
 const unsigned kBeautyOffText = 43123;
@@ -152,7 +146,7 @@ SEL_MenuHandler ItemShopRow::onResolveCCBCCMenuItemSelector(CCObject* target, co
 
 void ItemShopRow::onNotification(NotificationMsg* message) {
     if (!message || !m_pItem) return;
-    if (message->id == kExchanged) return showButtons();
+    if (message->id == kCardExchanged) return showButtons();
     if (message->id != kItemPurchased && message->id != kItemUsed) return;
     if (integerOf(message->first, -1) == 0 && !isSale(*m_pItem) && integerOf(message->second, 0) == m_pItem->id)
         showButtons();
@@ -245,7 +239,7 @@ void ItemShopRow::useHeld(const DataManager::Item& held) const {
     switch (cfg.type) {
         case 7:
         case 10:
-            return post(kOpenReincarnate, CCString::createWithFormat("%d:%d", cfg.type == 7 ? 0 : 1, 0));
+            return post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", cfg.type == 7 ? 0 : 1, 0));
         case 12:
         case 13:
         case 18:

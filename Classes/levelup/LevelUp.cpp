@@ -1,6 +1,7 @@
 #include "LevelUp.h"
 
 #include "ISharePlatform.h"
+#include "NotificationIds.h"
 #include "SocialShareDialog.h"
 #include "SocialShareModel.h"
 #include "AudioManager.h"
@@ -201,7 +202,7 @@ bool LevelUp::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void LevelUp::ccTouchEnded(CCTouch*, CCEvent*) {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kPopBack);
+    NotificationManager::getInstance()->postNotification(kCloseLevelUpPage);
 }
 
 void LevelUp::completedAnimationSequenceNamed(const char*) {}
@@ -216,7 +217,7 @@ SEL_MenuHandler LevelUp::onResolveCCBCCMenuItemSelector(CCObject* target, const 
 
 SEL_CCControlHandler LevelUp::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
 
-void LevelUp::onClose(CCObject*) { NotificationManager::getInstance()->postNotification(kPopBack); }
+void LevelUp::onClose(CCObject*) { NotificationManager::getInstance()->postNotification(kCloseLevelUpPage); }
 
 void LevelUp::onSendWeibo(CCObject*) {
     if (isSharingAvailable()) {

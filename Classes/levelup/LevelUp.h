@@ -24,8 +24,6 @@ class LevelUp : public engine::CCLayer,
                 public engine::extension::CCBSelectorResolver {
 public:
     static const char* layoutFile() { return "ui_ccb/level_up.ccbi"; }
-    static constexpr int kPopBack = 1141;
-    static constexpr int kLevelUpGone = 1308;
     static constexpr int kMilestoneLevel = 10;
 
     static LevelUp* create();

@@ -12,6 +12,7 @@
 #include "LineUpListTableViewCell.h"
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -35,12 +36,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSheet = "ui_lineup.plist";
-const int kEquipped = 1203;
-const int kUnequipped = 1205;
-const int kCardPicked = 1204;
-const int kOpenChooser = 1126;
-const int kGuideProgress = 1309;
-const int kKnightDialogOpened = 1312;
 const int kEquipGuideId = 22;
 const int kBookPlace = 4;
 const int kRequestTimeout = 15;
@@ -61,7 +56,7 @@ void post(int id, CCObject* sender = nullptr, CCObject* first = nullptr) {
 }  // namespace
 
 LineUpPage::LineUpPage() : m_pImageLoader(new CCAsynImageLoader()) {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCardEquipped, kCardPicked, kCardUnequipped, kRefreshShown});
 }
 
 LineUpPage::~LineUpPage() {
@@ -165,12 +160,12 @@ void LineUpPage::onPlaceClicked(CCObject* sender, int slotType) {
             post(kKnightDialogOpened);
         } else {
             post(kGuideProgress);
-            post(kOpenChooser, this, CCInteger::create(0));
+            post(kOpenCardEquipPage, this, CCInteger::create(0));
         }
         return;
     }
     if (!filled) {
-        post(kOpenChooser, this, CCInteger::create(slotType));
+        post(kOpenCardEquipPage, this, CCInteger::create(slotType));
         return;
     }
     const SEL_MenuHandler takeOff = slotType == kBookPlace ? menu_selector(LineUpPage::onTakeOffBook)
@@ -196,15 +191,15 @@ void LineUpPage::takeOff(const CardInfo* card) {
 
 void LineUpPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kEquipped:
-        case kUnequipped:
+        case kCardEquipped:
+        case kCardUnequipped:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             onPlaceChanged(message->first, message->second);
             break;
         case kCardPicked:
             onCardPicked(message->first, message->second);
             break;
-        case LoadingPage::kRefreshShown:
+        case kRefreshShown:
             m_rowOfSlot.clear();
             if (m_pTableView) m_pTableView->reloadData();
             break;

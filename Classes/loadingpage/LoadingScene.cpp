@@ -10,6 +10,7 @@
 #include "LocalSetting.h"
 #include "LoginHandler.h"
 #include "NetworkAlert.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -35,18 +36,6 @@
 using namespace engine;
 
 namespace {
-
-// Notifications the scene reacts to or posts.
-const int kRoleUpdated = 1122;
-const int kTaskListReceived = 1198;
-const int kShowHomePage = 1105;
-const int kPlatformLoginSucceeded = 1243;
-const int kPlatformLoginFailed = 1245;
-const int kPlatformAccountChanged = 1247;
-const int kServerListLoaded = 1249;
-const int kStartupNoticeReceived = 1390;
-const int kVersionChecked = 1391;
-const int kServerListFailed = 1394;
 
 // Language texts.
 const unsigned kWaitPackageConfig = 99918;
@@ -438,9 +427,9 @@ void LoadingScene::showWaiting(unsigned textId) const { run(g_services.showWaiti
 void LoadingScene::hideWaiting() const { run(g_services.hideWaitingHud); }
 
 void LoadingScene::onLoginPageNotification(NotificationMsg* message, CCNode* page) {
-    if (message->id == kPlatformLoginSucceeded) {
+    if (message->id == kPlatformLoginResult) {
         run(g_services.onPlatformLoginSucceeded, page);
-    } else if (message->id == kPlatformLoginFailed) {
+    } else if (message->id == kPlatformLoginMessage) {
         CCString* code = dynamic_cast<CCString*>(message->first);
         run(g_services.onPlatformLoginFailed, page, code ? code->intValue() : -1, text(kPlatformLoginFailedText));
     } else {
@@ -451,30 +440,30 @@ void LoadingScene::onLoginPageNotification(NotificationMsg* message, CCNode* pag
 
 void LoadingScene::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kRoleUpdated:
+        case kRoleChanged:
             SenderWrapper::getInstance()->sendTaskList();
             break;
-        case kTaskListReceived:
-            NotificationManager::getInstance()->postNotification(kShowHomePage);
+        case kTaskListLoaded:
+            NotificationManager::getInstance()->postNotification(kOpenHomePage);
             break;
-        case kPlatformLoginSucceeded:
-        case kPlatformLoginFailed:
-        case kPlatformAccountChanged:
+        case kPlatformLoginResult:
+        case kPlatformLoginMessage:
+        case kPlatformLoginRefresh:
             if (CCNode* page = getLoginPage()) onLoginPageNotification(message, page);
             break;
         case kServerListLoaded:
             onServerList();
             break;
-        case kStartupNoticeReceived:
+        case kStartupNotice:
             onStartupNotice(message);
             break;
         case kVersionChecked:
             onVersionChecked(message);
             break;
-        case ResourceUpdater::kCheckAnswered:
+        case kResourceCheckAnswered:
             onResourceCheckResult(message);
             break;
-        case ResourceUpdater::kUpdateFinished:
+        case kResourceUpdateFinished:
             startLoadServerList();
             break;
         case kServerListFailed:

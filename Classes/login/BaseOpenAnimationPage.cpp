@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CCDirector.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenAnimationConfigTable.h"
 #include "WaittingPage.h"
@@ -26,7 +27,6 @@ namespace {
 
 const char* const kSkipImage = "mainresource/openanimation/open_animation_skip_btn.png.mine";
 const char* const kHeroPageImage = "ui_select_hero.png";
-const int kShowHeroPage = 1240;
 const int kWaterFrames = 3;
 const float kWaterInterval = 0.2f;
 const float kBlinkInterval = 0.2f;
@@ -183,7 +183,7 @@ void BaseOpenAnimationPage::onSkip(CCObject*) {
     WaittingPage* wait = WaittingPage::getInstance();
     if (!wait) return;
     wait->addImageFile(CCString::create(kHeroPageImage));
-    wait->startLoading(kShowHeroPage, nullptr, nullptr, nullptr);
+    wait->startLoading(kOpenRoleCreation, nullptr, nullptr, nullptr);
 }
 
 void BaseOpenAnimationPage::addEye(const char* image, const CCPoint& position, CCNode* avatar) {

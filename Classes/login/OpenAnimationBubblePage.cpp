@@ -1,5 +1,6 @@
 #include "OpenAnimationBubblePage.h"
 
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenAnimationConfigTable.h"
 #include "cocoa/CCInteger.h"
@@ -10,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-const int kNextPage = 1343;
 const int kDialogueGroup = 3;
 const int kRightSpeaker = 1;
 
@@ -68,6 +68,6 @@ void OpenAnimationBubblePage::dialogueStep() {
 
 void OpenAnimationBubblePage::finishPage() {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kNextPage, nullptr, CCInteger::create(6));
+    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(6));
     fadeOutNode(this, 2.5f, true);
 }

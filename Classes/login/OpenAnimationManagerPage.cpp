@@ -1,6 +1,7 @@
 #include "OpenAnimationManagerPage.h"
 
 #include "CCDirector.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "OpenAnimationBubblePage.h"
@@ -77,7 +78,7 @@ void OpenAnimationManagerPage::addPage(BaseOpenAnimationPage* page, float y, int
 }
 
 void OpenAnimationManagerPage::onNotification(NotificationMsg* message) {
-    if (message->id != kNextPage) return;
+    if (message->id != kOpeningNextPage) return;
     CCInteger* number = dynamic_cast<CCInteger*>(message->first);
     if (!number) return;
     const float height = CCDirector::sharedDirector()->getWinSize().height;

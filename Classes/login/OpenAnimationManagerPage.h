@@ -10,8 +10,6 @@ class BaseOpenAnimationPage;
 // kept from its creation to the end; the others belong to the node tree and remove themselves.
 class OpenAnimationManagerPage : public engine::CCLayer, public ObserverProtocol {
 public:
-    static const int kNextPage = 1343;
-
     static OpenAnimationManagerPage* create();
     ~OpenAnimationManagerPage() override;
 

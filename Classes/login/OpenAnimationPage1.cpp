@@ -1,6 +1,7 @@
 #include "OpenAnimationPage1.h"
 
 #include "CCDirector.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenAnimationMask.h"
 #include "sprite_nodes/CCSprite.h"
@@ -37,7 +38,7 @@ void OpenAnimationPage1::onTextShown() {
 void OpenAnimationPage1::finishPage() {
     OpenAnimationMask::getInstance()->clearText();
     schedule(schedule_selector(OpenAnimationPage1::onRise));
-    NotificationManager::getInstance()->postNotification(kRiseStarted);
+    NotificationManager::getInstance()->postNotification(kOpeningRiseStarted);
 }
 
 void OpenAnimationPage1::onRise(float) {

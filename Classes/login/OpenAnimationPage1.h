@@ -6,8 +6,6 @@
 // page rises out of the screen and tells page 2 to come up (1341).
 class OpenAnimationPage1 : public BaseOpenAnimationPage {
 public:
-    static const int kRiseStarted = 1341;
-
     bool init() override;
     void onEnter() override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;

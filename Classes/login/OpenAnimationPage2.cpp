@@ -1,6 +1,7 @@
 #include "OpenAnimationPage2.h"
 
 #include "CCDirector.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "OpenAnimationConfigTable.h"
@@ -16,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-const int kRiseStarted = 1341;
-const int kNextPage = 1343;
 const float kBandY = 150;
 const int kDialogueGroup = 1;
 
@@ -66,7 +65,7 @@ void OpenAnimationPage2::startPulse() {
 }
 
 void OpenAnimationPage2::onNotification(NotificationMsg* message) {
-    if (message->id == kRiseStarted) schedule(schedule_selector(OpenAnimationPage2::onRise));
+    if (message->id == kOpeningRiseStarted) schedule(schedule_selector(OpenAnimationPage2::onRise));
 }
 
 void OpenAnimationPage2::onRise(float) {
@@ -106,7 +105,7 @@ void OpenAnimationPage2::onBarsOpened() {
     m_lines = OpenAnimationConfigTable::getInstance()->getOpenAnimationCfgsByGroup(kDialogueGroup);
     m_nLine = 0;
     dialogueStep();
-    NotificationManager::getInstance()->postNotification(kNextPage, nullptr, CCInteger::create(4));
+    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(4));
 }
 
 void OpenAnimationPage2::dialogueStep() {
@@ -117,7 +116,7 @@ void OpenAnimationPage2::dialogueStep() {
         return;
     }
     m_fSpeed = -50;
-    NotificationManager::getInstance()->postNotification(kDialogueEnded);
+    NotificationManager::getInstance()->postNotification(kOpeningDialogueEnded);
     schedule(schedule_selector(OpenAnimationPage2::onSink));
     m_pBubble->setVisible(false);
     m_pBubbleLabel->setVisible(false);

@@ -11,8 +11,6 @@ struct OpenAnimationCfg;
 // asked for at its start), and at its end (1344) the page sinks away.
 class OpenAnimationPage2 : public BaseOpenAnimationPage {
 public:
-    static const int kDialogueEnded = 1344;
-
     ~OpenAnimationPage2() override;
     bool init() override;
     void onEnter() override;

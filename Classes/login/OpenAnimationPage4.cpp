@@ -1,6 +1,7 @@
 #include "OpenAnimationPage4.h"
 
 #include "CCDirector.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "actions/CCMoveBy.h"
@@ -10,13 +11,6 @@
 #include "sprite_nodes/CCSprite.h"
 
 using namespace engine;
-
-namespace {
-
-const int kNextPage = 1343;
-const int kDialogueEnded = 1344;
-
-}  // namespace
 
 bool OpenAnimationPage4::init() {
     if (!BaseOpenAnimationPage::init()) return false;
@@ -42,7 +36,7 @@ void OpenAnimationPage4::runFloatAction() {
 }
 
 void OpenAnimationPage4::onNotification(NotificationMsg* message) {
-    if (message->id == kDialogueEnded) schedule(schedule_selector(OpenAnimationPage4::onDescend));
+    if (message->id == kOpeningDialogueEnded) schedule(schedule_selector(OpenAnimationPage4::onDescend));
 }
 
 void OpenAnimationPage4::onDescend(float) {
@@ -52,7 +46,7 @@ void OpenAnimationPage4::onDescend(float) {
     setPosition(CCPointZero);
     unschedule(schedule_selector(OpenAnimationPage4::onDescend));
     runDelayedCall(this, 2, callfunc_selector(OpenAnimationPage4::onRested));
-    NotificationManager::getInstance()->postNotification(kNextPage, nullptr, CCInteger::create(5));
+    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(5));
 }
 
 void OpenAnimationPage4::onRested() {
@@ -62,7 +56,7 @@ void OpenAnimationPage4::onRested() {
 
 void OpenAnimationPage4::finishPage() {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kLeaving);
+    NotificationManager::getInstance()->postNotification(kOpeningPage4Leaving);
     schedule(schedule_selector(OpenAnimationPage4::onRise));
 }
 

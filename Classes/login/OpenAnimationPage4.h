@@ -6,8 +6,6 @@
 // comes down, asks for page 5, rests 2 s, tells page 5 to rise (1345) and goes back up.
 class OpenAnimationPage4 : public BaseOpenAnimationPage {
 public:
-    static const int kLeaving = 1345;
-
     bool init() override;
     void onEnter() override;
     void onNotification(NotificationMsg* message) override;

@@ -1,5 +1,6 @@
 #include "OpenAnimationPage5.h"
 
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "cocoa/CCInteger.h"
@@ -10,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-const int kNextPage = 1343;
-const int kPage4Leaving = 1345;
 const int kLineStep = 3;
 
 }  // namespace
@@ -40,7 +39,7 @@ void OpenAnimationPage5::onEnter() {
 }
 
 void OpenAnimationPage5::onNotification(NotificationMsg* message) {
-    if (message->id == kPage4Leaving) schedule(schedule_selector(OpenAnimationPage5::onRise));
+    if (message->id == kOpeningPage4Leaving) schedule(schedule_selector(OpenAnimationPage5::onRise));
 }
 
 void OpenAnimationPage5::onRise(float) {
@@ -62,6 +61,6 @@ void OpenAnimationPage5::onLineShown() {
 
 void OpenAnimationPage5::finishPage() {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kNextPage, nullptr, CCInteger::create(7));
+    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(7));
     fadeOutNode(this, 2.5f, true);
 }

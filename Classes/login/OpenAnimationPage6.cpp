@@ -1,5 +1,6 @@
 #include "OpenAnimationPage6.h"
 
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenAnimationConfigTable.h"
 #include "OpenAnimationMask.h"
@@ -11,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-const int kNextPage = 1343;
 const int kNarrationStep = 21;
 const int kDialogueGroup = 4;
 const int kRightSpeaker = 1;
@@ -92,6 +92,6 @@ void OpenAnimationPage6::dialogueStep() {
 
 void OpenAnimationPage6::finishPage() {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kNextPage, nullptr, CCInteger::create(8));
+    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(8));
     fadeOutNode(this, 0.5f, true);
 }

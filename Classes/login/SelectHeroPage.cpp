@@ -14,6 +14,7 @@
 #include "LoginHandler.h"
 #include "MessageDispatcher.h"
 #include "MusicType.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -59,9 +60,6 @@ const int kNameBoxMaxLength = 16;
 const int kCreateTimeout = 20;
 const float kSlideSeconds = 0.2f;
 const float kDiceSeconds = 0.6f;
-const int kRoleCreated = 1202;
-const int kShowHeroPage = 1240;
-const int kShowSelectedHero = 1241;
 const int kNameEmptyText = 43101;
 const int kNameTooLongText = 43102;
 const int kForbiddenWordText = 43078;
@@ -214,7 +212,7 @@ void SelectHeroPage::createHeadLight() {
 void SelectHeroPage::onEnter() {
     BasePage::onEnter();
     AudioManager::getInstance()->playMusic(kMusicSelectHero);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kRoleCreated, kOpenRoleCreation});
     stopAllActions();
 }
 
@@ -297,7 +295,7 @@ void SelectHeroPage::onClickConfirmSelectBtn(CCObject*) {
 void SelectHeroPage::onNotification(NotificationMsg* message) {
     if (message->id == kRoleCreated) {
         onRoleCreated(message->first);
-    } else if (message->id == kShowHeroPage) {
+    } else if (message->id == kOpenRoleCreation) {
         LoadingPage::getInstance()->hide();
     }
 }

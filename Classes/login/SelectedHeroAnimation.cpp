@@ -8,6 +8,7 @@
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "actions/CCFadeOut.h"
@@ -34,7 +35,6 @@ const char* const kLayoutFile = "ui_ccb/select_hero_anim.ccbi";
 const char* const kLoginSheet = "ui_login.plist";
 const char* const kStartSequence = "start";
 const char* const kStarsSequence = "stars";
-const int kShowHomePage = 1105;
 const int kLayoutZOrder = 10;
 const int kStarCount = 5;
 const int kAttackRangeTag = 3;
@@ -150,7 +150,7 @@ bool SelectedHeroAnamation::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void SelectedHeroAnamation::ccTouchEnded(CCTouch*, CCEvent*) {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kShowHomePage);
+    NotificationManager::getInstance()->postNotification(kOpenHomePage);
 }
 
 void SelectedHeroAnamation::onExit() {

@@ -1,6 +1,7 @@
 #include "ServerListItem.h"
 
 #include "GameConfig.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "ServerListPage.h"
 #include "cocoa/CCInteger.h"

@@ -13,8 +13,6 @@ class CCSprite;
 // new or busy sign. A press posts 1419 with the server's id.
 class ServerListItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
-    static const int kServerChosen = 1419;
-
     // Null when the layout lacks one of the six members.
     static ServerListItem* createWithCCBI(const char* file);
     ~ServerListItem() override;

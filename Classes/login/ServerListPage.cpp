@@ -4,6 +4,7 @@
 #include "GameConfig.h"
 #include "LocalSetting.h"
 #include "LoginPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ServerCfgData.h"
@@ -44,7 +45,7 @@ ServerListPage::ServerListPage()
                 {"m_pSpriteRecentServerState2", &m_pSpriteRecentServerState2},
                 {"m_pRecentServerBtn1", &m_pRecentServerBtn1},
                 {"m_pRecentServerBtn2", &m_pRecentServerBtn2}}) {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kServerChosen});
 }
 
 ServerListPage::~ServerListPage() { NotificationManager::getInstance()->removeObserver(this); }
@@ -104,7 +105,7 @@ void ServerListPage::onClickServerBtn(CCObject* sender) {
 }
 
 void ServerListPage::onNotification(NotificationMsg* message) {
-    if (message->id != ServerListItem::kServerChosen) return;
+    if (message->id != kServerChosen) return;
     if (CCInteger* id = dynamic_cast<CCInteger*>(message->first)) chooseServer(id->getValue());
 }
 

@@ -3,6 +3,7 @@
 #include "AudioManager.h"
 #include "CardAttributeUnit.h"
 #include "MusicType.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 #include "TaskModel.h"
 #include "WaittingPage.h"
@@ -118,5 +119,5 @@ void CompoundBookAnimation::completedAnimationSequenceNamed(const char* name) {
     WaittingPage* wait = WaittingPage::getInstance();
     wait->addImageFile(CCString::create(award->picture));
     wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(award->star)));
-    wait->startLoading(kAwardScene, nullptr, award, nullptr);
+    wait->startLoading(kOpenAwardScene, nullptr, award, nullptr);
 }

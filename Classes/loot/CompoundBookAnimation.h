@@ -21,8 +21,6 @@ class CompoundBookAnimation : public engine::CCLayer,
                               public engine::extension::CCBAnimationManagerDelegate,
                               public engine::extension::CCBMemberVariableAssigner {
 public:
-    static constexpr int kAwardScene = 1130;
-
     static engine::CCScene* scene();
     // Null when the file cannot be read or the scene has no award dictionary.
     static CompoundBookAnimation* create();

@@ -8,6 +8,7 @@
 #include "FreewarDialog.h"
 #include "ItemInfo.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -28,7 +29,6 @@ namespace {
 
 const int kDialogZOrder = 100;
 const int kDialogTag = -1;
-const int kItemPurchased = 1212;
 const int kShieldNoteText = 43149;
 const int kSecondsPerHour = 3600;
 const int kPlainPrice = 1;
@@ -89,7 +89,7 @@ void CompoundStartBookDialog::onExit() {
 }
 
 void CompoundStartBookDialog::onNotification(NotificationMsg* message) {
-    if (message->id == FreewarControls::kDurations) {
+    if (message->id == kRemainingDurations) {
         if (CCTimerLabelTTF* shield = dynamic_cast<CCTimerLabelTTF*>(member("m_pLabelFreewarTime")))
             shield->setCountdown(FreewarControls::peaceSecondsOf(message));
     } else if (message->id == kItemPurchased) {

@@ -8,6 +8,7 @@
 #include "LoadingPage.h"
 #include "LootDataManager.h"
 #include "LootPlayerTableViewCell.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PreviewResult.h"
@@ -30,12 +31,6 @@ const CCSize kCellSize(622, 142 + 14);
 const unsigned kInitialRows = 10;
 const int kLoadingSeconds = 15;
 const int kLootGuideStep = 55;
-const int kEntryDone = 1157;
-const int kLootRoles = 1168;
-const int kNoPoster1 = 1169;
-const int kNoPoster2 = 1300;
-const int kFightAgain = 1180;
-const int kPhysicalTooLow = 1190;
 const int kPhysicalShortage = 2;
 const int kDialogZOrder = 100;
 const int kDialogTag = -1;
@@ -87,7 +82,8 @@ CCTableViewExt* LootPlayerDetailLayer::getTableView() const {
 
 void LootPlayerDetailLayer::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kLootRolesChanged, kNoPoster1, kFightAgain, kPhysicalTooLow, kNoPoster2});
     CCInteger* piece = dynamic_cast<CCInteger*>(getUserObject());
     LootDataManager* loots = LootDataManager::getInstance();
     if (piece) loots->setLootItemId(uint32_t(piece->getValue()));
@@ -109,7 +105,7 @@ void LootPlayerDetailLayer::onEnter() {
 void LootPlayerDetailLayer::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     m_pUserInfo->refresh();
-    NotificationManager::getInstance()->postNotification(kEntryDone);
+    NotificationManager::getInstance()->postNotification(kPageShown);
 }
 
 void LootPlayerDetailLayer::onExit() {
@@ -118,11 +114,13 @@ void LootPlayerDetailLayer::onExit() {
     LoadingPage::getInstance()->hide();
 }
 
-void LootPlayerDetailLayer::onReturn(CCObject*) { NotificationManager::getInstance()->postNotification(kBackToBooks); }
+void LootPlayerDetailLayer::onReturn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kBackToLootBooks);
+}
 
 void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kLootRoles: {
+        case kLootRolesChanged: {
             CCTableViewExt* table = getTableView();
             table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoles().size()) + 1;
             table->reloadData();
@@ -133,7 +131,7 @@ void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
         }
         case kNoPoster1:
         case kNoPoster2:
-            NotificationManager::getInstance()->postNotification(kBackToBooks);
+            NotificationManager::getInstance()->postNotification(kBackToLootBooks);
             break;
         case kFightAgain:
             PreviewResult::showForPreviewRole();

@@ -18,7 +18,6 @@ class CCLabelTTF;
 // preview. Its return item brings the book list back (1295).
 class LootPlayerDetailLayer : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
-    static constexpr int kBackToBooks = 1295;
     static constexpr int kReturnTag = 10;
     static constexpr int kReturnItemTag = 100;
     static constexpr int kTableTag = 1;

@@ -6,6 +6,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "LootDataManager.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PreviewResult.h"
 #include "RoleInfo.h"
@@ -25,7 +26,6 @@ using namespace engine;
 namespace {
 
 const char* const kOwner = "LootPlayerTableViewCell";
-const int kGuideMayAdvance = 1309;
 
 }  // namespace
 
@@ -126,7 +126,7 @@ void LootPlayerTableViewCell::onClickLootBtn(CCObject*) {
         preview->setRole(roles[index]);
         preview->show();
     }
-    NotificationManager::getInstance()->postNotification(kGuideMayAdvance);
+    NotificationManager::getInstance()->postNotification(kGuideProgress);
 }
 
 void LootPlayerTableViewCell::onClickRefreshBtn(CCObject*) { LootDataManager::getInstance()->requestLootRoles(); }

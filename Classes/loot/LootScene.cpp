@@ -2,6 +2,7 @@
 
 #include "LootPlayerDetailLayer.h"
 #include "LootbookDetailLayer.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "tools/CCCustomUtils.h"
@@ -17,8 +18,6 @@ const char* const kSceneName = "LootScene";
 const int kPageTag = 1;
 const int kPageZOrder = 10;
 const int kLayerZOrder = -1;
-const int kBackHome = 1105;
-const int kEntryDone = 1157;
 
 }  // namespace
 
@@ -60,12 +59,12 @@ bool LootScene::init() {
 
 void LootScene::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kPieceChosen, kBackToLootBooks});
 }
 
 void LootScene::onEnterTransitionDidFinish() {
     CCLayer::onEnterTransitionDidFinish();
-    NotificationManager::getInstance()->postNotification(kEntryDone);
+    NotificationManager::getInstance()->postNotification(kPageShown);
 }
 
 void LootScene::onExit() {
@@ -87,7 +86,7 @@ void LootScene::showPlayers(CCObject* piece) {
 
 void LootScene::onNotification(NotificationMsg* message) {
     if (message->id == kPieceChosen) showPlayers(message->first);
-    if (message->id == kBackToBooks) showBooks();
+    if (message->id == kBackToLootBooks) showBooks();
 }
 
 SEL_MenuHandler LootScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -99,4 +98,4 @@ SEL_MenuHandler LootScene::onResolveCCBCCMenuItemSelector(CCObject* target, cons
 
 void LootScene::onReturnClick(CCObject*) { showBooks(); }
 
-void LootScene::onBackHomeClick(CCObject*) { NotificationManager::getInstance()->postNotification(kBackHome); }
+void LootScene::onBackHomeClick(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }

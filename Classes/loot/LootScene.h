@@ -15,9 +15,6 @@ class CCScene;
 // layers is its child at a time, always at z-order -1; both live as long as the scene.
 class LootScene : public engine::CCLayer, public ObserverProtocol, public engine::extension::CCBSelectorResolver {
 public:
-    static constexpr int kPieceChosen = 1167;
-    static constexpr int kBackToBooks = 1295;
-
     static engine::CCScene* scene();
     static LootScene* create();
     ~LootScene() override;

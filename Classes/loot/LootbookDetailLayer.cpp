@@ -9,6 +9,7 @@
 #include "IGuideSteps.h"
 #include "LootDataManager.h"
 #include "LootbookTableViewCell.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PreviewResult.h"
@@ -35,11 +36,6 @@ const char* const kRowLayout = "ui_ccb/lootbookitem.ccbi";
 const char* const kOwner = "LootbookDetailLayer";
 const int kBookType = 4;
 const float kRowGap = 10.0f;
-const int kBackHome = 1105;
-const int kGuideMayAdvance = 1309;
-const int kSynthesisStarted = 1171;
-const int kSynthesisEnded = 1172;
-const int kFightAgain = 1180;
 const int kNoCompoundDialogGuideStep = 60;
 const char* const kCompoundDialogLayout = "ui_ccb/compound_book_dialog.ccbi";
 
@@ -180,11 +176,11 @@ void LootbookDetailLayer::onBookClick(CCObject* sender) {
     m_pieceId = piece->getValue();
     if (const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId))
         showItemInfoDialog(config, this, menu_selector(LootbookDetailLayer::onPieceChosen), nullptr, nullptr);
-    post(kGuideMayAdvance);
+    post(kGuideProgress);
 }
 
 void LootbookDetailLayer::onPieceChosen(CCObject*) {
-    post(kGuideMayAdvance);
+    post(kGuideProgress);
     post(kPieceChosen, CCInteger::create(m_pieceId));
     if (const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId))
         BattleDataModel::getInstance()->setAwardName(config->name);
@@ -195,7 +191,7 @@ void LootbookDetailLayer::onFreeWarClick(CCObject*) { FreewarControls::offerShie
 
 void LootbookDetailLayer::onClickFreewarStateBtn(CCObject*) { FreewarControls::showShieldRunningTip(); }
 
-void LootbookDetailLayer::onBackHomeClick(CCObject*) { post(kBackHome); }
+void LootbookDetailLayer::onBackHomeClick(CCObject*) { post(kOpenHomePage); }
 
 void LootbookDetailLayer::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
 
@@ -214,10 +210,10 @@ void LootbookDetailLayer::onNotification(NotificationMsg* message) {
         case kFightAgain:
             if (getParent()) PreviewResult::showForPreviewRole();
             break;
-        case FreewarControls::kDurations:
+        case kRemainingDurations:
             m_shield.showSeconds(FreewarControls::peaceSecondsOf(message), true);
             break;
-        case FreewarControls::kItemUsed:
+        case kItemUsed:
             m_shield.showItemUsed(message);
             break;
         default:

@@ -24,8 +24,6 @@ class LootbookDetailLayer : public BasePage,
                             public engine::extension::CCTableViewDelegate,
                             public ObserverProtocol {
 public:
-    static constexpr int kPieceChosen = 1167;
-
     static LootbookDetailLayer* create() { return BasePage::create<LootbookDetailLayer>(); }
     ~LootbookDetailLayer() override;
 

@@ -10,6 +10,7 @@
 #include "LoadingPage.h"
 #include "LootDataManager.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -33,8 +34,6 @@ namespace {
 
 const char* const kOwner = "LootbookTableViewCell";
 const int kLoadingSeconds = 15;
-const int kSynthesesChanged = 1166;
-const int kSynthesisStarted = 1171;
 const int kCompoundGuideStep = 59;
 const unsigned kAttributeTextBase = 200003;
 const unsigned kCompoundingText = 24006;
@@ -58,7 +57,9 @@ LootbookTableViewCell* LootbookTableViewCell::create() {
     return cell;
 }
 
-LootbookTableViewCell::LootbookTableViewCell() { NotificationManager::getInstance()->addObserver(this); }
+LootbookTableViewCell::LootbookTableViewCell() {
+    NotificationManager::getInstance()->addObserver(this, {kSynthesesChanged, kSynthesisStarted});
+}
 
 LootbookTableViewCell::~LootbookTableViewCell() {
     NotificationManager::getInstance()->removeObserver(this);

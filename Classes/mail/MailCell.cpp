@@ -5,6 +5,7 @@
 #include "CoreTableRecords.h"
 #include "MailConfigTable.h"
 #include "MailDataManager.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "cocoa/CCInteger.h"
@@ -24,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-const int kMailProcessed = 1275;
 const uint32_t kProcessedMail = 3;
 const char* const kLevelText = "LV 50";
 
@@ -39,7 +39,7 @@ CCSprite* childSprite(CCNode* holder, int tag, const CCPoint& position) {
 
 }  // namespace
 
-MailCell::MailCell() { NotificationManager::getInstance()->addObserver(this); }
+MailCell::MailCell() { NotificationManager::getInstance()->addObserver(this, {kMailProcessed}); }
 
 MailCell::~MailCell() {
     NotificationManager::getInstance()->removeObserver(this);
@@ -123,7 +123,7 @@ void MailCell::setHeadIcon(uint32_t heroId) {
 void MailCell::onDealBtnClick(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
-    NotificationManager::getInstance()->postNotification(kDealPressed, nullptr, button->getUserObject());
+    NotificationManager::getInstance()->postNotification(kMailDealPressed, nullptr, button->getUserObject());
 }
 
 void MailCell::onNotification(NotificationMsg* message) {

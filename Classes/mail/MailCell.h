@@ -20,7 +20,6 @@ class CCSprite;
 // processed (1275), before the list is rebuilt.
 class MailCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
 public:
-    static const int kDealPressed = 1301;
     static const int kHeadTag = 100;
     static const int kStarBackgroundTag = 200;
 

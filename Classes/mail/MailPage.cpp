@@ -7,6 +7,7 @@
 #include "MailCell.h"
 #include "MailDataManager.h"
 #include "MailReturnFriend.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -42,10 +43,6 @@ const int kPhysicalShortage = 2;
 const CCSize kCellSize(621, 150);
 const float kSlideTime = 0.12f;
 const float kSlideDelay = 0.05f;
-
-const int kBackHome = 1105;
-const int kMailProcessed = 1275;
-const int kMailsChanged = 1276;
 
 const uint32_t kNewMail = 1;
 const uint32_t kProcessedMail = 3;
@@ -134,7 +131,8 @@ bool MailPage::setupTableView() {
 void MailPage::onEnter() {
     CCLayer::onEnter();
     updateTabCounters();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this,
+                                                    {kMailReplyReady, kMailProcessed, kMailsChanged, kMailDealPressed});
 }
 
 void MailPage::onExit() {
@@ -167,7 +165,7 @@ void MailPage::onTabItemClick(CCObject* sender) {
     showTab(m_nCurrentTab);
 }
 
-void MailPage::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kBackHome); }
+void MailPage::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
 
 CCTableViewItem* MailPage::createTableViewItem(CCTableViewExt*, unsigned int) {
     MailCell* cell = MailCell::createWithCCBI(kRowLayout);
@@ -201,10 +199,10 @@ void MailPage::onNotification(NotificationMsg* message) {
         case kMailProcessed:
             updateTabCounters();
             break;
-        case MailCell::kDealPressed:
+        case kMailDealPressed:
             if (CCInteger* row = dynamic_cast<CCInteger*>(message->first)) onMailSelected(row->getValue());
             break;
-        case MailReturnFriend::kReplyReady:
+        case kMailReplyReady:
             sendReply(static_cast<CCObject*>(message->data));  // posted as a CCObject
             break;
         default:

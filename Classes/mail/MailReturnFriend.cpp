@@ -2,6 +2,7 @@
 
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -113,5 +114,5 @@ void MailReturnFriend::onClickSendBtn(CCObject*) {
     if (text.empty()) return showMessageTips(QorvLanguage::getInstance()->getText(kEmptyText).c_str());
     if (ccUTF8Length(text.c_str()) > kMaxLength)
         return showMessageTips(QorvLanguage::getInstance()->getText(kTooLongText).c_str());
-    NotificationManager::getInstance()->postNotification(kReplyReady, static_cast<CCObject*>(this));
+    NotificationManager::getInstance()->postNotification(kMailReplyReady, static_cast<CCObject*>(this));
 }

@@ -15,7 +15,6 @@ class CCLabelTTF;
 // page sends the text and closes the dialog.
 class MailReturnFriend : public CCDialog, public engine::extension::CCEditBoxDelegate {
 public:
-    static const int kReplyReady = 1239;
     static const int kMaxLength = 30;
 
     // Null when the layout cannot be read or lacks the prompt, the input or the edit-box holder.

@@ -1,5 +1,8 @@
 #include "NotificationManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "CCDirector.h"
 #include "CCScheduler.h"
 
@@ -31,15 +34,17 @@ NotificationManager::~NotificationManager() {
     for (NotificationMsg* message : m_postedDuringDelivery) destroy(message);
 }
 
-void NotificationManager::addObserver(ObserverProtocol* observer) {
+void NotificationManager::addObserver(ObserverProtocol* observer) { addObserver(observer, {}); }
+
+void NotificationManager::addObserver(ObserverProtocol* observer, std::initializer_list<int> ids) {
     if (!observer) return;
     if (m_delivering > 0) {
         // The last call of a delivery wins: an add undoes a removal made earlier in it.
-        m_pendingAdditions.insert(observer);
+        m_pendingAdditions[observer] = Ids(ids);
         m_pendingRemovals.erase(observer);
         return;
     }
-    m_observers.insert(observer);
+    subscribe(observer, Ids(ids));
     // A later add wins over a removal still waiting from an earlier delivery.
     m_pendingRemovals.erase(observer);
 }
@@ -51,8 +56,36 @@ void NotificationManager::removeObserver(ObserverProtocol* observer) {
         m_pendingAdditions.erase(observer);
         return;
     }
-    m_observers.erase(observer);
+    unsubscribe(observer);
     m_pendingAdditions.erase(observer);
+}
+
+void NotificationManager::subscribe(ObserverProtocol* observer, Ids ids) {
+    unsubscribe(observer);
+    if (ids.empty()) m_everyId.insert(observer);
+    for (int id : ids) m_byId[id].insert(observer);
+    m_subscriptions[observer] = std::move(ids);
+}
+
+void NotificationManager::unsubscribe(ObserverProtocol* observer) {
+    auto subscription = m_subscriptions.find(observer);
+    if (subscription == m_subscriptions.end()) return;
+    m_everyId.erase(observer);
+    for (int id : subscription->second) {
+        auto observers = m_byId.find(id);
+        observers->second.erase(observer);
+        if (observers->second.empty()) m_byId.erase(observers);
+    }
+    m_subscriptions.erase(subscription);
+}
+
+std::vector<ObserverProtocol*> NotificationManager::observersOf(int id) const {
+    std::vector<ObserverProtocol*> observers;
+    auto ofId = m_byId.find(id);
+    if (ofId == m_byId.end()) return {m_everyId.begin(), m_everyId.end()};
+    std::set_union(m_everyId.begin(), m_everyId.end(), ofId->second.begin(), ofId->second.end(),
+                   std::back_inserter(observers), m_everyId.key_comp());
+    return observers;
 }
 
 void NotificationManager::postNotification(int id, void* data, engine::CCObject* first, engine::CCObject* second,
@@ -70,9 +103,8 @@ void NotificationManager::postNotification(int id, void* data, engine::CCObject*
 }
 
 void NotificationManager::deliver(NotificationMsg* message) {
-    const std::set<ObserverProtocol*> snapshot = m_observers;
-    for (ObserverProtocol* observer : snapshot) {
-        if (observer && m_pendingRemovals.count(observer) == 0) observer->onNotification(message);
+    for (ObserverProtocol* observer : observersOf(message->id)) {
+        if (m_pendingRemovals.count(observer) == 0) observer->onNotification(message);
     }
 }
 
@@ -99,9 +131,9 @@ void NotificationManager::dispatchQueue() {
 
 void NotificationManager::update(float) {
     if (m_delivering == 0) {
-        for (ObserverProtocol* observer : m_pendingAdditions) m_observers.insert(observer);
+        for (auto& addition : m_pendingAdditions) subscribe(addition.first, std::move(addition.second));
         m_pendingAdditions.clear();
-        for (ObserverProtocol* observer : m_pendingRemovals) m_observers.erase(observer);
+        for (ObserverProtocol* observer : m_pendingRemovals) unsubscribe(observer);
         m_pendingRemovals.clear();
         m_queue.insert(m_queue.end(), m_postedDuringDelivery.begin(), m_postedDuringDelivery.end());
         m_postedDuringDelivery.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "cocoa/CCObject.h"
 
 // The numbered notification hub: delivers at once or at the next per-frame update.
-// Observers added or removed during a delivery take effect at the next update.
+// An observer hears the ids it subscribed to, or every id when it named none; observers of one id
+// hear it in the order of their addresses. Observers added or removed during a delivery take effect
+// at the next update.
 class NotificationManager : public engine::CCObject {
 public:
     static NotificationManager* getInstance();
@@ -16,7 +20,10 @@ public:
     NotificationManager();
     ~NotificationManager() override;
 
+    // Every id.
     void addObserver(ObserverProtocol* observer);
+    // Only these ids; adding an observer again replaces the ids it hears.
+    void addObserver(ObserverProtocol* observer, std::initializer_list<int> ids);
     void removeObserver(ObserverProtocol* observer);
     // deferred 1 queues the message for the next update; any other value delivers it now.
     void postNotification(int id, void* data = nullptr, engine::CCObject* first = nullptr,
@@ -25,6 +32,13 @@ public:
     void update(float delta) override;
 
 private:
+    using Observers = std::set<ObserverProtocol*>;
+    // The ids an observer hears; empty: every id.
+    using Ids = std::set<int>;
+
+    void subscribe(ObserverProtocol* observer, Ids ids);
+    void unsubscribe(ObserverProtocol* observer);
+    std::vector<ObserverProtocol*> observersOf(int id) const;
     void dispatchNow(NotificationMsg* message);
     void dispatchQueue();
     void deliver(NotificationMsg* message);
@@ -33,7 +47,9 @@ private:
     int m_delivering = 0;
     std::vector<NotificationMsg*> m_queue;
     std::vector<NotificationMsg*> m_postedDuringDelivery;
-    std::set<ObserverProtocol*> m_observers;
-    std::set<ObserverProtocol*> m_pendingAdditions;
-    std::set<ObserverProtocol*> m_pendingRemovals;
+    std::map<ObserverProtocol*, Ids> m_subscriptions;
+    Observers m_everyId;
+    std::map<int, Observers> m_byId;
+    std::map<ObserverProtocol*, Ids> m_pendingAdditions;
+    Observers m_pendingRemovals;
 };

@@ -7,6 +7,7 @@
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "NotificationManager.h"
 #include "PlunderData.h"
@@ -67,11 +68,6 @@ const float kChallengeDelay = 1.5f;
 const float kLoadingDelay = 0.15f;
 const float kSlideTime = 0.12f;
 const float kSlideDelay = 0.05f;
-
-const int kFightAgain = 1180;
-const int kChallengeList = 1229;
-const int kEnemyList = 1230;
-const int kSearchResult = 1232;
 
 struct LevelRange {
     int upTo, low, high;
@@ -248,21 +244,21 @@ void Plunder::onNotification(NotificationMsg* message) {
         case kFightAgain:
             PreviewResult::showForPreviewRole();
             break;
-        case FreewarControls::kDurations:
+        case kRemainingDurations:
             m_shield.showSeconds(FreewarControls::peaceSecondsOf(message), offerAllowed());
             break;
-        case FreewarControls::kItemUsed:
+        case kItemUsed:
             m_shield.showItemUsed(message);
             break;
-        case kChallengeList:
+        case kChallengeListChanged:
             refreshRoleList(kChallengeTab);
             LoadingPage::getInstance()->hide();
             break;
-        case kEnemyList:
+        case kEnemyListChanged:
             refreshRoleList(kEnemyTab);
             LoadingPage::getInstance()->hide();
             break;
-        case kSearchResult:
+        case kSearchResultChanged:
             refreshRoleList(kChallengeTab);
             if (m_nCurrentTab != kChallengeTab) {
                 CCNode* tabs = getRootNode()->getChildByTag(kTabMenuTag);

@@ -1,14 +1,12 @@
 #include "PlunderData.h"
 
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "SenderWrapper.h"
 #include "brel.pb.h"
 
 namespace {
 
-const int kChallengeListChanged = 1229;
-const int kEnemyListChanged = 1230;
-const int kSearchResultChanged = 1232;
 const int kPageSize = 10;
 
 }  // namespace

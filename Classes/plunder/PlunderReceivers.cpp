@@ -5,6 +5,7 @@
 #include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "PlunderData.h"
 #include "QorvLanguage.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const int kChallengeFought = 1231;
 const unsigned kNobodyFoundText = 23011;
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PlunderData.h"
 #include "PreviewResult.h"
@@ -33,7 +34,6 @@ const int kDialogTag = -1;
 const int kPhysicalShortage = 2;
 const int kCardBagFull = 10001;
 const int kPlunderBattle = 201;
-const int kGuideMayAdvance = 1309;
 const float kBonusGap = 10.0f;
 
 }  // namespace
@@ -100,5 +100,5 @@ void PlunderRoleCell::previewTarget(int roleId) {
         SceneManager::getInstance()->addChild(preview, kDialogZOrder, kDialogTag);
     }
     BattleDataModel::getInstance()->setPreviewRole(*role);
-    NotificationManager::getInstance()->postNotification(kGuideMayAdvance);
+    NotificationManager::getInstance()->postNotification(kGuideProgress);
 }

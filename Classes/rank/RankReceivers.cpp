@@ -5,17 +5,10 @@
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "RankDataManager.h"
 #include "brel.pb.h"
-
-namespace {
-
-const int kLevelRankingChanged = 1404;
-const int kSeptRankingChanged = 1437;
-const int kCostRankingChanged = 1420;
-
-}  // namespace
 
 namespace GameHandler {
 

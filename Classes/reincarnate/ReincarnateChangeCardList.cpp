@@ -8,6 +8,7 @@
 #include "DataManager.h"
 #include "EquipCardListTableViewCell.h"
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "ReincarnateRules.h"
@@ -27,7 +28,6 @@ using namespace engine::extension;
 
 namespace {
 
-const int kOpenReincarnate = 1185;
 const unsigned kKnightsTitle = 10058;
 const unsigned kEquipmentTitle = 10057;
 const unsigned kEmptyGodText = 27035;
@@ -125,12 +125,12 @@ void ReincarnateChangeCardList::onBackItemClick(CCObject*) {
     CCObject* caller = m_nCallerType >= 0 ? CCString::createWithFormat("%d:%d", m_nCallerType,
                                                                        m_nCallerCardId > 0 ? m_nCallerCardId : 0)
                                           : nullptr;
-    NotificationManager::getInstance()->postNotification(kOpenReincarnate, nullptr, caller, modeParameter());
+    NotificationManager::getInstance()->postNotification(kOpenReincarnatePage, nullptr, caller, modeParameter());
 }
 
 void ReincarnateChangeCardList::onCellButtonClick(CCObject* sender) {
     const int id = getCardIdOfSender(sender);
     if (id < 0) return;
     NotificationManager::getInstance()->postNotification(
-        kOpenReincarnate, nullptr, CCString::createWithFormat("%d:%d", m_nSlotType, id), modeParameter());
+        kOpenReincarnatePage, nullptr, CCString::createWithFormat("%d:%d", m_nSlotType, id), modeParameter());
 }

@@ -17,6 +17,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -49,10 +50,6 @@ namespace {
 
 const char kOwner[] = "ReincarnatePage";
 const char* const kSheets[] = {"ui_strengthen.plist", "ui_reincarnage_anim.plist"};
-const int kReincarnated = 1228;
-const int kCompounded = 1291;
-const int kBackToLineup = 1106;
-const int kOpenChooser = 1194;
 const int kRequestTimeout = 15;
 const int kStrengthenSound = 13;
 const char kItemTimeline[] = "reincarnate_item";
@@ -123,7 +120,9 @@ CCString* cardParameter(int type, int id) { return CCString::createWithFormat("%
 
 }  // namespace
 
-ReincarnatePage::ReincarnatePage() { NotificationManager::getInstance()->addObserver(this); }
+ReincarnatePage::ReincarnatePage() {
+    NotificationManager::getInstance()->addObserver(this, {kReincarnated, kCardsCompounded, kRefreshShown});
+}
 
 ReincarnatePage::~ReincarnatePage() {
     NotificationManager::getInstance()->removeObserver(this);
@@ -510,20 +509,21 @@ void ReincarnatePage::onConfirmCardRoute(CCObject*) {
         SenderWrapper::getInstance()->sendReincarnate(m_pTarget->id, copies, 0);
 }
 
-void ReincarnatePage::onBackClicked(CCObject*) { post(kBackToLineup); }
+void ReincarnatePage::onBackClicked(CCObject*) { post(kOpenLineupPage); }
 
 void ReincarnatePage::onChangeClicked(CCObject*) {
-    post(kOpenChooser, cardParameter(m_nType, m_nCardId), m_bGodMode ? CCString::create("god") : nullptr);
+    post(kOpenReincarnateCardChooser, cardParameter(m_nType, m_nCardId),
+         m_bGodMode ? CCString::create("god") : nullptr);
 }
 
 void ReincarnatePage::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kReincarnated:
-        case kCompounded:
+        case kCardsCompounded:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             onReincarnateReply(message->first, message->second);
             break;
-        case LoadingPage::kRefreshShown: {
+        case kRefreshShown: {
             CC_SAFE_RELEASE_NULL(m_pTarget);
             CardInfo* card = findCard(m_nType, m_nCardId);
             if (card && card->cfg && card->level < card->cfg->max_level) card = nullptr;

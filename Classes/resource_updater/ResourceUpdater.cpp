@@ -7,6 +7,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "LoginHandler.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "ResourceUpdatePage.h"
@@ -138,7 +139,7 @@ void ResourceUpdater::showAlert(unsigned titleId, const std::string& message, SE
 }
 
 void ResourceUpdater::onNewVersion(int fileCount, unsigned totalBytes) {
-    NotificationManager::getInstance()->postNotification(kCheckAnswered, nullptr, CCBool::create(true),
+    NotificationManager::getInstance()->postNotification(kResourceCheckAnswered, nullptr, CCBool::create(true),
                                                          CCInteger::create(fileCount));
     m_nFileCount = fileCount;
     m_nTotalBytes = totalBytes;
@@ -159,7 +160,7 @@ void ResourceUpdater::onConfirmUpdate() {
 
 void ResourceUpdater::onNoNewVersion() {
     m_pAssetsUpdater->addStorageSearchPath();
-    NotificationManager::getInstance()->postNotification(kCheckAnswered, nullptr, CCBool::create(false));
+    NotificationManager::getInstance()->postNotification(kResourceCheckAnswered, nullptr, CCBool::create(false));
 }
 
 void ResourceUpdater::onUpdateError(int) {
@@ -186,7 +187,7 @@ void ResourceUpdater::onUpdateSuccess() {
 void ResourceUpdater::finishUpdate(float) {
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(ResourceUpdater::finishUpdate),
                                                                      this);
-    NotificationManager::getInstance()->postNotification(kUpdateFinished, nullptr, nullptr, nullptr, 1);
+    NotificationManager::getInstance()->postNotification(kResourceUpdateFinished, nullptr, nullptr, nullptr, 1);
     closePage();
 }
 

@@ -16,9 +16,6 @@ class ResourceUpdatePage;
 // things stand through notification 1392 (the check's answer) and 1393 (the update finished).
 class ResourceUpdater : public engine::CCObject, public AssetsUpdaterDelegateProtocol, public ObserverProtocol {
 public:
-    static constexpr int kCheckAnswered = 1392;
-    static constexpr int kUpdateFinished = 1393;
-
     static ResourceUpdater* getInstance();
     // Saves the local record and lets the updater go. The app calls it on its way out, while the
     // engine and the settings store are still there; the exit handler then finds nothing to do.

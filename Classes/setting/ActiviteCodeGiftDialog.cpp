@@ -3,6 +3,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -60,7 +61,7 @@ void ActiviteCodeGiftDialog::createEditBox() {
 
 void ActiviteCodeGiftDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kGiftCodeAccepted});
 }
 
 void ActiviteCodeGiftDialog::onExit() {
@@ -87,7 +88,7 @@ void ActiviteCodeGiftDialog::onClickExchangeGiftBtn(CCObject*) {
 void ActiviteCodeGiftDialog::onClickCloseBtn(CCObject*) { hideLoadingAndClose(); }
 
 void ActiviteCodeGiftDialog::onNotification(NotificationMsg* message) {
-    if (message->id == kCodeAccepted) hideLoadingAndClose();
+    if (message->id == kGiftCodeAccepted) hideLoadingAndClose();
 }
 
 void ActiviteCodeGiftDialog::hideLoadingAndClose() {

@@ -14,8 +14,6 @@ class CCLabelTTF;
 // it gives. The dialog closes when the server accepts and stays with the code when it refuses.
 class ActiviteCodeGiftDialog : public CCDialog, public engine::extension::CCEditBoxDelegate, public ObserverProtocol {
 public:
-    static const int kCodeAccepted = 1355;
-
     // Null when the layout cannot be read or lacks the style label or the input holder.
     static ActiviteCodeGiftDialog* createWithCCBI(const char* file);
 

@@ -6,6 +6,7 @@
 #include "IPlatformBridge.h"
 #include "MessageTips.h"
 #include "NoticePadDialog.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
@@ -31,9 +32,6 @@ const char* const kButtons[] = {"m_pBindBBSBtn", "m_pUnbindBBSBtn", "m_pCloseBtn
                                 "m_pWatchBtn",   "m_pFeedbackBtn",  "m_pExchangeBtn", "m_pEnterBtn"};
 const unsigned kNotAvailableText = 43123;
 const int kDialogZOrder = 100;
-const int kMusicSwitched = 1320;
-const int kEffectsSwitched = 1321;
-const int kOpenStrategyGuide = 1143;
 
 void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
@@ -130,7 +128,7 @@ bool SettingListCell::act(int setType) {
             NoticePadDialog::showNoticePad();
             return false;
         case kStrategyGuide:
-            post(kOpenStrategyGuide);
+            post(kOpenStrategyPage);
             return true;
         case kBugFeedback:
             openFeedback();

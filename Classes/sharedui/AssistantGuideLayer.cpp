@@ -3,6 +3,7 @@
 #include "CCDirector.h"
 #include "GuideConfigTable.h"
 #include "GuideManager.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SenderWrapper.h"
 #include "TransparentMaskLayer.h"
@@ -174,7 +175,6 @@ void AssistantGuideLayer::ccTouchEnded(CCTouch*, CCEvent*) {
         const unsigned group = row->group >= kFirstSentGroup ? unsigned(row->group) : 0;
         SenderWrapper::getInstance()->sendGuide(unsigned(row->id), group);
     } else {
-        NotificationManager::getInstance()->postNotification(GuideManager::kGuideAction, nullptr,
-                                                             CCInteger::create(row->group));
+        NotificationManager::getInstance()->postNotification(kGuideProgress, nullptr, CCInteger::create(row->group));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "CardInfo.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
@@ -9,11 +10,6 @@
 using namespace engine;
 
 namespace {
-
-const int kGuideProgress = 1309;
-const int kOpenStrengthen = 1107;
-const int kOpenReincarnate = 1185;
-const int kOpenChooser = 1126;
 
 void post(int id, CCObject* dialog = nullptr, CCObject* first = nullptr, CCObject* second = nullptr) {
     NotificationManager::getInstance()->postNotification(id, dialog, first, second);
@@ -23,14 +19,16 @@ void post(int id, CCObject* dialog = nullptr, CCObject* first = nullptr, CCObjec
 
 void CardDialogActions::openStrengthen(CCObject* dialog, const CardInfo& card) {
     post(kGuideProgress);
-    post(kOpenStrengthen, dialog, CCInteger::create(card.cfg->card_type), CCInteger::create(static_cast<int>(card.id)));
+    post(kOpenStrengthenPage, dialog, CCInteger::create(card.cfg->card_type),
+         CCInteger::create(static_cast<int>(card.id)));
 }
 
 void CardDialogActions::openReincarnate(CCObject* dialog, const CardInfo& card) {
-    post(kOpenReincarnate, dialog, CCString::createWithFormat("%d:%d", card.cfg->card_type, static_cast<int>(card.id)));
+    post(kOpenReincarnatePage, dialog,
+         CCString::createWithFormat("%d:%d", card.cfg->card_type, static_cast<int>(card.id)));
 }
 
-void CardDialogActions::openKnightChooser(CCObject* dialog) { post(kOpenChooser, dialog, CCInteger::create(0)); }
+void CardDialogActions::openKnightChooser(CCObject* dialog) { post(kOpenCardEquipPage, dialog, CCInteger::create(0)); }
 
 bool CardDialogActions::pressRight(CCObject* dialog, const DialogCallback& right, const CardInfo* card) {
     if (right.installed()) {

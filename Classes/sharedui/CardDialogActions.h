@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationIds.h"
 #include "cocoa/CCObject.h"
 #include "menu_nodes/CCMenuItem.h"
 
@@ -30,8 +31,6 @@ struct AvatarCallback {
 // The pages the dialogs' buttons lead to, through the scene manager's notifications.
 class CardDialogActions {
 public:
-    static constexpr int kCardPicked = 1204;
-    static constexpr int kStrengthened = 1209;
     static constexpr int kReincarnateLevel = 20;
 
     // The guide's progress, then the strengthen page for the card.
@@ -44,5 +43,5 @@ public:
     // else, for a knight, the chooser of a knight to change it for.
     static bool pressRight(engine::CCObject* dialog, const DialogCallback& right, const CardInfo* card);
     // Whether a dialog closes on the notification: a card picked or a strengthening applied.
-    static bool closesOn(int notification) { return notification == kCardPicked || notification == kStrengthened; }
+    static bool closesOn(int notification) { return notification == kCardPicked || notification == kCardStrengthened; }
 };

@@ -13,6 +13,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -38,14 +39,7 @@ using namespace engine::extension;
 namespace {
 
 const char* kSheet = "ui_lineup.plist";
-const int kExchanged = 1200;
-const int kEquipped = 1203;
-const int kCardPicked = 1204;
-const int kCloseChooser = 1129;
-const int kOpenLootPage = 1104;
-const int kOpenShopPage = 1109;
 const int kShopCategory = 101;
-const int kChooserShown = 1157;
 const int kAvatarTag = 1001;
 const int kAvatarBgTag = 1000;
 const int kRequestTimeout = 15;
@@ -128,7 +122,7 @@ void CardListEquipPage::onEnter() {
 
 void CardListEquipPage::onEnterTransitionDidFinish() {
     CCLayer::onEnterTransitionDidFinish();
-    post(kChooserShown);
+    post(kPageShown);
 }
 
 bool CardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -240,7 +234,7 @@ CardInfo* CardListEquipPage::findCard(int id) const {
 
 void CardListEquipPage::onTabItemClick(CCObject*) {}
 
-void CardListEquipPage::onBackItemClick(CCObject*) { post(kCloseChooser); }
+void CardListEquipPage::onBackItemClick(CCObject*) { post(kCloseCardChooser); }
 
 void CardListEquipPage::onCellAvatarClick(CCObject* sender) {
     if (const CardInfo* card = findCard(getCardIdOfSender(sender))) showCardInfoDialog(card, 0);
@@ -268,7 +262,7 @@ void CardListEquipPage::onExchangeConfirmed(CCObject*) {
 
 void CardListEquipPage::onForwardClick(CCObject*) {
     if (m_nSlotType != kBookType) {
-        post(kOpenShopPage, CCInteger::create(kShopCategory));
+        post(kOpenSalesPage, CCInteger::create(kShopCategory));
         return;
     }
     if (DataManager::getInstance()->getRoleInfo().level >= kLootLevel) {
@@ -280,18 +274,18 @@ void CardListEquipPage::onForwardClick(CCObject*) {
 
 void CardListEquipPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kExchanged:
+        case kFragmentsExchanged:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             if (intOf(message->first) != 0) return;
             refreshCardList(m_nSlotType);
             if (m_pTableView) CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
             break;
-        case LoadingPage::kRefreshShown:
+        case kRefreshShown:
             refreshCardList(m_nSlotType);
             if (m_pTableView) m_pTableView->reloadData();
             break;
-        case kEquipped:
-            if (intOf(message->first) == 0) post(kCloseChooser);
+        case kCardEquipped:
+            if (intOf(message->first) == 0) post(kCloseCardChooser);
             break;
         default:
             break;

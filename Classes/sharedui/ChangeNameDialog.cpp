@@ -4,6 +4,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -77,7 +78,7 @@ CCEditBoxExt* ChangeNameDialog::getEditBox() {
 
 void ChangeNameDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kNameChanged});
 }
 
 void ChangeNameDialog::onExit() {

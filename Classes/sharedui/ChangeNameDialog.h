@@ -13,7 +13,6 @@ class CCEditBoxExt;
 class ChangeNameDialog : public CCDialog, public ObserverProtocol {
 public:
     static const int kMaxLength = 6;
-    static const int kNameChanged = 1412;
 
     // The shown dialog; null when the layout cannot be read or the player holds no item of the id.
     static ChangeNameDialog* showWithItem(uint32_t itemId);

@@ -11,6 +11,7 @@
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -46,14 +47,6 @@ const int kPrivateTab = 2;
 const int kClanTab = 3;
 const int kGuideChatStep = 31;
 const int kClanChatLevel = 25;
-
-const int kGuidedControlPressed = 1309;
-const int kPurchaseAnswered = 1212;
-const int kChatAnswered = 1224;
-const int kChatArrived = 1225;
-const int kConversationDeleted = 1226;
-const int kItemsChanged = 1298;
-const int kPrivateChatOpened = 1379;
 
 const unsigned kNameRefusedText = 30005;
 const unsigned kTooSoonText = 30008;
@@ -125,7 +118,8 @@ bool ChatDialog::initWithCCBI(const char* file) {
 
 void ChatDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kItemPurchased, kChatAnswered, kChatArrived, kConversationDeleted, kItemsChanged, kPrivateChatOpened});
     IGuideSteps* guide = GameServices::guide();
     if (guide && guide->getCurrentGuideId() == kGuideChatStep)
         if (CCEditBoxExt* box = getEditBox())
@@ -275,7 +269,7 @@ void ChatDialog::onClickTabBtn(CCObject* sender) {
 
 void ChatDialog::onClickCloseBtn(CCObject*) {
     close();
-    NotificationManager::getInstance()->postNotification(kGuidedControlPressed);
+    NotificationManager::getInstance()->postNotification(kGuideProgress);
 }
 
 void ChatDialog::onNotification(NotificationMsg* message) {
@@ -310,7 +304,7 @@ void ChatDialog::onNotification(NotificationMsg* message) {
         case kPrivateChatOpened:
             setNewPrivateVisible(false);
             break;
-        case kPurchaseAnswered:
+        case kItemPurchased:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             refreshSpeakerNum();
             break;

@@ -10,6 +10,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -28,9 +29,6 @@ using namespace engine;
 
 namespace {
 
-const int kDurations = 1189;
-const int kItemPurchased = 1212;
-const int kItemUsed = 1213;
 const int kGold = 4;
 const int kMoney = 5;
 const unsigned kNoItemText = 21017;
@@ -181,7 +179,7 @@ void ComPurchaseDialog::updateItem() {
 
 void ComPurchaseDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kRemainingDurations, kItemPurchased, kItemUsed});
 }
 
 void ComPurchaseDialog::onExit() {
@@ -264,7 +262,7 @@ void ComPurchaseDialog::onNotification(NotificationMsg* message) {
             close();
             return;
         }
-        case kDurations:
+        case kRemainingDurations:
             onDurations(message->first);
             return;
         default:

@@ -1,5 +1,6 @@
 #include "ExpandBagDialog.h"
 
+#include "NotificationIds.h"
 #include "tools/CCBOwner.h"
 #include "DataManager.h"
 #include "GameServices.h"
@@ -21,7 +22,6 @@ namespace {
 const unsigned kConfirmText = 100005;
 const unsigned kNoticeText = 100007;
 const unsigned kCapacityText = 100008;
-const int kOpenStrengthenPage = 1107;
 const int kMaxBagSizeCode = 10105;
 const int kGoldShortage = 4;
 

@@ -14,8 +14,6 @@ class CCMenuItem;
 // between "no shield" and "shield running" and call the page back when the count-down ends.
 class FreewarControls {
 public:
-    static constexpr int kDurations = 1189;
-    static constexpr int kItemUsed = 1213;
     static constexpr int kShieldRunningText = 43067;
     static constexpr int kShieldItemIds[3] = {110, 111, 112};
 

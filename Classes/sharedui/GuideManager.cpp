@@ -6,6 +6,7 @@
 #include "DataManager.h"
 #include "GuideConfigTable.h"
 #include "GuideLayer.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -187,10 +188,10 @@ void GuideManager::onMaskDelayOver(float) {
 
 void GuideManager::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kStepConfirmed:
+        case kGuideStepConfirmed:
             onStepConfirmed();
             break;
-        case kGuideAction:
+        case kGuideProgress:
             onGuideAction(groupOf(message));
             break;
         case kReshowGuide:

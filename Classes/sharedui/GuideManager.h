@@ -18,11 +18,6 @@ class GuideManager : public engine::CCObject, public ObserverProtocol, public IG
 public:
     static constexpr int kNoStep = 100;
     static constexpr int kNoWeakGroup = -1;
-    // Notifications the manager follows.
-    static constexpr int kStepConfirmed = 1158;
-    static constexpr int kGuideAction = 1309;
-    static constexpr int kReshowGuide = 1310;
-    static constexpr int kStartWeakGuide = 1378;
 
     static GuideManager* getInstance();
 

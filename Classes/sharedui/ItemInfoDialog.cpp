@@ -4,6 +4,7 @@
 
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
@@ -12,8 +13,6 @@
 using namespace engine;
 
 namespace {
-
-const int kGuideProgress = 1309;
 
 void setText(CCNode* node, const std::string& text) {
     if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(node)) label->setString(text.c_str());

@@ -2,6 +2,7 @@
 
 #include "FreePickCardModel.h"
 #include "NoticePage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -35,13 +36,6 @@ const char kOwner[] = "MainMenu";
 const char kLayout[] = "ui_ccb/mainmenu.ccbi";
 const char kLightFrame[] = "mainmenu_horse_light.png";
 const char kHighlightFrame[] = "mainmenu_selected.png";
-
-const int kOpenHomePage = 1105;
-const int kOpenLineupPage = 1106;
-const int kOpenPackagePage = 1111;
-const int kOpenTaskPage = 1101;
-const int kOpenPlunderPage = 1103;
-const int kOpenSalesPage = 1109;
 
 struct Highlight {
     const char* scene;
@@ -128,7 +122,7 @@ SEL_CCControlHandler MainMenu::onResolveCCBCCControlSelector(CCObject*, const ch
 
 void MainMenu::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFreePicksChanged});
     if (NoticePage* notices = NoticePage::getInstance()) notices->attach(this);
     startAdventureLight();
     setFreeDrawBadge(FreePickCardModel::getInstance()->getFreePickCount());
@@ -137,7 +131,7 @@ void MainMenu::onEnter() {
 
 void MainMenu::onEnterTransitionDidFinish() {
     CCLayer::onEnterTransitionDidFinish();
-    NotificationManager::getInstance()->postNotification(kMenuEnteredNotification);
+    NotificationManager::getInstance()->postNotification(kMenuEntered);
 }
 
 void MainMenu::onExit() {
@@ -194,14 +188,14 @@ void MainMenu::setFreeDrawBadge(int count) {
 void MainMenu::setMenuEnabled(bool enabled) { m_pMenu->setTouchEnabled(enabled); }
 
 void MainMenu::onNotification(NotificationMsg* message) {
-    if (message->id != kFreeDrawNotification) return;
+    if (message->id != kFreePicksChanged) return;
     if (CCInteger* count = dynamic_cast<CCInteger*>(message->first)) m_pTipNum->setNumber(count->getValue());
 }
 
 void MainMenu::navigate(bool guided, int id, CCObject* first) {
     SceneManager::getInstance()->popToRootScene();
     NotificationManager* hub = NotificationManager::getInstance();
-    if (guided) hub->postNotification(kGuidedControlPressed);
+    if (guided) hub->postNotification(kGuideProgress);
     hub->postNotification(id, nullptr, first);
 }
 

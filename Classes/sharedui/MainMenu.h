@@ -26,9 +26,6 @@ public:
     static const int kMenuHolderTag = 1;
     static const int kMenuTag = 100;
     static const int kLightTag = 19009;
-    static const int kFreeDrawNotification = 1293;
-    static const int kGuidedControlPressed = 1309;
-    static const int kMenuEnteredNotification = 1315;
 
     static MainMenu* create();
     ~MainMenu() override;

@@ -49,7 +49,7 @@ NetworkBrokenDialog::~NetworkBrokenDialog() {
 
 NetworkBrokenDialog* NetworkBrokenDialog::show(uint32_t connectionId) {
     if (g_current && g_current->getParent()) {
-        g_current->removeFromParentAndCleanup(true);
+        g_current->close();
         g_current = nullptr;
     }
     NetworkBrokenDialog* dialog = createWithCCBI(layoutFile());
@@ -81,5 +81,5 @@ void NetworkBrokenDialog::onRetryClicked(CCObject*) {
     }
     MessageDispatcher::getInstance()->reconnectToServer(m_nConnectionId, kReconnectDelaySeconds);
     showReconnectWaitPage();
-    removeFromParentAndCleanup(true);
+    close();
 }

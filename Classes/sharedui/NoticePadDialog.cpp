@@ -6,6 +6,7 @@
 #include "NoticePadItemCell.h"
 #include "NoticePadItemCellLoader.h"
 #include "NoticePadModel.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SevenDayAwardDialog.h"
@@ -38,9 +39,6 @@ const char* const kCellLayout = "ui_ccb/notice_pad_cell.ccbi";
 const char* const kSheet = "ui_notice_pad.plist";
 const float kCellGap = 5;
 const float kSlidePeriod = 5;
-const int kStartGuide = 1378;
-const int kOpenSalesPage = 1109;
-const int kOpenActivityPage = 1119;
 const int kActivityGuide = 11;
 const int kSecondActivityGuide = 13;
 
@@ -169,7 +167,7 @@ void NoticePadDialog::onAdImageLoaded(const char*, CCObject*) {
 
 void NoticePadDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kPictureDownloaded});
 }
 
 void NoticePadDialog::onExit() {
@@ -178,7 +176,7 @@ void NoticePadDialog::onExit() {
 }
 
 void NoticePadDialog::onNotification(NotificationMsg* message) {
-    if (message->id != NoticePadModel::kPictureDownloaded) return;
+    if (message->id != kPictureDownloaded) return;
     CCInteger* status = dynamic_cast<CCInteger*>(message->first);
     CCString* path = dynamic_cast<CCString*>(message->second);
     if (!status || status->getValue() != 0 || !path) return;
@@ -203,8 +201,8 @@ void NoticePadDialog::followLink(const std::string& link) {
     if (kind != "1") return;
     const int activity = std::atoi(link.c_str() + colon + 1);
     if (guideFinished()) {
-        if (activity == 0 || activity == 4) post(kStartGuide, CCInteger::create(kActivityGuide));
-        if (activity == 2) post(kStartGuide, CCInteger::create(kSecondActivityGuide));
+        if (activity == 0 || activity == 4) post(kStartWeakGuide, CCInteger::create(kActivityGuide));
+        if (activity == 2) post(kStartWeakGuide, CCInteger::create(kSecondActivityGuide));
     }
     post(kOpenActivityPage, activity < 1 ? nullptr : CCInteger::create(activity));
 }

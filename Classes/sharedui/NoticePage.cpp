@@ -2,6 +2,7 @@
 
 #include "DataManager.h"
 #include "NoticeDataManager.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "OpenFunctionConfig.h"
@@ -16,7 +17,6 @@ namespace {
 
 const char* const kLayout = "ui_ccb/notice.ccbi";
 const int kBarTag = 100;
-const int kLevelRose = 1308;
 // The level whose function the level-up page announces itself.
 const int kMilestoneLevel = 10;
 const float kScrollStep = -2;
@@ -53,7 +53,7 @@ NoticePage* NoticePage::create() {
     return page;
 }
 
-NoticePage::NoticePage() { NotificationManager::getInstance()->addObserver(this); }
+NoticePage::NoticePage() { NotificationManager::getInstance()->addObserver(this, {kLevelUpGone}); }
 
 NoticePage::~NoticePage() {
     NotificationManager::getInstance()->removeObserver(this);
@@ -98,7 +98,7 @@ void NoticePage::updateScroll(float) {
 }
 
 void NoticePage::onNotification(NotificationMsg* message) {
-    if (message->id != kLevelRose) return;
+    if (message->id != kLevelUpGone) return;
     const int level = int(DataManager::getInstance()->getRoleInfo().level);
     const OpenFunctionCfg* row = OpenFunctionConfig::getInstance()->getOpenFunctionCfg(level);
     if (!row || level == kMilestoneLevel) return;

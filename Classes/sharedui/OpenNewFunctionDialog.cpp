@@ -3,6 +3,7 @@
 #include "FunctionSwitch.h"
 #include "GuideManager.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenFunctionConfig.h"
 #include "QorvLanguage.h"
@@ -21,13 +22,6 @@ using namespace engine;
 
 namespace {
 
-const int kActivityPage = 1119;
-const int kBeautyPage = 1359;
-const int kStartWeakGuide = 1378;
-const int kTaskMapPage = 1138;
-const int kArenaPage = 1116;
-const int kClanListPage = 1382;
-const int kBloodBattlePage = 1287;
 const int kActivityTab = 4;
 const int kHiddenWeakGroup = 16;
 const unsigned kUnavailableText = 43123;
@@ -100,33 +94,33 @@ void OpenNewFunctionDialog::showFunction(const OpenFunctionCfg* row) {
 bool OpenNewFunctionDialog::goToFunction(int funcId) {
     switch (funcId) {
         case 1:
-            post(kActivityPage, 4, kActivityTab);
+            post(kOpenActivityPage, 4, kActivityTab);
             return true;
         case 2:
-            post(kActivityPage, 2, kActivityTab);
+            post(kOpenActivityPage, 2, kActivityTab);
             return true;
         case 3:
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) {
                 showMessageTips(QorvLanguage::getInstance()->getText(kUnavailableText).c_str());
                 return false;
             }
-            post(kBeautyPage);
+            post(kOpenBeautyPage);
             return true;
         case 4:
             if (GuideManager::getInstance()->isFinished()) post(kStartWeakGuide, kHiddenWeakGroup);
-            post(kTaskMapPage);
+            post(kOpenTaskMapPage);
             return true;
         case 5:
-            post(kArenaPage);
+            post(kOpenArenaPage);
             return true;
         case 7:
-            post(kActivityPage, 7, kActivityTab);
+            post(kOpenActivityPage, 7, kActivityTab);
             return true;
         case 8:
-            post(kClanListPage);
+            post(kOpenSeptListPage);
             return true;
         default:
-            post(kBloodBattlePage);
+            post(kOpenBloodBattlePage);
             return true;
     }
 }

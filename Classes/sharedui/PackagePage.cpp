@@ -14,6 +14,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -34,12 +35,6 @@ using namespace engine::extension;
 
 namespace {
 
-const int kExchanged = 1200;
-const int kStrengthenShown = 1135;
-const int kOpenStrengthen = 1107;
-const int kOpenReincarnate = 1185;
-const int kOpenLoot = 1104;
-const int kOpenShop = 1109;
 const int kShopCategory = 101;
 const int kRequestTimeout = 15;
 const int kLootLevel = 5;
@@ -206,7 +201,8 @@ void PackagePage::onCellAvatarClick(CCObject* sender) {
 
 void PackagePage::onStrengthenButtonClick(CCObject* sender) {
     if (const CardInfo* card = cardOfSender(sender))
-        post(kOpenStrengthen, this, CCInteger::create(m_nCurrentTab), CCInteger::create(static_cast<int>(card->id)));
+        post(kOpenStrengthenPage, this, CCInteger::create(m_nCurrentTab),
+             CCInteger::create(static_cast<int>(card->id)));
 }
 
 void PackagePage::onCellExchangeClick(CCObject* sender) {
@@ -228,13 +224,13 @@ void PackagePage::onExchangeConfirmed(CCObject*) {
 
 void PackagePage::onClickArrowForwardBtn(CCObject*) {
     if (m_nCurrentTab != kTabMenuIndexBook) {
-        post(kOpenShop, nullptr, CCInteger::create(kShopCategory));
+        post(kOpenSalesPage, nullptr, CCInteger::create(kShopCategory));
         return;
     }
     if (roleLevel() < kLootLevel)
         showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
     else
-        post(kOpenLoot);
+        post(kOpenLootPage);
 }
 
 void PackagePage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
@@ -248,18 +244,19 @@ void PackagePage::reincarnate(CCObject* sender, bool god) {
         showMessageTips((std::to_string(kEquipmentReincarnateLevel) + text(99929)).c_str());
         return;
     }
-    post(kOpenReincarnate, this, CCString::createWithFormat("%d:%d", card->cfg->card_type, static_cast<int>(card->id)),
+    post(kOpenReincarnatePage, this,
+         CCString::createWithFormat("%d:%d", card->cfg->card_type, static_cast<int>(card->id)),
          god ? CCString::create("god") : nullptr);
 }
 
 void PackagePage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kStrengthenShown:
-        case LoadingPage::kRefreshShown:
+        case kOpenStrengthenAnimation:
+        case kRefreshShown:
             loadCardList(m_nCurrentTab);
             m_pTableView->reloadData();
             break;
-        case kExchanged: {
+        case kFragmentsExchanged: {
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
             if (!ret || ret->getValue() != 0) return;

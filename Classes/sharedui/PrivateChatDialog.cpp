@@ -6,6 +6,7 @@
 #include "ChatModel.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -26,13 +27,6 @@
 using namespace engine;
 
 namespace {
-
-const int kPurchaseAnswered = 1212;
-const int kChatAnswered = 1224;
-const int kChatArrived = 1225;
-const int kConversationDeleted = 1226;
-const int kItemsChanged = 1298;
-const int kPrivateChatOpened = 1379;
 
 const unsigned kNoPartnerText = 30002;
 const unsigned kNameRefusedText = 30005;
@@ -87,7 +81,7 @@ bool PrivateChatDialog::initWithCCBI(const char* file) {
 
 void PrivateChatDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kItemPurchased, kChatAnswered, kChatArrived, kItemsChanged});
     markRead();
 }
 
@@ -178,7 +172,7 @@ void PrivateChatDialog::onNotification(NotificationMsg* message) {
                 showErrorTips(code);
             break;
         }
-        case kPurchaseAnswered:
+        case kItemPurchased:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             refreshSpeakerNum();
             break;

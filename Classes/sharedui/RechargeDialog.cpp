@@ -12,6 +12,7 @@
 #include "IRechargePlatform.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -32,11 +33,6 @@ using namespace engine;
 
 namespace {
 
-const int kActivityFinished = 1214;
-const int kPaymentDone = 1244;
-const int kPaymentFailed = 1246;
-const int kOrderProcessed = 1248;
-const int kOpenVipPage = 1406;
 const unsigned kPaidText = 10062;
 const unsigned kPayFailedText = 10063;
 const int kPaymentPlatform = 1;
@@ -155,7 +151,8 @@ void RechargeDialog::setupAwards() {
 
 void RechargeDialog::onEnter() {
     CCTableViewDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kActivityFinished, kPlatformPayFailed, kPlatformPayResult, kOrderProcessed});
 }
 
 void RechargeDialog::onExit() {
@@ -195,10 +192,10 @@ void RechargeDialog::onNotification(NotificationMsg* message) {
             setupDialog();
             return;
         }
-        case kPaymentDone:
+        case kPlatformPayFailed:
             showMessageTips(words->getText(kPaidText).c_str());
             return;
-        case kPaymentFailed: {
+        case kPlatformPayResult: {
             const std::string code = g_platform ? g_platform->getParam(message->second, "errcode") : std::string();
             showMessageTips(code.empty() ? words->getText(kPayFailedText).c_str() : code.c_str());
             return;

@@ -1,6 +1,7 @@
 #include "SeptBossBattleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "NotificationIds.h"
 
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
@@ -30,10 +31,6 @@ using namespace engine;
 
 namespace {
 
-const int kBossInfo = 1427;
-const int kPointBattleInfo = 1471;
-const int kOpenBossBattlePage = 1426;
-const int kOpenPointBattlePage = 1469;
 const int kRequestTimeout = 15;
 const uint32_t kBossTechnology = 1;
 const unsigned kWaitingText = 26036;
@@ -111,7 +108,7 @@ void SeptBossBattleDialog::onEnter() {
     CCDialog::onEnter();
     m_pEffect->setVisible(false);
     m_pEffect1->setVisible(false);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptBossInfo, kPointBattleInfo});
 }
 
 void SeptBossBattleDialog::onEnterTransitionDidFinish() {
@@ -127,7 +124,7 @@ void SeptBossBattleDialog::onExit() {
 }
 
 void SeptBossBattleDialog::onNotification(NotificationMsg* message) {
-    if (message->id == kBossInfo) {
+    if (message->id == kSeptBossInfo) {
         showBossInfo();
         showLoading();
         SenderWrapper::getInstance()->sendGetSeptPointBattleInfo();
@@ -176,7 +173,7 @@ void SeptBossBattleDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void SeptBossBattleDialog::onClickEnterBtn(CCObject*) {
     close();
-    NotificationManager::getInstance()->postNotification(kOpenBossBattlePage);
+    NotificationManager::getInstance()->postNotification(kOpenSeptBossBattlePage);
 }
 
 void SeptBossBattleDialog::onClickCallBtn(CCObject*) {

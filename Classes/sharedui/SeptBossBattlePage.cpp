@@ -11,6 +11,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MonsterConfigTable.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PresentationHelpers.h"
@@ -52,11 +53,6 @@ const char* kSheet = "ui_sept_boss_battle.plist";
 const char* kBackground = "mainresource/sept_boss_battle_bg.png";
 // The portrait's card backgrounds.
 const char* kCardSheet = "ui_battle.plist";
-const int kBattleInfo = 1427;
-const int kCooldown = 1429;
-const int kBattleEnded = 1435;
-const int kAwardReceived = 1436;
-const int kOpenSeptMainPage = 1380;
 const int kRequestTimeout = 15;
 const unsigned kBattleRunningText = 40066;
 const unsigned kNoBattleText = 40067;
@@ -223,20 +219,20 @@ CCTableViewItem* SeptBossBattlePage::createTableViewItem(CCTableViewExt*, unsign
 
 void SeptBossBattlePage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kBattleInfo:
+        case kSeptBossInfo:
             refreshBattleInfo();
             break;
-        case kCooldown:
+        case kSeptBossCooldown:
             m_pTimerLabelTTF->setCountdown(int(info()->getBattleCd()));
             break;
-        case kBattleEnded:
+        case kSeptBossEnded:
             scheduleAttackAnimation(false);
             m_pTimerLabelTTF->setCountdown(0);
             m_pRemainTimerLabel->setVisible(false);
             onClickRankBtn(nullptr);
             updateReceiveAwardBtn();
             break;
-        case kAwardReceived:
+        case kSeptBossAwarded:
             updateReceiveAwardBtn();
             break;
         default:

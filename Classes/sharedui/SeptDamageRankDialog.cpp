@@ -3,6 +3,7 @@
 #include "BossBattleSort.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -21,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-const int kFinalRanking = 1434;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(560, 150);
 const unsigned kOwnLineText = 40054;
@@ -114,7 +114,7 @@ void SeptDamageRankDialog::refresh() {
 
 void SeptDamageRankDialog::requestRanking() { SenderWrapper::getInstance()->sendGetSeptBossBattleStatic(); }
 
-int SeptDamageRankDialog::rankingNotification() const { return kFinalRanking; }
+int SeptDamageRankDialog::rankingNotification() const { return kSeptBossRanking; }
 
 unsigned SeptDamageRankDialog::rankingCount() const {
     return unsigned(SeptBossBattleDataManager::getInstance()->getFinalRankingCount());

@@ -2,6 +2,7 @@
 
 #include "ConfirmDialog.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -22,7 +23,6 @@ using namespace engine;
 namespace {
 
 const char kSheet[] = "ui_sevendayaward.plist";
-const int kListed = 1357, kReceived = 1358;
 const unsigned kNothingToReceiveText = 32044, kNotOpenText = 32048;
 const int kDialogZOrder = 100;
 
@@ -118,14 +118,14 @@ void SevenDayAwardDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void SevenDayAwardDialog::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kReceived) {
+    if (message->id == kSevenGiftReceived) {
         CCInteger* id = dynamic_cast<CCInteger*>(message->first);
         const SevenGiftInfo* gift =
             id ? SevenGiftDataManager::getInstance()->findGiftById(uint32_t(id->getValue())) : nullptr;
         if (gift && gift->getConfig())
             ConfirmDialog::show(0, gift->getConfig()->speech.c_str(), this, nullptr, nullptr);
         refresh();
-    } else if (message->id == kListed) {
+    } else if (message->id == kSevenGiftsListed) {
         refresh();
     }
 }

@@ -3,6 +3,7 @@
 #include "ISharePlatform.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -56,7 +57,7 @@ void SocialShareDialog::initView() {
 
 void SocialShareDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kPicturesReady});
 }
 
 void SocialShareDialog::onExit() {
@@ -65,7 +66,7 @@ void SocialShareDialog::onExit() {
 }
 
 void SocialShareDialog::onNotification(NotificationMsg* message) {
-    if (message->id != SocialShareModel::kPicturesReady) return;
+    if (message->id != kPicturesReady) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     updateShareImage();
 }

@@ -4,6 +4,7 @@
 #include "MessageTips.h"
 #include "NetworkAlert.h"
 #include "NoticePadModel.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "base/net/Downloader.h"

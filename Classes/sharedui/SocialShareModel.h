@@ -18,7 +18,6 @@ class CCString;
 // The list is asked for again once it is an hour old; 1397 tells that pictures are ready.
 class SocialShareModel : public net::DownloadDelegateProtocol, public IHttpMessageDelegate {
 public:
-    static const int kPicturesReady = 1397;
     static const int kReuseSeconds = 3600;
     using Clock = int64_t (*)();
 

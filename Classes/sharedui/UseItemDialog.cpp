@@ -10,6 +10,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -27,7 +28,6 @@ using namespace engine;
 namespace {
 
 const char kOwner[] = "UseItemDialog";
-const int kItemsChanged = 1298;
 const int kDialogZOrder = 100;
 const int kDialogTag = -1;
 const int kGoldPrice = 1;
@@ -102,7 +102,7 @@ SEL_MenuHandler UseItemDialog::onResolveCCBCCMenuItemSelector(CCObject*, const c
 
 void UseItemDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kItemsChanged});
 }
 
 void UseItemDialog::onExit() {

@@ -11,6 +11,7 @@
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "ItemTipDialog.h"
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
 #include "SceneManager.h"
@@ -32,7 +33,6 @@ const int kRewardCount = 4;
 const int kDropAward = 4;
 const int kIconTag = 1001;
 const int kFrameTag = 1000;
-const int kOpenVipPage = 1406;
 const int kHeroDrop = 17;
 const int kEquipmentDrop = 18;
 const int kItemDrop = 19;

@@ -1,6 +1,7 @@
 #include "ShopLotteryPage.h"
 
 #include "ActivityCountdown.h"
+#include "NotificationIds.h"
 
 #include <cstdio>
 #include <cstring>
@@ -40,9 +41,6 @@ using namespace engine;
 namespace {
 
 const char* const kLayout = "ui_ccb/shop_lottery.ccbi";
-const int kLoginRewarded = 1278;
-const int kLoginDrawn = 1279;
-const int kOpenHomePage = 1105;
 const int kGuideDrawStep = 18;
 const unsigned kFreeDrawsText = 26009;
 const int kMaxCardSizeCode = 10001;
@@ -112,7 +110,7 @@ bool ShopLotteryPage::init() {
 
 void ShopLotteryPage::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kLoginRewarded, kLoginDrawn});
     showRequestLoading();
     SenderWrapper::getInstance()->sendLoginReward();
 }

@@ -20,6 +20,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -70,27 +71,6 @@ const int kLotteryPanelTag = 103;
 const int kFirstChargeActivity = 1001;
 const int kTaken = 3;
 const int kLoadingSeconds = 15;
-
-// Notifications.
-const int kExchanged = 1201;
-const int kSaleItemPurchased = 1211;
-const int kItemPurchased = 1212;
-const int kItemUsed = 1213;
-const int kFreePicks = 1293;
-const int kItemsChanged = 1298;
-const int kGoldBlockDonated = 1410;
-const int kNameChanged = 1412;
-const int kBraveTokenUsed = 1413;
-const int kBeautyNiceUsed = 1414;
-const int kTreasureBoxOpened = 1415;
-const int kDailyGiftBought = 1416;
-const int kGuideStep = 1309;
-const int kOpenActivityPage = 1119;
-const int kOpenTaskMapPage = 1138;
-const int kOpenBloodBattlePage = 1287;
-const int kOpenBeautyPage = 1359;
-const int kOpenSeptDevelopPage = 1386;
-const int kOpenRotaryTable = 1448;
 
 // Texts.
 const unsigned kUsedText = 26002;
@@ -310,7 +290,7 @@ void ShopPage::onTabItemClick(CCObject* sender) {
         if (tab && tab != button) tab->unselected();
     button->selected();
     if (button->getTag() == kTabMenuIndexLottery + 1) {
-        post(kGuideStep);
+        post(kGuideProgress);
         showLotteryPanel();
     } else if (CCNode* lottery = m_pRootNode->getChildByTag(kLotteryPanelTag)) {
         lottery->removeFromParentAndCleanup(true);
@@ -614,7 +594,7 @@ void ShopPage::onPurchaseReply(NotificationMsg* message) {
 void ShopPage::onNotification(NotificationMsg* message) {
     ConfigDataManager* config = ConfigDataManager::getInstance();
     switch (message->id) {
-        case kExchanged:
+        case kCardExchanged:
             hideLoading();
             if (integerOf(message->first, -1) == 0) {
                 ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
@@ -634,7 +614,7 @@ void ShopPage::onNotification(NotificationMsg* message) {
             refreshSelectedCell();
             return;
         }
-        case kFreePicks:
+        case kFreePicksChanged:
             if (m_pTipsNum) m_pTipsNum->setNumber(integerOf(message->first, 0));
             return;
         case kItemsChanged:

@@ -1,6 +1,7 @@
 #include "SoulShopPage.h"
 
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "SoulShopItem.h"
@@ -11,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-const int kOpenActivityHub = 1119, kWorldBossEntry = 301, kBattleTab = 4;
+const int kWorldBossEntry = 301, kBattleTab = 4;
 
 }  // namespace
 
@@ -38,6 +39,6 @@ bool SoulShopPage::isListed(const ItemCfg& item) const { return item.is_soul_sho
 ItemShopRow* SoulShopPage::createRow() const { return SoulShopItem::create(); }
 
 void SoulShopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenActivityHub, nullptr, CCInteger::create(kWorldBossEntry),
+    NotificationManager::getInstance()->postNotification(kOpenActivityPage, nullptr, CCInteger::create(kWorldBossEntry),
                                                          CCInteger::create(kBattleTab));
 }

@@ -6,6 +6,7 @@
 #include "DataManager.h"
 #include "IRoleBonuses.h"
 #include "LineupBonusManager.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptDataManager.h"
@@ -131,7 +132,7 @@ void Statistic::onEnter() {
 }
 
 void Statistic::onNotification(NotificationMsg* message) {
-    if (message->id == kRoleChangedNotification) refresh();
+    if (message->id == kRoleChanged) refresh();
 }
 
 void Statistic::refresh() {

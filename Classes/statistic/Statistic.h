@@ -18,7 +18,6 @@ class CCScrollView;
 class Statistic : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/user_statistic.ccbi"; }
-    static const int kRoleChangedNotification = 1122;
     static const int kVipNumberTag = 1;
 
     // Null, with a log line, when the layout cannot be read or lacks one of the members.

@@ -6,8 +6,6 @@
 // go-to button, under the group's title picture; back leads to the strengthening topics.
 class BaseStrategyPage : public StrategyListPage {
 public:
-    static constexpr int kStrengthenTopics = 1327;
-
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     // The rows act through their buttons, not when touched.
     int notificationOf(const StrategyCfg&) const override { return 0; }

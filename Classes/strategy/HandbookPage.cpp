@@ -7,6 +7,7 @@
 #include "HandbookCell.h"
 #include "HandbookConfigTable.h"
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -24,8 +25,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSheet = "ui_handbook.plist";
-const int kHandbookChanged = 1165;
-const int kOpenStrategyPage = 1143;
 const CCSize kCellSize(622, 144);
 
 // The subtypes of each tab's filters; the first filter is the whole tab.
@@ -73,7 +72,7 @@ bool HandbookPage::init() {
 
 void HandbookPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kHandbookChanged});
     if (m_pTabBtn[m_nTab]) m_pTabBtn[m_nTab]->selected();
     updateTabs();
     SenderWrapper::getInstance()->sendGetHandbook();

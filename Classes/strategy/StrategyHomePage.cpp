@@ -1,6 +1,7 @@
 #include "StrategyHomePage.h"
 
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "sprite_nodes/CCSprite.h"
 
@@ -8,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-const int kOpenStrategyPage = 1143;
 const char* kPicture = "mainresource/strategy/strategy_homepage_introduce.png";
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCTableView.h"
+#include "NotificationIds.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -50,7 +51,6 @@ protected:
         int titlePicture;  // "mainresource/strategy/title/%d.png"; 0 for none
         int backNotification = kOpenStrategyPage;
     };
-    static constexpr int kOpenStrategyPage = 1143;
     CCAsynImageLoader* imageLoader() { return &m_imageLoader; }
     const Look& look() const { return m_look; }
     explicit StrategyListPage(const Look& look) : m_look(look) {}

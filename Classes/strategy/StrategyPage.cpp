@@ -2,15 +2,13 @@
 
 #include "BugFeedbackDialog.h"
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 #include "StrategyConfigTable.h"
 #include "StrategyPageCell.h"
 
 namespace {
 
-const int kIntroduction = 1326;
-const int kStrengthenTopics = 1327;
-const int kHandbook = 1325;
 const int kFeedback = 4;
 const char kFeedbackLayout[] = "ui_ccb/setting_feedbug_dialog.ccbi";
 const int kDialogZOrder = 100;
@@ -28,11 +26,11 @@ engine::CCScene* StrategyPage::scene() { return ListPageSupport::scene<StrategyP
 int StrategyPage::notificationOf(const StrategyCfg& row) const {
     switch (row.faction) {
         case 1:
-            return kIntroduction;
+            return kOpenStrategyIntroduction;
         case 2:
-            return kStrengthenTopics;
+            return kOpenStrategyStrengthenPage;
         case 3:
-            return kHandbook;
+            return kOpenHandbookPage;
         default:
             return 0;
     }

@@ -11,6 +11,7 @@
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OldCardInfo.h"
 #include "QorvLanguage.h"
@@ -39,8 +40,6 @@ using namespace engine::extension;
 
 namespace {
 
-const int kClose = 1137;
-const int kLeft = 1307;
 const int kStrengthenSound = 12;
 const int kTargetPicture = 10;
 const int kTitleNode = 11;
@@ -314,7 +313,7 @@ void StrengthenAnimPage::ccTouchEnded(CCTouch*, CCEvent*) {
         }
         playResult();
     } else if (m_bResultShown) {
-        NotificationManager::getInstance()->postNotification(kClose, this);
+        NotificationManager::getInstance()->postNotification(kCloseStrengthenAnimation, this);
     }
 }
 
@@ -336,6 +335,6 @@ void StrengthenAnimPage::onExit() {
     CCLayer::onExit();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
-    NotificationManager::getInstance()->postNotification(kLeft);
+    NotificationManager::getInstance()->postNotification(kStrengthenAnimationLeft);
     AudioManager::getInstance()->resumeMusic();
 }

@@ -8,6 +8,7 @@
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "cocoa/CCArray.h"
@@ -17,9 +18,6 @@
 using namespace engine;
 
 namespace {
-
-const int kOpenStrengthen = 1107;
-const int kOpenReincarnate = 1185;
 
 void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
     NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
@@ -70,9 +68,9 @@ void StrengthenChangeCardList::loadCardList(int tab) {
 
 void StrengthenChangeCardList::onBackClicked(CCObject*) {
     if (m_nCallerType >= 0 && m_nCallerCardId > 0)
-        post(kOpenStrengthen, CCInteger::create(m_nCallerType), CCInteger::create(m_nCallerCardId));
+        post(kOpenStrengthenPage, CCInteger::create(m_nCallerType), CCInteger::create(m_nCallerCardId));
     else
-        post(kOpenStrengthen);
+        post(kOpenStrengthenPage);
 }
 
 void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
@@ -86,7 +84,7 @@ void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
                                : static_cast<const CardInfo*>(cards->findKnightById(cardId));
     if (!card || !card->cfg) return;
     if (card->level < card->cfg->max_level)
-        post(kOpenStrengthen, CCInteger::create(card->cfg->card_type), CCInteger::create(int(card->id)));
+        post(kOpenStrengthenPage, CCInteger::create(card->cfg->card_type), CCInteger::create(int(card->id)));
     else
-        post(kOpenReincarnate, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
+        post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
 }

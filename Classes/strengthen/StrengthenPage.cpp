@@ -16,6 +16,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "OldCardInfo.h"
@@ -43,15 +44,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSheet = "ui_strengthen.plist";
-const int kStrengthened = 1209;
-const int kSaleItemBought = 1211;
-const int kItemBought = 1212;
-const int kBackToLineup = 1106;
-const int kOpenChooser = 1192;
-const int kOpenLoot = 1104;
-const int kOpenAnimation = 1135;
-const int kGuideProgress = 1309;
-const int kPageShown = 1157;
 const int kStrengthenGuideId = 44;
 const int kRequestTimeout = 15;
 const int kAvatarTag = 1001;
@@ -100,7 +92,10 @@ void setButtonFrame(CCMenuItemImage* button, const char* frameName) {
 
 }  // namespace
 
-StrengthenPage::StrengthenPage() { NotificationManager::getInstance()->addObserver(this); }
+StrengthenPage::StrengthenPage() {
+    NotificationManager::getInstance()->addObserver(
+        this, {kCardStrengthened, kSaleItemPurchased, kItemPurchased, kRefreshShown});
+}
 
 StrengthenPage::~StrengthenPage() {
     NotificationManager::getInstance()->removeObserver(this);
@@ -457,12 +452,12 @@ void StrengthenPage::onStrengthenCardReply(CCObject* result, CCObject* reply) {
     m_nSelectedCost = 0;
     updateExpAndCost();
     m_pTableView->reloadData();
-    if (m_pOldCardInfo) post(kOpenAnimation, this, values, m_pOldCardInfo);
+    if (m_pOldCardInfo) post(kOpenStrengthenAnimation, this, values, m_pOldCardInfo);
     if (m_pSelectAllBtn) selectAllMark()->setVisible(false);
     CC_SAFE_RELEASE_NULL(m_pOldCardInfo);
 }
 
-void StrengthenPage::onBackClicked(CCObject*) { post(kBackToLineup); }
+void StrengthenPage::onBackClicked(CCObject*) { post(kOpenLineupPage); }
 
 void StrengthenPage::onAvatarClicked(CCObject*) {
     if (m_pTarget) showCardInfoDialog(m_pTarget, 0);
@@ -470,10 +465,10 @@ void StrengthenPage::onAvatarClicked(CCObject*) {
 
 void StrengthenPage::onChangeClicked(CCObject*) {
     if (!m_pTarget) {
-        post(kOpenChooser);
+        post(kOpenStrengthenCardChooser);
         return;
     }
-    post(kOpenChooser, nullptr, CCInteger::create(m_pTarget->cfg->card_type),
+    post(kOpenStrengthenCardChooser, nullptr, CCInteger::create(m_pTarget->cfg->card_type),
          CCInteger::create(static_cast<int>(m_pTarget->id)));
 }
 
@@ -483,7 +478,7 @@ void StrengthenPage::onForwardClick(CCObject*) {
         if (DataManager::getInstance()->getRoleInfo().level < kLootLevel)
             showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
         else
-            post(kOpenLoot);
+            post(kOpenLootPage);
         return;
     }
     const int saleItem = targetIsKnight() ? kKnightSaleItem : kEquipmentSaleItem;
@@ -492,16 +487,16 @@ void StrengthenPage::onForwardClick(CCObject*) {
 
 void StrengthenPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kStrengthened:
+        case kCardStrengthened:
             onStrengthenCardReply(message->first, message->second);
             break;
-        case kSaleItemBought:
-        case kItemBought:
+        case kSaleItemPurchased:
+        case kItemPurchased:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             refreshMaterialList();
             m_pTableView->reloadData();
             break;
-        case LoadingPage::kRefreshShown:
+        case kRefreshShown:
             refreshMaterialList();
             m_pTableView->reloadData();
             break;

@@ -9,6 +9,7 @@
 #include "LoadingPage.h"
 #include "MapData.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -41,9 +42,7 @@ namespace {
 
 const char kSceneName[] = "MapScene";
 const char kSheet[] = "ui_map.plist";
-const int kNormalCopyPage = 1102, kEliteCopyPage = 1458, kHomePage = 1105;
-const int kNormalListLoaded = 1233, kEliteListLoaded = 1454, kNormalReset = 1235, kEliteReset = 1456;
-const int kGuideProgress = 1309, kCopyGuideGroup = 16;
+const int kCopyGuideGroup = 16;
 const int kLoadingSeconds = 15;
 const unsigned kResetsLeftText = 10016, kOpenLevelText = 10094, kNormalTabLevelText = 99964, kNoResetText = 44008;
 const int kOpenStateOpen = 2, kOpenStateFinished = 3;
@@ -115,7 +114,7 @@ bool MapScene::onLoaded() {
         return true;
     }
     m_nMode = scenes->getSceneParam2() ? kNormalCopies : kEliteCopies;
-    m_nNotifyId = m_nMode == kNormalCopies ? kNormalCopyPage : kEliteCopyPage;
+    m_nNotifyId = m_nMode == kNormalCopies ? kOpenCopyPage : kOpenEliteCopyPage;
     m_pTabMenu->setSelectedItem(m_nMode == kNormalCopies ? m_pTabBtn2 : m_pTabBtn1);
     openTab();
     m_pTabMenuNode->setVisible(true);
@@ -309,17 +308,17 @@ void MapScene::onClickMapItem(CCObject* sender) {
     const int id = entry->getTag();
     if (m_nMode == kNormalCopies) {
         qorv::DungeonManager::getInstance()->selectChapter(id);
-        post(kNormalCopyPage, CCInteger::create(id));
+        post(kOpenCopyPage, CCInteger::create(id));
     } else if (m_nMode == kEliteCopies) {
         if (GuideManager::getInstance()->isFinished()) post(kGuideProgress, CCInteger::create(kCopyGuideGroup));
         EliteDungeonManager::getInstance()->selectChapter(id);
-        post(kEliteCopyPage, CCInteger::create(id));
+        post(kOpenEliteCopyPage, CCInteger::create(id));
     } else {
         post(m_nNotifyId, CCInteger::create(id));
     }
 }
 
-void MapScene::onClickBackBtn(CCObject*) { post(kHomePage, CCInteger::create(0)); }
+void MapScene::onClickBackBtn(CCObject*) { post(kOpenHomePage, CCInteger::create(0)); }
 
 void MapScene::onClickResetBtn(CCObject*) {
     if (m_nMode == kTaskMaps) return;
@@ -349,7 +348,7 @@ void MapScene::onClickTabBtn(CCObject* sender) {
     }
     if (tab->getTag() == m_nMode) return;
     m_nMode = tab->getTag() == kEliteTabTag ? kEliteCopies : kNormalCopies;
-    m_nNotifyId = m_nMode == kEliteCopies ? kEliteCopyPage : kNormalCopyPage;
+    m_nNotifyId = m_nMode == kEliteCopies ? kOpenEliteCopyPage : kOpenCopyPage;
     openTab();
 }
 

@@ -4,6 +4,7 @@
 #include "CoreTableRecords.h"
 #include "MapData.h"
 #include "MapScene.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
@@ -28,7 +29,6 @@ using namespace engine::extension;
 namespace {
 
 const char kSceneName[] = "TaskChapterScene";
-const int kOpenTaskPage = 1101, kOpenMapList = 1138, kChapterPageNotify = 1139;
 const unsigned kTitleText = 11005, kProgressText = 21014, kTaskMapsTitle = 11004;
 const int kChapterFinished = 3;
 const char kFinishedMark[] = "chapter_mark_already_finished.png";
@@ -147,9 +147,9 @@ void TaskChapterScene::onEnterChapter(CCObject* sender) {
 void TaskChapterScene::onBack(CCObject*) {
     MapData* maps = new MapData();
     maps->autorelease();
-    maps->notifyId = kChapterPageNotify;
+    maps->notifyId = kOpenChapterPage;
     maps->isDungeon = false;
     maps->titleTextId = int(kTaskMapsTitle);
     MapScene::fillTaskMapData(maps);
-    NotificationManager::getInstance()->postNotification(kOpenMapList, nullptr, maps);
+    NotificationManager::getInstance()->postNotification(kOpenTaskMapPage, nullptr, maps);
 }

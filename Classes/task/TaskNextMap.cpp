@@ -2,6 +2,7 @@
 
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "TaskModel.h"
@@ -18,7 +19,6 @@ namespace {
 
 const char kSceneName[] = "TaskNextMap";
 const char kSheet[] = "ui_levelup.plist";
-const int kOpenTaskPage = 1101;
 
 }  // namespace
 

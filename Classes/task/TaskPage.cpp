@@ -1,6 +1,7 @@
 #include "TaskPage.h"
 
 #include "BossTips.h"
+#include "NotificationIds.h"
 #include "UserInfo.h"
 #include "WaittingPage.h"
 #include "CardAttributeUnit.h"
@@ -62,9 +63,6 @@ namespace {
 const char kSceneName[] = "TaskPage";
 const char kOwner[] = "TaskPage";
 const char kTaskSheet[] = "ui_task.plist", kEffectSheet[] = "ui_effect3.plist";
-const int kRoleChanged = 1122, kExecuted = 1127, kExecuteFailed = 1128, kNextTask = 1131, kNextChapter = 1132,
-          kTaskListLoaded = 1198, kItemUsed = 1213, kRefreshShown = 1304;
-const int kChapterPage = 1139, kClanChanged = 1252, kHomePage = 1105, kClanDevelopPage = 1386;
 const int kClanModeParam = 1;
 const int kLoadingSeconds = 15;
 const unsigned kChapterText = 200001, kNextTaskText = 21013;
@@ -80,7 +78,6 @@ const float kArrowRise = 20;
 const int kDoneLabelTag = 5, kChapterDoneLabelTag = 4;
 const int kBlinks = 4;
 const float kBlinkSeconds = 2;
-const int kExecutionShown = 1157, kAwardScene = 1179, kProgressShown = 1310;
 const int kDiskSound = 9;
 const unsigned kProgressFloatText = 11035, kEnergyFloatText = 11036;
 const unsigned kClanContributeText = 41108, kClanRewardText = 41110, kClanExploitText = 41109;
@@ -540,11 +537,11 @@ void TaskPage::onExit() {
 
 void TaskPage::onChapterClicked(CCObject*) {
     if (m_bClanMode) {
-        post(kClanDevelopPage);
+        post(kOpenSeptDevelopPage);
         return;
     }
     TaskModel* tasks = TaskModel::getInstance();
-    post(kChapterPage, CCInteger::create(tasks->getMapIdOfTask(tasks->getCurrentTaskId())));
+    post(kOpenChapterPage, CCInteger::create(tasks->getMapIdOfTask(tasks->getCurrentTaskId())));
 }
 
 void TaskPage::onExecuteClicked(CCObject*) {
@@ -666,10 +663,10 @@ void TaskPage::completedAnimationSequenceNamed(const char* name) {
         setControlsEnabled(false);
     } else {
         if (SceneManager::getInstance()->isLevelUpPending())
-            post(SceneManager::kLevelUpNotification);
+            post(kOpenLevelUpPage);
         else {
             setControlsEnabled(true);
-            post(kExecutionShown);
+            post(kPageShown);
         }
         showBossConversation();
     }
@@ -697,7 +694,7 @@ void TaskPage::afterDisk() {
             showProgressBar(true);
             markClanResultShown();
         }
-        post(kProgressShown);
+        post(kReshowGuide);
         return;
     }
     if (m_cache.dropImage.empty()) {
@@ -715,7 +712,7 @@ void TaskPage::afterDisk() {
     }
     wait->addImageFile(CCString::create(data->picture));
     wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(data->star)));
-    wait->startLoading(kAwardScene, nullptr, data, nullptr);
+    wait->startLoading(kPushAwardScene, nullptr, data, nullptr);
 }
 
 float TaskPage::barHeight(int tag) const {
@@ -795,11 +792,11 @@ void TaskPage::onNotification(NotificationMsg* message) {
             refreshUserInfo();
             if (m_bLiveStats) showEnergyBar(false);
             break;
-        case kExecuted:
+        case kTaskExecuted:
             if (loading) loading->hide();
             onExecuteSucceeded();
             break;
-        case kExecuteFailed:
+        case kTaskExecuteFailed:
             if (loading) loading->hide();
             SenderWrapper::getInstance()->sendTaskList();
             refreshTaskTexts();
@@ -827,8 +824,8 @@ void TaskPage::onNotification(NotificationMsg* message) {
             refreshBossTips();
             setControlsEnabled(true);
             break;
-        case kClanChanged:
-            if (m_bClanMode) post(kHomePage);
+        case kNoSept:
+            if (m_bClanMode) post(kOpenHomePage);
             break;
         case kItemUsed:
             refreshTaskCache();

@@ -1,5 +1,6 @@
 // The end of a task and of a chapter on the task page: the finish dialogs, which sum up the
 // rewards and lead on to the next task, chapter or map, and the round banner that follows them.
+#include "NotificationIds.h"
 #include "TaskPage.h"
 
 #include "BossTips.h"
@@ -27,7 +28,6 @@ using namespace engine;
 
 namespace {
 
-const int kNextTask = 1131, kNextChapter = 1132, kNewMap = 1134, kFinishShown = 1311, kGuideAction = 1309;
 const int kDialogZOrder = 100, kDialogTag = -1;
 const unsigned kFinishComment = 11008, kKnightDrop = 11050, kEquipmentDrop = 11051, kItemDrop = 11052;
 const int kRoundWordsTag = 2, kRoundNumbersTag = 1;
@@ -84,7 +84,7 @@ std::pair<int, int> TaskPage::roundOf(const TaskCfg* row) {
 
 void TaskPage::showTaskFinishDialog() {
     if (!openFinishDialog(taskFinishLayout(), false)) return;
-    NotificationManager::getInstance()->postNotification(kFinishShown);
+    NotificationManager::getInstance()->postNotification(kTaskFinishShown);
 }
 
 void TaskPage::showChapterFinishDialog() { openFinishDialog(chapterFinishLayout(), true); }
@@ -140,7 +140,7 @@ void TaskPage::onNextTask(CCObject*) {
     NotificationManager* hub = NotificationManager::getInstance();
     hub->postNotification(kNextTask);
     closeFinishDialog();
-    hub->postNotification(kGuideAction);
+    hub->postNotification(kGuideProgress);
     showRoundBanner();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -25,8 +26,6 @@ using namespace engine;
 
 namespace {
 const char* const kLayout = "ui_ccb/vip_main_page.ccbi";
-const int kDailyGiftTaken = 1431;
-const int kVipStatusApplied = 1432;
 }  // namespace
 
 VipMainPage* VipMainPage::create() {
@@ -72,7 +71,7 @@ bool VipMainPage::init() {
 
 void VipMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kVipDailyBoxTaken, kVipStatusChanged});
 }
 
 void VipMainPage::onExit() {
@@ -122,12 +121,12 @@ void VipMainPage::onTabItemClick(CCObject* sender) {
 }
 
 void VipMainPage::onNotification(NotificationMsg* message) {
-    if (message->id == kDailyGiftTaken) {
+    if (message->id == kVipDailyBoxTaken) {
         hideRequestLoading();
         auto* ret = dynamic_cast<CCInteger*>(message->first);
         auto* rewards = dynamic_cast<CCDictionary*>(message->second);
         if (ret && ret->getValue() == 0 && rewards) showMessageTips(VipModel::getAwardListText(rewards).c_str());
-    } else if (message->id == kVipStatusApplied && m_pMainInfo) {
+    } else if (message->id == kVipStatusChanged && m_pMainInfo) {
         m_pMainInfo->updateInfo();
     }
 }

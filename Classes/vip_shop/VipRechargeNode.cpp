@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NotificationIds.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -13,7 +14,6 @@ using namespace engine;
 
 namespace {
 const char* const kLayout = "ui_ccb/vip_info_recharge_node.ccbi";
-const int kOpenVipShop = 1407;
 }  // namespace
 
 VipRechargeNode* VipRechargeNode::create() {

@@ -6,6 +6,7 @@
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "Payloads.h"
@@ -35,8 +36,6 @@ namespace {
 const char* const kLayout = "ui_ccb/vip_shop_page.ccbi";
 const char* const kCellLayout = "ui_ccb/vip_shop_listcell.ccbi";
 const CCSize kCellSize(621.4f, 262);
-const int kVipBoxBought = 1430;
-const int kOpenVipPage = 1406;
 const uint32_t kSaleTab = 2;
 const unsigned kLevelTooLowText = 34006;
 const unsigned kBoughtPackText = 34008;
@@ -95,7 +94,7 @@ bool VipShopPage::init() {
 
 void VipShopPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kVipBoxBought});
 }
 
 void VipShopPage::onExit() {

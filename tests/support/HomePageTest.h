@@ -11,6 +11,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/NotificationPayloadCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/TestPaths.h"
 #include "testsupport/UIDriver.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,12 @@ protected:
         ASSERT_TRUE(
             startAtHomePage(driver, world.clientOptions(home.file("home")), veteran ? veteranAccount() : demoAccount()))
             << driver.lastError();
+        payloads = std::make_unique<NotificationPayloadCheck>();
     }
     void TearDown() override {
+        for (const std::string& fault : payloads ? payloads->faults() : std::vector<std::string>())
+            ADD_FAILURE() << "a notification as the table does not give it: " << fault;
+        payloads.reset();
         driver.stop();
         world.stop();
         audio::SimpleAudioEngine::end();
@@ -46,6 +52,8 @@ protected:
     // A test of what opens with the levels sets this in its constructor: the client logs in with
     // the world's veteran account instead of the demo account.
     bool veteran = false;
+    // Holds every notification of the test to the table, from the home page on.
+    std::unique_ptr<NotificationPayloadCheck> payloads;
 
     // The running scene's main layer as a page of this class, or null.
     template <class Page>

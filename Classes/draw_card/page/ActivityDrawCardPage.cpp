@@ -6,6 +6,7 @@
 #include "ActivityDrawCardListCell.h"
 #include "DrawCardInfo.h"
 #include "DrawCardModel.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "RechargeDialog.h"
@@ -32,8 +33,6 @@ const char* const kCellLayout = "ui_ccb/activity_pickcard_listcell.ccbi";
 const char* const kSheet = "ui_draw_card.plist";
 const int kPageZOrder = 10;
 const int kPageTag = 1;
-const int kStatusesApplied = 1324;
-const int kOpenOffer = 1121;
 const float kSlideTime = 0.12f;
 const float kSlideDelay = 0.05f;
 
@@ -95,7 +94,7 @@ bool ActivityDrawCardPage::init() {
 
 void ActivityDrawCardPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCardDrawStatusesApplied});
     m_pTableView->reloadData();
     if (CCFloat* offset = dynamic_cast<CCFloat*>(SceneManager::getInstance()->getSceneParam2()))
         m_pTableView->setContentOffsetInDuration(CCPoint(0, offset->getValue()), 0);
@@ -109,7 +108,7 @@ void ActivityDrawCardPage::onExit() {
 }
 
 void ActivityDrawCardPage::onNotification(NotificationMsg* message) {
-    if (message->id == kStatusesApplied) m_pTableView->reloadData();
+    if (message->id == kCardDrawStatusesApplied) m_pTableView->reloadData();
 }
 
 CCSize ActivityDrawCardPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
@@ -140,7 +139,7 @@ void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell*
     ActivityDrawCardListCell* cell = dynamic_cast<ActivityDrawCardListCell*>(touched);
     DrawCardInfo* info = cell ? DrawCardModel::getInstance()->getInfoAt(cell->getIndex()) : nullptr;
     if (!info) return;
-    NotificationManager::getInstance()->postNotification(kOpenOffer, nullptr, info,
+    NotificationManager::getInstance()->postNotification(kOpenCardDrawOffer, nullptr, info,
                                                          CCFloat::create(table->getContentOffset().y));
 }
 

@@ -14,6 +14,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MiddleCardUnit.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -45,9 +46,6 @@ const char* const kLayout = "ui_ccb/activity_pickcard_detail_page.ccbi";
 const char* const kCardLayout = "ui_ccb/middle_card_unit.ccbi";
 const int kPageZOrder = 10;
 const int kPageTag = 1;
-const int kCardDrawn = 1323;
-const int kStatusesApplied = 1324;
-const int kBackToList = 1120;
 const int kBagFull = 10001;
 const int kGoldShortage = 4;
 const unsigned kLeftText = 26035;
@@ -122,7 +120,7 @@ bool ActivityPickCardContent::init() {
 
 void ActivityPickCardContent::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCardDrawn, kCardDrawStatusesApplied});
     showNextAward();
 }
 
@@ -159,7 +157,7 @@ void ActivityPickCardContent::onNotification(NotificationMsg* message) {
     if (message->id == kCardDrawn) {
         LoadingPage::getInstance()->hide();
         onDrawResult(message->first, message->second);
-    } else if (message->id == kStatusesApplied) {
+    } else if (message->id == kCardDrawStatusesApplied) {
         m_pInfo = DrawCardModel::getInstance()->findInfoById(m_drawInfoId);
         setInfo(m_pInfo);
     }
@@ -292,7 +290,8 @@ void ActivityPickCardContent::showNextAward() {
 void ActivityPickCardContent::onRechargeClicked(CCObject*) { RechargeDialog::showDialog(); }
 
 void ActivityPickCardContent::onBackClicked(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kBackToList, nullptr, nullptr, CCFloat::create(m_listOffset));
+    NotificationManager::getInstance()->postNotification(kOpenCardDrawPage, nullptr, nullptr,
+                                                         CCFloat::create(m_listOffset));
 }
 
 void ActivityPickCardContent::onPickCard1Clicked(CCObject*) { pickCard(1); }

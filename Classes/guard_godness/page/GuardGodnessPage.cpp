@@ -15,6 +15,7 @@
 #include "ItemInfo.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -47,7 +48,6 @@ const char* kBackground = "mainresource/openanimation/background_3.png";
 const char* kBossPicture = "mainresource/guard_godness/4.png";
 const char* kMoneyIcon = "mainresource/icon/beCurrent/2.png";
 const int kRootZOrder = 10;
-const int kInfoStored = 1388;
 const int kRequestTimeout = 15;
 const int kGoldShortage = 4;
 const int kGuardsADay = 5;
@@ -171,7 +171,7 @@ const CardCfg* getCardCfgOfCard(int cardId, int cardType) {
 
 int guardGodnessPrice(int rowPrice, bool hasRow) { return hasRow ? rowPrice : kDefaultPrice; }
 
-GuardGodnessPage::GuardGodnessPage() { NotificationManager::getInstance()->addObserver(this); }
+GuardGodnessPage::GuardGodnessPage() { NotificationManager::getInstance()->addObserver(this, {kGuardGoddessInfo}); }
 
 GuardGodnessPage* GuardGodnessPage::create() {
     GuardGodnessPage* page = new GuardGodnessPage();
@@ -280,7 +280,7 @@ SEL_MenuHandler GuardGodnessPage::onResolveCCBCCMenuItemSelector(CCObject* targe
 }
 
 void GuardGodnessPage::onNotification(NotificationMsg* message) {
-    if (message->id != kInfoStored) return;
+    if (message->id != kGuardGoddessInfo) return;
     m_bInfoReceived = true;
     if (m_bBackgroundLoaded) hideLoading();
     if (!m_bNeedsRefresh) refresh();

@@ -16,6 +16,7 @@
 #include "ItemInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -54,13 +55,6 @@ const int kPageTag = 1;
 const int kIconTag = 1001;
 const int kFrameTag = 1000;
 const int kNormalTable = 1;
-const int kBackHome = 1105;
-const int kOpenScoreShop = 1480;
-const int kPurchased = 1212;
-const int kItemUsed = 1213;
-const int kItemsChanged = 1298;
-const int kTableChanged = 1450;
-const int kTableDrawn = 1451;
 const unsigned kRankText = 43123;
 const unsigned kNormalText = 46001;
 const unsigned kHonorText = 46002;
@@ -215,7 +209,7 @@ CCLabelTTF* HappyRotaryTablePage::getTicketLabel() const { return m_pLabelLeftTi
 
 void HappyRotaryTablePage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kPurchased:
+        case kItemPurchased:
             LoadingPage::getInstance()->hide();
             onPurchaseResult(message);
             refreshTicketCount();
@@ -224,10 +218,10 @@ void HappyRotaryTablePage::onNotification(NotificationMsg* message) {
         case kItemsChanged:
             refreshTicketCount();
             break;
-        case kTableChanged:
+        case kRotaryTableChanged:
             refreshTable();
             break;
-        case kTableDrawn:
+        case kRotaryTableDrawn:
             startDraw();
             m_pLabelHappyMoney->setString(number(int(HappyTableManager::getInstance()->getScore())).c_str());
             m_pLabelHappyScore->setString(number(int(HappyTableManager::getInstance()->getPoint())).c_str());
@@ -440,7 +434,7 @@ void HappyRotaryTablePage::onClickCellBtn(CCObject* sender) {
     dialog->show();
 }
 
-void HappyRotaryTablePage::onClickBackBtn(CCObject*) { hub()->postNotification(kBackHome); }
+void HappyRotaryTablePage::onClickBackBtn(CCObject*) { hub()->postNotification(kOpenHomePage); }
 
 void HappyRotaryTablePage::onClickHelpBtn(CCObject*) {
     if (BeautyRuleDialog* dialog = BeautyRuleDialog::createWithCCBI(kRuleLayout)) dialog->CCDialog::show();

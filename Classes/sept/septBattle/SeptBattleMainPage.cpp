@@ -6,6 +6,7 @@
 #include "ConfirmDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -45,15 +46,6 @@ namespace {
 const char* kSceneName = "SeptBattleMainPage";
 const char* kSheet = "ui_sept_battle.plist";
 const char* kRuleDialog = "ui_ccb/sept_battle_rule_dialog.ccbi";
-const int kStateRefreshed = 1304;
-const int kBattleInfo = 1471;
-const int kBuffs = 1472;
-const int kRanking = 1474;
-const int kEnded = 1475;
-const int kEmptyPointTaken = 1476;
-const int kOpened = 1477;
-const int kScores = 1478;
-const int kOpenSeptMainPage = 1380;
 const int kRequestTimeout = 15;
 const int kPointDialogZOrder = 99;
 const unsigned kScoreGainText = 920556;
@@ -152,7 +144,9 @@ bool SeptBattleMainPage::init() {
 
 void SeptBattleMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kRefreshShown, kPointBattleInfo, kPointBattleBuffs, kPointBattleRanking, kPointBattleEnded,
+               kEmptyPointTaken, kPointBattleOpened, kPointBattleScores});
     requestRanking();
 }
 
@@ -211,22 +205,22 @@ SEL_MenuHandler SeptBattleMainPage::onResolveCCBCCMenuItemSelector(CCObject* tar
 
 void SeptBattleMainPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kStateRefreshed:
+        case kRefreshShown:
             m_pLabelPopScore->stopAllActions();
             m_pLabelPopScore->setString("");
             showLoading();
             SenderWrapper::getInstance()->sendGetSeptPointBattleInfo();
             break;
-        case kBattleInfo:
+        case kPointBattleInfo:
             refresh();
             break;
-        case kBuffs:
+        case kPointBattleBuffs:
             refreshBuffs();
             break;
-        case kRanking:
+        case kPointBattleRanking:
             setNumber(m_pLabelRank, battle()->getOwnRank());
             break;
-        case kEnded:
+        case kPointBattleEnded:
             refreshRankButton();
             break;
         case kEmptyPointTaken:
@@ -236,11 +230,11 @@ void SeptBattleMainPage::onNotification(NotificationMsg* message) {
             showFlag(info()->getPointIndex());
             blinkScore();
             break;
-        case kOpened:
+        case kPointBattleOpened:
             m_bRankingRequested = false;
             requestRanking();
             break;
-        case kScores:
+        case kPointBattleScores:
             popScore();
             break;
         default:

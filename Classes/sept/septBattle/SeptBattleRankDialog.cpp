@@ -1,6 +1,7 @@
 #include "SeptBattleRankDialog.h"
 
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -21,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-const int kRanking = 1474;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(580, 50);
 const char* kOverallTitle = "sept_battle_rank_title2.png";
@@ -30,7 +30,9 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 
 }  // namespace
 
-SeptBattleRankDialog::SeptBattleRankDialog() { NotificationManager::getInstance()->addObserver(this); }
+SeptBattleRankDialog::SeptBattleRankDialog() {
+    NotificationManager::getInstance()->addObserver(this, {kPointBattleRanking});
+}
 
 SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
     SeptBattleRankDialog* dialog = new SeptBattleRankDialog();
@@ -94,7 +96,7 @@ void SeptBattleRankDialog::setAllFlag(int allFlag) {
 }
 
 void SeptBattleRankDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kRanking) return;
+    if (message->id != kPointBattleRanking) return;
     SeptBattleDataManager* battle = SeptBattleDataManager::getInstance();
     m_pTableViewExt->m_uRowCount = unsigned(battle->getRankCount(m_bAllFlag ? 1 : 0));
     m_pTableViewExt->reloadData();

@@ -1,6 +1,7 @@
 #include "SeptInspireDialog.h"
 
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -18,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-const int kBattleInfo = 1471;
-const int kBuffsBought = 1472;
 const int kRequestTimeout = 15;
 const unsigned kDescText = 920422;
 const char* kSheet = "ui_sept_inspire_dialog.plist";
@@ -75,7 +74,7 @@ SEL_MenuHandler SeptInspireDialog::onResolveCCBCCMenuItemSelector(CCObject* targ
 
 void SeptInspireDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kPointBattleInfo, kPointBattleBuffs});
 }
 
 void SeptInspireDialog::onExit() {
@@ -105,7 +104,7 @@ void SeptInspireDialog::refreshDesc() {
 }
 
 void SeptInspireDialog::onNotification(NotificationMsg* message) {
-    if (message->id == kBattleInfo || message->id == kBuffsBought) refreshDesc();
+    if (message->id == kPointBattleInfo || message->id == kPointBattleBuffs) refreshDesc();
 }
 
 void SeptInspireDialog::onClickInspireBtn(CCObject* sender) {

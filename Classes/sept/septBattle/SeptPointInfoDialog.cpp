@@ -2,6 +2,7 @@
 
 #include "ConfirmDialog.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -24,15 +25,15 @@ using namespace engine;
 
 namespace {
 
-const int kPointPreviews = 1473;
-const int kEmptyPointTaken = 1476;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(580, 130);
 const unsigned kTakenText = 920569;
 
 }  // namespace
 
-SeptPointInfoDialog::SeptPointInfoDialog() { NotificationManager::getInstance()->addObserver(this); }
+SeptPointInfoDialog::SeptPointInfoDialog() {
+    NotificationManager::getInstance()->addObserver(this, {kPointBattlePreviews, kEmptyPointTaken});
+}
 
 SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
     SeptPointInfoDialog* dialog = new SeptPointInfoDialog();
@@ -92,7 +93,7 @@ CCTableViewItem* SeptPointInfoDialog::createTableViewItem(CCTableViewExt*, unsig
 
 void SeptPointInfoDialog::onNotification(NotificationMsg* message) {
     const SeptWarPointCfg* row = SeptWarPointConfig::getInstance()->getSeptWarPointCfg(m_nPointIndex);
-    if (message->id == kPointPreviews && row) {
+    if (message->id == kPointBattlePreviews && row) {
         m_pTableViewExt->m_uRowCount = unsigned(row->base_number);
         m_pTableViewExt->reloadData();
     } else if (message->id == kEmptyPointTaken) {

@@ -1,6 +1,7 @@
 #include "SeptChapterItem.h"
 
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SeptAvatar.h"
@@ -22,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-const int kOpenSeptTaskPage = 1381;
 const unsigned kFinishedText = 41007;
 const unsigned kClanLevelText = 41006;
 const unsigned kNoTasksText = 40039;

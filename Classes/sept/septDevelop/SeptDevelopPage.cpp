@@ -1,6 +1,7 @@
 #include "SeptDevelopPage.h"
 
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -22,12 +23,6 @@ using namespace engine;
 namespace {
 
 const char* kSceneName = "SeptDevelopPage";
-const int kInSept = 1251;
-const int kNoSept = 1252;
-const int kTasksChanged = 1272;
-const int kTasksReset = 1273;
-const int kOpenHomePage = 1105;
-const int kOpenSeptMainPage = 1380;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(622, 155);
 
@@ -73,7 +68,7 @@ bool SeptDevelopPage::init() {
 
 void SeptDevelopPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptTasksChanged, kSeptTasksMemberReset});
     SenderWrapper::getInstance()->sendGetResetSeptTaskPrice();
 }
 
@@ -123,10 +118,10 @@ void SeptDevelopPage::onNotification(NotificationMsg* message) {
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             NotificationManager::getInstance()->postNotification(kOpenHomePage);
             break;
-        case kTasksChanged:
+        case kSeptTasksChanged:
             reloadChapters();
             break;
-        case kTasksReset:
+        case kSeptTasksMemberReset:
             m_pTableViewExt->reloadData();
             break;
         default:

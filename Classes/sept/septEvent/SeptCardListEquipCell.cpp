@@ -5,6 +5,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SeptCardAvatar.h"
 #include "cocoa/CCInteger.h"
@@ -19,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-const int kChooseCard = 1465;
 const int kAvatarTag = 1001;
 
 }  // namespace
@@ -87,7 +87,7 @@ void SeptCardListEquipCell::showKnight(const KnightInfo* shown) {
 
 void SeptCardListEquipCell::onClickEquipBtn(CCObject*) {
     if (!m_nKnightId) return;
-    NotificationManager::getInstance()->postNotification(kChooseCard, nullptr, CCInteger::create(int(m_nKnightId)));
+    NotificationManager::getInstance()->postNotification(kSeptCardChosen, nullptr, CCInteger::create(int(m_nKnightId)));
 }
 
 void SeptCardListEquipCell::onClickAvatarBtn(CCObject*) {

@@ -3,6 +3,7 @@
 #include "DataManager.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -24,10 +25,6 @@ using namespace engine;
 namespace {
 
 const char* kSceneName = "SeptCardListEquipPage";
-const int kEquipped = 1464;
-const int kCardChosen = 1465;
-const int kUnequipped = 1466;
-const int kGoBack = 1468;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(621, 150);
 
@@ -56,7 +53,9 @@ CCScene* SeptCardListEquipPage::scene() {
     return scene;
 }
 
-SeptCardListEquipPage::SeptCardListEquipPage() { NotificationManager::getInstance()->addObserver(this); }
+SeptCardListEquipPage::SeptCardListEquipPage() {
+    NotificationManager::getInstance()->addObserver(this, {kSeptSlotEquipped, kSeptCardChosen, kSeptSlotUnequipped});
+}
 
 SeptCardListEquipPage::~SeptCardListEquipPage() {
     NotificationManager::getInstance()->removeObserver(this);
@@ -107,11 +106,11 @@ CCTableViewItem* SeptCardListEquipPage::createTableViewItem(CCTableViewExt*, uns
 
 void SeptCardListEquipPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kEquipped:
-        case kUnequipped:
-            NotificationManager::getInstance()->postNotification(kGoBack);
+        case kSeptSlotEquipped:
+        case kSeptSlotUnequipped:
+            NotificationManager::getInstance()->postNotification(kCloseSeptCardChooser);
             break;
-        case kCardChosen:
+        case kSeptCardChosen:
             equipCard(message->first);
             break;
         default:
@@ -131,4 +130,6 @@ void SeptCardListEquipPage::equipCard(CCObject* cardId) {
                                                     uint32_t(m_nLineupType));
 }
 
-void SeptCardListEquipPage::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kGoBack); }
+void SeptCardListEquipPage::onClickBackBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kCloseSeptCardChooser);
+}

@@ -1,6 +1,7 @@
 #include "SeptEventPage.h"
 
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -18,9 +19,6 @@ using namespace engine;
 namespace {
 
 const char* kSceneName = "SeptEventPage";
-const int kNoSept = 1252;
-const int kOpenHomePage = 1105;
-const int kOpenSeptMainPage = 1380;
 
 }  // namespace
 
@@ -42,7 +40,7 @@ CCScene* SeptEventPage::scene() {
     return scene;
 }
 
-SeptEventPage::SeptEventPage() { NotificationManager::getInstance()->addObserver(this); }
+SeptEventPage::SeptEventPage() { NotificationManager::getInstance()->addObserver(this, {kNoSept}); }
 
 SeptEventPage::~SeptEventPage() {
     NotificationManager::getInstance()->removeObserver(this);

@@ -1,6 +1,7 @@
 #include "SeptEventTableView.h"
 
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SeptEventDataManager.h"
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-const int kEvents = 1271;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(621, 150);
 
@@ -31,7 +31,7 @@ SeptEventTableView* SeptEventTableView::create() {
     return view;
 }
 
-SeptEventTableView::SeptEventTableView() { NotificationManager::getInstance()->addObserver(this); }
+SeptEventTableView::SeptEventTableView() { NotificationManager::getInstance()->addObserver(this, {kSeptEvents}); }
 
 SeptEventTableView::~SeptEventTableView() {
     NotificationManager::getInstance()->removeObserver(this);
@@ -68,7 +68,7 @@ CCTableViewItem* SeptEventTableView::createTableViewItem(CCTableViewExt* table, 
 }
 
 void SeptEventTableView::onNotification(NotificationMsg* message) {
-    if (message->id != kEvents) return;
+    if (message->id != kSeptEvents) return;
     reloadEvents();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
 }

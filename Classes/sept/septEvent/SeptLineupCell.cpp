@@ -5,6 +5,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "ScrollCardInfoDialog.h"
@@ -33,7 +34,6 @@ namespace {
 
 const int kAttack = 1;
 const int kDefence = 2;
-const int kChooseCard = 1467;
 const int kAvatarTag = 1001;
 const int kChangeMode = 7;
 const int kRemoveMode = 8;
@@ -163,8 +163,8 @@ void SeptLineupCell::showState(State state, const SeptSlotInfo* shown) {
 }
 
 void SeptLineupCell::postCardChoice() {
-    NotificationManager::getInstance()->postNotification(kChooseCard, nullptr, CCInteger::create(m_nSlotNumber),
-                                                         CCInteger::create(m_nLineupType), 0);
+    NotificationManager::getInstance()->postNotification(
+        kOpenSeptCardChooser, nullptr, CCInteger::create(m_nSlotNumber), CCInteger::create(m_nLineupType), 0);
 }
 
 void SeptLineupCell::onClickAvatarBtn(CCObject*) {

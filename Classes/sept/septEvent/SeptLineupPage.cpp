@@ -1,6 +1,7 @@
 #include "SeptLineupPage.h"
 
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SenderWrapper.h"
@@ -19,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-const int kSlotCards = 1463;
-const int kSlotsChanged = 1470;
 const int kAttack = 1;
 const int kDefence = 2;
 const int kRequestTimeout = 15;
@@ -73,7 +72,7 @@ bool SeptLineupPage::init() {
 
 void SeptLineupPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptSlotCards, kSeptSlotsChanged});
 }
 
 void SeptLineupPage::onExit() {
@@ -101,9 +100,9 @@ bool SeptLineupPage::onAssignCCBMemberVariable(CCObject* target, const char* nam
 }
 
 void SeptLineupPage::onNotification(NotificationMsg* message) {
-    if (message->id == kSlotCards)
+    if (message->id == kSeptSlotCards)
         refreshCount();
-    else if (message->id == kSlotsChanged)
+    else if (message->id == kSeptSlotsChanged)
         refreshTotals();
 }
 

@@ -3,6 +3,7 @@
 #include "CreateSeptDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -25,11 +26,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSceneName = "SeptListPage";
-const int kCreated = 1250;
-const int kCreateCooldown = 1253;
-const int kSeptList = 1256;
-const int kApplied = 1257;
-const int kOpenSeptMainPage = 1380;
 const unsigned kAppliedText = 41022;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(621, 150);
@@ -40,7 +36,10 @@ void hideLoading() {
 
 }  // namespace
 
-SeptListPage::SeptListPage() { NotificationManager::getInstance()->addObserver(this); }
+SeptListPage::SeptListPage() {
+    NotificationManager::getInstance()->addObserver(this,
+                                                    {kSeptCreated, kSeptCreateCooldown, kSeptsListed, kSeptApplied});
+}
 
 SeptListPage::~SeptListPage() {
     SeptListDataManager::getInstance()->clear();
@@ -139,18 +138,18 @@ void SeptListPage::onApplySucceeded(const std::string& name) {
 
 void SeptListPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kCreated:
+        case kSeptCreated:
             hideLoading();
             NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
             break;
-        case kCreateCooldown:
+        case kSeptCreateCooldown:
             refreshColdTime();
             break;
-        case kSeptList:
+        case kSeptsListed:
             reloadList();
             hideLoading();
             break;
-        case kApplied: {
+        case kSeptApplied: {
             hideLoading();
             CCString* name = dynamic_cast<CCString*>(message->second);
             onApplySucceeded(name ? name->getCString() : "");

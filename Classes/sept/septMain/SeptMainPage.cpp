@@ -1,6 +1,7 @@
 #include "SeptMainPage.h"
 
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "OperateSeptDialog.h"
@@ -28,16 +29,6 @@ const char* kSceneName = "SeptMainPage";
 const char* kBackground = "mainresource/bg/4.jpg";
 const float kBackgroundScale = 1.6f;
 const int kRootZOrder = 10;
-const int kInSept = 1251;
-const int kNoSept = 1252;
-const int kNotifyChanged = 1255;
-const int kQuit = 1262;
-const int kOpenHomePage = 1105;
-const int kOpenMemberPage = 1383;
-const int kOpenShopPage = 1384;
-const int kOpenEventPage = 1385;
-const int kOpenDevelopPage = 1386;
-const int kOpenTechnologyPage = 1421;
 
 void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
@@ -95,7 +86,7 @@ bool SeptMainPage::init() {
 
 void SeptMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptNotifyChanged, kSeptQuit});
     refresh();
 }
 
@@ -167,12 +158,12 @@ void SeptMainPage::onNotification(NotificationMsg* message) {
         // The game state drops the clan too: a disband or a leave from the operations dialog (only
         // the member page answers 1262 otherwise) would leave the player holding the clan he lost.
         case kNoSept:
-        case kQuit:
+        case kSeptQuit:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             SeptDataManager::getInstance()->reset();
             post(kOpenHomePage);
             break;
-        case kNotifyChanged:
+        case kSeptNotifyChanged:
             refreshNotice();
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             break;
@@ -181,11 +172,11 @@ void SeptMainPage::onNotification(NotificationMsg* message) {
     }
 }
 
-void SeptMainPage::onClickMemberBtn(CCObject*) { post(kOpenMemberPage); }
-void SeptMainPage::onClickShopBtn(CCObject*) { post(kOpenShopPage); }
-void SeptMainPage::onClickEventBtn(CCObject*) { post(kOpenEventPage); }
-void SeptMainPage::onClickDevelopBtn(CCObject*) { post(kOpenDevelopPage); }
-void SeptMainPage::onClickTechBtn(CCObject*) { post(kOpenTechnologyPage); }
+void SeptMainPage::onClickMemberBtn(CCObject*) { post(kOpenSeptMemberPage); }
+void SeptMainPage::onClickShopBtn(CCObject*) { post(kOpenSeptShopPage); }
+void SeptMainPage::onClickEventBtn(CCObject*) { post(kOpenSeptEventPage); }
+void SeptMainPage::onClickDevelopBtn(CCObject*) { post(kOpenSeptDevelopPage); }
+void SeptMainPage::onClickTechBtn(CCObject*) { post(kOpenSeptTechnologyPage); }
 
 void SeptMainPage::onClickBattleBtn(CCObject*) {
     if (SeptBossBattleDialog* dialog = SeptBossBattleDialog::createWithCCBI(SeptBossBattleDialog::layoutFile()))

@@ -2,6 +2,7 @@
 
 #include "ChatDialogManager.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -25,11 +26,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSceneName = "SeptMemberPage";
-const int kNoSept = 1252;
-const int kQuit = 1262;
-const int kMembers = 1269;
-const int kOpenHomePage = 1105;
-const int kOpenSeptMainPage = 1380;
 const int kRequestTimeout = 15;
 const unsigned kRecruitText = 40027;
 const CCSize kCellSize(622, 155);
@@ -80,7 +76,7 @@ bool SeptMemberPage::init() {
 
 void SeptMemberPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptQuit, kSeptMembers});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     showMemberCount();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
@@ -131,7 +127,7 @@ void SeptMemberPage::refreshList() {
 
 void SeptMemberPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kMembers:
+        case kSeptMembers:
             hideLoading();
             refreshList();
             break;
@@ -139,7 +135,7 @@ void SeptMemberPage::onNotification(NotificationMsg* message) {
             hideLoading();
             post(kOpenHomePage);
             break;
-        case kQuit:
+        case kSeptQuit:
             hideLoading();
             SeptDataManager::getInstance()->reset();
             post(kOpenHomePage);

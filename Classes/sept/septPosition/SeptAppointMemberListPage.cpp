@@ -2,6 +2,7 @@
 
 #include "AppointMemberItem.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -21,11 +22,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSceneName = "SeptAppointMemberListPage";
-const int kOpenHomePage = 1105;
-const int kNoSept = 1252;
-const int kMembers = 1269;
-const int kPositionsChanged = 1411;
-const int kOpenAppointPage = 1417;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(622, 155);
 
@@ -74,7 +70,7 @@ bool SeptAppointMemberListPage::init() {
 
 void SeptAppointMemberListPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptMembers, kSeptPositionsChanged});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
@@ -105,12 +101,12 @@ CCTableViewItem* SeptAppointMemberListPage::createTableViewItem(CCTableViewExt*,
 
 void SeptAppointMemberListPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kMembers:
+        case kSeptMembers:
             hideLoading();
             rebuildList();
             break;
-        case kPositionsChanged:
-            post(kOpenAppointPage);
+        case kSeptPositionsChanged:
+            post(kOpenSeptAppointPage);
             break;
         case kNoSept:
             hideLoading();
@@ -126,4 +122,4 @@ void SeptAppointMemberListPage::rebuildList() {
     m_pTableViewExt->reloadData();
 }
 
-void SeptAppointMemberListPage::onClickBackBtn(CCObject*) { post(kOpenAppointPage); }
+void SeptAppointMemberListPage::onClickBackBtn(CCObject*) { post(kOpenSeptAppointPage); }

@@ -4,6 +4,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -34,12 +35,6 @@ namespace {
 
 const char* kSceneName = "SeptAppointPage";
 const char* kSheet = "ui_sept_appoint.plist";
-const int kOpenHomePage = 1105;
-const int kNoSept = 1252;
-const int kMembers = 1269;
-const int kOpenSeptMainPage = 1380;
-const int kPositionsChanged = 1411;
-const int kOpenCandidateList = 1418;
 const int kRequestTimeout = 15;
 const unsigned kDismissedText = 40037;
 const unsigned kChangeMasterText = 41074;
@@ -110,7 +105,7 @@ bool SeptAppointPage::init() {
 
 void SeptAppointPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptMembers, kSeptPositionsChanged});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     showLoading();
 }
@@ -143,11 +138,11 @@ CCNode* SeptAppointPage::getCell(int position) const {
 
 void SeptAppointPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
-        case kMembers:
+        case kSeptMembers:
             refreshCells();
             hideLoading();
             break;
-        case kPositionsChanged:
+        case kSeptPositionsChanged:
             showMessageTips(QorvLanguage::getInstance()->getText(kDismissedText).c_str());
             hideLoading();
             break;
@@ -197,7 +192,8 @@ void SeptAppointPage::onClickAppointBtn(CCObject* sender) {
     for (int position = 1; position <= kPosts; ++position) {
         CCNode* buttons = childOf<CCNode>(getCell(position), kButtonsTag);
         if (!buttons || buttons->getChildByTag(kAppointTag) != sender) continue;
-        NotificationManager::getInstance()->postNotification(kOpenCandidateList, nullptr, CCInteger::create(position));
+        NotificationManager::getInstance()->postNotification(kOpenSeptCandidateList, nullptr,
+                                                             CCInteger::create(position));
         return;
     }
 }

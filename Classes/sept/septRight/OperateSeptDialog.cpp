@@ -4,6 +4,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
@@ -58,7 +59,6 @@ const unsigned kDismissText = 40025;
 const unsigned kResetTooLittleGoldText = 41070;
 const unsigned kResetConfirmText = 40036;
 const unsigned kQuitText = 41080;
-const int kOpenAppointPage = 1417;
 const int kRequestTimeout = 15;
 const char* kSheet = "ui_sept_operation_btn.plist";
 
@@ -197,11 +197,11 @@ void OperateSeptDialog::onConfirmResetTask(CCObject*) {
 }
 
 void OperateSeptDialog::onClickAdjustPositionBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenAppointPage, nullptr, CCBool::create(false));
+    NotificationManager::getInstance()->postNotification(kOpenSeptAppointPage, nullptr, CCBool::create(false));
 }
 
 void OperateSeptDialog::onClickChangeMasterBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenAppointPage, nullptr, CCBool::create(true));
+    NotificationManager::getInstance()->postNotification(kOpenSeptAppointPage, nullptr, CCBool::create(true));
 }
 
 void OperateSeptDialog::onClickExitSeptBtn(CCObject*) {

@@ -7,6 +7,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -25,9 +26,6 @@ using namespace engine;
 
 namespace {
 
-const int kItemsChanged = 1298;
-const int kDonated = 1410;
-const int kOpenDevelopPage = 1386;
 const unsigned kDonatedText = 40031;
 const unsigned kBlockUsedUpText = 99940;
 const int kItemStars = 3;
@@ -104,7 +102,7 @@ SEL_MenuHandler SeptDonateDialog::onResolveCCBCCMenuItemSelector(CCObject* targe
 
 void SeptDonateDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kItemsChanged, kGoldBlockDonated});
 }
 
 void SeptDonateDialog::onExit() {
@@ -170,13 +168,13 @@ void SeptDonateDialog::onClickBuyGoldBlockBtn(CCObject*) {
 void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {
     retain();
     close();
-    NotificationManager::getInstance()->postNotification(kOpenDevelopPage);
+    NotificationManager::getInstance()->postNotification(kOpenSeptDevelopPage);
     release();
 }
 
 void SeptDonateDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kItemsChanged && message->id != kDonated) return;
+    if (message->id != kItemsChanged && message->id != kGoldBlockDonated) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     refreshCounts();
-    if (message->id == kDonated) showMessageTips(QorvLanguage::getInstance()->getText(kDonatedText).c_str());
+    if (message->id == kGoldBlockDonated) showMessageTips(QorvLanguage::getInstance()->getText(kDonatedText).c_str());
 }

@@ -2,6 +2,7 @@
 
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -27,7 +28,6 @@ const int kCountTag = 1;
 const int kStyleTag = 2;
 const int kHolderTag = 3;
 const int kTotalTag = 4;
-const int kGranted = 1409;
 const unsigned kGrantedText = 41054;
 const unsigned kEmptyTierText = 41053;
 const unsigned kTooMuchText = 41065;
@@ -80,7 +80,7 @@ SEL_MenuHandler SeptGiveContributeDialog::onResolveCCBCCMenuItemSelector(CCObjec
 
 void SeptGiveContributeDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kContributeGranted});
 }
 
 void SeptGiveContributeDialog::onExit() {
@@ -160,7 +160,7 @@ void SeptGiveContributeDialog::onClickGiveBtn(CCObject*) {
 }
 
 void SeptGiveContributeDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kGranted) return;
+    if (message->id != kContributeGranted) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     showText(kGrantedText);
     close();

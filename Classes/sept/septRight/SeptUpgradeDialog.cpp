@@ -1,6 +1,7 @@
 #include "SeptUpgradeDialog.h"
 
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-const int kLevelledUp = 1408;
 const unsigned kTooLittleContributeText = 40074;
 
 }  // namespace
@@ -50,7 +50,7 @@ SEL_MenuHandler SeptUpgradeDialog::onResolveCCBCCMenuItemSelector(CCObject* targ
 
 void SeptUpgradeDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptLevelledUp});
 }
 
 void SeptUpgradeDialog::onExit() {
@@ -93,7 +93,7 @@ void SeptUpgradeDialog::onClickLevelupBtn(CCObject*) {
 }
 
 void SeptUpgradeDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kLevelledUp) return;
+    if (message->id != kSeptLevelledUp) return;
     showSeptLevelledUpTip();
     close();
 }

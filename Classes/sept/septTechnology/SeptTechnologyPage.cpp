@@ -1,6 +1,7 @@
 #include "SeptTechnologyPage.h"
 
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
@@ -22,9 +23,6 @@ namespace {
 
 const char* kSceneName = "SeptTechnologyPage";
 const char* kSheet = "ui_sept_technology.plist";
-const int kTechnologies = 1424;
-const int kBossOpened = 1447;
-const int kOpenSeptMainPage = 1380;
 const int kRequestTimeout = 15;
 const CCSize kCellSize(624, 190);
 
@@ -69,7 +67,7 @@ bool SeptTechnologyPage::init() {
 
 void SeptTechnologyPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptTechnologies, kSeptBossOpened});
     SenderWrapper::getInstance()->sendGetSeptTechnologyList();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
@@ -98,7 +96,7 @@ CCTableViewItem* SeptTechnologyPage::createTableViewItem(CCTableViewExt*, unsign
 
 void SeptTechnologyPage::onNotification(NotificationMsg* message) {
     const unsigned count = unsigned(SeptTechnologyDataManager::getInstance()->getCount());
-    if (message->id == kTechnologies) {
+    if (message->id == kSeptTechnologies) {
         const CCPoint offset = m_pTableViewExt->getContentOffset();
         m_pTableViewExt->m_uRowCount = count;
         m_pTableViewExt->reloadData();
@@ -106,7 +104,7 @@ void SeptTechnologyPage::onNotification(NotificationMsg* message) {
             m_pTableViewExt->setContentOffset(offset, false);
         else
             m_bShownOnce = true;
-    } else if (message->id == kBossOpened) {
+    } else if (message->id == kSeptBossOpened) {
         m_pTableViewExt->m_uRowCount = count;
         m_pTableViewExt->reloadData();
     }

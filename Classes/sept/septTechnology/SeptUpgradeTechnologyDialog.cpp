@@ -1,6 +1,7 @@
 #include "SeptUpgradeTechnologyDialog.h"
 
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -17,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-const int kLevelledUp = 1408;
 const unsigned kTooLittleHonourText = 41048;
 const int kBossTechnology = 1;
 const int kIncomeTechnology = 4;
@@ -59,7 +59,7 @@ SEL_MenuHandler SeptUpgradeTechnologyDialog::onResolveCCBCCMenuItemSelector(CCOb
 
 void SeptUpgradeTechnologyDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSeptLevelledUp});
 }
 
 void SeptUpgradeTechnologyDialog::onExit() {
@@ -113,7 +113,7 @@ void SeptUpgradeTechnologyDialog::onClickLevelupBtn(CCObject*) {
 }
 
 void SeptUpgradeTechnologyDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kLevelledUp) return;
+    if (message->id != kSeptLevelledUp) return;
     showSeptLevelledUpTip();
     close();
 }

@@ -4,6 +4,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MonsterConfigTable.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -27,10 +28,6 @@ const char* kBackground = "mainresource/sept_boss_battle_bg.png";
 const char* kTitle = "mainresource/activity/world_boss_title_icon.png";
 const int kRootZOrder = 10;
 const int kPictures = 2;
-const int kBattleInfo = 1440;
-const int kAwardReceived = 1446;
-const int kOpenBattlePage = 1439;
-const int kOpenSoulShop = 1449;
 const int kRequestTimeout = 15;
 const uint32_t kBattleSeconds = 1800;
 const unsigned kBattleRunningText = 40066;
@@ -144,11 +141,11 @@ void ActivityWorldBossPage::onImageLoaded(const char*, CCObject*) {
 }
 
 void ActivityWorldBossPage::onNotification(NotificationMsg* message) {
-    if (message->id == kBattleInfo) {
+    if (message->id == kWorldBossInfo) {
         m_bInfoReceived = true;
         if (m_nImagesLoaded >= kPictures) hideLoading();
         refresh();
-    } else if (message->id == kAwardReceived) {
+    } else if (message->id == kWorldBossLastAwardClaimed) {
         m_pReceiveBtn->setVisible(false);
     }
 }
@@ -191,7 +188,7 @@ void ActivityWorldBossPage::onClickRankBtn(CCObject*) {
 
 void ActivityWorldBossPage::onClickEnterBtn(CCObject*) {
     if (!running()) return showMessageTips(text(kNotOpenText).c_str());
-    NotificationManager::getInstance()->postNotification(kOpenBattlePage);
+    NotificationManager::getInstance()->postNotification(kOpenWorldBossBattlePage);
 }
 
 void ActivityWorldBossPage::onClickReceiveAwardBtn(CCObject*) {

@@ -5,6 +5,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -31,9 +32,6 @@ namespace {
 
 const char* kSceneName = "WorldBossBattlePage";
 const char* kSheet = "ui_world_boss.plist";
-const int kBattleInfo = 1440;
-const int kBattleEnded = 1445;
-const int kOpenActivityPage = 1119;
 const int kWorldBossActivity = 301;
 const int kActivityTab = 4;
 const int kRequestTimeout = 15;
@@ -159,10 +157,10 @@ CCTableViewItem* WorldBossBattlePage::createTableViewItem(CCTableViewExt*, unsig
 }
 
 void WorldBossBattlePage::onNotification(NotificationMsg* message) {
-    if (message->id == kBattleInfo) {
+    if (message->id == kWorldBossInfo) {
         if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
         refreshBattleInfo();
-    } else if (message->id == kBattleEnded) {
+    } else if (message->id == kWorldBossEnded) {
         backToActivity();
     }
 }

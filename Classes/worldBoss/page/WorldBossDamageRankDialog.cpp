@@ -1,5 +1,6 @@
 #include "WorldBossDamageRankDialog.h"
 
+#include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
 #include "WorldBossManager.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-const int kFinalRanking = 1444;
 const unsigned kTopGroupText = 45072;
 const unsigned kSoulText = 45073;
 
@@ -26,7 +26,7 @@ CCTableViewItem* WorldBossDamageRankDialog::createTableViewItem(CCTableViewExt*,
 
 void WorldBossDamageRankDialog::requestRanking() { SenderWrapper::getInstance()->sendGetWorldBossBattleStatic(); }
 
-int WorldBossDamageRankDialog::rankingNotification() const { return kFinalRanking; }
+int WorldBossDamageRankDialog::rankingNotification() const { return kWorldBossStatistics; }
 
 unsigned WorldBossDamageRankDialog::rankingCount() const {
     return WorldBossManager::getInstance()->getFinalRankingCount();

@@ -1,5 +1,6 @@
 #include "IOSPlatformManager.h"
 #include "IOSPlatformNative.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -103,15 +104,15 @@ TEST_F(PlatformResultsTest, ResultsBecomeNotificationsDeferredOrAtOnce) {
              param->setParam("uuid", "U-1");
              d->onLoginResult(param);
          },
-         PlatformSDKDelegate::kLoginResult, true, "U-1", false},
+         kPlatformLoginResult, true, "U-1", false},
         {"login message", [](PlatformSDKDelegate* d, CCObject* o) { d->onLoginMessage("hello", o); },
-         PlatformSDKDelegate::kLoginMessage, true, "hello", true},
-        {"pay failed", [](PlatformSDKDelegate* d, CCObject* o) { d->onPayFailed(o); }, PlatformSDKDelegate::kPayFailed,
-         true, "payload", false},
-        {"pay result", [](PlatformSDKDelegate* d, CCObject* o) { d->onPayResult("paid", o); },
-         PlatformSDKDelegate::kPayResult, false, "paid", true},
-        {"login refresh", [](PlatformSDKDelegate* d, CCObject* o) { d->onLoginRefresh(o); },
-         PlatformSDKDelegate::kLoginRefresh, false, "payload", false},
+         kPlatformLoginMessage, true, "hello", true},
+        {"pay failed", [](PlatformSDKDelegate* d, CCObject* o) { d->onPayFailed(o); }, kPlatformPayFailed, true,
+         "payload", false},
+        {"pay result", [](PlatformSDKDelegate* d, CCObject* o) { d->onPayResult("paid", o); }, kPlatformPayResult,
+         false, "paid", true},
+        {"login refresh", [](PlatformSDKDelegate* d, CCObject* o) { d->onLoginRefresh(o); }, kPlatformLoginRefresh,
+         false, "payload", false},
     };
     for (const Case& c : cases) {
         Recorder recorder;

@@ -1,5 +1,6 @@
 // The award scene and the versus scene before a battle.
 #include "BattleFixture.h"
+#include "NotificationIds.h"
 
 #include "AwardScene.h"
 #include "BattleReadyScene.h"
@@ -68,11 +69,11 @@ TEST_F(AwardSceneTest, TheCardShowsTheRewardWithItsStars) {
 
         Posted posted;
         page->ccTouchEnded(nullptr, nullptr);
-        EXPECT_EQ(posted.count(AwardScene::kClosed), 0) << "a touch during the opening does nothing";
+        EXPECT_EQ(posted.count(kCloseAwardScene), 0) << "a touch during the opening does nothing";
         tick(c.framesToTouch + 6);
         ASSERT_TRUE(page->isTouchOn());
         page->ccTouchEnded(nullptr, nullptr);
-        EXPECT_EQ(posted.count(AwardScene::kClosed), 1);
+        EXPECT_EQ(posted.count(kCloseAwardScene), 1);
         page->removeFromParentAndCleanup(true);
     }
 }
@@ -132,7 +133,7 @@ TEST_F(AwardSceneTest, TheVersusSceneNamesBothSidesAndHandsOverToTheBattle) {
         EXPECT_EQ(panel->getChildByTag(2) != nullptr, side == 1) << "a side without heroes keeps the layout's picture";
     }
     tick(45);
-    EXPECT_EQ(posted.count(BattleReadyScene::kToBattle), 1);
+    EXPECT_EQ(posted.count(kOpenBattleScene), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The battle page: who attacks, how the sides' values are spread over their heroes, the playback
 // exchange by exchange to the outcome, and the ways out.
 #include "BattleFixture.h"
+#include "NotificationIds.h"
 
 #include "BattleAnimationPage.h"
 #include "BattleSkillsUnit.h"
@@ -100,7 +101,7 @@ TEST_F(BattleAnimationPageTest, ExchangesSpendTheValuesUntilOneSideHasNoHeroLeft
     EXPECT_EQ(battle->getFightingData(false)->index, 2u) << "the last hero stays current";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(battle->getBenchUnit(false, i)->getState(), BattleUnit::kDead) << i;
     EXPECT_TRUE(battle->getSkipMenu()->isVisible() == false);
-    EXPECT_EQ(posted.count(BattleAnimationPage::kLeaveToPage), 0) << "the battle waits for a tap";
+    EXPECT_EQ(posted.count(kLeaveBattleScene), 0) << "the battle waits for a tap";
 }
 
 TEST_F(BattleAnimationPageTest, EqualValuesSpendBothHeroes) {
@@ -141,7 +142,7 @@ TEST_F(BattleAnimationPageTest, TheSkipButtonNeedsLevelTwentyAndATapLeavesOnce) 
         tick(30);  // the opening timeline
         EXPECT_EQ(battle->getSkipMenu()->isVisible(), c.skipShown);
         dynamic_cast<engine::CCMenuItem*>(battle->getSkipMenu()->getChildByTag(1))->activate();
-        EXPECT_EQ(posted.count(BattleAnimationPage::kLeaveToPage), c.left);
+        EXPECT_EQ(posted.count(kLeaveBattleScene), c.left);
         battle->removeFromParentAndCleanup(true);
     }
     setBattle(true, 100, 0, 0, 50, {knight(1001, 100, 10)}, {knight(1006, 0, 50)});
@@ -151,8 +152,8 @@ TEST_F(BattleAnimationPageTest, TheSkipButtonNeedsLevelTwentyAndATapLeavesOnce) 
     EXPECT_TRUE(battle->isTouchEnabled());
     battle->ccTouchEnded(nullptr, nullptr);
     battle->ccTouchEnded(nullptr, nullptr);
-    EXPECT_EQ(posted.count(BattleAnimationPage::kLeaveToPage), 1);
-    EXPECT_EQ(posted.count(BattleAnimationPage::kLeaveToAward), 0);
+    EXPECT_EQ(posted.count(kLeaveBattleScene), 1);
+    EXPECT_EQ(posted.count(kOpenAwardScene), 0);
 }
 
 }  // namespace

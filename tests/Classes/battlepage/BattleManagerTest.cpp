@@ -1,6 +1,7 @@
 // The battle manager: what each reply's builder puts into the battle data model, and how a battle
 // starts, is refused or leaves only its result dialog.
 #include "BattleFixture.h"
+#include "NotificationIds.h"
 
 #include "BattleManager.h"
 #include "BattleResultDialog.h"
@@ -203,7 +204,7 @@ TEST_F(BattleManagerTest, AnEmptyClanPointShowsOnlyTheResultDialog) {
     EXPECT_EQ(model->getResultKind(), 205);
     EXPECT_EQ(resultDialogs(), 1);
     tick(5);
-    EXPECT_EQ(posted.count(BattleManager::kPushBattleScene), 0);
+    EXPECT_EQ(posted.count(kPushBattleScene), 0);
 }
 
 TEST_F(BattleManagerTest, AFailedReplyStartsNoBattleAndAGoodOnePlacesTheDialogFirst) {
@@ -213,7 +214,7 @@ TEST_F(BattleManagerTest, AFailedReplyStartsNoBattleAndAGoodOnePlacesTheDialogFi
         reply.set_ret(uint32_t(ret));
         manager->buildArenaBattle(reply);
         tick(5);
-        EXPECT_EQ(posted.count(BattleManager::kPushBattleScene), 0) << ret;
+        EXPECT_EQ(posted.count(kPushBattleScene), 0) << ret;
     }
     brel::S2C_Arena reply;
     reply.set_ret(0);
@@ -238,7 +239,7 @@ TEST_F(BattleManagerTest, TooLittlePhysicalStrengthOpensItsPurchaseDialog) {
     tick(5);
     EXPECT_EQ(ui.purchases, std::vector<int>{2});
     EXPECT_TRUE(ui.errors.empty());
-    EXPECT_EQ(posted.count(BattleManager::kPushBattleScene), 0);
+    EXPECT_EQ(posted.count(kPushBattleScene), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The result dialog of every battle kind and the comparison it opens.
 #include "BattleFixture.h"
+#include "NotificationIds.h"
 
 #include "BattleCompare.h"
 #include "BattleResultDialog.h"
@@ -95,7 +96,7 @@ TEST_F(BattleResultDialogTest, KindZeroIsEmptyAndALootedItemIsToldOnce) {
     Posted posted;
     BattleDataModel::getInstance()->setAward(0, 0, 7, 1);
     ASSERT_NE(dialog(203), nullptr);
-    EXPECT_EQ(posted.count(BattleResultDialog::kLootItemWon), 1);
+    EXPECT_EQ(posted.count(kBackToLootBooks), 1);
 }
 
 TEST_F(BattleResultDialogTest, ButtonsLeadOnAndAgainAsksOnlyWhileTheDialogIsUp) {
@@ -106,22 +107,22 @@ TEST_F(BattleResultDialogTest, ButtonsLeadOnAndAgainAsksOnlyWhileTheDialogIsUp) 
     result->retain();
     press(result, "onAgain");
     EXPECT_EQ(result->getParent(), nullptr);
-    ASSERT_EQ(posted.count(BattleResultDialog::kFightAgain), 1);
-    engine::CCInteger* opponent = dynamic_cast<engine::CCInteger*>(posted.firstOf(BattleResultDialog::kFightAgain));
+    ASSERT_EQ(posted.count(kFightAgain), 1);
+    engine::CCInteger* opponent = dynamic_cast<engine::CCInteger*>(posted.firstOf(kFightAgain));
     ASSERT_NE(opponent, nullptr);
     EXPECT_EQ(opponent->getValue(), 77);
     press(result, "onAgain");
-    EXPECT_EQ(posted.count(BattleResultDialog::kFightAgain), 1) << "a removed dialog asks for nothing";
+    EXPECT_EQ(posted.count(kFightAgain), 1) << "a removed dialog asks for nothing";
     result->release();
 
     BattleResultDialog* closing = dialog(101);
     press(closing, "onClose");
-    EXPECT_EQ(posted.count(BattleResultDialog::kGuideSignal), 1);
-    EXPECT_EQ(posted.count(BattleResultDialog::kBloodBattleBuffer), 0);
+    EXPECT_EQ(posted.count(kGuideProgress), 1);
+    EXPECT_EQ(posted.count(kOpenBloodBattleBufferPage), 0);
 
     BattleResultDialog* stronger = dialog(101);
     press(stronger, "onStrong");
-    EXPECT_EQ(posted.count(BattleResultDialog::kBecomeStronger), 1);
+    EXPECT_EQ(posted.count(kOpenBecomeStrongerPage), 1);
 }
 
 TEST_F(BattleResultDialogTest, TheComparisonSetsTheSidesAgainstEachOther) {

@@ -4,6 +4,7 @@
 #include "CCScheduler.h"
 #include "DialogLayer.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -210,9 +211,9 @@ TEST_F(BlockingOverlaysTest, TheCompletedRefreshClosesOnlyTheRefreshMode) {
         LoadingPage* page = LoadingPage::getInstance();
         page->showWithMode(c.mode, 15);
         NotificationManager::getInstance()->update(0);  // the page now observes
-        NotificationManager::getInstance()->postNotification(LoadingPage::kRefreshComplete);
+        NotificationManager::getInstance()->postNotification(kFullRefreshDone);
         EXPECT_EQ(!page->isShown(), c.hidden) << "mode " << c.mode;
-        EXPECT_EQ(posted.has(LoadingPage::kRefreshShown), c.hidden) << "mode " << c.mode;
+        EXPECT_EQ(posted.has(kRefreshShown), c.hidden) << "mode " << c.mode;
         page->hide();
         NotificationManager::getInstance()->update(0);
     }

@@ -4,6 +4,7 @@
 
 #include "CCDirector.h"
 #include "CCSceneManagerChecker.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -151,7 +152,7 @@ TEST_F(SceneManagerTest, PopWithoutPushedSceneKeepsTheScene) {
 }
 
 TEST_F(SceneManagerTest, PendingLevelUpFollowsOrdinarySwitchesAndEveryPop) {
-    Counter levelUps(SceneManager::kLevelUpNotification);
+    Counter levelUps(kOpenLevelUpPage);
     m_levelUpPending = true;
     post(1130);  // award scene: waits
     EXPECT_EQ(levelUps.m_count, 0);

@@ -7,6 +7,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "IRoleBonuses.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SlotInfoList.h"
 #include "UserInfo.h"
@@ -146,7 +147,7 @@ TEST_F(UserInfoTest, TheClanStandingShowsOnceTheClansDetailsAreIn) {
     EXPECT_EQ(text("banggong"), "0");
     EXPECT_EQ(text("weimin"), "0");
     detailsIn = true;
-    NotificationManager::getInstance()->postNotification(UserInfo::kSeptDetailNotification);
+    NotificationManager::getInstance()->postNotification(kInSept);
     EXPECT_EQ(text("banggong"), "300");
     EXPECT_EQ(text("weimin"), "45");
     UserInfo::setClanStandingSource(nullptr);
@@ -160,7 +161,7 @@ TEST_F(UserInfoTest, TheRotaryScoreIsTheRotaryTablesAndNoughtWithoutOne) {
     bar->refresh();
     EXPECT_EQ(text("score"), "1250");
     score = 1300;
-    NotificationManager::getInstance()->postNotification(UserInfo::kRoleChangedNotification);
+    NotificationManager::getInstance()->postNotification(kRoleChanged);
     EXPECT_EQ(text("score"), "1300");
     UserInfo::setRotaryScoreSource(nullptr);
 }
@@ -175,15 +176,15 @@ TEST_F(UserInfoTest, RoleAndClanNotificationsRefreshUnlessIgnored) {
     enter();
     RoleInfo& role = DataManager::getInstance()->getRoleInfo();
     role.gold = 90;
-    NotificationManager::getInstance()->postNotification(UserInfo::kRoleChangedNotification);
+    NotificationManager::getInstance()->postNotification(kRoleChanged);
     EXPECT_EQ(text("gold"), "90");
     role.level = 3;
-    NotificationManager::getInstance()->postNotification(UserInfo::kSeptDetailNotification);
+    NotificationManager::getInstance()->postNotification(kInSept);
     EXPECT_EQ(text("lv"), "3");
 
     bar->setIgnoreUpdates(true);
     role.gold = 95;
-    NotificationManager::getInstance()->postNotification(UserInfo::kRoleChangedNotification);
+    NotificationManager::getInstance()->postNotification(kRoleChanged);
     EXPECT_EQ(text("gold"), "90") << "the page drives the bar itself";
     bar->refresh();
     EXPECT_EQ(text("gold"), "95");
@@ -199,7 +200,7 @@ TEST_F(UserInfoTest, OffTheStageItListensToNothing) {
     bar->removeFromParentAndCleanup(false);
     NotificationManager::getInstance()->update(0);
     DataManager::getInstance()->getRoleInfo().gold = 70;
-    NotificationManager::getInstance()->postNotification(UserInfo::kRoleChangedNotification);
+    NotificationManager::getInstance()->postNotification(kRoleChanged);
     EXPECT_EQ(text("gold"), "85");
 }
 

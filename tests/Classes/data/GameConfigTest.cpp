@@ -1,4 +1,5 @@
 #include "GameConfig.h"
+#include "NotificationIds.h"
 
 #include "ConfigFileCipher.h"
 #include "NotificationManager.h"
@@ -25,7 +26,7 @@ Json::Value json(const std::string& text) {
 class ListWatcher : public ObserverProtocol {
 public:
     void onNotification(NotificationMsg* message) override {
-        if (message->id == GameConfig::kServerListNotification) ++posts;
+        if (message->id == kServerListLoaded) ++posts;
     }
     int posts = 0;
 };

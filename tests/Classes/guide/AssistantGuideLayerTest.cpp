@@ -1,5 +1,6 @@
 #include "AssistantGuideLayer.h"
 #include "GuideTestSupport.h"
+#include "NotificationIds.h"
 
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -109,7 +110,7 @@ TEST_F(AssistantGuideLayerTest, TouchOnAnUnsubmittedStepMovesTheGuideOn) {
     tapAt(320, 480);
     row->is_submit = true;
     EXPECT_TRUE(connection.requests.empty());
-    EXPECT_TRUE(posted.has(GuideManager::kGuideAction));
+    EXPECT_TRUE(posted.has(kGuideProgress));
 }
 
 TEST_F(AssistantGuideLayerTest, ShowsTheRowsCommentBesideThePortraitOfItsType) {

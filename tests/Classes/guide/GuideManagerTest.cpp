@@ -1,5 +1,6 @@
 #include "GuideLayer.h"
 #include "GuideTestSupport.h"
+#include "NotificationIds.h"
 
 #include "AssistantGuideLayer.h"
 #include "cocoa/CCArray.h"
@@ -94,22 +95,22 @@ TEST_F(GuideManagerTest, ConfirmationShowsTheNextStepExceptAfterTheWaitingIds) {
     goTo(1105);
     startAt(3);
     guide()->showGuide();
-    post(GuideManager::kStepConfirmed);
+    post(kGuideStepConfirmed);
     EXPECT_EQ(guide()->getStep(), 2);
     ASSERT_NE(shownLayer(), nullptr);
     EXPECT_EQ(shownLayer()->getStep(), 2);
 
     startAt(10);  // step 4, id 18: the next step waits for the next scene
     guide()->showGuide();
-    post(GuideManager::kStepConfirmed);
+    post(kGuideStepConfirmed);
     EXPECT_EQ(guide()->getStep(), 5);
     EXPECT_EQ(shownLayer(), nullptr);
 }
 
 TEST_F(GuideManagerTest, ActivityPageShowsItsStepFromLevelSeven) {
     for (int level : {6, 7}) {
-        startAt(18);                       // step 5
-        post(GuideManager::kGuideAction);  // step 6, the activity page's
+        startAt(18);           // step 5
+        post(kGuideProgress);  // step 6, the activity page's
         ASSERT_EQ(guide()->getStep(), 6);
         DataManager::getInstance()->getRoleInfo().level = level;
         goTo(1119);
@@ -123,7 +124,7 @@ TEST_F(GuideManagerTest, GuidedPressAdvancesAndShows) {
     startAt(3);
     guide()->showGuide();
     GuideLayer* first = shownLayer();
-    post(GuideManager::kGuideAction);
+    post(kGuideProgress);
     EXPECT_EQ(guide()->getStep(), 2);
     ASSERT_NE(shownLayer(), nullptr);
     EXPECT_NE(shownLayer(), first);
@@ -135,13 +136,13 @@ TEST_F(GuideManagerTest, PressAfterTheMainGuideWithoutGroupOnlyRemovesTheLayer) 
     startAt(61);
     guide()->setWeakGuideGroups("0,0");
     // A layer still up from a weak step.
-    post(GuideManager::kStartWeakGuide, CCInteger::create(3));
+    post(kStartWeakGuide, CCInteger::create(3));
     ASSERT_NE(shownLayer(), nullptr);
     const int step = guide()->getStep();
-    post(GuideManager::kGuideAction);
+    post(kGuideProgress);
     EXPECT_EQ(guide()->getStep(), step);
     EXPECT_EQ(shownLayer(), nullptr);
-    post(GuideManager::kGuideAction, CCInteger::create(5));
+    post(kGuideProgress, CCInteger::create(5));
     EXPECT_EQ(guide()->getStep(), step) << "a group that does not run moves nothing";
 }
 
@@ -149,13 +150,13 @@ TEST_F(GuideManagerTest, WeakGroupRunsToItsLastStep) {
     goTo(1105);
     startAt(61);
     guide()->setWeakGuideGroups("");
-    post(GuideManager::kStartWeakGuide, CCInteger::create(3));
+    post(kStartWeakGuide, CCInteger::create(3));
     EXPECT_EQ(guide()->getWeakGroup(), 3);
     EXPECT_EQ(guide()->getStep(), 40);
     ASSERT_NE(shownLayer(), nullptr);
-    post(GuideManager::kGuideAction, CCInteger::create(3));
+    post(kGuideProgress, CCInteger::create(3));
     EXPECT_EQ(guide()->getStep(), 41);
-    post(GuideManager::kGuideAction, CCInteger::create(3));
+    post(kGuideProgress, CCInteger::create(3));
     EXPECT_EQ(guide()->getWeakGroup(), GuideManager::kNoWeakGroup) << "the last step ends the group";
     EXPECT_EQ(guide()->getStep(), GuideManager::kNoStep);
     EXPECT_TRUE(guide()->isFinished());
@@ -168,7 +169,7 @@ TEST_F(GuideManagerTest, WeakGroupsListedAsDoneAreSkipped) {
     EXPECT_TRUE(guide()->isWeakGroupDone(3));
     guide()->setWeakGuideGroups("");
     EXPECT_TRUE(guide()->isWeakGroupDone(3)) << "an empty text keeps the previous one";
-    post(GuideManager::kStartWeakGuide, CCInteger::create(3));
+    post(kStartWeakGuide, CCInteger::create(3));
     EXPECT_EQ(guide()->getWeakGroup(), GuideManager::kNoWeakGroup);
     EXPECT_EQ(guide()->getStep(), GuideManager::kNoStep);
     EXPECT_EQ(shownLayer(), nullptr);
@@ -182,10 +183,10 @@ TEST_F(GuideManagerTest, GroupSixteenStartsHiddenAndOutlivesItsLastStep) {
     goTo(1105);
     startAt(61);
     guide()->setWeakGuideGroups("0,0");
-    post(GuideManager::kStartWeakGuide, CCInteger::create(16));
+    post(kStartWeakGuide, CCInteger::create(16));
     EXPECT_EQ(guide()->getStep(), 50);
     EXPECT_EQ(shownLayer(), nullptr);
-    post(GuideManager::kGuideAction, CCInteger::create(16));
+    post(kGuideProgress, CCInteger::create(16));
     EXPECT_EQ(guide()->getStep(), 51);
     EXPECT_EQ(guide()->getWeakGroup(), 16);
 }
@@ -193,14 +194,14 @@ TEST_F(GuideManagerTest, GroupSixteenStartsHiddenAndOutlivesItsLastStep) {
 TEST_F(GuideManagerTest, ReshowShowsTheDueStepUntilTheGuideIsOver) {
     goTo(1105);
     startAt(3);
-    post(GuideManager::kReshowGuide);
+    post(kReshowGuide);
     EXPECT_NE(shownLayer(), nullptr);
     guide()->removeGuideLayer();
     startAt(61);
     guide()->setWeakGuideGroups("0,0");
-    post(GuideManager::kStartWeakGuide, CCInteger::create(3));  // step 40, id 12
+    post(kStartWeakGuide, CCInteger::create(3));  // step 40, id 12
     guide()->removeGuideLayer();
-    post(GuideManager::kReshowGuide);
+    post(kReshowGuide);
     EXPECT_EQ(shownLayer(), nullptr);
 }
 
@@ -208,7 +209,7 @@ TEST_F(GuideManagerTest, PassingTheLastStepFinishesTheGuide) {
     goTo(1105);
     startAt(60);  // step 61, id 61
     EXPECT_FALSE(guide()->isFinished());
-    post(GuideManager::kGuideAction);
+    post(kGuideProgress);
     EXPECT_EQ(guide()->getStep(), GuideManager::kNoStep);
     EXPECT_TRUE(guide()->isFinished());
 }
@@ -225,9 +226,9 @@ TEST_F(GuideManagerTest, DelayedScenesShowBehindTheMaskAfterAMoment) {
 
 TEST_F(GuideManagerTest, AssistantStepsShowTheAssistantLayer) {
     goTo(1105);
-    startAt(18);                       // step 5
-    post(GuideManager::kGuideAction);  // step 6 belongs to the activity page
-    post(GuideManager::kGuideAction);  // step 7 is told by the assistant
+    startAt(18);           // step 5
+    post(kGuideProgress);  // step 6 belongs to the activity page
+    post(kGuideProgress);  // step 7 is told by the assistant
     ASSERT_EQ(guide()->getStep(), 7);
     ASSERT_NE(shownAssistant(), nullptr);
     EXPECT_EQ(shownAssistant()->getStep(), 7);
@@ -238,9 +239,9 @@ TEST_F(GuideManagerTest, TaskStepsAreTheTaskIds) {
     goTo(1105);
     startAt(61);
     guide()->setWeakGuideGroups("0,0");
-    post(GuideManager::kStartWeakGuide, CCInteger::create(3));  // step 40, id 12
+    post(kStartWeakGuide, CCInteger::create(3));  // step 40, id 12
     EXPECT_FALSE(guide()->isTaskGuideStep());
-    post(GuideManager::kGuideAction, CCInteger::create(3));  // step 41, id 13
+    post(kGuideProgress, CCInteger::create(3));  // step 41, id 13
     EXPECT_TRUE(guide()->isTaskGuideStep());
 }
 

@@ -9,6 +9,7 @@
 #include "IRoleBonuses.h"
 #include "ISharePlatform.h"
 #include "LevelUp.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -199,9 +200,9 @@ TEST_F(LevelUpTest, WithoutSharingTheCloseButtonIsCentredAndAnyTouchLeaves) {
     EXPECT_FLOAT_EQ(up->getCloseBtn()->getPositionX(), up->getCloseBtn()->getParent()->getContentSize().width / 2);
     Posted posted;
     tapAt(40, 900);
-    EXPECT_EQ(posted.count(LevelUp::kPopBack), 1);
+    EXPECT_EQ(posted.count(kCloseLevelUpPage), 1);
     tapAt(40, 900);
-    EXPECT_EQ(posted.count(LevelUp::kPopBack), 1) << "one touch is enough";
+    EXPECT_EQ(posted.count(kCloseLevelUpPage), 1) << "one touch is enough";
 }
 
 TEST_F(LevelUpTest, TheShareButtonShowsAndOpensTheShareDialogOnlyWhereThePlatformShares) {
@@ -229,7 +230,7 @@ TEST_F(LevelUpTest, CloseButtonLeaves) {
     ASSERT_NE(up, nullptr);
     Posted posted;
     up->getCloseBtn()->activate();
-    EXPECT_EQ(posted.count(LevelUp::kPopBack), 1);
+    EXPECT_EQ(posted.count(kCloseLevelUpPage), 1);
 }
 
 TEST_F(LevelUpTest, GoneTheNextFrameItAnnouncesItself) {
@@ -242,9 +243,9 @@ TEST_F(LevelUpTest, GoneTheNextFrameItAnnouncesItself) {
         CCPoolManager::sharedPoolManager()->pop();
         CCPoolManager::sharedPoolManager()->push();
     }
-    EXPECT_EQ(posted.count(LevelUp::kLevelUpGone), 0) << "deferred";
+    EXPECT_EQ(posted.count(kLevelUpGone), 0) << "deferred";
     NotificationManager::getInstance()->update(0);
-    EXPECT_EQ(posted.count(LevelUp::kLevelUpGone), 1);
+    EXPECT_EQ(posted.count(kLevelUpGone), 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "LoginTestSupport.h"
+#include "NotificationIds.h"
 
 #include "base/net/HttpManager.h"
 #include "cocoa/CCBool.h"
@@ -183,7 +184,7 @@ TEST_P(UselessServerListTest, IsAskedForAgainAFewTimesWithPausesThenTold) {
     if (GetParam().requests > 1) EXPECT_GE(frames * frame, 7.0f) << "pauses of 1, 2 and 4 s";
     pump(300);
     EXPECT_EQ(m_web.hits("/list"), GetParam().requests) << "no request after the player was told";
-    EXPECT_EQ(m_recorder.find(GameConfig::kServerListNotification), nullptr);
+    EXPECT_EQ(m_recorder.find(kServerListLoaded), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(NotJsonOrEmpty, UselessServerListTest,
@@ -205,8 +206,7 @@ TEST_F(HostileWebTest, AListOfTenThousandServersIsStored) {
     ASSERT_GT(list.size(), 1000000u);
     serveServerList(answer(200, list));
     handler()->requestServerList(LoginHandler::kDefaultPlatformId);
-    ASSERT_TRUE(stepUntil(
-        [this] { return m_recorder.find(GameConfig::kServerListNotification) || m_recorder.find(kServerListFailed); }));
+    ASSERT_TRUE(stepUntil([this] { return m_recorder.find(kServerListLoaded) || m_recorder.find(kServerListFailed); }));
     EXPECT_EQ(m_recorder.find(kServerListFailed), nullptr);
     ASSERT_NE(GameConfig::getInstance()->getServerCfgDataAt(9999), nullptr);
     EXPECT_EQ(GameConfig::getInstance()->getServerCfgDataAt(9999)->id, 10000);

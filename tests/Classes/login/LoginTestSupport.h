@@ -17,6 +17,7 @@
 #include "LoginHandler.h"
 #include "LoginReceivers.h"
 #include "MessageDispatcher.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -161,7 +162,7 @@ protected:
     // Loads the world's server list and points the token request at the chosen server.
     void loadServerList() {
         handler()->requestServerList(LoginHandler::kDefaultPlatformId);
-        ASSERT_TRUE(stepUntil([this] { return m_recorder.find(GameConfig::kServerListNotification) != nullptr; }));
+        ASSERT_TRUE(stepUntil([this] { return m_recorder.find(kServerListLoaded) != nullptr; }));
         ServerCfgData* server = GameConfig::getInstance()->getServerCfgData(1);
         ASSERT_NE(server, nullptr);
         GameConfig::getInstance()->setDefaultServerId(1);

@@ -1,4 +1,5 @@
 #include "HeroPageTestSupport.h"
+#include "NotificationIds.h"
 
 #include "BaseOpenAnimationPage.h"
 #include "OpenAnimationBubblePage.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace engine;
 
 const int kRiseStarted = 1341;
-const int kNextPage = 1343;
+const int kOpeningNextPage = 1343;
 const int kDialogueEnded = 1344;
 const int kPage4Leaving = 1345;
 const int kShowHeroPage = 1240;
@@ -60,7 +61,7 @@ protected:
     std::vector<int> pagesAskedFor() const {
         std::vector<int> numbers;
         for (const logintest::Posted& p : recorder.posted)
-            if (p.id == kNextPage) numbers.push_back(static_cast<CCInteger*>(p.first)->getValue());
+            if (p.id == kOpeningNextPage) numbers.push_back(static_cast<CCInteger*>(p.first)->getValue());
         return numbers;
     }
 };

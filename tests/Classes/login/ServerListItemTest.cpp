@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "GameConfig.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -25,7 +26,7 @@ struct ChosenServers : ObserverProtocol {
     ChosenServers() { NotificationManager::getInstance()->addObserver(this); }
     ~ChosenServers() { NotificationManager::getInstance()->removeObserver(this); }
     void onNotification(NotificationMsg* message) override {
-        if (message->id != ServerListItem::kServerChosen) return;
+        if (message->id != kServerChosen) return;
         CCInteger* id = dynamic_cast<CCInteger*>(message->first);
         ids.push_back(id ? id->getValue() : -1);
     }

@@ -1,6 +1,7 @@
 // The main menu of the demo bundle on the scene manager's pages.
 #include <gtest/gtest.h>
 
+#include "NotificationIds.h"
 #include "testsupport/PlainPages.h"
 #include "CCDirector.h"
 #include "MainMenu.h"
@@ -130,10 +131,9 @@ TEST_F(MainMenuTest, FreeDrawBadgeFollowsTheCount) {
     EXPECT_STREQ(badge->getNumLabel()->getString(), "2");
     EXPECT_NE(badge->getActionByTag(TipsNum::kHopActionTag), nullptr);
 
-    NotificationManager::getInstance()->postNotification(MainMenu::kFreeDrawNotification, nullptr,
-                                                         CCInteger::create(3));
+    NotificationManager::getInstance()->postNotification(kFreePicksChanged, nullptr, CCInteger::create(3));
     EXPECT_STREQ(badge->getNumLabel()->getString(), "3");
-    NotificationManager::getInstance()->postNotification(MainMenu::kFreeDrawNotification);
+    NotificationManager::getInstance()->postNotification(kFreePicksChanged);
     EXPECT_STREQ(badge->getNumLabel()->getString(), "3") << "no count, no change";
 }
 

@@ -135,6 +135,53 @@ TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDeliverin
     EXPECT_EQ(rec[2].ids.size(), 1u);
 }
 
+TEST_F(NotificationManagerTest, AnObserverHearsTheIdsItSubscribedTo) {
+    // In address order, whichever way each subscribed: every id, or only some.
+    Recorder rec[4];
+    std::vector<int> order;
+    for (Recorder& r : rec) r.onReceive = [&](NotificationMsg*) { order.push_back(int(&r - rec)); };
+    hub.addObserver(&rec[0], {1101, 1102});
+    hub.addObserver(&rec[1]);
+    hub.addObserver(&rec[2], {1102});
+    hub.addObserver(&rec[3], {1103});
+
+    hub.postNotification(1101);
+    hub.postNotification(1102);
+    hub.postNotification(1104);
+    EXPECT_EQ(rec[0].ids, std::vector<int>({1101, 1102}));
+    EXPECT_EQ(rec[1].ids, std::vector<int>({1101, 1102, 1104}));
+    EXPECT_EQ(rec[2].ids, std::vector<int>({1102}));
+    EXPECT_TRUE(rec[3].ids.empty());
+    EXPECT_EQ(order, std::vector<int>({0, 1, 0, 1, 2, 1}));
+
+    // Adding again replaces the ids; a removal ends them all.
+    hub.addObserver(&rec[0], {1103});
+    hub.addObserver(&rec[2]);
+    hub.removeObserver(&rec[3]);
+    hub.postNotification(1101);
+    hub.postNotification(1103);
+    EXPECT_EQ(rec[0].ids, std::vector<int>({1101, 1102, 1103}));
+    EXPECT_EQ(rec[2].ids, std::vector<int>({1102, 1101, 1103}));
+    EXPECT_TRUE(rec[3].ids.empty());
+}
+
+TEST_F(NotificationManagerTest, AnAddDuringADeliveryBringsItsIdsAtTheNextUpdate) {
+    Recorder adder, late;
+    adder.onReceive = [&](NotificationMsg* message) {
+        if (message->id == 1300) hub.addObserver(&late, {1302});
+    };
+    hub.addObserver(&adder, {1300});
+    hub.postNotification(1300);
+    hub.postNotification(1302);
+    EXPECT_TRUE(late.ids.empty());
+
+    hub.update(0);
+    hub.postNotification(1301);
+    hub.postNotification(1302);
+    EXPECT_EQ(late.ids, std::vector<int>({1302}));
+    EXPECT_EQ(adder.ids, std::vector<int>({1300}));
+}
+
 TEST_F(NotificationManagerTest, RegistrationTable) {
     Recorder observer;
     hub.addObserver(&observer);

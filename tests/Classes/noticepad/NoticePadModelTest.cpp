@@ -6,6 +6,7 @@
 #include "NoticePadModel.h"
 #include "NoticePadReceivers.h"
 #include "Foundation/NSPathUtilities.h"
+#include "NotificationIds.h"
 #include "base/net/Downloader.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
@@ -52,7 +53,7 @@ protected:
     std::vector<int> downloadsAnnounced() {
         std::vector<int> found;
         for (const Posted& posted : observer.posted)
-            if (posted.id == NoticePadModel::kPictureDownloaded) found.push_back(posted.id);
+            if (posted.id == kPictureDownloaded) found.push_back(posted.id);
         return found;
     }
 

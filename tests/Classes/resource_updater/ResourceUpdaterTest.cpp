@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -40,7 +41,7 @@ TEST(ResourceUpdaterTest, ProgressTextShowsTheAmountByTheTotalAndTheSpeedByItsel
 struct AnswerRecorder : ObserverProtocol {
     std::vector<std::string> answers;
     void onNotification(NotificationMsg* message) override {
-        if (message->id != ResourceUpdater::kCheckAnswered) return;
+        if (message->id != kResourceCheckAnswered) return;
         std::string answer;
         if (auto* flag = dynamic_cast<engine::CCBool*>(message->first)) answer = flag->getValue() ? "true" : "false";
         if (auto* count = dynamic_cast<engine::CCInteger*>(message->second))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/NSPathUtilities.h"
+#include "NotificationIds.h"
 #include "SocialShareModel.h"
 #include "cocoa/CCString.h"
 #include "testsupport/GameStateFixture.h"
@@ -34,7 +35,7 @@ protected:
     size_t readyCount() {
         size_t count = 0;
         for (const Posted& posted : observer.posted)
-            if (posted.id == SocialShareModel::kPicturesReady) ++count;
+            if (posted.id == kPicturesReady) ++count;
         return count;
     }
     // A reply that is accepted with two pictures already on the device.

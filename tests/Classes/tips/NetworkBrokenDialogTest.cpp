@@ -9,6 +9,7 @@
 #include "LoadingPage.h"
 #include "NetworkAlert.h"
 #include "NetworkBrokenDialog.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "UIKit/UIAlertView.h"
@@ -141,7 +142,7 @@ TEST_F(NetworkBrokenDialogTest, TakesTheTouchesOfAnOpenDialogBelowIt) {
     ASSERT_NE(wait, nullptr);
     EXPECT_EQ(wait->getParent(), scene);
     EXPECT_EQ(wait->getRemainingTime(), 15);
-    NotificationManager::getInstance()->postNotification(LoadingPage::kRefreshComplete);
+    NotificationManager::getInstance()->postNotification(kFullRefreshDone);
     EXPECT_FALSE(wait->isShown());
     EXPECT_EQ(NetworkBrokenDialog::current(), nullptr);
     EXPECT_NE(below->getParent(), nullptr) << "the dialog below stays";
