@@ -38,7 +38,9 @@ endfunction()
 # name in each one's anonymous namespace, go to different batches. Names of members defined out of
 # their class ("A::b") and macros (all capitals) are left out.
 function(client_unity_names source result)
-  file(READ ${source} text)
+  file(READ ${source} content)
+  # Every line, the first too, is found after a line break.
+  set(text "\n${content}")
   # Semicolons and square brackets would split or join the lines as list elements.
   string(REPLACE ";" "\n" text "${text}")
   string(REPLACE "[" "(" text "${text}")
