@@ -18,9 +18,15 @@ endif()
 set(CLIENT_UNITY_BATCH 12 CACHE STRING "Sources in one batch of a unity build")
 
 # Whether <source> (absolute) of <target> may share a batch.
+# A source two targets of one directory share is batched in both: the first leaves it out of the
+# directory's compiles for every target.
 function(client_unity_member target source result)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_property(batched GLOBAL PROPERTY CLIENT_UNITY_BATCHED)
   set(member FALSE)
-  if(source MATCHES "\\.(cpp|cc)$")
+  if("${dir}|${source}" IN_LIST batched)
+    set(member TRUE)
+  elseif(source MATCHES "\\.(cpp|cc)$")
     set(member TRUE)
     foreach(property GENERATED COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES
                      HEADER_FILE_ONLY SKIP_UNITY_BUILD_INCLUSION)
@@ -148,6 +154,8 @@ function(client_unity target)
     list(APPEND outputs ${output})
   endforeach()
   set_property(SOURCE ${members} TARGET_DIRECTORY ${target} PROPERTY HEADER_FILE_ONLY ON)
+  list(TRANSFORM members PREPEND "${dir}|" OUTPUT_VARIABLE keys)
+  set_property(GLOBAL APPEND PROPERTY CLIENT_UNITY_BATCHED ${keys})
   target_sources(${target} PRIVATE ${outputs})
 endfunction()
 

@@ -1,7 +1,7 @@
 # The batches a clang tree compiles its sources in: the file-scope names a source is seen to
 # declare, and, on a small tree configured with clang, that two sources declaring one name land in
-# different batches that name their members by relative path, and that a source with compile
-# definitions of its own is compiled alone.
+# different batches that name their members by relative path, that a source with compile
+# definitions of its own is compiled alone, and that a source two targets share is compiled in both.
 # cmake -DSOURCE_ROOT=<checkout> -DWORK_DIR=<scratch dir> -P UnityBatchesTest.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_ROOT}/cmake/Unity.cmake)
@@ -32,19 +32,22 @@ name_case(enumerators "enum Child {\n    kFirst = 1,\n    kSecond,  // the secon
           "kFirst;kSecond;Child;Scoped")
 name_case(macros_and_tests "TEST(Suite, Name) {\n}\nusing namespace engine;\nnamespace engine {\n}\n" "")
 
-# The tree: three sources where two declare kSame, and a fourth with a definition of its own.
+# The tree: three sources where two declare kSame, a fourth with a definition of its own, and a
+# second library that shares the third.
 set(tree ${WORK_DIR}/tree)
 file(WRITE ${tree}/src/a.cpp "namespace {\nconst int kSame = 1;\n}\nint a() { return kSame; }\n")
 file(WRITE ${tree}/src/b.cpp "namespace {\nconst int kSame = 2;\n}\nint b() { return kSame; }\n")
 file(WRITE ${tree}/src/c.cpp "int c() { return 3; }\n")
 file(WRITE ${tree}/src/d.cpp "int d() { return VALUE; }\n")
+file(WRITE ${tree}/src/e.cpp "int e() { return 5; }\n")
 file(WRITE ${tree}/src/CMakeLists.txt [=[
 cmake_minimum_required(VERSION 3.25)
 project(fixture LANGUAGES CXX)
 include(cmake/Unity.cmake)
 add_library(parts STATIC a.cpp b.cpp c.cpp d.cpp)
 set_source_files_properties(d.cpp PROPERTIES COMPILE_DEFINITIONS VALUE=4)
-set_property(GLOBAL APPEND PROPERTY CLIENT_LIBRARIES parts)
+add_library(more STATIC c.cpp e.cpp)
+set_property(GLOBAL APPEND PROPERTY CLIENT_LIBRARIES parts more)
 ]=])
 file(MAKE_DIRECTORY ${tree}/src/cmake)
 file(COPY_FILE ${SOURCE_ROOT}/cmake/Unity.cmake ${tree}/src/cmake/Unity.cmake)
@@ -66,6 +69,10 @@ else()
      OR NOT second STREQUAL "#include \"../../../src/b.cpp\"\n" OR EXISTS ${batches}/batch_2.cpp)
     fail("the batches are '${first}' and '${second}'")
   endif()
+  file(READ ${tree}/build/batches/more/batch_0.cpp shared)
+  if(NOT shared STREQUAL "#include \"../../../src/c.cpp\"\n#include \"../../../src/e.cpp\"\n")
+    fail("the second library's batch is '${shared}'")
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${tree}/build RESULT_VARIABLE result
                   OUTPUT_VARIABLE output ERROR_VARIABLE output)
   file(GLOB_RECURSE objects RELATIVE ${tree}/build ${tree}/build/*.o)
@@ -73,7 +80,7 @@ else()
   if(NOT result EQUAL 0)
     fail("the tree does not build:\n${output}")
   elseif(NOT objects STREQUAL
-         "CMakeFiles/parts.dir/batches/parts/batch_0.cpp.o;CMakeFiles/parts.dir/batches/parts/batch_1.cpp.o;CMakeFiles/parts.dir/d.cpp.o")
+         "CMakeFiles/more.dir/batches/more/batch_0.cpp.o;CMakeFiles/parts.dir/batches/parts/batch_0.cpp.o;CMakeFiles/parts.dir/batches/parts/batch_1.cpp.o;CMakeFiles/parts.dir/d.cpp.o")
     fail("the objects are ${objects}")
   endif()
 endif()
