@@ -21,7 +21,7 @@ std::string member(const char* name) {
     return answer(value);
 }
 
-long number(const std::string& text) {
+long wholeNumber(const std::string& text) {
     try {
         return std::stol(text);
     } catch (...) {
@@ -212,7 +212,7 @@ std::string PlatformService::createOrder(const Query& query) {
     order.gateway = parameter(query, "gateway");
     order.orderType = parameter(query, "order_type");
     order.extra = parameter(query, "extra");
-    order.account = number(parameter(query, "account"));
+    order.account = wholeNumber(parameter(query, "account"));
     m_orders[order.orderId] = order;
     Json::Value reply;
     reply["order_id"] = order.orderId;
@@ -240,16 +240,16 @@ std::string PlatformService::notifyAlipay(const Query& query) {
     if (found == m_orders.end() || tradeNo != parameter(query, "out_trade_no")) return "fail";
     const std::string fee = alipayField(signedOrder, "total_fee");
     char expected[32];
-    std::snprintf(expected, sizeof expected, "%ld.00", number(fee.substr(0, fee.find('.'))));
+    std::snprintf(expected, sizeof expected, "%ld.00", wholeNumber(fee.substr(0, fee.find('.'))));
     if (fee != expected) return "fail";
-    return settle(found->second, number(fee.substr(0, fee.find('.')))) ? "success" : "fail";
+    return settle(found->second, wholeNumber(fee.substr(0, fee.find('.')))) ? "success" : "fail";
 }
 
 std::string PlatformService::unionPay(const Query& query) {
     std::lock_guard<std::mutex> lock(m_mutex);
     PlatformOrder* order = ownedOrder(query);
     if (!order) return failure("invalid_order");
-    order->paidAmount = number(parameter(query, "amout"));
+    order->paidAmount = wholeNumber(parameter(query, "amout"));
     const std::string tn = randomTicket();
     m_unionPayTns[tn] = order->orderId;
     Json::Value reply;
@@ -270,7 +270,7 @@ std::string PlatformService::mo9(const Query& query) {
     std::lock_guard<std::mutex> lock(m_mutex);
     PlatformOrder* order = ownedOrder(query);
     if (!order) return failure("invalid_order");
-    order->paidAmount = number(parameter(query, "amout"));
+    order->paidAmount = wholeNumber(parameter(query, "amout"));
     const std::string ticket = randomTicket();
     m_mo9Tickets[order->orderId] = ticket;
     Json::Value reply;
@@ -317,7 +317,7 @@ std::string PlatformService::laka(const Query& query) {
     if (card.empty()) return failure("invalid_card");
     const std::string cardKey = md5(card);
     if (m_usedCards.count(cardKey)) return member("used");
-    if (parameter(query, "card_password").size() < 8 || !settle(*order, number(parameter(query, "amout")))) {
+    if (parameter(query, "card_password").size() < 8 || !settle(*order, wholeNumber(parameter(query, "amout")))) {
         order->refused = true;
         return member("accepted");
     }
@@ -351,7 +351,7 @@ std::string PlatformService::smsGateway(const Query& query) {
     if (parameter(query, "to") != kSmsNumber || text.rfind(command, 0) != 0) return failure("undeliverable");
     auto found = m_orders.find(text.substr(command.size()));
     if (found == m_orders.end() || found->second.extra.rfind("sms:", 0) != 0) return member("ok");
-    settle(found->second, number(found->second.extra.substr(4)));
+    settle(found->second, wholeNumber(found->second.extra.substr(4)));
     return member("ok");
 }
 

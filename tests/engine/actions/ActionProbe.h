@@ -16,18 +16,18 @@
 
 namespace actions_test {
 
-using Log = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 // An action that writes what is done to it into a log: "<name>.step", ".done?",
 // ".stop", ".start", ".gone" (destroyed); it finishes after a set number of steps
 // and can run a hook inside its step or its stop.
 class ActionProbe : public engine::CCAction {
 public:
-    ActionProbe(Log& log, std::string name, int stepsToFinish = 1)
+    ActionProbe(CallLog& log, std::string name, int stepsToFinish = 1)
         : m_log(log), m_name(std::move(name)), m_stepsToFinish(stepsToFinish) {}
     ~ActionProbe() override { m_log.push_back(m_name + ".gone"); }
 
-    static ActionProbe* create(Log& log, const std::string& name, int stepsToFinish = 1) {
+    static ActionProbe* create(CallLog& log, const std::string& name, int stepsToFinish = 1) {
         auto* probe = new ActionProbe(log, name, stepsToFinish);
         probe->autorelease();
         return probe;
@@ -64,7 +64,7 @@ public:
     std::function<void()> onStop;
 
 private:
-    Log& m_log;
+    CallLog& m_log;
     std::string m_name;
     int m_stepsToFinish;
     int m_steps = 0;
@@ -76,11 +76,11 @@ private:
 // its copy "<name>+".
 class TimeProbe : public engine::CCActionInterval {
 public:
-    TimeProbe(Log& log, std::string name, float duration) : m_log(log), m_name(std::move(name)) {
+    TimeProbe(CallLog& log, std::string name, float duration) : m_log(log), m_name(std::move(name)) {
         initWithDuration(duration);
     }
 
-    static TimeProbe* create(Log& log, const std::string& name, float duration) {
+    static TimeProbe* create(CallLog& log, const std::string& name, float duration) {
         auto* probe = new TimeProbe(log, name, duration);
         probe->autorelease();
         return probe;
@@ -110,7 +110,7 @@ public:
     float lastT() const { return m_lastT; }
 
 private:
-    Log& m_log;
+    CallLog& m_log;
     std::string m_name;
     float m_lastT = -1;
 };
@@ -118,9 +118,9 @@ private:
 // An instant action that logs "<name> start", "<name> <t>" and "<name> stop".
 class InstantProbe : public engine::CCActionInstant {
 public:
-    InstantProbe(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    InstantProbe(CallLog& log, std::string name) : m_log(log), m_name(std::move(name)) {}
 
-    static InstantProbe* create(Log& log, const std::string& name) {
+    static InstantProbe* create(CallLog& log, const std::string& name) {
         auto* probe = new InstantProbe(log, name);
         probe->autorelease();
         return probe;
@@ -141,7 +141,7 @@ public:
     }
 
 private:
-    Log& m_log;
+    CallLog& m_log;
     std::string m_name;
 };
 
@@ -163,8 +163,8 @@ void run(Action* action, engine::CCNode* target, std::initializer_list<float> fr
 }
 
 // Only the entries of the log that start with the given prefix.
-inline Log only(const Log& log, const std::string& prefix) {
-    Log out;
+inline CallLog only(const CallLog& log, const std::string& prefix) {
+    CallLog out;
     for (const auto& line : log) {
         if (line.compare(0, prefix.size(), prefix) == 0) {
             out.push_back(line);

@@ -17,7 +17,7 @@
 #include "actions/CCEaseOut.h"
 
 using namespace engine;
-using actions_test::Log;
+using actions_test::CallLog;
 using actions_test::TimeProbe;
 
 namespace {
@@ -40,7 +40,7 @@ protected:
         return inner->lastT();
     }
 
-    Log log;
+    CallLog log;
     CCNode* target = new CCNode();
 };
 
@@ -154,7 +154,7 @@ TEST_F(EaseTest, ReversesPairTheCurves) {
         EXPECT_TRUE(c.isExpected(reversed));
         log.clear();
         reversed->startWithTarget(target);
-        EXPECT_EQ((Log{"inner' start"}), log) << "wraps the reversed inner action";
+        EXPECT_EQ((CallLog{"inner' start"}), log) << "wraps the reversed inner action";
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(EaseTest, EaseTakesItsInnerDurationAndStopsItsInnerAction) {
     ease->step(0);
     ease->step(1);
     ease->stop();
-    EXPECT_EQ((Log{"inner start", "inner 0.00", "inner 0.25", "inner stop"}), log);
+    EXPECT_EQ((CallLog{"inner start", "inner 0.00", "inner 0.25", "inner stop"}), log);
 }
 
 TEST_F(EaseTest, CopiesOfCurveEasesDropTheTagAndKeepTheirParameter) {

@@ -10,8 +10,8 @@
 #include "cocoa/CCArray.h"
 
 using namespace engine;
+using actions_test::CallLog;
 using actions_test::InstantProbe;
-using actions_test::Log;
 using actions_test::run;
 using actions_test::TimeProbe;
 
@@ -26,7 +26,7 @@ protected:
 
     TimeProbe* probe(const std::string& name, float duration) { return TimeProbe::create(log, name, duration); }
 
-    Log log;
+    CallLog log;
     CCNode* target = new CCNode();
 };
 
@@ -34,7 +34,7 @@ TEST_F(IntervalTest, FirstStepGivesNoTimeAndZeroDurationTakesTwoFrames) {
     struct Case {
         float duration;
         std::vector<float> frames;
-        Log updates;
+        CallLog updates;
         std::vector<bool> done;
     };
     const Case cases[] = {
@@ -54,7 +54,7 @@ TEST_F(IntervalTest, FirstStepGivesNoTimeAndZeroDurationTakesTwoFrames) {
             p->step(dt);
             done.push_back(p->isDone());
         }
-        EXPECT_EQ(c.updates, Log(log.begin() + 1, log.end()));
+        EXPECT_EQ(c.updates, CallLog(log.begin() + 1, log.end()));
         EXPECT_EQ(c.done, done);
     }
 }
@@ -63,7 +63,7 @@ TEST_F(IntervalTest, SequenceSplitsItsTimeAndFinishesTheFirstActionBeforeTheSeco
     struct Case {
         const char* name;
         std::initializer_list<float> frames;
-        Log expected;
+        CallLog expected;
     };
     const Case cases[] = {
         {"even frames",
@@ -88,7 +88,7 @@ TEST_F(IntervalTest, SequenceSplitsItsTimeAndFinishesTheFirstActionBeforeTheSeco
 TEST_F(IntervalTest, SequenceRunsAnInstantFirstActionInItsFirstFrame) {
     CCSequence* sequence = CCSequence::createWithTwoActions(InstantProbe::create(log, "i"), probe("b", 1));
     run(sequence, target, {0.1f});
-    EXPECT_EQ((Log{"i start", "i 1.00", "i stop", "b start", "b 0.00"}), log);
+    EXPECT_EQ((CallLog{"i start", "i 1.00", "i stop", "b start", "b 0.00"}), log);
 }
 
 TEST_F(IntervalTest, SequenceCreateForms) {
@@ -99,7 +99,7 @@ TEST_F(IntervalTest, SequenceCreateForms) {
     EXPECT_FLOAT_EQ(1.0f, single->getDuration());
     run(single, target, {0.1f, 1.0f});
     EXPECT_TRUE(single->isDone());
-    EXPECT_EQ((Log{"a start", "a 0.00", "a 1.00", "a stop"}), log);
+    EXPECT_EQ((CallLog{"a start", "a 0.00", "a 1.00", "a stop"}), log);
 
     CCArray* array = CCArray::create();
     array->addObject(probe("x", 1));
@@ -115,8 +115,8 @@ TEST_F(IntervalTest, SequenceCreateForms) {
         log.clear();
         EXPECT_FLOAT_EQ(6.0f, sequence->getDuration());
         run(sequence, target, {0.1f, 1.0f, 2.0f, 3.0f});
-        EXPECT_EQ((Log{"a start", "a 0.00", "a 1.00", "a stop", "b start", "b 0.00", "b 1.00", "b stop", "c start",
-                       "c 0.00", "c 1.00"}),
+        EXPECT_EQ((CallLog{"a start", "a 0.00", "a 1.00", "a stop", "b start", "b 0.00", "b 1.00", "b stop", "c start",
+                           "c 0.00", "c 1.00"}),
                   log);
     }
 }
@@ -135,10 +135,11 @@ TEST_F(IntervalTest, RepeatRestartsTheInnerActionAtEachRunBoundary) {
 TEST_F(IntervalTest, RepeatFrameOverSeveralBoundariesCompletesEachRun) {
     CCRepeat* repeat = CCRepeat::create(probe("a", 1), 3);
     run(repeat, target, {0.1f, 2.5f});
-    EXPECT_EQ((Log{"a start", "a 0.00", "a 1.00", "a stop", "a start", "a 1.00", "a stop", "a start", "a 0.50"}), log);
+    EXPECT_EQ((CallLog{"a start", "a 0.00", "a 1.00", "a stop", "a start", "a 1.00", "a stop", "a start", "a 0.50"}),
+              log);
     repeat->step(0.5f);
     EXPECT_TRUE(repeat->isDone());
-    EXPECT_EQ((Log{"a 1.00", "a stop"}), Log(log.end() - 2, log.end()));
+    EXPECT_EQ((CallLog{"a 1.00", "a stop"}), CallLog(log.end() - 2, log.end()));
 }
 
 TEST_F(IntervalTest, RepeatFinishesWhateverTheRoundingOfItsRunBoundaries) {
@@ -153,7 +154,7 @@ TEST_F(IntervalTest, RepeatFinishesWhateverTheRoundingOfItsRunBoundaries) {
         }
         EXPECT_TRUE(repeat->isDone());
         EXPECT_EQ(static_cast<long>(times), std::count(log.begin(), log.end(), "a stop"));
-        EXPECT_EQ((Log{"a 1.00", "a stop"}), Log(log.end() - 2, log.end()));
+        EXPECT_EQ((CallLog{"a 1.00", "a stop"}), CallLog(log.end() - 2, log.end()));
     }
 }
 
@@ -170,7 +171,7 @@ TEST_F(IntervalTest, RepeatForeverCarriesTheOvershootAndItsStopLeavesTheInnerAct
     run(forever, target, {0.1f, 0.6f, 0.6f});
     EXPECT_FALSE(forever->isDone());
     forever->stop();
-    EXPECT_EQ((Log{"a start", "a 0.00", "a 0.60", "a 1.00", "a start", "a 0.00", "a 0.20"}), log);
+    EXPECT_EQ((CallLog{"a start", "a 0.00", "a 0.60", "a 1.00", "a start", "a 0.00", "a 0.20"}), log);
     EXPECT_EQ(0.0f, static_cast<CCRepeatForever*>(forever->copy()->autorelease())->getDuration());
 }
 
@@ -179,8 +180,8 @@ TEST_F(IntervalTest, SpawnLastsAsLongAsItsLongerActionAndPadsTheShorterOne) {
     EXPECT_FLOAT_EQ(2.0f, spawn->getDuration());
     run(spawn, target, {0.1f, 0.5f, 0.5f, 0.5f, 0.5f});
     EXPECT_TRUE(spawn->isDone());
-    EXPECT_EQ((Log{"b start", "a start", "a 0.00", "b 0.00", "a 0.50", "b 0.25", "a 1.00", "a stop", "b 0.50", "b 0.75",
-                   "b 1.00"}),
+    EXPECT_EQ((CallLog{"b start", "a start", "a 0.00", "b 0.00", "a 0.50", "b 0.25", "a 1.00", "a stop", "b 0.50",
+                       "b 0.75", "b 1.00"}),
               log);
 
     // The reverse keeps the padding: the reversed short action starts half way.
@@ -188,7 +189,7 @@ TEST_F(IntervalTest, SpawnLastsAsLongAsItsLongerActionAndPadsTheShorterOne) {
     CCActionInterval* reversed = spawn->reverse();
     EXPECT_FLOAT_EQ(2.0f, reversed->getDuration());
     run(reversed, target, {0.1f, 0.5f, 0.5f});
-    EXPECT_EQ((Log{"b' start", "b' 0.00", "b' 0.25", "a' start", "a' 0.00", "b' 0.50"}), log);
+    EXPECT_EQ((CallLog{"b' start", "b' 0.00", "b' 0.25", "a' start", "a' 0.00", "b' 0.50"}), log);
 
     log.clear();
     CCSpawn* three = CCSpawn::create(probe("a", 1), probe("b", 1), probe("c", 3), nullptr);
@@ -200,7 +201,7 @@ TEST_F(IntervalTest, SpawnLastsAsLongAsItsLongerActionAndPadsTheShorterOne) {
 TEST_F(IntervalTest, SequenceReversePlaysTheReversedSecondActionFirst) {
     CCActionInterval* reversed = CCSequence::createWithTwoActions(probe("a", 1), probe("b", 1))->reverse();
     run(reversed, target, {0.1f, 1.0f});
-    EXPECT_EQ((Log{"b' start", "b' 0.00", "b' 1.00", "b' stop", "a' start", "a' 0.00"}), log);
+    EXPECT_EQ((CallLog{"b' start", "b' 0.00", "b' 1.00", "b' stop", "a' start", "a' 0.00"}), log);
 }
 
 TEST_F(IntervalTest, CompositesWithAnIrreversibleActionHaveNoReverse) {
@@ -222,7 +223,7 @@ TEST_F(IntervalTest, CopiesOfCompositesRunCopiesOfTheirInnerActions) {
     struct Case {
         const char* name;
         std::function<CCActionInterval*()> make;
-        Log expected;
+        CallLog expected;
     };
     const Case cases[] = {
         {"sequence",

@@ -5,7 +5,7 @@
 
 using namespace engine;
 using actions_test::ActionProbe;
-using actions_test::Log;
+using actions_test::CallLog;
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
         return probe;
     }
 
-    Log log;
+    CallLog log;
     CCActionManager* manager = new CCActionManager();
     CCNode* targetA = new CCNode();
     CCNode* targetB = new CCNode();
@@ -37,7 +37,7 @@ TEST_F(ActionManagerTest, FinishedActionIsSteppedStoppedAndRemovedInTheSameFrame
     EXPECT_EQ(2u, targetA->retainCount()) << "the entry retains its target";
     manager->update(0.1f);
     manager->update(0.1f);
-    EXPECT_EQ((Log{"a.start", "a.step", "a.done?", "a.step", "a.done?", "a.stop", "a.gone"}), log);
+    EXPECT_EQ((CallLog{"a.start", "a.step", "a.done?", "a.step", "a.done?", "a.stop", "a.gone"}), log);
     EXPECT_EQ(1u, targetA->retainCount()) << "the emptied entry was deleted";
     manager->update(0.1f);
     EXPECT_EQ(7u, log.size());
@@ -50,7 +50,7 @@ TEST_F(ActionManagerTest, ActionRemovingItselfLivesUntilItsStepReturnsAndIsNeith
         log.push_back("a.still-here " + std::to_string(a->retainCount()));
     };
     manager->update(0.1f);
-    EXPECT_EQ((Log{"a.start", "a.step", "a.still-here 1", "a.gone"}), log);
+    EXPECT_EQ((CallLog{"a.start", "a.step", "a.still-here 1", "a.gone"}), log);
     EXPECT_EQ(1u, targetA->retainCount());
 }
 
@@ -61,7 +61,7 @@ TEST_F(ActionManagerTest, RemovingAllActionsOfTheTargetBeingUpdatedKeepsOtherTar
     a1->onStep = [&] { manager->removeAllActionsFromTarget(targetA); };
     log.clear();
     manager->update(0.1f);
-    EXPECT_EQ((Log{"a1.step", "a2.gone", "a1.gone", "b.step", "b.done?"}), log);
+    EXPECT_EQ((CallLog{"a1.step", "a2.gone", "a1.gone", "b.step", "b.done?"}), log);
     EXPECT_EQ(1u, targetA->retainCount()) << "A's entry was deleted after its turn";
     EXPECT_EQ(2u, targetB->retainCount());
 }
@@ -79,8 +79,8 @@ TEST_F(ActionManagerTest, ActionsAddedDuringThePassAreSteppedInTheSamePass) {
     log.clear();
     manager->update(0.1f);
     EXPECT_EQ(
-        (Log{"a-late.start", "b-new.start", "a.done?", "a-late.step", "a-late.done?", "b-new.step", "b-new.done?"}),
-        Log(log.begin() + 1, log.end()));
+        (CallLog{"a-late.start", "b-new.start", "a.done?", "a-late.step", "a-late.done?", "b-new.step", "b-new.done?"}),
+        CallLog(log.begin() + 1, log.end()));
 }
 
 TEST_F(ActionManagerTest, RemovalsInsideAStepDoNotSkipTheFollowingActions) {
@@ -88,7 +88,7 @@ TEST_F(ActionManagerTest, RemovalsInsideAStepDoNotSkipTheFollowingActions) {
         const char* name;
         int actor;                 // the action whose step removes others
         std::vector<int> removed;  // in this order, from {a0, a1, a2, a3}
-        Log stepped;
+        CallLog stepped;
     };
     const Case cases[] = {
         {"a lower index", 1, {0}, {"a0", "a1", "a2", "a3"}},
@@ -111,7 +111,7 @@ TEST_F(ActionManagerTest, RemovalsInsideAStepDoNotSkipTheFollowingActions) {
         };
         log.clear();
         manager->update(0.1f);
-        Log stepped;
+        CallLog stepped;
         for (const auto& line : log) {
             if (line.size() > 5 && line.compare(line.size() - 5, 5, ".step") == 0) {
                 stepped.push_back(line.substr(0, line.size() - 5));
@@ -128,7 +128,7 @@ TEST_F(ActionManagerTest, StopThatRemovesTheFinishedActionReleasesItOnce) {
     ActionProbe* a = add("a", targetA, 1);
     a->onStop = [&] { manager->removeAllActionsFromTarget(targetA); };
     manager->update(0.1f);
-    EXPECT_EQ((Log{"a.start", "a.step", "a.done?", "a.stop", "a.gone"}), log);
+    EXPECT_EQ((CallLog{"a.start", "a.step", "a.done?", "a.stop", "a.gone"}), log);
     EXPECT_EQ(1u, targetA->retainCount());
 }
 
@@ -138,7 +138,7 @@ TEST_F(ActionManagerTest, TargetsRunInFirstArrivalOrderAndActionsInAddedOrder) {
     add("b2", targetB, 0);
     log.clear();
     manager->update(0.1f);
-    EXPECT_EQ((Log{"b1.step", "b1.done?", "b2.step", "b2.done?", "a1.step", "a1.done?"}), log);
+    EXPECT_EQ((CallLog{"b1.step", "b1.done?", "b2.step", "b2.done?", "a1.step", "a1.done?"}), log);
 }
 
 TEST_F(ActionManagerTest, PausedTargetsDoNotAdvanceAndLoseThePausedFrames) {
@@ -159,7 +159,7 @@ TEST_F(ActionManagerTest, PausedTargetsDoNotAdvanceAndLoseThePausedFrames) {
     manager->resumeTarget(targetB);
     add("b", targetB, 0, true);
     manager->update(0.1f);
-    EXPECT_EQ((Log{"b.start"}), Log(log.end() - 1, log.end()));
+    EXPECT_EQ((CallLog{"b.start"}), CallLog(log.end() - 1, log.end()));
 }
 
 TEST_F(ActionManagerTest, TagLookupsAndRemovals) {
@@ -201,7 +201,7 @@ TEST_F(ActionManagerTest, DestructorReleasesEveryTargetAndAction) {
     add("b", targetB, 0);
     delete manager;
     manager = nullptr;
-    EXPECT_EQ((Log{"a.start", "b.start", "a.gone", "b.gone"}), log);
+    EXPECT_EQ((CallLog{"a.start", "b.start", "a.gone", "b.gone"}), log);
     EXPECT_EQ(1u, targetA->retainCount());
     EXPECT_EQ(1u, targetB->retainCount());
 }

@@ -8,7 +8,7 @@
 #include "cocoa/CCString.h"
 
 using namespace engine;
-using actions_test::Log;
+using actions_test::CallLog;
 using actions_test::TimeProbe;
 
 namespace {
@@ -25,7 +25,7 @@ public:
         manager->removeAllActionsFromTarget(target);
     }
 
-    Log calls;
+    CallLog calls;
     CCActionManager* manager = nullptr;
     CCNode* target = nullptr;
 };
@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    Log log;
+    CallLog log;
     CCActionManager* manager = new CCActionManager();
     CCNode* target = new CCNode();
     Receiver* receiver = new Receiver();
@@ -58,7 +58,7 @@ TEST_F(CallFuncTest, CallBackFiresOnceInItsFirstFrameAndHoldsItsSelectorTarget) 
     call->startWithTarget(target);
     EXPECT_TRUE(receiver->calls.empty()) << "starting does not call back";
     frames(3);
-    EXPECT_EQ((Log{"call"}), receiver->calls);
+    EXPECT_EQ((CallLog{"call"}), receiver->calls);
     EXPECT_EQ(1u, target->retainCount()) << "finished and removed";
 }
 
@@ -72,7 +72,7 @@ TEST_F(CallFuncTest, ObjectCallBackPassesItsRetainedObject) {
     copy->release();
     manager->addAction(call, target, false);
     frames(1);
-    EXPECT_EQ((Log{"object hello"}), receiver->calls);
+    EXPECT_EQ((CallLog{"object hello"}), receiver->calls);
 }
 
 TEST_F(CallFuncTest, ReverseIsACopyThatCallsBackAgain) {
@@ -85,7 +85,7 @@ TEST_F(CallFuncTest, ReverseIsACopyThatCallsBackAgain) {
     manager->addAction(call, target, false);
     manager->addAction(reversed, target, false);
     frames(1);
-    EXPECT_EQ((Log{"call", "call"}), receiver->calls);
+    EXPECT_EQ((CallLog{"call", "call"}), receiver->calls);
 }
 
 TEST_F(CallFuncTest, CallBacksInsideSequencesFireWhenTheTimelineReachesThem) {
@@ -96,9 +96,9 @@ TEST_F(CallFuncTest, CallBacksInsideSequencesFireWhenTheTimelineReachesThem) {
     frames(1);
     EXPECT_TRUE(receiver->calls.empty());
     frames(2);
-    EXPECT_EQ((Log{"call"}), receiver->calls);
+    EXPECT_EQ((CallLog{"call"}), receiver->calls);
     frames(6);
-    EXPECT_EQ((Log{"call", "call"}), receiver->calls);
+    EXPECT_EQ((CallLog{"call", "call"}), receiver->calls);
     EXPECT_EQ(1u, target->retainCount());
 }
 
@@ -113,9 +113,9 @@ TEST_F(CallFuncTest, CallBackThatStopsItsTargetsActionsEndsTheSequenceSafely) {
     manager->addAction(other, otherTarget, false);
     log.clear();
     frames(2);
-    EXPECT_EQ((Log{"stop all"}), receiver->calls);
+    EXPECT_EQ((CallLog{"stop all"}), receiver->calls);
     // The sequence finishes the frame it is in, then is gone; other targets still run.
-    EXPECT_EQ((Log{"after start", "after 0.00", "other 0.00", "other 0.10"}), log);
+    EXPECT_EQ((CallLog{"after start", "after 0.00", "other 0.00", "other 0.10"}), log);
     EXPECT_EQ(1u, target->retainCount());
     manager->removeAllActionsFromTarget(otherTarget);
     otherTarget->release();

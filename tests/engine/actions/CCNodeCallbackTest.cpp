@@ -9,7 +9,7 @@
 #include "base_nodes/CCNode.h"
 
 using namespace engine;
-using actions_test::Log;
+using actions_test::CallLog;
 
 namespace {
 
