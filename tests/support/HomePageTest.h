@@ -33,9 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(world.start()) << world.error();
         prepareWorld();
-        ASSERT_TRUE(
-            startAtHomePage(driver, world.clientOptions(home.file("home")), veteran ? veteranAccount() : demoAccount()))
-            << driver.lastError();
+        ASSERT_TRUE(startAtHomePage(driver, world.clientOptions(home.file("home")), player())) << driver.lastError();
     }
     void TearDown() override {
         driver.stop();
@@ -46,6 +44,8 @@ protected:
     // A test of what opens with the levels sets this in its constructor: the client logs in with
     // the world's veteran account instead of the demo account.
     bool veteran = false;
+    // The account the client logs in with.
+    virtual PlayerAccount player() const { return veteran ? veteranAccount() : demoAccount(); }
 
     // The running scene's main layer as a page of this class, or null.
     template <class Page>

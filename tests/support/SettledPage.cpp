@@ -1,0 +1,56 @@
+#include "SettledPage.h"
+
+#include "SceneCrawlerView.h"
+#include "UIDriver.h"
+
+#include <map>
+#include <utility>
+
+namespace testsupport {
+
+namespace {
+
+// Frames the spinner of a request is given to go.
+const int kWaitingFrames = 900;
+// A node still moving in the last frames of the wait moves by itself.
+const int kMovingOnFrames = 60;
+
+}  // namespace
+
+bool SettledPage::await(const std::string& page) {
+    if (!m_driver.stepUntil([&] { return !SceneCrawlerView::isWaiting(m_driver.runningScene()); },
+                            "the page without its spinner", kWaitingFrames))
+        return false;
+    std::set<std::string>& moving = m_moving[page];
+    SceneCrawlerView::Snapshot last = SceneCrawlerView::snapshot(m_driver.runningScene());
+    // The frame each node moved in last.
+    std::map<std::string, int> lastMoved;
+    int frame = 0;
+    int still = 0;
+    const bool settled = m_driver.stepUntil(
+        [&] {
+            SceneCrawlerView::Snapshot now = SceneCrawlerView::snapshot(m_driver.runningScene());
+            ++frame;
+            bool moved = false;
+            for (const std::string& path : SceneCrawlerView::moves(last, now))
+                if (!moving.count(path)) {
+                    moved = true;
+                    lastMoved[path] = frame;
+                }
+            still = moved ? 0 : still + 1;
+            last = std::move(now);
+            return still >= kStillFrames;
+        },
+        "the page standing still", kMostFrames);
+    if (!settled)
+        for (const auto& [path, at] : lastMoved)
+            if (frame - at < kMovingOnFrames) moving.insert(path);
+    return true;
+}
+
+bool SettledPage::awaitOnce(UIDriver& driver) {
+    SettledPage page(driver);
+    return page.await("");
+}
+
+}  // namespace testsupport
