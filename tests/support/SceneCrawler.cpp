@@ -288,7 +288,8 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     m_driver.stepUntil([&] { return !scene->getChildByTag(kFloatingTipTag); }, "the last tip gone", kTipFrames);
     const std::string pageBefore = currentPage();
     const SceneCrawlerView::Snapshot before = watchDrift(pageBefore);
-    const std::set<std::string>& drift = m_drift[pageBefore];
+    const std::set<std::string>& changing = m_changing[pageBefore];
+    const std::set<std::string>& moved = m_moved[pageBefore];
     const std::set<std::string>& moving = m_settled.movingOnItsOwn(pageBefore);
     const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
     UIResponder* field = focusedField();
@@ -309,7 +310,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
             } else if (focusedField() != field) {
                 effect = "focuses a text field";
             } else if (++frame % 5 == 0) {
-                effect = SceneCrawlerView::changeNotBy(before, SceneCrawlerView::snapshot(scene), {&drift, &moving});
+                effect = SceneCrawlerView::changeNotBy(before, SceneCrawlerView::snapshot(scene), {&changing});
             }
             return !effect.empty();
         },
@@ -318,7 +319,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     // it stood.
     if (effect.empty() && m_driver.runningScene() == scene && currentPage() == pageBefore) {
         m_settled.await(pageBefore);
-        effect = SceneCrawlerView::moveNotBy(before, SceneCrawlerView::snapshot(scene), {&drift, &moving});
+        effect = SceneCrawlerView::moveNotBy(before, SceneCrawlerView::snapshot(scene), {&moved, &moving});
     }
     return true;
 }
@@ -326,14 +327,15 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
 SceneCrawlerView::Snapshot SceneCrawler::watchDrift(const std::string& page) {
     // The first watch on a page is as long as a tap is given for its effect, so that what changes
     // in that time by itself (a countdown's second) is known; the later ones add what they see.
-    std::set<std::string>& drift = m_drift[page];
+    std::set<std::string>& changing = m_changing[page];
+    std::set<std::string>& moved = m_moved[page];
     const int frames = m_watched.insert(page).second ? kEffectFrames : kDriftFrames;
     SceneCrawlerView::Snapshot last = SceneCrawlerView::snapshot(m_driver.runningScene());
     for (int frame = 0; frame < frames; frame += 5) {
         m_driver.step(5);
         SceneCrawlerView::Snapshot now = SceneCrawlerView::snapshot(m_driver.runningScene());
-        for (const std::string& path : SceneCrawlerView::changes(last, now)) drift.insert(path);
-        for (const std::string& path : SceneCrawlerView::moves(last, now)) drift.insert(path);
+        for (const std::string& path : SceneCrawlerView::changes(last, now)) changing.insert(path);
+        for (const std::string& path : SceneCrawlerView::moves(last, now)) moved.insert(path);
         last = std::move(now);
     }
     return last;

@@ -141,6 +141,15 @@ std::string describe(CCNode* node) {
     return line;
 }
 
+void placesUnder(CCNode* node, SceneCrawlerView::Places& places) {
+    if (!node->isVisible()) return;
+    const CCPoint at = node->convertToWorldSpace(CCPointZero);
+    places[node] = {std::lround(at.x), std::lround(at.y)};
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        placesUnder(static_cast<CCNode*>(children->objectAtIndex(i)), places);
+}
+
 void snapshotUnder(CCNode* node, const std::string& path, SceneCrawlerView::Snapshot& shot) {
     if (!node->isVisible()) return;
     // Where it is on the screen, to the point: a parent moving moves it too.
@@ -280,6 +289,19 @@ SceneCrawlerView::Snapshot SceneCrawlerView::snapshot(CCScene* scene) {
     Snapshot shot;
     if (scene) snapshotUnder(scene, "", shot);
     return shot;
+}
+
+SceneCrawlerView::Places SceneCrawlerView::places(CCScene* scene) {
+    Places places;
+    if (scene) placesUnder(scene, places);
+    return places;
+}
+
+std::string SceneCrawlerView::pathOf(CCNode* node) {
+    std::string path;
+    for (CCNode* at = node; at && at->getParent(); at = at->getParent())
+        path = "/" + std::to_string(at->getParent()->getChildren()->indexOfObject(at)) + path;
+    return path;
 }
 
 std::vector<std::string> SceneCrawlerView::changes(const Snapshot& before, const Snapshot& after) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,12 @@ public:
     };
     using Snapshot = std::map<std::string, Shown>;
     static Snapshot snapshot(engine::CCScene* scene);
+    // Where each shown node of the scene is on the screen, to the point: cheaper than a snapshot,
+    // for a page watched at every frame.
+    using Places = std::unordered_map<engine::CCNode*, std::pair<long, long>>;
+    static Places places(engine::CCScene* scene);
+    // The node's child path in its scene, as a snapshot names it.
+    static std::string pathOf(engine::CCNode* node);
     // The paths shown in one and not the other, or shown with another look: what a tap changes.
     static std::vector<std::string> changes(const Snapshot& before, const Snapshot& after);
     // The paths shown in both at another place on the screen: what moves.

@@ -22,21 +22,24 @@ bool SettledPage::await(const std::string& page) {
                             "the page without its spinner", kWaitingFrames))
         return false;
     std::set<std::string>& moving = m_moving[page];
-    SceneCrawlerView::Snapshot last = SceneCrawlerView::snapshot(m_driver.runningScene());
-    // The frame each node moved in last.
+    SceneCrawlerView::Places last = SceneCrawlerView::places(m_driver.runningScene());
+    // The frame each node moved in last, by its path.
     std::map<std::string, int> lastMoved;
     int frame = 0;
     int still = 0;
     const bool settled = m_driver.stepUntil(
         [&] {
-            SceneCrawlerView::Snapshot now = SceneCrawlerView::snapshot(m_driver.runningScene());
+            SceneCrawlerView::Places now = SceneCrawlerView::places(m_driver.runningScene());
             ++frame;
             bool moved = false;
-            for (const std::string& path : SceneCrawlerView::moves(last, now))
-                if (!moving.count(path)) {
-                    moved = true;
-                    lastMoved[path] = frame;
-                }
+            for (const auto& [node, place] : now) {
+                auto before = last.find(node);
+                if (before == last.end() || before->second == place) continue;
+                const std::string path = SceneCrawlerView::pathOf(node);
+                if (moving.count(path)) continue;
+                moved = true;
+                lastMoved[path] = frame;
+            }
             still = moved ? 0 : still + 1;
             last = std::move(now);
             return still >= kStillFrames;

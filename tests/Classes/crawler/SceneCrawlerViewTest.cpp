@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,18 @@ TEST_F(SceneCrawlerViewTest, ASnapshotTellsTextAndVisibilityChangesApartFromMove
     CCScene* scene = director->getRunningScene();
     const SceneCrawlerView::Snapshot before = SceneCrawlerView::snapshot(scene);
     EXPECT_TRUE(SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)).empty());
+    // The places of a page watched at every frame name their nodes as the snapshot does.
+    const std::pair<long, long> standing = SceneCrawlerView::places(scene).at(other);
+    page->setPosition(CCPoint(10, 20));
+    other->setPosition(CCPoint(5, 0));
+    const SceneCrawlerView::Places places = SceneCrawlerView::places(scene);
+    ASSERT_TRUE(places.count(other));
+    EXPECT_EQ(places.at(other), std::make_pair(standing.first + 15, standing.second + 20));
+    const SceneCrawlerView::Shown shown = SceneCrawlerView::snapshot(scene).at(SceneCrawlerView::pathOf(other));
+    EXPECT_EQ(std::make_pair(shown.x, shown.y), places.at(other));
+    EXPECT_NE(SceneCrawlerView::pathOf(other), SceneCrawlerView::pathOf(label));
+    page->setPosition(CCPointZero);
+    other->setPosition(CCPointZero);
 
     const struct {
         const char* change;
