@@ -136,7 +136,8 @@ const std::vector<CrawlRegion> kCrawlRegions = {
       "sept_card_list_equip_page", "sept_battle_main_page", "top_rank_page", "reincarnatepage"}},
     {"elder",
      elderAccount,
-     "^onClick(JianghuBtn|FamousGeneralBtn|BloodBattleBtn|MenuRightArrowBtn)$",
+     // The task page, the blood battle and the function strip's clan slot.
+     "^onClick(JianghuBtn|FamousGeneralBtn)$|^CCMenuItemImage image 180,336 of",
      {"homepage", "sept_list_page", "bloodbattle_mainpage", "blood_battle_rank_page", "taskscene", "battlescene",
       "battlenextmap"}},
     {"veteran_events",
