@@ -17,7 +17,7 @@ const int kMovingOnFrames = 60;
 
 }  // namespace
 
-bool SettledPage::await(const std::string& page) {
+bool SettledPage::await(const std::string& page, int mostFrames) {
     if (!m_driver.stepUntil([&] { return !SceneCrawlerView::isWaiting(m_driver.runningScene()); },
                             "the page without its spinner", kWaitingFrames))
         return false;
@@ -44,7 +44,7 @@ bool SettledPage::await(const std::string& page) {
             last = std::move(now);
             return still >= kStillFrames;
         },
-        "the page standing still", kMostFrames);
+        "the page standing still", mostFrames);
     if (!settled)
         for (const auto& [path, at] : lastMoved)
             if (frame - at < kMovingOnFrames) moving.insert(path);
@@ -53,7 +53,7 @@ bool SettledPage::await(const std::string& page) {
 
 bool SettledPage::awaitOnce(UIDriver& driver) {
     SettledPage page(driver);
-    return page.await("");
+    return page.await("", kOnceFrames);
 }
 
 }  // namespace testsupport

@@ -19,18 +19,20 @@ public:
 
     // Steps until the page named `page` has settled: the nodes still moving after the most frames a
     // page is given are remembered as moving by themselves. False when its spinner did not go.
-    bool await(const std::string& page);
+    bool await(const std::string& page, int mostFrames = kMostFrames);
     // The paths of the nodes of the page (as SceneCrawlerView's snapshot names them) that move by
     // themselves, as far as the waits on it have seen.
     const std::set<std::string>& movingOnItsOwn(const std::string& page) { return m_moving[page]; }
 
-    // One wait on a page met once.
+    // One wait on a page met once, for a picture: what still moves after kOnceFrames frames moves
+    // by itself.
     static bool awaitOnce(UIDriver& driver);
 
     // Frames every node must keep its place for the page to stand still, and the most frames a
     // page is given to stand still once its spinner is gone.
     static constexpr int kStillFrames = 10;
     static constexpr int kMostFrames = 240;
+    static constexpr int kOnceFrames = 60;
 
 private:
     UIDriver& m_driver;
