@@ -36,6 +36,7 @@ const std::vector<QuietControl> kQuietControls = {
     {"vip_main_page", "onTabItemClick", "the first tab shown: the tab equal to the current one does nothing"},
     {"vip_shop_page", "onTabItemClick", "the tab shown: the tab equal to the current one does nothing"},
     {"score_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
+    {"salespage", "onTabItemClick", "the first tab shown: the same rows are built again and slide in to their places"},
     {"soul_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
     {"sept_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
     {"sept_card_list_equip_page", "m_pTabBtn", "the page's only tab, shown selected: it has no call-back"},
