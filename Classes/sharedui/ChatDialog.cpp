@@ -32,6 +32,7 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCEditBoxExt.h"
+#include "tools/CCTabMenu.h"
 #include "tools/CCTableViewExt.h"
 
 #include <ctime>
@@ -108,7 +109,7 @@ bool ChatDialog::initWithCCBI(const char* file) {
         if (CCEditBoxExt* edit = dynamic_cast<CCEditBoxExt*>(member(box))) edit->setTouchPriority(priority);
 
     refreshSpeakerNum();
-    if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(member("m_tabBtn_1"))) first->selected();
+    selectFirstTab();
     m_nCurrentTab = 0;
     switchTab(0);
     setNewPrivateVisible(ChatModel::getInstance()->hasUnreadConversation());
@@ -136,12 +137,22 @@ bool ChatDialog::setInputText(const char* text) {
     CCEditBoxExt* box = getEditBox();
     if (!text || !box) return false;
     if (m_nCurrentTab != 0) {
-        if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(member("m_tabBtn_1"))) first->selected();
+        selectFirstTab();
         m_nCurrentTab = 0;
         switchTab(0);
     }
     box->setTextAndPlaceHolder(text);
     return true;
+}
+
+// The tab menu keeps one tab selected: the one it is told of leaves the others unselected.
+void ChatDialog::selectFirstTab() {
+    CCMenuItem* first = dynamic_cast<CCMenuItem*>(member("m_tabBtn_1"));
+    if (!first) return;
+    if (CCTabMenu* tabs = dynamic_cast<CCTabMenu*>(first->getParent()))
+        tabs->setSelectedItem(first);
+    else
+        first->selected();
 }
 
 void ChatDialog::switchTab(int tab) {

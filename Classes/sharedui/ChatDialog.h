@@ -57,6 +57,7 @@ private:
 
     engine::CCNode* member(const char* name);
     engine::CCArray* linesOfTab() const;
+    void selectFirstTab();
     void refreshSpeakerNum();
     void setNewPrivateVisible(bool on);
     void showRefusal(unsigned text);

@@ -10,6 +10,7 @@
 #include "PlayerRoad.h"
 #include "SceneCrawler.h"
 #include "SceneCrawlerWorld.h"
+#include "SettledPage.h"
 #include "UIDriver.h"
 
 #include "LoginPage.h"
@@ -25,8 +26,6 @@ using testsupport::UIDriver;
 
 const char kTourEmail[] = "tour@cardgame.local";
 const char kTourPassword[] = "tour-pass";
-// The frames a scene's entrance takes before its picture.
-const int kSettleFrames = 30;
 
 // One stop of the tour: the screenshot's name and the player's steps that lead there.
 struct TourStop {
@@ -45,16 +44,19 @@ const TourStop kTour[] = {
     {"openAnimationPage",
      [](UIDriver& driver) {
          return testsupport::registerAccount(driver, g_loginPage, kTourEmail, kTourPassword) &&
-                testsupport::tapEnter(driver) && testsupport::awaitOpening(driver) && driver.step(kSettleFrames);
+                testsupport::tapEnter(driver) && testsupport::awaitOpening(driver) &&
+                testsupport::SettledPage::awaitOnce(driver);
      }},
     {"select_hero_page",
      [](UIDriver& driver) {
          return testsupport::skipOpening(driver) && testsupport::pickHeroAndName(driver, 1, "Zhen");
      }},
     {"select_hero_anim",
-     [](UIDriver& driver) { return testsupport::confirmHero(driver) && driver.step(kSettleFrames); }},
+     [](UIDriver& driver) { return testsupport::confirmHero(driver) && testsupport::SettledPage::awaitOnce(driver); }},
     {"homepage",
-     [](UIDriver& driver) { return testsupport::leaveHeroPresentation(driver) && driver.step(kSettleFrames); }},
+     [](UIDriver& driver) {
+         return testsupport::leaveHeroPresentation(driver) && testsupport::SettledPage::awaitOnce(driver);
+     }},
 };
 
 // The crawl over the demo world, its home beside the road's; false when the walk broke off.

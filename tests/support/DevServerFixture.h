@@ -35,6 +35,9 @@ public:
     static const char* veteranEmail() { return "veteran@cardgame.local"; }
     // Short enough to be typed into the account page, whose password box takes 10 characters.
     static const char* veteranPassword() { return "veteran-45"; }
+    // The elder account of world/world.json: the demo hero at level 60, without a clan.
+    static const char* elderEmail() { return "elder@cardgame.local"; }
+    static const char* elderPassword() { return "elder-60"; }
 
 private:
     devserver::WorldSwitches m_switches;

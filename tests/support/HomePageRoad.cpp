@@ -22,6 +22,8 @@ PlayerAccount demoAccount() { return {kDemoEmail, DevServerFixture::demoPassword
 
 PlayerAccount veteranAccount() { return {DevServerFixture::veteranEmail(), DevServerFixture::veteranPassword()}; }
 
+PlayerAccount elderAccount() { return {DevServerFixture::elderEmail(), DevServerFixture::elderPassword()}; }
+
 bool startAtHomePage(UIDriver& driver, const ClientOptions& options, const PlayerAccount& account) {
     return driver.start(options) && awaitStartupNotice(driver) &&
            enterHomePageAs(driver, account.email, account.password) && answerStartupNotice(driver);

@@ -17,6 +17,8 @@ struct PlayerAccount {
 PlayerAccount demoAccount();
 // The world's veteran: the demo hero at level 50 with every function open.
 PlayerAccount veteranAccount();
+// The world's elder: the demo hero at level 60 without a clan.
+PlayerAccount elderAccount();
 
 // The one way an end-to-end test comes to the game: the assembled client started with the options
 // (as on its command line), the start-up notice the demo world always sends awaited and answered

@@ -35,9 +35,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(world.start()) << world.error();
         prepareWorld();
-        ASSERT_TRUE(
-            startAtHomePage(driver, world.clientOptions(home.file("home")), veteran ? veteranAccount() : demoAccount()))
-            << driver.lastError();
+        ASSERT_TRUE(startAtHomePage(driver, world.clientOptions(home.file("home")), player())) << driver.lastError();
         payloads = std::make_unique<NotificationPayloadCheck>();
     }
     void TearDown() override {
@@ -54,6 +52,8 @@ protected:
     bool veteran = false;
     // Holds every notification of the test to the table, from the home page on.
     std::unique_ptr<NotificationPayloadCheck> payloads;
+    // The account the client logs in with.
+    virtual PlayerAccount player() const { return veteran ? veteranAccount() : demoAccount(); }
 
     // The running scene's main layer as a page of this class, or null.
     template <class Page>

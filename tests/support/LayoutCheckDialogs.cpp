@@ -5,6 +5,7 @@
 #include "LayoutCheckPages.h"
 #include "LoadingPage.h"
 #include "SceneCrawlerView.h"
+#include "SettledPage.h"
 #include "SceneManager.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
@@ -120,6 +121,7 @@ void LayoutCheckDialogs::checkOpenedDialog(const std::string& page, unsigned dia
     const std::string kind = dialog ? kindOf(dialog) : "";
     if (!dialog || m_checked.count(kind)) return;
     m_checked.insert(kind);
+    SettledPage::awaitOnce(m_driver);
     awaitPassingOverlays(m_driver);
     m_driver.saveFrame(m_gallery + "/" + page + "-" + kind + ".png");
     m_layout.checkUnder(dialog, page + " " + kind);

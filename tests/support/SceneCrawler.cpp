@@ -24,8 +24,8 @@ namespace testsupport {
 
 namespace {
 
-// Frames a page's state is watched before a tap, to tell what moves by itself (a countdown, a
-// scrolling notice) from what the tap changes.
+// Frames a page's state is watched before a tap, to tell what changes by itself (a countdown, a
+// scrolling notice) from what the tap changes, once the page was watched as long as a tap's effect.
 const int kDriftFrames = 10;
 // Frames a tap is given to show its effect.
 const int kEffectFrames = 60;
@@ -86,7 +86,8 @@ SceneCrawler::SceneCrawler(UIDriver& driver, SceneCrawlSettings settings)
       m_settings(std::move(settings)),
       m_view(ControlNames{[&driver](CCNode* node) { return driver.selectorOf(node); },
                           [&driver](CCNode* node) { return driver.isSelectorResolved(node); },
-                          [&driver](CCNode* node) { return driver.memberOf(node); }}) {}
+                          [&driver](CCNode* node) { return driver.memberOf(node); }}),
+      m_settled(driver) {}
 
 bool SceneCrawler::crawl() {
     settle();
@@ -152,6 +153,9 @@ void SceneCrawler::walkPage(const Page& page) {
         const auto [control, revealer] = controls[i];
         if (!follows(page.key, control, revealer)) continue;
         if (!tryControl(page, control, revealer)) return;
+        // What the tap showed on the page stays once the dialog it opened is closed (a compound's
+        // quick finish once it started).
+        if (currentPage() != page.key && i + 1 < controls.size()) reach(page);
         // A strip moved by an arrow shows a slot more at each tap.
         size_t known = controls.size();
         addNewControls(control);
@@ -178,7 +182,9 @@ void SceneCrawler::followBattleEnd(const Page& page) {
     const Page next{now, road};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
-    if (!isAlertPage(now) && walked) m_pending.push_back(next);
+    // Walked while it shows: the battle that led there may not be played again (a chapter's boss
+    // once beaten).
+    if (!isAlertPage(now) && walked) walkPage(next);
 }
 
 bool SceneCrawler::awaitBattleEnd() {
@@ -280,12 +286,11 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     CCScene* scene = m_driver.runningScene();
     // The floating tip of the last tap fades first: the same tip again would show no change.
     m_driver.stepUntil([&] { return !scene->getChildByTag(kFloatingTipTag); }, "the last tip gone", kTipFrames);
-    const SceneCrawlerView::Snapshot moving = SceneCrawlerView::snapshot(scene);
-    m_driver.step(kDriftFrames);
-    const SceneCrawlerView::Snapshot before = SceneCrawlerView::snapshot(scene);
-    std::vector<std::string> drift = SceneCrawlerView::changes(moving, before);
-    std::sort(drift.begin(), drift.end());
     const std::string pageBefore = currentPage();
+    const SceneCrawlerView::Snapshot before = watchDrift(pageBefore);
+    const std::set<std::string>& changing = m_changing[pageBefore];
+    const std::set<std::string>& moved = m_moved[pageBefore];
+    const std::set<std::string>& moving = m_settled.movingOnItsOwn(pageBefore);
     const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
     UIResponder* field = focusedField();
     CCNode* control = findControl(key);
@@ -305,13 +310,35 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
             } else if (focusedField() != field) {
                 effect = "focuses a text field";
             } else if (++frame % 5 == 0) {
-                for (const std::string& path : SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)))
-                    if (!std::binary_search(drift.begin(), drift.end(), path)) effect = "changes what is shown";
+                effect = SceneCrawlerView::changeNotBy(before, SceneCrawlerView::snapshot(scene), {&changing});
             }
             return !effect.empty();
         },
         "an effect of the tap", kEffectFrames);
+    // What the tap moved counts where it comes to stand: a badge that hops now and then lands where
+    // it stood.
+    if (effect.empty() && m_driver.runningScene() == scene && currentPage() == pageBefore) {
+        m_settled.await(pageBefore);
+        effect = SceneCrawlerView::moveNotBy(before, SceneCrawlerView::snapshot(scene), {&moved, &moving});
+    }
     return true;
+}
+
+SceneCrawlerView::Snapshot SceneCrawler::watchDrift(const std::string& page) {
+    // The first watch on a page is as long as a tap is given for its effect, so that what changes
+    // in that time by itself (a countdown's second) is known; the later ones add what they see.
+    std::set<std::string>& changing = m_changing[page];
+    std::set<std::string>& moved = m_moved[page];
+    const int frames = m_watched.insert(page).second ? kEffectFrames : kDriftFrames;
+    SceneCrawlerView::Snapshot last = SceneCrawlerView::snapshot(m_driver.runningScene());
+    for (int frame = 0; frame < frames; frame += 5) {
+        m_driver.step(5);
+        SceneCrawlerView::Snapshot now = SceneCrawlerView::snapshot(m_driver.runningScene());
+        for (const std::string& path : SceneCrawlerView::changes(last, now)) changing.insert(path);
+        for (const std::string& path : SceneCrawlerView::moves(last, now)) moved.insert(path);
+        last = std::move(now);
+    }
+    return last;
 }
 
 std::string SceneCrawler::currentPage() const {
@@ -339,6 +366,7 @@ void SceneCrawler::settle() {
             return stable >= kStableFrames;
         },
         "a settled page", kSettleFrames);
+    m_settled.await(currentPage());
     noteShownPages();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SceneCrawlerView.h"
+#include "SettledPage.h"
 
 #include <cstddef>
 #include <deque>
@@ -97,6 +98,9 @@ private:
     // list may rebuild its rows meanwhile); false when it cannot be tapped, with `gone` set when it
     // left the page meanwhile.
     bool tapAndWatch(const std::string& key, std::string& effect, bool& gone);
+    // Watches the page standing before a tap and adds what changes and what moves on it by itself
+    // to what is known of it; what it shows at the end.
+    SceneCrawlerView::Snapshot watchDrift(const std::string& page);
     // A control that showed nothing is tapped once more on the page opened anew: a tap lost to a
     // list still moving or a page still filling is no dead control.
     void tapAgain(const Page& page, const std::string& control, const std::string& revealer, std::string& effect);
@@ -142,6 +146,12 @@ private:
     UIDriver& m_driver;
     SceneCrawlSettings m_settings;
     SceneCrawlerView m_view;
+    SettledPage m_settled;
+    // Of each page, the nodes seen changing and those seen moving while it stood untouched (a button
+    // that pulses still greys out when a tap locks it), and the pages watched so.
+    std::map<std::string, std::set<std::string>> m_changing;
+    std::map<std::string, std::set<std::string>> m_moved;
+    std::set<std::string> m_watched;
     std::deque<Page> m_pending;
     std::map<std::string, Page> m_pages;
     std::vector<std::string> m_order;

@@ -130,8 +130,6 @@ std::string describe(CCNode* node) {
     std::string line = SceneCrawlerView::className(node);
     const std::string text = UIDriver::labelText(node);
     if (!text.empty()) line += " \"" + text + "\"";
-    const CCPoint at = node->getPosition();
-    line += " @" + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
     if (auto* item = dynamic_cast<CCMenuItem*>(node))
         line += std::string(item->isEnabled() ? "" : " disabled") + (item->isSelected() ? " selected" : "");
     // A label's image is made again from its text: the text tells it.
@@ -143,9 +141,20 @@ std::string describe(CCNode* node) {
     return line;
 }
 
+void placesUnder(CCNode* node, SceneCrawlerView::Places& places) {
+    if (!node->isVisible()) return;
+    const CCPoint at = node->convertToWorldSpace(CCPointZero);
+    places[node] = {std::lround(at.x), std::lround(at.y)};
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        placesUnder(static_cast<CCNode*>(children->objectAtIndex(i)), places);
+}
+
 void snapshotUnder(CCNode* node, const std::string& path, SceneCrawlerView::Snapshot& shot) {
     if (!node->isVisible()) return;
-    shot[path] = describe(node);
+    // Where it is on the screen, to the point: a parent moving moves it too.
+    const CCPoint at = node->convertToWorldSpace(CCPointZero);
+    shot[path] = {describe(node), std::lround(at.x), std::lround(at.y)};
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
         snapshotUnder(static_cast<CCNode*>(children->objectAtIndex(i)), path + "/" + std::to_string(i), shot);
@@ -282,15 +291,65 @@ SceneCrawlerView::Snapshot SceneCrawlerView::snapshot(CCScene* scene) {
     return shot;
 }
 
+SceneCrawlerView::Places SceneCrawlerView::places(CCScene* scene) {
+    Places places;
+    if (scene) placesUnder(scene, places);
+    return places;
+}
+
+std::string SceneCrawlerView::pathOf(CCNode* node) {
+    std::string path;
+    for (CCNode* at = node; at && at->getParent(); at = at->getParent())
+        path = "/" + std::to_string(at->getParent()->getChildren()->indexOfObject(at)) + path;
+    return path;
+}
+
 std::vector<std::string> SceneCrawlerView::changes(const Snapshot& before, const Snapshot& after) {
     std::vector<std::string> changed;
-    for (const auto& [path, line] : before) {
+    for (const auto& [path, shown] : before) {
         auto now = after.find(path);
-        if (now == after.end() || now->second != line) changed.push_back(path);
+        if (now == after.end() || now->second.look != shown.look) changed.push_back(path);
     }
     for (const auto& entry : after)
         if (!before.count(entry.first)) changed.push_back(entry.first);
     return changed;
+}
+
+std::vector<std::string> SceneCrawlerView::moves(const Snapshot& before, const Snapshot& after) {
+    std::vector<std::string> moved;
+    for (const auto& [path, shown] : before) {
+        auto now = after.find(path);
+        if (now != after.end() && (now->second.x != shown.x || now->second.y != shown.y)) moved.push_back(path);
+    }
+    return moved;
+}
+
+namespace {
+
+bool inAny(const std::vector<const std::set<std::string>*>& sets, const std::string& path) {
+    return std::any_of(sets.begin(), sets.end(), [&](const auto* paths) { return paths->count(path) > 0; });
+}
+
+std::string lookAt(const SceneCrawlerView::Snapshot& shot, const std::string& path) {
+    auto at = shot.find(path);
+    return at == shot.end() ? std::string("nothing") : at->second.look;
+}
+
+}  // namespace
+
+std::string SceneCrawlerView::changeNotBy(const Snapshot& before, const Snapshot& after,
+                                          const std::vector<const std::set<std::string>*>& byItself) {
+    for (const std::string& path : changes(before, after))
+        if (!inAny(byItself, path))
+            return "changes what is shown: " + lookAt(before, path) + " -> " + lookAt(after, path);
+    return "";
+}
+
+std::string SceneCrawlerView::moveNotBy(const Snapshot& before, const Snapshot& after,
+                                        const std::vector<const std::set<std::string>*>& byItself) {
+    for (const std::string& path : moves(before, after))
+        if (!inAny(byItself, path)) return "moves " + lookAt(after, path);
+    return "";
 }
 
 }  // namespace testsupport

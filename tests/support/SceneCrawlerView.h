@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,12 +65,32 @@ public:
     // own only with `withMainMenu`. In drawing order.
     std::vector<CrawlControl> controls(engine::CCScene* scene, bool withMainMenu) const;
 
-    // Every shown node of the scene by its child path, with what a player tells it by: class,
-    // text, place, image, enabled and selected state.
-    using Snapshot = std::map<std::string, std::string>;
+    // Every shown node of the scene by its child path: what a player tells it by (class, text,
+    // image, enabled and selected state), and where it is on the screen.
+    struct Shown {
+        std::string look;
+        long x = 0;
+        long y = 0;
+    };
+    using Snapshot = std::map<std::string, Shown>;
     static Snapshot snapshot(engine::CCScene* scene);
-    // The paths shown in one and not the other, or shown differently.
+    // Where each shown node of the scene is on the screen, to the point: cheaper than a snapshot,
+    // for a page watched at every frame.
+    using Places = std::unordered_map<engine::CCNode*, std::pair<long, long>>;
+    static Places places(engine::CCScene* scene);
+    // The node's child path in its scene, as a snapshot names it.
+    static std::string pathOf(engine::CCNode* node);
+    // The paths shown in one and not the other, or shown with another look: what a tap changes.
     static std::vector<std::string> changes(const Snapshot& before, const Snapshot& after);
+    // The paths shown in both at another place on the screen: what moves.
+    static std::vector<std::string> moves(const Snapshot& before, const Snapshot& after);
+    // The first change from one to the other of a path in none of the sets (the paths that change
+    // or move by themselves), told as "changes what is shown: <look> -> <look>"; empty for none.
+    static std::string changeNotBy(const Snapshot& before, const Snapshot& after,
+                                   const std::vector<const std::set<std::string>*>& byItself);
+    // The same for the first move, told as "moves <look>".
+    static std::string moveNotBy(const Snapshot& before, const Snapshot& after,
+                                 const std::vector<const std::set<std::string>*>& byItself);
 
     // Whether the list holds more than its view shows, in the direction it scrolls.
     static bool scrollsOn(engine::extension::CCScrollView* list);

@@ -36,9 +36,12 @@ const std::vector<QuietControl> kQuietControls = {
     {"vip_main_page", "onTabItemClick", "the first tab shown: the tab equal to the current one does nothing"},
     {"vip_shop_page", "onTabItemClick", "the tab shown: the tab equal to the current one does nothing"},
     {"score_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
+    {"salespage", "onTabItemClick", "the first tab shown: the same rows are built again and slide in to their places"},
     {"soul_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
     {"sept_shop_page", "onClickTabBtn", "the first tab shown: its list is built again with the same rows"},
     {"sept_card_list_equip_page", "m_pTabBtn", "the page's only tab, shown selected: it has no call-back"},
+    {"handbookpage", "onClickFilterTab", "the filter shown: its list is built again with the same rows"},
+    {"* ChatDialog", "m_tabBtn_1", "the world tab shown: a tab menu's selected tab takes no tap"},
     // Strips that show all they hold, or stand at their start.
     {"homepage", "onClickLeftArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},
     {"homepage", "onClickRightArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},
@@ -67,47 +70,32 @@ const std::vector<QuietControl> kQuietControls = {
     {"strategyrefinestonepage", "onClickGotoBtn#1", "the refining row's destination code leads to no page"},
 };
 
-const std::vector<QuietControl> kKnownDead = {
-    {"sept_member_page ChatDialog", "m_tabBtn_2",
-     "the chat's tab of all lines showed nothing new in one walk of several; not explained yet"},
-};
+const std::vector<QuietControl> kKnownDead = {};
 
 const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"battlereadyscene", "no notification switches to it and no page leads there: when to show it is left open"},
     // The product's road to each of these is walked by taps in the test named; the walk misses it.
-    {"battlenextmap",
-     "shown when the battle of a map's last task is won and the finish dialog's next chapter is tapped "
-     "(ChapterEndTest); the demo player's current task is not a map's last"},
     {"strengthenanimpage",
      "shown while a strengthening plays: the line-up's knight, his Strengthen button, a bag knight and Strengthen "
      "(StrengthenEndToEndTest); the walk knows the strengthen page by its scene, met first without a card"},
-    {"compound_book_animation",
-     "shown when a book's compound ends, asked for only while every piece of the book is held "
-     "(LootSceneEndToEndTest); the demo player lacks pieces of every book"},
-    {"blood_battle_rank_page",
-     "the blood battle's ranking is offered in its second mode only, which opens at level 60 "
-     "(BloodBattlePagesEndToEndTest); the veteran is 50"},
-    {"sept_list_page",
-     "the clan list opens for a player of level 40 without a clan (SeptPagesEndToEndTest); the veteran is in "
-     "one, and leaving it in the walk would close the clan's other pages"},
 };
 
 // Each region walks the pages of its scenes; a page of another region's scene it reaches is only
 // noted. The demo player's regions meet the level tips, the veteran's the functions they lock.
 const std::vector<CrawlRegion> kCrawlRegions = {
     {"adventure",
-     false,
+     demoAccount,
      "^onClick(JianghuBtn|Jianghu|BattleBtn|Battle|CopyBtn|LootBtn|ArenaBtn|FamousGeneralBtn|BBSBtn|Btn|HomePage)$",
      {"homepage", "taskscene", "taskmappage", "taskchapterpage", "plunderpage", "lootpage", "battlescene",
-      "battlecompare"}},
+      "battlecompare", "compound_book_animation"}},
     {"cards",
-     false,
+     demoAccount,
      "^(LV |onClickLineup$|onClickPackage$|onClick(Menu)?(Left|Right)ArrowBtn$|CCMenuItemImage)",
      {"homepage", "lineuppage", "cardequippage", "packagepage", "strengthenpage", "reincarnatepage",
       "changestrengthencardlistpage", "changereincarnatecardlistpage", "achievementpage", "mailpage", "friendpage",
       "searchfriendpage", "settingpage"}},
     {"activities",
-     false,
+     demoAccount,
      "^onClick(BloodBattleBtn|PickCardBtn|StrategyBtn|TreasureBoxBtn|DoubleExpBtn|SevendayGiftBtn|ActivityBtn[0-9]|"
      "VIPBtn|DailyLiveBtn|HappyTableBtn|Shop)$",
      {"homepage",
@@ -136,19 +124,25 @@ const std::vector<CrawlRegion> kCrawlRegions = {
       "vip_main_page",
       "vip_shop_page"}},
     {"veteran_world",
-     true,
+     veteranAccount,
      "^onClick(ArenaBtn|CopyBtn|FamousGeneralBtn|BloodBattleBtn)$",
      {"homepage", "arenapage", "arean_rank_page", "taskmappage", "copytaskpage", "elite_copy_page",
       "bloodbattle_mainpage", "bloodbattle_monsterpage", "bloodbattle_bufferpage", "beauty_page", "beauty_rank_page",
       "battlescene"}},
     {"veteran_strip",
-     true,
+     veteranAccount,
      "^(onClickMenuRightArrowBtn$|CCMenuItemImage image)",
      {"homepage", "sept_main_page", "sept_task_page", "sept_develop_page", "sept_member_page", "sept_event_page",
       "sept_shop_page", "sept_appoint_page", "sept_appoint_list_page", "sept_technology_page", "sept_boss_battle_page",
       "sept_card_list_equip_page", "sept_battle_main_page", "top_rank_page", "reincarnatepage"}},
+    {"elder",
+     elderAccount,
+     // The task page, the blood battle and the function strip's clan slot.
+     "^onClick(JianghuBtn|FamousGeneralBtn)$|^CCMenuItemImage image 180,336 of",
+     {"homepage", "sept_list_page", "bloodbattle_mainpage", "blood_battle_rank_page", "taskscene", "battlescene",
+      "battlenextmap"}},
     {"veteran_events",
-     true,
+     veteranAccount,
      "^onClick(JianghuBtn|TreasureBoxBtn)$",
      {"homepage", "taskscene", "leveluppage", "activitypage", "world_boss_battle_page", "soul_shop_page"}},
 };
@@ -164,21 +158,21 @@ const char* knownCause(const std::string& scene) {
 
 }  // namespace
 
-bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options, bool veteran) {
+bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options, const PlayerAccount& player) {
     LoginHandler::getInstance()->stopKeepAlive();
     NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
     driver.stop();
     options.webBase = world.baseUrl();
-    return startAtHomePage(driver, options, veteran ? veteranAccount() : demoAccount());
+    return startAtHomePage(driver, options, player);
 }
 
 SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, const ClientOptions& options,
-                                  const std::string& outputDir, bool veteran) {
+                                  const std::string& outputDir, const PlayerAccount& player) {
     SceneCrawlSettings settings;
     settings.outputDir = outputDir;
     settings.requestsSent = [&world] { return world.server().game().received().size(); };
-    settings.restartAtHome = [&driver, &world, options, veteran] {
-        return startAtDemoHome(driver, world, options, veteran);
+    settings.restartAtHome = [&driver, &world, options, player] {
+        return startAtDemoHome(driver, world, options, player);
     };
     settings.quietControls = kQuietControls;
     settings.quietControls.insert(settings.quietControls.end(), kKnownDead.begin(), kKnownDead.end());

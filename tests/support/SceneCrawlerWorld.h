@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClientOptions.h"
+#include "HomePageRoad.h"
 #include "SceneCrawler.h"
 
 #include <string>
@@ -30,9 +31,9 @@ extern const std::vector<std::pair<const char*, const char*>> kKnownUnreachable;
 // the account that walks it, and the scenes a player reaches there by taps.
 struct CrawlRegion {
     const char* name;
-    // Walked by the veteran account (every function open) instead of the demo player (level 12,
-    // whose locked functions show their level tips).
-    bool veteran;
+    // The account that walks it: the demo player (level 12, whose locked functions show their level
+    // tips), the veteran (every function open) or the elder (level 60, without a clan).
+    PlayerAccount (*player)();
     // SceneCrawlSettings::homeControls.
     const char* homeControls;
     std::vector<const char*> scenes;
@@ -40,15 +41,16 @@ struct CrawlRegion {
 extern const std::vector<CrawlRegion> kCrawlRegions;
 
 // Starts the client (again, when it runs) with the options pointed at the world and walks it to
-// the home page of the demo player (the veteran's with `veteran`), the start-up notice answered.
-// False with the reason in the driver's lastError().
-bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options, bool veteran = false);
+// the home page of the account's player, the start-up notice answered. False with the reason in the
+// driver's lastError().
+bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options,
+                     const PlayerAccount& player = demoAccount());
 
 // The settings of the walk: screenshots and report into the directory, requests counted on the
-// world, the client started again on it (as the veteran with `veteran`) as the last way back,
-// both lists of quiet controls.
+// world, the client started again on it (as the account's player) as the last way back, both lists
+// of quiet controls.
 SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, const ClientOptions& options,
-                                  const std::string& outputDir, bool veteran = false);
+                                  const std::string& outputDir, const PlayerAccount& player = demoAccount());
 
 // The region's scenes the walk did not reach.
 std::vector<std::string> unreachedOf(const SceneCrawler& crawler, const CrawlRegion& region);

@@ -10,6 +10,7 @@
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/LayoutCheckDialogs.h"
 #include "testsupport/LayoutCheckPages.h"
+#include "testsupport/SettledPage.h"
 #include "testsupport/TestPaths.h"
 
 #include <string>
@@ -47,6 +48,7 @@ TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwnLaidOutClea
         ASSERT_TRUE(driver.step(30));
         // As a player who waits a moment sees it: with the pictures it asked for.
         testsupport::LayoutCheckDialogs::awaitSettled(driver);
+        testsupport::SettledPage::awaitOnce(driver);
         testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
         testsupport::awaitPassingOverlays(driver);
         ASSERT_TRUE(driver.step(2));

@@ -19,6 +19,7 @@
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
@@ -188,6 +189,33 @@ TEST_F(ChatDialogEndToEndTest, TheWorldsNoticeScrollsAcrossTheHomePage) {
 }  // namespace
 
 namespace {
+
+// The tapped tab stays highlighted and the one shown before lets go of its highlight; a tap on the
+// tab shown changes nothing.
+TEST_F(ChatDialogEndToEndTest, TheTappedTabAloneStaysHighlighted) {
+    ChatDialog* chat = openChat();
+    ASSERT_TRUE(chat) << driver.lastError();
+    auto tab = [&](const char* member) { return dynamic_cast<CCMenuItem*>(driver.findByMember(member)); };
+    auto highlighted = [&] {
+        std::vector<std::string> on;
+        for (const char* member : {"m_tabBtn_1", "m_tabBtn_2", "m_tabBtn_3", "m_tabBtn_4"})
+            if (tab(member) && tab(member)->isSelected()) on.push_back(member);
+        return on;
+    };
+    EXPECT_EQ(highlighted(), std::vector<std::string>{"m_tabBtn_1"});
+
+    const struct {
+        const char* tapped;
+        int shown;
+    } taps[] = {{"m_tabBtn_2", 1}, {"m_tabBtn_4", 3}, {"m_tabBtn_4", 3}, {"m_tabBtn_3", 2}, {"m_tabBtn_1", 0}};
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.tapped);
+        ASSERT_TRUE(tapMember(t.tapped)) << driver.lastError();
+        ASSERT_TRUE(driver.step(2));
+        EXPECT_EQ(t.shown, chat->getCurrentTab());
+        EXPECT_EQ(highlighted(), std::vector<std::string>{t.tapped});
+    }
+}
 
 // A conversation started by name on the private tab, answered by the friend, continued in the
 // private dialog with a line that looks like markup and a format, then deleted.

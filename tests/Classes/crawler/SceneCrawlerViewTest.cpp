@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -235,7 +237,7 @@ TEST_F(SceneCrawlerViewTest, ADialogTakesTheTapsOfThePageUnderIt) {
     EXPECT_EQ(keys(), std::vector<std::string>{"On the dialog"});
 }
 
-TEST_F(SceneCrawlerViewTest, ASnapshotTellsTextPlaceAndVisibilityChangesApart) {
+TEST_F(SceneCrawlerViewTest, ASnapshotTellsTextAndVisibilityChangesApartFromMoves) {
     CCLayer* page = CCLayer::create();
     CCLabelTTF* label = CCLabelTTF::create("0/7", "Arial", 24);
     CCLabelTTF* other = CCLabelTTF::create("still", "Arial", 24);
@@ -245,24 +247,80 @@ TEST_F(SceneCrawlerViewTest, ASnapshotTellsTextPlaceAndVisibilityChangesApart) {
     CCScene* scene = director->getRunningScene();
     const SceneCrawlerView::Snapshot before = SceneCrawlerView::snapshot(scene);
     EXPECT_TRUE(SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)).empty());
+    // The places of a page watched at every frame name their nodes as the snapshot does.
+    const std::pair<long, long> standing = SceneCrawlerView::places(scene).at(other);
+    page->setPosition(CCPoint(10, 20));
+    other->setPosition(CCPoint(5, 0));
+    const SceneCrawlerView::Places places = SceneCrawlerView::places(scene);
+    ASSERT_TRUE(places.count(other));
+    EXPECT_EQ(places.at(other), std::make_pair(standing.first + 15, standing.second + 20));
+    const SceneCrawlerView::Shown shown = SceneCrawlerView::snapshot(scene).at(SceneCrawlerView::pathOf(other));
+    EXPECT_EQ(std::make_pair(shown.x, shown.y), places.at(other));
+    EXPECT_NE(SceneCrawlerView::pathOf(other), SceneCrawlerView::pathOf(label));
+    page->setPosition(CCPointZero);
+    other->setPosition(CCPointZero);
 
     const struct {
         const char* change;
         void (*make)(CCLabelTTF*);
         void (*undo)(CCLabelTTF*);
+        size_t changes;
+        size_t moves;
     } cases[] = {
-        {"text", [](CCLabelTTF* l) { l->setString("1/7"); }, [](CCLabelTTF* l) { l->setString("0/7"); }},
+        {"text", [](CCLabelTTF* l) { l->setString("1/7"); }, [](CCLabelTTF* l) { l->setString("0/7"); }, 1, 0},
         {"place", [](CCLabelTTF* l) { l->setPosition(CCPoint(40, 0)); },
-         [](CCLabelTTF* l) { l->setPosition(CCPointZero); }},
-        {"hidden", [](CCLabelTTF* l) { l->setVisible(false); }, [](CCLabelTTF* l) { l->setVisible(true); }},
+         [](CCLabelTTF* l) { l->setPosition(CCPointZero); }, 0, 1},
+        {"a parent's place", [](CCLabelTTF* l) { l->getParent()->setPosition(CCPoint(0, 30)); },
+         [](CCLabelTTF* l) { l->getParent()->setPosition(CCPointZero); }, 0, 3},
+        {"hidden", [](CCLabelTTF* l) { l->setVisible(false); }, [](CCLabelTTF* l) { l->setVisible(true); }, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         c.make(label);
-        EXPECT_EQ(SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)).size(), 1u);
+        const SceneCrawlerView::Snapshot after = SceneCrawlerView::snapshot(scene);
+        EXPECT_EQ(SceneCrawlerView::changes(before, after).size(), c.changes);
+        EXPECT_EQ(SceneCrawlerView::moves(before, after).size(), c.moves);
         c.undo(label);
         EXPECT_TRUE(SceneCrawlerView::changes(before, SceneCrawlerView::snapshot(scene)).empty());
+        EXPECT_TRUE(SceneCrawlerView::moves(before, SceneCrawlerView::snapshot(scene)).empty());
     }
+}
+
+// A countdown that ticks and a notice that scrolls while the page stands untouched are no effect of
+// a tap; the same change on another node is.
+TEST_F(SceneCrawlerViewTest, WhatChangesOrMovesByItselfIsNoChangeATapMade) {
+    CCLayer* page = CCLayer::create();
+    CCLabelTTF* countdown = CCLabelTTF::create("00:10", "Arial", 24);
+    CCLabelTTF* notice = CCLabelTTF::create("A notice", "Arial", 24);
+    CCLabelTTF* price = CCLabelTTF::create("100", "Arial", 24);
+    for (CCNode* node : {countdown, notice, price}) page->addChild(node);
+    drawOneFrame(page);
+    CCScene* scene = director->getRunningScene();
+    const SceneCrawlerView::Snapshot untouched = SceneCrawlerView::snapshot(scene);
+    countdown->setString("00:09");
+    notice->setPosition(CCPoint(-20, 0));
+    const SceneCrawlerView::Snapshot later = SceneCrawlerView::snapshot(scene);
+    std::set<std::string> changing;
+    for (const std::string& path : SceneCrawlerView::changes(untouched, later)) changing.insert(path);
+    std::set<std::string> moving;
+    for (const std::string& path : SceneCrawlerView::moves(untouched, later)) moving.insert(path);
+    ASSERT_EQ(changing.size(), 1u);
+    ASSERT_EQ(moving.size(), 1u);
+
+    countdown->setString("00:08");
+    notice->setPosition(CCPoint(-40, 0));
+    EXPECT_EQ(SceneCrawlerView::changeNotBy(later, SceneCrawlerView::snapshot(scene), {&changing, &moving}), "");
+    EXPECT_EQ(SceneCrawlerView::moveNotBy(later, SceneCrawlerView::snapshot(scene), {&changing, &moving}), "");
+    EXPECT_NE(SceneCrawlerView::changeNotBy(later, SceneCrawlerView::snapshot(scene), {&moving}), "");
+    EXPECT_NE(SceneCrawlerView::moveNotBy(later, SceneCrawlerView::snapshot(scene), {&changing}), "");
+    price->setString("90");
+    EXPECT_EQ(SceneCrawlerView::changeNotBy(later, SceneCrawlerView::snapshot(scene), {&changing, &moving}),
+              "changes what is shown: CCLabelTTF \"100\" -> CCLabelTTF \"90\"");
+    price->setString("100");
+    price->setPosition(CCPoint(0, 50));
+    EXPECT_EQ(SceneCrawlerView::changeNotBy(later, SceneCrawlerView::snapshot(scene), {&changing, &moving}), "");
+    EXPECT_EQ(SceneCrawlerView::moveNotBy(later, SceneCrawlerView::snapshot(scene), {&changing, &moving}),
+              "moves CCLabelTTF \"100\"");
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ std::string outputDir(const CrawlRegion& region) {
 
 class SceneCrawlerEndToEndTest : public testsupport::HomePageTest, public ::testing::WithParamInterface<CrawlRegion> {
 protected:
-    SceneCrawlerEndToEndTest() { veteran = GetParam().veteran; }
+    testsupport::PlayerAccount player() const override { return GetParam().player(); }
 };
 
 TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryControlDoesSomething) {
     const CrawlRegion& region = GetParam();
     testsupport::SceneCrawlSettings settings = testsupport::demoWorldCrawl(
-        driver, world, world.clientOptions(home.file("home")), outputDir(region), region.veteran);
+        driver, world, world.clientOptions(home.file("home")), outputDir(region), region.player());
     settings.homeControls = region.homeControls;
     settings.walkedScenes.insert(region.scenes.begin(), region.scenes.end());
     settings.log = [&region](const std::string& line) {
