@@ -27,7 +27,7 @@ const int kIconKnights = 232;
 const unsigned kSeptBossOtherState = 40047;
 const unsigned kSeptBossState0 = 40048;
 const unsigned kSeptBossState1 = 40049;
-const unsigned kSeptBossInfo = 40051;
+const unsigned kSeptBossInfoText = 40051;
 const unsigned kSeptBossRankAward = 40070;
 const unsigned kKillerAward = 40073;
 const unsigned kSeptBossOpenCost = 40076;
@@ -143,7 +143,7 @@ std::string septBossStateText(int state) {
 }
 
 std::string septBossInfoText(int n) {
-    std::string info = text(kSeptBossInfo);
+    std::string info = text(kSeptBossInfoText);
     replaceFirst(info, "#1#", number("%lld", n));
     return info;
 }

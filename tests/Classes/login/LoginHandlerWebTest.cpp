@@ -12,10 +12,7 @@ using logintest::LoginTest;
 
 namespace {
 
-const int kStartupNotice = 1390;
-const int kVersionChecked = 1391;
 const int kResourceCheckFailed = 1392;
-const int kServerListFailed = 1394;
 
 class LoginHandlerWebTest : public LoginTest {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientStartTest.h"
+#include "NotificationIds.h"
 
 #include "AccountPage.h"
 #include "CCDirector.h"
@@ -44,7 +45,6 @@ using namespace engine;
 using testsupport::UIDriver;
 
 // Role creation, or first the opening animation that leads to it (by the package's source).
-const int kOpenRoleCreation = 1240;
 const int kOpenAnimation = 1338;
 
 struct Heard : ObserverProtocol {

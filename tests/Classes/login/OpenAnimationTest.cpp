@@ -19,7 +19,6 @@ namespace {
 using namespace engine;
 
 const int kRiseStarted = 1341;
-const int kOpeningNextPage = 1343;
 const int kDialogueEnded = 1344;
 const int kPage4Leaving = 1345;
 const int kShowHeroPage = 1240;

@@ -1,4 +1,5 @@
 #include "HeroPageTestSupport.h"
+#include "NotificationIds.h"
 
 #include <chrono>
 #include <thread>
@@ -17,9 +18,6 @@ namespace {
 
 using namespace engine;
 using engine::extension::CCBReader;
-
-const int kRoleCreated = 1202;
-const int kShowSelectedHero = 1241;
 
 class SelectHeroPageTest : public herotest::HeroPageTest {
 protected:
