@@ -13,7 +13,7 @@
     N(kOpenLineupPage, 1106, void, engine::CCInteger, void)                                   \
     N(kOpenStrengthenPage, 1107, engine::CCObject, engine::CCInteger, engine::CCInteger)      \
     N(kOpenAchievementPage, 1108, void, void, void)                                           \
-    N(kOpenSalesPage, 1109, void, void, void)                                                 \
+    N(kOpenSalesPage, 1109, void, engine::CCInteger, void)                                    \
     N(kOpenPackagePage, 1111, void, void, void)                                               \
     N(kOpenFriendPage, 1114, void, void, void)                                                \
     N(kOpenArenaPage, 1116, void, void, void)                                                 \

@@ -58,6 +58,14 @@ SocialShareModel* SocialShareModel::getInstance() {
     return g_model;
 }
 
+void SocialShareModel::purgeInstance() {
+    if (!g_model) return;
+    NetManager::getInstance()->removeHttpMessageDelegate(g_model);
+    if (g_model->m_downloadDelegateRegistered) NetManager::getInstance()->removeDownloadDelegate(g_model);
+    delete g_model;
+    g_model = nullptr;
+}
+
 void SocialShareModel::setPlatform(ISharePlatform* platform) { g_platform = platform; }
 
 ISharePlatform* SocialShareModel::platform() { return g_platform; }

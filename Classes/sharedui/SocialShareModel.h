@@ -22,6 +22,8 @@ public:
     using Clock = int64_t (*)();
 
     static SocialShareModel* getInstance();
+    // Drops the store and its list: the next getInstance() starts as in a new process.
+    static void purgeInstance();
     // Not owned; the app sets it.
     static void setPlatform(ISharePlatform* platform);
     static ISharePlatform* platform();

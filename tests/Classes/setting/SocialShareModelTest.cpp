@@ -29,6 +29,10 @@ protected:
         g_now = 1000000;
         SocialShareModel::getInstance()->setClock(&fakeClock);
     }
+    void TearDown() override {
+        SocialShareModel::purgeInstance();
+        GameStateTest::TearDown();
+    }
     void reply(const std::string& body) {
         SocialShareModel::getInstance()->onHttpMessage(kTag, 0, body.data(), int(body.size()));
     }
