@@ -8,14 +8,7 @@
 namespace {
 
 std::unique_ptr<TulmButton> button(const CGRect& frame, const char* title, UIColorRGBA colour, UIColorRGBA high) {
-    auto made = std::make_unique<TulmButton>(frame);
-    made->setButtonColor(colour);
-    made->setHighColor(high);
-    made->setCornerRadius(3);
-    made->setTitle(title, UIControlStateNormal);
-    made->setTitleColor(UIColorRGBA{1, 1, 1, 1}, UIControlStateNormal);
-    made->setTitleFont(UIFont::boldSystemFontOfSize(14));
-    return made;
+    return TulmButton::flat(frame, title, colour, high, 3, UIFont::boldSystemFontOfSize(14));
 }
 
 }  // namespace

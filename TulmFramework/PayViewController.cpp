@@ -161,12 +161,9 @@ void PayViewController::initTitleWithFrame(const CGRect& frame) {
     buildCardContainer(width);
     m_greyLine = greyLine(m_scrollView, 0, width);
 
-    auto button = std::make_unique<TulmButton>(CGRectMake((width - 100) / 2, 0, 100, 30));
-    button->setButtonColor(UIColorFlat::colorFromHexCode("#0098fe"));
-    button->setHighColor(UIColorFlat::colorFromHexCode("#0076ee"));
-    button->setCornerRadius(4);
-    button->setTitle("立即充值", UIControlStateNormal);
-    button->setTitleColor(UIColorRGBA{1, 1, 1, 1}, UIControlStateNormal);
+    auto button = TulmButton::flat(CGRectMake((width - 100) / 2, 0, 100, 30), "立即充值",
+                                   UIColorFlat::colorFromHexCode("#0098fe"), UIColorFlat::colorFromHexCode("#0076ee"),
+                                   4, UIFont::systemFontOfSize(15));
     button->addTarget([this] { pay(); }, UIControlEventTouchUpInside);
     m_payButton = m_scrollView->adoptSubview(std::move(button));
     buildHelp(width);

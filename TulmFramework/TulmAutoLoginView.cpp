@@ -7,6 +7,7 @@
 #include "TulmReply.h"
 #include "TulmResource.h"
 #include "TulmRetry.h"
+#include "UIColorFlat.h"
 #include "UIImageFlat.h"
 #include "TulmSdkImp.h"
 #include "UIKit/UIFont.h"
@@ -21,10 +22,6 @@ namespace {
 const int kRegisterAttempts = 3;
 const double kCloseSeconds = 0.2;
 
-UIColorRGBA rgb(int r, int g, int b, double alpha = 1) {
-    return UIColorRGBA{float(r / 255.0), float(g / 255.0), float(b / 255.0), float(alpha)};
-}
-
 std::string countdownLine(int seconds) {
     char line[64];
     std::snprintf(line, sizeof line, "剩下%d秒自动登录游戏", seconds);
@@ -35,7 +32,7 @@ std::string countdownLine(int seconds) {
 
 TulmAutoLoginView::TulmAutoLoginView(CodeBlock success, FailedBlock failed, bool landScape)
     : TulmBaseView(CGSizeMake(230, 141), landScape), m_success(std::move(success)), m_failed(std::move(failed)) {
-    backgroundOverlay()->setBackgroundColor(rgb(91, 94, 90, 0.3));
+    backgroundOverlay()->setBackgroundColor(UIColorFlat::rgb(91, 94, 90, 0.3));
     if (std::shared_ptr<UIImage> background = TulmResource::image("harnvik_auto_bg.png"))
         alertContainer()->setBackgroundPatternImage(
             UIImageFlat::resizedImageWithSize(*background, CGSizeMake(230, 141))
@@ -43,18 +40,12 @@ TulmAutoLoginView::TulmAutoLoginView(CodeBlock success, FailedBlock failed, bool
 
     m_title = std::make_unique<UILabel>(CGRectMake(0, 15, 230, 28));
     m_title->setTextAlignment(UITextAlignmentCenter);
-    m_title->setTextColor(rgb(0, 0, 0));
+    m_title->setTextColor(UIColorFlat::rgb(0, 0, 0));
     m_title->setFont(UIFont::boldSystemFontOfSize(16));
     alertContentContainer()->addSubview(m_title.get());
 
-    m_cancelButton = std::make_unique<TulmButton>(CGRectMake(46, 63, 143, 40));
-    m_cancelButton->setButtonColor(rgb(15, 134, 230));
-    m_cancelButton->setHighColor(rgb(8, 105, 185));
-    m_cancelButton->setCornerRadius(2);
-    m_cancelButton->setTitle("切换账号", UIControlStateNormal);
-    m_cancelButton->setTitleColor(rgb(255, 255, 255), UIControlStateNormal);
-    m_cancelButton->setTitleColor(rgb(255, 255, 255), UIControlStateHighlighted);
-    m_cancelButton->setTitleFont(UIFont::boldSystemFontOfSize(14));
+    m_cancelButton = TulmButton::flat(CGRectMake(46, 63, 143, 40), "切换账号", UIColorFlat::rgb(15, 134, 230),
+                                      UIColorFlat::rgb(8, 105, 185), 2, UIFont::boldSystemFontOfSize(14));
     m_cancelButton->addTarget([this] { cancelPressed(); }, UIControlEventTouchUpInside);
     alertContentContainer()->addSubview(m_cancelButton.get());
 }

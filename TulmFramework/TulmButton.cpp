@@ -8,6 +8,18 @@ TulmButton::TulmButton(const CGRect& frame)
       m_normalEdgeInsets(titleEdgeInsets()),
       m_highlightedEdgeInsets(titleEdgeInsets()) {}
 
+std::unique_ptr<TulmButton> TulmButton::flat(const CGRect& frame, const std::string& title, UIColorRGBA colour,
+                                             UIColorRGBA pressed, CGFloat cornerRadius, std::shared_ptr<UIFont> font) {
+    auto button = std::make_unique<TulmButton>(frame);
+    button->setButtonColor(colour);
+    button->setHighColor(pressed);
+    button->setCornerRadius(cornerRadius);
+    button->setTitle(title, UIControlStateNormal);
+    button->setTitleColor(UIColorRGBA{1, 1, 1, 1}, UIControlStateNormal);
+    button->setTitleFont(std::move(font));
+    return button;
+}
+
 void TulmButton::setButtonColor(UIColorRGBA colour) {
     m_buttonColor = colour;
     configureFlatButton();

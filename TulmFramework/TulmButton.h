@@ -1,6 +1,10 @@
 #pragma once
 
 #include "UIKit/UIButton.h"
+#include "UIKit/UIFont.h"
+
+#include <memory>
+#include <string>
 
 // A flat button: its background images are drawn from its colours, the face over a band of the
 // shadow colour; pressed, the face moves down onto the band.
@@ -8,6 +12,10 @@ class TulmButton : public UIButton {
 public:
     // initWithFrame.
     explicit TulmButton(const CGRect& frame);
+    // A flat button of one colour that turns `pressed` while held, with rounded corners and a white
+    // title in `font`: the one shape of the SDK's buttons.
+    static std::unique_ptr<TulmButton> flat(const CGRect& frame, const std::string& title, UIColorRGBA colour,
+                                            UIColorRGBA pressed, CGFloat cornerRadius, std::shared_ptr<UIFont> font);
 
     UIColorRGBA buttonColor() const { return m_buttonColor; }
     void setButtonColor(UIColorRGBA colour);

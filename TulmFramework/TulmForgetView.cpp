@@ -36,13 +36,7 @@ std::unique_ptr<UILabel> caption(const std::string& text, CGFloat x, CGFloat y) 
 }
 
 std::unique_ptr<TulmButton> blueButton(const CGRect& frame, const std::string& title) {
-    auto button = std::make_unique<TulmButton>(frame);
-    button->setButtonColor(kBlue);
-    button->setHighColor(kPressedBlue);
-    button->setCornerRadius(3);
-    button->setTitle(title, UIControlStateNormal);
-    button->setTitleFont(UIFont::systemFontOfSize(10));
-    return button;
+    return TulmButton::flat(frame, title, kBlue, kPressedBlue, 3, UIFont::systemFontOfSize(10));
 }
 
 CGFloat bottom(const UIView* view) { return view->frame().origin.y + view->frame().size.height; }

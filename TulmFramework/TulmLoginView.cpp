@@ -9,6 +9,7 @@
 #include "TulmRegisterView.h"
 #include "TulmReply.h"
 #include "TulmSdkImp.h"
+#include "UIColorFlat.h"
 #include "TulmMessageFlash.h"
 #include "TulmRequestWatch.h"
 #include "TulmResource.h"
@@ -29,18 +30,9 @@ const char kStalledNotice[] = "网络不太好，请重试！！！";
 const CGFloat kFieldWidth = 226;
 const CGFloat kFieldHeight = 33;
 
-UIColorRGBA rgb(int r, int g, int b) { return UIColorRGBA{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1}; }
-
 std::unique_ptr<TulmButton> flatButton(const CGRect& frame, UIColorRGBA colour, UIColorRGBA pressed,
                                        const char* title) {
-    auto button = std::make_unique<TulmButton>(frame);
-    button->setButtonColor(colour);
-    button->setHighColor(pressed);
-    button->setCornerRadius(3);
-    button->setTitle(title, UIControlStateNormal);
-    button->setTitleColor(rgb(255, 255, 255), UIControlStateNormal);
-    button->setTitleFont(UIFont::boldSystemFontOfSize(14));
-    return button;
+    return TulmButton::flat(frame, title, colour, pressed, 3, UIFont::boldSystemFontOfSize(14));
 }
 
 std::unique_ptr<UIButton> textButton(const char* title, UIColorRGBA colour) {
@@ -48,7 +40,7 @@ std::unique_ptr<UIButton> textButton(const char* title, UIColorRGBA colour) {
     button->setTitle(title, UIControlStateNormal);
     button->setTitle(title, UIControlStateHighlighted);
     button->setTitleColor(colour, UIControlStateNormal);
-    button->setTitleColor(rgb(255, 255, 255), UIControlStateHighlighted);
+    button->setTitleColor(UIColorFlat::rgb(255, 255, 255), UIControlStateHighlighted);
     button->setTitleFont(UIFont::systemFontOfSize(13));
     button->sizeToFit();
     return button;
@@ -85,13 +77,13 @@ void TulmLoginView::layOut() {
     content->addSubview(m_password.get());
     content->bringSubviewToFront(m_password.get());
 
-    m_forgotLabel = textButton("忘记密码？", rgb(64, 64, 64));
+    m_forgotLabel = textButton("忘记密码？", UIColorFlat::rgb(64, 64, 64));
     m_forgotLabel->setUserInteractionEnabled(false);
     CGRect forgot = m_forgotLabel->frame();
     forgot.origin = CGPointMake(85, bottom(*m_password) + 3);
     m_forgotLabel->setFrame(forgot);
     content->addSubview(m_forgotLabel.get());
-    m_recoveryLink = textButton("点击这里找回", rgb(255, 112, 66));
+    m_recoveryLink = textButton("点击这里找回", UIColorFlat::rgb(255, 112, 66));
     CGRect link = m_recoveryLink->frame();
     link.origin = CGPointMake(forgot.origin.x + forgot.size.width, forgot.origin.y);
     m_recoveryLink->setFrame(link);
@@ -99,10 +91,12 @@ void TulmLoginView::layOut() {
     content->addSubview(m_recoveryLink.get());
 
     const CGFloat buttonsY = bottom(*m_recoveryLink) + 5;
-    m_loginButton = flatButton(CGRectMake(10, buttonsY, 100, 31), rgb(232, 127, 0), rgb(194, 119, 37), "一键登录");
+    m_loginButton = flatButton(CGRectMake(10, buttonsY, 100, 31), UIColorFlat::rgb(232, 127, 0),
+                               UIColorFlat::rgb(194, 119, 37), "一键登录");
     m_loginButton->addTarget([this] { loginPressed(); }, UIControlEventTouchUpInside);
     content->addSubview(m_loginButton.get());
-    m_registerButton = flatButton(CGRectMake(136, buttonsY, 100, 31), rgb(15, 134, 230), rgb(8, 105, 185), "快速注册");
+    m_registerButton = flatButton(CGRectMake(136, buttonsY, 100, 31), UIColorFlat::rgb(15, 134, 230),
+                                  UIColorFlat::rgb(8, 105, 185), "快速注册");
     m_registerButton->addTarget([this] { registerPressed(); }, UIControlEventTouchUpInside);
     content->addSubview(m_registerButton.get());
 

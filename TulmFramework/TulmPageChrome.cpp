@@ -72,12 +72,5 @@ UIView* TulmPageChrome::addFormTable(UIView* view, CGFloat width, const std::vec
 
 std::unique_ptr<TulmButton> TulmPageChrome::button(const CGRect& frame, const std::string& title, UIColorRGBA colour,
                                                    UIColorRGBA pressed) {
-    auto made = std::make_unique<TulmButton>(frame);
-    made->setButtonColor(colour);
-    made->setHighColor(pressed);
-    made->setCornerRadius(3);
-    made->setTitle(title, UIControlStateNormal);
-    made->setTitleColor(UIColorRGBA{1, 1, 1, 1}, UIControlStateNormal);
-    made->setTitleFont(UIFont::systemFontOfSize(10));
-    return made;
+    return TulmButton::flat(frame, title, colour, pressed, 3, UIFont::systemFontOfSize(10));
 }

@@ -6,6 +6,7 @@
 #include "TulmFormField.h"
 #include "TulmReply.h"
 #include "TulmSdkImp.h"
+#include "UIColorFlat.h"
 #include "TulmMessageFlash.h"
 #include "TulmRequestWatch.h"
 #include "TulmResource.h"
@@ -25,8 +26,6 @@ const int kWaitChecks = 6;
 const double kCloseSeconds = 0.2;
 const size_t kMinLength = 6;
 const size_t kMaxLength = 20;
-
-UIColorRGBA rgb(int r, int g, int b) { return UIColorRGBA{float(r / 255.0), float(g / 255.0), float(b / 255.0), 1}; }
 
 // UTF-16 code units of UTF-8 text: one per character, two for those beyond the basic plane.
 size_t utf16Length(const std::string& text) {
@@ -50,15 +49,7 @@ std::string generatedPassword(std::mt19937& random) {
 
 std::unique_ptr<TulmButton> flatButton(const CGRect& frame, UIColorRGBA colour, UIColorRGBA pressed,
                                        const char* title) {
-    auto button = std::make_unique<TulmButton>(frame);
-    button->setButtonColor(colour);
-    button->setHighColor(pressed);
-    button->setCornerRadius(5);
-    button->setTitle(title, UIControlStateNormal);
-    button->setTitleColor(rgb(255, 255, 255), UIControlStateNormal);
-    button->setTitleColor(rgb(255, 255, 255), UIControlStateHighlighted);
-    button->setTitleFont(UIFont::boldSystemFontOfSize(14));
-    return button;
+    return TulmButton::flat(frame, title, colour, pressed, 5, UIFont::boldSystemFontOfSize(14));
 }
 
 }  // namespace
@@ -80,10 +71,12 @@ TulmRegisterView::TulmRegisterView(CompleteBlock complete, bool landScape)
     m_username->setText(generatedUsername(random));
     m_password->setText(generatedPassword(random));
 
-    m_backButton = flatButton(CGRectMake(10, 68 + 33 + 35, 100, 31), rgb(232, 127, 0), rgb(194, 119, 37), "返回");
+    m_backButton = flatButton(CGRectMake(10, 68 + 33 + 35, 100, 31), UIColorFlat::rgb(232, 127, 0),
+                              UIColorFlat::rgb(194, 119, 37), "返回");
     m_backButton->addTarget([this] { backPressed(); }, UIControlEventTouchUpInside);
     content->addSubview(m_backButton.get());
-    m_registerButton = flatButton(CGRectMake(136, 68 + 33 + 35, 100, 31), rgb(15, 134, 230), rgb(8, 105, 185), "注册");
+    m_registerButton = flatButton(CGRectMake(136, 68 + 33 + 35, 100, 31), UIColorFlat::rgb(15, 134, 230),
+                                  UIColorFlat::rgb(8, 105, 185), "注册");
     m_registerButton->addTarget([this] { normalPressed(); }, UIControlEventTouchUpInside);
     content->addSubview(m_registerButton.get());
 }

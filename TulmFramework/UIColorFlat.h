@@ -36,8 +36,8 @@ struct UIColorFlat {
     static UIColorRGBA concreteColor() { return colorFromHexCode("95A5A6"); }
     static UIColorRGBA asbestosColor() { return colorFromHexCode("7F8C8D"); }
 
-    // An opaque colour of 8-bit channels, as the pages give their colours.
-    static UIColorRGBA rgb(int red, int green, int blue) {
-        return UIColorRGBA{red / 255.0, green / 255.0, blue / 255.0, 1};
+    // A colour of 8-bit channels, as the pages give their colours; opaque unless told.
+    static UIColorRGBA rgb(int red, int green, int blue, CGFloat alpha = 1) {
+        return UIColorRGBA{red / 255.0, green / 255.0, blue / 255.0, alpha};
     }
 };
