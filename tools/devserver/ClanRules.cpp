@@ -722,24 +722,6 @@ World::Rule clanPriceOr(World::Rule other, void (*clanRule)(World&, const Reques
 // down for the boss row's time; the attacker's line of the live ranking grows, the commentary gets
 // the hit, and the clan is told the boss's new hit points. The blow that kills the boss ends the
 // battle: the final ranking is the live one and every member who fought has an award waiting.
-const uint32_t kBossHitMessage = 3;
-
-// The player's line of the live ranking, made when the player had none.
-out_base::SeptBossBattleSortInfo& bossLine(World& world, const BattleSide& player) {
-    brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
-    for (auto& line : *boss.mutable_sort_info())
-        if (line.id() == player.id) return line;
-    out_base::SeptBossBattleSortInfo& line = *boss.add_sort_info();
-    line.set_id(player.id);
-    line.set_name(player.name);
-    line.set_level(player.level);
-    line.set_rank(0);
-    line.set_damage(0);
-    line.mutable_pk()->set_id(player.knights.empty() ? 0 : player.knights.front().id());
-    line.mutable_pk()->set_knight_info_id(player.knights.empty() ? 0 : player.knights.front().knight_info_id());
-    return line;
-}
-
 void killSeptBossBattle(const BattleResolver& resolver, World& world, const Message&, Replies& replies) {
     brel::S2C_GetSeptBossBattleInfo& boss = world.state<brel::S2C_GetSeptBossBattleInfo>();
     const TableRow* row = tableRow("sept_tech_boss.xml", boss.info_id());
@@ -752,18 +734,7 @@ void killSeptBossBattle(const BattleResolver& resolver, World& world, const Mess
     if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
     const BattleSide player = resolver.playerSide(world);
     const BattleSide other = monsterSide(*monster, number(*row, "monster_id"));
-    const uint32_t damage = std::min(player.attack(), boss.boss_hp());
-    boss.set_boss_hp(boss.boss_hp() - damage);
-    boss.set_battle_cd(number(*row, "cd_time"));
-    out_base::SeptBossBattleSortInfo& line = bossLine(world, player);
-    line.set_damage(line.damage() + damage);
-    line.set_kill_num(line.kill_num() + 1);
-    out_base::SeptBossBattleMsg hit;
-    hit.set_type(kBossHitMessage);
-    hit.add_info(player.name);
-    hit.add_info(other.name);
-    hit.add_info(std::to_string(damage));
-    *boss.add_msg() = hit;
+    const auto [damage, hit] = strikeBoss(boss, player, other, player.attack(), number(*row, "cd_time"));
     answer.set_is_win(boss.boss_hp() == 0);
     answer.set_damage(damage);
     answer.set_battle_cd(boss.battle_cd());
@@ -774,14 +745,7 @@ void killSeptBossBattle(const BattleResolver& resolver, World& world, const Mess
     BattleResolver::fillKnights(player, *answer.mutable_own_knight());
     BattleResolver::fillKnights(other, *answer.mutable_opponent_knight());
     world.reply(answer, replies);
-    brel::S2C_UpdateSeptBossBattleInfo update;
-    update.set_boss_hp(boss.boss_hp());
-    update.mutable_simple_info()->set_id(line.id());
-    update.mutable_simple_info()->set_name(line.name());
-    *update.mutable_simple_info()->mutable_pk() = line.pk();
-    update.mutable_simple_info()->set_damage(damage);
-    *update.add_msg() = hit;
-    world.reply(update, replies);
+    replyBossUpdate<brel::S2C_UpdateSeptBossBattleInfo>(world, boss, player, damage, hit, replies);
     if (boss.boss_hp() == 0)
         endBossBattle<brel::S2C_GetSeptBossBattleInfo, brel::S2C_GetSeptBossBattleStatic,
                       brel::S2C_EndSeptBossBattleInfo>(world, player.id, replies);

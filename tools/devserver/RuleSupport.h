@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "devserver/BattleResolver.h"
@@ -29,6 +30,60 @@ void gainExp(out_base::Role& role, uint32_t exp);
 // A row of the monster table as the other side of a battle: one hero with the row's attack and
 // defence.
 BattleSide monsterSide(const TableRow& monster, uint32_t id);
+
+// The player's line of a boss battle's live ranking, made (rank and damage 0, the first hero's
+// picture) when the player had none.
+template <class Battle>
+auto& rankingLine(Battle& battle, const BattleSide& player) {
+    for (auto& line : *battle.mutable_sort_info())
+        if (line.id() == player.id) return line;
+    auto& line = *battle.add_sort_info();
+    line.set_id(player.id);
+    line.set_name(player.name);
+    line.set_level(player.level);
+    line.set_rank(0);
+    line.set_damage(0);
+    line.mutable_pk()->set_id(player.knights.empty() ? 0 : player.knights.front().id());
+    line.mutable_pk()->set_knight_info_id(player.knights.empty() ? 0 : player.knights.front().knight_info_id());
+    return line;
+}
+
+// A blow of `damage` (at most the boss's health) at a boss battle: the health goes down, the
+// cool-down starts, the player's line of the live ranking (made when the player had none) adds the
+// damage and a kill, and the hit ("<player> hits <boss> for <damage>") joins the battle's messages.
+// Returns the damage dealt and the hit.
+template <class Battle>
+auto strikeBoss(Battle& battle, const BattleSide& player, const BattleSide& boss, uint32_t blow, uint32_t cooldown) {
+    const uint32_t hitMessage = 3;
+    const uint32_t damage = std::min(blow, battle.boss_hp());
+    battle.set_boss_hp(battle.boss_hp() - damage);
+    battle.set_battle_cd(cooldown);
+    auto& line = rankingLine(battle, player);
+    line.set_damage(line.damage() + damage);
+    line.set_kill_num(line.kill_num() + 1);
+    auto& hit = *battle.add_msg();
+    hit.set_type(hitMessage);
+    hit.add_info(player.name);
+    hit.add_info(boss.name);
+    hit.add_info(std::to_string(damage));
+    return std::make_pair(damage, hit);
+}
+
+// The update every player of a boss battle gets after a blow: the boss's health, the striker's
+// ranking line with the blow's damage, and the hit.
+template <class Update, class Battle, class Hit>
+void replyBossUpdate(World& world, Battle& battle, const BattleSide& player, uint32_t damage, const Hit& hit,
+                     World::Replies& replies) {
+    const auto& line = rankingLine(battle, player);
+    Update update;
+    update.set_boss_hp(battle.boss_hp());
+    update.mutable_simple_info()->set_id(line.id());
+    update.mutable_simple_info()->set_name(line.name());
+    *update.mutable_simple_info()->mutable_pk() = line.pk();
+    update.mutable_simple_info()->set_damage(damage);
+    *update.add_msg() = hit;
+    world.reply(update, replies);
+}
 
 // A boss battle's end: the live ranking becomes the final one, by damage, with the player who dealt
 // the killing blow marked; the battle stops with everybody's award waiting, and the end goes out.

@@ -23,22 +23,6 @@ namespace {
 
 const uint32_t kFreeKill = 0;
 const uint32_t kDoubleKill = 2;
-const uint32_t kHitMessage = 3;
-
-out_base::WorldBossBattleSortInfo& rankingLine(brel::S2C_GetWorldBossBattleInfo& battle, const BattleSide& player) {
-    for (auto& line : *battle.mutable_sort_info())
-        if (line.id() == player.id) return line;
-    out_base::WorldBossBattleSortInfo& line = *battle.add_sort_info();
-    line.set_id(player.id);
-    line.set_name(player.name);
-    line.set_level(player.level);
-    line.set_rank(0);
-    line.set_damage(0);
-    line.mutable_pk()->set_id(player.knights.empty() ? 0 : player.knights.front().id());
-    line.mutable_pk()->set_knight_info_id(player.knights.empty() ? 0 : player.knights.front().knight_info_id());
-    return line;
-}
-
 void kill(const BattleResolver& resolver, World& world, const World::Message& message, World::Replies& replies) {
     const auto& request = static_cast<const brel::C2S_KillWorldBossBattle&>(message);
     brel::S2C_GetWorldBossBattleInfo& battle = world.state<brel::S2C_GetWorldBossBattleInfo>();
@@ -60,18 +44,7 @@ void kill(const BattleResolver& resolver, World& world, const World::Message& me
     const BattleSide player = resolver.playerSide(world);
     const BattleSide other = monsterSide(*monster, number(row, "monster_id"));
     const uint32_t blow = player.attack() * (request.kill_type() == kDoubleKill ? 2 : 1);
-    const uint32_t damage = std::min(blow, battle.boss_hp());
-    battle.set_boss_hp(battle.boss_hp() - damage);
-    battle.set_battle_cd(number(row, "cd_time"));
-    out_base::WorldBossBattleSortInfo& line = rankingLine(battle, player);
-    line.set_damage(line.damage() + damage);
-    line.set_kill_num(line.kill_num() + 1);
-    out_base::WorldBossBattleMsg hit;
-    hit.set_type(kHitMessage);
-    hit.add_info(player.name);
-    hit.add_info(other.name);
-    hit.add_info(std::to_string(damage));
-    *battle.add_msg() = hit;
+    const auto [damage, hit] = strikeBoss(battle, player, other, blow, number(row, "cd_time"));
     answer.set_is_double(request.kill_type() == kDoubleKill ? 1 : 0);
     answer.set_is_win(battle.boss_hp() == 0);
     answer.set_damage(damage);
@@ -84,14 +57,7 @@ void kill(const BattleResolver& resolver, World& world, const World::Message& me
     BattleResolver::fillKnights(other, *answer.mutable_opponent_knight());
     world.reply(answer, replies);
     if (price > 0) world.reply("S2C_GetRole", replies);
-    brel::S2C_UpdateWorldBossBattleInfo update;
-    update.set_boss_hp(battle.boss_hp());
-    update.mutable_simple_info()->set_id(line.id());
-    update.mutable_simple_info()->set_name(line.name());
-    *update.mutable_simple_info()->mutable_pk() = line.pk();
-    update.mutable_simple_info()->set_damage(damage);
-    *update.add_msg() = hit;
-    world.reply(update, replies);
+    replyBossUpdate<brel::S2C_UpdateWorldBossBattleInfo>(world, battle, player, damage, hit, replies);
     if (battle.boss_hp() == 0)
         endBossBattle<brel::S2C_GetWorldBossBattleInfo, brel::S2C_GetWorldBossBattleStatic,
                       brel::S2C_EndWorldBossBattleInfo>(world, player.id, replies);
