@@ -116,9 +116,9 @@ BattleDataModel::TextPair money(int base, int plus, int percent) {
     return TaskModel::getMoneyBonusValueText(base, plus, percent);
 }
 
-// The sides of a battle against a monster.
-// A battle against another player (plunder or loot): the sides, the stakes won or lost, the
-// opponent of the next attempt and the result kind by the outcome.
+// A battle against another player (plunder or loot): the sides, the stakes won or lost and the
+// result kind by the outcome. The reply's preview is not read: the preview stays the one the page
+// stored before its request.
 template <typename Reply>
 void playerBattle(const Reply& reply, int winKind, int loseKind) {
     if (reply.has_is_winning()) model()->setIsWin(reply.is_winning());
@@ -126,11 +126,6 @@ void playerBattle(const Reply& reply, int winKind, int loseKind) {
     if (reply.has_opponent_role()) model()->setOpponentRole(reply.opponent_role());
     model()->setOwnHeroes(reply.own_knight());
     model()->setOpponentHeroes(reply.opponent_knight());
-    if (reply.has_preview()) {
-        PreviewRoleInfo next;
-        next.initWithMessage(reply.preview());
-        model()->setPreviewRole(next);
-    }
     if (model()->isWin()) {
         setTexts(text(int(reply.win_exp()), 0, int(reply.win_exp_bonus())),
                  money(int(reply.win_money()), 0, int(reply.win_money_bonus())));
@@ -140,6 +135,7 @@ void playerBattle(const Reply& reply, int winKind, int loseKind) {
     model()->setResultKind(model()->isWin() ? winKind : loseKind);
 }
 
+// The sides of a battle against a monster.
 template <typename Reply>
 void monsterSides(const Reply& reply) {
     model()->setOwnRole(reply.own());

@@ -296,16 +296,21 @@ void FriendLineupDialog::showCardPicture(KnightInfo* knight) {
 
 void FriendLineupDialog::clearEquipment(CCSprite* place) { place->removeChildByTag(kPictureTag, true); }
 
+// The background is made once but takes each equipment's own star: a place kept from another slot
+// would otherwise frame the new equipment in the old one's colour.
 void FriendLineupDialog::showEquipment(CCSprite* place, EquipmentInfo* equipment) {
     CCSprite* icon = childSprite(place, kPictureTag, 1, centreOf(place));
+    const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(equipment->cfg->star);
     CCSprite* background = dynamic_cast<CCSprite*>(icon->getChildByTag(kPictureBackgroundTag));
     if (!background) {
-        background =
-            CCSprite::createWithSpriteFrameName(CardAttributeUnit::getSmallCardBgByStar(equipment->cfg->star).c_str());
+        background = CCSprite::createWithSpriteFrameName(frameName.c_str());
         if (background) {
             background->setPosition(centreOf(background));
             icon->addChild(background, -1, kPictureBackgroundTag);
         }
+    } else {
+        setFrame(background, frameName);
+        background->setPosition(centreOf(background));
     }
     m_imageLoader.loadImage(equipment->cfg->icon_path, icon, true, nullptr, nullptr);
 }

@@ -281,6 +281,7 @@ void ItemShopRow::onClickExchangeBtn(CCObject*) {
     ConfirmDialog::showOkCancel(question.c_str(), this, menu_selector(ItemShopRow::onConfirmExchange), nullptr);
 }
 
+// The loading page waits for a reply, so it shows only once the fragments are still held and sent.
 void ItemShopRow::onConfirmExchange(CCObject*) {
     DataManager::Item held = m_pItem ? DataManager::getInstance()->findItemByInfoId(m_pItem->id) : nullptr;
     if (!held) return;

@@ -119,15 +119,23 @@ void takeResult(const TaskExecuteResultInfo& result, TaskPage::TaskCacheData& ca
                                             : TaskPage::kBonusNothing;
 }
 
-// The experience and the money line of the last execution.
-std::string expText(const TaskPage::TaskCacheData& cache) {
-    return TaskModel::getBonusValueText(cache.expReward, cache.addExp, cache.equipExp).first;
+// The result text of the last execution.
+std::string resultText(const TaskPage::TaskCacheData& cache) {
+    return TaskModel::getAwardDescription(cache.expReward, cache.addExp, cache.equipExp, cache.moneyReward,
+                                          cache.addMoney, cache.equipMoney);
 }
+std::string expText(const TaskPage::TaskCacheData& cache) { return TaskPage::resultTextParts(resultText(cache)).first; }
 std::string moneyText(const TaskPage::TaskCacheData& cache) {
-    return TaskModel::getMoneyBonusValueText(cache.moneyReward, cache.addMoney, cache.equipMoney).first;
+    return TaskPage::resultTextParts(resultText(cache)).second;
 }
 
 }  // namespace
+
+std::pair<std::string, std::string> TaskPage::resultTextParts(const std::string& text) {
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos) return {text, text};
+    return {text.substr(0, dash), text.substr(dash + 1)};
+}
 
 TaskPage* TaskPage::create() {
     TaskPage* page = new TaskPage();

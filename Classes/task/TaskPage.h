@@ -43,6 +43,9 @@ public:
     static const char* diskLayoutFile() { return "ui_ccb/task_rotating_disk.ccbi"; }
     static const char* taskFinishLayout() { return "ui_ccb/task_finish.ccbi"; }
     static const char* chapterFinishLayout() { return "ui_ccb/task_chapterfinish.ccbi"; }
+    // The experience and the money part of an execution's result text, split at its first "-";
+    // a text without one is both parts.
+    static std::pair<std::string, std::string> resultTextParts(const std::string& text);
     // What an execution brought besides its fixed rewards.
     enum BonusKind { kBonusExp = 0, kBonusMoney = 1, kBonusBox = 2, kBonusNothing = 3 };
     // Tags of the floating text along the playback: the three bars, then the money.

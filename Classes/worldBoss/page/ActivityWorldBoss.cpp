@@ -57,6 +57,7 @@ std::string withValue(std::string text, const std::string& value) {
 
 }  // namespace
 
+// A remaining time beyond a whole battle counts as a battle just begun, not as a wrapped-around count.
 uint32_t ActivityWorldBossPage::runningMinutes(uint32_t remainTime) {
     return remainTime > kBattleSeconds ? 0 : (kBattleSeconds - remainTime) / 60;
 }

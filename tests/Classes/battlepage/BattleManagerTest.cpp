@@ -72,16 +72,26 @@ TEST_F(BattleManagerTest, TaskBattlesAreBuiltOnlyForBattleTasks) {
 
 TEST_F(BattleManagerTest, ALootWithoutOutcomeIsLostAndKeepsTheNameTheLootPageSet) {
     model->setAwardName("Book of Winds");
+    out_base::PreviewRole stored;
+    stored.set_id(20001);
+    stored.set_name("Brenna");
+    PreviewRoleInfo preview;
+    preview.initWithMessage(stored);
+    model->setPreviewRole(preview);
     brel::S2C_Loot reply;
     reply.set_ret(0);
     reply.set_lose_money(50);
     reply.set_lose_exp(3);
+    reply.mutable_preview()->set_id(30003);
+    reply.mutable_preview()->set_name("Someone else");
     manager->buildLootBattle(reply);
     EXPECT_FALSE(model->isWin());
     EXPECT_EQ(model->getResultKind(), 104);
     EXPECT_EQ(model->getExpText().first, "3");
     EXPECT_EQ(model->getMoneyText().first, "-50");
     EXPECT_EQ(model->getAwardName(), "Book of Winds");
+    // The reply's preview is not read: the page's own stays for the next look at the rival.
+    EXPECT_EQ(model->getPreviewRole().getName(), "Brenna");
 }
 
 TEST_F(BattleManagerTest, AChallengeKeepsBothDropsAndEmptiesTheSidesTheReplyLacks) {

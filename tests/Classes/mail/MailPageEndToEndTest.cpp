@@ -252,6 +252,7 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     ASSERT_TRUE(driver.tap(reply->getEditBox())) << driver.lastError();
     ASSERT_TRUE(driver.type(thirty + "!") && driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
     EXPECT_EQ(thirty, reply->getTextArea()->getString());
+    EXPECT_STREQ("", reply->getEditBox()->getPlaceHolder()) << "the hint stays after the first edit";
     EXPECT_TRUE(received<brel::C2S_LeaveMessage>().empty());
 
     // Editing moves the whole reply into the edit box; ending it moves the typed text back.

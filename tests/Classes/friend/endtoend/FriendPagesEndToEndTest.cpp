@@ -4,7 +4,9 @@
 // the add-friend tab opens the search, whose suggestions and requests the world answers.
 #include <gtest/gtest.h>
 
+#include "testsupport/AsyncImages.h"
 #include "BuddyDataManager.h"
+#include "CardAttributeUnit.h"
 #include "ChatDialogManager.h"
 #include "ConfirmDialog.h"
 #include "FriendInfoDialog.h"
@@ -24,6 +26,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 #include "tools/CCBOwner.h"
@@ -71,6 +74,15 @@ protected:
         return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member));
     }
     bool typeInto(CCNode* box, const std::string& text) { return driver.typeIntoBox(box, text); }
+    // Whether the weapon's icon sits on the small card background of the star.
+    bool weaponOnStar(FriendLineupDialog* lineup, int star) {
+        CCNode* icon = dialogMember(lineup, "m_pSpriteWeapon")->getChildByTag(FriendLineupDialog::kPictureTag);
+        CCSprite* background =
+            icon ? dynamic_cast<CCSprite*>(icon->getChildByTag(FriendLineupDialog::kPictureBackgroundTag)) : nullptr;
+        CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+            CardAttributeUnit::getSmallCardBgByStar(star).c_str());
+        return background && frame && background->isFrameDisplayed(frame);
+    }
 };
 
 TEST_F(FriendPagesEndToEndTest, TheFriendPageListsTheWorldsFriendsInOrder) {
@@ -140,18 +152,27 @@ TEST_F(FriendPagesEndToEndTest, TheInformationWatchesTheLineupOfTheFriend) {
     EXPECT_TRUE(dialogMember(lineup, "m_pSpriteCountry")->isVisible());
     shoot("friend_lineup.png");
 
-    // The second slot: its knight and its armour only.
+    // The first weapon (two stars) sits on the background of its star.
+    EXPECT_TRUE(weaponOnStar(lineup, 2));
+
+    // The second slot: its knight, its armour and a three-star weapon, without a horse; the weapon
+    // place kept from the first slot takes the new weapon's background.
     ZintTableView* strip = lineup->getHeroList();
     ASSERT_TRUE(driver.tap(strip->cellAtIndex(1))) << driver.lastError();
     EXPECT_EQ("6", label(lineup, "m_pLabelLevel"));
     EXPECT_NE(firstHero, label(lineup, "m_pLabelHeroName"));
-    EXPECT_EQ(nullptr, dialogMember(lineup, "m_pSpriteWeapon")->getChildByTag(FriendLineupDialog::kPictureTag));
+    EXPECT_TRUE(weaponOnStar(lineup, 3));
+    EXPECT_FALSE(weaponOnStar(lineup, 2));
+    EXPECT_EQ(nullptr, dialogMember(lineup, "m_pSpriteHorse")->getChildByTag(FriendLineupDialog::kPictureTag));
     EXPECT_NE(nullptr, dialogMember(lineup, "m_pSpriteArmor")->getChildByTag(FriendLineupDialog::kPictureTag));
+    testsupport::finishImageLoads(CCDirector::sharedDirector());
+    shoot("friend_lineup_second_slot.png");
     // The empty slot keeps the knight shown and clears the equipment; the lock does nothing.
     const std::string secondHero = label(lineup, "m_pLabelHeroName");
     ASSERT_TRUE(driver.tap(strip->cellAtIndex(2))) << driver.lastError();
     EXPECT_EQ(secondHero, label(lineup, "m_pLabelHeroName"));
     EXPECT_EQ(nullptr, dialogMember(lineup, "m_pSpriteArmor")->getChildByTag(FriendLineupDialog::kPictureTag));
+    EXPECT_EQ(nullptr, dialogMember(lineup, "m_pSpriteWeapon")->getChildByTag(FriendLineupDialog::kPictureTag));
 
     ASSERT_TRUE(driver.tap(dialogMember(lineup, "m_pCloseBtn"))) << driver.lastError();
     ASSERT_TRUE(driver.step(2));

@@ -225,10 +225,18 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     // texts, and the page comes back to life at the end.
     ASSERT_TRUE(driver.stepUntil([&] { return taskPage->getDiskHolder()->isVisible(); }, "the bonus disk", 1200))
         << driver.lastError();
+    // The experience and the money come as the two parts of the result text (text 11009: no bonus).
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Experience 100"; },
+                                 "the experience bar's text", 1200))
+        << driver.lastError();
+    shot("task_playback_exp.png");
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Energy -2"; },
                                  "the energy bar's text", 1200))
         << driver.lastError();
     shot("task_playback.png");
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Money 20"; },
+                                 "the money text", 1200))
+        << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return taskPage->isLiveStats(); }, "the reply's playback", 1200))
         << driver.lastError();
     EXPECT_TRUE(execute->isEnabled());
