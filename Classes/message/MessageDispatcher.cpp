@@ -1,8 +1,8 @@
 #include "MessageDispatcher.h"
 
+#include "ServerMessageIds.h"
 #include "base/net/IGameConnection.h"
 #include "base/net/xtea.h"
-#include "brel.pb.h"
 #include "platform/CCLog.h"
 
 #include <google/protobuf/message.h>
@@ -12,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-const char kServerPrefix[] = "ID_S2C_";
 
 void putWord(char* at, uint32_t value) {
     at[0] = char(value >> 24);
@@ -159,10 +157,7 @@ void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int lengt
 }
 
 bool MessageDispatcher::registerReceiver(uint32_t commandId, MessageReceiver receiver) {
-    const bool serverMessage =
-        brel::ID_IsValid(int(commandId)) &&
-        brel::ID_Name(brel::ID(commandId)).compare(0, sizeof(kServerPrefix) - 1, kServerPrefix) == 0;
-    if (!serverMessage || !receiver) {
+    if (!isServerMessageId(commandId) || !receiver) {
         engine::CCLog("MessageDispatcher: %u is not a server message", commandId);
         return false;
     }

@@ -120,7 +120,8 @@ CCTexture2D::CCTexture2D()
       m_fMaxT(0),
       m_bHasPremultipliedAlpha(false),
       m_bHasMipmaps(false),
-      m_pShaderProgram(nullptr) {}
+      m_pShaderProgram(nullptr),
+      m_bDefaultProgram(false) {}
 
 CCTexture2D::~CCTexture2D() {
     CC_SAFE_RELEASE(m_pShaderProgram);
@@ -150,9 +151,17 @@ CCSize CCTexture2D::getContentSize() {
     return CCSize(m_tContentSize.width / scale, m_tContentSize.height / scale);
 }
 
-CCGLProgram* CCTexture2D::getShaderProgram() { return m_pShaderProgram; }
+// An initialised texture without a program of its own has the built-in position-texture program,
+// built when first asked for: start-up draws its textures with the sprites' program alone.
+CCGLProgram* CCTexture2D::getShaderProgram() {
+    if (m_bDefaultProgram) {
+        setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
+    }
+    return m_pShaderProgram;
+}
 
 void CCTexture2D::setShaderProgram(CCGLProgram* program) {
+    m_bDefaultProgram = false;
     CC_SAFE_RETAIN(program);
     CC_SAFE_RELEASE(m_pShaderProgram);
     m_pShaderProgram = program;
@@ -185,7 +194,8 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
     m_fMaxT = contentSize.height / static_cast<float>(pixelsHigh);
     m_bHasPremultipliedAlpha = false;
     m_bHasMipmaps = false;
-    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
+    setShaderProgram(nullptr);
+    m_bDefaultProgram = true;
     return true;
 }
 

@@ -74,6 +74,8 @@ protected:
     bool m_bHasPremultipliedAlpha;
     bool m_bHasMipmaps;
     CCGLProgram* m_pShaderProgram;
+    // The program is the built-in position-texture one, not yet looked up.
+    bool m_bDefaultProgram;
 
 private:
     CCTexture2D(const CCTexture2D&);

@@ -4,6 +4,7 @@
 #include "platform/CCImage.h"
 #include "shaders/CCGLProgram.h"
 #include "shaders/CCShaderCache.h"
+#include "shaders/ccGLStateCache.h"
 #include "testsupport/TextureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,32 @@ TEST_F(CCTexture2DTest, ImagePixelsUploadAndReadBack) {
     EXPECT_FALSE(texture.hasPremultipliedAlpha());
     EXPECT_EQ(texture.getShaderProgram(), CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
     EXPECT_EQ(testsupport::readTexture(texture.getName(), 3, 2), pixels);
+}
+
+TEST_F(CCTexture2DTest, TheDefaultProgramIsBuiltWhenFirstAskedFor) {
+    // A fresh shader cache: no program is built yet.
+    CCShaderCache::purgeSharedShaderCache();
+    ccGLInvalidateStateCache();
+    std::vector<uint8_t> pixels(4 * 4, 255);
+    CCTexture2D texture;
+    EXPECT_EQ(texture.getShaderProgram(), nullptr);
+    ASSERT_TRUE(texture.initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 2, 2, CCSize(2, 2)));
+    // Made after the texture, the program is held by the cache alone: the texture built none.
+    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture);
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(program->retainCount(), 1u);
+    EXPECT_EQ(texture.getShaderProgram(), program);
+    EXPECT_EQ(program->retainCount(), 2u);
+
+    // A program set on the texture stays its program; so does none.
+    CCGLProgram* sprites = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+    texture.setShaderProgram(sprites);
+    EXPECT_EQ(texture.getShaderProgram(), sprites);
+    EXPECT_EQ(program->retainCount(), 1u);
+    CCTexture2D unset;
+    ASSERT_TRUE(unset.initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 2, 2, CCSize(2, 2)));
+    unset.setShaderProgram(nullptr);
+    EXPECT_EQ(unset.getShaderProgram(), nullptr);
 }
 
 TEST_F(CCTexture2DTest, ContentSmallerThanTheTextureSetsMaxSAndMaxT) {
