@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
+#include "ListPageSupport.h"
 #include "PageMember.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
@@ -27,13 +28,7 @@ public:
     // The page made and initialised, autoreleased; null when init fails.
     template <class Page>
     static Page* create() {
-        Page* page = new Page();
-        if (!page->init()) {
-            page->release();
-            return nullptr;
-        }
-        page->autorelease();
-        return page;
+        return ListPageSupport::create<Page>();
     }
     // A fresh page as the main layer of a scene of the name; null when the page cannot be made.
     template <class Page>
