@@ -23,12 +23,13 @@ CCScene* BasePage::wrapInScene(CCNode* page, const char* sceneName) {
 
 bool BasePage::init() {
     if (!CCLayer::init()) return false;
-    m_pRootNode = readLayout(m_layout);
-    if (!m_pRootNode) {
+    CCNode* root = readLayout(m_layout);
+    if (!root) {
         CCLog("%s: %s cannot be read", m_owner, m_layout);
         return false;
     }
     if (!allBound()) return false;
+    m_pRootNode = root;
     addChild(m_pRootNode, rootZOrder());
     return onLoaded();
 }
@@ -38,7 +39,7 @@ CCNode* BasePage::readLayout(const char* layout) { return createNodeFromCCBI(lay
 bool BasePage::allBound() const {
     bool all = true;
     for (const PageMember& member : m_members) {
-        if (member.isBound()) continue;
+        if (!member.isMissing()) continue;
         CCLog("%s: %s binds no %s of the member's class", m_owner, m_layout, member.name());
         all = false;
     }

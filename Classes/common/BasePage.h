@@ -16,9 +16,9 @@ class CCScene;
 
 // What a page shares with every other page: it reads its layout with itself as the owner, binds the
 // members of its table by name and class, and is not made when the layout cannot be read or leaves a
-// member of the table unbound (each such member is logged by name). An observer it names hears the
-// notifications while the page is on the stage. A page is shown as the main layer of a scene of its
-// own, or over another page, and closes by leaving its parent.
+// required member of the table unbound (each such member is logged by name). An observer it names
+// hears the notifications while the page is on the stage. A page is shown as the main layer of a
+// scene of its own, or over another page, and closes by leaving its parent.
 class BasePage : public engine::CCLayer,
                  public engine::extension::CCBMemberVariableAssigner,
                  public engine::extension::CCBSelectorResolver {
