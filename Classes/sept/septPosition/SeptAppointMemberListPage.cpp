@@ -36,8 +36,6 @@ CCScene* SeptAppointMemberListPage::scene() { return BasePage::scene<SeptAppoint
 SeptAppointMemberListPage::SeptAppointMemberListPage()
     : BasePage("SeptAppointMemberListPage", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}}) {}
 
-SeptAppointMemberListPage::~SeptAppointMemberListPage() { CC_SAFE_RELEASE(m_pTableViewExt); }
-
 bool SeptAppointMemberListPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;

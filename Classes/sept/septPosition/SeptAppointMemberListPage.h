@@ -20,7 +20,6 @@ public:
     static SeptAppointMemberListPage* create() { return BasePage::create<SeptAppointMemberListPage>(); }
     // The registry's factory of "sept_appoint_list_page"; null when the page cannot be made.
     static engine::CCScene* scene();
-    ~SeptAppointMemberListPage() override;
 
     void onEnter() override;
     void onExit() override;
