@@ -3,7 +3,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "ListPageSupport.h"
-#include "PageMember.h"
+#include "MemberTable.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
 #include <vector>
@@ -23,8 +23,6 @@ class BasePage : public engine::CCLayer,
                  public engine::extension::CCBMemberVariableAssigner,
                  public engine::extension::CCBSelectorResolver {
 public:
-    ~BasePage() override;
-
     // The page made and initialised, autoreleased; null when init fails.
     template <class Page>
     static Page* create() {
@@ -65,12 +63,9 @@ protected:
     void observeWhileOnStage(ObserverProtocol* observer) { m_pObserver = observer; }
 
 private:
-    bool allBound() const;
-
     const char* m_owner;
     const char* m_layout;
-    std::vector<PageMember> m_members;
-    std::vector<engine::CCNode*> m_held;
+    MemberTable m_members;
     engine::CCNode* m_pRootNode = nullptr;
     ObserverProtocol* m_pObserver = nullptr;
 };
