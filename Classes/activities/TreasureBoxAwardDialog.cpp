@@ -5,7 +5,6 @@
 #include "SceneManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -30,19 +29,13 @@ TreasureBoxAwardDialog* TreasureBoxAwardDialog::createWithCCBI(const char* file)
     return dialog;
 }
 
-TreasureBoxAwardDialog::~TreasureBoxAwardDialog() {
-    CC_SAFE_RELEASE(m_pLabelGetGold);
-    CC_SAFE_RELEASE(m_pLabelEarnGold);
-    CC_SAFE_RELEASE(m_pLabelThrowCount);
-}
+TreasureBoxAwardDialog::TreasureBoxAwardDialog()
+    : m_members(kOwner, {PageMember::optional("m_pLabelGetGold", &m_pLabelGetGold),
+                         PageMember::optional("m_pLabelEarnGold", &m_pLabelEarnGold),
+                         PageMember::optional("m_pLabelThrowCount", &m_pLabelThrowCount)}) {}
 
 bool TreasureBoxAwardDialog::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
-    if (!name) return false;
-    const std::string member = name;
-    if (member == "m_pLabelGetGold") return bindCCBMember(m_pLabelGetGold, node, kOwner, name);
-    if (member == "m_pLabelEarnGold") return bindCCBMember(m_pLabelEarnGold, node, kOwner, name);
-    if (member == "m_pLabelThrowCount") return bindCCBMember(m_pLabelThrowCount, node, kOwner, name);
-    return false;
+    return m_members.bind(name, node);
 }
 
 SEL_MenuHandler TreasureBoxAwardDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {

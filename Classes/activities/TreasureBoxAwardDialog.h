@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemberTable.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "tools/CCDialog.h"
 
@@ -12,7 +13,6 @@ class CCLabelTTF;
 class TreasureBoxAwardDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static TreasureBoxAwardDialog* createWithCCBI(const char* file);
-    ~TreasureBoxAwardDialog() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -23,9 +23,10 @@ public:
     void onClickCloseBtn(engine::CCObject* sender);
 
 private:
-    TreasureBoxAwardDialog() = default;
+    TreasureBoxAwardDialog();
 
     engine::CCLabelTTF* m_pLabelGetGold = nullptr;
     engine::CCLabelTTF* m_pLabelEarnGold = nullptr;
     engine::CCLabelTTF* m_pLabelThrowCount = nullptr;
+    MemberTable m_members;
 };

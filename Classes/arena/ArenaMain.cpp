@@ -18,20 +18,16 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "TreasureBoxTip.h"
 #include "UserInfo.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -76,25 +72,23 @@ void setFrame(CCMenuItemImage* item, const char* name) {
 
 }  // namespace
 
-CCScene* ArenaMain::scene() {
-    ArenaMain* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* ArenaMain::scene() { return BasePage::scene<ArenaMain>(kSceneName); }
 
-ArenaMain* ArenaMain::create() {
-    ArenaMain* page = new ArenaMain();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
-ArenaMain::ArenaMain() {
+ArenaMain::ArenaMain()
+    : BasePage(kOwner, layoutFile(),
+               {{"m_pLabelCurrentRank", &m_pLabelCurrentRank},
+                {"m_pLabelTitle", &m_pLabelTitle},
+                {"m_pLabelRewardTime", &m_pLabelRewardTime},
+                {"m_pLabelChallengeAmount", &m_pLabelChallengeAmount},
+                {"m_pSpriteCoolDown", &m_pSpriteCoolDown},
+                {"m_pCoolDownTime", &m_pCoolDownTime},
+                {"m_pSpriteBox", &m_pSpriteBox},
+                {"m_pReceiveAwardBtn", &m_pReceiveAwardBtn},
+                {"m_pMenuItemArrow", &m_pMenuItemArrow},
+                {"m_pLightArrow", &m_pLightArrow},
+                {"m_pRewardTimeTitle", &m_pRewardTimeTitle},
+                {"m_pSpriteReceiveSign", &m_pSpriteReceiveSign},
+                {"m_pUserInfo", &m_pUserInfo}}) {
     NotificationManager::getInstance()->addObserver(
         this, {kOpponentsChanged, kArenaChanged, kArenaAwardState, kArenaAwardDuration, kItemUsed, kArenaCooldownReset,
                kArenaAwardReceived});
@@ -102,40 +96,19 @@ ArenaMain::ArenaMain() {
 
 ArenaMain::~ArenaMain() {
     NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pLabelCurrentRank);
-    CC_SAFE_RELEASE(m_pLabelTitle);
-    CC_SAFE_RELEASE(m_pLabelRewardTime);
-    CC_SAFE_RELEASE(m_pLabelChallengeAmount);
-    CC_SAFE_RELEASE(m_pSpriteCoolDown);
-    CC_SAFE_RELEASE(m_pCoolDownTime);
-    CC_SAFE_RELEASE(m_pSpriteBox);
-    CC_SAFE_RELEASE(m_pReceiveAwardBtn);
-    CC_SAFE_RELEASE(m_pMenuItemArrow);
-    CC_SAFE_RELEASE(m_pLightArrow);
-    CC_SAFE_RELEASE(m_pRewardTimeTitle);
-    CC_SAFE_RELEASE(m_pSpriteReceiveSign);
-    CC_SAFE_RELEASE(m_pUserInfo);
     CC_SAFE_RELEASE(m_pCCBOwner);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool ArenaMain::allBound() const {
-    return m_pLabelCurrentRank && m_pLabelTitle && m_pLabelRewardTime && m_pLabelChallengeAmount && m_pSpriteCoolDown &&
-           m_pCoolDownTime && m_pSpriteBox && m_pReceiveAwardBtn && m_pMenuItemArrow && m_pLightArrow &&
-           m_pRewardTimeTitle && m_pSpriteReceiveSign && m_pUserInfo;
+// The layout's table is fetched by name from the reader's owner once the page is bound.
+CCNode* ArenaMain::readLayout(const char* layout) {
+    m_pCCBOwner = CCBOwner::create();
+    if (!m_pCCBOwner) return nullptr;
+    m_pCCBOwner->retain();
+    return m_pCCBOwner->readNodeGraphFromFile(layout, this, m_pCCBOwner, this, nullptr);
 }
 
-bool ArenaMain::init() {
-    if (!CCLayer::init()) return false;
-    m_pCCBOwner = CCBOwner::create();
-    if (!m_pCCBOwner) return false;
-    m_pCCBOwner->retain();
-    CCNode* root = m_pCCBOwner->readNodeGraphFromFile(layoutFile(), this, m_pCCBOwner, this, nullptr);
-    if (!root || !allBound()) {
-        CCLog("ArenaMain: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root, -1);
+bool ArenaMain::onLoaded() {
     m_pTableViewExt = dynamic_cast<CCTableViewExt*>(m_pCCBOwner->getMemberVariable("m_pTableViewExt"));
     if (m_pTableViewExt) {
         m_pTableViewExt->m_pExtDelegate = this;
@@ -150,7 +123,7 @@ bool ArenaMain::init() {
 void ArenaMain::runArrowAnimation() { runArenaArrowAnimation(m_pMenuItemArrow, m_pLightArrow); }
 
 void ArenaMain::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     SenderWrapper* sender = SenderWrapper::getInstance();
     sender->sendGetArenaRole();
     sender->sendGetRemainingArenaAwardDuration();
@@ -161,32 +134,13 @@ void ArenaMain::onEnter() {
 }
 
 void ArenaMain::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     m_pUserInfo->refresh();
 }
 
 void ArenaMain::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     hideLoading();
-}
-
-bool ArenaMain::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelCurrentRank") return bindCCBMember(m_pLabelCurrentRank, node, kOwner, memberName);
-    if (name == "m_pLabelTitle") return bindCCBMember(m_pLabelTitle, node, kOwner, memberName);
-    if (name == "m_pLabelRewardTime") return bindCCBMember(m_pLabelRewardTime, node, kOwner, memberName);
-    if (name == "m_pLabelChallengeAmount") return bindCCBMember(m_pLabelChallengeAmount, node, kOwner, memberName);
-    if (name == "m_pSpriteCoolDown") return bindCCBMember(m_pSpriteCoolDown, node, kOwner, memberName);
-    if (name == "m_pCoolDownTime") return bindCCBMember(m_pCoolDownTime, node, kOwner, memberName);
-    if (name == "m_pSpriteBox") return bindCCBMember(m_pSpriteBox, node, kOwner, memberName);
-    if (name == "m_pReceiveAwardBtn") return bindCCBMember(m_pReceiveAwardBtn, node, kOwner, memberName);
-    if (name == "m_pMenuItemArrow") return bindCCBMember(m_pMenuItemArrow, node, kOwner, memberName);
-    if (name == "m_pLightArrow") return bindCCBMember(m_pLightArrow, node, kOwner, memberName);
-    if (name == "m_pRewardTimeTitle") return bindCCBMember(m_pRewardTimeTitle, node, kOwner, memberName);
-    if (name == "m_pSpriteReceiveSign") return bindCCBMember(m_pSpriteReceiveSign, node, kOwner, memberName);
-    if (name == "m_pUserInfo") return bindCCBMember(m_pUserInfo, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler ArenaMain::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

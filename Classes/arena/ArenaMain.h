@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -22,31 +20,22 @@ class CCSprite;
 
 // The arena screen: the player's rank, challenges left and cool-down with its paid reset, the
 // periodic award with its count-down, box and rules, and the opponents to challenge, one row each.
-class ArenaMain : public engine::CCLayer,
-                  public engine::extension::CCBSelectorResolver,
-                  public engine::extension::CCBMemberVariableAssigner,
-                  public ObserverProtocol,
-                  public CCTableViewExtDelegate {
+class ArenaMain : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/challengemain.ccbi"; }
     static const char* rowLayoutFile() { return "ui_ccb/challenge_people_list.ccbi"; }
 
     static engine::CCScene* scene();
-    static ArenaMain* create();
+    static ArenaMain* create() { return BasePage::create<ArenaMain>(); }
     ~ArenaMain() override;
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void refreshArenaInfo(ArenaInfo info);
     void setAwardReceivable(bool receivable);
@@ -54,9 +43,12 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    friend class ListPageSupport;
     ArenaMain();
 
-    bool allBound() const;
+    engine::CCNode* readLayout(const char* layout) override;
+    bool onLoaded() override;
+    int rootZOrder() const override { return -1; }
     void showOpponents();
     void showAwardWaiting(bool waiting);
     void showAwardTip();

@@ -34,7 +34,7 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableView; }
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     ArenaRankPage();
 
     bool onLoaded() override;

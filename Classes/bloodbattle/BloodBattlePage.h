@@ -35,7 +35,7 @@ public:
     int getMode() const { return m_nMode; }
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     BloodBattlePage();
 
     bool onLoaded() override;

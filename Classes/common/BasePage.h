@@ -2,7 +2,8 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
-#include "PageMember.h"
+#include "ListPageSupport.h"
+#include "MemberTable.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
 #include <vector>
@@ -15,25 +16,17 @@ class CCScene;
 
 // What a page shares with every other page: it reads its layout with itself as the owner, binds the
 // members of its table by name and class, and is not made when the layout cannot be read or leaves a
-// member of the table unbound (each such member is logged by name). An observer it names hears the
-// notifications while the page is on the stage. A page is shown as the main layer of a scene of its
-// own, or over another page, and closes by leaving its parent.
+// required member of the table unbound (each such member is logged by name). An observer it names
+// hears the notifications while the page is on the stage. A page is shown as the main layer of a
+// scene of its own, or over another page, and closes by leaving its parent.
 class BasePage : public engine::CCLayer,
                  public engine::extension::CCBMemberVariableAssigner,
                  public engine::extension::CCBSelectorResolver {
 public:
-    ~BasePage() override;
-
     // The page made and initialised, autoreleased; null when init fails.
     template <class Page>
     static Page* create() {
-        Page* page = new Page();
-        if (!page->init()) {
-            page->release();
-            return nullptr;
-        }
-        page->autorelease();
-        return page;
+        return ListPageSupport::create<Page>();
     }
     // A fresh page as the main layer of a scene of the name; null when the page cannot be made.
     template <class Page>
@@ -70,12 +63,9 @@ protected:
     void observeWhileOnStage(ObserverProtocol* observer) { m_pObserver = observer; }
 
 private:
-    bool allBound() const;
-
     const char* m_owner;
     const char* m_layout;
-    std::vector<PageMember> m_members;
-    std::vector<engine::CCNode*> m_held;
+    MemberTable m_members;
     engine::CCNode* m_pRootNode = nullptr;
     ObserverProtocol* m_pObserver = nullptr;
 };

@@ -9,8 +9,17 @@ public:
     template <class Node>
     PageMember(const char* name, Node** member)
         : m_name(name), m_member(member), m_bind(&bindAs<Node>), m_isBound(&isSet<Node>) {}
+    // A member the layout may leave out: the page is made without it and checks it before use.
+    template <class Node>
+    static PageMember optional(const char* name, Node** member) {
+        PageMember row(name, member);
+        row.m_required = false;
+        return row;
+    }
 
     const char* name() const { return m_name; }
+    // A required member the layout has not bound.
+    bool isMissing() const { return m_required && !isBound(); }
     // Sets the member to the node when its class fits and answers the node, retained for the caller;
     // null when it does not fit (logged with the owner's class and the name).
     engine::CCNode* bind(engine::CCNode* node, const char* owner) const {
@@ -35,4 +44,5 @@ private:
     void* m_member;
     engine::CCNode* (*m_bind)(void*, engine::CCNode*, const char*, const char*);
     bool (*m_isBound)(void*);
+    bool m_required = true;
 };

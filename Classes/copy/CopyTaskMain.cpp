@@ -11,11 +11,9 @@
 #include "UserInfo.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 
@@ -31,8 +29,6 @@ const char kSheet[] = "ui_copy.plist";
 const char kKnifeLayout[] = "ui_ccb/knifeaction.ccbi";
 const char kLockFrame[] = "copy_monster_avatar_lock.png";
 const char kDefeatFrame[] = "copy_defeat_icon.png";
-const char* const kMonsterNames[] = {"monstername1", "monstername2", "monstername3", "monstername4", "bossname"};
-const char* const kAttackIcons[] = {"attackIcon1", "attackIcon2", "attackIcon3", "attackIcon4", "attackIcon5"};
 const char* const kMonsterSelectors[] = {"onClick1Monster", "onClick2Monster", "onClick3Monster", "onClick4Monster",
                                          "onClickBoss"};
 const int kCopyGuideGroup = 16;
@@ -73,66 +69,41 @@ CCScene* CopyTaskPage<Manager>::scene() {
 
 template <typename Manager>
 CopyTaskPage<Manager>* CopyTaskPage<Manager>::create() {
-    CopyTaskPage* page = new CopyTaskPage();
-    if (!page->init()) {
-        CCLog("%s: %s cannot be read or lacks one of its members", kOwner, layoutFile());
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return BasePage::create<CopyTaskPage>();
 }
 
 template <typename Manager>
+CopyTaskPage<Manager>::CopyTaskPage()
+    : BasePage(kOwner, layoutFile(),
+               {{"title", &titleTTF},
+                {"exp", &expTTF},
+                {"money", &moneyTTF},
+                {"bouns", &bounsTTF},
+                {"taskcomment", &taskComment},
+                {"m_pLabelBossName", &m_pLabelBossName},
+                {"placenode", &nodePalce},
+                {"userinfo", &userInfoNode},
+                {"m_pUserInfo", &m_pUserInfo},
+                {"monstername1", &monsterNameTTF[0]},
+                {"monstername2", &monsterNameTTF[1]},
+                {"monstername3", &monsterNameTTF[2]},
+                {"monstername4", &monsterNameTTF[3]},
+                {"bossname", &monsterNameTTF[4]},
+                {"attackIcon1", &m_pAttackIcons[0]},
+                {"attackIcon2", &m_pAttackIcons[1]},
+                {"attackIcon3", &m_pAttackIcons[2]},
+                {"attackIcon4", &m_pAttackIcons[3]},
+                {"attackIcon5", &m_pAttackIcons[4]}}) {}
+
+template <typename Manager>
 CopyTaskPage<Manager>::~CopyTaskPage() {
-    for (CCLabelTTF* label : {titleTTF, expTTF, moneyTTF, bounsTTF, taskComment, m_pLabelBossName})
-        CC_SAFE_RELEASE(label);
-    for (CCLabelTTF* label : monsterNameTTF) CC_SAFE_RELEASE(label);
-    for (CCSprite* icon : m_pAttackIcons) CC_SAFE_RELEASE(icon);
-    CC_SAFE_RELEASE(nodePalce);
-    CC_SAFE_RELEASE(userInfoNode);
-    CC_SAFE_RELEASE(m_pUserInfo);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
 template <typename Manager>
-bool CopyTaskPage<Manager>::init() {
-    if (!CCLayer::init()) return false;
-    rootNode = createNodeFromCCBI(layoutFile(), this);
-    if (!rootNode || !bound()) return false;
-    addChild(rootNode);
+bool CopyTaskPage<Manager>::onLoaded() {
     m_pUserInfo->setIgnoreUpdates(true);
     return true;
-}
-
-template <typename Manager>
-bool CopyTaskPage<Manager>::bound() const {
-    for (CCLabelTTF* label : monsterNameTTF)
-        if (!label) return false;
-    for (CCSprite* icon : m_pAttackIcons)
-        if (!icon) return false;
-    return titleTTF && expTTF && moneyTTF && bounsTTF && taskComment && m_pLabelBossName && nodePalce && userInfoNode &&
-           m_pUserInfo;
-}
-
-template <typename Manager>
-bool CopyTaskPage<Manager>::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "title") return bindCCBMember(titleTTF, node, kOwner, name);
-    if (member == "exp") return bindCCBMember(expTTF, node, kOwner, name);
-    if (member == "money") return bindCCBMember(moneyTTF, node, kOwner, name);
-    if (member == "bouns") return bindCCBMember(bounsTTF, node, kOwner, name);
-    if (member == "taskcomment") return bindCCBMember(taskComment, node, kOwner, name);
-    if (member == "m_pLabelBossName") return bindCCBMember(m_pLabelBossName, node, kOwner, name);
-    if (member == "placenode") return bindCCBMember(nodePalce, node, kOwner, name);
-    if (member == "userinfo") return bindCCBMember(userInfoNode, node, kOwner, name);
-    if (member == "m_pUserInfo") return bindCCBMember(m_pUserInfo, node, kOwner, name);
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (member == kMonsterNames[i]) return bindCCBMember(monsterNameTTF[i], node, kOwner, name);
-        if (member == kAttackIcons[i]) return bindCCBMember(m_pAttackIcons[i], node, kOwner, name);
-    }
-    return false;
 }
 
 template <typename Manager>
@@ -145,19 +116,14 @@ SEL_MenuHandler CopyTaskPage<Manager>::onResolveCCBCCMenuItemSelector(CCObject* 
 }
 
 template <typename Manager>
-extension::SEL_CCControlHandler CopyTaskPage<Manager>::onResolveCCBCCControlSelector(CCObject*, const char*) {
-    return nullptr;
-}
-
-template <typename Manager>
 void CopyTaskPage<Manager>::onEnter() {
     refresh();
-    CCLayer::onEnter();
+    BasePage::onEnter();
 }
 
 template <typename Manager>
 void CopyTaskPage<Manager>::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     refresh();
     m_pUserInfo->refresh();
 }
@@ -188,7 +154,7 @@ template <typename Manager>
 void CopyTaskPage<Manager>::setUpSlot(int slot) {
     const MonsterSlotInfo info = Manager::getInstance()->getMonsterSlotInfo(slot);
     setText(monsterNameTTF[slot], info.name);
-    CCNode* node = rootNode->getChildByTag(slot);
+    CCNode* node = getRootNode()->getChildByTag(slot);
     if (!node) return;
     m_pAttackIcons[slot]->setVisible(info.type != 1);
     CCSprite* avatar = dynamic_cast<CCSprite*>(node->getChildByTag(kAvatarTag));
@@ -203,18 +169,18 @@ void CopyTaskPage<Manager>::setUpSlot(int slot) {
 
 template <typename Manager>
 void CopyTaskPage<Manager>::setStateMark(int slot, int status) {
-    CCNode* node = rootNode->getChildByTag(slot);
+    CCNode* node = getRootNode()->getChildByTag(slot);
     const CCPoint at = node->getPosition();
     const CCSize size = node->getContentSize();
     const bool boss = slot == kBossSlot;
-    CCSprite* mark = dynamic_cast<CCSprite*>(rootNode->getChildByTag(kMarkTagBase + slot));
+    CCSprite* mark = dynamic_cast<CCSprite*>(getRootNode()->getChildByTag(kMarkTagBase + slot));
     if (status == kOpen) {
         if (mark) mark->setVisible(false);
-        if (!knifeNode && (knifeNode = createNodeFromCCBI(kKnifeLayout, this))) rootNode->addChild(knifeNode, 10);
+        if (!knifeNode && (knifeNode = createNodeFromCCBI(kKnifeLayout, this))) getRootNode()->addChild(knifeNode, 10);
         if (knifeNode) knifeNode->setPosition(boss ? CCPoint(at.x, at.y + 0.35f * size.height) : at);
         return;
     }
-    if (!mark && (mark = CCSprite::create())) rootNode->addChild(mark, 2, kMarkTagBase + slot);
+    if (!mark && (mark = CCSprite::create())) getRootNode()->addChild(mark, 2, kMarkTagBase + slot);
     if (!mark) return;
     if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
             status == kLocked ? kLockFrame : kDefeatFrame))
@@ -253,7 +219,7 @@ void CopyTaskPage<Manager>::onClickMonster(CCObject* sender) {
 template <typename Manager>
 void CopyTaskPage<Manager>::openMonsterDialog() {
     if (CCLayer* dialog = createMonsterDialog(static_cast<Manager*>(nullptr)))
-        rootNode->addChild(dialog, kDialogZOrder);
+        getRootNode()->addChild(dialog, kDialogZOrder);
 }
 
 template <typename Manager>

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
 class UserInfo;
@@ -21,9 +19,7 @@ class EliteDungeonManager;
 // information bar. A tap on an open fight opens its monster dialog; the map button goes back to the
 // copy maps. Everything shown comes from the mode's progress each time the page is entered.
 template <typename Manager>
-class CopyTaskPage : public engine::CCLayer,
-                     public engine::extension::CCBMemberVariableAssigner,
-                     public engine::extension::CCBSelectorResolver {
+class CopyTaskPage : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/copyboss.ccbi"; }
     static const int kSlotCount = 5;
@@ -38,17 +34,12 @@ public:
     static CopyTaskPage* create();
     ~CopyTaskPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
-                                                                          const char* name) override;
     void onClickMonster(engine::CCObject* sender);
     void onClickMap(engine::CCObject* sender);
 
-    engine::CCNode* getRootNode() const { return rootNode; }
     engine::CCNode* getKnifeNode() const { return knifeNode; }
     engine::CCLabelTTF* getTitleLabel() const { return titleTTF; }
     engine::CCLabelTTF* getCommentLabel() const { return taskComment; }
@@ -59,8 +50,10 @@ public:
     engine::CCSprite* getAttackIcon(int slot) const { return m_pAttackIcons[slot]; }
 
 private:
-    CopyTaskPage() = default;
-    bool bound() const;
+    friend class ListPageSupport;
+    CopyTaskPage();
+
+    bool onLoaded() override;
     void refresh();
     void setUpSlot(int slot);
     void setStateMark(int slot, int status);
@@ -74,7 +67,6 @@ private:
     engine::CCLabelTTF* taskComment = nullptr;
     engine::CCLabelTTF* m_pLabelBossName = nullptr;
     engine::CCNode* nodePalce = nullptr;
-    engine::CCNode* rootNode = nullptr;
     engine::CCNode* userInfoNode = nullptr;
     engine::CCNode* knifeNode = nullptr;
     engine::CCSprite* m_pAttackIcons[kSlotCount] = {};

@@ -9,9 +9,7 @@
 #include "NotificationMsg.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewAction.h"
 
@@ -30,23 +28,15 @@ const float kRowGap = 10;
 
 CCScene* FriendListLayer::scene() { return ListPageSupport::scene<FriendListLayer>("FriendListLayer"); }
 
-FriendListLayer* FriendListLayer::create() { return ListPageSupport::create<FriendListLayer>(); }
+FriendListLayer::FriendListLayer()
+    : BasePage(kOwner, layoutFile(),
+               {{"m_pTableViewFrame", &m_pTableViewFrame},
+                {"m_pTabBtn", &m_pTabBtn},
+                {"m_pLabelFriendCount", &m_pLabelFriendCount}}) {}
 
-FriendListLayer::~FriendListLayer() {
-    CC_SAFE_RELEASE(m_pTableViewFrame);
-    CC_SAFE_RELEASE(m_pTabBtn);
-    CC_SAFE_RELEASE(m_pLabelFriendCount);
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
+FriendListLayer::~FriendListLayer() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
-bool FriendListLayer::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewFrame || !m_pTabBtn || !m_pLabelFriendCount) {
-        CCLog("FriendListLayer: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool FriendListLayer::onLoaded() {
     m_pTabBtn->selected();
     createTableView();
     return true;
@@ -70,7 +60,7 @@ void FriendListLayer::showFriendCount() {
 }
 
 void FriendListLayer::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kFriendsChanged});
     // The friends may have changed while a page pushed over this one was shown.
     if (m_pTableView) refreshRows();
@@ -80,7 +70,7 @@ void FriendListLayer::onEnter() {
 }
 
 void FriendListLayer::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
@@ -107,15 +97,6 @@ void FriendListLayer::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     FriendTableViewCell* row = dynamic_cast<FriendTableViewCell*>(cell);
     if (!row || row->isButtonTouched()) return;
     FriendInfoDialog::open(BuddyDataManager::getInstance()->getBuddyAt(row->getIdx()).get());
-}
-
-bool FriendListLayer::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pTableViewFrame") return bindCCBMember(m_pTableViewFrame, node, kOwner, memberName);
-    if (name == "m_pTabBtn") return bindCCBMember(m_pTabBtn, node, kOwner, memberName);
-    if (name == "m_pLabelFriendCount") return bindCCBMember(m_pLabelFriendCount, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler FriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

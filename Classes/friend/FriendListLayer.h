@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -17,20 +15,17 @@ class CCScene;
 // friends, and the add-friend button that opens the friend search. Touching a row opens the
 // friend's information. A change of the list that the server pushes redraws the rows at the same
 // scroll position.
-class FriendListLayer : public engine::CCLayer,
+class FriendListLayer : public BasePage,
                         public engine::extension::CCTableViewDataSource,
                         public engine::extension::CCTableViewDelegate,
-                        public engine::extension::CCBMemberVariableAssigner,
-                        public engine::extension::CCBSelectorResolver,
                         public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/friendlistpage.ccbi"; }
 
     static engine::CCScene* scene();
-    static FriendListLayer* create();
+    static FriendListLayer* create() { return BasePage::create<FriendListLayer>(); }
     ~FriendListLayer() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
@@ -41,18 +36,16 @@ public:
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }
 
 private:
     friend class ListPageSupport;
-    FriendListLayer() = default;
+    FriendListLayer();
+
+    bool onLoaded() override;
 
     void createTableView();
     void showFriendCount();

@@ -15,7 +15,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CCTableViewAction.h"
@@ -45,25 +44,22 @@ CCScene* SearchFriendListLayer::scene() {
     return ListPageSupport::scene<SearchFriendListLayer>("SearchFriendListLayer");
 }
 
-SearchFriendListLayer* SearchFriendListLayer::create() { return ListPageSupport::create<SearchFriendListLayer>(); }
+SearchFriendListLayer::SearchFriendListLayer()
+    : BasePage(kOwner, layoutFile(),
+               {{"m_pTableViewFrame", &m_pTableViewFrame},
+                {"m_pTabBtn", &m_pTabBtn},
+                {"m_pTmpEditBoxBgSprite", &m_pTmpEditBoxBgSprite}}) {}
 
 SearchFriendListLayer::~SearchFriendListLayer() {
-    CC_SAFE_RELEASE(m_pTableViewFrame);
-    CC_SAFE_RELEASE(m_pTabBtn);
-    CC_SAFE_RELEASE(m_pTmpEditBoxBgSprite);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool SearchFriendListLayer::init() {
-    if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRootNode || !m_pTableViewFrame || !m_pTabBtn || !m_pTmpEditBoxBgSprite ||
-        !m_pRootNode->getChildByTag(kEditBoxHolderTag) ||
-        !dynamic_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kHintLabelTag))) {
-        CCLog("SearchFriendListLayer: %s cannot be read or lacks a member", layoutFile());
+bool SearchFriendListLayer::onLoaded() {
+    if (!getRootNode()->getChildByTag(kEditBoxHolderTag) ||
+        !dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kHintLabelTag))) {
+        CCLog("%s: %s lacks the edit box's holder or hint", kOwner, layoutFile());
         return false;
     }
-    addChild(m_pRootNode);
     m_pTabBtn->selected();
     createTableView();
     createEditBox();
@@ -85,8 +81,8 @@ void SearchFriendListLayer::createTableView() {
 }
 
 void SearchFriendListLayer::createEditBox() {
-    CCNode* holder = m_pRootNode->getChildByTag(kEditBoxHolderTag);
-    CCLabelTTF* hint = static_cast<CCLabelTTF*>(m_pRootNode->getChildByTag(kHintLabelTag));
+    CCNode* holder = getRootNode()->getChildByTag(kEditBoxHolderTag);
+    CCLabelTTF* hint = static_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kHintLabelTag));
     CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName(kEditBoxBackground);
     if (background) background->setOpacity(0);
     m_pEditBox = CCEditBox::create(holder->getContentSize(), background);
@@ -108,14 +104,14 @@ void SearchFriendListLayer::editBoxEditingDidBegin(CCEditBox* editBox) { editBox
 void SearchFriendListLayer::editBoxReturn(CCEditBox* editBox) { editBox->setFont(kTypingFont, kFontSize); }
 
 void SearchFriendListLayer::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(
         this, {kFriendRequestAnswered, kFriendSearchAnswered, kFriendSuggestions});
     BuddyDataManager::getInstance()->requestSearchList();
 }
 
 void SearchFriendListLayer::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
@@ -125,15 +121,6 @@ CCTableViewItem* SearchFriendListLayer::createTableViewItem(CCTableViewExt* tabl
                                                                      : SearchFriendCell::refreshLayoutFile());
     if (cell) cell->setImageLoader(&m_imageLoader);
     return cell;
-}
-
-bool SearchFriendListLayer::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pTableViewFrame") return bindCCBMember(m_pTableViewFrame, node, kOwner, memberName);
-    if (name == "m_pTabBtn") return bindCCBMember(m_pTabBtn, node, kOwner, memberName);
-    if (name == "m_pTmpEditBoxBgSprite") return bindCCBMember(m_pTmpEditBoxBgSprite, node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler SearchFriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -20,9 +18,7 @@ class CCScale9Sprite;
 // The friend search: players in pages of ten, suggested by the server when the page opens or
 // found by name, each with a make-friend button, and a last row that asks for the next page of
 // suggestions. The add-all button asks every listed player who is not a friend yet.
-class SearchFriendListLayer : public engine::CCLayer,
-                              public engine::extension::CCBMemberVariableAssigner,
-                              public engine::extension::CCBSelectorResolver,
+class SearchFriendListLayer : public BasePage,
                               public engine::extension::CCEditBoxDelegate,
                               public ObserverProtocol,
                               public CCTableViewExtDelegate {
@@ -33,19 +29,14 @@ public:
     static const int kMaxNameLength = 16;
 
     static engine::CCScene* scene();
-    static SearchFriendListLayer* create();
+    static SearchFriendListLayer* create() { return BasePage::create<SearchFriendListLayer>(); }
     ~SearchFriendListLayer() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
     void editBoxReturn(engine::extension::CCEditBox* editBox) override;
@@ -55,7 +46,9 @@ public:
 
 private:
     friend class ListPageSupport;
-    SearchFriendListLayer() = default;
+    SearchFriendListLayer();
+
+    bool onLoaded() override;
 
     void createTableView();
     void createEditBox();
@@ -64,7 +57,6 @@ private:
     void onClickSearchBtn(engine::CCObject* sender);
     void onClickAddAllFriendBtn(engine::CCObject* sender);
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pTableViewFrame = nullptr;
     engine::CCMenuItem* m_pTabBtn = nullptr;
     engine::extension::CCScale9Sprite* m_pTmpEditBoxBgSprite = nullptr;

@@ -74,7 +74,6 @@
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstdio>
 #include <cstring>
@@ -181,57 +180,53 @@ void cleanupCells(CCArray* cells) {
 
 }  // namespace
 
-HomePage* HomePage::create() {
-    HomePage* page = new HomePage;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+HomePage* HomePage::create() { return BasePage::create<HomePage>(); }
 
 // A named page scene, so that the end of its entry is announced (the guide and the server notices
 // start there) and the sheets of the page left behind are unloaded, as on every other page.
 CCScene* HomePage::scene() { return ListPageSupport::scene<HomePage>("HomePage"); }
 
+HomePage::HomePage()
+    : BasePage(kOwner, kLayout,
+               {{"m_pSpriteLootTitle", &m_pSpriteLootTitle},
+                {"m_pSpriteLootDesc", &m_pSpriteLootDesc},
+                {"m_pSpriteLoveTitle", &m_pSpriteLoveTitle},
+                {"m_pSpriteLoveDesc", &m_pSpriteLoveDesc},
+                {"m_pSpriteCopyTitle", &m_pSpriteCopyTitle},
+                {"m_pSpriteCopyDesc", &m_pSpriteCopyDesc},
+                {"m_pSpriteArenaTitle", &m_pSpriteArenaTitle},
+                {"m_pSpriteArenaDesc", &m_pSpriteArenaDesc},
+                {"m_pSpriteFamousGeneralTitle", &m_pSpriteFamousGeneralTitle},
+                {"m_pSpriteFamousGeneralDesc", &m_pSpriteFamousGeneralDesc},
+                {"m_pDoubleExpBtn", &m_pDoubleExpBtn},
+                {"m_dailyLiveBtn", &m_dailyLiveBtn},
+                {"m_pSpriteFirstRechargeEffect", &m_pSpriteFirstRechargeEffect},
+                {"m_pSevendayGiftBtn", &m_pSevendayGiftBtn},
+                {"m_pSpriteStrategyEffect", &m_pSpriteStrategyEffect},
+                {"m_pActivityTips", &m_pActivityTips},
+                {"m_pSpriteBG", &m_pSpriteBG},
+                {"m_pSpriteArrow", &m_pSpriteArrow},
+                {"m_pNewZoneActivityBtn", &m_pNewZoneActivityBtn},
+                {"m_pRechangeActivityBtn", &m_pRechangeActivityBtn},
+                {"m_pWelfareActivityBtn", &m_pWelfareActivityBtn},
+                {"m_pHappyTableBtn", &m_pHappyTableBtn},
+                {"m_pLabelTroubleDesc", &m_pLabelTroubleDesc},
+                {"m_pLabelPlunderDesc", &m_pLabelPlunderDesc},
+                {"m_pVIPBtn", &m_pVIPBtn},
+                {"m_pNewActivityEffect1", &m_pNewActivityEffect1},
+                {"m_pNewActivityEffect2", &m_pNewActivityEffect2},
+                {"m_pRechargeEffectNode", &m_pRechargeEffectNode},
+                {"m_pHappyTableNode", &m_pHappyTableNode},
+                {"m_pSpriteRechangeFlag", &m_pSpriteRechangeFlag}}) {}
+
 HomePage::~HomePage() {
-    CCSprite** sprites[] = {&m_pSpriteLootTitle,
-                            &m_pSpriteLootDesc,
-                            &m_pSpriteLoveTitle,
-                            &m_pSpriteLoveDesc,
-                            &m_pSpriteCopyTitle,
-                            &m_pSpriteCopyDesc,
-                            &m_pSpriteArenaTitle,
-                            &m_pSpriteArenaDesc,
-                            &m_pSpriteFamousGeneralTitle,
-                            &m_pSpriteFamousGeneralDesc,
-                            &m_pSpriteStrategyEffect,
-                            &m_pSpriteBG,
-                            &m_pSpriteArrow,
-                            &m_pHappyTableBtn,
-                            &m_pNewActivityEffect1,
-                            &m_pNewActivityEffect2,
-                            &m_pSpriteRechangeFlag};
-    for (CCSprite** sprite : sprites) CC_SAFE_RELEASE(*sprite);
-    CCMenuItem** items[] = {
-        &m_pDoubleExpBtn,        &m_dailyLiveBtn,        &m_pSevendayGiftBtn, &m_pNewZoneActivityBtn,
-        &m_pRechangeActivityBtn, &m_pWelfareActivityBtn, &m_pVIPBtn};
-    for (CCMenuItem** item : items) CC_SAFE_RELEASE(*item);
     // A page made but never shown (a switch overtaken by the next one) still has the actions of its
     // init waiting on its nodes; they would keep those nodes for good.
-    if (m_pRootNode) m_pRootNode->cleanup();
+    if (getRootNode()) getRootNode()->cleanup();
     cleanupCells(m_pFunctionButtons);
     cleanupCells(m_pHeadCells);
-    CC_SAFE_RELEASE(m_pSpriteFirstRechargeEffect);
-    CC_SAFE_RELEASE(m_pActivityTips);
-    CC_SAFE_RELEASE(m_pLabelTroubleDesc);
-    CC_SAFE_RELEASE(m_pLabelPlunderDesc);
-    CC_SAFE_RELEASE(m_pRechargeEffectNode);
-    CC_SAFE_RELEASE(m_pHappyTableNode);
     CC_SAFE_RELEASE(m_pFunctionButtons);
     CC_SAFE_RELEASE(m_pHeadCells);
-    CC_SAFE_RELEASE(m_pRootNode);
     CC_SAFE_RELEASE(m_pMailTips);
     CC_SAFE_RELEASE(m_pAwardTips);
     CC_SAFE_RELEASE(m_pSynthesisTips);
@@ -239,119 +234,37 @@ HomePage::~HomePage() {
     CC_SAFE_RELEASE(m_pImageLoader);
 }
 
-bool HomePage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    static const std::map<std::string, CCSprite* HomePage::*> sprites = {
-        {"m_pSpriteLootTitle", &HomePage::m_pSpriteLootTitle},
-        {"m_pSpriteLootDesc", &HomePage::m_pSpriteLootDesc},
-        {"m_pSpriteLoveTitle", &HomePage::m_pSpriteLoveTitle},
-        {"m_pSpriteLoveDesc", &HomePage::m_pSpriteLoveDesc},
-        {"m_pSpriteCopyTitle", &HomePage::m_pSpriteCopyTitle},
-        {"m_pSpriteCopyDesc", &HomePage::m_pSpriteCopyDesc},
-        {"m_pSpriteArenaTitle", &HomePage::m_pSpriteArenaTitle},
-        {"m_pSpriteArenaDesc", &HomePage::m_pSpriteArenaDesc},
-        {"m_pSpriteFamousGeneralTitle", &HomePage::m_pSpriteFamousGeneralTitle},
-        {"m_pSpriteFamousGeneralDesc", &HomePage::m_pSpriteFamousGeneralDesc},
-        {"m_pSpriteStrategyEffect", &HomePage::m_pSpriteStrategyEffect},
-        {"m_pSpriteBG", &HomePage::m_pSpriteBG},
-        {"m_pSpriteArrow", &HomePage::m_pSpriteArrow},
-        {"m_pHappyTableBtn", &HomePage::m_pHappyTableBtn},
-        {"m_pNewActivityEffect1", &HomePage::m_pNewActivityEffect1},
-        {"m_pNewActivityEffect2", &HomePage::m_pNewActivityEffect2},
-        {"m_pSpriteRechangeFlag", &HomePage::m_pSpriteRechangeFlag},
-    };
-    static const std::map<std::string, CCMenuItem* HomePage::*> items = {
-        {"m_pDoubleExpBtn", &HomePage::m_pDoubleExpBtn},
-        {"m_dailyLiveBtn", &HomePage::m_dailyLiveBtn},
-        {"m_pSevendayGiftBtn", &HomePage::m_pSevendayGiftBtn},
-        {"m_pNewZoneActivityBtn", &HomePage::m_pNewZoneActivityBtn},
-        {"m_pRechangeActivityBtn", &HomePage::m_pRechangeActivityBtn},
-        {"m_pWelfareActivityBtn", &HomePage::m_pWelfareActivityBtn},
-        {"m_pVIPBtn", &HomePage::m_pVIPBtn},
-    };
-    const std::string name = memberName;
-    auto sprite = sprites.find(name);
-    if (sprite != sprites.end()) return bindCCBMember(this->*(sprite->second), node, kOwner, memberName);
-    auto item = items.find(name);
-    if (item != items.end()) return bindCCBMember(this->*(item->second), node, kOwner, memberName);
-    if (name == "m_pSpriteFirstRechargeEffect")
-        return bindCCBMember(m_pSpriteFirstRechargeEffect, node, kOwner, memberName);
-    if (name == "m_pActivityTips") return bindCCBMember(m_pActivityTips, node, kOwner, memberName);
-    if (name == "m_pLabelTroubleDesc") return bindCCBMember(m_pLabelTroubleDesc, node, kOwner, memberName);
-    if (name == "m_pLabelPlunderDesc") return bindCCBMember(m_pLabelPlunderDesc, node, kOwner, memberName);
-    if (name == "m_pRechargeEffectNode") return bindCCBMember(m_pRechargeEffectNode, node, kOwner, memberName);
-    if (name == "m_pHappyTableNode") return bindCCBMember(m_pHappyTableNode, node, kOwner, memberName);
-    return false;
-}
-
-bool HomePage::hasAllMembers() const {
-    const CCObject* members[] = {m_pSpriteLootTitle,
-                                 m_pSpriteLootDesc,
-                                 m_pSpriteLoveTitle,
-                                 m_pSpriteLoveDesc,
-                                 m_pSpriteCopyTitle,
-                                 m_pSpriteCopyDesc,
-                                 m_pSpriteArenaTitle,
-                                 m_pSpriteArenaDesc,
-                                 m_pSpriteFamousGeneralTitle,
-                                 m_pSpriteFamousGeneralDesc,
-                                 m_pDoubleExpBtn,
-                                 m_dailyLiveBtn,
-                                 m_pSpriteFirstRechargeEffect,
-                                 m_pSevendayGiftBtn,
-                                 m_pSpriteStrategyEffect,
-                                 m_pActivityTips,
-                                 m_pSpriteBG,
-                                 m_pSpriteArrow,
-                                 m_pNewZoneActivityBtn,
-                                 m_pRechangeActivityBtn,
-                                 m_pWelfareActivityBtn,
-                                 m_pHappyTableBtn,
-                                 m_pLabelTroubleDesc,
-                                 m_pLabelPlunderDesc,
-                                 m_pVIPBtn,
-                                 m_pNewActivityEffect1,
-                                 m_pNewActivityEffect2,
-                                 m_pRechargeEffectNode,
-                                 m_pHappyTableNode,
-                                 m_pSpriteRechangeFlag};
-    for (const CCObject* member : members)
-        if (!member) return false;
-    return true;
-}
-
-bool HomePage::loadLayout() {
+CCNode* HomePage::readLayout(const char* layout) {
     ChatBubble::registerLoader();
     ActivityStateTip::registerLoader();
     OnlineAward::registerLoader();
-    CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader(), "UserInfo",
-                                      UserInfoLoader::loader());
-    // The tagged children below are used as they stand: a layout without them makes no page.
-    if (!root || !hasAllMembers() || !root->getChildByTag(kFunctionMenuTag) || !root->getChildByTag(kHeadStripTag) ||
-        !root->getChildByTag(kHeadCellTemplateTag) || !root->getChildByTag(kFunctionStripTag) ||
-        !dynamic_cast<TipsNum*>(root->getChildByTag(kSynthesisBadgeTag)) || !root->getChildByTag(kGuideHintTag)) {
-        CCLog("HomePage: %s lacks one of its bound members or tagged nodes", kLayout);
-        return false;
-    }
-    m_pRootNode = root;
-    m_pRootNode->retain();
-    addChild(m_pRootNode, 10);
-    return true;
+    return createNodeFromCCBI(layout, this, nullptr, "TipsNum", TipsNumLoader::loader(), "UserInfo",
+                              UserInfoLoader::loader());
 }
 
-bool HomePage::init() {
-    if (!CCLayer::init()) return false;
+// The tagged children below are used as they stand: a layout without them makes no page.
+bool HomePage::hasTaggedNodes() const {
+    CCNode* root = getRootNode();
+    return root->getChildByTag(kFunctionMenuTag) && root->getChildByTag(kHeadStripTag) &&
+           root->getChildByTag(kHeadCellTemplateTag) && root->getChildByTag(kFunctionStripTag) &&
+           dynamic_cast<TipsNum*>(root->getChildByTag(kSynthesisBadgeTag)) && root->getChildByTag(kGuideHintTag);
+}
+
+bool HomePage::onLoaded() {
+    if (!hasTaggedNodes()) {
+        CCLog("HomePage: %s lacks one of its tagged nodes", kLayout);
+        return false;
+    }
     m_pFunctionButtons = CCArray::create();
     m_pFunctionButtons->retain();
     m_pImageLoader = new CCAsynImageLoader;
-    if (!loadLayout()) return false;
 
     updateFunctionButtonLocks();
     buildFunctionStrip();
     buildLineupHeads();
     setupGuideHint();
     setupChatBubble();
-    m_pSynthesisTips = static_cast<TipsNum*>(m_pRootNode->getChildByTag(kSynthesisBadgeTag));
+    m_pSynthesisTips = static_cast<TipsNum*>(getRootNode()->getChildByTag(kSynthesisBadgeTag));
     m_pSynthesisTips->retain();
 
     m_pActivityTips->setVisible(false);
@@ -368,7 +281,7 @@ bool HomePage::init() {
 }
 
 void HomePage::setupGuideHint() {
-    m_pGuideHint = m_pRootNode->getChildByTag(kGuideHintTag);
+    m_pGuideHint = getRootNode()->getChildByTag(kGuideHintTag);
     m_pGuideHint->runAction(CCRepeatForever::create(
         CCSequence::create(CCScaleTo::create(0.5f, 0.8f), CCScaleTo::create(0.5f, 1.0f), nullptr)));
     m_pGuideHint->pauseSchedulerAndActions();
@@ -398,7 +311,7 @@ void HomePage::setupActivityColumn() {
 }
 
 void HomePage::updateFunctionButtonLocks() {
-    CCNode* menu = m_pRootNode->getChildByTag(kFunctionMenuTag);
+    CCNode* menu = getRootNode()->getChildByTag(kFunctionMenuTag);
     for (const ButtonLock& lock : kButtonLocks)
         if (CCMenuItemSprite* item = dynamic_cast<CCMenuItemSprite*>(menu->getChildByTag(lock.tag)))
             setMenuItemLocked(item, roleLevel() >= lock.unlockLevel);
@@ -483,8 +396,6 @@ SEL_MenuHandler HomePage::onResolveCCBCCMenuItemSelector(CCObject* target, const
     auto found = kSelectors.find(name);
     return found == kSelectors.end() ? nullptr : found->second;
 }
-
-SEL_CCControlHandler HomePage::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
 
 void HomePage::showTextTip(unsigned text) { showMessageTips(language()->getText(text).c_str()); }
 
@@ -640,7 +551,7 @@ void HomePage::requestActivityStates() {
 }
 
 void HomePage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     refreshBadges();
     hub()->addObserver(this);
     updateGuideHint();
@@ -675,7 +586,7 @@ void HomePage::onShowNoticePad(float) {
 }
 
 void HomePage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     hub()->removeObserver(this);
 }
 
@@ -743,7 +654,7 @@ void HomePage::buildFunctionStrip() {
     };
     for (const Icon& icon : icons) addFunctionButton(icon.frame, icon.tag, icon.selector);
 
-    CCNode* container = m_pRootNode->getChildByTag(kFunctionStripTag);
+    CCNode* container = getRootNode()->getChildByTag(kFunctionStripTag);
     CCSpriteFrame* cellFrame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kFunctionCellFrame);
     const CCSize frameSize = cellFrame ? cellFrame->getOriginalSize() : CCSize(0, 0);
     ZintTableView* strip = ZintTableView::create(kCCScrollViewDirectionHorizontal, container->getContentSize(),
@@ -767,7 +678,7 @@ TipsNum* HomePage::createBadgeOn(CCNode* button) {
 
 // The chat button stays from role level 3 on.
 void HomePage::setupChatBubble() {
-    ChatBubble* bubble = dynamic_cast<ChatBubble*>(m_pRootNode->getChildByTag(kChatBubbleTag));
+    ChatBubble* bubble = dynamic_cast<ChatBubble*>(getRootNode()->getChildByTag(kChatBubbleTag));
     if (!bubble) return;
     if (roleLevel() < kChatBubbleLevel)
         bubble->removeFromParentAndCleanup(true);
@@ -844,7 +755,7 @@ void HomePage::scrollFunctionStrip(CCObject* sender, int direction) {
 // The line-up heads.
 
 void HomePage::buildLineupHeads() {
-    CCNode* container = m_pRootNode->getChildByTag(kHeadStripTag);
+    CCNode* container = getRootNode()->getChildByTag(kHeadStripTag);
     if (!container) return;
     container->removeAllChildrenWithCleanup(true);
     cleanupCells(m_pHeadCells);
@@ -861,7 +772,7 @@ void HomePage::buildLineupHeads() {
     }
     addHeadCell(kHeadFrame, int(slots.size()) + 1, size, nullptr, true);
 
-    const CCSize templateSize = m_pRootNode->getChildByTag(kHeadCellTemplateTag)->getContentSize();
+    const CCSize templateSize = getRootNode()->getChildByTag(kHeadCellTemplateTag)->getContentSize();
     ZintTableView* strip = ZintTableView::create(kCCScrollViewDirectionHorizontal, size,
                                                  CCSize(templateSize.width + 2, templateSize.height), m_pHeadCells,
                                                  kCCTableViewFillTopDown);

@@ -3,11 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class CCAsynImageLoader;
 class KnightInfo;
@@ -26,10 +24,7 @@ class CCSprite;
 // activity column and the badges. It never switches scenes itself: buttons post the navigation
 // notifications or open dialogs over the running scene, and every badge follows the game state's
 // notifications.
-class HomePage : public engine::CCLayer,
-                 public ObserverProtocol,
-                 public engine::extension::CCBSelectorResolver,
-                 public engine::extension::CCBMemberVariableAssigner {
+class HomePage : public BasePage, public ObserverProtocol {
 public:
     // Tags of the layout's root children.
     static const int kFunctionMenuTag = 1;
@@ -56,15 +51,11 @@ public:
     static engine::CCScene* scene();
     ~HomePage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
-                                                                          const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     // The strips, the activity column and the badges.
     void buildFunctionStrip();
@@ -86,7 +77,6 @@ public:
     static bool guideHintPosition(int level, bool lootOpened, bool copyOpened, bool arenaOpened,
                                   engine::CCPoint& position);
 
-    engine::CCNode* getRootNode() const { return m_pRootNode; }
     engine::CCArray* getFunctionButtons() const { return m_pFunctionButtons; }
     engine::CCArray* getHeadCells() const { return m_pHeadCells; }
     TipsNum* getMailTips() const { return m_pMailTips; }
@@ -95,10 +85,13 @@ public:
     engine::CCNode* getGuideHint() const { return m_pGuideHint; }
 
 private:
-    HomePage() = default;
+    friend class ListPageSupport;
+    HomePage();
 
-    bool loadLayout();
-    bool hasAllMembers() const;
+    engine::CCNode* readLayout(const char* layout) override;
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
+    bool hasTaggedNodes() const;
     void updateFunctionButtonLocks();
     static void setMenuItemLocked(engine::CCMenuItemSprite* item, bool unlocked);
     void updateFunctionTitles();
@@ -202,7 +195,6 @@ private:
 
     engine::CCArray* m_pFunctionButtons = nullptr;
     engine::CCArray* m_pHeadCells = nullptr;
-    engine::CCNode* m_pRootNode = nullptr;
     TipsNum* m_pMailTips = nullptr;
     TipsNum* m_pAwardTips = nullptr;
     TipsNum* m_pSynthesisTips = nullptr;

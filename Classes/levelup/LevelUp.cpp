@@ -19,7 +19,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCSceneBase.h"
@@ -68,16 +67,6 @@ void LevelUp::setLevelUpPending(bool pending) { g_levelUpPending = pending; }
 
 bool LevelUp::isLevelUpPending() { return g_levelUpPending; }
 
-LevelUp* LevelUp::create() {
-    LevelUp* page = new LevelUp();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 CCScene* LevelUp::scene() {
     LevelUp* page = create();
     if (!page) return nullptr;
@@ -86,49 +75,35 @@ CCScene* LevelUp::scene() {
     return scene;
 }
 
+LevelUp::LevelUp()
+    : BasePage("LevelUp", layoutFile(),
+               {{"levelNode", &m_pLevelNode},
+                {"levelRef", &m_pLevelRef},
+                {"attackNode", &m_pAttackNode},
+                {"defenseNode", &m_pDefenseNode},
+                {"energyNode", &m_pEnergyNode},
+                {"physicalNode", &m_pPhysicalNode},
+                PageMember::optional("lineupNode", &m_pLineupNode),
+                PageMember::optional("comment", &m_pComment),
+                PageMember::optional("backlight", &m_pBacklight),
+                PageMember::optional("m_pLevelTips", &m_pLevelTips),
+                PageMember::optional("m_pCloseBtn", &m_pCloseBtn),
+                PageMember::optional("m_pShareBtn", &m_pShareBtn)}) {}
+
 LevelUp::~LevelUp() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pLevelNode, m_pLevelRef, m_pAttackNode, m_pDefenseNode, m_pEnergyNode, m_pPhysicalNode, m_pLineupNode,
-             m_pComment, m_pBacklight, m_pLevelTips, m_pCloseBtn, m_pShareBtn, m_pAnimationManager}) {
-        CC_SAFE_RELEASE(member);
-    }
+    CC_SAFE_RELEASE(m_pAnimationManager);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kLevelUpSheet);
     NotificationManager::getInstance()->postNotification(kLevelUpGone, nullptr, nullptr, nullptr, 1);
 }
 
-bool LevelUp::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "LevelUp";
-    if (member == "levelNode") return bindCCBMember(m_pLevelNode, node, owner, name);
-    if (member == "levelRef") return bindCCBMember(m_pLevelRef, node, owner, name);
-    if (member == "attackNode") return bindCCBMember(m_pAttackNode, node, owner, name);
-    if (member == "defenseNode") return bindCCBMember(m_pDefenseNode, node, owner, name);
-    if (member == "energyNode") return bindCCBMember(m_pEnergyNode, node, owner, name);
-    if (member == "physicalNode") return bindCCBMember(m_pPhysicalNode, node, owner, name);
-    if (member == "lineupNode") return bindCCBMember(m_pLineupNode, node, owner, name);
-    if (member == "comment") return bindCCBMember(m_pComment, node, owner, name);
-    if (member == "backlight") return bindCCBMember(m_pBacklight, node, owner, name);
-    if (member == "m_pLevelTips") return bindCCBMember(m_pLevelTips, node, owner, name);
-    if (member == "m_pCloseBtn") return bindCCBMember(m_pCloseBtn, node, owner, name);
-    if (member == "m_pShareBtn") return bindCCBMember(m_pShareBtn, node, owner, name);
-    return false;
-}
+CCNode* LevelUp::readLayout(const char* layout) { return createNodeFromCCBI(layout, this, &m_pAnimationManager); }
 
-bool LevelUp::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager);
-    if (!root || !m_pLevelNode || !m_pLevelRef || !m_pAttackNode || !m_pDefenseNode || !m_pEnergyNode ||
-        !m_pPhysicalNode) {
-        CCLog("LevelUp: %s lacks the level or attribute rows", layoutFile());
-        return false;
-    }
+bool LevelUp::onLoaded() {
     const int level = DataManager::getInstance()->getRoleInfo().level;
     fillAttributes(level);
     showLevelNumber(level);
     showMilestoneTips(level);
     arrangeButtons();
-    addChild(root);
     setTouchEnabled(true);
     setTouchMode(kCCTouchesOneByOne);
     g_levelUpPending = false;
@@ -188,13 +163,13 @@ void LevelUp::arrangeButtons() {
 }
 
 void LevelUp::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(this);
     AudioManager::getInstance()->playMusic(kLevelUpMusic);
 }
 
 void LevelUp::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
 }
 
@@ -214,8 +189,6 @@ SEL_MenuHandler LevelUp::onResolveCCBCCMenuItemSelector(CCObject* target, const 
     if (selector == "onSendWeibo") return menu_selector(LevelUp::onSendWeibo);
     return nullptr;
 }
-
-SEL_CCControlHandler LevelUp::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
 
 void LevelUp::onClose(CCObject*) { NotificationManager::getInstance()->postNotification(kCloseLevelUpPage); }
 

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "BasePage.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
 class CCLabelTTF;
@@ -18,32 +16,25 @@ class CCBAnimationManager;
 // and, below level 10, the levels left to it. The scene manager pushes it after the next switch
 // once a level-up is pending; any touch or the close button takes it away, and its end opens the
 // new-function dialog (notification 1308).
-class LevelUp : public engine::CCLayer,
-                public engine::extension::CCBMemberVariableAssigner,
-                public engine::extension::CCBAnimationManagerDelegate,
-                public engine::extension::CCBSelectorResolver {
+class LevelUp : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/level_up.ccbi"; }
     static constexpr int kMilestoneLevel = 10;
 
-    static LevelUp* create();
+    static LevelUp* create() { return BasePage::create<LevelUp>(); }
     // The registry's factory of "leveluppage"; null when the page cannot be made.
     static engine::CCScene* scene();
     static void setLevelUpPending(bool pending);
     static bool isLevelUpPending();
     ~LevelUp() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
 
     void completedAnimationSequenceNamed(const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
-                                                                          const char* name) override;
 
     engine::CCNode* getLevelNode() const { return m_pLevelNode; }
     engine::CCNode* getAttackRow() const { return m_pAttackNode; }
@@ -56,7 +47,11 @@ public:
     engine::CCMenuItem* getShareBtn() const { return m_pShareBtn; }
 
 private:
-    LevelUp() = default;
+    friend class ListPageSupport;
+    LevelUp();
+
+    bool onLoaded() override;
+    engine::CCNode* readLayout(const char* layout) override;
 
     // Old value in child 3, new in child 5; an attribute that does not grow gets the blue arrow (child 4).
     static void setAttributeRow(engine::CCNode* row, int oldValue, int newValue);

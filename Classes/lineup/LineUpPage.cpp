@@ -25,10 +25,11 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewActionShake.h"
 #include "tools/CCTableViewExt.h"
+
+#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -55,27 +56,26 @@ void post(int id, CCObject* sender = nullptr, CCObject* first = nullptr) {
 
 }  // namespace
 
-LineUpPage::LineUpPage() : m_pImageLoader(new CCAsynImageLoader()) {
+LineUpPage::LineUpPage()
+    : BasePage("LineUpPage", layoutFile(), {{"m_pSlotListNode", &m_pSlotListNode}}),
+      m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kCardEquipped, kCardPicked, kCardUnequipped, kRefreshShown});
 }
 
 LineUpPage::~LineUpPage() {
     NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pSlotListNode);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
     m_pImageLoader->release();
 }
 
-LineUpPage* LineUpPage::create() { return ListPageSupport::create<LineUpPage>(); }
-
 CCScene* LineUpPage::scene() { return ListPageSupport::scene<LineUpPage>("LineUpPage"); }
 
-bool LineUpPage::init() {
-    if (!CCLayer::init()) return false;
+CCNode* LineUpPage::readLayout(const char* layout) {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRootNode || !m_pSlotListNode) return false;
-    addChild(m_pRootNode, 10);
+    return BasePage::readLayout(layout);
+}
+
+bool LineUpPage::onLoaded() {
     m_rowOfSlot.clear();
     m_pTableView = ListPageSupport::createTable(this, m_pSlotListNode, false);
     m_pSlotListNode->addChild(m_pTableView);
@@ -86,16 +86,15 @@ bool LineUpPage::init() {
 }
 
 void LineUpPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (m_pTableView) m_pTableView->runAction(CCTableViewActionShake::create(1));
 }
 
+// The rows are read with the page as their owner: their menus take touches inside the table only.
 bool LineUpPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSlotListNode") return bindCCBMember(m_pSlotListNode, node, "LineUpPage", name);
-    if (member == "pTmpMenu") return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return false;
+    if (target == this && name && std::strcmp(name, "pTmpMenu") == 0)
+        return ListPageSupport::bindRowMenu(node, m_pTableView);
+    return BasePage::onAssignCCBMemberVariable(target, name, node);
 }
 
 SEL_MenuHandler LineUpPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -233,7 +232,7 @@ void LineUpPage::onPlaceChanged(CCObject* ret, CCObject* change) {
     if (!slot || type < 0 || !values->objectForKey("past_id")) return;
     refreshSlotRow(slot);
     if (CheckComboTips* tip = CheckComboTips::create(slot, type, pastId, m_oldSlotInfo)) {
-        m_pRootNode->addChild(tip, kTipZOrder);
+        getRootNode()->addChild(tip, kTipZOrder);
         for (int triggered : tip->getTriggeredSlots())
             refreshSlotRow(SlotInfoList::getSlotByNumber(static_cast<unsigned>(triggered)));
     }

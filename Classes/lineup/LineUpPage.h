@@ -1,14 +1,12 @@
 #pragma once
 
+#include "BasePage.h"
 #include <map>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
 #include "OldSlotInfo.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class CCAsynImageLoader;
 class CardInfo;
@@ -20,22 +18,17 @@ class CCScene;
 // The line-up: one row per slot and a locked row telling how the next slot is won. A filled place
 // opens its card's information with its actions, an empty place the chooser; the chooser's pick is sent as an equip
 // request; the answer refreshes the rows, floats the combo tip and plays the place's sound.
-class LineUpPage : public engine::CCLayer,
-                   public engine::extension::CCTableViewDataSource,
-                   public engine::extension::CCBMemberVariableAssigner,
-                   public engine::extension::CCBSelectorResolver,
-                   public ObserverProtocol {
+class LineUpPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/lineup_page.ccbi"; }
     static const char* rowFile() { return "ui_ccb/lineup_slotnode.ccbi"; }
     static const unsigned kMaxRows = 23;
     static const int kTipZOrder = 100;
 
-    static LineUpPage* create();
+    static LineUpPage* create() { return BasePage::create<LineUpPage>(); }
     static engine::CCScene* scene();
     ~LineUpPage() override;
 
-    bool init() override;
     void onEnter() override;
 
     void onNotification(NotificationMsg* message) override;
@@ -45,18 +38,18 @@ public:
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void refreshSlotRow(SlotInfo* slot);
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }
-    engine::CCNode* getRootNode() const { return m_pRootNode; }
     int getCurrentSlot() const { return m_nCurrentSlot; }
 
 private:
     friend class ListPageSupport;
     LineUpPage();
+
+    bool onLoaded() override;
+    engine::CCNode* readLayout(const char* layout) override;
+    int rootZOrder() const override { return 10; }
     void onPlaceClicked(engine::CCObject* sender, int slotType);
     void onSlotKnightClicked(engine::CCObject* sender);
     void onSlotWeaponClicked(engine::CCObject* sender);
@@ -70,7 +63,6 @@ private:
     void onTakeOffBook(engine::CCObject* dialog);
     void takeOff(const CardInfo* card);
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pSlotListNode = nullptr;
     engine::CCSize m_cellSize;
     int m_nCurrentSlot = -1;

@@ -28,7 +28,7 @@ public:
     engine::extension::CCEditBox* getPasswordBox() const { return m_pPasswordBox; }
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     AccountPage();
 
     bool onLoaded() override;

@@ -36,7 +36,7 @@ public:
     engine::extension::CCEditBox* getEditBox(int index) const { return m_pEditBox[index]; }
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     CreateAccountPage();
 
     bool onLoaded() override;

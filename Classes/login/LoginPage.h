@@ -53,7 +53,7 @@ public:
     bool isMenuEnabled() const;
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     LoginPage();
 
     bool onLoaded() override;

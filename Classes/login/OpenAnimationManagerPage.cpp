@@ -1,6 +1,7 @@
 #include "OpenAnimationManagerPage.h"
 
 #include "CCDirector.h"
+#include "ListPageSupport.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -21,27 +22,10 @@ namespace {
 const int kWindowHeight = 250;
 const int kMaskZOrder = 10;
 
-template <typename Page>
-Page* createPage() {
-    Page* page = new Page();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 }  // namespace
 
 OpenAnimationManagerPage* OpenAnimationManagerPage::create() {
-    OpenAnimationManagerPage* manager = new OpenAnimationManagerPage();
-    if (!manager->init()) {
-        manager->release();
-        return nullptr;
-    }
-    manager->autorelease();
-    return manager;
+    return ListPageSupport::create<OpenAnimationManagerPage>();
 }
 
 OpenAnimationManagerPage::~OpenAnimationManagerPage() { CC_SAFE_RELEASE(m_pPage2); }
@@ -53,7 +37,7 @@ bool OpenAnimationManagerPage::init() {
         mask->setWindow(CCPoint(0, (height - kWindowHeight) * 0.5f), kWindowHeight);
         addChild(mask, kMaskZOrder);
     }
-    addPage(createPage<OpenAnimationPage1>(), 0, 0);
+    addPage(ListPageSupport::create<OpenAnimationPage1>(), 0, 0);
     return true;
 }
 
@@ -61,7 +45,7 @@ void OpenAnimationManagerPage::onEnter() {
     CCLayer::onEnter();
     NotificationManager::getInstance()->addObserver(this);
     if (m_pPage2) return;
-    m_pPage2 = createPage<OpenAnimationPage2>();
+    m_pPage2 = ListPageSupport::create<OpenAnimationPage2>();
     CC_SAFE_RETAIN(m_pPage2);
     addPage(m_pPage2, -CCDirector::sharedDirector()->getWinSize().height, 1);
 }
@@ -84,19 +68,19 @@ void OpenAnimationManagerPage::onNotification(NotificationMsg* message) {
     const float height = CCDirector::sharedDirector()->getWinSize().height;
     switch (number->getValue()) {
         case 4:
-            addPage(createPage<OpenAnimationPage4>(), height, 4);
+            addPage(ListPageSupport::create<OpenAnimationPage4>(), height, 4);
             break;
         case 5:
-            addPage(createPage<OpenAnimationPage5>(), -height, 4);
+            addPage(ListPageSupport::create<OpenAnimationPage5>(), -height, 4);
             break;
         case 6:
-            addPage(createPage<OpenAnimationPage6>(), 0, 2);
+            addPage(ListPageSupport::create<OpenAnimationPage6>(), 0, 2);
             break;
         case 7:
-            addPage(createPage<OpenAnimationBubblePage>(), 0, 3);
+            addPage(ListPageSupport::create<OpenAnimationBubblePage>(), 0, 3);
             break;
         case 8:
-            addPage(createPage<OpenAnimationDialogPage>(), 0, 1);
+            addPage(ListPageSupport::create<OpenAnimationDialogPage>(), 0, 1);
             break;
         default:
             break;

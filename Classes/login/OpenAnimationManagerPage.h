@@ -19,6 +19,7 @@ public:
     void onNotification(NotificationMsg* message) override;
 
 private:
+    friend class ListPageSupport;
     OpenAnimationManagerPage() = default;
     void addPage(BaseOpenAnimationPage* page, float y, int zOrder);
 

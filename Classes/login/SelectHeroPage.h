@@ -54,7 +54,7 @@ public:
     engine::CCNode* getShownFrame() const { return m_pShownFrame; }
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     SelectHeroPage();
 
     bool onLoaded() override;

@@ -21,7 +21,6 @@
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -44,45 +43,25 @@ int scaled(float coefficient, int value) { return static_cast<int>((coefficient 
 
 }  // namespace
 
-SelectedHeroAnamation* SelectedHeroAnamation::create() {
-    SelectedHeroAnamation* layer = new SelectedHeroAnamation();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+SelectedHeroAnamation::SelectedHeroAnamation()
+    : BasePage(kOwner, kLayoutFile,
+               {{"m_pAvatar", &m_pAvatar},
+                {"m_pAvatarBg", &m_pAvatarBg},
+                {"m_pStarNode", &m_pStarNode},
+                PageMember::optional("m_pTouchAnyWhere", &m_pTouchAnyWhere),
+                PageMember::optional("m_pHeroName", &m_pHeroName),
+                PageMember::optional("m_pHeroDesc", &m_pHeroDesc),
+                PageMember::optional("m_pValueNode", &m_pValueNode)}) {}
+
+SelectedHeroAnamation::~SelectedHeroAnamation() { CC_SAFE_RELEASE(m_pAnimationManager); }
+
+CCNode* SelectedHeroAnamation::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, &m_pAnimationManager);
 }
 
-SelectedHeroAnamation::~SelectedHeroAnamation() {
-    CC_SAFE_RELEASE(m_pAvatar);
-    CC_SAFE_RELEASE(m_pAvatarBg);
-    CC_SAFE_RELEASE(m_pStarNode);
-    CC_SAFE_RELEASE(m_pTouchAnyWhere);
-    CC_SAFE_RELEASE(m_pHeroName);
-    CC_SAFE_RELEASE(m_pHeroDesc);
-    CC_SAFE_RELEASE(m_pValueNode);
-    CC_SAFE_RELEASE(m_pAnimationManager);
-}
+int SelectedHeroAnamation::rootZOrder() const { return kLayoutZOrder; }
 
-bool SelectedHeroAnamation::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pAvatar") return bindCCBMember(m_pAvatar, node, kOwner, memberName);
-    if (name == "m_pAvatarBg") return bindCCBMember(m_pAvatarBg, node, kOwner, memberName);
-    if (name == "m_pStarNode") return bindCCBMember(m_pStarNode, node, kOwner, memberName);
-    if (name == "m_pTouchAnyWhere") return bindCCBMember(m_pTouchAnyWhere, node, kOwner, memberName);
-    if (name == "m_pHeroName") return bindCCBMember(m_pHeroName, node, kOwner, memberName);
-    if (name == "m_pHeroDesc") return bindCCBMember(m_pHeroDesc, node, kOwner, memberName);
-    if (name == "m_pValueNode") return bindCCBMember(m_pValueNode, node, kOwner, memberName);
-    return false;
-}
-
-bool SelectedHeroAnamation::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* layout = createNodeFromCCBI(kLayoutFile, this, &m_pAnimationManager);
-    if (!layout || !m_pStarNode || !m_pAvatar || !m_pAvatarBg) return false;
-
+bool SelectedHeroAnamation::onLoaded() {
     SceneManager* scenes = SceneManager::getInstance();
     CCInteger* heroId = dynamic_cast<CCInteger*>(scenes->getSceneParam1());
     if (!heroId) return false;
@@ -93,7 +72,6 @@ bool SelectedHeroAnamation::init() {
     showHero();
     showRanges();
     setTouchMode(kCCTouchesOneByOne);
-    addChild(layout, kLayoutZOrder);
     return true;
 }
 
@@ -131,7 +109,7 @@ void SelectedHeroAnamation::showRanges() {
 }
 
 void SelectedHeroAnamation::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     m_pAnimationManager->setDelegate(this);
     m_pAnimationManager->runAnimationsForSequenceNamed(kStartSequence);
 }
@@ -154,7 +132,7 @@ void SelectedHeroAnamation::ccTouchEnded(CCTouch*, CCEvent*) {
 }
 
 void SelectedHeroAnamation::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     m_pAnimationManager->setDelegate(nullptr);
     stopAllActions();

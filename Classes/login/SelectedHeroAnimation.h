@@ -1,10 +1,9 @@
 #pragma once
 
+#include "BasePage.h"
 #include <string>
 
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 struct HeroCfg;
 
@@ -21,26 +20,27 @@ class CCBAnimationManager;
 // the star timeline has ended a hint blinks, and the first touch leads to the home page.
 // Scene parameters: a CCInteger with the hero's configuration id, then optionally a CCBool that
 // keeps the login sprite sheet loaded when the scene goes.
-class SelectedHeroAnamation : public engine::CCLayer,
-                              public engine::extension::CCBMemberVariableAssigner,
-                              public engine::extension::CCBAnimationManagerDelegate {
+class SelectedHeroAnamation : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
-    static SelectedHeroAnamation* create();
+    static SelectedHeroAnamation* create() { return BasePage::create<SelectedHeroAnamation>(); }
     ~SelectedHeroAnamation() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void completedAnimationSequenceNamed(const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     // "%d-%d" of a range scaled by (coefficient + 1000) / 1000, cut toward zero.
     static std::string rangeText(float coefficient, int low, int high);
 
 private:
-    SelectedHeroAnamation() = default;
+    friend class ListPageSupport;
+    SelectedHeroAnamation();
+
+    engine::CCNode* readLayout(const char* layout) override;
+    bool onLoaded() override;
+    int rootZOrder() const override;
 
     void showHero();
     void showRanges();

@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     ServerListPage();
 
     bool onLoaded() override;

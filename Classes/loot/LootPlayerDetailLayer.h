@@ -42,7 +42,7 @@ public:
     CCTableViewExt* getTableView() const;
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     LootPlayerDetailLayer();
 
     bool onLoaded() override;

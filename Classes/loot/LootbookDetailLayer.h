@@ -56,7 +56,7 @@ public:
     LootbookTableViewCell* rowAt(unsigned index) const;
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     LootbookDetailLayer();
 
     bool onLoaded() override;

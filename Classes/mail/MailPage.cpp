@@ -17,7 +17,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
@@ -59,10 +58,6 @@ const char* const kReplyFrame = "mail_button_word_reply.png";
 const char* const kCloseFrame = "btn_words_close.png";
 const char* const kKnownFrame = "mail_button_word_known.png";
 
-const char* const kTabItemNames[MailPage::kTabCount] = {"m_pTabItemAll", "m_pTabItemBattle", "m_pTabItemFriend",
-                                                        "m_pTabItemSystem"};
-const char* const kTipNumNames[MailPage::kTabCount] = {"m_pTipNum1", "m_pTipNum2", "m_pTipNum3", "m_pTipsNum4"};
-
 }  // namespace
 
 CCScene* MailPage::scene() {
@@ -73,43 +68,35 @@ CCScene* MailPage::scene() {
     return scene;
 }
 
-MailPage* MailPage::create() {
-    MailPage* page = new MailPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 int MailPage::storeTagOfTab(int tab) {
     static const int kTags[kTabCount] = {0, 1, 2, 4};
     return tab >= 0 && tab < kTabCount ? kTags[tab] : 0;
 }
 
-MailPage::~MailPage() {
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        CC_SAFE_RELEASE(m_pTabItems[tab]);
-        CC_SAFE_RELEASE(m_pTipNums[tab]);
-    }
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
+MailPage::MailPage()
+    : BasePage("MailPage", kLayout,
+               {{"m_pTabItemAll", &m_pTabItems[0]},
+                {"m_pTabItemBattle", &m_pTabItems[1]},
+                {"m_pTabItemFriend", &m_pTabItems[2]},
+                {"m_pTabItemSystem", &m_pTabItems[3]},
+                {"m_pTipNum1", &m_pTipNums[0]},
+                {"m_pTipNum2", &m_pTipNums[1]},
+                {"m_pTipNum3", &m_pTipNums[2]},
+                {"m_pTipsNum4", &m_pTipNums[3]}}) {}
+
+MailPage::~MailPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
+
+CCNode* MailPage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "TipsNum", TipsNumLoader::loader());
 }
 
-bool MailPage::allBound() const {
-    for (int tab = 0; tab < kTabCount; ++tab)
-        if (!m_pTabItems[tab] || !m_pTipNums[tab]) return false;
-    return m_pTableView != nullptr;
-}
+int MailPage::rootZOrder() const { return kPageZOrder; }
 
-bool MailPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
-    if (!m_pRootNode || !setupTableView() || !allBound()) {
-        CCLog("MailPage: %s cannot be read or lacks its list, a tab or a counter", kLayout);
+bool MailPage::onLoaded() {
+    if (!setupTableView()) {
+        CCLog("MailPage: %s lacks its list", kLayout);
         return false;
     }
-    addChild(m_pRootNode, kPageZOrder);
     showTab(m_nCurrentTab);
     m_pTabItems[m_nCurrentTab]->selected();
 
@@ -121,7 +108,7 @@ bool MailPage::init() {
 }
 
 bool MailPage::setupTableView() {
-    m_pTableView = dynamic_cast<CCTableViewExt*>(m_pRootNode->getChildByTag(kTableTag));
+    m_pTableView = dynamic_cast<CCTableViewExt*>(getRootNode()->getChildByTag(kTableTag));
     if (!m_pTableView) return false;
     m_pTableView->m_pExtDelegate = this;
     m_pTableView->m_tCellSize = kCellSize;
@@ -129,25 +116,15 @@ bool MailPage::setupTableView() {
 }
 
 void MailPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     updateTabCounters();
     NotificationManager::getInstance()->addObserver(this,
                                                     {kMailReplyReady, kMailProcessed, kMailsChanged, kMailDealPressed});
 }
 
 void MailPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool MailPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        if (name == kTabItemNames[tab]) return bindCCBMember(m_pTabItems[tab], node, "MailPage", memberName);
-        if (name == kTipNumNames[tab]) return bindCCBMember(m_pTipNums[tab], node, "MailPage", memberName);
-    }
-    return false;
 }
 
 SEL_MenuHandler MailPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -287,7 +264,7 @@ void MailPage::onRevenge(CCObject*) {
 void MailPage::onReply(CCObject*) {
     processCurrentMail();
     if (MailReturnFriend* reply = MailReturnFriend::createWithCCBI(kReplyLayout))
-        m_pRootNode->addChild(reply, kReplyZOrder);
+        getRootNode()->addChild(reply, kReplyZOrder);
 }
 
 void MailPage::sendReply(CCObject* sender) {

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "BasePage.h"
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -20,32 +18,23 @@ class CCScene;
 // The mailbox page: the mails under the tabs all, battle, friend and system with the number still
 // waiting on each, and the dialog of a mail with the actions of its kind. It sends the mail
 // requests and shows the store as the server's answers change it.
-class MailPage : public engine::CCLayer,
-                 public CCTableViewExtDelegate,
-                 public engine::extension::CCBMemberVariableAssigner,
-                 public engine::extension::CCBSelectorResolver,
-                 public ObserverProtocol {
+class MailPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
 public:
     static const int kTableTag = 1000;
     static const int kTabCount = 4;
 
     static engine::CCScene* scene();
-    static MailPage* create();
+    static MailPage* create() { return BasePage::create<MailPage>(); }
     // The store tag of a tab: all, battle, friend, system.
     static int storeTagOfTab(int tab);
     ~MailPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void showTab(int tab);
     void updateTabCounters();
@@ -58,9 +47,13 @@ public:
     TipsNum* getTabCounter(int tab) const { return m_pTipNums[tab]; }
 
 private:
-    MailPage() = default;
+    friend class ListPageSupport;
+    MailPage();
 
-    bool allBound() const;
+    bool onLoaded() override;
+    engine::CCNode* readLayout(const char* layout) override;
+    int rootZOrder() const override;
+
     // The root node's list, with this page making its rows; false when the layout has none.
     bool setupTableView();
     void openMailDialog(const MailInfo& mail);
@@ -77,7 +70,6 @@ private:
     void onRevenge(engine::CCObject* sender);
     void onReply(engine::CCObject* sender);
 
-    engine::CCNode* m_pRootNode = nullptr;
     CCAsynImageLoader m_imageLoader;
     int m_nCurrentTab = 0;
     CCTableViewExt* m_pTableView = nullptr;

@@ -57,7 +57,7 @@ public:
     engine::CCMenuItemImage* getRefreshItem() const { return m_pRefreshItem; }
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     Plunder();
 
     engine::CCNode* readLayout(const char* layout) override;

@@ -31,7 +31,7 @@ public:
     engine::CCLabelTTF* getNameLabel() const { return m_pName; }
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     PlunderRoleCell();
 
     bool onLoaded() override;

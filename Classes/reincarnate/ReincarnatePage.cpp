@@ -40,7 +40,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 
 using namespace engine;
@@ -120,46 +119,50 @@ CCString* cardParameter(int type, int id) { return CCString::createWithFormat("%
 
 }  // namespace
 
-ReincarnatePage::ReincarnatePage() {
+ReincarnatePage::ReincarnatePage()
+    : BasePage(kOwner, layoutFile(),
+               {{"preInfoNode", &m_pPreInfoNode},
+                {"nextInfoNode", &m_pNextInfoNode},
+                {"selectHeroWord", &m_pSelectHeroWord},
+                {"selectEquipWord", &m_pSelectEquipWord},
+                {"material1", &m_pMaterals[kTabItemIndexItem]},
+                {"material2", &m_pMaterals[kTabItemIndexCard]},
+                {"m_pTabBtnLeft", &m_pMaterialBtn[kTabItemIndexItem]},
+                {"m_pTabBtnRight", &m_pMaterialBtn[kTabItemIndexCard]},
+                {"m_pMaterialMenu", &m_pMaterialMenu},
+                {"m_pDescSkill", &m_pDescSkill},
+                {"m_pItemAnimation", &m_pItemAnimation},
+                {"m_pPreSkillTitle", &m_pPreSkillTitle},
+                {"m_pDstSkillTitle", &m_pDstSkillTitle},
+                {"m_pBtnText", &m_pBtnText},
+                {"m_pComment", &m_pComment},
+                {"m_pSeperator", &m_pSeperator},
+                {"m_pPreCardFrame", &m_pPreCardFrame},
+                {"m_pDstCardFrame", &m_pDstCardFrame},
+                {"m_pPreExtCardFrame", &m_pPreExtCardFrame},
+                {"m_pDstExtCardFrame", &m_pDstExtCardFrame}}) {
     NotificationManager::getInstance()->addObserver(this, {kReincarnated, kCardsCompounded, kRefreshShown});
 }
 
 ReincarnatePage::~ReincarnatePage() {
     NotificationManager::getInstance()->removeObserver(this);
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pPreInfoNode,      m_pNextInfoNode,    m_pMaterals[0],   m_pMaterals[1],     m_pMaterialMenu,
-             m_pSelectHeroWord,   m_pSelectEquipWord, m_pDescSkill,     m_pItemAnimation,   m_pMaterialBtn[0],
-             m_pMaterialBtn[1],   m_pPreSkillTitle,   m_pDstSkillTitle, m_pBtnText,         m_pComment,
-             m_pSeperator,        m_pPreCardFrame,    m_pDstCardFrame,  m_pPreExtCardFrame, m_pDstExtCardFrame,
-             m_pAnimationManager, m_pTarget})
-        CC_SAFE_RELEASE(member);
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pAnimationManager, m_pTarget}) CC_SAFE_RELEASE(member);
     m_imageLoader.cancelAll();
     for (const char* sheet : kSheets) CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(sheet);
 }
 
-ReincarnatePage* ReincarnatePage::create() { return ListPageSupport::create<ReincarnatePage>(); }
-
 CCScene* ReincarnatePage::scene() { return ListPageSupport::scene<ReincarnatePage>("ReincarnatePage"); }
 
-bool ReincarnatePage::allBound() const {
-    for (const CCObject* member : std::initializer_list<const CCObject*>{
-             m_pPreInfoNode,    m_pNextInfoNode,    m_pMaterals[0],   m_pMaterals[1],     m_pMaterialMenu,
-             m_pSelectHeroWord, m_pSelectEquipWord, m_pDescSkill,     m_pItemAnimation,   m_pMaterialBtn[0],
-             m_pMaterialBtn[1], m_pPreSkillTitle,   m_pDstSkillTitle, m_pBtnText,         m_pComment,
-             m_pSeperator,      m_pPreCardFrame,    m_pDstCardFrame,  m_pPreExtCardFrame, m_pDstExtCardFrame})
-        if (!member) return false;
-    return true;
+CCNode* ReincarnatePage::readLayout(const char* layout) {
+    for (const char* sheet : kSheets) CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
+    return createNodeFromCCBI(layout, this, &m_pAnimationManager);
 }
 
-bool ReincarnatePage::init() {
-    if (!CCLayer::init()) return false;
-    for (const char* sheet : kSheets) CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
-    m_pRootNode = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager);
-    if (!m_pRootNode || !m_pAnimationManager || !allBound()) {
-        CCLog("ReincarnatePage: %s cannot be read or lacks its members", layoutFile());
+bool ReincarnatePage::onLoaded() {
+    if (!m_pAnimationManager) {
+        CCLog("%s: %s has no animation manager", kOwner, layoutFile());
         return false;
     }
-    addChild(m_pRootNode, 10);
     SceneManager* scenes = SceneManager::getInstance();
     if (CCString* card = dynamic_cast<CCString*>(scenes->getSceneParam1())) {
         const std::string value = card->getCString();
@@ -174,39 +177,13 @@ bool ReincarnatePage::init() {
 }
 
 void ReincarnatePage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     m_pAnimationManager->setDelegate(this);
 }
 
 void ReincarnatePage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     m_pAnimationManager->setDelegate(nullptr);
-}
-
-bool ReincarnatePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "preInfoNode") return bindCCBMember(m_pPreInfoNode, node, kOwner, name);
-    if (member == "nextInfoNode") return bindCCBMember(m_pNextInfoNode, node, kOwner, name);
-    if (member == "selectHeroWord") return bindCCBMember(m_pSelectHeroWord, node, kOwner, name);
-    if (member == "selectEquipWord") return bindCCBMember(m_pSelectEquipWord, node, kOwner, name);
-    if (member == "material1") return bindCCBMember(m_pMaterals[kTabItemIndexItem], node, kOwner, name);
-    if (member == "material2") return bindCCBMember(m_pMaterals[kTabItemIndexCard], node, kOwner, name);
-    if (member == "m_pTabBtnLeft") return bindCCBMember(m_pMaterialBtn[kTabItemIndexItem], node, kOwner, name);
-    if (member == "m_pTabBtnRight") return bindCCBMember(m_pMaterialBtn[kTabItemIndexCard], node, kOwner, name);
-    if (member == "m_pMaterialMenu") return bindCCBMember(m_pMaterialMenu, node, kOwner, name);
-    if (member == "m_pDescSkill") return bindCCBMember(m_pDescSkill, node, kOwner, name);
-    if (member == "m_pItemAnimation") return bindCCBMember(m_pItemAnimation, node, kOwner, name);
-    if (member == "m_pPreSkillTitle") return bindCCBMember(m_pPreSkillTitle, node, kOwner, name);
-    if (member == "m_pDstSkillTitle") return bindCCBMember(m_pDstSkillTitle, node, kOwner, name);
-    if (member == "m_pBtnText") return bindCCBMember(m_pBtnText, node, kOwner, name);
-    if (member == "m_pComment") return bindCCBMember(m_pComment, node, kOwner, name);
-    if (member == "m_pSeperator") return bindCCBMember(m_pSeperator, node, kOwner, name);
-    if (member == "m_pPreCardFrame") return bindCCBMember(m_pPreCardFrame, node, kOwner, name);
-    if (member == "m_pDstCardFrame") return bindCCBMember(m_pDstCardFrame, node, kOwner, name);
-    if (member == "m_pPreExtCardFrame") return bindCCBMember(m_pPreExtCardFrame, node, kOwner, name);
-    if (member == "m_pDstExtCardFrame") return bindCCBMember(m_pDstExtCardFrame, node, kOwner, name);
-    return false;
 }
 
 SEL_MenuHandler ReincarnatePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

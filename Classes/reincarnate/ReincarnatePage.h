@@ -1,11 +1,9 @@
 #pragma once
 
+#include "BasePage.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class CardInfo;
@@ -28,28 +26,21 @@ class CCBAnimationManager;
 // to pay (reincarnation items or copies of the card), and the request that turns a knight into its
 // next form, a piece of equipment into its compound, or god-reincarnates a knight. The reply plays
 // the material's timeline, then shows the new card.
-class ReincarnatePage : public engine::CCLayer,
-                        public engine::extension::CCBMemberVariableAssigner,
-                        public engine::extension::CCBSelectorResolver,
+class ReincarnatePage : public BasePage,
                         public engine::extension::CCBAnimationManagerDelegate,
                         public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/reincarnatepage.ccbi"; }
     enum { kTabItemIndexItem, kTabItemIndexCard, kTabCount };
 
-    static ReincarnatePage* create();
+    static ReincarnatePage* create() { return BasePage::create<ReincarnatePage>(); }
     static engine::CCScene* scene();
     ~ReincarnatePage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject*, const char*) override { return nullptr; }
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
@@ -77,7 +68,10 @@ private:
     friend class ListPageSupport;
     ReincarnatePage();
 
-    bool allBound() const;
+    bool onLoaded() override;
+    engine::CCNode* readLayout(const char* layout) override;
+    int rootZOrder() const override { return 10; }
+
     void showMode(bool withCard, bool showResult);
     void placeMaterials();
     void clearCard(bool after);
@@ -101,7 +95,6 @@ private:
     void onConfirmCardRoute(engine::CCObject* sender);
     void unselectTab(engine::CCNode* tab);
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pPreInfoNode = nullptr;
     engine::CCNode* m_pNextInfoNode = nullptr;
     engine::CCNode* m_pMaterals[kTabCount] = {};

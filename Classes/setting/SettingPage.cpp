@@ -2,7 +2,6 @@
 
 #include "SettingListCell.h"
 #include "SettingRows.h"
-#include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
@@ -30,27 +29,12 @@ CCScene* SettingPage::scene() {
     return scene;
 }
 
-SettingPage* SettingPage::create() {
-    SettingPage* page = new SettingPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+SettingPage::SettingPage() : BasePage("SettingPage", kLayout, {}) {}
 
 SettingPage::~SettingPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
-bool SettingPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root) {
-        CCLog("SettingPage: %s cannot be read", kLayout);
-        return false;
-    }
-    addChild(root);
-    m_pTableView = dynamic_cast<CCTableViewExt*>(root->getChildByTag(kTableTag));
+bool SettingPage::onLoaded() {
+    m_pTableView = dynamic_cast<CCTableViewExt*>(getRootNode()->getChildByTag(kTableTag));
     if (m_pTableView) {
         m_pTableView->m_pExtDelegate = this;
         m_pTableView->m_tCellSize = kCellSize;
@@ -59,7 +43,7 @@ bool SettingPage::init() {
 }
 
 void SettingPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (!m_pTableView) return;
     m_pTableView->m_uRowCount = unsigned(settingRows().size());
     m_pTableView->reloadData();

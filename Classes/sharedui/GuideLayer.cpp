@@ -11,7 +11,6 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCDialogStack.h"
 #include "touch_dispatcher/CCTouch.h"
@@ -33,56 +32,21 @@ const GuideCfg* rowOfStep(int step) { return GuideConfigTable::getInstance()->ge
 
 }  // namespace
 
-GuideLayer* GuideLayer::create() {
-    GuideLayer* layer = new GuideLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GuideLayer::GuideLayer()
+    : BasePage("GuideLayer", layoutFile(),
+               {{"m_pArrow", &m_pArrow},
+                {"m_pLabelDesc", &m_pLabelDesc},
+                {"m_pFrame", &m_pFrame},
+                PageMember::optional("m_pMaskLayer", &m_pMaskLayer),
+                PageMember::optional("m_pLabelPos", &m_pLabelPos),
+                PageMember::optional("m_pLabelSize", &m_pLabelSize),
+                PageMember::optional("m_pLabelIndex", &m_pLabelIndex),
+                PageMember::optional("m_pLabelDir", &m_pLabelDir),
+                PageMember::optional("m_pLabelPosTitle", &m_pLabelPosTitle),
+                PageMember::optional("m_pLabelSizeTitle", &m_pLabelSizeTitle),
+                PageMember::optional("m_pLabelArrowTitle", &m_pLabelArrowTitle)}) {}
 
-GuideLayer::~GuideLayer() {
-    CC_SAFE_RELEASE(m_pArrow);
-    CC_SAFE_RELEASE(m_pLabelDesc);
-    CC_SAFE_RELEASE(m_pFrame);
-    CC_SAFE_RELEASE(m_pMaskLayer);
-    CC_SAFE_RELEASE(m_pLabelPos);
-    CC_SAFE_RELEASE(m_pLabelSize);
-    CC_SAFE_RELEASE(m_pLabelIndex);
-    CC_SAFE_RELEASE(m_pLabelDir);
-    CC_SAFE_RELEASE(m_pLabelPosTitle);
-    CC_SAFE_RELEASE(m_pLabelSizeTitle);
-    CC_SAFE_RELEASE(m_pLabelArrowTitle);
-}
-
-bool GuideLayer::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "GuideLayer";
-    if (member == "m_pArrow") return bindCCBMember(m_pArrow, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pFrame") return bindCCBMember(m_pFrame, node, owner, name);
-    if (member == "m_pMaskLayer") return bindCCBMember(m_pMaskLayer, node, owner, name);
-    if (member == "m_pLabelPos") return bindCCBMember(m_pLabelPos, node, owner, name);
-    if (member == "m_pLabelSize") return bindCCBMember(m_pLabelSize, node, owner, name);
-    if (member == "m_pLabelIndex") return bindCCBMember(m_pLabelIndex, node, owner, name);
-    if (member == "m_pLabelDir") return bindCCBMember(m_pLabelDir, node, owner, name);
-    if (member == "m_pLabelPosTitle") return bindCCBMember(m_pLabelPosTitle, node, owner, name);
-    if (member == "m_pLabelSizeTitle") return bindCCBMember(m_pLabelSizeTitle, node, owner, name);
-    if (member == "m_pLabelArrowTitle") return bindCCBMember(m_pLabelArrowTitle, node, owner, name);
-    return false;
-}
-
-bool GuideLayer::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pArrow || !m_pLabelDesc || !m_pFrame) {
-        CCLog("GuideLayer: %s lacks its arrow, text or frame", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool GuideLayer::onLoaded() {
     setTouchEnabled(true);
     setTouchMode(kCCTouchesOneByOne);
     setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority - kPriorityAboveDialogs);
@@ -176,10 +140,10 @@ void GuideLayer::removeLayer() {
 void GuideLayer::onEnter() {
     if (m_bTouchRegistered) CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     m_bTouchRegistered = true;
-    CCLayer::onEnter();
+    BasePage::onEnter();
 }
 
 void GuideLayer::onExit() {
     m_bTouchRegistered = false;
-    CCLayer::onExit();
+    BasePage::onExit();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "BasePage.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
 class CCLabelTTF;
@@ -15,20 +14,17 @@ class CCScale9Sprite;
 // The display of a pointing guide step: a bobbing arrow and a short text beside the control to
 // press, above every page and dialog. Touches pass only inside the window around that control;
 // the rest are swallowed. A weak step blocks nothing.
-class GuideLayer : public engine::CCLayer, public engine::extension::CCBMemberVariableAssigner {
+class GuideLayer : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/guide_mask_layer.ccbi"; }
     static constexpr int kZOrder = 10000;
     static constexpr int kArrowDown = 1;
 
-    static GuideLayer* create();
-    ~GuideLayer() override;
+    static GuideLayer* create() { return BasePage::create<GuideLayer>(); }
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void showStep(int step);
     void removeLayer();
@@ -40,7 +36,10 @@ public:
     engine::extension::CCScale9Sprite* getFrame() const { return m_pFrame; }
 
 private:
-    GuideLayer() = default;
+    friend class ListPageSupport;
+    GuideLayer();
+
+    bool onLoaded() override;
 
     void setArrowDirection(int direction);
     void runArrowAction(int direction);

@@ -21,7 +21,6 @@
 #include "SeptTechnologyDataManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <cstdio>
@@ -54,7 +53,7 @@ const SeptBossCfg* bossRow() {
 
 SeptBossBattleDialog* SeptBossBattleDialog::createWithCCBI(const char* file) {
     SeptBossBattleDialog* dialog = new SeptBossBattleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("SeptBossBattleDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
@@ -63,35 +62,21 @@ SeptBossBattleDialog* SeptBossBattleDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-SeptBossBattleDialog::~SeptBossBattleDialog() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pLabelDesc, m_pLabelBossName, m_pLabelOpenTime, m_pLabelFightDesc, m_pLabelBossState, m_pSpriteAvatar,
-             m_pEffect, m_pLabelState1, m_pTimerLabelTTF, m_pEffect1, m_pLabelTimeTitle}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
-
-bool SeptBossBattleDialog::allBound() const {
-    return m_pLabelDesc && m_pLabelBossName && m_pLabelOpenTime && m_pLabelFightDesc && m_pLabelBossState &&
-           m_pSpriteAvatar && m_pEffect && m_pLabelState1 && m_pTimerLabelTTF && m_pEffect1 && m_pLabelTimeTitle;
-}
+SeptBossBattleDialog::SeptBossBattleDialog()
+    : m_members("SeptBossBattleDialog", {{"m_pLabelDesc", &m_pLabelDesc},
+                                         {"m_pLabelBossName", &m_pLabelBossName},
+                                         {"m_pLabelOpenTime", &m_pLabelOpenTime},
+                                         {"m_pLabelFightDesc", &m_pLabelFightDesc},
+                                         {"m_pLabelBossState", &m_pLabelBossState},
+                                         {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                                         {"m_pEffect", &m_pEffect},
+                                         {"m_pLabelState1", &m_pLabelState1},
+                                         {"m_pTimerLabelTTF", &m_pTimerLabelTTF},
+                                         {"m_pEffect1", &m_pEffect1},
+                                         {"m_pLabelTimeTitle", &m_pLabelTimeTitle}}) {}
 
 bool SeptBossBattleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptBossBattleDialog";
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pLabelBossName") return bindCCBMember(m_pLabelBossName, node, owner, name);
-    if (member == "m_pLabelOpenTime") return bindCCBMember(m_pLabelOpenTime, node, owner, name);
-    if (member == "m_pLabelFightDesc") return bindCCBMember(m_pLabelFightDesc, node, owner, name);
-    if (member == "m_pLabelBossState") return bindCCBMember(m_pLabelBossState, node, owner, name);
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
-    if (member == "m_pEffect") return bindCCBMember(m_pEffect, node, owner, name);
-    if (member == "m_pLabelState1") return bindCCBMember(m_pLabelState1, node, owner, name);
-    if (member == "m_pTimerLabelTTF") return bindCCBMember(m_pTimerLabelTTF, node, owner, name);
-    if (member == "m_pEffect1") return bindCCBMember(m_pEffect1, node, owner, name);
-    if (member == "m_pLabelTimeTitle") return bindCCBMember(m_pLabelTimeTitle, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptBossBattleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -21,7 +22,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptBossBattleDialog* createWithCCBI(const char* file);
-    ~SeptBossBattleDialog() override;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -34,8 +34,7 @@ public:
     void showPointBattleInfo();
 
 private:
-    SeptBossBattleDialog() = default;
-    bool allBound() const;
+    SeptBossBattleDialog();
     void showAvatar(int heroId);
     void onClickCloseBtn(engine::CCObject* sender);
     void onClickEnterBtn(engine::CCObject* sender);
@@ -55,4 +54,5 @@ private:
     engine::CCSprite* m_pEffect1 = nullptr;
     engine::CCLabelTTF* m_pLabelTimeTitle = nullptr;
     CCAsynImageLoader m_imageLoader;
+    MemberTable m_members;
 };

@@ -21,7 +21,6 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -55,7 +54,7 @@ int held(int itemInfoId) { return DataManager::getInstance()->getItemCountByInfo
 
 UseItemDialog* UseItemDialog::createWithCCBI(const char* file) {
     UseItemDialog* dialog = new UseItemDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->allBound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("UseItemDialog: %s cannot be read or lacks its members", file);
         dialog->release();
         return nullptr;
@@ -64,31 +63,20 @@ UseItemDialog* UseItemDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-UseItemDialog::~UseItemDialog() {
-    m_imageLoader.cancelAll();
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pLabelItemName, m_pLabelItemAmount, m_pSpriteAvatar, m_pItemDesc,
-                                          m_pLabelPrice, m_pUseBtn, m_pPriceIcon, m_pLabelRestCount})
-        CC_SAFE_RELEASE(member);
-}
+UseItemDialog::UseItemDialog()
+    : m_members(kOwner, {{"m_pLabelItemName", &m_pLabelItemName},
+                         {"m_pLabelItemAmount", &m_pLabelItemAmount},
+                         {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                         {"m_pItemDesc", &m_pItemDesc},
+                         {"m_pLabelPrice", &m_pLabelPrice},
+                         {"m_pUseBtn", &m_pUseBtn},
+                         {"m_pPriceIcon", &m_pPriceIcon},
+                         {"m_pLabelRestCount", &m_pLabelRestCount}}) {}
 
-bool UseItemDialog::allBound() const {
-    return m_pLabelItemName && m_pLabelItemAmount && m_pSpriteAvatar && m_pItemDesc && m_pLabelPrice && m_pUseBtn &&
-           m_pPriceIcon && m_pLabelRestCount;
-}
+UseItemDialog::~UseItemDialog() { m_imageLoader.cancelAll(); }
 
 bool UseItemDialog::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
-    if (!name) return false;
-    const std::string member = name;
-    if (member == "m_pLabelItemName") return bindCCBMember(m_pLabelItemName, node, kOwner, name);
-    if (member == "m_pLabelItemAmount") return bindCCBMember(m_pLabelItemAmount, node, kOwner, name);
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, kOwner, name);
-    if (member == "m_pItemDesc") return bindCCBMember(m_pItemDesc, node, kOwner, name);
-    if (member == "m_pLabelPrice") return bindCCBMember(m_pLabelPrice, node, kOwner, name);
-    if (member == "m_pUseBtn") return bindCCBMember(m_pUseBtn, node, kOwner, name);
-    if (member == "m_pPriceIcon") return bindCCBMember(m_pPriceIcon, node, kOwner, name);
-    if (member == "m_pLabelRestCount") return bindCCBMember(m_pLabelRestCount, node, kOwner, name);
-    return false;
+    return m_members.bind(name, node);
 }
 
 SEL_MenuHandler UseItemDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {

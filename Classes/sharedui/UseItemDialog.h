@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -46,8 +47,7 @@ public:
     engine::CCLabelTTF* getRestLabel() const { return m_pLabelRestCount; }
 
 private:
-    UseItemDialog() = default;
-    bool allBound() const;
+    UseItemDialog();
     void showPicture();
     void showAmount();
 
@@ -63,4 +63,5 @@ private:
     engine::CCSprite* m_pPriceIcon = nullptr;
     int m_nItemInfoId = 0;
     engine::CCLabelTTF* m_pLabelRestCount = nullptr;
+    MemberTable m_members;
 };

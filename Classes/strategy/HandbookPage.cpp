@@ -15,7 +15,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewExt.h"
 
@@ -32,46 +31,51 @@ const std::vector<std::vector<int>> kKnightFilters = {{1, 2, 3, 10}, {1}, {3}, {
 const std::vector<std::vector<int>> kEquipFilters = {{4, 5, 6, 7}, {4}, {5}, {6}, {7}};
 const std::vector<std::vector<int>> kSkillFilters = {{8, 9}, {8}, {9}, {9}, {9}};
 
-template <size_t N>
-bool bindButton(CCMenuItem* (&buttons)[N], const char* const (&names)[N], const std::string& member, CCNode* node,
-                bool& bound) {
-    for (size_t i = 0; i < N; ++i)
-        if (member == names[i]) return bound = bindCCBMember(buttons[i], node, "HandbookPage", names[i]), true;
-    return false;
-}
-
 }  // namespace
 
+HandbookPage::HandbookPage()
+    : BasePage("HandbookPage", layoutFile(),
+               {{"m_pHeroMenu", &m_pHeroMenu},
+                {"m_pEquipMenu", &m_pEquipMenu},
+                {"m_pSkillMenu", &m_pSkillMenu},
+                {"m_pTableViewExt", &m_pTableViewExt},
+                PageMember::optional("m_pHeroTabMenuItem", &m_pTabBtn[0]),
+                PageMember::optional("m_pEquipTabMenuItem", &m_pTabBtn[1]),
+                PageMember::optional("m_pSkillTabMenuItem", &m_pTabBtn[2]),
+                PageMember::optional("m_pHeroTab_all", &m_pHeroTabBtn[0]),
+                PageMember::optional("m_pHeroTab_shuguo", &m_pHeroTabBtn[1]),
+                PageMember::optional("m_pHeroTab_wuguo", &m_pHeroTabBtn[2]),
+                PageMember::optional("m_pHeroTab_weiguo", &m_pHeroTabBtn[3]),
+                PageMember::optional("m_pHeroTab_qunxiong", &m_pHeroTabBtn[4]),
+                PageMember::optional("m_pEquipTab_all", &m_pEquipTabBtn[0]),
+                PageMember::optional("m_pEquipTab_weapon", &m_pEquipTabBtn[1]),
+                PageMember::optional("m_pEquipTab_armor", &m_pEquipTabBtn[2]),
+                PageMember::optional("m_pEquipTab_horse", &m_pEquipTabBtn[3]),
+                PageMember::optional("m_pEquipTab_book", &m_pEquipTabBtn[4]),
+                PageMember::optional("m_pSkillTab_all", &m_pSkillTabBtn[0]),
+                PageMember::optional("m_pSkillTab_hero", &m_pSkillTabBtn[1]),
+                PageMember::optional("m_pSkillTab_equip", &m_pSkillTabBtn[2])}) {}
+
 HandbookPage::~HandbookPage() {
-    for (CCMenuItem* button : m_pTabBtn) CC_SAFE_RELEASE(button);
-    for (CCMenuItem* button : m_pHeroTabBtn) CC_SAFE_RELEASE(button);
-    for (CCMenuItem* button : m_pEquipTabBtn) CC_SAFE_RELEASE(button);
-    for (CCMenuItem* button : m_pSkillTabBtn) CC_SAFE_RELEASE(button);
-    CC_SAFE_RELEASE(m_pHeroMenu);
-    CC_SAFE_RELEASE(m_pEquipMenu);
-    CC_SAFE_RELEASE(m_pSkillMenu);
-    CC_SAFE_RELEASE(m_pTableViewExt);
     m_imageLoader.cancelAll();
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-HandbookPage* HandbookPage::create() { return ListPageSupport::create<HandbookPage>(); }
-
 CCScene* HandbookPage::scene() { return ListPageSupport::scene<HandbookPage>("HandbookPage"); }
 
-bool HandbookPage::init() {
-    if (!CCLayer::init()) return false;
+CCNode* HandbookPage::readLayout(const char* layout) {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewExt || !m_pHeroMenu || !m_pEquipMenu || !m_pSkillMenu) return false;
-    addChild(root);
+    return BasePage::readLayout(layout);
+}
+
+bool HandbookPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;
     return true;
 }
 
 void HandbookPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kHandbookChanged});
     if (m_pTabBtn[m_nTab]) m_pTabBtn[m_nTab]->selected();
     updateTabs();
@@ -80,30 +84,8 @@ void HandbookPage::onEnter() {
 }
 
 void HandbookPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool HandbookPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    static const char* const kTabNames[kTabs] = {"m_pHeroTabMenuItem", "m_pEquipTabMenuItem", "m_pSkillTabMenuItem"};
-    static const char* const kHeroNames[kFilters] = {"m_pHeroTab_all", "m_pHeroTab_shuguo", "m_pHeroTab_wuguo",
-                                                     "m_pHeroTab_weiguo", "m_pHeroTab_qunxiong"};
-    static const char* const kEquipNames[kFilters] = {"m_pEquipTab_all", "m_pEquipTab_weapon", "m_pEquipTab_armor",
-                                                      "m_pEquipTab_horse", "m_pEquipTab_book"};
-    static const char* const kSkillNames[3] = {"m_pSkillTab_all", "m_pSkillTab_hero", "m_pSkillTab_equip"};
-    bool bound = false;
-    if (bindButton(m_pTabBtn, kTabNames, member, node, bound) ||
-        bindButton(m_pHeroTabBtn, kHeroNames, member, node, bound) ||
-        bindButton(m_pEquipTabBtn, kEquipNames, member, node, bound) ||
-        bindButton(m_pSkillTabBtn, kSkillNames, member, node, bound))
-        return bound;
-    if (member == "m_pHeroMenu") return bindCCBMember(m_pHeroMenu, node, "HandbookPage", name);
-    if (member == "m_pEquipMenu") return bindCCBMember(m_pEquipMenu, node, "HandbookPage", name);
-    if (member == "m_pSkillMenu") return bindCCBMember(m_pSkillMenu, node, "HandbookPage", name);
-    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, "HandbookPage", name);
-    return false;
 }
 
 SEL_MenuHandler HandbookPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "BasePage.h"
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -20,31 +18,22 @@ enum { kccHandbookTabMenu_hero, kccHandbookTabMenu_equip, kccHandbookTabMenu_ski
 
 // The handbook: every knight, equipment and skill of the game, four to a row, by a main tab and a
 // filter; entries the player has not collected are masked.
-class HandbookPage : public engine::CCLayer,
-                     public engine::extension::CCBMemberVariableAssigner,
-                     public engine::extension::CCBSelectorResolver,
-                     public ObserverProtocol,
-                     public CCTableViewExtDelegate {
+class HandbookPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/handbookpage.ccbi"; }
     static const char* rowFile() { return "ui_ccb/handbookitem.ccbi"; }
     static constexpr int kTabs = 3;
     static constexpr int kFilters = 5;
 
-    static HandbookPage* create();
+    static HandbookPage* create() { return BasePage::create<HandbookPage>(); }
     static engine::CCScene* scene();
     ~HandbookPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     // The entries of a tab and filter, in id order.
     static std::vector<HandbookCfg*> buildList(int tab, int filter);
@@ -56,7 +45,10 @@ public:
 
 private:
     friend class ListPageSupport;
-    HandbookPage() = default;
+    HandbookPage();
+
+    bool onLoaded() override;
+    engine::CCNode* readLayout(const char* layout) override;
     void updateTabs();
     void reloadList();
     void onClickTabMenu(engine::CCObject* sender);

@@ -92,23 +92,25 @@ std::string StrengthenAnimPage::attributeRowText(unsigned textId, const std::str
     return text;
 }
 
-bool StrengthenAnimPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager);
-    if (!m_pRootNode) return false;
+StrengthenAnimPage::StrengthenAnimPage() : BasePage("StrengthenAnimPage", layoutFile(), {}) {}
+
+CCNode* StrengthenAnimPage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, &m_pAnimationManager);
+}
+
+bool StrengthenAnimPage::onLoaded() {
     SceneManager* scenes = SceneManager::getInstance();
     setupWithResult(dynamic_cast<CCDictionary*>(scenes->getSceneParam1()),
                     dynamic_cast<OldCardInfo*>(scenes->getSceneParam2()));
-    addChild(m_pRootNode);
     if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed("start");
     setTouchEnabled(true);
-    m_pLightSprite = dynamic_cast<CCSprite*>(child(child(m_pRootNode, kTitleNode), kLightTag));
+    m_pLightSprite = dynamic_cast<CCSprite*>(child(child(getRootNode(), kTitleNode), kLightTag));
     if (m_pLightSprite) m_imageLoader.loadImage(kLightImage, m_pLightSprite, true, nullptr, nullptr);
     return true;
 }
 
 void StrengthenAnimPage::setupWithResult(CCDictionary* result, OldCardInfo* old) {
-    if (!m_pRootNode || !result || !old) return;
+    if (!getRootNode() || !result || !old) return;
     const int type = intOf(result->objectForKey("target_card_type"));
     const int id = intOf(result->objectForKey("target_card_id"));
     DataManager* cards = DataManager::getInstance();
@@ -119,14 +121,14 @@ void StrengthenAnimPage::setupWithResult(CCDictionary* result, OldCardInfo* old)
         m_pCardInfo = nullptr;
         return;
     }
-    showCardPicture(child(m_pRootNode, kTargetPicture), *m_pCardInfo->cfg);
-    setText(child(child(child(m_pRootNode, kTitleNode), kTitleNode), 1), m_pCardInfo->cfg->name);
+    showCardPicture(child(getRootNode(), kTargetPicture), *m_pCardInfo->cfg);
+    setText(child(child(child(getRootNode(), kTitleNode), kTitleNode), 1), m_pCardInfo->cfg->name);
     m_nOldLevel = old->level;
     m_nNewLevel = m_pCardInfo->level;
     const CardInfo* card = m_pCardInfo;
     m_steps = std::make_unique<StrengthenBarSteps>(old->level, old->exp, card->level, card->exp,
                                                    [card](int level) { return card->getLevelUpExpAt(level); });
-    if (CCNode* holder = child(child(m_pRootNode, kBarNode), 1)) {
+    if (CCNode* holder = child(child(getRootNode(), kBarNode), 1)) {
         m_pProgress = dynamic_cast<ZintProgress*>(holder->getChildByTag(1));
         if (!m_pProgress && (m_pProgress = ZintProgress::create(progressFile(), false))) {
             m_pProgress->setLabelVisible(false);
@@ -147,7 +149,7 @@ void StrengthenAnimPage::setupWithResult(CCDictionary* result, OldCardInfo* old)
 }
 
 void StrengthenAnimPage::showAttributes(const OldCardInfo& old) {
-    CCNode* rows = child(m_pRootNode, kBarNode);
+    CCNode* rows = child(getRootNode(), kBarNode);
     if (!rows) return;
     if (const KnightInfo* knight = dynamic_cast<const KnightInfo*>(m_pCardInfo)) {
         setFrame(child(child(rows, 11), 1), "icon_40_attack_min.png");
@@ -186,14 +188,14 @@ void StrengthenAnimPage::showMaterials(CCArray* infoIds, bool knight) {
                              : knight ? static_cast<const CardCfg*>(tables->getHeroCfg(static_cast<unsigned>(id)))
                                       : static_cast<const CardCfg*>(tables->getEquipmentCfg(static_cast<unsigned>(id)));
         if (!cfg) continue;
-        if (CCNode* slot = child(m_pRootNode, kMaterialSlotTags[filled])) {
+        if (CCNode* slot = child(getRootNode(), kMaterialSlotTags[filled])) {
             slot->setVisible(true);
             showCardPicture(slot, *cfg);
         }
         ++filled;
     }
     for (int n = filled; n < kMaterialSlots; ++n)
-        if (CCNode* slot = child(m_pRootNode, kMaterialSlotTags[n])) slot->setVisible(false);
+        if (CCNode* slot = child(getRootNode(), kMaterialSlotTags[n])) slot->setVisible(false);
 }
 
 void StrengthenAnimPage::setAttributeRow(CCNode* row, unsigned textId, const std::string& oldText,
@@ -231,11 +233,11 @@ void StrengthenAnimPage::showCardPicture(CCNode* node, const CardCfg& cfg) {
 }
 
 void StrengthenAnimPage::setLevelLabel(int level) {
-    setText(child(child(m_pRootNode, kBarNode), 2), std::to_string(level));
+    setText(child(child(getRootNode(), kBarNode), 2), std::to_string(level));
 }
 
 void StrengthenAnimPage::startJumping() {
-    if (CCNode* bouncer = child(m_pRootNode, kBouncer))
+    if (CCNode* bouncer = child(getRootNode(), kBouncer))
         bouncer->runAction(CCRepeatForever::create(CCJumpBy::create(2, CCPoint(0, 0), 10, 4)));
 }
 
@@ -247,8 +249,8 @@ void StrengthenAnimPage::completedAnimationSequenceNamed(const char* name) {
     }
     if (sequence != "start") return;
     for (int tag : kMaterialSlotTags)
-        if (CCNode* slot = child(m_pRootNode, tag)) slot->setVisible(false);
-    if (CCSprite* turner = dynamic_cast<CCSprite*>(child(m_pRootNode, kTurner))) {
+        if (CCNode* slot = child(getRootNode(), tag)) slot->setVisible(false);
+    if (CCSprite* turner = dynamic_cast<CCSprite*>(child(getRootNode(), kTurner))) {
         turner->setVisible(true);
         turner->setOpacity(0);
         turner->runAction(CCRepeatForever::create(static_cast<CCActionInterval*>(
@@ -257,7 +259,7 @@ void StrengthenAnimPage::completedAnimationSequenceNamed(const char* name) {
     }
     startJumping();
     if (m_pCardInfo) {
-        CCNode* title = child(child(m_pRootNode, kTitleNode), kTitleNode);
+        CCNode* title = child(child(getRootNode(), kTitleNode), kTitleNode);
         const bool atTop = m_pCardInfo->level >= m_pCardInfo->cfg->max_level;
         if (CCNode* more = child(title, 21)) more->setVisible(!atTop);
         if (CCNode* top = child(title, 22)) top->setVisible(atTop && m_pCardInfo->cfg->card_type == kCardTypeKnight);
@@ -326,13 +328,13 @@ SEL_CallFuncN StrengthenAnimPage::onResolveCCBCCCallFuncSelector(CCObject* targe
 void StrengthenAnimPage::playStrengthenMusic(CCNode*) { AudioManager::getInstance()->playMusic(kStrengthenSound); }
 
 void StrengthenAnimPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(this);
     AudioManager::getInstance()->pauseMusic();
 }
 
 void StrengthenAnimPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
     NotificationManager::getInstance()->postNotification(kStrengthenAnimationLeft);

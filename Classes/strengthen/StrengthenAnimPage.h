@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "BasePage.h"
 #include "CCBReader/CCBAnimationManager.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "StrengthenBarSteps.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class CardInfo;
@@ -22,9 +21,7 @@ class CCSprite;
 // Plays one strengthening after the server applied it: the consumed cards around the target, the
 // level and experience bar running from the old state to the new one, the attribute rows and a
 // result timeline. A tap skips the bar; after the result a tap goes back to the strengthen page.
-class StrengthenAnimPage : public engine::CCLayer,
-                           public engine::extension::CCBAnimationManagerDelegate,
-                           public engine::extension::CCBSelectorResolver {
+class StrengthenAnimPage : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/strengthen_animation.ccbi"; }
     static const char* progressFile() { return "ui_ccb/strengthen_animprogress.ccbi"; }
@@ -36,20 +33,14 @@ public:
     static engine::CCScene* scene();
     ~StrengthenAnimPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void completedAnimationSequenceNamed(const char* name) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject*, const char*) override { return nullptr; }
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void setupWithResult(engine::CCDictionary* result, OldCardInfo* old);
-    engine::CCNode* getRootNode() const { return m_pRootNode; }
     bool isAnimating() const { return m_bAnimating; }
     bool isResultShown() const { return m_bResultShown; }
     const std::string& getResultTimeline() const { return m_resultTimeline; }
@@ -59,7 +50,10 @@ public:
 
 private:
     friend class ListPageSupport;
-    StrengthenAnimPage() = default;
+    StrengthenAnimPage();
+
+    engine::CCNode* readLayout(const char* layout) override;
+    bool onLoaded() override;
 
     void setLevelLabel(int level);
     void stepProgress();
@@ -72,7 +66,6 @@ private:
     void startJumping();
     void playStrengthenMusic(engine::CCNode* sender);
 
-    engine::CCNode* m_pRootNode = nullptr;
     int m_nOldLevel = 0;
     int m_nNewLevel = 0;
     std::unique_ptr<StrengthenBarSteps> m_steps;

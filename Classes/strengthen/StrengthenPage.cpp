@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "BuyItemPage.h"
 #include "CardInfoOpeners.h"
@@ -34,7 +35,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewMenuLoader.h"
 
@@ -92,16 +92,25 @@ void setButtonFrame(CCMenuItemImage* button, const char* frameName) {
 
 }  // namespace
 
-StrengthenPage::StrengthenPage() {
+StrengthenPage::StrengthenPage()
+    : BasePage("StrengthenPage", layoutFile(),
+               {{"m_pContentNode", &m_pContentNode},
+                PageMember::optional("m_pAvatarNode", &m_pAvatarNode),
+                PageMember::optional("m_pSelectAllBtn", &m_pSelectAllBtn),
+                PageMember::optional("m_pNullCardInfo", &m_pNullCardInfo),
+                PageMember::optional("m_pMaterialTitle", &m_pMaterialTitle),
+                PageMember::optional("m_pMainCardInfo", &m_pMainCardInfo),
+                PageMember::optional("m_pAvatarBtn", &m_pAvatarBtn),
+                PageMember::optional("m_pArrowNode", &m_pArrowNode),
+                PageMember::optional("m_pArrowLabelDesc", &m_pArrowLabelDesc),
+                PageMember::optional("m_pArrowButton", &m_pArrowButton)}) {
     NotificationManager::getInstance()->addObserver(
         this, {kCardStrengthened, kSaleItemPurchased, kItemPurchased, kRefreshShown});
 }
 
 StrengthenPage::~StrengthenPage() {
     NotificationManager::getInstance()->removeObserver(this);
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pContentNode, m_pAvatarNode, m_pSelectAllBtn, m_pNullCardInfo, m_pMaterialTitle, m_pMainCardInfo,
-             m_pAvatarBtn, m_pArrowNode, m_pArrowLabelDesc, m_pArrowButton, m_pMaterialList, m_pTarget, m_pOldCardInfo})
+    for (CCObject* member : std::initializer_list<CCObject*>{m_pMaterialList, m_pTarget, m_pOldCardInfo})
         CC_SAFE_RELEASE(member);
     m_imageLoader.cancelAll();
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -111,12 +120,12 @@ StrengthenPage* StrengthenPage::create() { return ListPageSupport::create<Streng
 
 CCScene* StrengthenPage::scene() { return ListPageSupport::scene<StrengthenPage>("StrengthenPage"); }
 
-bool StrengthenPage::init() {
-    if (!CCLayer::init()) return false;
+CCNode* StrengthenPage::readLayout(const char* layout) {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    m_pRootNode = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRootNode || !m_pContentNode) return false;
-    addChild(m_pRootNode, 10);
+    return BasePage::readLayout(layout);
+}
+
+bool StrengthenPage::onLoaded() {
     SceneManager* scenes = SceneManager::getInstance();
     const int type = intOf(scenes->getSceneParam1(), 0);
     const int id = intOf(scenes->getSceneParam2(), 0);
@@ -131,26 +140,16 @@ bool StrengthenPage::init() {
 }
 
 void StrengthenPage::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     post(kPageShown);
 }
 
+// The rows are read with the page as their owner: their menus take touches inside the table only.
+// The rows are read with the page as their owner: their menus take touches inside the table only.
 bool StrengthenPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "StrengthenPage";
-    if (member == "m_pContentNode") return bindCCBMember(m_pContentNode, node, owner, name);
-    if (member == "m_pAvatarNode") return bindCCBMember(m_pAvatarNode, node, owner, name);
-    if (member == "m_pSelectAllBtn") return bindCCBMember(m_pSelectAllBtn, node, owner, name);
-    if (member == "m_pNullCardInfo") return bindCCBMember(m_pNullCardInfo, node, owner, name);
-    if (member == "m_pMaterialTitle") return bindCCBMember(m_pMaterialTitle, node, owner, name);
-    if (member == "m_pMainCardInfo") return bindCCBMember(m_pMainCardInfo, node, owner, name);
-    if (member == "m_pAvatarBtn") return bindCCBMember(m_pAvatarBtn, node, owner, name);
-    if (member == "m_pArrowNode") return bindCCBMember(m_pArrowNode, node, owner, name);
-    if (member == "m_pArrowLabelDesc") return bindCCBMember(m_pArrowLabelDesc, node, owner, name);
-    if (member == "m_pArrowButton") return bindCCBMember(m_pArrowButton, node, owner, name);
-    if (member == "pTmpMenu") return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return false;
+    if (target == this && name && std::strcmp(name, "pTmpMenu") == 0)
+        return ListPageSupport::bindRowMenu(node, m_pTableView);
+    return BasePage::onAssignCCBMemberVariable(target, name, node);
 }
 
 SEL_MenuHandler StrengthenPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -198,13 +197,13 @@ void StrengthenPage::showAvatar() {
 }
 
 CCLabelTTF* StrengthenPage::infoLabel(int node, int label) const {
-    CCNode* info = m_pRootNode ? m_pRootNode->getChildByTag(kInfoNodeTag) : nullptr;
+    CCNode* info = getRootNode() ? getRootNode()->getChildByTag(kInfoNodeTag) : nullptr;
     CCNode* group = info ? info->getChildByTag(node) : nullptr;
     return group ? dynamic_cast<CCLabelTTF*>(group->getChildByTag(label)) : nullptr;
 }
 
 void StrengthenPage::fillInfoNode() {
-    CCNode* info = m_pRootNode->getChildByTag(kInfoNodeTag);
+    CCNode* info = getRootNode()->getChildByTag(kInfoNodeTag);
     if (!info) return;
     setText(info->getChildByTag(1), m_pTarget->cfg->name);
     setText(info->getChildByTag(2), "LV" + std::to_string(m_pTarget->level));

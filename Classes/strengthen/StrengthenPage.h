@@ -4,12 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class CardInfo;
@@ -26,11 +24,7 @@ class CCScene;
 // The strengthen page: one target card, a grid of bag cards to give it as materials, the
 // experience still needed and the estimate the selection gives, the money cost and the player's
 // money. One request strengthens; its reply opens the animation page with the target as it was.
-class StrengthenPage : public engine::CCLayer,
-                       public engine::extension::CCTableViewDataSource,
-                       public engine::extension::CCBMemberVariableAssigner,
-                       public engine::extension::CCBSelectorResolver,
-                       public ObserverProtocol {
+class StrengthenPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/strengthen_page.ccbi"; }
     static const char* rowFile() { return "ui_ccb/strengthen_materialcell.ccbi"; }
@@ -40,7 +34,6 @@ public:
     static engine::CCScene* scene();
     ~StrengthenPage() override;
 
-    bool init() override;
     void onEnterTransitionDidFinish() override;
     void onNotification(NotificationMsg* message) override;
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
@@ -49,9 +42,6 @@ public:
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     virtual void refreshMaterialList();
 
     void setMainCard(const CardInfo* card);
@@ -65,7 +55,6 @@ public:
     int getSelectedExp() const { return m_nSelectedExp; }
     int getSelectedCost() const { return m_nSelectedCost; }
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }
-    engine::CCNode* getRootNode() const { return m_pRootNode; }
     // A label of the info node: child `node` (4 experience, 5 money) and its label `label`.
     engine::CCLabelTTF* infoLabel(int node, int label) const;
 
@@ -73,6 +62,9 @@ private:
     friend class ListPageSupport;
     StrengthenPage();
 
+    engine::CCNode* readLayout(const char* layout) override;
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void onStrengthenCardReply(engine::CCObject* result, engine::CCObject* reply);
     void fillInfoNode();
     void showAvatar();
@@ -93,7 +85,6 @@ private:
     void onMaterialConfirmed(engine::CCObject* sender);
     void onForwardClick(engine::CCObject* sender);
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCArray* m_pMaterialList = nullptr;
     engine::CCNode* m_pContentNode = nullptr;
     engine::CCNode* m_pAvatarNode = nullptr;

@@ -58,7 +58,7 @@ public:
     void onClickTabBtn(engine::CCObject* sender);
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     MapScene();
 
     bool onLoaded() override;

@@ -32,7 +32,7 @@ public:
     void onBack(engine::CCObject* sender);
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     TaskChapterScene();
 
     bool onLoaded() override;

@@ -24,7 +24,7 @@ public:
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
 
 private:
-    friend class BasePage;
+    friend class ListPageSupport;
     TaskNextMap();
 
     bool onLoaded() override;

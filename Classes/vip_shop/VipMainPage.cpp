@@ -16,9 +16,7 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 
@@ -28,16 +26,6 @@ namespace {
 const char* const kLayout = "ui_ccb/vip_main_page.ccbi";
 }  // namespace
 
-VipMainPage* VipMainPage::create() {
-    VipMainPage* page = new VipMainPage;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 CCScene* VipMainPage::scene() {
     CCSceneBase* scene = CCSceneBase::create("VipMainPage");
     if (!scene) return nullptr;
@@ -46,23 +34,20 @@ CCScene* VipMainPage::scene() {
     return scene;
 }
 
-VipMainPage::~VipMainPage() {
-    CC_SAFE_RELEASE(m_pRoot);
-    CC_SAFE_RELEASE(m_pContentNode);
-    for (CCMenuItem*& button : m_pTabBtns) CC_SAFE_RELEASE(button);
-    CC_SAFE_RELEASE(m_pMainInfo);
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_vip.plist");
+VipMainPage::VipMainPage()
+    : BasePage(
+          "VipMainPage", kLayout,
+          {PageMember::optional("m_pContentNode", &m_pContentNode), PageMember::optional("m_pMainInfo", &m_pMainInfo),
+           PageMember::optional("m_pTabBtn1", &m_pTabBtns[0]), PageMember::optional("m_pTabBtn2", &m_pTabBtns[1]),
+           PageMember::optional("m_pTabBtn3", &m_pTabBtns[2])}) {}
+
+VipMainPage::~VipMainPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_vip.plist"); }
+
+CCNode* VipMainPage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "VipMainInfoNode", VipMainInfoNodeLoader::loader());
 }
 
-bool VipMainPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRoot = createNodeFromCCBI(kLayout, this, nullptr, "VipMainInfoNode", VipMainInfoNodeLoader::loader());
-    if (!m_pRoot) {
-        CCLog("VipMainPage: %s did not load", kLayout);
-        return false;
-    }
-    m_pRoot->retain();
-    addChild(m_pRoot);
+bool VipMainPage::onLoaded() {
     if (m_pMainInfo) m_pMainInfo->updateInfo();
     if (m_pTabBtns[0]) m_pTabBtns[0]->selected();
     showContent(VipRechargeNode::create());
@@ -70,24 +55,13 @@ bool VipMainPage::init() {
 }
 
 void VipMainPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kVipDailyBoxTaken, kVipStatusChanged});
 }
 
 void VipMainPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool VipMainPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "VipMainPage";
-    if (name == "m_pContentNode") return bindCCBMember(m_pContentNode, node, owner, memberName);
-    if (name == "m_pMainInfo") return bindCCBMember(m_pMainInfo, node, owner, memberName);
-    for (int i = 0; i < kTabCount; ++i)
-        if (name == "m_pTabBtn" + std::to_string(i + 1)) return bindCCBMember(m_pTabBtns[i], node, owner, memberName);
-    return false;
 }
 
 SEL_MenuHandler VipMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -96,12 +70,12 @@ SEL_MenuHandler VipMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, co
     return nullptr;
 }
 
-CCNode* VipMainPage::getContent() const { return m_pRoot ? m_pRoot->getChildByTag(kContentTag) : nullptr; }
+CCNode* VipMainPage::getContent() const { return getRootNode() ? getRootNode()->getChildByTag(kContentTag) : nullptr; }
 
 void VipMainPage::showContent(CCNode* node) {
     if (!node || !m_pMainInfo) return;
-    m_pRoot->removeChildByTag(kContentTag, true);
-    m_pRoot->addChild(node, 1, kContentTag);
+    getRootNode()->removeChildByTag(kContentTag, true);
+    getRootNode()->addChild(node, 1, kContentTag);
     node->setPositionY(m_pMainInfo->getPositionY());
 }
 

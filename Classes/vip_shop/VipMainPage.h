@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class VipMainInfoNode;
 namespace engine {
@@ -13,27 +11,19 @@ class CCScene;
 
 // The VIP page: the player's VIP standing in the header and three tabs below it, the ways to the
 // VIP shop and to recharge, the privileges of each level and the daily gifts.
-class VipMainPage : public engine::CCLayer,
-                    public engine::extension::CCBMemberVariableAssigner,
-                    public engine::extension::CCBSelectorResolver,
-                    public ObserverProtocol {
+class VipMainPage : public BasePage, public ObserverProtocol {
 public:
     static constexpr int kTabCount = 3;
     static constexpr int kContentTag = 2;
 
-    static VipMainPage* create();
+    static VipMainPage* create() { return BasePage::create<VipMainPage>(); }
     static engine::CCScene* scene();
     ~VipMainPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     void showContent(engine::CCNode* node);
@@ -45,9 +35,12 @@ public:
     VipMainInfoNode* getMainInfo() const { return m_pMainInfo; }
 
 private:
-    VipMainPage() = default;
+    friend class ListPageSupport;
+    VipMainPage();
 
-    engine::CCNode* m_pRoot = nullptr;
+    bool onLoaded() override;
+    engine::CCNode* readLayout(const char* layout) override;
+
     engine::CCNode* m_pContentNode = nullptr;
     engine::CCMenuItem* m_pTabBtns[kTabCount] = {};
     VipMainInfoNode* m_pMainInfo = nullptr;

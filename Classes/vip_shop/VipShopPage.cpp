@@ -20,10 +20,8 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
@@ -41,16 +39,6 @@ const unsigned kLevelTooLowText = 34006;
 const unsigned kBoughtPackText = 34008;
 }  // namespace
 
-VipShopPage* VipShopPage::create() {
-    VipShopPage* page = new VipShopPage;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 CCScene* VipShopPage::scene() {
     CCSceneBase* scene = CCSceneBase::create("VipShopPage");
     if (!scene) return nullptr;
@@ -59,9 +47,13 @@ CCScene* VipShopPage::scene() {
     return scene;
 }
 
+VipShopPage::VipShopPage()
+    : BasePage("VipShopPage", kLayout,
+               {{"m_pContentNode", &m_pVipShopContentNode},
+                PageMember::optional("m_pTabBtn1", &m_pTabBtns[0]),
+                PageMember::optional("m_pTabBtn2", &m_pTabBtns[1])}) {}
+
 VipShopPage::~VipShopPage() {
-    CC_SAFE_RELEASE(m_pVipShopContentNode);
-    for (CCMenuItem*& button : m_pTabBtns) CC_SAFE_RELEASE(button);
     CC_SAFE_RELEASE(m_pImageLoader);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_shop.plist");
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_vip.plist");
@@ -71,14 +63,7 @@ bool VipShopPage::isSaleWindowOpen(uint64_t now, uint64_t start, uint64_t end) {
     return (start == 0 || start <= now) && (end == 0 || end >= now);
 }
 
-bool VipShopPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !m_pVipShopContentNode) {
-        CCLog("VipShopPage: %s lacks its page or m_pContentNode", kLayout);
-        return false;
-    }
-    addChild(root);
+bool VipShopPage::onLoaded() {
     m_pImageLoader = new CCAsynImageLoader;
     m_cellSize = kCellSize;
     if (m_pTabBtns[0]) m_pTabBtns[0]->selected();
@@ -93,12 +78,12 @@ bool VipShopPage::init() {
 }
 
 void VipShopPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kVipBoxBought});
 }
 
 void VipShopPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
@@ -120,15 +105,11 @@ void VipShopPage::createTableView() {
     m_pTableView->reloadData();
 }
 
+// The rows are read with the page as their owner: their menus take touches inside the table only.
 bool VipShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "VipShopPage";
-    if (name == "m_pContentNode") return bindCCBMember(m_pVipShopContentNode, node, owner, memberName);
-    if (name == "m_pTabBtn1") return bindCCBMember(m_pTabBtns[0], node, owner, memberName);
-    if (name == "m_pTabBtn2") return bindCCBMember(m_pTabBtns[1], node, owner, memberName);
-    if (name == "pTmpMenu") limitMenuToTable(dynamic_cast<CCTableViewMenu*>(node), m_pTableView);
-    return false;
+    if (target == this && memberName && std::string(memberName) == "pTmpMenu")
+        limitMenuToTable(dynamic_cast<CCTableViewMenu*>(node), m_pTableView);
+    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 SEL_MenuHandler VipShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

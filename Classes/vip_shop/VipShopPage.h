@@ -1,12 +1,10 @@
 #pragma once
 
+#include "BasePage.h"
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class CCAsynImageLoader;
 namespace engine {
@@ -16,18 +14,15 @@ class CCScene;
 
 // The VIP shop: gift packs for VIP players under two tabs, the packs always offered and those of
 // the sale window; a purchase needs the pack's VIP level and shows the rewards it brought.
-class VipShopPage : public engine::CCLayer,
+class VipShopPage : public BasePage,
                     public engine::extension::CCTableViewDataSource,
                     public engine::extension::CCTableViewDelegate,
-                    public engine::extension::CCBMemberVariableAssigner,
-                    public engine::extension::CCBSelectorResolver,
                     public ObserverProtocol {
 public:
-    static VipShopPage* create();
+    static VipShopPage* create() { return BasePage::create<VipShopPage>(); }
     static engine::CCScene* scene();
     ~VipShopPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
@@ -40,9 +35,6 @@ public:
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     // The sale window is open at that moment: each bound that is not 0 holds.
@@ -58,7 +50,10 @@ public:
     void onCellBuyBtnClick(engine::CCObject* sender);
 
 private:
-    VipShopPage() = default;
+    friend class ListPageSupport;
+    VipShopPage();
+
+    bool onLoaded() override;
     void createTableView();
     void onBuyResult(engine::CCObject* first, engine::CCObject* second);
     void refreshSelectedCell();

@@ -30,9 +30,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <cmath>
@@ -88,53 +86,37 @@ bool isCity(int city) { return city >= 1 && city <= SeptBattleMainPage::kCities;
 
 }  // namespace
 
-SeptBattleMainPage* SeptBattleMainPage::create() {
-    SeptBattleMainPage* page = new SeptBattleMainPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptBattleMainPage::scene() { return BasePage::scene<SeptBattleMainPage>(kSceneName); }
 
-CCScene* SeptBattleMainPage::scene() {
-    SeptBattleMainPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+SeptBattleMainPage::SeptBattleMainPage()
+    : BasePage("SeptBattleMainPage", layoutFile(),
+               {{"m_pLabelAttack", &m_pLabelAttack},
+                {"m_pLabelDefence", &m_pLabelDefence},
+                {"m_pLabelTimer", &m_pLabelTimer},
+                {"m_pLabelCDTimer", &m_pLabelCDTimer},
+                {"m_pLabelState", &m_pLabelState},
+                {"m_pLabelBattleMessage", &m_pLabelBattleMessage},
+                {"m_pLabelScore", &m_pLabelScore},
+                {"m_pLabelRank", &m_pLabelRank},
+                {"m_pLabelPopScore", &m_pLabelPopScore},
+                {"m_pRankBtn", &m_pRankBtn},
+                {"m_pSpriteFlag", &m_pSpriteFlag},
+                {"m_pSpriteFlagFrame", &m_pSpriteFlagFrame},
+                {"m_pJoinBtn", &m_pJoinBtn},
+                {"m_pReceiveBtn", &m_pReceiveBtn},
+                {"m_pLabelCity1", &m_pLabelCityList[0]},
+                {"m_pLabelCity2", &m_pLabelCityList[1]},
+                {"m_pLabelCity3", &m_pLabelCityList[2]},
+                {"m_pLabelCity4", &m_pLabelCityList[3]},
+                {"m_pLabelCity5", &m_pLabelCityList[4]}}) {}
 
 SeptBattleMainPage::~SeptBattleMainPage() {
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(SeptBattleMainPage::animateFlag),
                                                                      this);
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pLabelAttack, m_pLabelDefence, m_pLabelTimer, m_pLabelCDTimer, m_pLabelState, m_pLabelBattleMessage,
-             m_pLabelScore, m_pLabelRank, m_pLabelPopScore, m_pRankBtn, m_pSpriteFlag, m_pSpriteFlagFrame, m_pJoinBtn,
-             m_pReceiveBtn}) {
-        CC_SAFE_RELEASE(member);
-    }
-    for (CCLabelTTF* city : m_pLabelCityList) CC_SAFE_RELEASE(city);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool SeptBattleMainPage::allBound() const {
-    for (CCLabelTTF* city : m_pLabelCityList)
-        if (!city) return false;
-    return m_pLabelAttack && m_pLabelDefence && m_pLabelTimer && m_pLabelCDTimer && m_pLabelState &&
-           m_pLabelBattleMessage && m_pLabelScore && m_pLabelRank && m_pLabelPopScore && m_pRankBtn && m_pSpriteFlag &&
-           m_pSpriteFlagFrame && m_pJoinBtn && m_pReceiveBtn;
-}
-
-bool SeptBattleMainPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !allBound()) {
-        CCLog("SeptBattleMainPage: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptBattleMainPage::onLoaded() {
     m_messageStart = m_pLabelBattleMessage->getPosition();
     m_pLabelTimer->setFormat(CCTimerLabelTTF::kHoursMinutesSeconds, nullptr);
     m_pLabelCDTimer->setFormat(CCTimerLabelTTF::kMinutesSeconds, nullptr);
@@ -143,7 +125,7 @@ bool SeptBattleMainPage::init() {
 }
 
 void SeptBattleMainPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(
         this, {kRefreshShown, kPointBattleInfo, kPointBattleBuffs, kPointBattleRanking, kPointBattleEnded,
                kEmptyPointTaken, kPointBattleOpened, kPointBattleScores});
@@ -151,43 +133,19 @@ void SeptBattleMainPage::onEnter() {
 }
 
 void SeptBattleMainPage::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     m_pLabelScore->setVisible(true);
     refresh();
 }
 
 void SeptBattleMainPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     m_pLabelPopScore->stopAllActions();
     m_pLabelPopScore->setString("");
     m_pLabelScore->stopAllActions();
     m_pLabelScore->setScale(1.0f);
     m_pLabelScore->setColor(kWhite);
-}
-
-bool SeptBattleMainPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptBattleMainPage";
-    for (int i = 0; i < kCities; ++i)
-        if (member == "m_pLabelCity" + std::to_string(i + 1))
-            return bindCCBMember(m_pLabelCityList[i], node, owner, name);
-    if (member == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, owner, name);
-    if (member == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, owner, name);
-    if (member == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, owner, name);
-    if (member == "m_pLabelCDTimer") return bindCCBMember(m_pLabelCDTimer, node, owner, name);
-    if (member == "m_pLabelState") return bindCCBMember(m_pLabelState, node, owner, name);
-    if (member == "m_pLabelBattleMessage") return bindCCBMember(m_pLabelBattleMessage, node, owner, name);
-    if (member == "m_pLabelScore") return bindCCBMember(m_pLabelScore, node, owner, name);
-    if (member == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, owner, name);
-    if (member == "m_pLabelPopScore") return bindCCBMember(m_pLabelPopScore, node, owner, name);
-    if (member == "m_pRankBtn") return bindCCBMember(m_pRankBtn, node, owner, name);
-    if (member == "m_pSpriteFlag") return bindCCBMember(m_pSpriteFlag, node, owner, name);
-    if (member == "m_pSpriteFlagFrame") return bindCCBMember(m_pSpriteFlagFrame, node, owner, name);
-    if (member == "m_pJoinBtn") return bindCCBMember(m_pJoinBtn, node, owner, name);
-    if (member == "m_pReceiveBtn") return bindCCBMember(m_pReceiveBtn, node, owner, name);
-    return false;
 }
 
 SEL_MenuHandler SeptBattleMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

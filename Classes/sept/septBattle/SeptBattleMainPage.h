@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCPoint.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class CCTimerLabelTTF;
 namespace engine {
@@ -19,29 +17,21 @@ class CCSprite;
 // player's buffs, the battle's and the attack's count-downs, the held city under a waving flag, the
 // own clan's score and rank with each gain floating up over its city, and the battle feed's
 // ticker; the ways to the rules, the buffs, a city's slots, the ranking, the award and the sign-up.
-class SeptBattleMainPage : public engine::CCLayer,
-                           public engine::extension::CCBMemberVariableAssigner,
-                           public ObserverProtocol,
-                           public engine::extension::CCBSelectorResolver {
+class SeptBattleMainPage : public BasePage, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_battle_point_page.ccbi"; }
     static const int kCities = 5;
 
-    static SeptBattleMainPage* create();
+    static SeptBattleMainPage* create() { return BasePage::create<SeptBattleMainPage>(); }
     // The registry's factory of "sept_battle_main_page"; null when the page cannot be made.
     static engine::CCScene* scene();
     ~SeptBattleMainPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void refresh();
     void refreshBuffs();
@@ -55,8 +45,10 @@ public:
     static bool isJoinOpen(unsigned openRemainTime);
 
 private:
-    SeptBattleMainPage() = default;
-    bool allBound() const;
+    friend class ListPageSupport;
+    SeptBattleMainPage();
+
+    bool onLoaded() override;
     void scrollNextMessage();
     void onMessageScrolled();
     void onScorePopped();

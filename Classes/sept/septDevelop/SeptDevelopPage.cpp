@@ -4,7 +4,6 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "SeptChapterItem.h"
 #include "SeptDataManager.h"
@@ -12,8 +11,6 @@
 #include "SeptTaskDataManager.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -28,37 +25,13 @@ const CCSize kCellSize(622, 155);
 
 }  // namespace
 
-SeptDevelopPage* SeptDevelopPage::create() {
-    SeptDevelopPage* page = new SeptDevelopPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptDevelopPage::scene() { return BasePage::scene<SeptDevelopPage>(kSceneName); }
 
-CCScene* SeptDevelopPage::scene() {
-    SeptDevelopPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+SeptDevelopPage::SeptDevelopPage()
+    : BasePage("SeptDevelopPage", layoutFile(),
+               {{"m_pTableViewExt", &m_pTableViewExt}, {"m_refeshBtn", &m_refeshBtn}}) {}
 
-SeptDevelopPage::~SeptDevelopPage() {
-    CC_SAFE_RELEASE(m_pTableViewExt);
-    CC_SAFE_RELEASE(m_refeshBtn);
-}
-
-bool SeptDevelopPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewExt || !m_refeshBtn) {
-        CCLog("SeptDevelopPage: %s cannot be read or lacks one of its members", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptDevelopPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;
     refreshResetButton();
@@ -67,22 +40,14 @@ bool SeptDevelopPage::init() {
 }
 
 void SeptDevelopPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptTasksChanged, kSeptTasksMemberReset});
     SenderWrapper::getInstance()->sendGetResetSeptTaskPrice();
 }
 
 void SeptDevelopPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool SeptDevelopPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, "SeptDevelopPage", name);
-    if (member == "m_refeshBtn") return bindCCBMember(m_refeshBtn, node, "SeptDevelopPage", name);
-    return false;
 }
 
 SEL_MenuHandler SeptDevelopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

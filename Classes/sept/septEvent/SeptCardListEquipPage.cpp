@@ -13,8 +13,6 @@
 #include "SlotInfoList.h"
 #include "cocoa/CCInteger.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTabMenuItem.h"
 #include "tools/CCTableViewExt.h"
 
@@ -35,42 +33,17 @@ int intOf(CCObject* object, int otherwise) {
 
 }  // namespace
 
-SeptCardListEquipPage* SeptCardListEquipPage::create() {
-    SeptCardListEquipPage* page = new SeptCardListEquipPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptCardListEquipPage::scene() { return BasePage::scene<SeptCardListEquipPage>(kSceneName); }
 
-CCScene* SeptCardListEquipPage::scene() {
-    SeptCardListEquipPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
-
-SeptCardListEquipPage::SeptCardListEquipPage() {
+SeptCardListEquipPage::SeptCardListEquipPage()
+    : BasePage("SeptCardListEquipPage", layoutFile(),
+               {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pTabBtn", &m_pTabBtn}}) {
     NotificationManager::getInstance()->addObserver(this, {kSeptSlotEquipped, kSeptCardChosen, kSeptSlotUnequipped});
 }
 
-SeptCardListEquipPage::~SeptCardListEquipPage() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pTableViewExt);
-    CC_SAFE_RELEASE(m_pTabBtn);
-}
+SeptCardListEquipPage::~SeptCardListEquipPage() { NotificationManager::getInstance()->removeObserver(this); }
 
-bool SeptCardListEquipPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewExt || !m_pTabBtn) {
-        CCLog("SeptCardListEquipPage: %s cannot be read or lacks one of its members", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptCardListEquipPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;
     m_pTabBtn->selected();
@@ -80,14 +53,6 @@ bool SeptCardListEquipPage::init() {
     m_nSlotNumber = intOf(scenes->getSceneParam1(), m_nSlotNumber);
     m_nLineupType = intOf(scenes->getSceneParam2(), m_nLineupType);
     return true;
-}
-
-bool SeptCardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, "SeptCardListEquipPage", name);
-    if (member == "m_pTabBtn") return bindCCBMember(m_pTabBtn, node, "SeptCardListEquipPage", name);
-    return false;
 }
 
 SEL_MenuHandler SeptCardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -16,26 +14,17 @@ class CCScene;
 // The choice of a knight of the player's own line-up for a free place of a clan line-up. It is
 // pushed with the clan slot and the line-up as its scene parameters and pops itself once the
 // choice has been applied, or on back.
-class SeptCardListEquipPage : public engine::CCLayer,
-                              public engine::extension::CCBMemberVariableAssigner,
-                              public engine::extension::CCBSelectorResolver,
-                              public ObserverProtocol,
-                              public CCTableViewExtDelegate {
+class SeptCardListEquipPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_equip_list_page.ccbi"; }
 
-    static SeptCardListEquipPage* create();
+    static SeptCardListEquipPage* create() { return BasePage::create<SeptCardListEquipPage>(); }
     // The registry's factory of "sept_card_list_equip_page"; null when the page cannot be made.
     static engine::CCScene* scene();
     ~SeptCardListEquipPage() override;
 
-    bool init() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     // Sends the clan slot's equip with the player's line-up slot that holds the knight; nothing
@@ -45,7 +34,10 @@ public:
     int getLineupType() const { return m_nLineupType; }
 
 private:
+    friend class ListPageSupport;
     SeptCardListEquipPage();
+
+    bool onLoaded() override;
     void onClickBackBtn(engine::CCObject* sender);
 
     CCTableViewExt* m_pTableViewExt = nullptr;

@@ -4,12 +4,9 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SceneManager.h"
 #include "SeptEventTableView.h"
 #include "SeptLineupPage.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTabMenuItem.h"
 
 #include <string>
@@ -22,54 +19,24 @@ const char* kSceneName = "SeptEventPage";
 
 }  // namespace
 
-SeptEventPage* SeptEventPage::create() {
-    SeptEventPage* page = new SeptEventPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptEventPage::scene() { return BasePage::scene<SeptEventPage>(kSceneName); }
 
-CCScene* SeptEventPage::scene() {
-    SeptEventPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
+SeptEventPage::SeptEventPage()
+    : BasePage("SeptEventPage", layoutFile(), {{"m_pLineupBtn", &m_pLineupBtn}, {"m_pEventBtn", &m_pEventBtn}}) {
+    NotificationManager::getInstance()->addObserver(this, {kNoSept});
 }
-
-SeptEventPage::SeptEventPage() { NotificationManager::getInstance()->addObserver(this, {kNoSept}); }
 
 SeptEventPage::~SeptEventPage() {
     NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pLineupBtn);
-    CC_SAFE_RELEASE(m_pEventBtn);
     CC_SAFE_RELEASE(m_pLineupPage);
     CC_SAFE_RELEASE(m_pEventList);
 }
 
-bool SeptEventPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pLineupBtn || !m_pEventBtn) {
-        CCLog("SeptEventPage: %s cannot be read or lacks its tabs", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptEventPage::onLoaded() {
     m_nCurrentTab = kLineupTab;
     m_pLineupBtn->selected();
     showTab(kLineupTab);
     return true;
-}
-
-bool SeptEventPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pLineupBtn") return bindCCBMember(m_pLineupBtn, node, "SeptEventPage", name);
-    if (member == "m_pEventBtn") return bindCCBMember(m_pEventBtn, node, "SeptEventPage", name);
-    return false;
 }
 
 SEL_MenuHandler SeptEventPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

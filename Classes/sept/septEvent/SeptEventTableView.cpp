@@ -7,7 +7,6 @@
 #include "SeptEventDataManager.h"
 #include "SeptEventItem.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -21,42 +20,20 @@ const CCSize kCellSize(621, 150);
 
 }  // namespace
 
-SeptEventTableView* SeptEventTableView::create() {
-    SeptEventTableView* view = new SeptEventTableView();
-    if (!view->init()) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+SeptEventTableView::SeptEventTableView()
+    : BasePage("SeptEventTableView", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}}) {
+    NotificationManager::getInstance()->addObserver(this, {kSeptEvents});
 }
 
-SeptEventTableView::SeptEventTableView() { NotificationManager::getInstance()->addObserver(this, {kSeptEvents}); }
+SeptEventTableView::~SeptEventTableView() { NotificationManager::getInstance()->removeObserver(this); }
 
-SeptEventTableView::~SeptEventTableView() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pTableViewExt);
-}
-
-bool SeptEventTableView::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewExt) {
-        CCLog("SeptEventTableView: %s cannot be read or lacks its table", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptEventTableView::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     SeptEventDataManager::getInstance()->resetPaging();
     SeptEventDataManager::getInstance()->requestNextPage();
     return true;
-}
-
-bool SeptEventTableView::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name || std::string(name) != "m_pTableViewExt") return false;
-    return bindCCBMember(m_pTableViewExt, node, "SeptEventTableView", name);
 }
 
 CCTableViewItem* SeptEventTableView::createTableViewItem(CCTableViewExt* table, unsigned int index) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -10,25 +9,23 @@ class CCTableViewExt;
 
 // The event tab of the clan events page: the clan's events ten at a time, newest first, with a last
 // row that fetches the next ten. The first page is asked for when the tab is made.
-class SeptEventTableView : public engine::CCLayer,
-                           public ObserverProtocol,
-                           public engine::extension::CCBMemberVariableAssigner,
-                           public CCTableViewExtDelegate {
+class SeptEventTableView : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_event_table_view.ccbi"; }
 
-    static SeptEventTableView* create();
+    static SeptEventTableView* create() { return BasePage::create<SeptEventTableView>(); }
     ~SeptEventTableView() override;
 
-    bool init() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    friend class ListPageSupport;
     SeptEventTableView();
+
+    bool onLoaded() override;
     void reloadEvents();
 
     CCTableViewExt* m_pTableViewExt = nullptr;

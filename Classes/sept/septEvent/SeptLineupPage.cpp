@@ -10,7 +10,6 @@
 #include "SeptSlotManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTableViewExt.h"
 
 #include <cstdio>
@@ -33,36 +32,15 @@ std::string range(int low, int high) {
 
 }  // namespace
 
-SeptLineupPage* SeptLineupPage::create() {
-    SeptLineupPage* page = new SeptLineupPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+SeptLineupPage::SeptLineupPage()
+    : BasePage("SeptLineupPage", layoutFile(),
+               {{"m_pAttackTableView", &m_pAttackTableView},
+                {"m_pDefenceTableView", &m_pDefenceTableView},
+                {"m_pLabelCount", &m_pLabelCount},
+                {"m_pLabelAttack", &m_pLabelAttack},
+                {"m_pLabelDefence", &m_pLabelDefence}}) {}
 
-SeptLineupPage::~SeptLineupPage() {
-    CC_SAFE_RELEASE(m_pAttackTableView);
-    CC_SAFE_RELEASE(m_pDefenceTableView);
-    CC_SAFE_RELEASE(m_pLabelCount);
-    CC_SAFE_RELEASE(m_pLabelAttack);
-    CC_SAFE_RELEASE(m_pLabelDefence);
-}
-
-bool SeptLineupPage::allBound() const {
-    return m_pAttackTableView && m_pDefenceTableView && m_pLabelCount && m_pLabelAttack && m_pLabelDefence;
-}
-
-bool SeptLineupPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !allBound()) {
-        CCLog("SeptLineupPage: %s cannot be read or lacks one of its members", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptLineupPage::onLoaded() {
     for (CCTableViewExt* table : {m_pAttackTableView, m_pDefenceTableView}) {
         table->m_pExtDelegate = this;
         table->m_tCellSize = kCellSize;
@@ -71,32 +49,20 @@ bool SeptLineupPage::init() {
 }
 
 void SeptLineupPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kSeptSlotCards, kSeptSlotsChanged});
 }
 
 void SeptLineupPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
 void SeptLineupPage::onEnterTransitionDidFinish() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     SenderWrapper::getInstance()->sendGetSeptSlotList();
     SenderWrapper::getInstance()->sendGetSeptSlotCardList();
-}
-
-bool SeptLineupPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptLineupPage";
-    if (member == "m_pAttackTableView") return bindCCBMember(m_pAttackTableView, node, owner, name);
-    if (member == "m_pDefenceTableView") return bindCCBMember(m_pDefenceTableView, node, owner, name);
-    if (member == "m_pLabelCount") return bindCCBMember(m_pLabelCount, node, owner, name);
-    if (member == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, owner, name);
-    if (member == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, owner, name);
-    return false;
 }
 
 void SeptLineupPage::onNotification(NotificationMsg* message) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -14,25 +13,19 @@ class CCLabelTTF;
 // The clan line-up tab: the attack and defence line-ups side by side, the number of attack slots
 // against the most there can be and the totals of each line-up. It asks for the slots and their
 // cards each time it is shown.
-class SeptLineupPage : public engine::CCLayer,
-                       public CCTableViewExtDelegate,
-                       public engine::extension::CCBMemberVariableAssigner,
-                       public ObserverProtocol {
+class SeptLineupPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_line_up_page.ccbi"; }
     static constexpr int kAttackTableTag = 100;
     static constexpr int kMostSlots = 18;
 
-    static SeptLineupPage* create();
-    ~SeptLineupPage() override;
+    static SeptLineupPage* create() { return BasePage::create<SeptLineupPage>(); }
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     // The rows of each table: the attack slots and, below the most there can be, the lock row.
     static unsigned rowCount(size_t attackSlots);
@@ -40,8 +33,10 @@ public:
     void refreshTotals();
 
 private:
-    SeptLineupPage() = default;
-    bool allBound() const;
+    friend class ListPageSupport;
+    SeptLineupPage();
+
+    bool onLoaded() override;
 
     CCTableViewExt* m_pAttackTableView = nullptr;
     CCTableViewExt* m_pDefenceTableView = nullptr;

@@ -7,7 +7,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SeptDataManager.h"
 #include "SeptListDataManager.h"
 #include "SeptListItem.h"
@@ -15,8 +14,6 @@
 #include "cocoa/CCString.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTimerLabelTTF.h"
 
@@ -36,46 +33,24 @@ void hideLoading() {
 
 }  // namespace
 
-SeptListPage::SeptListPage() {
+SeptListPage::SeptListPage()
+    : BasePage("SeptListPage", layoutFile(),
+               {{"m_pTableView", &m_pTableView},
+                {"m_pTabBtn", &m_pTabBtn},
+                {"m_pLabelTimer", &m_pLabelTimer},
+                {"m_pLabelColdTimeTitle", &m_pLabelColdTimeTitle}}) {
     NotificationManager::getInstance()->addObserver(this,
                                                     {kSeptCreated, kSeptCreateCooldown, kSeptsListed, kSeptApplied});
 }
 
 SeptListPage::~SeptListPage() {
     SeptListDataManager::getInstance()->clear();
-    CC_SAFE_RELEASE(m_pTableView);
-    CC_SAFE_RELEASE(m_pTabBtn);
-    CC_SAFE_RELEASE(m_pLabelTimer);
-    CC_SAFE_RELEASE(m_pLabelColdTimeTitle);
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-SeptListPage* SeptListPage::create() {
-    SeptListPage* page = new SeptListPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptListPage::scene() { return BasePage::scene<SeptListPage>(kSceneName); }
 
-CCScene* SeptListPage::scene() {
-    SeptListPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
-
-bool SeptListPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableView || !m_pTabBtn || !m_pLabelTimer || !m_pLabelColdTimeTitle) {
-        CCLog("SeptListPage: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptListPage::onLoaded() {
     m_pTableView->m_pExtDelegate = this;
     m_pTableView->m_tCellSize = kCellSize;
     m_pTabBtn->setEnabled(false);
@@ -83,17 +58,6 @@ bool SeptListPage::init() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     refreshColdTime();
     return true;
-}
-
-bool SeptListPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptListPage";
-    if (member == "m_pTableView") return bindCCBMember(m_pTableView, node, owner, name);
-    if (member == "m_pTabBtn") return bindCCBMember(m_pTabBtn, node, owner, name);
-    if (member == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, owner, name);
-    if (member == "m_pLabelColdTimeTitle") return bindCCBMember(m_pLabelColdTimeTitle, node, owner, name);
-    return false;
 }
 
 SEL_MenuHandler SeptListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

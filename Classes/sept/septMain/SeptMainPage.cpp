@@ -5,7 +5,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "OperateSeptDialog.h"
-#include "SceneManager.h"
 #include "SeptBossBattleDialog.h"
 #include "SeptChangeNotifyDialog.h"
 #include "SeptConfig.h"
@@ -14,9 +13,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 
 #include <string>
 
@@ -36,80 +33,45 @@ void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(v
 
 }  // namespace
 
-SeptMainPage* SeptMainPage::create() {
-    SeptMainPage* page = new SeptMainPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptMainPage::scene() { return BasePage::scene<SeptMainPage>(kSceneName); }
 
-CCScene* SeptMainPage::scene() {
-    SeptMainPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+SeptMainPage::SeptMainPage()
+    : BasePage("SeptMainPage", layoutFile(),
+               {{"m_pLabelSeptName", &m_pLabelSeptName},
+                {"m_pLabelMasterName", &m_pLabelMasterName},
+                {"m_pLabelSecondMasterName", &m_pLabelSecondMasterName},
+                {"m_pLabelContribute", &m_pLabelContribute},
+                {"m_pLabelMemberNum", &m_pLabelMemberNum},
+                {"m_pLabelNotice", &m_pLabelNotice},
+                {"m_pLabelHonor", &m_pLabelHonor},
+                {"m_pChangeNotifyBtn", &m_pChangeNotifyBtn},
+                {"m_pSpriteBG", &m_pSpriteBG},
+                {"m_pLabelRank", &m_pLabelRank}}) {}
 
 SeptMainPage::~SeptMainPage() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pLabelSeptName, m_pLabelMasterName, m_pLabelSecondMasterName, m_pLabelContribute, m_pLabelMemberNum,
-             m_pLabelNotice, m_pLabelHonor, m_pChangeNotifyBtn, m_pSpriteBG, m_pLabelRank}) {
-        CC_SAFE_RELEASE(member);
-    }
     CCCustomUtils* utils = CCCustomUtils::sharedCustomUtils();
     utils->removeSpriteFramesFromFileLater("ui_sept.plist");
     utils->removeSpriteFramesFromFileLater("ui_sept_dialog.plist");
     utils->removeSpriteFramesFromFileLater("ui_sept_operation_btn.plist");
 }
 
-bool SeptMainPage::allBound() const {
-    return m_pLabelSeptName && m_pLabelMasterName && m_pLabelSecondMasterName && m_pLabelContribute &&
-           m_pLabelMemberNum && m_pLabelNotice && m_pLabelHonor && m_pChangeNotifyBtn && m_pSpriteBG && m_pLabelRank;
-}
+int SeptMainPage::rootZOrder() const { return kRootZOrder; }
 
-bool SeptMainPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !allBound()) {
-        CCLog("SeptMainPage: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root, kRootZOrder);
+bool SeptMainPage::onLoaded() {
     m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, nullptr, nullptr);
     m_pSpriteBG->setScale(kBackgroundScale);
     return true;
 }
 
 void SeptMainPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptNotifyChanged, kSeptQuit});
     refresh();
 }
 
 void SeptMainPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool SeptMainPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptMainPage";
-    if (member == "m_pLabelSeptName") return bindCCBMember(m_pLabelSeptName, node, owner, name);
-    if (member == "m_pLabelMasterName") return bindCCBMember(m_pLabelMasterName, node, owner, name);
-    if (member == "m_pLabelSecondMasterName") return bindCCBMember(m_pLabelSecondMasterName, node, owner, name);
-    if (member == "m_pLabelContribute") return bindCCBMember(m_pLabelContribute, node, owner, name);
-    if (member == "m_pLabelMemberNum") return bindCCBMember(m_pLabelMemberNum, node, owner, name);
-    if (member == "m_pLabelNotice") return bindCCBMember(m_pLabelNotice, node, owner, name);
-    if (member == "m_pLabelHonor") return bindCCBMember(m_pLabelHonor, node, owner, name);
-    if (member == "m_pChangeNotifyBtn") return bindCCBMember(m_pChangeNotifyBtn, node, owner, name);
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, owner, name);
-    if (member == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, owner, name);
-    return false;
 }
 
 SEL_MenuHandler SeptMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

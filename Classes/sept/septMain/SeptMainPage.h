@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -16,36 +14,31 @@ class CCSprite;
 // The home screen of the player's clan: its name and level, master and vice master, contribute,
 // members against the level's cap, honour, rank and notice, and the ways to the clan's other
 // pages, the battle hall, the notice editor and the clan operations.
-class SeptMainPage : public engine::CCLayer,
-                     public ObserverProtocol,
-                     public engine::extension::CCBSelectorResolver,
-                     public engine::extension::CCBMemberVariableAssigner {
+class SeptMainPage : public BasePage, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_main_page.ccbi"; }
     static const int kNoticeRight = 0x200;
 
-    static SeptMainPage* create();
+    static SeptMainPage* create() { return BasePage::create<SeptMainPage>(); }
     // The registry's factory of "sept_main_page"; null when the page cannot be made.
     static engine::CCScene* scene();
     ~SeptMainPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     // Every label from the clan record; nothing without one.
     void refresh();
     void refreshNotice();
 
 private:
-    SeptMainPage() = default;
-    bool allBound() const;
+    friend class ListPageSupport;
+    SeptMainPage();
+
+    bool onLoaded() override;
+    int rootZOrder() const override;
     void onClickMemberBtn(engine::CCObject* sender);
     void onClickShopBtn(engine::CCObject* sender);
     void onClickEventBtn(engine::CCObject* sender);

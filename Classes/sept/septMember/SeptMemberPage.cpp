@@ -6,7 +6,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
 #include "SeptMarkers.h"
@@ -14,8 +13,6 @@
 #include "brel.pb.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -38,44 +35,20 @@ void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 }  // namespace
 
-SeptMemberPage* SeptMemberPage::create() {
-    SeptMemberPage* page = new SeptMemberPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptMemberPage::scene() { return BasePage::scene<SeptMemberPage>(kSceneName); }
 
-CCScene* SeptMemberPage::scene() {
-    SeptMemberPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+SeptMemberPage::SeptMemberPage()
+    : BasePage("SeptMemberPage", layoutFile(),
+               {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pLabelMemberNum", &m_pLabelMemberNum}}) {}
 
-SeptMemberPage::~SeptMemberPage() {
-    CC_SAFE_RELEASE(m_pTableViewExt);
-    CC_SAFE_RELEASE(m_pLabelMemberNum);
-}
-
-bool SeptMemberPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewExt || !m_pLabelMemberNum) {
-        CCLog("SeptMemberPage: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptMemberPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;
     return true;
 }
 
 void SeptMemberPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptQuit, kSeptMembers});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     showMemberCount();
@@ -84,15 +57,7 @@ void SeptMemberPage::onEnter() {
 
 void SeptMemberPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
-    CCLayer::onExit();
-}
-
-bool SeptMemberPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, "SeptMemberPage", name);
-    if (member == "m_pLabelMemberNum") return bindCCBMember(m_pLabelMemberNum, node, "SeptMemberPage", name);
-    return false;
+    BasePage::onExit();
 }
 
 SEL_MenuHandler SeptMemberPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

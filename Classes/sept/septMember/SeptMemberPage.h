@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -15,34 +13,27 @@ class CCScene;
 
 // The members of the player's clan in office and exploit order, asked for afresh on each visit,
 // with the member count against the level's cap and the way back to the clan main page.
-class SeptMemberPage : public engine::CCLayer,
-                       public ObserverProtocol,
-                       public engine::extension::CCBSelectorResolver,
-                       public engine::extension::CCBMemberVariableAssigner,
-                       public CCTableViewExtDelegate {
+class SeptMemberPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_member_list_page.ccbi"; }
 
-    static SeptMemberPage* create();
+    static SeptMemberPage* create() { return BasePage::create<SeptMemberPage>(); }
     // The registry's factory of "sept_member_page"; null when the page cannot be made.
     static engine::CCScene* scene();
-    ~SeptMemberPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
-    SeptMemberPage() = default;
+    friend class ListPageSupport;
+    SeptMemberPage();
+
+    bool onLoaded() override;
     void showMemberCount();
     void refreshList();
     void onClickBackBtn(engine::CCObject* sender);

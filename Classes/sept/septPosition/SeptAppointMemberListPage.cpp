@@ -10,8 +10,6 @@
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -33,34 +31,12 @@ void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 }  // namespace
 
-SeptAppointMemberListPage* SeptAppointMemberListPage::create() {
-    SeptAppointMemberListPage* page = new SeptAppointMemberListPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptAppointMemberListPage::scene() { return BasePage::scene<SeptAppointMemberListPage>(kSceneName); }
 
-CCScene* SeptAppointMemberListPage::scene() {
-    SeptAppointMemberListPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+SeptAppointMemberListPage::SeptAppointMemberListPage()
+    : BasePage("SeptAppointMemberListPage", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}}) {}
 
-SeptAppointMemberListPage::~SeptAppointMemberListPage() { CC_SAFE_RELEASE(m_pTableViewExt); }
-
-bool SeptAppointMemberListPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewExt) {
-        CCLog("SeptAppointMemberListPage: %s cannot be read or lacks m_pTableViewExt", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptAppointMemberListPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;
     if (auto* position = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1()))
@@ -69,7 +45,7 @@ bool SeptAppointMemberListPage::init() {
 }
 
 void SeptAppointMemberListPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptMembers, kSeptPositionsChanged});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
@@ -77,12 +53,7 @@ void SeptAppointMemberListPage::onEnter() {
 
 void SeptAppointMemberListPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
-    CCLayer::onExit();
-}
-
-bool SeptAppointMemberListPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name || std::string(name) != "m_pTableViewExt") return false;
-    return bindCCBMember(m_pTableViewExt, node, kSceneName, name);
+    BasePage::onExit();
 }
 
 SEL_MenuHandler SeptAppointMemberListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -22,9 +22,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 
 #include <string>
 
@@ -40,8 +38,6 @@ const unsigned kDismissedText = 40037;
 const unsigned kChangeMasterText = 41074;
 const int kMaster = 1;
 const int kOrdinary = 0;
-const char* kCellNames[SeptAppointPage::kPosts] = {"m_pCell1", "m_pCell2", "m_pCell3", "m_pCell4",
-                                                   "m_pCell5", "m_pCell6", "m_pCell7", "m_pCell8"};
 
 void showLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
@@ -65,46 +61,29 @@ int SeptAppointPage::buttonFor(bool masterChangeMode, int holderPosition, bool h
     return holderPosition == kMaster || holderIsPlayer ? kNoButton : kDismissTag;
 }
 
-SeptAppointPage* SeptAppointPage::create() {
-    SeptAppointPage* page = new SeptAppointPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptAppointPage::scene() { return BasePage::scene<SeptAppointPage>(kSceneName); }
 
-CCScene* SeptAppointPage::scene() {
-    SeptAppointPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+SeptAppointPage::SeptAppointPage()
+    : BasePage(kSceneName, layoutFile(),
+               {{"m_pCell1", &m_pCellList[0]},
+                {"m_pCell2", &m_pCellList[1]},
+                {"m_pCell3", &m_pCellList[2]},
+                {"m_pCell4", &m_pCellList[3]},
+                {"m_pCell5", &m_pCellList[4]},
+                {"m_pCell6", &m_pCellList[5]},
+                {"m_pCell7", &m_pCellList[6]},
+                {"m_pCell8", &m_pCellList[7]}}) {}
 
-SeptAppointPage::~SeptAppointPage() {
-    for (CCNode*& cell : m_pCellList) CC_SAFE_RELEASE(cell);
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
+SeptAppointPage::~SeptAppointPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
-bool SeptAppointPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    for (int i = 0; root && i < kPosts; ++i) {
-        if (m_pCellList[i]) continue;
-        CCLog("SeptAppointPage: %s lacks %s", layoutFile(), kCellNames[i]);
-        return false;
-    }
-    if (!root) return false;
-    addChild(root);
+bool SeptAppointPage::onLoaded() {
     if (auto* mode = dynamic_cast<CCBool*>(SceneManager::getInstance()->getSceneParam1()))
         m_bMasterChange = mode->getValue();
     return true;
 }
 
 void SeptAppointPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptMembers, kSeptPositionsChanged});
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     showLoading();
@@ -112,14 +91,7 @@ void SeptAppointPage::onEnter() {
 
 void SeptAppointPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
-    CCLayer::onExit();
-}
-
-bool SeptAppointPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    for (int i = 0; i < kPosts; ++i)
-        if (std::string(name) == kCellNames[i]) return bindCCBMember(m_pCellList[i], node, kSceneName, name);
-    return false;
+    BasePage::onExit();
 }
 
 SEL_MenuHandler SeptAppointPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

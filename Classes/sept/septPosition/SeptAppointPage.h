@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class SeptMemberInfo;
@@ -15,10 +13,7 @@ class CCScene;
 // post offers the candidate list and a post held by someone other than the master and the player
 // offers dismissal; in master-change mode every post held by someone other than the master offers
 // the mastership. The mode comes with the notification that opened the page.
-class SeptAppointPage : public engine::CCLayer,
-                        public ObserverProtocol,
-                        public engine::extension::CCBSelectorResolver,
-                        public engine::extension::CCBMemberVariableAssigner {
+class SeptAppointPage : public BasePage, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_appoint_page.ccbi"; }
     static const int kPosts = 8;
@@ -28,26 +23,24 @@ public:
     // The button a cell shows: holderPosition is -1 for an empty post.
     static int buttonFor(bool masterChangeMode, int holderPosition, bool holderIsPlayer);
 
-    static SeptAppointPage* create();
+    static SeptAppointPage* create() { return BasePage::create<SeptAppointPage>(); }
     // The registry's factory of "sept_appoint_page"; null when the page cannot be made.
     static engine::CCScene* scene();
     ~SeptAppointPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     bool isMasterChangeMode() const { return m_bMasterChange; }
     engine::CCNode* getCell(int position) const;
 
 private:
-    SeptAppointPage() = default;
+    friend class ListPageSupport;
+    SeptAppointPage();
+
+    bool onLoaded() override;
     void refreshCells();
     void fillCell(engine::CCNode* cell, SeptMemberInfo* holder);
     void showButtons(engine::CCNode* cell, SeptMemberInfo* holder);

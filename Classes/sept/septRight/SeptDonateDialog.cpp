@@ -18,7 +18,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -39,7 +38,7 @@ GameItemCfg* itemRow(int id) { return ConfigDataManager::getInstance()->getGameI
 
 SeptDonateDialog* SeptDonateDialog::createWithCCBI(const char* file) {
     SeptDonateDialog* dialog = new SeptDonateDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("SeptDonateDialog: %s lacks one of its members", file);
         dialog->release();
         return nullptr;
@@ -56,37 +55,22 @@ SeptDonateDialog* SeptDonateDialog::open() {
     return dialog;
 }
 
-SeptDonateDialog::~SeptDonateDialog() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pLabelName1, m_pLabelDesc1, m_pSpriteAvatar1, m_pLabelTipNum1, m_pLabelName2, m_pLabelDesc2,
-             m_pSpriteAvatar2, m_pLabelTipNum2, m_pLabelLimitCount, m_pLabelPrice, m_pUseGoldBtn, m_pUseGoldBlockBtn}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
-
-bool SeptDonateDialog::allBound() const {
-    return m_pLabelName1 && m_pLabelDesc1 && m_pSpriteAvatar1 && m_pLabelTipNum1 && m_pLabelName2 && m_pLabelDesc2 &&
-           m_pSpriteAvatar2 && m_pLabelTipNum2 && m_pLabelLimitCount && m_pLabelPrice && m_pUseGoldBtn &&
-           m_pUseGoldBlockBtn;
-}
+SeptDonateDialog::SeptDonateDialog()
+    : m_members("SeptDonateDialog", {{"m_pLabelName1", &m_pLabelName1},
+                                     {"m_pLabelDesc1", &m_pLabelDesc1},
+                                     {"m_pSpriteAvatar1", &m_pSpriteAvatar1},
+                                     {"m_pLabelTipNum1", &m_pLabelTipNum1},
+                                     {"m_pLabelName2", &m_pLabelName2},
+                                     {"m_pLabelDesc2", &m_pLabelDesc2},
+                                     {"m_pSpriteAvatar2", &m_pSpriteAvatar2},
+                                     {"m_pLabelTipNum2", &m_pLabelTipNum2},
+                                     {"m_pLabelLimitCount", &m_pLabelLimitCount},
+                                     {"m_pLabelPrice", &m_pLabelPrice},
+                                     {"m_pUseGoldBtn", &m_pUseGoldBtn},
+                                     {"m_pUseGoldBlockBtn", &m_pUseGoldBlockBtn}}) {}
 
 bool SeptDonateDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptDonateDialog";
-    if (member == "m_pLabelName1") return bindCCBMember(m_pLabelName1, node, owner, name);
-    if (member == "m_pLabelDesc1") return bindCCBMember(m_pLabelDesc1, node, owner, name);
-    if (member == "m_pSpriteAvatar1") return bindCCBMember(m_pSpriteAvatar1, node, owner, name);
-    if (member == "m_pLabelTipNum1") return bindCCBMember(m_pLabelTipNum1, node, owner, name);
-    if (member == "m_pLabelName2") return bindCCBMember(m_pLabelName2, node, owner, name);
-    if (member == "m_pLabelDesc2") return bindCCBMember(m_pLabelDesc2, node, owner, name);
-    if (member == "m_pSpriteAvatar2") return bindCCBMember(m_pSpriteAvatar2, node, owner, name);
-    if (member == "m_pLabelTipNum2") return bindCCBMember(m_pLabelTipNum2, node, owner, name);
-    if (member == "m_pLabelLimitCount") return bindCCBMember(m_pLabelLimitCount, node, owner, name);
-    if (member == "m_pLabelPrice") return bindCCBMember(m_pLabelPrice, node, owner, name);
-    if (member == "m_pUseGoldBtn") return bindCCBMember(m_pUseGoldBtn, node, owner, name);
-    if (member == "m_pUseGoldBlockBtn") return bindCCBMember(m_pUseGoldBlockBtn, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptDonateDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

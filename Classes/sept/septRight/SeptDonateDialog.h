@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
@@ -23,7 +24,6 @@ public:
     static SeptDonateDialog* createWithCCBI(const char* file);
     // The dialog from its layout, filled and shown; null when the layout cannot be read.
     static SeptDonateDialog* open();
-    ~SeptDonateDialog() override;
 
     void onEnter() override;
     void onExit() override;
@@ -38,8 +38,7 @@ public:
     engine::CCMenuItem* getUseGoldBlockBtn() const { return m_pUseGoldBlockBtn; }
 
 private:
-    SeptDonateDialog() = default;
-    bool allBound() const;
+    SeptDonateDialog();
     void refreshCounts();
     void donate(int itemInfoId);
     void onClickUseGoldBtn(engine::CCObject* sender);
@@ -60,4 +59,5 @@ private:
     engine::CCMenuItem* m_pUseGoldBtn = nullptr;
     engine::CCMenuItem* m_pUseGoldBlockBtn = nullptr;
     CCAsynImageLoader m_imageLoader;
+    MemberTable m_members;
 };

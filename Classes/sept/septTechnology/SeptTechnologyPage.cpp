@@ -4,14 +4,11 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "SeptTechnologyDataManager.h"
 #include "SeptTechnologyItem.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -28,37 +25,16 @@ const CCSize kCellSize(624, 190);
 
 }  // namespace
 
-SeptTechnologyPage* SeptTechnologyPage::create() {
-    SeptTechnologyPage* page = new SeptTechnologyPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CCScene* SeptTechnologyPage::scene() { return BasePage::scene<SeptTechnologyPage>(kSceneName); }
 
-CCScene* SeptTechnologyPage::scene() {
-    SeptTechnologyPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+SeptTechnologyPage::SeptTechnologyPage()
+    : BasePage("SeptTechnologyPage", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}}) {}
 
 SeptTechnologyPage::~SeptTechnologyPage() {
-    CC_SAFE_RELEASE(m_pTableViewExt);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool SeptTechnologyPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewExt) {
-        CCLog("SeptTechnologyPage: %s cannot be read or lacks its table", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool SeptTechnologyPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kCellSize;
     m_pTableViewExt->setContentOffset(CCPoint(0, 0), false);
@@ -66,20 +42,15 @@ bool SeptTechnologyPage::init() {
 }
 
 void SeptTechnologyPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kSeptTechnologies, kSeptBossOpened});
     SenderWrapper::getInstance()->sendGetSeptTechnologyList();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
 void SeptTechnologyPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool SeptTechnologyPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name || std::string(name) != "m_pTableViewExt") return false;
-    return bindCCBMember(m_pTableViewExt, node, "SeptTechnologyPage", name);
 }
 
 SEL_MenuHandler SeptTechnologyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -59,6 +59,20 @@ public:
     CCSprite* m_pPanel = nullptr;
 };
 
+// Its label may be left out of the layout; its icon may not.
+class OptionalMemberPage : public BasePage {
+public:
+    OptionalMemberPage()
+        : BasePage("OptionalMemberPage", s_layout.c_str(),
+                   {{"m_pSpriteIcon", &m_pSpriteIcon},
+                    PageMember::optional("m_pLabelName", &m_pLabelName),
+                    PageMember::optional("m_pPanel", &m_pPanel)}) {}
+
+    CCSprite* m_pSpriteIcon = nullptr;
+    CCSprite* m_pLabelName = nullptr;
+    CCLayer* m_pPanel = nullptr;
+};
+
 ccbwriter::Node ownerMember(const std::string& className, const std::string& name) {
     ccbwriter::Node node;
     node.className = className;
@@ -132,6 +146,25 @@ TEST_F(BasePageTest, AMissingOrMistypedMemberIsToldByNameAndThePageIsNotMade) {
               std::string::npos)
         << logged;
     EXPECT_NE(logged.find("binds no m_pPanel"), std::string::npos) << logged;
+}
+
+TEST_F(BasePageTest, AnOptionalMemberMayBeLeftOutButIsBoundWhenThere) {
+    OptionalMemberPage* page = createLogged<OptionalMemberPage>();
+    ASSERT_NE(page, nullptr) << logged;
+    EXPECT_EQ(page->m_pLabelName, nullptr);
+    ASSERT_NE(page->m_pPanel, nullptr);
+    EXPECT_EQ(page->m_pPanel, page->getRootNode()->getChildren()->objectAtIndex(2));
+    EXPECT_EQ(logged.find("m_pLabelName"), std::string::npos) << logged;
+}
+
+TEST_F(BasePageTest, APageRefusedByItsTableKeepsNoRoot) {
+    MissingMemberPage* page = new MissingMemberPage();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(page->init());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(page->getRootNode(), nullptr);
+    EXPECT_EQ(page->getChildrenCount(), 0u);
+    page->release();
 }
 
 TEST_F(BasePageTest, ALayoutThatCannotBeReadMakesNoPage) {
