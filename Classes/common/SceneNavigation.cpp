@@ -116,3 +116,9 @@ const SceneNavigation* findSceneNavigation(int id) {
                                   [](const SceneNavigation& row, int value) { return row.id < value; });
     return found != end && found->id == id ? found : nullptr;
 }
+
+std::vector<int> sceneNavigationIds() {
+    std::vector<int> ids;
+    for (const SceneNavigation& row : kNavigation) ids.push_back(row.id);
+    return ids;
+}

@@ -642,7 +642,10 @@ void HomePage::requestActivityStates() {
 void HomePage::onEnter() {
     CCLayer::onEnter();
     refreshBadges();
-    hub()->addObserver(this);
+    hub()->addObserver(
+        this, {kSynthesesChanged, kCardEquipped, kSlotsListed, kActivityStatesCounted, kGuardGoddessInfo,
+               kWorldBossInfo, kMailChanged, kMailCountChanged, kAwardModulesListed, kExtraServerStatus,
+               kSevenGiftsListed, kActivitiesListed, kMonthCardListed, kRankActivitiesListed, kActivityWindows});
     updateGuideHint();
     SenderWrapper::getInstance()->sendGetSynthesis();
     SenderWrapper::getInstance()->sendGetExtraServerStatus();

@@ -32,6 +32,7 @@
 #include "tools/CCTableViewExt.h"
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 using namespace engine::extension;
@@ -65,6 +66,12 @@ const KindInfo kKinds[RankMainPage::kKindCount] = {
 };
 
 bool isKind(int kind) { return kind >= 1 && kind <= RankMainPage::kKindCount; }
+
+std::vector<int> kindNotifications() {
+    std::vector<int> notifications;
+    for (const KindInfo& kind : kKinds) notifications.push_back(kind.notification);
+    return notifications;
+}
 
 size_t storedCount(int kind) {
     switch (kind) {
@@ -191,7 +198,7 @@ void RankMainPage::addTab(const char* title, int kind, bool selected) {
 // A scene parameter of 1 to 5 opens that kind; any other value is taken as none.
 void RankMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, kindNotifications());
     CCInteger* param = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
     if (param && isKind(param->getValue())) {
         m_currentKind = param->getValue();

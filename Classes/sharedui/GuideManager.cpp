@@ -72,7 +72,8 @@ GuideManager* GuideManager::getInstance() {
 }
 
 GuideManager::GuideManager() {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kGuideStepConfirmed, kGuideProgress, kReshowGuide, kStartWeakGuide});
     listenForSceneEntries();
 }
 
