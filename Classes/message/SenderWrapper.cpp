@@ -33,27 +33,6 @@ int SenderWrapper::sendLogin(const std::string& token, bool is_normal, const std
     return send(brel::ID_C2S_Login, message);
 }
 
-int SenderWrapper::sendFlush(uint32_t mask) {
-    brel::C2S_Flush message;
-    message.set_is_get_role(mask & 1u);
-    message.set_is_get_card(mask & 2u);
-    message.set_is_get_slot(mask & 4u);
-    message.set_is_get_item(mask & 8u);
-    message.set_is_get_mail(mask & 16u);
-    message.set_is_get_arena(mask & 32u);
-    message.set_is_get_activity(mask & 64u);
-    return send(brel::ID_C2S_Flush, message);
-}
-
-int SenderWrapper::sendReincarnate(uint32_t target_card_id, const std::vector<uint32_t>& source_card_id,
-                                   uint32_t source_item_id) {
-    brel::C2S_Reincarnate message;
-    message.set_target_card_id(target_card_id);
-    for (uint32_t value : source_card_id) message.add_source_card_id(value);
-    if (source_item_id != 0) message.set_source_item_id(source_item_id);
-    return send(brel::ID_C2S_Reincarnate, message);
-}
-
 int SenderWrapper::sendChat_Request(uint32_t type, const std::string& content, const char* reciver) {
     brel::C2S_Chat_Request message;
     message.set_type(type);
@@ -95,47 +74,6 @@ int SenderWrapper::sendSelect(uint32_t role_id) {
     return send(brel::ID_C2S_Select, message);
 }
 
-int SenderWrapper::sendGetRemainingDuration() {
-    brel::C2S_GetRemainingDuration message;
-    return send(brel::ID_C2S_GetRemainingDuration, message);
-}
-
-int SenderWrapper::sendStrengthenCard(uint32_t target_card_id, uint32_t target_card_type,
-                                      const std::vector<uint32_t>& source_card_id) {
-    brel::C2S_StrengthenCard message;
-    message.set_target_card_id(target_card_id);
-    message.set_target_card_type(target_card_type);
-    for (uint32_t value : source_card_id) message.add_source_card_id(value);
-    return send(brel::ID_C2S_StrengthenCard, message);
-}
-
-int SenderWrapper::sendEquipCard(uint32_t id, uint32_t type, uint32_t slot) {
-    brel::C2S_EquipCard message;
-    message.set_id(id);
-    message.set_type(type);
-    message.set_slot(slot);
-    return send(brel::ID_C2S_EquipCard, message);
-}
-
-int SenderWrapper::sendUnequipCard(uint32_t id, uint32_t type, uint32_t slot) {
-    brel::C2S_UnequipCard message;
-    message.set_id(id);
-    message.set_type(type);
-    message.set_slot(slot);
-    return send(brel::ID_C2S_UnequipCard, message);
-}
-
-int SenderWrapper::sendTaskList() {
-    brel::C2S_TaskList message;
-    return send(brel::ID_C2S_TaskList, message);
-}
-
-int SenderWrapper::sendExecuteTask(uint32_t id) {
-    brel::C2S_ExecuteTask message;
-    message.set_id(id);
-    return send(brel::ID_C2S_ExecuteTask, message);
-}
-
 int SenderWrapper::sendGetChallengeRole(uint32_t begin_index, uint32_t end_index) {
     brel::C2S_GetChallengeRole message;
     message.set_begin_index(begin_index);
@@ -168,45 +106,6 @@ int SenderWrapper::sendLoot(uint32_t role_id, uint32_t item_info_id) {
     message.set_role_id(role_id);
     message.set_item_info_id(item_info_id);
     return send(brel::ID_C2S_Loot, message);
-}
-
-int SenderWrapper::sendPurchaseSaleItem(uint32_t sale_item_info_id, uint32_t purchase_type) {
-    brel::C2S_PurchaseSaleItem message;
-    message.set_sale_item_info_id(sale_item_info_id);
-    message.set_purchase_type(purchase_type);
-    return send(brel::ID_C2S_PurchaseSaleItem, message);
-}
-
-int SenderWrapper::sendPurchaseItem(uint32_t item_info_id, uint32_t size, uint32_t purchase_type) {
-    brel::C2S_PurchaseItem message;
-    message.set_item_info_id(item_info_id);
-    message.set_size(size);
-    message.set_purchase_type(purchase_type);
-    return send(brel::ID_C2S_PurchaseItem, message);
-}
-
-int SenderWrapper::sendUseItem(uint32_t item_id) {
-    brel::C2S_UseItem message;
-    message.set_item_id(item_id);
-    return send(brel::ID_C2S_UseItem, message);
-}
-
-int SenderWrapper::sendStartSynthesis(uint32_t equipment_info_id) {
-    brel::C2S_StartSynthesis message;
-    message.set_equipment_info_id(equipment_info_id);
-    return send(brel::ID_C2S_StartSynthesis, message);
-}
-
-int SenderWrapper::sendEndSynthesis(uint32_t id, bool is_rapid_finish) {
-    brel::C2S_EndSynthesis message;
-    message.set_id(id);
-    message.set_is_rapid_finish(is_rapid_finish);
-    return send(brel::ID_C2S_EndSynthesis, message);
-}
-
-int SenderWrapper::sendGetSynthesis() {
-    brel::C2S_GetSynthesis message;
-    return send(brel::ID_C2S_GetSynthesis, message);
 }
 
 int SenderWrapper::sendGetMail(const std::vector<uint32_t>& id) {
@@ -316,43 +215,10 @@ int SenderWrapper::sendGetEnemyRole(uint32_t begin_index, uint32_t end_index) {
     return send(brel::ID_C2S_GetEnemyRole, message);
 }
 
-int SenderWrapper::sendGuide(uint32_t guide_info_id, uint32_t guide_group_id) {
-    brel::C2S_Guide message;
-    message.set_guide_info_id(guide_info_id);
-    message.set_guide_group_id(guide_group_id);
-    return send(brel::ID_C2S_Guide, message);
-}
-
 int SenderWrapper::sendFinishActivity(uint32_t activity_info_id) {
     brel::C2S_FinishActivity message;
     message.set_activity_info_id(activity_info_id);
     return send(brel::ID_C2S_FinishActivity, message);
-}
-
-int SenderWrapper::sendGetTime() {
-    brel::C2S_GetTime message;
-    return send(brel::ID_C2S_GetTime, message);
-}
-
-int SenderWrapper::sendGetDungeon() {
-    brel::C2S_GetDungeon message;
-    return send(brel::ID_C2S_GetDungeon, message);
-}
-
-int SenderWrapper::sendExecuteDungeon(uint32_t id) {
-    brel::C2S_ExecuteDungeon message;
-    message.set_id(id);
-    return send(brel::ID_C2S_ExecuteDungeon, message);
-}
-
-int SenderWrapper::sendGetResetDungeonPrice() {
-    brel::C2S_GetResetDungeonPrice message;
-    return send(brel::ID_C2S_GetResetDungeonPrice, message);
-}
-
-int SenderWrapper::sendResetDungeon() {
-    brel::C2S_ResetDungeon message;
-    return send(brel::ID_C2S_ResetDungeon, message);
 }
 
 int SenderWrapper::sendRequestAddSept(const char* text, uint32_t id) {
@@ -535,28 +401,6 @@ int SenderWrapper::sendLoginRewardBranch(uint32_t id, uint32_t is_force) {
     return send(brel::ID_C2S_LoginRewardBranch, message);
 }
 
-int SenderWrapper::sendCompound(uint32_t target_card_id, uint32_t source_item_id,
-                                const std::vector<uint32_t>& source_card_id) {
-    brel::C2S_Compound message;
-    message.set_target_card_id(target_card_id);
-    message.set_source_item_id(source_item_id);
-    for (uint32_t value : source_card_id) message.add_source_card_id(value);
-    return send(brel::ID_C2S_Compound, message);
-}
-
-int SenderWrapper::sendExchangeFragment(uint32_t type, uint32_t id) {
-    brel::C2S_ExchangeFragment message;
-    message.set_type(type);
-    message.set_id(id);
-    return send(brel::ID_C2S_ExchangeFragment, message);
-}
-
-int SenderWrapper::sendExchangeCard(uint32_t id) {
-    brel::C2S_ExchangeCard message;
-    message.set_id(id);
-    return send(brel::ID_C2S_ExchangeCard, message);
-}
-
 int SenderWrapper::sendEnterDeadBattleUI() {
     brel::C2S_EnterDeadBattleUI message;
     return send(brel::ID_C2S_EnterDeadBattleUI, message);
@@ -635,17 +479,6 @@ int SenderWrapper::sendUseActiviteCode(const std::string& code) {
     brel::C2S_UseActiviteCode message;
     message.set_code(code);
     return send(brel::ID_C2S_UseActiviteCode, message);
-}
-
-int SenderWrapper::sendGetExtraServerStatus() {
-    brel::C2S_GetExtraServerStatus message;
-    return send(brel::ID_C2S_GetExtraServerStatus, message);
-}
-
-int SenderWrapper::sendSubmitBug(const std::string& content) {
-    brel::C2S_SubmitBug message;
-    message.set_content(content);
-    return send(brel::ID_C2S_SubmitBug, message);
 }
 
 int SenderWrapper::sendGetSevendayGiftList() {
@@ -777,39 +610,11 @@ int SenderWrapper::sendSetGGBattleMonster(uint32_t info_id, uint32_t is_double) 
     return send(brel::ID_C2S_SetGGBattleMonster, message);
 }
 
-int SenderWrapper::sendChangeName(const char* name, uint32_t item_id) {
-    brel::C2S_ChangeName message;
-    message.set_name(name);
-    message.set_item_id(item_id);
-    return send(brel::ID_C2S_ChangeName, message);
-}
-
-int SenderWrapper::sendGetShopOnsale() {
-    brel::C2S_GetShopOnsale message;
-    return send(brel::ID_C2S_GetShopOnsale, message);
-}
-
 int SenderWrapper::sendOpenTreasureBox(uint32_t item_id, uint32_t material_id) {
     brel::C2S_OpenTreasureBox message;
     message.set_item_id(item_id);
     message.set_material_id(material_id);
     return send(brel::ID_C2S_OpenTreasureBox, message);
-}
-
-int SenderWrapper::sendBuyDailyGift(uint32_t sale_item_id) {
-    brel::C2S_BuyDailyGift message;
-    message.set_sale_item_id(sale_item_id);
-    return send(brel::ID_C2S_BuyDailyGift, message);
-}
-
-int SenderWrapper::sendAddMaxCardSize() {
-    brel::C2S_AddMaxCardSize message;
-    return send(brel::ID_C2S_AddMaxCardSize, message);
-}
-
-int SenderWrapper::sendGetOrders() {
-    brel::C2S_GetOrders message;
-    return send(brel::ID_C2S_GetOrders, message);
 }
 
 int SenderWrapper::sendCostSortList() {
@@ -949,27 +754,6 @@ int SenderWrapper::sendDrawTurnTableInfo(uint32_t type, uint32_t draw_type, uint
     message.set_draw_type(draw_type);
     message.set_item_id(item_id);
     return send(brel::ID_C2S_DrawTurnTableInfo, message);
-}
-
-int SenderWrapper::sendGetDungeonEx() {
-    brel::C2S_GetDungeonEx message;
-    return send(brel::ID_C2S_GetDungeonEx, message);
-}
-
-int SenderWrapper::sendExecuteDungeonEx(uint32_t id) {
-    brel::C2S_ExecuteDungeonEx message;
-    message.set_id(id);
-    return send(brel::ID_C2S_ExecuteDungeonEx, message);
-}
-
-int SenderWrapper::sendGetResetDungeonPriceEx() {
-    brel::C2S_GetResetDungeonPriceEx message;
-    return send(brel::ID_C2S_GetResetDungeonPriceEx, message);
-}
-
-int SenderWrapper::sendResetDungeonEx() {
-    brel::C2S_ResetDungeonEx message;
-    return send(brel::ID_C2S_ResetDungeonEx, message);
 }
 
 int SenderWrapper::sendEnterDeadBattleUIEx() {
