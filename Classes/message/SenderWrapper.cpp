@@ -33,14 +33,6 @@ int SenderWrapper::sendLogin(const std::string& token, bool is_normal, const std
     return send(brel::ID_C2S_Login, message);
 }
 
-int SenderWrapper::sendChat_Request(uint32_t type, const std::string& content, const char* reciver) {
-    brel::C2S_Chat_Request message;
-    message.set_type(type);
-    message.set_content(content);
-    if (reciver) message.set_reciver(reciver);
-    return send(brel::ID_C2S_Chat_Request, message);
-}
-
 int SenderWrapper::sendCreateSept(const char* name, uint32_t type) {
     // Only GOLD and MONEY exist; any other value is refused instead of aborting in the setter.
     if (!brel::C2S_CreateSept_CreateSeptType_IsValid(static_cast<int>(type))) {
@@ -72,147 +64,6 @@ int SenderWrapper::sendSelect(uint32_t role_id) {
     brel::C2S_Select message;
     message.set_role_id(role_id);
     return send(brel::ID_C2S_Select, message);
-}
-
-int SenderWrapper::sendGetChallengeRole(uint32_t begin_index, uint32_t end_index) {
-    brel::C2S_GetChallengeRole message;
-    message.set_begin_index(begin_index);
-    message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetChallengeRole, message);
-}
-
-int SenderWrapper::sendChallenge(uint32_t role_id) {
-    brel::C2S_Challenge message;
-    message.set_role_id(role_id);
-    return send(brel::ID_C2S_Challenge, message);
-}
-
-int SenderWrapper::sendSearchChallengeRole(const char* name) {
-    brel::C2S_SearchChallengeRole message;
-    message.set_name(name);
-    return send(brel::ID_C2S_SearchChallengeRole, message);
-}
-
-int SenderWrapper::sendGetLootRole(uint32_t item_info_id, uint32_t begin_index, uint32_t end_index) {
-    brel::C2S_GetLootRole message;
-    message.set_item_info_id(item_info_id);
-    message.set_begin_index(begin_index);
-    message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetLootRole, message);
-}
-
-int SenderWrapper::sendLoot(uint32_t role_id, uint32_t item_info_id) {
-    brel::C2S_Loot message;
-    message.set_role_id(role_id);
-    message.set_item_info_id(item_info_id);
-    return send(brel::ID_C2S_Loot, message);
-}
-
-int SenderWrapper::sendGetMail(const std::vector<uint32_t>& id) {
-    brel::C2S_GetMail message;
-    for (uint32_t value : id) message.add_id(value);
-    return send(brel::ID_C2S_GetMail, message);
-}
-
-int SenderWrapper::sendReadMail(const std::vector<uint32_t>& id) {
-    brel::C2S_ReadMail message;
-    for (uint32_t value : id) message.add_id(value);
-    return send(brel::ID_C2S_ReadMail, message);
-}
-
-int SenderWrapper::sendProcessMail(uint32_t id) {
-    brel::C2S_ProcessMail message;
-    message.set_id(id);
-    return send(brel::ID_C2S_ProcessMail, message);
-}
-
-int SenderWrapper::sendGetFriendList() {
-    brel::C2S_GetFriendList message;
-    return send(brel::ID_C2S_GetFriendList, message);
-}
-
-int SenderWrapper::sendRequestAddFriend(uint32_t id, const std::string& text) {
-    brel::C2S_RequestAddFriend message;
-    message.set_id(id);
-    message.set_text(text);
-    return send(brel::ID_C2S_RequestAddFriend, message);
-}
-
-int SenderWrapper::sendRequestDeleteFriend(uint32_t id) {
-    brel::C2S_RequestDeleteFriend message;
-    message.set_id(id);
-    return send(brel::ID_C2S_RequestDeleteFriend, message);
-}
-
-int SenderWrapper::sendConfirmAddFriend(uint32_t id, bool accept) {
-    brel::C2S_ConfirmAddFriend message;
-    message.set_id(id);
-    message.set_accept(accept);
-    return send(brel::ID_C2S_ConfirmAddFriend, message);
-}
-
-int SenderWrapper::sendSearchFriend(const std::string& name) {
-    brel::C2S_SearchFriend message;
-    message.set_name(name);
-    return send(brel::ID_C2S_SearchFriend, message);
-}
-
-int SenderWrapper::sendGetSearchFriendList(uint32_t begin_index, uint32_t end_index) {
-    brel::C2S_GetSearchFriendList message;
-    message.set_begin_index(begin_index);
-    message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetSearchFriendList, message);
-}
-
-int SenderWrapper::sendGetFriendRole(uint32_t id) {
-    brel::C2S_GetFriendRole message;
-    message.set_id(id);
-    return send(brel::ID_C2S_GetFriendRole, message);
-}
-
-int SenderWrapper::sendLeaveMessage(uint32_t id, const std::string& text) {
-    brel::C2S_LeaveMessage message;
-    message.set_id(id);
-    message.set_text(text);
-    return send(brel::ID_C2S_LeaveMessage, message);
-}
-
-int SenderWrapper::sendGetArenaRole() {
-    brel::C2S_GetArenaRole message;
-    return send(brel::ID_C2S_GetArenaRole, message);
-}
-
-int SenderWrapper::sendArena(uint32_t role_id) {
-    brel::C2S_Arena message;
-    message.set_role_id(role_id);
-    return send(brel::ID_C2S_Arena, message);
-}
-
-int SenderWrapper::sendReceiveArenaAward() {
-    brel::C2S_ReceiveArenaAward message;
-    return send(brel::ID_C2S_ReceiveArenaAward, message);
-}
-
-int SenderWrapper::sendGetRanking() {
-    brel::C2S_GetRanking message;
-    return send(brel::ID_C2S_GetRanking, message);
-}
-
-int SenderWrapper::sendGetArenaAward() {
-    brel::C2S_GetArenaAward message;
-    return send(brel::ID_C2S_GetArenaAward, message);
-}
-
-int SenderWrapper::sendGetRemainingArenaAwardDuration() {
-    brel::C2S_GetRemainingArenaAwardDuration message;
-    return send(brel::ID_C2S_GetRemainingArenaAwardDuration, message);
-}
-
-int SenderWrapper::sendGetEnemyRole(uint32_t begin_index, uint32_t end_index) {
-    brel::C2S_GetEnemyRole message;
-    message.set_begin_index(begin_index);
-    message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetEnemyRole, message);
 }
 
 int SenderWrapper::sendFinishActivity(uint32_t activity_info_id) {
@@ -379,16 +230,6 @@ int SenderWrapper::sendGetConfigurableActivityReward(uint32_t id, uint32_t branc
     return send(brel::ID_C2S_GetConfigurableActivityReward, message);
 }
 
-int SenderWrapper::sendGetResetArenaCooldownPrice() {
-    brel::C2S_GetResetArenaCooldownPrice message;
-    return send(brel::ID_C2S_GetResetArenaCooldownPrice, message);
-}
-
-int SenderWrapper::sendResetArenaCooldown() {
-    brel::C2S_ResetArenaCooldown message;
-    return send(brel::ID_C2S_ResetArenaCooldown, message);
-}
-
 int SenderWrapper::sendLoginReward() {
     brel::C2S_LoginReward message;
     return send(brel::ID_C2S_LoginReward, message);
@@ -424,11 +265,6 @@ int SenderWrapper::sendDeadBattleSort() {
     return send(brel::ID_C2S_DeadBattleSort, message);
 }
 
-int SenderWrapper::sendGetSeptSort() {
-    brel::C2S_GetSeptSort message;
-    return send(brel::ID_C2S_GetSeptSort, message);
-}
-
 int SenderWrapper::sendGetAwardModuleList() {
     brel::C2S_GetAwardModuleList message;
     return send(brel::ID_C2S_GetAwardModuleList, message);
@@ -438,12 +274,6 @@ int SenderWrapper::sendReceiveAwardModuleAward(uint32_t award_info_id) {
     brel::C2S_ReceiveAwardModuleAward message;
     message.set_award_info_id(award_info_id);
     return send(brel::ID_C2S_ReceiveAwardModuleAward, message);
-}
-
-int SenderWrapper::sendGetArenaRoleLineUp(uint32_t id) {
-    brel::C2S_GetArenaRoleLineUp message;
-    message.set_id(id);
-    return send(brel::ID_C2S_GetArenaRoleLineUp, message);
 }
 
 int SenderWrapper::sendDrawCard(uint32_t draw_info_id, uint32_t draw_type) {
@@ -581,11 +411,6 @@ int SenderWrapper::sendBeautyRankSort() {
     return send(brel::ID_C2S_BeautyRankSort, message);
 }
 
-int SenderWrapper::sendRoleLevelRankSort() {
-    brel::C2S_RoleLevelRankSort message;
-    return send(brel::ID_C2S_RoleLevelRankSort, message);
-}
-
 int SenderWrapper::sendEnterGGBattleUI() {
     brel::C2S_EnterGGBattleUI message;
     return send(brel::ID_C2S_EnterGGBattleUI, message);
@@ -615,11 +440,6 @@ int SenderWrapper::sendOpenTreasureBox(uint32_t item_id, uint32_t material_id) {
     message.set_item_id(item_id);
     message.set_material_id(material_id);
     return send(brel::ID_C2S_OpenTreasureBox, message);
-}
-
-int SenderWrapper::sendCostSortList() {
-    brel::C2S_CostSortList message;
-    return send(brel::ID_C2S_CostSortList, message);
 }
 
 int SenderWrapper::sendGetRankActivity() {
