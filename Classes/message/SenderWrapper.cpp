@@ -33,26 +33,6 @@ int SenderWrapper::sendLogin(const std::string& token, bool is_normal, const std
     return send(brel::ID_C2S_Login, message);
 }
 
-int SenderWrapper::sendCreateSept(const char* name, uint32_t type) {
-    // Only GOLD and MONEY exist; any other value is refused instead of aborting in the setter.
-    if (!brel::C2S_CreateSept_CreateSeptType_IsValid(static_cast<int>(type))) {
-        header[1] = brel::ID_C2S_CreateSept;
-        return 0;
-    }
-    brel::C2S_CreateSept message;
-    message.set_name(name);
-    message.set_type(static_cast<brel::C2S_CreateSept_CreateSeptType>(type));
-    return send(brel::ID_C2S_CreateSept, message);
-}
-
-int SenderWrapper::sendUnEquipSeptSlot(uint32_t slot, uint32_t type) {
-    brel::C2S_UnEquipSeptSlot message;
-    message.set_slot(slot);
-    message.set_type(type);
-    message.set_flag(0);
-    return send(brel::ID_C2S_UnEquipSeptSlot, message);
-}
-
 int SenderWrapper::sendCreate(const std::string& role_name, uint32_t pick_card_info_id) {
     brel::C2S_Create message;
     message.set_role_name(role_name);
@@ -70,135 +50,6 @@ int SenderWrapper::sendFinishActivity(uint32_t activity_info_id) {
     brel::C2S_FinishActivity message;
     message.set_activity_info_id(activity_info_id);
     return send(brel::ID_C2S_FinishActivity, message);
-}
-
-int SenderWrapper::sendRequestAddSept(const char* text, uint32_t id) {
-    brel::C2S_RequestAddSept message;
-    message.set_text(text);
-    message.set_id(id);
-    return send(brel::ID_C2S_RequestAddSept, message);
-}
-
-int SenderWrapper::sendConfirmAddSept(uint32_t id, bool accept) {
-    brel::C2S_ConfirmAddSept message;
-    message.set_id(id);
-    message.set_accept(accept);
-    return send(brel::ID_C2S_ConfirmAddSept, message);
-}
-
-int SenderWrapper::sendGetSeptList(uint32_t start_index, uint32_t end_index) {
-    brel::C2S_GetSeptList message;
-    message.set_start_index(start_index);
-    message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetSeptList, message);
-}
-
-int SenderWrapper::sendGetSeptMemberList(uint32_t start_index, uint32_t end_index, uint32_t type) {
-    brel::C2S_GetSeptMemberList message;
-    message.set_start_index(start_index);
-    message.set_end_index(end_index);
-    message.set_type(type);
-    return send(brel::ID_C2S_GetSeptMemberList, message);
-}
-
-int SenderWrapper::sendGetSeptTask() {
-    brel::C2S_GetSeptTask message;
-    return send(brel::ID_C2S_GetSeptTask, message);
-}
-
-int SenderWrapper::sendExecuteSeptTask(uint32_t id) {
-    brel::C2S_ExecuteSeptTask message;
-    message.set_id(id);
-    return send(brel::ID_C2S_ExecuteSeptTask, message);
-}
-
-int SenderWrapper::sendGetResetSeptTaskPrice() {
-    brel::C2S_GetResetSeptTaskPrice message;
-    return send(brel::ID_C2S_GetResetSeptTaskPrice, message);
-}
-
-int SenderWrapper::sendResetSeptTask() {
-    brel::C2S_ResetSeptTask message;
-    return send(brel::ID_C2S_ResetSeptTask, message);
-}
-
-int SenderWrapper::sendMemberResetSeptTask() {
-    brel::C2S_MemberResetSeptTask message;
-    return send(brel::ID_C2S_MemberResetSeptTask, message);
-}
-
-int SenderWrapper::sendUpLevel() {
-    brel::C2S_UpLevel message;
-    return send(brel::ID_C2S_UpLevel, message);
-}
-
-int SenderWrapper::sendGrantContribute(uint32_t master, uint32_t vice, uint32_t third, uint32_t fourth,
-                                       uint32_t member) {
-    brel::C2S_GrantContribute message;
-    message.set_master(master);
-    message.set_vice(vice);
-    message.set_third(third);
-    message.set_fourth(fourth);
-    message.set_member(member);
-    return send(brel::ID_C2S_GrantContribute, message);
-}
-
-int SenderWrapper::sendSetPosition(uint32_t id, uint32_t pos) {
-    brel::C2S_SetPosition message;
-    message.set_id(id);
-    message.set_pos(pos);
-    return send(brel::ID_C2S_SetPosition, message);
-}
-
-int SenderWrapper::sendChangeMaster(uint32_t id) {
-    brel::C2S_ChangeMaster message;
-    message.set_id(id);
-    return send(brel::ID_C2S_ChangeMaster, message);
-}
-
-int SenderWrapper::sendDisband() {
-    brel::C2S_Disband message;
-    return send(brel::ID_C2S_Disband, message);
-}
-
-int SenderWrapper::sendSetNotify(const char* notify) {
-    brel::C2S_SetNotify message;
-    message.set_notify(notify);
-    return send(brel::ID_C2S_SetNotify, message);
-}
-
-int SenderWrapper::sendDeleteMember(uint32_t id) {
-    brel::C2S_DeleteMember message;
-    message.set_id(id);
-    return send(brel::ID_C2S_DeleteMember, message);
-}
-
-int SenderWrapper::sendGetNotify() {
-    brel::C2S_GetNotify message;
-    return send(brel::ID_C2S_GetNotify, message);
-}
-
-int SenderWrapper::sendResetPosition(uint32_t id) {
-    brel::C2S_ResetPosition message;
-    message.set_id(id);
-    return send(brel::ID_C2S_ResetPosition, message);
-}
-
-int SenderWrapper::sendQuitSept() {
-    brel::C2S_QuitSept message;
-    return send(brel::ID_C2S_QuitSept, message);
-}
-
-int SenderWrapper::sendGetSeptEventList(uint32_t start_index, uint32_t end_index) {
-    brel::C2S_GetSeptEventList message;
-    message.set_start_index(start_index);
-    message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetSeptEventList, message);
-}
-
-int SenderWrapper::sendGetCreateSeptColdDownTime() {
-    brel::C2S_GetCreateSeptColdDownTime message;
-    return send(brel::ID_C2S_GetCreateSeptColdDownTime, message);
 }
 
 int SenderWrapper::sendGetHandbook() {
@@ -352,13 +203,6 @@ int SenderWrapper::sendLevelupBeauty(uint32_t id, uint32_t itemId) {
     return send(brel::ID_C2S_LevelupBeauty, message);
 }
 
-int SenderWrapper::sendDonateGoldBlock(uint32_t item_id, uint32_t item_size) {
-    brel::C2S_DonateGoldBlock message;
-    message.set_item_id(item_id);
-    message.set_item_size(item_size);
-    return send(brel::ID_C2S_DonateGoldBlock, message);
-}
-
 int SenderWrapper::sendLoveBeauty(uint32_t id, uint32_t item_id, uint32_t extra_item_id) {
     brel::C2S_LoveBeauty message;
     message.set_id(id);
@@ -454,60 +298,6 @@ int SenderWrapper::sendReceiveRankActivityAward(uint32_t id, uint32_t branch_id)
     return send(brel::ID_C2S_ReceiveRankActivityAward, message);
 }
 
-int SenderWrapper::sendGetSeptTechnologyList() {
-    brel::C2S_GetSeptTechnologyList message;
-    return send(brel::ID_C2S_GetSeptTechnologyList, message);
-}
-
-int SenderWrapper::sendActivateSeptTechnology(uint32_t tech_id) {
-    brel::C2S_ActivateSeptTechnology message;
-    message.set_tech_id(tech_id);
-    return send(brel::ID_C2S_ActivateSeptTechnology, message);
-}
-
-int SenderWrapper::sendUpgradeSeptTechnology(uint32_t tech_id) {
-    brel::C2S_UpgradeSeptTechnology message;
-    message.set_tech_id(tech_id);
-    return send(brel::ID_C2S_UpgradeSeptTechnology, message);
-}
-
-int SenderWrapper::sendReceiveSeptTechnologyMoney(uint32_t tech_id) {
-    brel::C2S_ReceiveSeptTechnologyMoney message;
-    message.set_tech_id(tech_id);
-    return send(brel::ID_C2S_ReceiveSeptTechnologyMoney, message);
-}
-
-int SenderWrapper::sendOpenSeptBossBattle(uint32_t tech_id) {
-    brel::C2S_OpenSeptBossBattle message;
-    message.set_tech_id(tech_id);
-    return send(brel::ID_C2S_OpenSeptBossBattle, message);
-}
-
-int SenderWrapper::sendGetSeptBossBattleInfo() {
-    brel::C2S_GetSeptBossBattleInfo message;
-    return send(brel::ID_C2S_GetSeptBossBattleInfo, message);
-}
-
-int SenderWrapper::sendKillSeptBossBattle() {
-    brel::C2S_KillSeptBossBattle message;
-    return send(brel::ID_C2S_KillSeptBossBattle, message);
-}
-
-int SenderWrapper::sendClearSeptBossBattleCD() {
-    brel::C2S_ClearSeptBossBattleCD message;
-    return send(brel::ID_C2S_ClearSeptBossBattleCD, message);
-}
-
-int SenderWrapper::sendGetSeptBossBattleStatic() {
-    brel::C2S_GetSeptBossBattleStatic message;
-    return send(brel::ID_C2S_GetSeptBossBattleStatic, message);
-}
-
-int SenderWrapper::sendGetSeptBossBattleLastAward() {
-    brel::C2S_GetSeptBossBattleLastAward message;
-    return send(brel::ID_C2S_GetSeptBossBattleLastAward, message);
-}
-
 int SenderWrapper::sendGetActivityFlags() {
     brel::C2S_GetActivityFlags message;
     return send(brel::ID_C2S_GetActivityFlags, message);
@@ -592,62 +382,4 @@ int SenderWrapper::sendSetDeadBattleMonsterEx(uint32_t id, uint32_t level) {
     message.set_id(id);
     message.set_level(level);
     return send(brel::ID_C2S_SetDeadBattleMonsterEx, message);
-}
-
-int SenderWrapper::sendGetSeptSlotList() {
-    brel::C2S_GetSeptSlotList message;
-    return send(brel::ID_C2S_GetSeptSlotList, message);
-}
-
-int SenderWrapper::sendGetSeptSlotCardList() {
-    brel::C2S_GetSeptSlotCardList message;
-    return send(brel::ID_C2S_GetSeptSlotCardList, message);
-}
-
-int SenderWrapper::sendEquipSeptSlot(uint32_t slot, uint32_t role_slot, uint32_t type) {
-    brel::C2S_EquipSeptSlot message;
-    message.set_slot(slot);
-    message.set_role_slot(role_slot);
-    message.set_type(type);
-    return send(brel::ID_C2S_EquipSeptSlot, message);
-}
-
-int SenderWrapper::sendJoinSeptPointBattle() {
-    brel::C2S_JoinSeptPointBattle message;
-    return send(brel::ID_C2S_JoinSeptPointBattle, message);
-}
-
-int SenderWrapper::sendGetSeptPointBattleInfo() {
-    brel::C2S_GetSeptPointBattleInfo message;
-    return send(brel::ID_C2S_GetSeptPointBattleInfo, message);
-}
-
-int SenderWrapper::sendGetSeptPointInfo(uint32_t index) {
-    brel::C2S_GetSeptPointInfo message;
-    message.set_index(index);
-    return send(brel::ID_C2S_GetSeptPointInfo, message);
-}
-
-int SenderWrapper::sendSetSeptPointBattleBuff(uint32_t buff_id) {
-    brel::C2S_SetSeptPointBattleBuff message;
-    message.set_buff_id(buff_id);
-    return send(brel::ID_C2S_SetSeptPointBattleBuff, message);
-}
-
-int SenderWrapper::sendKillSeptPoint(uint32_t sept_id, uint32_t index) {
-    brel::C2S_KillSeptPoint message;
-    message.set_sept_id(sept_id);
-    message.set_index(index);
-    return send(brel::ID_C2S_KillSeptPoint, message);
-}
-
-int SenderWrapper::sendGetSeptPointBattleStatic(uint32_t all_flag) {
-    brel::C2S_GetSeptPointBattleStatic message;
-    message.set_all_flag(all_flag);
-    return send(brel::ID_C2S_GetSeptPointBattleStatic, message);
-}
-
-int SenderWrapper::sendRecvSeptPointAward() {
-    brel::C2S_RecvSeptPointAward message;
-    return send(brel::ID_C2S_RecvSeptPointAward, message);
 }
