@@ -113,6 +113,10 @@ SEL_MenuHandler ActivityCookWinePage::onResolveCCBCCMenuItemSelector(CCObject* t
     return std::string(name) == "onClickDrinkBtn" ? menu_selector(ActivityCookWinePage::onClickDrinkBtn) : nullptr;
 }
 
+std::vector<int> ActivityCookWinePage::observedNotifications() const {
+    return {kActivityStatesChanged, kActivityFinished};
+}
+
 void ActivityCookWinePage::onNotification(NotificationMsg* message) {
     if (!message) return;
     if (message->id == kActivityStatesChanged) refreshSigns();

@@ -116,7 +116,9 @@ bool ActivityMainPage::init() {
 
 void ActivityMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kActivityStatesCounted, kActivityStatesChanged, kMoneyTreeWatered, kActivitiesListed, kSevenGiftsListed,
+               kGuardGoddessInfo, kWorldBossInfo});
     updateGuardGodnessBadge();
     updateSevenDayBadge();
     updateWorldBossBadge();

@@ -222,6 +222,10 @@ void ActivityMoneyTreePage::onClickAddFriendBtn(CCObject*) {
     NotificationManager::getInstance()->postNotification(kOpenFriendSearch);
 }
 
+std::vector<int> ActivityMoneyTreePage::observedNotifications() const {
+    return {kMoneyTreesReported, kActivityFinished, kMoneyTreeWatered};
+}
+
 void ActivityMoneyTreePage::onNotification(NotificationMsg* message) {
     if (!message) return;
     switch (message->id) {

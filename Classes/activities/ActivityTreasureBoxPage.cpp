@@ -130,6 +130,10 @@ void ActivityTreasureBoxPage::onEnter() {
     refresh();
 }
 
+std::vector<int> ActivityTreasureBoxPage::observedNotifications() const {
+    return {kActivityFinished, kActivityStatesChanged, kOpenNextBox};
+}
+
 void ActivityTreasureBoxPage::onNotification(NotificationMsg* message) {
     if (!message) return;
     if (message->id == kActivityFinished) onOpenResult(message);

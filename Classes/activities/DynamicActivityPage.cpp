@@ -56,6 +56,10 @@ SEL_MenuHandler DynamicActivityPage::onResolveCCBCCMenuItemSelector(CCObject*, c
     return nullptr;
 }
 
+std::vector<int> DynamicActivityPage::observedNotifications() const {
+    return {kActivityDetailed, kActivityStated, kActivityRewarded};
+}
+
 void DynamicActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
     CCInteger* ret = dynamic_cast<CCInteger*>(message->first);

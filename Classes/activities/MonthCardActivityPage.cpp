@@ -72,6 +72,10 @@ SEL_MenuHandler MonthCardActivityPage::onResolveCCBCCMenuItemSelector(CCObject* 
     return nullptr;
 }
 
+std::vector<int> MonthCardActivityPage::observedNotifications() const {
+    return {kMonthCardListed, kMonthCardBought, kMonthCardAwardTaken};
+}
+
 void MonthCardActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
     switch (message->id) {

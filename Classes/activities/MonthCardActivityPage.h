@@ -12,6 +12,7 @@ public:
     bool init() override;
     void setActivityId(uint32_t id) { m_nActivityId = id; }
     void onNotification(NotificationMsg* message) override;
+    std::vector<int> observedNotifications() const override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onBuyClicked(engine::CCObject* sender);
     void onGainAwardClicked(engine::CCObject* sender);

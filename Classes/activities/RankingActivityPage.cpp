@@ -45,6 +45,10 @@ SEL_MenuHandler RankingActivityPage::onResolveCCBCCMenuItemSelector(CCObject*, c
     return nullptr;
 }
 
+std::vector<int> RankingActivityPage::observedNotifications() const {
+    return {kRankActivitiesListed, kRankActivityAwardReceived};
+}
+
 void RankingActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
     if (message->id == kRankActivitiesListed) setActivityId(m_nActivityId);

@@ -125,7 +125,7 @@ bool AwardModulePage::init() {
 
 void AwardModulePage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kAwardModulesListed, kAwardModuleAwardReceived});
 }
 
 void AwardModulePage::onExit() {

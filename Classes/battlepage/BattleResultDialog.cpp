@@ -79,14 +79,9 @@ std::string extra(const char* key, const char* fallback) {
 
 }  // namespace
 
-BattleResultDialog::BattleResultDialog() {
-    m_pImageLoader = new CCAsynImageLoader();
-    NotificationManager::getInstance()->addObserver(this);
-}
+BattleResultDialog::BattleResultDialog() { m_pImageLoader = new CCAsynImageLoader(); }
 
 BattleResultDialog::~BattleResultDialog() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pDialog);
     CC_SAFE_RELEASE(m_pImageLoader);
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kResultSheet);
 }
@@ -104,14 +99,11 @@ BattleResultDialog* BattleResultDialog::create() {
 void BattleResultDialog::onNotification(NotificationMsg*) {}
 
 bool BattleResultDialog::init() {
-    if (!CCLayer::init()) return false;
     const int kind = model()->getResultKind();
-    if (kind == 0) return true;
-    m_pDialog = CCDialog::createWithCCBI(kind < 200 ? loseFile() : winFile());
-    if (!m_pDialog) return false;
-    m_pDialog->retain();
-    m_pDialog->setOpenActionEnabled(false);
-    CCBOwner* owner = m_pDialog->getCCBOwner();
+    if (kind == 0) return CCLayer::init();
+    if (!initWithCCBI(kind < 200 ? loseFile() : winFile())) return false;
+    setOpenActionEnabled(false);
+    CCBOwner* owner = getCCBOwner();
     const auto sequence = kSequences.find(kind);
     if (sequence != kSequences.end() && owner->getAnimationManager())
         owner->getAnimationManager()->runAnimationsForSequenceNamed(sequence->second);
@@ -123,12 +115,11 @@ bool BattleResultDialog::init() {
         doubled->setVisible((kind == 213 || kind == 214) && model()->isDouble());
     m_winLook = looksWon(kind);
     if (m_winLook) {
-        m_pDialog->setMaskOpacity(kWinMaskOpacity);
+        setMaskOpacity(kWinMaskOpacity);
         if (kind == 203 && model()->getAwardInfo().itemId > 0)
             NotificationManager::getInstance()->postNotification(kBackToLootBooks);
     }
     fillComment(kind);
-    addChild(m_pDialog);
     return true;
 }
 
@@ -177,7 +168,7 @@ void BattleResultDialog::bindButtons(int kind) {
                                 {kLineUp, "onLineUp", menu_selector(BattleResultDialog::onLineUpClicked)},
                                 {kStrong, "onStrong", menu_selector(BattleResultDialog::onStrongClicked)},
                                 {kNext, "onNext", menu_selector(BattleResultDialog::onNextClicked)}};
-    CCBOwner* owner = m_pDialog->getCCBOwner();
+    CCBOwner* owner = getCCBOwner();
     owner->setMenuItemTarget("CloseBtn", this, menu_selector(BattleResultDialog::onCloseClicked));
     for (const Binding& binding : bindings) {
         const bool used = std::find(buttons.begin(), buttons.end(), binding.button) != buttons.end();
@@ -188,11 +179,11 @@ void BattleResultDialog::bindButtons(int kind) {
 }
 
 void BattleResultDialog::setLabel(const char* member, const std::string& value) {
-    m_pDialog->getCCBOwner()->setLabelString(member, value.c_str());
+    getCCBOwner()->setLabelString(member, value.c_str());
 }
 
 void BattleResultDialog::placeBeside(const char* member, const char* valueMember, const std::string& value) {
-    CCBOwner* owner = m_pDialog->getCCBOwner();
+    CCBOwner* owner = getCCBOwner();
     CCNode* label = dynamic_cast<CCNode*>(owner->getMemberVariable(member));
     CCNode* valueLabel = dynamic_cast<CCNode*>(owner->getMemberVariable(valueMember));
     setLabel(member, value);
@@ -291,8 +282,7 @@ void BattleResultDialog::fillComment(int kind) {
         case 206: {
             setLabel("dead_battle_desc", text(44020));
             const int stars = std::atoi(extra("cur_level_star", "0").c_str());
-            CCNode* holder =
-                dynamic_cast<CCNode*>(m_pDialog->getCCBOwner()->getMemberVariable("dead_battle_stars_node"));
+            CCNode* holder = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable("dead_battle_stars_node"));
             for (int i = 1; holder && i <= 3; ++i) {
                 if (CCNode* star = holder->getChildByTag(i)) star->setVisible(i <= stars);
             }
@@ -341,8 +331,8 @@ void BattleResultDialog::fillComment(int kind) {
 }
 
 void BattleResultDialog::leave() {
-    retain();  // the buttons' handlers run on after the layer leaves its parent
-    removeFromParentAndCleanup(true);
+    retain();  // the buttons' handlers run on after the dialog leaves its parent
+    close();
     AudioManager::getInstance()->resumeMusic();
     autorelease();
 }
@@ -377,7 +367,7 @@ void BattleResultDialog::onAgainClicked(CCObject*) {
 
 void BattleResultDialog::onLineUpClicked(CCObject*) {
     AudioManager::getInstance()->resumeMusic();
-    if (BattleCompare* compare = BattleCompare::create()) m_pDialog->addChild(compare, 10);
+    if (BattleCompare* compare = BattleCompare::create()) addChild(compare, 10);
 }
 
 void BattleResultDialog::onStrongClicked(CCObject*) {

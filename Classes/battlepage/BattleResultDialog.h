@@ -3,14 +3,14 @@
 #include <string>
 
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "tools/CCDialog.h"
 
 class CCAsynImageLoader;
-class CCDialog;
 
 // How a battle of any mode went: the win or loss picture, the reward lines or the drop, a comment
-// and the buttons that lead on, all chosen by the battle data model's result kind.
-class BattleResultDialog : public engine::CCLayer, public ObserverProtocol {
+// and the buttons that lead on, all chosen by the battle data model's result kind. A kind of 0
+// builds nothing: the dialog stays an empty layer.
+class BattleResultDialog : public CCDialog, public ObserverProtocol {
 public:
     static const char* winFile() { return "ui_ccb/battle_result_win.ccbi"; }
     static const char* loseFile() { return "ui_ccb/battle_result_lose.ccbi"; }
@@ -20,7 +20,6 @@ public:
     bool init() override;
     void onNotification(NotificationMsg* message) override;
 
-    CCDialog* getInnerDialog() const { return m_pDialog; }
     bool isWinLook() const { return m_winLook; }
 
 private:
@@ -41,7 +40,6 @@ private:
     void onLineUpClicked(engine::CCObject* sender);
     void onStrongClicked(engine::CCObject* sender);
 
-    CCDialog* m_pDialog = nullptr;
     bool m_winLook = false;
     CCAsynImageLoader* m_pImageLoader = nullptr;
 };

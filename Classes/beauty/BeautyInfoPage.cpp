@@ -113,7 +113,7 @@ bool BeautyInfoPage::init() {
 
 void BeautyInfoPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kBeautyLevelledUp, kBeautyLoved});
 }
 
 void BeautyInfoPage::onExit() {

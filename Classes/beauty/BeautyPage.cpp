@@ -146,7 +146,9 @@ SEL_MenuHandler BeautyPage::onResolveCCBCCMenuItemSelector(CCObject* target, con
 
 void BeautyPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kBeautiesChanged, kBeautyPlayed, kBeautyOpened, kBeautyNotYetOpen, kBeautyPageChanged, kBeautyLoved,
+               kBeautyLevelledUp, kItemPurchased});
     const int guide = currentGuideId();
     if (guide == kGuideSampleStep1 || guide == kGuideSampleStep2) {
         BeautyDataManager::getInstance()->addGuideBeauty();

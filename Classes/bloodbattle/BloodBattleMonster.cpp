@@ -8,7 +8,6 @@
 #include "CoreTableRecords.h"
 #include "MonsterConfigTable.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
@@ -98,16 +97,6 @@ bool BloodBattleMonster::init() {
         QorvLanguage::getInstance()->getText(m_nMode == kFirstMode ? kFirstModeText : kSecondModeText).c_str());
     m_pUserInfo->setIgnoreUpdates(true);
     return true;
-}
-
-void BloodBattleMonster::onEnter() {
-    CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
-}
-
-void BloodBattleMonster::onExit() {
-    CCLayer::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
 }
 
 void BloodBattleMonster::onEnterTransitionDidFinish() {

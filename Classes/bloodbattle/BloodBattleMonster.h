@@ -32,9 +32,7 @@ public:
     ~BloodBattleMonster() override;
 
     bool init() override;
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;

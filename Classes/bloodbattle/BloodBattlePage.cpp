@@ -67,7 +67,8 @@ BloodBattlePage::BloodBattlePage()
                 {"m_pTabBtn2", &m_pTabBtn2},
                 {"m_pRankBtn", &m_pRankBtn},
                 {"m_pLabelDesc", &m_pLabelDesc}}) {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kBloodBattleRecordExChanged, kBloodBattleRecordChanged, kBraveTokenUsed});
 }
 
 BloodBattlePage::~BloodBattlePage() { NotificationManager::getInstance()->removeObserver(this); }
@@ -94,7 +95,8 @@ void BloodBattlePage::enterMode() {
 
 void BloodBattlePage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kBloodBattleRecordExChanged, kBloodBattleRecordChanged, kBraveTokenUsed});
     m_imageLoader.loadImage(kFirstFigure, m_pSpriteAvatar1, true, nullptr, nullptr);
     m_imageLoader.loadImage(kSecondFigure, m_pSpriteAvatar2, false, this,
                             static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&BloodBattlePage::slideInAvatars));

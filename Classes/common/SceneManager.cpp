@@ -55,7 +55,7 @@ SceneManager::SceneManager() {
     CCCustomLoaderRegistry::sharedRegistry()->addLoader("UserInfo", UserInfoLoader::loader());
     for (unsigned i = 0; i < kSceneRegistrySize; ++i)
         m_registryPages.emplace(kSceneRegistry[i].name, kSceneRegistry[i].pageClass);
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, sceneNavigationIds());
     m_pSceneHistory = CCArray::create();
     m_pSceneHistory->retain();
     std::srand(static_cast<unsigned>(std::time(nullptr)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // One row of the navigation table: the switch a notification id asks for.
 struct SceneNavigation {
     int id;
@@ -10,3 +12,6 @@ struct SceneNavigation {
 
 // The row of a notification id; null for an id that switches nothing.
 const SceneNavigation* findSceneNavigation(int id);
+
+// The ids of every row.
+std::vector<int> sceneNavigationIds();

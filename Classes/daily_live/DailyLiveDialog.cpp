@@ -73,7 +73,7 @@ void DailyLiveDialog::onCloseClicked(CCObject*) { close(); }
 
 void DailyLiveDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kDailyLiveChanged, kDailyLiveAwardClaimed});
 }
 
 void DailyLiveDialog::onExit() {

@@ -21,7 +21,7 @@ const char* const kOwner = "FriendTableViewCell";
 
 FriendTableViewCell* FriendTableViewCell::create() {
     FriendTableViewCell* cell = new FriendTableViewCell();
-    NotificationManager::getInstance()->addObserver(cell);
+    NotificationManager::getInstance()->addObserver(cell, {kLeaveMessageClosed});
     if (!cell->init()) {
         cell->release();
         return nullptr;

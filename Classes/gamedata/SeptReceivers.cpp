@@ -325,5 +325,5 @@ void registerSeptReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_ResetSeptTaskNotify, &recvResetSeptTaskNotify},
         {brel::ID_S2C_GetSeptEventList, &recvGetSeptEventList},
     });
-    NotificationManager::getInstance()->addObserver(SeptDataManager::getInstance());
+    NotificationManager::getInstance()->addObserver(SeptDataManager::getInstance(), {kRemainingDurations});
 }

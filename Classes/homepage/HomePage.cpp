@@ -553,7 +553,10 @@ void HomePage::requestActivityStates() {
 void HomePage::onEnter() {
     BasePage::onEnter();
     refreshBadges();
-    hub()->addObserver(this);
+    hub()->addObserver(
+        this, {kSynthesesChanged, kCardEquipped, kSlotsListed, kActivityStatesCounted, kGuardGoddessInfo,
+               kWorldBossInfo, kMailChanged, kMailCountChanged, kAwardModulesListed, kExtraServerStatus,
+               kSevenGiftsListed, kActivitiesListed, kMonthCardListed, kRankActivitiesListed, kActivityWindows});
     updateGuideHint();
     SenderWrapper::getInstance()->sendGetSynthesis();
     SenderWrapper::getInstance()->sendGetExtraServerStatus();

@@ -52,7 +52,7 @@ OnlineAward::~OnlineAward() {
 
 void OnlineAward::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kActivityStatesChanged, kActivityFinished});
     refreshState();
 }
 

@@ -79,7 +79,8 @@ void ItemShopPage::rebuildList() {
 
 void ItemShopPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kSaleItemPurchased, kItemPurchased, kItemUsed, kCardExchanged, kNoSept});
 }
 
 void ItemShopPage::onExit() {

@@ -109,7 +109,7 @@ bool ItemShopRow::init() {
 
 void ItemShopRow::onEnter() {
     CCTableViewCell::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kCardExchanged, kItemPurchased, kItemUsed});
 }
 
 void ItemShopRow::onExit() {

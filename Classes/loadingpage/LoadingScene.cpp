@@ -143,7 +143,10 @@ bool LoadingScene::init() {
 
 void LoadingScene::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kRoleChanged, kTaskListLoaded, kPlatformLoginResult, kPlatformLoginMessage, kPlatformLoginRefresh,
+               kServerListLoaded, kStartupNotice, kVersionChecked, kResourceCheckAnswered, kResourceUpdateFinished,
+               kServerListFailed});
 }
 
 void LoadingScene::onExit() {

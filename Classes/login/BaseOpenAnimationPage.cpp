@@ -49,7 +49,8 @@ bool BaseOpenAnimationPage::init() {
 
 void BaseOpenAnimationPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    const std::vector<int> notifications = observedNotifications();
+    if (!notifications.empty()) NotificationManager::getInstance()->addObserver(this, notifications);
 }
 
 // Leaving the tree ends the ticks: the scheduler holds its targets, so a page still scheduled

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ObserverProtocol.h"
 #include "actions/CCCallFunc.h"
@@ -30,6 +31,8 @@ public:
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onNotification(NotificationMsg*) override {}
+    // The notifications the page hears while it is on stage; none: it is no observer.
+    virtual std::vector<int> observedNotifications() const { return {}; }
 
     virtual void fadeOutNode(engine::CCNode* node, float duration, bool removeAfter);
     // The page's end-of-page step.

@@ -43,7 +43,7 @@ bool OpenAnimationManagerPage::init() {
 
 void OpenAnimationManagerPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kOpeningNextPage});
     if (m_pPage2) return;
     m_pPage2 = ListPageSupport::create<OpenAnimationPage2>();
     CC_SAFE_RETAIN(m_pPage2);

@@ -64,6 +64,8 @@ void OpenAnimationPage2::startPulse() {
         CCSequence::createWithTwoActions(CCScaleTo::create(2, scale - 0.05f), CCScaleTo::create(2, scale + 0.05f))));
 }
 
+std::vector<int> OpenAnimationPage2::observedNotifications() const { return {kOpeningRiseStarted}; }
+
 void OpenAnimationPage2::onNotification(NotificationMsg* message) {
     if (message->id == kOpeningRiseStarted) schedule(schedule_selector(OpenAnimationPage2::onRise));
 }

@@ -35,6 +35,8 @@ void OpenAnimationPage4::runFloatAction() {
         CCMoveBy::create(0.5f, CCPoint(10, 10)), CCMoveBy::create(0.5f, CCPoint(-10, -10)))));
 }
 
+std::vector<int> OpenAnimationPage4::observedNotifications() const { return {kOpeningDialogueEnded}; }
+
 void OpenAnimationPage4::onNotification(NotificationMsg* message) {
     if (message->id == kOpeningDialogueEnded) schedule(schedule_selector(OpenAnimationPage4::onDescend));
 }

@@ -38,6 +38,8 @@ void OpenAnimationPage5::onEnter() {
     runDriftAction(m_pCloud2, 40);
 }
 
+std::vector<int> OpenAnimationPage5::observedNotifications() const { return {kOpeningPage4Leaving}; }
+
 void OpenAnimationPage5::onNotification(NotificationMsg* message) {
     if (message->id == kOpeningPage4Leaving) schedule(schedule_selector(OpenAnimationPage5::onRise));
 }

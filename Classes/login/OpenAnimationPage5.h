@@ -9,6 +9,7 @@ public:
     bool init() override;
     void onEnter() override;
     void onNotification(NotificationMsg* message) override;
+    std::vector<int> observedNotifications() const override;
     void finishPage() override;
 
 private:

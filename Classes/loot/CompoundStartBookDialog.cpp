@@ -79,7 +79,7 @@ void CompoundStartBookDialog::showWithItem(const ItemInfo* item) {
 
 void CompoundStartBookDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kRemainingDurations, kItemPurchased});
     SenderWrapper::getInstance()->sendGetRemainingDuration();
 }
 

@@ -64,7 +64,8 @@ LootbookDetailLayer::LootbookDetailLayer()
                 {"m_pLabelTimer", &m_pLabelTimer},
                 {"m_pFreeWarBtn", &m_pFreeWarBtn},
                 {"m_pFreeWarStateBtn", &m_pFreeWarStateBtn}}) {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kSynthesisStarted, kSynthesisEnded, kFightAgain, kRemainingDurations, kItemUsed});
 }
 
 LootbookDetailLayer::~LootbookDetailLayer() {

@@ -36,15 +36,15 @@ NotificationManager::~NotificationManager() {
 
 void NotificationManager::addObserver(ObserverProtocol* observer) { addObserver(observer, {}); }
 
-void NotificationManager::addObserver(ObserverProtocol* observer, std::initializer_list<int> ids) {
+void NotificationManager::addObserver(ObserverProtocol* observer, const std::vector<int>& ids) {
     if (!observer) return;
     if (m_delivering > 0) {
         // The last call of a delivery wins: an add undoes a removal made earlier in it.
-        m_pendingAdditions[observer] = Ids(ids);
+        m_pendingAdditions[observer] = Ids(ids.begin(), ids.end());
         m_pendingRemovals.erase(observer);
         return;
     }
-    subscribe(observer, Ids(ids));
+    subscribe(observer, Ids(ids.begin(), ids.end()));
     // A later add wins over a removal still waiting from an earlier delivery.
     m_pendingRemovals.erase(observer);
 }

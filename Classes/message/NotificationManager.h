@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -22,8 +21,8 @@ public:
 
     // Every id.
     void addObserver(ObserverProtocol* observer);
-    // Only these ids; adding an observer again replaces the ids it hears.
-    void addObserver(ObserverProtocol* observer, std::initializer_list<int> ids);
+    // Only these ids (none: every id); adding an observer again replaces the ids it hears.
+    void addObserver(ObserverProtocol* observer, const std::vector<int>& ids);
     void removeObserver(ObserverProtocol* observer);
     // deferred 1 queues the message for the next update; any other value delivers it now.
     void postNotification(int id, void* data = nullptr, engine::CCObject* first = nullptr,

@@ -131,7 +131,9 @@ bool Plunder::onLoaded() {
         CCLog("Plunder: %s lacks the tabs or the search prompt", kLayout);
         return false;
     }
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this,
+        {kFightAgain, kRemainingDurations, kItemUsed, kChallengeListChanged, kEnemyListChanged, kSearchResultChanged});
     if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(tabs->getChildByTag(kFirstTabTag))) first->selected();
     m_nCurrentTab = kChallengeTab;
     createEditBox();

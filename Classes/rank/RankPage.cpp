@@ -9,6 +9,7 @@
 #include "LevelRankItem.h"
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -31,6 +32,7 @@
 #include "tools/CCTableViewExt.h"
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 using namespace engine::extension;
@@ -56,14 +58,20 @@ struct KindInfo {
 };
 
 const KindInfo kKinds[RankMainPage::kKindCount] = {
-    {920580, 1175, "m_pAreanTableView", "ui_ccb/rank_list_info.ccbi"},
-    {920581, 1404, "m_pLevelTableView", "ui_ccb/role_level_list_item.ccbi"},
-    {920582, 1367, "m_pBeautyTableView", "ui_ccb/beauty_top_rank_item.ccbi"},
-    {920583, 1398, "m_pFamousGeneralTableView", "ui_ccb/blood_top_rank_item.ccbi"},
-    {920584, 1437, "m_pSeptTableView", "ui_ccb/sept_rank_list_item.ccbi"},
+    {920580, kArenaRankingChanged, "m_pAreanTableView", "ui_ccb/rank_list_info.ccbi"},
+    {920581, kLevelRankingChanged, "m_pLevelTableView", "ui_ccb/role_level_list_item.ccbi"},
+    {920582, kBeautyRankingChanged, "m_pBeautyTableView", "ui_ccb/beauty_top_rank_item.ccbi"},
+    {920583, kBloodBattleRankingChanged, "m_pFamousGeneralTableView", "ui_ccb/blood_top_rank_item.ccbi"},
+    {920584, kSeptRankingChanged, "m_pSeptTableView", "ui_ccb/sept_rank_list_item.ccbi"},
 };
 
 bool isKind(int kind) { return kind >= 1 && kind <= RankMainPage::kKindCount; }
+
+std::vector<int> kindNotifications() {
+    std::vector<int> notifications;
+    for (const KindInfo& kind : kKinds) notifications.push_back(kind.notification);
+    return notifications;
+}
 
 size_t storedCount(int kind) {
     switch (kind) {
@@ -190,7 +198,7 @@ void RankMainPage::addTab(const char* title, int kind, bool selected) {
 // A scene parameter of 1 to 5 opens that kind; any other value is taken as none.
 void RankMainPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, kindNotifications());
     CCInteger* param = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
     if (param && isKind(param->getValue())) {
         m_currentKind = param->getValue();

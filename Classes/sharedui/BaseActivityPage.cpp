@@ -12,7 +12,8 @@ bool BaseActivityPage::init() { return CCLayer::init(); }
 
 void BaseActivityPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    const std::vector<int> notifications = observedNotifications();
+    if (!notifications.empty()) NotificationManager::getInstance()->addObserver(this, notifications);
 }
 
 void BaseActivityPage::onExit() {

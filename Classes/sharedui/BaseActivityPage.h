@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "CCBReader/CCBSelectorResolver.h"
@@ -27,6 +29,8 @@ public:
     void onExit() override;
 
     void onNotification(NotificationMsg*) override {}
+    // The notifications the page hears while it is on stage; none: it is no observer.
+    virtual std::vector<int> observedNotifications() const { return {}; }
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject*, const char*) override { return nullptr; }
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;

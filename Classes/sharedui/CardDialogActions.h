@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "NotificationIds.h"
 #include "cocoa/CCObject.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -42,6 +45,10 @@ public:
     // A dialog's right button: its installed callback, after which the dialog closes (true), or
     // else, for a knight, the chooser of a knight to change it for.
     static bool pressRight(engine::CCObject* dialog, const DialogCallback& right, const CardInfo* card);
-    // Whether a dialog closes on the notification: a card picked or a strengthening applied.
-    static bool closesOn(int notification) { return notification == kCardPicked || notification == kCardStrengthened; }
+    // The notifications a dialog closes on: a card picked or a strengthening applied.
+    static std::vector<int> closingNotifications() { return {kCardPicked, kCardStrengthened}; }
+    static bool closesOn(int notification) {
+        const std::vector<int> closing = closingNotifications();
+        return std::find(closing.begin(), closing.end(), notification) != closing.end();
+    }
 };

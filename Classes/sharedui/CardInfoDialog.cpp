@@ -32,7 +32,7 @@ const int kReincarnateRefused = 10012;
 }  // namespace
 
 CardInfoDialog::CardInfoDialog() : m_pImageLoader(new CCAsynImageLoader()) {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
 }
 
 CardInfoDialog::~CardInfoDialog() {

@@ -68,7 +68,7 @@ bool inLineup(const CardInfo& card) {
 }  // namespace
 
 CardListEquipPage::CardListEquipPage() : m_pImageLoader(new CCAsynImageLoader()) {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kFragmentsExchanged, kRefreshShown, kCardEquipped});
 }
 
 CardListEquipPage::~CardListEquipPage() {

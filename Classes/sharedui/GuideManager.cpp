@@ -57,9 +57,11 @@ std::string currentSceneName() { return SceneManager::getInstance()->getCurrentS
 
 void openPageByName(const std::string& sceneName) {
     static const std::map<std::string, int> kPages = {
-        {"homepage", 1105},      {"taskscene", 1101},      {"salespage", 1109},   {"lineuppage", 1106},
-        {"cardequippage", 1126}, {"strengthenpage", 1107}, {"plunderpage", 1103}, {"lootpage", 1104},
-        {"beauty_page", 1359},   {"activitypage", 1119}};
+        {"homepage", kOpenHomePage},           {"taskscene", kOpenTaskPage},
+        {"salespage", kOpenSalesPage},         {"lineuppage", kOpenLineupPage},
+        {"cardequippage", kOpenCardEquipPage}, {"strengthenpage", kOpenStrengthenPage},
+        {"plunderpage", kOpenPlunderPage},     {"lootpage", kOpenLootPage},
+        {"beauty_page", kOpenBeautyPage},      {"activitypage", kOpenActivityPage}};
     auto page = kPages.find(sceneName);
     if (page != kPages.end()) NotificationManager::getInstance()->postNotification(page->second);
 }
@@ -70,7 +72,8 @@ GuideManager* GuideManager::getInstance() {
 }
 
 GuideManager::GuideManager() {
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kGuideStepConfirmed, kGuideProgress, kReshowGuide, kStartWeakGuide});
     listenForSceneEntries();
 }
 

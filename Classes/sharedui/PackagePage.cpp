@@ -83,7 +83,8 @@ bool PackagePage::init() {
 
 void PackagePage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this,
+                                                    {kOpenStrengthenAnimation, kRefreshShown, kFragmentsExchanged});
     runEntryAction();
 }
 

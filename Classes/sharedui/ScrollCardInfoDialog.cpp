@@ -49,7 +49,9 @@ bool bindFromOwner(CCBOwner* owner, Node*& member, const char* name) {
 
 }  // namespace
 
-ScrollCardInfoDialog::ScrollCardInfoDialog() { NotificationManager::getInstance()->addObserver(this); }
+ScrollCardInfoDialog::ScrollCardInfoDialog() {
+    NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
+}
 
 ScrollCardInfoDialog::~ScrollCardInfoDialog() {
     NotificationManager::getInstance()->removeObserver(this);

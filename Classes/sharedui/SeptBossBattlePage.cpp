@@ -156,7 +156,8 @@ bool SeptBossBattlePage::init() {
 
 void SeptBossBattlePage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kSeptBossInfo, kSeptBossCooldown, kSeptBossEnded, kSeptBossAwarded});
     if (running()) {
         scheduleAttackAnimation(true);
         m_pRemainTimerLabel->setVisible(true);

@@ -81,7 +81,7 @@ bool SeptDamageRankDialog::setupTable() {
 
 void SeptDamageRankDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {rankingNotification()});
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     requestRanking();
 }

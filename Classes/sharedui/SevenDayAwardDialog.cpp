@@ -67,7 +67,7 @@ bool SevenDayAwardDialog::initCells() {
 
 void SevenDayAwardDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kSevenGiftReceived, kSevenGiftsListed});
     refresh();
 }
 

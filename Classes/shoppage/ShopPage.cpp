@@ -268,7 +268,10 @@ void ShopPage::startRechargeFlag() {
 
 void ShopPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this,
+        {kCardExchanged, kSaleItemPurchased, kItemPurchased, kItemUsed, kFreePicksChanged, kItemsChanged, kNameChanged,
+         kGoldBlockDonated, kBraveTokenUsed, kBeautyNiceUsed, kTreasureBoxOpened, kDailyGiftBought});
     slideIn();
 }
 

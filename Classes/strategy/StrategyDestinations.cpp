@@ -1,6 +1,7 @@
 #include "StrategyDestinations.h"
 
 #include "MessageTips.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
@@ -30,7 +31,7 @@ StrategyDestination gated(int notification, int roleLevel, int fromLevel, const 
 }
 
 StrategyDestination onEntry(int entry) {
-    StrategyDestination destination = openPage(1119);
+    StrategyDestination destination = openPage(kOpenActivityPage);
     destination.object = StrategyDestination::kActivityEntry;
     destination.entry = entry;
     return destination;
@@ -42,49 +43,49 @@ StrategyDestination StrategyDestination::of(int faction, int roleLevel, bool bea
     StrategyDestination destination;
     switch (faction) {
         case 14:
-            return openPage(1101);
+            return openPage(kOpenTaskPage);
         case 15:
-            return gated(1138, roleLevel, 20, "20", 99903);
+            return gated(kOpenTaskMapPage, roleLevel, 20, "20", 99903);
         case 16:
-            return openPage(1103);
+            return openPage(kOpenPlunderPage);
         case 17:
-            return gated(1104, roleLevel, 5, "5", 99902);
+            return gated(kOpenLootPage, roleLevel, 5, "5", 99902);
         case 18:
-            return gated(1116, roleLevel, 30, "30", 99904);
+            return gated(kOpenArenaPage, roleLevel, 30, "30", 99904);
         case 19:
-            return openPage(1109);
+            return openPage(kOpenSalesPage);
         case 20:
-            return openPage(1119);
+            return openPage(kOpenActivityPage);
         case 21:
-            return openPage(1108);
+            return openPage(kOpenAchievementPage);
         case 22:
             destination.tipText = kNotAvailableText;
             return destination;
         case 23:
-            return openPage(1107);
+            return openPage(kOpenStrengthenPage);
         case 24:
-            return openPage(1185);
+            return openPage(kOpenReincarnatePage);
         case 25:
-            return openPage(1106);
+            return openPage(kOpenLineupPage);
         case 26:
             destination.recharge = true;
             return destination;
         case 27:
-            return gated(1287, roleLevel, 25, "25", 44016);
+            return gated(kOpenBloodBattlePage, roleLevel, 25, "25", 44016);
         case 28:
             if (beautiesDisabled) {
                 destination.tipText = kNotAvailableText;
                 return destination;
             }
-            return gated(1359, roleLevel, 10, "10", 99906);
+            return gated(kOpenBeautyPage, roleLevel, 10, "10", 99906);
         case 30:
             return onEntry(3);
         case 31:
             return onEntry(4);
         case 32:
-            return openPage(1105);
+            return openPage(kOpenHomePage);
         case 34:
-            destination = gated(1185, roleLevel, 20, "20", 99929);
+            destination = gated(kOpenReincarnatePage, roleLevel, 20, "20", 99929);
             if (destination.notification) destination.object = kEquipmentReincarnation;
             return destination;
         default:

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ListPageSupport.h"
+#include "NotificationIds.h"
 #include "StrategyConfigTable.h"
 
 StrategyStrengthenPage::StrategyStrengthenPage()
@@ -16,8 +17,11 @@ engine::CCScene* StrategyStrengthenPage::scene() {
 }
 
 int StrategyStrengthenPage::notificationOf(const StrategyCfg& row) const {
-    static const std::map<int, int> kTopicPages = {{5, 1331},  {6, 1333},  {7, 1336},  {8, 1330},  {9, 1334},
-                                                   {10, 1329}, {11, 1328}, {12, 1335}, {13, 1332}, {29, 1337}};
+    static const std::map<int, int> kTopicPages = {{5, kOpenStrategyLevelUpPage},   {6, kOpenStrategyMoneyPage},
+                                                   {7, kOpenStrategyEquipPage},     {8, kOpenStrategyBookPage},
+                                                   {9, kOpenStrategyHeroPage},      {10, kOpenStrategyAdvancePage},
+                                                   {11, kOpenBecomeStrongerPage},   {12, kOpenStrategyRmbPage},
+                                                   {13, kOpenStrategyPhysicalPage}, {29, kOpenStrategyRefineStonePage}};
     const auto found = kTopicPages.find(row.faction);
     return found == kTopicPages.end() ? 0 : found->second;
 }

@@ -100,7 +100,8 @@ bool MapScene::onLoaded() {
     m_pRows->retain();
     m_pEntriesById = CCDictionary::create();
     m_pEntriesById->retain();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this,
+                                                    {kNormalListLoaded, kEliteListLoaded, kNormalReset, kEliteReset});
     startResetFlag();
     m_pTabBtn2->setTag(kNormalTabTag);
     m_pTabBtn1->setTag(kEliteTabTag);

@@ -460,7 +460,9 @@ void TaskPage::showEnergyBar(bool animated) {
 
 void TaskPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(
+        this, {kRoleChanged, kTaskExecuted, kTaskExecuteFailed, kNextTask, kNextChapter, kTaskListLoaded, kRefreshShown,
+               kNoSept, kItemUsed});
     TaskModel* tasks = TaskModel::getInstance();
     if (SceneManager::getInstance()->getLastSceneName() != "taskscene") {
         if (!m_bClanMode) {

@@ -14,11 +14,13 @@ set(table [=[
 ]=])
 
 # try_case(<name> <table> <source> <expected exit status> [<text the output must hold>])
+# The source is written to ${source_file} (by default a page of the client).
+set(source_file Classes/shop/ShopPage.cpp)
 function(try_case name table source status)
   set(tree ${WORK_DIR}/${name})
   file(REMOVE_RECURSE ${tree})
   file(WRITE ${tree}/Classes/message/NotificationIds.h "${table}")
-  file(WRITE ${tree}/Classes/shop/ShopPage.cpp "${source}")
+  file(WRITE ${tree}/${source_file} "${source}")
   execute_process(COMMAND python3 ${SOURCE_ROOT}/scripts/notification-ids --check --root ${tree}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL status)
@@ -57,6 +59,14 @@ try_case(a_number_out_of_the_range "${table}" [=[
 const int kTag = 1100, kMore = 1310, kText = 13090;
 const float kWidth = 1200.5f;
 ]=] 0 "constants of their own: 0 in 0 files")
+
+set(source_file tests/Classes/shop/ShopPageTest.cpp)
+try_case(own_constant_in_a_test "${table}" [=[
+#include "NotificationIds.h"
+const int kRoleTold = 1122;
+TEST(ShopPageTest, BackGoesHome) { EXPECT_TRUE(posted(kOpenHomePage)); }
+]=] 1 "tests/Classes/shop/ShopPageTest.cpp:2: kRoleTold = 1122 defines an id of its own")
+set(source_file Classes/shop/ShopPage.cpp)
 
 try_case(an_id_named_twice "${table}    N(kHomePage, 1105, void, void, void)\n" [=[
 int none;

@@ -279,6 +279,8 @@ SEL_MenuHandler GuardGodnessPage::onResolveCCBCCMenuItemSelector(CCObject* targe
     return nullptr;
 }
 
+std::vector<int> GuardGodnessPage::observedNotifications() const { return {kGuardGoddessInfo}; }
+
 void GuardGodnessPage::onNotification(NotificationMsg* message) {
     if (message->id != kGuardGoddessInfo) return;
     m_bInfoReceived = true;

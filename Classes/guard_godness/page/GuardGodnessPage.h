@@ -32,6 +32,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
+    std::vector<int> observedNotifications() const override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 

@@ -148,7 +148,7 @@ bool HappyRotaryTablePage::init() {
 
 void HappyRotaryTablePage::onEnter() {
     CCLayer::onEnter();
-    hub()->addObserver(this);
+    hub()->addObserver(this, {kItemPurchased, kItemUsed, kItemsChanged, kRotaryTableChanged, kRotaryTableDrawn});
     SenderWrapper::getInstance()->sendGetTurnTableInfo(uint32_t(m_tableType));
     showTable(m_tableType);
     refreshTicketCount();

@@ -122,13 +122,7 @@ SEL_MenuHandler OperateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* targ
 
 void OperateSeptDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
     refreshButtons();
-}
-
-void OperateSeptDialog::onExit() {
-    CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
 }
 
 void OperateSeptDialog::refreshButtons() {

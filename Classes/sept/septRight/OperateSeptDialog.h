@@ -20,7 +20,6 @@ public:
     ~OperateSeptDialog() override;
 
     void onEnter() override;
-    void onExit() override;
     void onNotification(NotificationMsg*) override {}
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;

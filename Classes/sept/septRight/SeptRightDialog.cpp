@@ -6,7 +6,6 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
-#include "NotificationManager.h"
 #include "PlayerDialogs.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
@@ -92,13 +91,7 @@ SEL_MenuHandler SeptRightDialog::onResolveCCBCCMenuItemSelector(CCObject* target
 
 void SeptRightDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
     refreshButtons();
-}
-
-void SeptRightDialog::onExit() {
-    CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
 }
 
 void SeptRightDialog::setMember(const SeptMemberInfo* member) { m_nMemberId = member ? member->getId() : 0; }

@@ -28,7 +28,6 @@ public:
     static bool mayKick(int rights, int ownPosition, int memberPosition);
 
     void onEnter() override;
-    void onExit() override;
     void onNotification(NotificationMsg*) override {}
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;

@@ -141,6 +141,10 @@ void ActivityWorldBossPage::onImageLoaded(const char*, CCObject*) {
     if (++m_nImagesLoaded == kPictures && m_bInfoReceived) hideLoading();
 }
 
+std::vector<int> ActivityWorldBossPage::observedNotifications() const {
+    return {kWorldBossInfo, kWorldBossLastAwardClaimed};
+}
+
 void ActivityWorldBossPage::onNotification(NotificationMsg* message) {
     if (message->id == kWorldBossInfo) {
         m_bInfoReceived = true;

@@ -59,7 +59,9 @@ bool WorldBossBattlePage::canPayKill(int killType, int gold) {
     return true;
 }
 
-WorldBossBattlePage::WorldBossBattlePage() { NotificationManager::getInstance()->addObserver(this); }
+WorldBossBattlePage::WorldBossBattlePage() {
+    NotificationManager::getInstance()->addObserver(this, {kWorldBossInfo, kWorldBossEnded});
+}
 
 WorldBossBattlePage* WorldBossBattlePage::create() {
     WorldBossBattlePage* page = new WorldBossBattlePage();
@@ -106,7 +108,7 @@ bool WorldBossBattlePage::init() {
 
 void WorldBossBattlePage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this);
+    NotificationManager::getInstance()->addObserver(this, {kWorldBossInfo, kWorldBossEnded});
     WorldBossManager* store = WorldBossManager::getInstance();
     if (store->isBattleEnded()) {
         store->setBattleEnded(false);

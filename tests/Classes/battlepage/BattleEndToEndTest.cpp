@@ -163,8 +163,7 @@ protected:
         return nullptr;
     }
     bool tapMember(BattleResultDialog* dialog, const char* name) {
-        engine::CCNode* node =
-            dynamic_cast<engine::CCNode*>(dialog->getInnerDialog()->getCCBOwner()->getMemberVariable(name));
+        engine::CCNode* node = dynamic_cast<engine::CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
         return node && driver.tap(node);
     }
 

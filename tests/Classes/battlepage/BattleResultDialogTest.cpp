@@ -23,7 +23,7 @@ protected:
         return made;
     }
     static engine::CCNode* member(BattleResultDialog* result, const char* name) {
-        return dynamic_cast<engine::CCNode*>(result->getInnerDialog()->getCCBOwner()->getMemberVariable(name));
+        return dynamic_cast<engine::CCNode*>(result->getCCBOwner()->getMemberVariable(name));
     }
     static std::string text(BattleResultDialog* result, const char* name) {
         engine::CCLabelTTF* label = dynamic_cast<engine::CCLabelTTF*>(member(result, name));
@@ -73,7 +73,7 @@ TEST_F(BattleResultDialogTest, TheKindChoosesTheLayoutTheButtonsAndTheTexts) {
         SCOPED_TRACE(c.kind);
         BattleResultDialog* result = dialog(c.kind);
         ASSERT_NE(result, nullptr);
-        ASSERT_NE(result->getInnerDialog(), nullptr);
+        ASSERT_NE(result->getRootNode(), nullptr);
         EXPECT_EQ(result->isWinLook(), c.win);
         // 209 is read from the win layout (above 200), without the win look.
         EXPECT_NE(member(result, "double"), nullptr);
@@ -90,7 +90,7 @@ TEST_F(BattleResultDialogTest, TheKindChoosesTheLayoutTheButtonsAndTheTexts) {
 TEST_F(BattleResultDialogTest, KindZeroIsEmptyAndALootedItemIsToldOnce) {
     BattleResultDialog* none = dialog(0);
     ASSERT_NE(none, nullptr);
-    EXPECT_EQ(none->getInnerDialog(), nullptr);
+    EXPECT_EQ(none->getRootNode(), nullptr);
     EXPECT_EQ(none->getChildrenCount(), 0u);
 
     Posted posted;
@@ -132,8 +132,8 @@ TEST_F(BattleResultDialogTest, TheComparisonSetsTheSidesAgainstEachOther) {
     ASSERT_NE(result, nullptr);
     press(result, "onLineUp");
     BattleCompare* compare = nullptr;
-    for (unsigned i = 0; i < result->getInnerDialog()->getChildrenCount(); ++i)
-        if (!compare) compare = dynamic_cast<BattleCompare*>(result->getInnerDialog()->getChildren()->objectAtIndex(i));
+    for (unsigned i = 0; i < result->getChildrenCount(); ++i)
+        if (!compare) compare = dynamic_cast<BattleCompare*>(result->getChildren()->objectAtIndex(i));
     ASSERT_NE(compare, nullptr);
     auto panelText = [&](bool upper, int tag) {
         return dynamic_cast<engine::CCLabelTTF*>(compare->getPanel(upper)->getChildByTag(tag))->getString();

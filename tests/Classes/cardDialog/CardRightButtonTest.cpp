@@ -4,6 +4,7 @@
 #include "CardDialogActions.h"
 #include "CardInfo.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -16,8 +17,6 @@
 namespace {
 
 using engine::CCObject;
-
-const int kOpenChooser = 1126;
 
 struct Posted : ObserverProtocol {
     std::vector<int> ids;
@@ -46,7 +45,7 @@ TEST(CardRightButtonTest, AnInstalledCallbackWinsAndClosesTheDialog) {
     right.selector = menu_selector(Pressed::onRight);
     EXPECT_TRUE(CardDialogActions::pressRight(&dialog, right, &card));
     EXPECT_EQ(target.dialogs, std::vector<CCObject*>{&dialog});
-    EXPECT_FALSE(posted.has(kOpenChooser));
+    EXPECT_FALSE(posted.has(kOpenCardEquipPage));
 }
 
 TEST(CardRightButtonTest, WithoutACallbackOnlyAKnightOpensTheChooser) {
@@ -62,7 +61,7 @@ TEST(CardRightButtonTest, WithoutACallbackOnlyAKnightOpensTheChooser) {
         CardInfo card;
         card.cfg = &cfg;
         EXPECT_FALSE(CardDialogActions::pressRight(&dialog, DialogCallback(), &card)) << c.cardType;
-        EXPECT_EQ(posted.has(kOpenChooser), c.chooser) << c.cardType;
+        EXPECT_EQ(posted.has(kOpenCardEquipPage), c.chooser) << c.cardType;
     }
     Posted posted;
     CCObject dialog;

@@ -12,6 +12,7 @@
 #include "LoadingScene.h"
 #include "LoginHandler.h"
 #include "NetworkAlert.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
@@ -26,10 +27,6 @@
 namespace {
 
 using namespace engine;
-
-const int kServerList = 1249;
-const int kNotice = 1390;
-const int kResourceCheckAnswer = 1392;
 
 bool g_reachable = true;
 bool reachable() { return g_reachable; }
@@ -116,7 +113,9 @@ protected:
         for (const auto& alert : UIAlertView::visibleAlerts()) shown += alert->title() == "Maintenance";
         return shown;
     }
-    static void postNotice() { post(kNotice, CCString::create("Maintenance"), CCString::create("Tonight at ten.")); }
+    static void postNotice() {
+        post(kStartupNotice, CCString::create("Maintenance"), CCString::create("Tonight at ten."));
+    }
 
     testsupport::TestApplication app;
     CCDirector* director = nullptr;
@@ -179,7 +178,7 @@ TEST_F(LoadingSceneStepsTest, FailedStepsOfferARetryThatRepeatsThem) {
 
     // A failed resource check: the retry starts the resource updater's check again.
     const int before = resourceChecks;
-    post(kResourceCheckAnswer, CCInteger::create(-1));
+    post(kResourceCheckAnswered, CCInteger::create(-1));
     ASSERT_EQ(alerts.size(), 4u) << "the retried version check failed again too";
     EXPECT_EQ(alerts.back().target, scene);
     (alerts.back().target->*alerts.back().callback)();
@@ -214,7 +213,7 @@ TEST_F(LoadingSceneStepsTest, TheStartupNoticeShowsOnceWhenTheLastOfItsCondition
         packageSource = c.source;
         LoadingScene* scene = runScene();
         if (c.order == kBeforeList) postNotice();
-        post(kServerList);
+        post(kServerListLoaded);
         if (c.order == kAfterList) postNotice();
         EXPECT_EQ(noticesShown(), 0) << "not before the tables are loaded";
         ASSERT_TRUE(stepUntilLoginPage(scene));
@@ -225,7 +224,7 @@ TEST_F(LoadingSceneStepsTest, TheStartupNoticeShowsOnceWhenTheLastOfItsCondition
         EXPECT_EQ(noticesShown(), c.shown) << c.order << " source " << c.source;
         // A second server list and a second notice change nothing.
         const int loaded = scene->getLoadedCount();
-        post(kServerList);
+        post(kServerListLoaded);
         postNotice();
         step(3);
         EXPECT_EQ(noticesShown(), c.shown);

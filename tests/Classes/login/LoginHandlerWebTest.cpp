@@ -12,8 +12,6 @@ using logintest::LoginTest;
 
 namespace {
 
-const int kResourceCheckFailed = 1392;
-
 class LoginHandlerWebTest : public LoginTest {};
 
 TEST_F(LoginHandlerWebTest, ServerListAndLoginToken) {
@@ -81,12 +79,12 @@ TEST_F(LoginHandlerWebTest, WithoutNetworkEachRequestFailsByItsTag) {
     handler()->requestLoginToken("uuid", "password", 100, true);
     ASSERT_TRUE(stepUntil([this] {
         return m_recorder.find(kServerListFailed) && m_recorder.find(kVersionChecked) &&
-               m_recorder.find(kResourceCheckFailed) && m_shown.networkAlerts > 0;
+               m_recorder.find(kResourceCheckAnswered) && m_shown.networkAlerts > 0;
     }));
     const logintest::Posted* version = m_recorder.find(kVersionChecked);
     ASSERT_NE(dynamic_cast<CCInteger*>(version->first), nullptr);
     EXPECT_NE(static_cast<CCInteger*>(version->first)->getValue(), 0);
-    EXPECT_NE(dynamic_cast<CCInteger*>(m_recorder.find(kResourceCheckFailed)->first), nullptr);
+    EXPECT_NE(dynamic_cast<CCInteger*>(m_recorder.find(kResourceCheckAnswered)->first), nullptr);
     EXPECT_EQ(m_shown.networkAlerts, 1);
     EXPECT_FALSE(handler()->isTokenReceived());
 }

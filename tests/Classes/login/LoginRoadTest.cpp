@@ -44,9 +44,6 @@ namespace {
 using namespace engine;
 using testsupport::UIDriver;
 
-// Role creation, or first the opening animation that leads to it (by the package's source).
-const int kOpenAnimation = 1338;
-
 struct Heard : ObserverProtocol {
     std::vector<int> ids;
     Heard() { NotificationManager::getInstance()->addObserver(this); }
@@ -138,11 +135,12 @@ TEST_F(LoginRoadTest, AFreshPlayerRegistersAnAccountAndIsAskedForARole) {
     ASSERT_TRUE(driver.step(2));
     ASSERT_TRUE(driver.saveFrame(screenshot("loginpage.png"))) << driver.lastError();
 
-    // Enter: the account service's login, the token, the game server; the account has no role.
+    // Enter: the account service's login, the token, the game server; the account has no role: role
+    // creation, or first the opening animation that leads to it (by the package's source).
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pEnterGameBtn"))) << driver.lastError();
     EXPECT_TRUE(LoadingPage::getInstance()->isShown());
-    ASSERT_TRUE(
-        driver.stepUntil([&] { return heard.has(kOpenRoleCreation) || heard.has(kOpenAnimation); }, "role creation"));
+    ASSERT_TRUE(driver.stepUntil([&] { return heard.has(kOpenRoleCreation) || heard.has(kOpenOpeningAnimation); },
+                                 "role creation"));
     EXPECT_EQ(world.server().web().hits("/platform/login"), 1);
     EXPECT_EQ(world.server().web().hits("/web/login.php"), 1);
     EXPECT_TRUE(gameServerGot(brel::ID_C2S_Login));

@@ -18,10 +18,6 @@ namespace {
 
 using namespace engine;
 
-const int kRiseStarted = 1341;
-const int kDialogueEnded = 1344;
-const int kPage4Leaving = 1345;
-const int kShowHeroPage = 1240;
 const float kFrame = 1.0f / 30;
 
 class OpenAnimationTest : public herotest::HeroPageTest {
@@ -92,7 +88,7 @@ TEST_F(OpenAnimationTest, PageOneRisesOutInTwentyFramesAndPageTwoClimbsToTheBand
     EXPECT_FLOAT_EQ(second->getPositionY(), -960);
 
     // The narration of page 1 is typed first, 0.3 s a character.
-    ASSERT_GE(framesUntil([&] { return count(kRiseStarted) == 1; }), 0);
+    ASSERT_GE(framesUntil([&] { return count(kOpeningRiseStarted) == 1; }), 0);
     EXPECT_NE(page<OpenAnimationPage1>(manager), nullptr);
     const int rise = framesUntil([&] { return page<OpenAnimationPage1>(manager) == nullptr; }, 100);
     EXPECT_EQ(rise, 20);
@@ -120,14 +116,15 @@ TEST_F(OpenAnimationTest, SequencePlaysThroughEveryPageAndEndsAtHeroSelection) {
         return closing && closing->getHero(8)->getPositionX() == 740;
     };
     ASSERT_GT(framesUntil(ended, 6000), 0) << "pages asked for: " << pagesAskedFor().size();
-    for (int frame = 0; frame < 300 && count(kShowHeroPage) == 0; ++frame) {
+    for (int frame = 0; frame < 300 && count(kOpenRoleCreation) == 0; ++frame) {
         stepAwaitingImages();  // the wait page's image
     }
-    EXPECT_EQ(count(kShowHeroPage), 1);
+    EXPECT_EQ(count(kOpenRoleCreation), 1);
     EXPECT_EQ(pagesAskedFor(), (std::vector<int>{4, 5, 7, 6, 8}));
     EXPECT_TRUE(bubbleSeen);
     EXPECT_TRUE(allOpeningPages);
-    for (int signal : {kRiseStarted, kDialogueEnded, kPage4Leaving}) EXPECT_EQ(count(signal), 1) << signal;
+    for (int signal : {kOpeningRiseStarted, kOpeningDialogueEnded, kOpeningPage4Leaving})
+        EXPECT_EQ(count(signal), 1) << signal;
     EXPECT_EQ(OpenAnimationMask::getInstance()->getParent(), nullptr) << "a new one: the shared one went";
 
     // Only the closing page stays; the others removed themselves after leaving the screen.
@@ -142,12 +139,12 @@ TEST_F(OpenAnimationTest, SequencePlaysThroughEveryPageAndEndsAtHeroSelection) {
 TEST_F(OpenAnimationTest, SkipButtonHandsOverToHeroSelectionFromTheFirstPage) {
     ASSERT_NE(start(), nullptr);
     step(kFrame * 3);
-    for (int frame = 0; frame < 300 && count(kShowHeroPage) == 0; ++frame) {
+    for (int frame = 0; frame < 300 && count(kOpenRoleCreation) == 0; ++frame) {
         if (frame % 30 == 0) touchAt(CCPoint(550, 900));
         stepAwaitingImages();  // the skip button's image
     }
-    EXPECT_EQ(count(kShowHeroPage), 1);
-    EXPECT_EQ(count(kRiseStarted), 0) << "the pages play on untouched";
+    EXPECT_EQ(count(kOpenRoleCreation), 1);
+    EXPECT_EQ(count(kOpeningRiseStarted), 0) << "the pages play on untouched";
 }
 
 }  // namespace

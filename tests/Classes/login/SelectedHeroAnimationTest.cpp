@@ -1,6 +1,7 @@
 #include "HeroPageTestSupport.h"
 
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "SelectedHeroAnimation.h"
@@ -15,7 +16,6 @@ using namespace engine;
 
 const int kZhaoYun = 128;       // five stars, coefficient 0
 const int kHuangYueying = 133;  // three stars, coefficient 500
-const int kShowHomePage = 1105;
 
 class SelectedHeroAnimationTest : public herotest::HeroPageTest {
 protected:
@@ -139,7 +139,7 @@ TEST_F(SelectedHeroAnimationTest, OnlyTheFirstTouchAfterTheStarsLeadsHome) {
 
     step(0.5f);  // "start" is still playing
     touchAt(CCPoint(320, 480));
-    EXPECT_EQ(count(kShowHomePage), 0);
+    EXPECT_EQ(count(kOpenHomePage), 0);
     EXPECT_FALSE(hint->isVisible());
 
     step(0.8f);  // "start" then "stars" have ended
@@ -147,9 +147,9 @@ TEST_F(SelectedHeroAnimationTest, OnlyTheFirstTouchAfterTheStarsLeadsHome) {
     step(0.5f);
     EXPECT_LT(hint->getOpacity(), 200) << "the hint blinks";
     touchAt(CCPoint(100, 100));
-    EXPECT_EQ(count(kShowHomePage), 1);
+    EXPECT_EQ(count(kOpenHomePage), 1);
     touchAt(CCPoint(320, 480));
-    EXPECT_EQ(count(kShowHomePage), 1);
+    EXPECT_EQ(count(kOpenHomePage), 1);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ protected:
                 "the way back from the battle", 9000))
             return false;
         BattleResultDialog* dialog = resultDialog();
-        auto* close = dynamic_cast<CCNode*>(dialog->getInnerDialog()->getCCBOwner()->getMemberVariable("onClose"));
+        auto* close = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("onClose"));
         return close && driver.tap(close) && driver.stepUntil([&] { return resultDialog() == nullptr; }, "closed");
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "CCDirector.h"
 #include "ConfigDataManager.h"
 #include "KnightInfo.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -24,14 +25,12 @@ namespace {
 
 using namespace engine;
 
-const int kChooseCard = 1465;
-
 struct ChosenCards : ObserverProtocol {
     std::vector<int> ids;
     ChosenCards() { NotificationManager::getInstance()->addObserver(this); }
     ~ChosenCards() { NotificationManager::getInstance()->removeObserver(this); }
     void onNotification(NotificationMsg* message) override {
-        if (message->id != kChooseCard) return;
+        if (message->id != kSeptCardChosen) return;
         auto* id = dynamic_cast<CCInteger*>(message->first);
         ids.push_back(id ? id->getValue() : -1);
     }

@@ -1,0 +1,20 @@
+#include "SenderWrapper.h"
+
+#include "brel.pb.h"
+
+// The requests whose replies the receivers of rank/RankReceivers.cpp read.
+
+int SenderWrapper::sendGetSeptSort() {
+    brel::C2S_GetSeptSort message;
+    return send(brel::ID_C2S_GetSeptSort, message);
+}
+
+int SenderWrapper::sendRoleLevelRankSort() {
+    brel::C2S_RoleLevelRankSort message;
+    return send(brel::ID_C2S_RoleLevelRankSort, message);
+}
+
+int SenderWrapper::sendCostSortList() {
+    brel::C2S_CostSortList message;
+    return send(brel::ID_C2S_CostSortList, message);
+}
