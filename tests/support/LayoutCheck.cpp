@@ -254,6 +254,9 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
          "how many of each piece the player holds sits on the piece's corner, as a count badge"},
         {nullptr, "in m_pBossConversation", speech},
         {nullptr, "in m_pTextNode", speech},
+        {nullptr, "TempHero",
+         "in a battle the next hero card flies from the bench to the fight and lands over the card it "
+         "takes the place of"},
     };
 }
 
