@@ -48,6 +48,7 @@ const std::vector<QuietControl> kQuietControls = {
      "the knights' tab shown: a tab menu's selected tab takes no tap"},
     {"achievementpage", "onTabItemClick", "the tab of all goals shown: a tab menu's selected tab takes no tap"},
     {"plunderpage", "onClick", "the challenge list's tab shown: a tab menu's selected tab takes no tap"},
+    {"handbookpage", "onClickTabMenu", "the knights' tab shown: a tab menu's selected tab takes no tap"},
     // Strips that show all they hold, or stand at their start.
     {"homepage", "onClickLeftArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},
     {"homepage", "onClickRightArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},

@@ -1,7 +1,7 @@
 // The rows of tabs as a player uses them: the tab tapped shows its highlight and the one left shows
 // its plain look, back and forth, on the tab menus of the VIP page, the score shop, the mail page,
-// the bag and its strengthening chooser and the achievements, and on the shop, whose page keeps its
-// tab buttons selected itself.
+// the bag and its strengthening chooser, the achievements and the handbook, and on the shop, whose
+// page keeps its tab buttons selected itself.
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheckPages.h"
 #include "testsupport/SceneCrawlerView.h"
@@ -29,6 +29,7 @@ const TabRow kRows[] = {
     {"packagepage", {"m_pTabItemKnight", 0x806020, 0xb9a784}, {"m_pTabItemWeapon", 0x806020, 0xb9a784}},
     {"changestrengthencardlistpage", {"m_pTabItemKnight", 0x806020, 0xb9a784}, {"m_pTabItemArmor", 0x806020, 0xb9a784}},
     {"achievementpage", {"m_pTabItem1", 0x4a4a5a, 0x8080b0}, {"m_pTabItem2", 0x4a4a5a, 0x8080b0}},
+    {"handbookpage", {"m_pHeroTabMenuItem", 0x806020, 0xb04020}, {"m_pEquipTabMenuItem", 0x806020, 0xb04020}},
 };
 
 class TabMenuEndToEndTest : public testsupport::HomePageTest, public ::testing::WithParamInterface<TabRow> {
