@@ -32,6 +32,7 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CCSceneBase.h"
+#include "tools/CCTabMenu.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewMenu.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -123,10 +124,15 @@ CCNode* Plunder::readLayout(const char* layout) {
     return createNodeFromCCBI(layout, this, nullptr, "UserInfo", UserInfoLoader::loader());
 }
 
+void Plunder::selectFirstTab() {
+    auto* tabs = static_cast<CCTabMenu*>(getRootNode()->getChildByTag(kTabMenuTag));
+    if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(tabs->getChildByTag(kFirstTabTag))) tabs->setSelectedItem(first);
+}
+
 bool Plunder::onLoaded() {
     m_pRows = CCArray::create();
     m_pRows->retain();
-    CCNode* tabs = getRootNode()->getChildByTag(kTabMenuTag);
+    CCTabMenu* tabs = dynamic_cast<CCTabMenu*>(getRootNode()->getChildByTag(kTabMenuTag));
     if (!tabs || !dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kSearchPromptTag))) {
         CCLog("Plunder: %s lacks the tabs or the search prompt", kLayout);
         return false;
@@ -134,7 +140,7 @@ bool Plunder::onLoaded() {
     NotificationManager::getInstance()->addObserver(
         this,
         {kFightAgain, kRemainingDurations, kItemUsed, kChallengeListChanged, kEnemyListChanged, kSearchResultChanged});
-    if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(tabs->getChildByTag(kFirstTabTag))) first->selected();
+    selectFirstTab();
     m_nCurrentTab = kChallengeTab;
     createEditBox();
     m_pUserInfo->setIgnoreUpdates(true);
@@ -262,10 +268,7 @@ void Plunder::onNotification(NotificationMsg* message) {
             break;
         case kSearchResultChanged:
             refreshRoleList(kChallengeTab);
-            if (m_nCurrentTab != kChallengeTab) {
-                CCNode* tabs = getRootNode()->getChildByTag(kTabMenuTag);
-                if (CCMenuItem* first = dynamic_cast<CCMenuItem*>(tabs->getChildByTag(kFirstTabTag))) first->selected();
-            }
+            if (m_nCurrentTab != kChallengeTab) selectFirstTab();
             LoadingPage::getInstance()->hide();
             break;
         default:

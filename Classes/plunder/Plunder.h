@@ -63,6 +63,8 @@ private:
     engine::CCNode* readLayout(const char* layout) override;
     bool onLoaded() override;
     void createEditBox();
+    // The challenge list's tab shown as the selected one of the tab menu.
+    void selectFirstTab();
     void requestList(int tab);
     void requestChallengeList();
     void showLoadingLater();

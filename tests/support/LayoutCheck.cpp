@@ -9,7 +9,9 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "tools/NodeClipping.h"
+#include "SceneCrawlerView.h"
 #include "UIDriver.h"
+#include "UIKit/UIAlertView.h"
 #include "base_nodes/CCNode.h"
 #include "base_nodes/CCRGBAProtocol.h"
 #include "cocoa/CCArray.h"
@@ -236,6 +238,9 @@ LayoutCheck::LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowanc
 
 std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
     const char* badge = "a count badge sits on the corner of its button and tells how many things wait behind it";
+    const char* speech =
+        "before the chapter's boss task the boss pops out over the task page with a line of speech in "
+        "a bubble, over the task's figures and the boss tips, until the task is played";
     const char* figures =
         "the blood-battle page's two figures slide in from beyond its edges once their pictures "
         "are in, and stand inside the screen when the slide ends";
@@ -247,6 +252,11 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
         {kOffScreen, "m_pSpriteAvatar2 in BloodBattlePage", figures},
         {kOverlap, "m_pLabelBook",
          "how many of each piece the player holds sits on the piece's corner, as a count badge"},
+        {nullptr, "in m_pBossConversation", speech},
+        {nullptr, "in m_pTextNode", speech},
+        {nullptr, "TempHero",
+         "in a battle the next hero card flies from the bench to the fight and lands over the card it "
+         "takes the place of"},
     };
 }
 
@@ -257,6 +267,12 @@ double LayoutCheck::contrastRatio(unsigned rgbA, unsigned rgbB) {
 
 std::vector<LayoutFinding> LayoutCheck::checkRunningScene(const std::string& page) {
     return checkUnder(m_driver.runningScene(), page);
+}
+
+std::vector<LayoutFinding> LayoutCheck::checkShown(const std::string& page) {
+    if (m_driver.visibleAlert()) return {};
+    CCNode* dialog = SceneCrawlerView::topDialog(m_driver.runningScene());
+    return dialog ? checkUnder(dialog, page) : checkRunningScene(page);
 }
 
 std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::string& page) {
@@ -397,11 +413,12 @@ void LayoutCheck::checkBoxes(const std::vector<Shown>& shown, std::vector<Layout
         if (!text.inRoot || !text.isText()) continue;
         const CCPoint centre(text.unclipped.origin.x + text.unclipped.size.width / 2,
                              text.unclipped.origin.y + text.unclipped.size.height / 2);
+        // What the text is laid on: the last box drawn before it under its middle (a plate laid
+        // over a smaller picture hides that picture).
         const Shown* under = nullptr;
         for (size_t j = 0; j < i; ++j) {
             const Shown& box = shown[j];
-            if (!box.inRoot || !box.isBox() || area(box.box) >= backdrop || !box.box.containsPoint(centre)) continue;
-            if (!under || area(box.box) < area(under->box)) under = &box;
+            if (box.inRoot && box.isBox() && area(box.box) < backdrop && box.box.containsPoint(centre)) under = &box;
         }
         // A clipped label, such as a scrolling line, shows only what its clip lets through.
         if (under && text.box.size.width > under->box.size.width + 2 * kSlack)
@@ -576,7 +593,7 @@ std::string LayoutCheck::describe(CCNode* node) const {
 
 bool LayoutCheck::allowed(const LayoutFinding& finding) const {
     return std::any_of(m_allowances.begin(), m_allowances.end(), [&](const LayoutAllowance& a) {
-        return finding.rule == a.rule && finding.nodes.find(a.nodes) != std::string::npos &&
+        return (!a.rule || finding.rule == a.rule) && finding.nodes.find(a.nodes) != std::string::npos &&
                !(a.exceptOnPage && finding.page == a.exceptOnPage);
     });
 }

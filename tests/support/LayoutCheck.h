@@ -23,9 +23,10 @@ struct LayoutFinding {
     std::string line() const;
 };
 
-// A node placed over another, or beside its box, on purpose: a finding of this rule whose nodes
-// name this text (a member name or a label's text) is not reported, except on the page named last,
-// which is laid out so that it needs none. The reason says what the player sees that needs it.
+// A node placed over another, or beside its box, on purpose: a finding of this rule (of any rule
+// when null) whose nodes name this text (a member name or a label's text) is not reported, except
+// on the page named last, which is laid out so that it needs none. The reason says what the player
+// sees that needs it.
 struct LayoutAllowance {
     const char* rule;
     const char* nodes;
@@ -60,6 +61,9 @@ public:
 
     // Checks the running scene under this page name; the findings no allowance covers.
     std::vector<LayoutFinding> checkRunningScene(const std::string& page);
+    // Checks what a player looks at under this page name: the dialog on top when one is open, the
+    // whole scene when none is; nothing while the platform's alert box stands over it.
+    std::vector<LayoutFinding> checkShown(const std::string& page);
     // Checks the nodes under the root only (a dialog on its page); the rest of the scene still
     // counts as what is drawn behind them.
     std::vector<LayoutFinding> checkUnder(engine::CCNode* root, const std::string& page);

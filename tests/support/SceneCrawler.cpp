@@ -117,6 +117,7 @@ void SceneCrawler::notePage(const Page& page) {
     m_scenes.insert(sceneOf(page.key));
     if (!m_settings.outputDir.empty() && !m_driver.saveFrame(m_settings.outputDir + "/" + shotName(page.key)))
         m_faults.push_back(page.key + ": no screenshot: " + m_driver.lastError());
+    if (m_settings.pictured) m_settings.pictured(page.key);
 }
 
 std::string SceneCrawler::shotName(const std::string& page) const {

@@ -35,6 +35,8 @@ struct SceneCrawlSettings {
     std::vector<QuietControl> quietControls;
     // Told of each step of the walk as it happens, when set.
     std::function<void(const std::string&)> log;
+    // Told of each page and dialog once its screenshot is taken, with its key, when set.
+    std::function<void(const std::string&)> pictured;
     // The home page's controls the walk follows, as a pattern over their names, with the controls
     // their taps show (a function strip's slots beyond its arrow); empty for all of them. A walk
     // over one region of the game follows only the home page's buttons into that region.

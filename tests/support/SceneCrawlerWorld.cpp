@@ -42,6 +42,13 @@ const std::vector<QuietControl> kQuietControls = {
     {"sept_card_list_equip_page", "m_pTabBtn", "the page's only tab, shown selected: it has no call-back"},
     {"handbookpage", "onClickFilterTab", "the filter shown: its list is built again with the same rows"},
     {"* ChatDialog", "m_tabBtn_1", "the world tab shown: a tab menu's selected tab takes no tap"},
+    {"mailpage", "onTabItemClick", "the tab of all mails shown: a tab menu's selected tab takes no tap"},
+    {"packagepage", "onTabItemClick", "the knights' tab shown: a tab menu's selected tab takes no tap"},
+    {"changestrengthencardlistpage", "onTabItemClick",
+     "the knights' tab shown: a tab menu's selected tab takes no tap"},
+    {"achievementpage", "onTabItemClick", "the tab of all goals shown: a tab menu's selected tab takes no tap"},
+    {"plunderpage", "onClick", "the challenge list's tab shown: a tab menu's selected tab takes no tap"},
+    {"handbookpage", "onClickTabMenu", "the knights' tab shown: a tab menu's selected tab takes no tap"},
     // Strips that show all they hold, or stand at their start.
     {"homepage", "onClickLeftArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},
     {"homepage", "onClickRightArrowBtn", "the demo player's heads and the open slot fit the strip: nothing to scroll"},

@@ -1,5 +1,6 @@
 // The layout check on a page made for it, laid over the home page: each fault it is built with is
 // reported once, by its rule and its node, and nothing else is; an allowance keeps its overlap out.
+// A clear page, a bubble over a picture among its parts, has no findings.
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
 
@@ -198,8 +199,15 @@ TEST_F(LayoutCheckTest, AClearPageHasNoFindingsAndTheReportSaysSo) {
     CCLabelTTF* caption = CCLabelTTF::create("Go", "Helvetica", 24);
     caption->setPosition(CCPoint(100, 30));
     button->addChild(caption);
+    // A bubble laid over a smaller picture: its words sit on the bubble, not on the picture under it.
+    panel(clear, {90, 60, 40, 255}, CCPoint(320, 150), CCSize(60, 60));
+    panel(clear, {230, 230, 220, 255}, CCPoint(180, 130), CCSize(320, 100));
+    label(clear, "Words in the bubble", CCPoint(340, 180), {30, 30, 30});
     LayoutCheck check(driver);
-    EXPECT_TRUE(check.checkUnder(clear, "clear").empty());
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(clear, "clear");
+    std::string all;
+    for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";
+    EXPECT_TRUE(found.empty()) << all;
     const std::string report = home.file("report.txt");
     ASSERT_TRUE(check.writeReport(report));
     std::ifstream in(report);
@@ -219,6 +227,11 @@ TEST_F(LayoutCheckTest, AnAllowanceDoesNotHoldOnThePageLaidOutWithoutIt) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].rule, LayoutCheck::kOverlap);
     EXPECT_EQ(found[0].page, "clear page");
+    // An allowance of every rule holds for this rule, and one of another rule does not.
+    LayoutCheck anyRule(driver, {{nullptr, "\"Passing words\"", "passes by"}});
+    EXPECT_TRUE(anyRule.checkUnder(crossed, "any page").empty());
+    LayoutCheck otherRule(driver, {{LayoutCheck::kContrast, "\"Passing words\"", "passes by"}});
+    EXPECT_EQ(otherRule.checkUnder(crossed, "any page").size(), 1u);
     crossed->removeFromParentAndCleanup(true);
 }
 

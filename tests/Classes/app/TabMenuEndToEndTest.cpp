@@ -1,6 +1,7 @@
 // The rows of tabs as a player uses them: the tab tapped shows its highlight and the one left shows
-// its plain look, back and forth, on the tab menus of the VIP page and the score shop, and on the
-// shop, whose page keeps its tab buttons selected itself.
+// its plain look, back and forth, on the tab menus of the VIP page, the score shop, the mail page,
+// the bag and its strengthening chooser, the achievements and the handbook, and on the shop, whose
+// page keeps its tab buttons selected itself.
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheckPages.h"
 #include "testsupport/SceneCrawlerView.h"
@@ -24,6 +25,11 @@ const TabRow kRows[] = {
     {"salespage", {"m_pTabBtnBox", 0x805030, 0xb99e8d}, {"m_pTabBtnItem", 0x807030, 0xb9b08d}},
     {"vip_main_page", {"m_pTabBtn1", 0x805030, 0xb99e8d}, {"m_pTabBtn2", 0x806030, 0xb9a78d}},
     {"score_shop_page", {"m_pTabBtnItem", 0x807030, 0xb9b08d}, {"m_pTabBtnBox", 0x805030, 0xb99e8d}},
+    {"mailpage", {"m_pTabItemAll", 0x5a4a30, 0xa08040}, {"m_pTabItemBattle", 0x5a4a30, 0xa08040}},
+    {"packagepage", {"m_pTabItemKnight", 0x806020, 0xb9a784}, {"m_pTabItemWeapon", 0x806020, 0xb9a784}},
+    {"changestrengthencardlistpage", {"m_pTabItemKnight", 0x806020, 0xb9a784}, {"m_pTabItemArmor", 0x806020, 0xb9a784}},
+    {"achievementpage", {"m_pTabItem1", 0x4a4a5a, 0x8080b0}, {"m_pTabItem2", 0x4a4a5a, 0x8080b0}},
+    {"handbookpage", {"m_pHeroTabMenuItem", 0x806020, 0xb04020}, {"m_pEquipTabMenuItem", 0x806020, 0xb04020}},
 };
 
 class TabMenuEndToEndTest : public testsupport::HomePageTest, public ::testing::WithParamInterface<TabRow> {

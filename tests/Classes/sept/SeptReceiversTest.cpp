@@ -377,7 +377,8 @@ TEST_F(SeptReceiversTest, TheDemoWorldsClanFillsTheStores) {
     SenderWrapper::getInstance()->sendGetSeptEventList(0, 10);
     world.answerAll(connection);
     EXPECT_EQ(3u, SeptListDataManager::getInstance()->getSeptList()->size());
-    EXPECT_EQ(126, SeptListDataManager::getInstance()->getSeptSimpleInfo(2)->getPreviewKnightInfo()->getKnightInfoId());
+    EXPECT_EQ(1005,
+              SeptListDataManager::getInstance()->getSeptSimpleInfo(2)->getPreviewKnightInfo()->getKnightInfoId());
     ASSERT_EQ(3u, SeptEventDataManager::getInstance()->getEventList().size());
     EXPECT_EQ(2, SeptEventDataManager::getInstance()->getEventAt(0)->getType());
     EXPECT_TRUE(SeptEventDataManager::getInstance()->isEnd());

@@ -1,9 +1,11 @@
 // The assembled client walked as a player walks it: from the home page, by clicks on the window
 // only, breadth first to every page and dialog a tap opens; every button and menu item of each
 // tapped in turn must do something a player sees. Each region of the game is a test of its own, so
-// that they run side by side. A screenshot of each page and the walk's report are left in
+// that they run side by side. Each page and dialog is laid out cleanly, by the layout check, as its
+// screenshot is taken. The screenshots, the walk's report and the check's (layout.txt) are left in
 // <build>/screenshots/crawler/<region>/.
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/SceneCrawler.h"
 #include "testsupport/SceneCrawlerWorld.h"
 #include "testsupport/TestPaths.h"
@@ -45,15 +47,19 @@ TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryCont
     settings.log = [&region](const std::string& line) {
         std::fprintf(stderr, "crawler %s: %s\n", region.name, line.c_str());
     };
+    testsupport::LayoutCheck layout(driver);
+    settings.pictured = [&layout](const std::string& page) { layout.checkShown(page); };
     testsupport::SceneCrawler crawler(driver, settings);
     const bool walked = crawler.crawl();
     EXPECT_TRUE(crawler.writeReport(settings.outputDir + "/report.txt", testsupport::unreachedReport(crawler)));
+    EXPECT_TRUE(layout.writeReport(settings.outputDir + "/layout.txt"));
 
     EXPECT_TRUE(walked) << crawler.report();
     EXPECT_TRUE(testsupport::unreachedOf(crawler, region).empty())
         << "scenes no tap reaches: " << testing::PrintToString(testsupport::unreachedOf(crawler, region));
     EXPECT_TRUE(crawler.deadControls().empty()) << testing::PrintToString(crawler.deadControls());
     EXPECT_TRUE(crawler.walkFaults().empty()) << testing::PrintToString(crawler.walkFaults());
+    for (const testsupport::LayoutFinding& finding : layout.findings()) ADD_FAILURE() << finding.line();
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, SceneCrawlerEndToEndTest, ::testing::ValuesIn(testsupport::kCrawlRegions),

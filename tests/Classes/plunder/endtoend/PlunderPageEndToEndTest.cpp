@@ -136,11 +136,16 @@ TEST_F(PlunderPageEndToEndTest, TheTabsTheSearchAndTheShieldAskTheServer) {
     ASSERT_TRUE(page) << driver.lastError();
     ASSERT_TRUE(awaitRows(page, 4)) << driver.lastError();
 
+    EXPECT_TRUE(tab(page, Plunder::kChallengeTab)->isSelected());
+    EXPECT_FALSE(tab(page, Plunder::kEnemyTab)->isSelected());
     ASSERT_TRUE(driver.tap(tab(page, Plunder::kEnemyTab))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetEnemyRole)) << driver.lastError();
     ASSERT_TRUE(awaitRows(page, 3)) << driver.lastError();
     EXPECT_EQ("Brennan", UIDriver::labelText(row(page, 0)->getNameLabel()));
     EXPECT_EQ(Plunder::kEnemyTab, page->getCurrentTab());
+    // The tapped tab keeps its highlight, and the other loses it.
+    EXPECT_TRUE(tab(page, Plunder::kEnemyTab)->isSelected());
+    EXPECT_FALSE(tab(page, Plunder::kChallengeTab)->isSelected());
 
     // An empty search asks nothing.
     ASSERT_TRUE(driver.tap(searchButton()));
@@ -154,8 +159,11 @@ TEST_F(PlunderPageEndToEndTest, TheTabsTheSearchAndTheShieldAskTheServer) {
         [&] { return page->getRows()->count() == 2 && UIDriver::labelText(row(page, 0)->getNameLabel()) == "Jory"; },
         "the one player found"))
         << driver.lastError();
-    // The refresh row then asks the proposed list, whatever tab was current.
+    // The refresh row then asks the proposed list, whatever tab was current, and the proposed
+    // list's tab is the one highlighted.
     EXPECT_EQ(Plunder::kChallengeTab, page->getRefreshItem()->getTag());
+    EXPECT_TRUE(tab(page, Plunder::kChallengeTab)->isSelected());
+    EXPECT_FALSE(tab(page, Plunder::kEnemyTab)->isSelected());
 
     // The shield offer opens the dialog of the held seal; using it starts the count-down.
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pFreewarBtn"))) << driver.lastError();

@@ -212,7 +212,12 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     driver.tapAt(engine::CCPoint(165, 659));
     ASSERT_TRUE(driver.stepUntil([&] { return onStage<ScrollCardInfoDialog>() == nullptr; }, "the dialog closed"));
 
-    ASSERT_TRUE(driver.tap(handbook->getTabButton(0)->getParent()->getChildByTag(9))) << driver.lastError();
+    // The back button (tag 9) stands in a menu beside the tab menu.
+    CCNode* back = nullptr;
+    engine::CCArray* menus = handbook->getTabButton(0)->getParent()->getParent()->getChildren();
+    for (unsigned i = 0; menus && i < menus->count() && !back; ++i)
+        if (auto* menu = dynamic_cast<engine::CCMenu*>(menus->objectAtIndex(i))) back = menu->getChildByTag(9);
+    ASSERT_TRUE(driver.tap(back)) << driver.lastError();
     ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
     StrategyPageCell* strengthen = row<StrategyPage>(1);
     ASSERT_NE(strengthen, nullptr) << driver.lastError();
