@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <utility>
@@ -29,12 +30,14 @@ namespace {
 const int kDriftFrames = 10;
 // Frames a tap is given to show its effect.
 const int kEffectFrames = 60;
-// A page is settled once nothing of its scene, requests, node count or spinner changed for this
-// many frames; it is given at most the second number.
-const int kStableFrames = 8;
+// A page has come to its scene and dialog once nothing of them, its requests, node count or
+// spinner changed for this many frames; it is given at most the second number.
+const int kStableFrames = 2;
 const int kSettleFrames = 900;
 // Frames a recorded tap is given to lead to the page it led to before.
 const int kReplayFrames = 400;
+// A recorded tap led elsewhere once the page it is on kept its state for this many frames.
+const int kStandingElsewhereFrames = 120;
 // Ways back tried before the client is started again, and starts again within one return.
 const int kStepsBack = 16;
 // Replays of the road from one page on it before the page counts as lost.
@@ -90,18 +93,19 @@ SceneCrawler::SceneCrawler(UIDriver& driver, SceneCrawlSettings settings)
       m_settled(driver) {}
 
 bool SceneCrawler::crawl() {
+    m_startFrame = m_driver.framesDrawn();
     settle();
-    if (!isAtHome() && !reach(Page{kHome, {}})) {
+    if (!isAtHome() && !reach(Page{kHome, {}, kHome})) {
         m_faults.push_back(std::string(kHome) + ": the walk does not start on the home page");
         return false;
     }
-    notePage(Page{kHome, {}});
-    m_pending.push_back(Page{kHome, {}});
+    notePage(Page{kHome, {}, kHome});
+    m_pending.push_back(Page{kHome, {}, kHome});
     while (!m_pending.empty() && m_order.size() <= m_settings.maxPages) {
         const Page page = m_pending.front();
         m_pending.pop_front();
         walkPage(page);
-        if (!reach(Page{kHome, {}})) {
+        if (!reach(Page{kHome, {}, kHome})) {
             m_faults.push_back(page.key + ": the home page could not be reached again after it");
             return false;
         }
@@ -111,9 +115,13 @@ bool SceneCrawler::crawl() {
 
 std::set<std::string> SceneCrawler::reachedScenes() const { return m_scenes; }
 
+unsigned SceneCrawler::framesStepped() const { return m_framesBefore + m_driver.framesDrawn() - m_startFrame; }
+
 void SceneCrawler::notePage(const Page& page) {
     m_pages[page.key] = page;
     m_order.push_back(page.key);
+    for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome))
+        m_firstShown[page.key].insert(control.key);
     m_scenes.insert(sceneOf(page.key));
     if (!m_settings.outputDir.empty() && !m_driver.saveFrame(m_settings.outputDir + "/" + shotName(page.key)))
         m_faults.push_back(page.key + ": no screenshot: " + m_driver.lastError());
@@ -122,6 +130,18 @@ void SceneCrawler::notePage(const Page& page) {
 std::string SceneCrawler::shotName(const std::string& page) const {
     static const std::regex unsafe("[^A-Za-z0-9_.-]+");
     return std::regex_replace(page, unsafe, "_") + ".png";
+}
+
+void SceneCrawler::noteShownAgain(const Page& page) {
+    const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(page.where);
+    // A scene once: a dialog or an alert is another of its pages.
+    if (sceneOf(page.where) != page.where || !walked || !m_shownAgain.insert(page.where).second) return;
+    const std::set<std::string>& before = m_firstShown[page.where];
+    const std::vector<CrawlControl> now = m_view.controls(m_driver.runningScene(), page.where == kHome);
+    if (std::all_of(now.begin(), now.end(), [&](const CrawlControl& control) { return before.count(control.key); }))
+        return;
+    notePage(page);
+    m_pending.push_back(page);
 }
 
 void SceneCrawler::walkPage(const Page& page) {
@@ -133,7 +153,7 @@ void SceneCrawler::walkPage(const Page& page) {
     // for those the page shows when it opens.
     std::vector<std::pair<std::string, std::string>> controls;
     auto addNewControls = [&](const std::string& revealer) {
-        if (currentPage() != page.key) return;
+        if (currentPage() != page.where) return;
         for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome)) {
             auto known = std::find_if(controls.begin(), controls.end(),
                                       [&](const auto& entry) { return entry.first == control.key; });
@@ -155,11 +175,11 @@ void SceneCrawler::walkPage(const Page& page) {
         if (!tryControl(page, control, revealer)) return;
         // What the tap showed on the page stays once the dialog it opened is closed (a compound's
         // quick finish once it started).
-        if (currentPage() != page.key && i + 1 < controls.size()) reach(page);
+        if (currentPage() != page.where && i + 1 < controls.size()) reach(page);
         // A strip moved by an arrow shows a slot more at each tap.
         size_t known = controls.size();
         addNewControls(control);
-        for (int tap = 1; tap < kRevealTaps && controls.size() > known && currentPage() == page.key; ++tap) {
+        for (int tap = 1; tap < kRevealTaps && controls.size() > known && currentPage() == page.where; ++tap) {
             CCNode* again = findControl(control);
             if (!again || !press(again)) break;
             settle();
@@ -167,19 +187,19 @@ void SceneCrawler::walkPage(const Page& page) {
             addNewControls(control);
         }
     }
-    if (page.key == kBattle && reach(page)) followBattleEnd(page);
+    if (page.where == kBattle && reach(page)) followBattleEnd(page);
 }
 
 void SceneCrawler::followBattleEnd(const Page& page) {
     awaitBattleEnd();
     settle();
     const std::string now = currentPage();
-    m_outcomes.push_back({page.key, kBattleEnd, now == page.key ? "the battle did not end" : "leads to " + now});
+    m_outcomes.push_back({page.key, kBattleEnd, now == page.where ? "the battle did not end" : "leads to " + now});
     say(page.key + ": " + kBattleEnd + " -> " + now);
-    if (now == page.key || m_pages.count(now)) return;
+    if (now == page.where || m_pages.count(now)) return;
     std::vector<Step> road = page.road;
     road.push_back({kBattleEnd, now, ""});
-    const Page next{now, road};
+    const Page next{now, road, now};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
     // Walked while it shows: the battle that led there may not be played again (a chapter's boss
@@ -231,7 +251,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     }
     CCNode* node = reveal(control, revealer);
     // An earlier tap on the page (another tab) may have hidden it: the page opened anew shows it.
-    if (!node && page.key != kHome && reach(Page{kHome, {}}) && reach(page)) node = reveal(control, revealer);
+    if (!node && page.key != kHome && reach(Page{kHome, {}, kHome}) && reach(page)) node = reveal(control, revealer);
     if (!node) {
         // Shown only in a state the page has left (a row of a list that changed, a tab's control).
         m_outcomes.push_back({page.key, control, "not tried: gone when the page was opened again"});
@@ -264,11 +284,15 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         }
     }
     m_outcomes.push_back({page.key, control, effect});
-    say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
-    if (now == page.key || m_pages.count(now)) return true;
+    say(page.key + ": " + control + ": " + effect + (now == page.where ? "" : " -> " + now));
+    if (now == page.where) return true;
     std::vector<Step> road = page.road;
     road.push_back({control, now, revealer});
-    const Page next{now, road};
+    if (m_pages.count(now)) {
+        noteShownAgain(Page{now + " from " + page.key, road, now});
+        return true;
+    }
+    const Page next{now, road, now};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
     if (!isAlertPage(now) && walked) m_pending.push_back(next);
@@ -277,7 +301,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
 
 void SceneCrawler::tapAgain(const Page& page, const std::string& control, const std::string& revealer,
                             std::string& effect) {
-    if (!reach(Page{kHome, {}}) || !reach(page) || !reveal(control, revealer)) return;
+    if (!reach(Page{kHome, {}, kHome}) || !reach(page) || !reveal(control, revealer)) return;
     bool gone = false;
     if (tapAndWatch(control, effect, gone)) settle();
 }
@@ -350,24 +374,47 @@ std::string SceneCrawler::currentPage() const {
 }
 
 void SceneCrawler::settle() {
+    // Not a frame has passed since the page last settled: it stands as it stood.
+    if (m_driver.framesDrawn() == m_settledAtFrame) return;
     std::string last;
+    // What the page shows stands still while its state stays as it was.
+    auto steady = [&] {
+        std::string state = pageState();
+        const bool same = !state.empty() && state == last;
+        last = std::move(state);
+        return same;
+    };
+    // A page still building or switching is waited for first, so that the wait for its nodes to
+    // stand still is counted on the page it became.
     int stable = 0;
-    m_driver.stepUntil(
-        [&] {
-            CCScene* scene = m_driver.runningScene();
-            const std::string page = currentPage();
-            m_scenes.insert(sceneOf(page));
-            const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
-            const std::string state = page + "|" + std::to_string(sent) + "|" + std::to_string(nodeCount(scene));
-            const bool ready =
-                scene && scene->getChildByTag(SceneManager::kMainLayerTag) && !SceneCrawlerView::isWaiting(scene);
-            stable = ready && state == last ? stable + 1 : 0;
-            last = state;
-            return stable >= kStableFrames;
-        },
-        "a settled page", kSettleFrames);
-    m_settled.await(currentPage());
+    m_driver.stepUntil([&] { return (stable = steady() ? stable + 1 : 0) >= kStableFrames; }, "a settled page",
+                       kSettleFrames);
+    m_settled.await(currentPage(), SettledPage::kMostFrames, steady);
     noteShownPages();
+    m_settledAtFrame = m_driver.framesDrawn();
+}
+
+std::string SceneCrawler::pageState() {
+    CCScene* scene = m_driver.runningScene();
+    const std::string page = currentPage();
+    m_scenes.insert(sceneOf(page));
+    if (!scene || !scene->getChildByTag(SceneManager::kMainLayerTag) || SceneCrawlerView::isWaiting(scene)) return "";
+    const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
+    return page + "|" + std::to_string(sent) + "|" + std::to_string(nodeCount(scene));
+}
+
+bool SceneCrawler::awaitPage(const std::string& next) {
+    std::string last;
+    int steady = 0;
+    const bool led = m_driver.stepUntil(
+        [&] {
+            std::string state = pageState();
+            steady = !state.empty() && state == last ? steady + 1 : 0;
+            last = std::move(state);
+            return currentPage() == next || steady >= kStandingElsewhereFrames;
+        },
+        next, kReplayFrames);
+    return led && currentPage() == next;
 }
 
 // A registered page the product shows over another page rather than as a scene of its own (the
@@ -401,7 +448,7 @@ bool SceneCrawler::reach(const Page& page) {
         settle();
         if (dynamic_cast<UITextField*>(focusedField())) m_driver.pressKey(UIWindowKeyReturn);
         const std::string now = currentPage();
-        if (now == page.key) return true;
+        if (now == page.where) return true;
         // A page on the road there: the rest of the road from it.
         size_t from = now == kHome ? 0 : std::string::npos;
         for (size_t i = 0; i < page.road.size(); ++i)
@@ -421,7 +468,7 @@ bool SceneCrawler::reach(const Page& page) {
         tried.clear();
     }
     settle();
-    return currentPage() == page.key || lost(page);
+    return currentPage() == page.where || lost(page);
 }
 
 bool SceneCrawler::lost(const Page& page) {
@@ -436,7 +483,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
         settle();
         const std::string& next = page.road[i].page;
         if (page.road[i].control == kBattleEnd) {
-            if (!awaitBattleEnd() || !m_driver.stepUntil([&] { return currentPage() == next; }, next, kReplayFrames)) {
+            if (!awaitBattleEnd() || !awaitPage(next)) {
                 say("on the way to " + page.key + ": the battle led to " + currentPage());
                 return false;
             }
@@ -447,13 +494,13 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
             say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
             return false;
         }
-        if (!m_driver.stepUntil([&] { return currentPage() == next; }, next, kReplayFrames)) {
+        if (!awaitPage(next)) {
             say("on the way to " + page.key + ": " + page.road[i].control + " led to " + currentPage());
             return false;
         }
     }
     settle();
-    return currentPage() == page.key;
+    return currentPage() == page.where;
 }
 
 bool SceneCrawler::stepBack(std::set<std::string>& tried) {
@@ -484,12 +531,13 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
         for (const CrawlControl& control : m_view.controls(scene, true))
             if (!control.list && tried.insert(page + "|" + control.key).second)
                 return m_driver.tapOnWindow(control.node);
-    // A page that shows nothing to tap goes on at a touch anywhere, once its opening has played.
-    if (ways.empty() && m_view.controls(scene, true).empty())
+    // A page without a way back may go on at a touch anywhere once its opening has played (the
+    // award scene, whose icons are buttons of their own): a touch where no control is.
+    if (ways.empty())
         for (int touch = 0; touch < kTouchesToGoOn; ++touch)
-            if (tried.insert(page + "|a touch on the middle #" + std::to_string(touch)).second) {
-                const CCSize window = CCDirector::sharedDirector()->getWinSize();
-                return m_driver.tapOnWindowAt(CCPoint(window.width / 2, window.height / 2));
+            if (tried.insert(page + "|a touch beside its controls #" + std::to_string(touch)).second) {
+                const std::optional<CCPoint> spot = clearSpot(m_view.controls(scene, true));
+                return spot && m_driver.tapOnWindowAt(*spot);
             }
     // A battle plays on to its end, and a touch then leads on.
     if (page == kBattle && tried.insert(page + "|its end").second) return awaitBattleEnd();
@@ -502,6 +550,22 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     return m_driver.tapOnWindowAt(home->convertToWorldSpace(CCPoint(home->getContentSize().width / 2, 3)));
 }
 
+std::optional<CCPoint> SceneCrawler::clearSpot(const std::vector<CrawlControl>& controls) {
+    const CCSize window = CCDirector::sharedDirector()->getWinSize();
+    auto onAControl = [&](const CCPoint& point) {
+        return std::any_of(controls.begin(), controls.end(), [&](const CrawlControl& control) {
+            return control.node->boundingBox().containsPoint(control.node->getParent()->convertToNodeSpace(point));
+        });
+    };
+    // The middle first, then the middles of the window's quarters.
+    for (const CCPoint& share : {CCPoint(0.5f, 0.5f), CCPoint(0.25f, 0.75f), CCPoint(0.75f, 0.75f),
+                                 CCPoint(0.25f, 0.25f), CCPoint(0.75f, 0.25f)}) {
+        const CCPoint point(window.width * share.x, window.height * share.y);
+        if (!onAControl(point)) return point;
+    }
+    return std::nullopt;
+}
+
 bool SceneCrawler::restart() {
     if (m_restarts >= m_settings.maxRestarts) return false;
     ++m_restarts;
@@ -510,7 +574,12 @@ bool SceneCrawler::restart() {
     say("no way back from " + from + ": the client starts again; see " + shot);
     if (!m_settings.outputDir.empty()) m_driver.saveFrame(m_settings.outputDir + "/" + shot);
     if (!quiet(from, kWayBack)) m_faults.push_back(from + ": no tap leads back from it");
-    if (m_settings.restartAtHome && m_settings.restartAtHome()) return true;
+    // The client started again counts its frames anew.
+    m_settledAtFrame = ~0u;
+    m_framesBefore += m_driver.framesDrawn() - m_startFrame;
+    const bool started = m_settings.restartAtHome && m_settings.restartAtHome();
+    m_startFrame = m_driver.framesDrawn();
+    if (started) return true;
     say("the client did not start again: " + m_driver.lastError());
     return false;
 }
@@ -571,7 +640,8 @@ std::string SceneCrawler::report() const {
     std::ostringstream out;
     out << "Pages and dialogs reached by taps from the home page: " << m_order.size() << "\n";
     out << "Scenes reached: " << m_scenes.size() << "\n";
-    out << "Restarts of the client to find the way back: " << m_restarts << "\n\n";
+    out << "Restarts of the client to find the way back: " << m_restarts << "\n";
+    out << "Frames stepped: " << framesStepped() << "\n\n";
     for (const std::string& key : m_order) {
         const Page& page = m_pages.at(key);
         out << "== " << key << "\n   road: home page";

@@ -2,11 +2,13 @@
 
 #include "SceneCrawlerView.h"
 #include "SettledPage.h"
+#include "cocoa/CCGeometry.h"
 
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,6 +69,8 @@ public:
     // What kept the walk from a page or a control, as "<page>: <what>".
     const std::vector<std::string>& walkFaults() const { return m_faults; }
     size_t restarts() const { return m_restarts; }
+    // The frames the walk has stepped the client by so far: what it costs, whatever the machine.
+    unsigned framesStepped() const;
     // The report: every page with its road and screenshot, every control with what it did.
     std::string report() const;
     bool writeReport(const std::string& path, const std::string& epilogue) const;
@@ -81,6 +85,8 @@ private:
     struct Page {
         std::string key;
         std::vector<Step> road;
+        // The page the client shows there: the key but for a page shown again by another road.
+        std::string where;
     };
     struct Outcome {
         std::string page;
@@ -111,6 +117,10 @@ private:
     // outside the region.
     bool follows(const std::string& page, const std::string& control, const std::string& revealer) const;
     void notePage(const Page& page);
+    // A scene met again by another road that shows controls it did not show when it was met first
+    // (the strengthen page opened for a card, with its materials) is a page of its own: the first
+    // such road of each scene is walked as the scene's first was.
+    void noteShownAgain(const Page& page);
     // A battle's page has no controls: it plays to its end, and what it leads to (the result over
     // it, another page) is a page of its own, its road's last step the battle's end.
     void followBattleEnd(const Page& page);
@@ -119,6 +129,12 @@ private:
     std::string currentPage() const;
     bool isAtHome() const { return currentPage() == kHome; }
     void settle();
+    // The page, the requests sent so far and the count of its nodes, as one text; empty while the
+    // page is not built or waits for a request.
+    std::string pageState();
+    // Steps until the page is `next`, or until the page has kept its state long enough for a tap
+    // that led elsewhere; whether it is `next`.
+    bool awaitPage(const std::string& next);
     void noteShownPages();
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
@@ -128,6 +144,8 @@ private:
     // Leaves a screenshot of where the walk lost its way to the page; false.
     bool lost(const Page& page);
     bool restart();
+    // A point of the window on none of the controls, if there is one.
+    static std::optional<engine::CCPoint> clearSpot(const std::vector<CrawlControl>& controls);
     engine::CCNode* findControl(const std::string& key) const;
     bool isRow(const std::string& key) const;
     // Taps the control, or drags a list over its view.
@@ -161,7 +179,16 @@ private:
     // Pages a tap led to once whose road no longer leads there (a one-time offer, a spent item).
     std::vector<std::string> m_notes;
     std::set<std::string> m_scenes;
+    // The controls each page showed when it was met first, and the scenes met again as pages of
+    // their own.
+    std::map<std::string, std::set<std::string>> m_firstShown;
+    std::set<std::string> m_shownAgain;
     size_t m_restarts = 0;
+    // The driver's frame count when the page last settled, when the walk or the client's last
+    // start began, and the frames stepped before that start.
+    unsigned m_settledAtFrame = ~0u;
+    unsigned m_startFrame = 0;
+    unsigned m_framesBefore = 0;
 };
 
 }  // namespace testsupport
