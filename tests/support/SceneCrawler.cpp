@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <utility>
@@ -536,7 +535,7 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     if (ways.empty())
         for (int touch = 0; touch < kTouchesToGoOn; ++touch)
             if (tried.insert(page + "|a touch beside its controls #" + std::to_string(touch)).second) {
-                const std::optional<CCPoint> spot = clearSpot(m_view.controls(scene, true));
+                const std::optional<CCPoint> spot = SceneCrawlerView::clearSpot(m_view.controls(scene, true));
                 return spot && m_driver.tapOnWindowAt(*spot);
             }
     // A battle plays on to its end, and a touch then leads on.
@@ -548,22 +547,6 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     if (!quiet(page, kWayBack)) m_faults.push_back(page + ": the home button takes no click on its middle");
     CCNode* home = ways.front().node;
     return m_driver.tapOnWindowAt(home->convertToWorldSpace(CCPoint(home->getContentSize().width / 2, 3)));
-}
-
-std::optional<CCPoint> SceneCrawler::clearSpot(const std::vector<CrawlControl>& controls) {
-    const CCSize window = CCDirector::sharedDirector()->getWinSize();
-    auto onAControl = [&](const CCPoint& point) {
-        return std::any_of(controls.begin(), controls.end(), [&](const CrawlControl& control) {
-            return control.node->boundingBox().containsPoint(control.node->getParent()->convertToNodeSpace(point));
-        });
-    };
-    // The middle first, then the middles of the window's quarters.
-    for (const CCPoint& share : {CCPoint(0.5f, 0.5f), CCPoint(0.25f, 0.75f), CCPoint(0.75f, 0.75f),
-                                 CCPoint(0.25f, 0.25f), CCPoint(0.75f, 0.25f)}) {
-        const CCPoint point(window.width * share.x, window.height * share.y);
-        if (!onAControl(point)) return point;
-    }
-    return std::nullopt;
 }
 
 bool SceneCrawler::restart() {

@@ -2,13 +2,11 @@
 
 #include "SceneCrawlerView.h"
 #include "SettledPage.h"
-#include "cocoa/CCGeometry.h"
 
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,8 +142,6 @@ private:
     // Leaves a screenshot of where the walk lost its way to the page; false.
     bool lost(const Page& page);
     bool restart();
-    // A point of the window on none of the controls, if there is one.
-    static std::optional<engine::CCPoint> clearSpot(const std::vector<CrawlControl>& controls);
     engine::CCNode* findControl(const std::string& key) const;
     bool isRow(const std::string& key) const;
     // Taps the control, or drags a list over its view.
