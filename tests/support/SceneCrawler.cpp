@@ -94,17 +94,17 @@ SceneCrawler::SceneCrawler(UIDriver& driver, SceneCrawlSettings settings)
 bool SceneCrawler::crawl() {
     m_startFrame = m_driver.framesDrawn();
     settle();
-    if (!isAtHome() && !reach(Page{kHome, {}, kHome})) {
+    if (!isAtHome() && !reach(Page{kHome, {}})) {
         m_faults.push_back(std::string(kHome) + ": the walk does not start on the home page");
         return false;
     }
-    notePage(Page{kHome, {}, kHome});
-    m_pending.push_back(Page{kHome, {}, kHome});
+    notePage(Page{kHome, {}});
+    m_pending.push_back(Page{kHome, {}});
     while (!m_pending.empty() && m_order.size() <= m_settings.maxPages) {
         const Page page = m_pending.front();
         m_pending.pop_front();
         walkPage(page);
-        if (!reach(Page{kHome, {}, kHome})) {
+        if (!reach(Page{kHome, {}})) {
             m_faults.push_back(page.key + ": the home page could not be reached again after it");
             return false;
         }
@@ -119,8 +119,6 @@ unsigned SceneCrawler::framesStepped() const { return m_framesBefore + m_driver.
 void SceneCrawler::notePage(const Page& page) {
     m_pages[page.key] = page;
     m_order.push_back(page.key);
-    for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome))
-        m_firstShown[page.key].insert(control.key);
     m_scenes.insert(sceneOf(page.key));
     if (!m_settings.outputDir.empty() && !m_driver.saveFrame(m_settings.outputDir + "/" + shotName(page.key)))
         m_faults.push_back(page.key + ": no screenshot: " + m_driver.lastError());
@@ -129,18 +127,6 @@ void SceneCrawler::notePage(const Page& page) {
 std::string SceneCrawler::shotName(const std::string& page) const {
     static const std::regex unsafe("[^A-Za-z0-9_.-]+");
     return std::regex_replace(page, unsafe, "_") + ".png";
-}
-
-void SceneCrawler::noteShownAgain(const Page& page) {
-    const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(page.where);
-    // A scene once: a dialog or an alert is another of its pages.
-    if (sceneOf(page.where) != page.where || !walked || !m_shownAgain.insert(page.where).second) return;
-    const std::set<std::string>& before = m_firstShown[page.where];
-    const std::vector<CrawlControl> now = m_view.controls(m_driver.runningScene(), page.where == kHome);
-    if (std::all_of(now.begin(), now.end(), [&](const CrawlControl& control) { return before.count(control.key); }))
-        return;
-    notePage(page);
-    m_pending.push_back(page);
 }
 
 void SceneCrawler::walkPage(const Page& page) {
@@ -152,7 +138,7 @@ void SceneCrawler::walkPage(const Page& page) {
     // for those the page shows when it opens.
     std::vector<std::pair<std::string, std::string>> controls;
     auto addNewControls = [&](const std::string& revealer) {
-        if (currentPage() != page.where) return;
+        if (currentPage() != page.key) return;
         for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome)) {
             auto known = std::find_if(controls.begin(), controls.end(),
                                       [&](const auto& entry) { return entry.first == control.key; });
@@ -174,11 +160,11 @@ void SceneCrawler::walkPage(const Page& page) {
         if (!tryControl(page, control, revealer)) return;
         // What the tap showed on the page stays once the dialog it opened is closed (a compound's
         // quick finish once it started).
-        if (currentPage() != page.where && i + 1 < controls.size()) reach(page);
+        if (currentPage() != page.key && i + 1 < controls.size()) reach(page);
         // A strip moved by an arrow shows a slot more at each tap.
         size_t known = controls.size();
         addNewControls(control);
-        for (int tap = 1; tap < kRevealTaps && controls.size() > known && currentPage() == page.where; ++tap) {
+        for (int tap = 1; tap < kRevealTaps && controls.size() > known && currentPage() == page.key; ++tap) {
             CCNode* again = findControl(control);
             if (!again || !press(again)) break;
             settle();
@@ -186,19 +172,19 @@ void SceneCrawler::walkPage(const Page& page) {
             addNewControls(control);
         }
     }
-    if (page.where == kBattle && reach(page)) followBattleEnd(page);
+    if (page.key == kBattle && reach(page)) followBattleEnd(page);
 }
 
 void SceneCrawler::followBattleEnd(const Page& page) {
     awaitBattleEnd();
     settle();
     const std::string now = currentPage();
-    m_outcomes.push_back({page.key, kBattleEnd, now == page.where ? "the battle did not end" : "leads to " + now});
+    m_outcomes.push_back({page.key, kBattleEnd, now == page.key ? "the battle did not end" : "leads to " + now});
     say(page.key + ": " + kBattleEnd + " -> " + now);
-    if (now == page.where || m_pages.count(now)) return;
+    if (now == page.key || m_pages.count(now)) return;
     std::vector<Step> road = page.road;
     road.push_back({kBattleEnd, now, ""});
-    const Page next{now, road, now};
+    const Page next{now, road};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
     // Walked while it shows: the battle that led there may not be played again (a chapter's boss
@@ -250,7 +236,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     }
     CCNode* node = reveal(control, revealer);
     // An earlier tap on the page (another tab) may have hidden it: the page opened anew shows it.
-    if (!node && page.key != kHome && reach(Page{kHome, {}, kHome}) && reach(page)) node = reveal(control, revealer);
+    if (!node && page.key != kHome && reach(Page{kHome, {}}) && reach(page)) node = reveal(control, revealer);
     if (!node) {
         // Shown only in a state the page has left (a row of a list that changed, a tab's control).
         m_outcomes.push_back({page.key, control, "not tried: gone when the page was opened again"});
@@ -283,15 +269,11 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         }
     }
     m_outcomes.push_back({page.key, control, effect});
-    say(page.key + ": " + control + ": " + effect + (now == page.where ? "" : " -> " + now));
-    if (now == page.where) return true;
+    say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
+    if (now == page.key || m_pages.count(now)) return true;
     std::vector<Step> road = page.road;
     road.push_back({control, now, revealer});
-    if (m_pages.count(now)) {
-        noteShownAgain(Page{now + " from " + page.key, road, now});
-        return true;
-    }
-    const Page next{now, road, now};
+    const Page next{now, road};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
     if (!isAlertPage(now) && walked) m_pending.push_back(next);
@@ -300,7 +282,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
 
 void SceneCrawler::tapAgain(const Page& page, const std::string& control, const std::string& revealer,
                             std::string& effect) {
-    if (!reach(Page{kHome, {}, kHome}) || !reach(page) || !reveal(control, revealer)) return;
+    if (!reach(Page{kHome, {}}) || !reach(page) || !reveal(control, revealer)) return;
     bool gone = false;
     if (tapAndWatch(control, effect, gone)) settle();
 }
@@ -447,7 +429,7 @@ bool SceneCrawler::reach(const Page& page) {
         settle();
         if (dynamic_cast<UITextField*>(focusedField())) m_driver.pressKey(UIWindowKeyReturn);
         const std::string now = currentPage();
-        if (now == page.where) return true;
+        if (now == page.key) return true;
         // A page on the road there: the rest of the road from it.
         size_t from = now == kHome ? 0 : std::string::npos;
         for (size_t i = 0; i < page.road.size(); ++i)
@@ -467,7 +449,7 @@ bool SceneCrawler::reach(const Page& page) {
         tried.clear();
     }
     settle();
-    return currentPage() == page.where || lost(page);
+    return currentPage() == page.key || lost(page);
 }
 
 bool SceneCrawler::lost(const Page& page) {
@@ -499,7 +481,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
         }
     }
     settle();
-    return currentPage() == page.where;
+    return currentPage() == page.key;
 }
 
 bool SceneCrawler::stepBack(std::set<std::string>& tried) {

@@ -83,8 +83,6 @@ private:
     struct Page {
         std::string key;
         std::vector<Step> road;
-        // The page the client shows there: the key but for a page shown again by another road.
-        std::string where;
     };
     struct Outcome {
         std::string page;
@@ -115,10 +113,6 @@ private:
     // outside the region.
     bool follows(const std::string& page, const std::string& control, const std::string& revealer) const;
     void notePage(const Page& page);
-    // A scene met again by another road that shows controls it did not show when it was met first
-    // (the strengthen page opened for a card, with its materials) is a page of its own: the first
-    // such road of each scene is walked as the scene's first was.
-    void noteShownAgain(const Page& page);
     // A battle's page has no controls: it plays to its end, and what it leads to (the result over
     // it, another page) is a page of its own, its road's last step the battle's end.
     void followBattleEnd(const Page& page);
@@ -175,10 +169,6 @@ private:
     // Pages a tap led to once whose road no longer leads there (a one-time offer, a spent item).
     std::vector<std::string> m_notes;
     std::set<std::string> m_scenes;
-    // The controls each page showed when it was met first, and the scenes met again as pages of
-    // their own.
-    std::map<std::string, std::set<std::string>> m_firstShown;
-    std::set<std::string> m_shownAgain;
     size_t m_restarts = 0;
     // The driver's frame count when the page last settled, when the walk or the client's last
     // start began, and the frames stepped before that start.
