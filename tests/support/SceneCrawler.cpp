@@ -513,10 +513,13 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
             if (!control.list && tried.insert(page + "|" + control.key).second)
                 return m_driver.tapOnWindow(control.node);
     // A page without a way back may go on at a touch anywhere once its opening has played (the
-    // award scene, whose icons are buttons of their own): a touch where no control is.
+    // award scene, whose icons are buttons of their own): a touch where no control is. A scene
+    // shown anew is touched anew: a draw of many cards shows them one award scene after another.
+    const std::string sceneShown = std::to_string(reinterpret_cast<uintptr_t>(scene));
     if (ways.empty())
         for (int touch = 0; touch < kTouchesToGoOn; ++touch)
-            if (tried.insert(page + "|a touch beside its controls #" + std::to_string(touch)).second) {
+            if (tried.insert(page + "|" + sceneShown + "|a touch beside its controls #" + std::to_string(touch))
+                    .second) {
                 const std::optional<CCPoint> spot = SceneCrawlerView::clearSpot(m_view.controls(scene, true));
                 return spot && m_driver.tapOnWindowAt(*spot);
             }
