@@ -13,6 +13,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -515,12 +516,16 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     // A page without a way back may go on at a touch anywhere once its opening has played (the
     // award scene, whose icons are buttons of their own): a touch where no control is. A scene
     // shown anew is touched anew: a draw of many cards shows them one award scene after another.
-    const std::string sceneShown = std::to_string(reinterpret_cast<uintptr_t>(scene));
+    // (A new scene may take the place in memory of the one it follows: its object id tells it.)
+    const std::string sceneShown = std::to_string(scene->m_uID);
     if (ways.empty())
         for (int touch = 0; touch < kTouchesToGoOn; ++touch)
             if (tried.insert(page + "|" + sceneShown + "|a touch beside its controls #" + std::to_string(touch))
                     .second) {
                 const std::optional<CCPoint> spot = SceneCrawlerView::clearSpot(m_view.controls(scene, true));
+                if (spot)
+                    say(page + ": a touch at " + std::to_string(std::lround(spot->x)) + "," +
+                        std::to_string(std::lround(spot->y)) + ", beside its controls");
                 return spot && m_driver.tapOnWindowAt(*spot);
             }
     // A battle plays on to its end, and a touch then leads on.
