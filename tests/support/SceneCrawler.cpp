@@ -38,8 +38,9 @@ const int kSettleFrames = 900;
 const int kReplayFrames = 400;
 // A recorded tap led elsewhere once the page it is on kept its state for this many frames.
 const int kStandingElsewhereFrames = 120;
-// Ways back tried before the client is started again, and starts again within one return.
-const int kStepsBack = 16;
+// Ways back tried before the client is started again, and starts again within one return: a draw
+// of ten cards shows ten award scenes, each taking a touch after its opening and maybe one before.
+const int kStepsBack = 32;
 // Replays of the road from one page on it before the page counts as lost.
 const int kReplaysFromOnePage = 2;
 // Frames a battle is given to play to its end.
