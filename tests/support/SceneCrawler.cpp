@@ -13,6 +13,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -29,14 +30,17 @@ namespace {
 const int kDriftFrames = 10;
 // Frames a tap is given to show its effect.
 const int kEffectFrames = 60;
-// A page is settled once nothing of its scene, requests, node count or spinner changed for this
-// many frames; it is given at most the second number.
-const int kStableFrames = 8;
+// A page has come to its scene and dialog once nothing of them, its requests, node count or
+// spinner changed for this many frames; it is given at most the second number.
+const int kStableFrames = 2;
 const int kSettleFrames = 900;
 // Frames a recorded tap is given to lead to the page it led to before.
 const int kReplayFrames = 400;
-// Ways back tried before the client is started again, and starts again within one return.
-const int kStepsBack = 16;
+// A recorded tap led elsewhere once the page it is on kept its state for this many frames.
+const int kStandingElsewhereFrames = 120;
+// Ways back tried before the client is started again, and starts again within one return: a draw
+// of ten cards shows ten award scenes, each taking a touch after its opening and maybe one before.
+const int kStepsBack = 32;
 // Replays of the road from one page on it before the page counts as lost.
 const int kReplaysFromOnePage = 2;
 // Frames a battle is given to play to its end.
@@ -90,6 +94,7 @@ SceneCrawler::SceneCrawler(UIDriver& driver, SceneCrawlSettings settings)
       m_settled(driver) {}
 
 bool SceneCrawler::crawl() {
+    m_startFrame = m_driver.framesDrawn();
     settle();
     if (!isAtHome() && !reach(Page{kHome, {}})) {
         m_faults.push_back(std::string(kHome) + ": the walk does not start on the home page");
@@ -110,6 +115,8 @@ bool SceneCrawler::crawl() {
 }
 
 std::set<std::string> SceneCrawler::reachedScenes() const { return m_scenes; }
+
+unsigned SceneCrawler::framesStepped() const { return m_framesBefore + m_driver.framesDrawn() - m_startFrame; }
 
 void SceneCrawler::notePage(const Page& page) {
     m_pages[page.key] = page;
@@ -351,24 +358,47 @@ std::string SceneCrawler::currentPage() const {
 }
 
 void SceneCrawler::settle() {
+    // Not a frame has passed since the page last settled: it stands as it stood.
+    if (m_driver.framesDrawn() == m_settledAtFrame) return;
     std::string last;
+    // What the page shows stands still while its state stays as it was.
+    auto steady = [&] {
+        std::string state = pageState();
+        const bool same = !state.empty() && state == last;
+        last = std::move(state);
+        return same;
+    };
+    // A page still building or switching is waited for first, so that the wait for its nodes to
+    // stand still is counted on the page it became.
     int stable = 0;
-    m_driver.stepUntil(
-        [&] {
-            CCScene* scene = m_driver.runningScene();
-            const std::string page = currentPage();
-            m_scenes.insert(sceneOf(page));
-            const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
-            const std::string state = page + "|" + std::to_string(sent) + "|" + std::to_string(nodeCount(scene));
-            const bool ready =
-                scene && scene->getChildByTag(SceneManager::kMainLayerTag) && !SceneCrawlerView::isWaiting(scene);
-            stable = ready && state == last ? stable + 1 : 0;
-            last = state;
-            return stable >= kStableFrames;
-        },
-        "a settled page", kSettleFrames);
-    m_settled.await(currentPage());
+    m_driver.stepUntil([&] { return (stable = steady() ? stable + 1 : 0) >= kStableFrames; }, "a settled page",
+                       kSettleFrames);
+    m_settled.await(currentPage(), SettledPage::kMostFrames, steady);
     noteShownPages();
+    m_settledAtFrame = m_driver.framesDrawn();
+}
+
+std::string SceneCrawler::pageState() {
+    CCScene* scene = m_driver.runningScene();
+    const std::string page = currentPage();
+    m_scenes.insert(sceneOf(page));
+    if (!scene || !scene->getChildByTag(SceneManager::kMainLayerTag) || SceneCrawlerView::isWaiting(scene)) return "";
+    const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
+    return page + "|" + std::to_string(sent) + "|" + std::to_string(nodeCount(scene));
+}
+
+bool SceneCrawler::awaitPage(const std::string& next) {
+    std::string last;
+    int steady = 0;
+    const bool led = m_driver.stepUntil(
+        [&] {
+            std::string state = pageState();
+            steady = !state.empty() && state == last ? steady + 1 : 0;
+            last = std::move(state);
+            return currentPage() == next || steady >= kStandingElsewhereFrames;
+        },
+        next, kReplayFrames);
+    return led && currentPage() == next;
 }
 
 // A registered page the product shows over another page rather than as a scene of its own (the
@@ -437,7 +467,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
         settle();
         const std::string& next = page.road[i].page;
         if (page.road[i].control == kBattleEnd) {
-            if (!awaitBattleEnd() || !m_driver.stepUntil([&] { return currentPage() == next; }, next, kReplayFrames)) {
+            if (!awaitBattleEnd() || !awaitPage(next)) {
                 say("on the way to " + page.key + ": the battle led to " + currentPage());
                 return false;
             }
@@ -448,7 +478,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
             say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
             return false;
         }
-        if (!m_driver.stepUntil([&] { return currentPage() == next; }, next, kReplayFrames)) {
+        if (!awaitPage(next)) {
             say("on the way to " + page.key + ": " + page.road[i].control + " led to " + currentPage());
             return false;
         }
@@ -485,12 +515,20 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
         for (const CrawlControl& control : m_view.controls(scene, true))
             if (!control.list && tried.insert(page + "|" + control.key).second)
                 return m_driver.tapOnWindow(control.node);
-    // A page that shows nothing to tap goes on at a touch anywhere, once its opening has played.
-    if (ways.empty() && m_view.controls(scene, true).empty())
+    // A page without a way back may go on at a touch anywhere once its opening has played (the
+    // award scene, whose icons are buttons of their own): a touch where no control is. A scene
+    // shown anew is touched anew: a draw of many cards shows them one award scene after another.
+    // (A new scene may take the place in memory of the one it follows: its object id tells it.)
+    const std::string sceneShown = std::to_string(scene->m_uID);
+    if (ways.empty())
         for (int touch = 0; touch < kTouchesToGoOn; ++touch)
-            if (tried.insert(page + "|a touch on the middle #" + std::to_string(touch)).second) {
-                const CCSize window = CCDirector::sharedDirector()->getWinSize();
-                return m_driver.tapOnWindowAt(CCPoint(window.width / 2, window.height / 2));
+            if (tried.insert(page + "|" + sceneShown + "|a touch beside its controls #" + std::to_string(touch))
+                    .second) {
+                const std::optional<CCPoint> spot = SceneCrawlerView::clearSpot(m_view.controls(scene, true));
+                if (spot)
+                    say(page + ": a touch at " + std::to_string(std::lround(spot->x)) + "," +
+                        std::to_string(std::lround(spot->y)) + ", beside its controls");
+                return spot && m_driver.tapOnWindowAt(*spot);
             }
     // A battle plays on to its end, and a touch then leads on.
     if (page == kBattle && tried.insert(page + "|its end").second) return awaitBattleEnd();
@@ -511,7 +549,12 @@ bool SceneCrawler::restart() {
     say("no way back from " + from + ": the client starts again; see " + shot);
     if (!m_settings.outputDir.empty()) m_driver.saveFrame(m_settings.outputDir + "/" + shot);
     if (!quiet(from, kWayBack)) m_faults.push_back(from + ": no tap leads back from it");
-    if (m_settings.restartAtHome && m_settings.restartAtHome()) return true;
+    // The client started again counts its frames anew.
+    m_settledAtFrame = ~0u;
+    m_framesBefore += m_driver.framesDrawn() - m_startFrame;
+    const bool started = m_settings.restartAtHome && m_settings.restartAtHome();
+    m_startFrame = m_driver.framesDrawn();
+    if (started) return true;
     say("the client did not start again: " + m_driver.lastError());
     return false;
 }
@@ -572,7 +615,8 @@ std::string SceneCrawler::report() const {
     std::ostringstream out;
     out << "Pages and dialogs reached by taps from the home page: " << m_order.size() << "\n";
     out << "Scenes reached: " << m_scenes.size() << "\n";
-    out << "Restarts of the client to find the way back: " << m_restarts << "\n\n";
+    out << "Restarts of the client to find the way back: " << m_restarts << "\n";
+    out << "Frames stepped: " << framesStepped() << "\n\n";
     for (const std::string& key : m_order) {
         const Page& page = m_pages.at(key);
         out << "== " << key << "\n   road: home page";

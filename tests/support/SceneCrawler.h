@@ -69,6 +69,8 @@ public:
     // What kept the walk from a page or a control, as "<page>: <what>".
     const std::vector<std::string>& walkFaults() const { return m_faults; }
     size_t restarts() const { return m_restarts; }
+    // The frames the walk has stepped the client by so far: what it costs, whatever the machine.
+    unsigned framesStepped() const;
     // The report: every page with its road and screenshot, every control with what it did.
     std::string report() const;
     bool writeReport(const std::string& path, const std::string& epilogue) const;
@@ -121,6 +123,12 @@ private:
     std::string currentPage() const;
     bool isAtHome() const { return currentPage() == kHome; }
     void settle();
+    // The page, the requests sent so far and the count of its nodes, as one text; empty while the
+    // page is not built or waits for a request.
+    std::string pageState();
+    // Steps until the page is `next`, or until the page has kept its state long enough for a tap
+    // that led elsewhere; whether it is `next`.
+    bool awaitPage(const std::string& next);
     void noteShownPages();
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
@@ -164,6 +172,11 @@ private:
     std::vector<std::string> m_notes;
     std::set<std::string> m_scenes;
     size_t m_restarts = 0;
+    // The driver's frame count when the page last settled, when the walk or the client's last
+    // start began, and the frames stepped before that start.
+    unsigned m_settledAtFrame = ~0u;
+    unsigned m_startFrame = 0;
+    unsigned m_framesBefore = 0;
 };
 
 }  // namespace testsupport

@@ -25,6 +25,7 @@
 #include <cxxabi.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <typeinfo>
@@ -273,6 +274,22 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
         found.push_back(control);
     });
     return found;
+}
+
+std::optional<CCPoint> SceneCrawlerView::clearSpot(const std::vector<CrawlControl>& controls) {
+    const CCSize window = CCDirector::sharedDirector()->getWinSize();
+    auto onAControl = [&](const CCPoint& point) {
+        return std::any_of(controls.begin(), controls.end(), [&](const CrawlControl& control) {
+            return control.node->boundingBox().containsPoint(control.node->getParent()->convertToNodeSpace(point));
+        });
+    };
+    // The middle first, then the middles of the window's quarters.
+    for (const CCPoint& share : {CCPoint(0.5f, 0.5f), CCPoint(0.25f, 0.75f), CCPoint(0.75f, 0.75f),
+                                 CCPoint(0.25f, 0.25f), CCPoint(0.75f, 0.25f)}) {
+        const CCPoint point(window.width * share.x, window.height * share.y);
+        if (!onAControl(point)) return point;
+    }
+    return std::nullopt;
 }
 
 bool SceneCrawlerView::scrollsOn(extension::CCScrollView* list) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "cocoa/CCGeometry.h"
+
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -91,6 +94,10 @@ public:
     // The same for the first move, told as "moves <look>".
     static std::string moveNotBy(const Snapshot& before, const Snapshot& after,
                                  const std::vector<const std::set<std::string>*>& byItself);
+
+    // A point of the window on none of the controls (the middle first, then the middles of the
+    // window's quarters), if there is one: where a touch anywhere goes to no control.
+    static std::optional<engine::CCPoint> clearSpot(const std::vector<CrawlControl>& controls);
 
     // Whether the list holds more than its view shows, in the direction it scrolls.
     static bool scrollsOn(engine::extension::CCScrollView* list);

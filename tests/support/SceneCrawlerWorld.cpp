@@ -83,8 +83,9 @@ const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"battlereadyscene", "no notification switches to it and no page leads there: when to show it is left open"},
     // The product's road to each of these is walked by taps in the test named; the walk misses it.
     {"strengthenanimpage",
-     "shown while a strengthening plays: the line-up's knight, his Strengthen button, a bag knight and Strengthen "
-     "(StrengthenEndToEndTest); the walk knows the strengthen page by its scene, met first without a card"},
+     "shown while a strengthening plays: the line-up's knight, his Strengthen button, a bag knight, the question's "
+     "OK and Strengthen (StrengthenEndToEndTest); the walk knows the strengthen page by its scene, met first without "
+     "a card, and the bag's knights it would take each ask first, so that its Select all takes none"},
 };
 
 // Each region walks the pages of its scenes; a page of another region's scene it reaches is only

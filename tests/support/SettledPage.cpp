@@ -1,10 +1,16 @@
 #include "SettledPage.h"
 
 #include "SceneCrawlerView.h"
+#include "SceneManager.h"
 #include "UIDriver.h"
+#include "base_nodes/CCNode.h"
+#include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 
 #include <map>
 #include <utility>
+
+using namespace engine;
 
 namespace testsupport {
 
@@ -14,41 +20,101 @@ namespace {
 const int kWaitingFrames = 900;
 // A node still moving in the last frames of the wait moves by itself.
 const int kMovingOnFrames = 60;
+// How a key of SettledPage::keyOf starts for a node on the bottom menu.
+const std::string kOnTheMenu = "bottom menu";
+
+CCNode* bottomMenuOf(CCScene* scene) {
+    CCNode* layer = scene ? scene->getChildByTag(SceneManager::kMainLayerTag) : nullptr;
+    return layer ? layer->getChildByTag(SceneManager::kMainMenuTag) : nullptr;
+}
+
+bool isBottomMenu(CCNode* node) {
+    CCNode* layer = node->getParent();
+    return node->getTag() == SceneManager::kMainMenuTag && layer && layer->getTag() == SceneManager::kMainLayerTag &&
+           dynamic_cast<CCScene*>(layer->getParent());
+}
+
+// Adds the scene paths of the nodes under `node` (at `path`) whose keys under the menu (`key`)
+// are among `keys`.
+void pathsUnder(CCNode* node, const std::string& path, const std::string& key, const std::set<std::string>& keys,
+                std::set<std::string>& paths) {
+    if (keys.count(key)) paths.insert(path);
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        const std::string index = "/" + std::to_string(i);
+        pathsUnder(static_cast<CCNode*>(children->objectAtIndex(i)), path + index, key + index, keys, paths);
+    }
+}
 
 }  // namespace
 
-bool SettledPage::await(const std::string& page, int mostFrames) {
-    if (!m_driver.stepUntil([&] { return !SceneCrawlerView::isWaiting(m_driver.runningScene()); },
+SettledPage::SettledPage(UIDriver& driver)
+    : m_frames{[&driver] { return driver.runningScene(); },
+               [&driver](const std::function<bool()>& condition, const std::string& awaited, int maxFrames) {
+                   return driver.stepUntil(condition, awaited, maxFrames);
+               }} {}
+
+std::string SettledPage::keyOf(CCNode* node) {
+    std::string below;
+    for (CCNode* at = node; at->getParent(); at = at->getParent()) {
+        if (isBottomMenu(at)) return kOnTheMenu + below;
+        below = "/" + std::to_string(at->getParent()->getChildren()->indexOfObject(at)) + below;
+    }
+    return below;
+}
+
+bool SettledPage::movesByItself(const std::string& page, const std::string& key) const {
+    if (m_movingOnTheMenu.count(key)) return true;
+    auto known = m_moving.find(page);
+    return known != m_moving.end() && known->second.count(key);
+}
+
+bool SettledPage::await(const std::string& page, int mostFrames, const std::function<bool()>& steady) {
+    if (!m_frames.stepUntil([&] { return !SceneCrawlerView::isWaiting(m_frames.scene()); },
                             "the page without its spinner", kWaitingFrames))
         return false;
-    std::set<std::string>& moving = m_moving[page];
-    SceneCrawlerView::Places last = SceneCrawlerView::places(m_driver.runningScene());
-    // The frame each node moved in last, by its path.
+    SceneCrawlerView::Places last = SceneCrawlerView::places(m_frames.scene());
+    // The frame each node moved in last, by its key.
     std::map<std::string, int> lastMoved;
+    // The frames the page was given so far, counted from the last frame `steady` did not hold.
     int frame = 0;
     int still = 0;
-    const bool settled = m_driver.stepUntil(
+    const bool settled = m_frames.stepUntil(
         [&] {
-            SceneCrawlerView::Places now = SceneCrawlerView::places(m_driver.runningScene());
+            SceneCrawlerView::Places now = SceneCrawlerView::places(m_frames.scene());
             ++frame;
             bool moved = false;
             for (const auto& [node, place] : now) {
                 auto before = last.find(node);
                 if (before == last.end() || before->second == place) continue;
-                const std::string path = SceneCrawlerView::pathOf(node);
-                if (moving.count(path)) continue;
+                const std::string key = keyOf(node);
+                if (movesByItself(page, key)) continue;
                 moved = true;
-                lastMoved[path] = frame;
+                lastMoved[key] = frame;
+            }
+            last = std::move(now);
+            if (steady && !steady()) {
+                frame = still = 0;
+                lastMoved.clear();
+                return false;
             }
             still = moved ? 0 : still + 1;
-            last = std::move(now);
-            return still >= kStillFrames;
+            return still >= kStillFrames || frame >= mostFrames;
         },
-        "the page standing still", mostFrames);
-    if (!settled)
-        for (const auto& [path, at] : lastMoved)
-            if (frame - at < kMovingOnFrames) moving.insert(path);
+        "the page standing still", kWaitingFrames + mostFrames);
+    if (settled && still < kStillFrames)
+        for (const auto& [key, at] : lastMoved)
+            if (frame - at < kMovingOnFrames)
+                (key.rfind(kOnTheMenu, 0) == 0 ? m_movingOnTheMenu : m_moving[page]).insert(key);
     return true;
+}
+
+std::set<std::string> SettledPage::movingOnItsOwn(const std::string& page) const {
+    std::set<std::string> paths;
+    if (auto known = m_moving.find(page); known != m_moving.end()) paths = known->second;
+    if (CCNode* menu = bottomMenuOf(m_frames.scene()); menu && !m_movingOnTheMenu.empty())
+        pathsUnder(menu, SceneCrawlerView::pathOf(menu), kOnTheMenu, m_movingOnTheMenu, paths);
+    return paths;
 }
 
 bool SettledPage::awaitOnce(UIDriver& driver) {

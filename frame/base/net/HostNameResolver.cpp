@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Foundation/BackgroundWork.h"
 #include "platform/CCLog.h"
 
 #include <arpa/inet.h>
@@ -46,9 +47,15 @@ HostNameResolver::HostNameResolver(engine::CCScheduler* scheduler)
       m_shared(std::make_shared<Shared>()),
       m_lookup(&::getaddrinfo),
       m_freeLookup(&::freeaddrinfo),
-      m_clock(&systemSeconds) {}
+      m_clock(&systemSeconds) {
+    // A lookup under way is work the client's frames wait for, as they wait for a web request.
+    m_probe = BackgroundWork::addProbe("host name lookups", [shared = m_shared] {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        return shared->busy;
+    });
+}
 
-HostNameResolver::~HostNameResolver() {}
+HostNameResolver::~HostNameResolver() { BackgroundWork::removeProbe(m_probe); }
 
 void HostNameResolver::setLookup(Lookup lookup, FreeLookup release) {
     m_lookup = lookup ? lookup : &::getaddrinfo;

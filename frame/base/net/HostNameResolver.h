@@ -84,6 +84,7 @@ private:
     Lookup m_lookup;
     FreeLookup m_freeLookup;
     Clock m_clock;
+    int m_probe = 0;
 };
 
 #endif

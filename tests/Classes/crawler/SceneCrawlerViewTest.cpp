@@ -324,3 +324,24 @@ TEST_F(SceneCrawlerViewTest, WhatChangesOrMovesByItselfIsNoChangeATapMade) {
 }
 
 }  // namespace
+
+// A page that leaves at a touch anywhere is touched where no control would take the touch: the
+// middle, else the first quarter of the window no control covers.
+TEST_F(SceneCrawlerViewTest, ATouchBesideTheControlsFindsAPointNoneCovers) {
+    CCLayer* page = CCLayer::create();
+    CCMenu* menu = menuOn(page);
+    drawOneFrame(page);
+    auto spot = [&] { return SceneCrawlerView::clearSpot(view.controls(director->getRunningScene(), true)); };
+    ASSERT_TRUE(spot().has_value());
+    EXPECT_TRUE(spot()->equals(CCPoint(320, 480)));
+
+    // An icon over the middle, as on the award scene, and one over the upper left quarter.
+    button(menu, "A", CCPoint(320, 480));
+    button(menu, "B", CCPoint(160, 720));
+    ASSERT_TRUE(spot().has_value());
+    EXPECT_TRUE(spot()->equals(CCPoint(480, 720)));
+
+    // Every place it would touch is a control's: there is none.
+    for (const CCPoint& at : {CCPoint(480, 720), CCPoint(160, 240), CCPoint(480, 240)}) button(menu, "C", at);
+    EXPECT_FALSE(spot().has_value());
+}

@@ -1,9 +1,11 @@
 #include "base/net/HostNameResolver.h"
 
 #include "CCScheduler.h"
+#include "Foundation/BackgroundWork.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -168,6 +170,31 @@ TEST_F(HostNameResolverTest, SlowLookupTimesOutAndItsLateResultFollows) {
     ASSERT_TRUE(collect(3));
     EXPECT_EQ("next.example", receiver.results[2].host);
     EXPECT_EQ(EAI_NONAME, receiver.results[2].code);
+}
+
+}  // namespace
+
+namespace {
+
+bool lookupsUnderWay() {
+    std::vector<std::string> busy;
+    BackgroundWork::settled(&busy);
+    return std::find(busy.begin(), busy.end(), "host name lookups") != busy.end();
+}
+
+// A driver stepping the client's frames waits for background work: a lookup under way is some, so
+// that frames do not run ahead of a lookup a loaded machine is slow to answer.
+TEST_F(HostNameResolverTest, ALookupUnderWayIsBackgroundWorkUntilItsAnswerIsIn) {
+    resolver->setLookup(&gatedLookup, nullptr);
+    EXPECT_FALSE(lookupsUnderWay());
+    resolver->resolve("slow.example", &receiver, hostresolved_selector(Receiver::onResolved), 0, nullptr);
+    pump();
+    ASSERT_TRUE(waitFor([&] { return entered() == 1; }));
+    EXPECT_TRUE(lookupsUnderWay());
+    release(1);
+    ASSERT_TRUE(waitFor([&] { return !lookupsUnderWay(); }));
+    ASSERT_TRUE(collect(1));
+    EXPECT_EQ("slow.example", receiver.results[0].host);
 }
 
 }  // namespace
