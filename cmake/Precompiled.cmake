@@ -28,7 +28,8 @@ function(client_pch_flags pic result)
   set(${result} ${flags} PARENT_SCOPE)
 endfunction()
 
-# The precompiled header <variant> (pic or program, then +schema, +tests), made once; its path.
+# The precompiled header <variant> (pic or program, then +schema, +tests, +cases), made once; its
+# path. +cases: with the test programs' own options (CLIENT_TEST_PROGRAM_OPTIONS).
 function(client_pch_header variant result)
   set(output ${CMAKE_BINARY_DIR}/pch/${variant}.pch)
   string(REPLACE "+" "_" pch_target "pch_${variant}")
@@ -49,6 +50,9 @@ function(client_pch_header variant result)
       set(pic TRUE)
     endif()
     client_pch_flags(${pic} flags)
+    if(variant MATCHES "\\+cases")
+      list(APPEND flags ${CLIENT_TEST_PROGRAM_OPTIONS})
+    endif()
     if(variant MATCHES "\\+tests")
       # GoogleTest's target passes options (a macro its header would otherwise define itself) that
       # the header must be made with too.
@@ -153,11 +157,17 @@ function(client_parses_schema target result)
   endif()
 endfunction()
 
-function(client_use_pch target tests)
+# client_use_pch(<target> <kind>): kind is library, support (a library of the tests' support) or
+# program (a test program).
+function(client_use_pch target kind)
   get_target_property(type ${target} TYPE)
-  # A target compiled with options of its own (the schema's, unoptimised) cannot share a header.
+  # A target compiled with options of its own (the schema's, unoptimised) cannot share a header;
+  # the test programs' options have headers of their own.
   get_target_property(options ${target} COMPILE_OPTIONS)
   get_directory_property(everywhere DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
+  if(kind STREQUAL "program")
+    list(APPEND everywhere ${CLIENT_TEST_PROGRAM_OPTIONS})
+  endif()
   if(options AND everywhere)
     list(REMOVE_ITEM options ${everywhere})
   endif()
@@ -177,8 +187,11 @@ function(client_use_pch target tests)
   if(schema)
     string(APPEND variant "+schema")
   endif()
-  if(tests)
+  if(NOT kind STREQUAL "library")
     string(APPEND variant "+tests")
+  endif()
+  if(kind STREQUAL "program" AND CLIENT_TEST_PROGRAM_OPTIONS)
+    string(APPEND variant "+cases")
   endif()
   client_pch_header(${variant} header)
   # C sources are left out: the header is C++.
@@ -191,12 +204,12 @@ function(client_use_pch target tests)
 endfunction()
 
 function(client_use_pch_everywhere)
-  client_built_targets(libraries tests)
-  foreach(library ${libraries})
-    client_use_pch(${library} FALSE)
-  endforeach()
-  foreach(program ${tests})
-    client_use_pch(${program} TRUE)
+  # The lists are named by their kind.
+  client_built_targets(library support program)
+  foreach(kind library support program)
+    foreach(target ${${kind}})
+      client_use_pch(${target} ${kind})
+    endforeach()
   endforeach()
 endfunction()
 if(CLIENT_PCH)
