@@ -3,7 +3,7 @@
 #include "TulmButton.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIScrollView.h"
-#include "UIKit/UIWebView.h"
+#include "WebView/UIWebView.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "TulmReply.h"
 #include "TulmSdkImp.h"
 #include "UIKit/UINavigationController.h"
-#include "UIKit/UIWebView.h"
+#include "WebView/UIWebView.h"
 
 namespace {
 

@@ -14,6 +14,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 else()
   set(CLIENT_PCH OFF)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/BuildTargets.cmake)
 
 # The flags every source of the build is compiled with, as the precompiled header must be.
 function(client_pch_flags pic result)
@@ -27,7 +28,8 @@ function(client_pch_flags pic result)
   set(${result} ${flags} PARENT_SCOPE)
 endfunction()
 
-# The precompiled header <variant> (pic or program, then +schema, +tests), made once; its path.
+# The precompiled header <variant> (pic or program, then +schema, +tests, +cases), made once; its
+# path. +cases: with the test programs' own options (CLIENT_TEST_PROGRAM_OPTIONS).
 function(client_pch_header variant result)
   set(output ${CMAKE_BINARY_DIR}/pch/${variant}.pch)
   string(REPLACE "+" "_" pch_target "pch_${variant}")
@@ -48,6 +50,9 @@ function(client_pch_header variant result)
       set(pic TRUE)
     endif()
     client_pch_flags(${pic} flags)
+    if(variant MATCHES "\\+cases")
+      list(APPEND flags ${CLIENT_TEST_PROGRAM_OPTIONS})
+    endif()
     if(variant MATCHES "\\+tests")
       # GoogleTest's target passes options (a macro its header would otherwise define itself) that
       # the header must be made with too.
@@ -119,15 +124,13 @@ endfunction()
 # 2.5 s in a source that includes it, and its size costs about 0.5 s in one that does not.
 function(client_parses_schema target result)
   get_target_property(dir ${target} SOURCE_DIR)
-  get_target_property(sources ${target} SOURCES)
+  client_cxx_sources(${target} sources)
   client_schema_headers(${dir} headers)
   set(schema 0)
   set(other 0)
   foreach(source ${sources})
-    if(NOT IS_ABSOLUTE ${source})
-      set(source ${dir}/${source})
-    endif()
-    if(NOT source MATCHES "\\.(cpp|cc)$" OR NOT EXISTS ${source})
+    # A generated source is not there yet.
+    if(NOT EXISTS ${source})
       continue()
     endif()
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
@@ -154,11 +157,17 @@ function(client_parses_schema target result)
   endif()
 endfunction()
 
-function(client_use_pch target tests)
+# client_use_pch(<target> <kind>): kind is library, support (a library of the tests' support) or
+# program (a test program).
+function(client_use_pch target kind)
   get_target_property(type ${target} TYPE)
-  # A target compiled with options of its own (the schema's, unoptimised) cannot share a header.
+  # A target compiled with options of its own (the schema's, unoptimised) cannot share a header;
+  # the test programs' options have headers of their own.
   get_target_property(options ${target} COMPILE_OPTIONS)
   get_directory_property(everywhere DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
+  if(kind STREQUAL "program")
+    list(APPEND everywhere ${CLIENT_TEST_PROGRAM_OPTIONS})
+  endif()
   if(options AND everywhere)
     list(REMOVE_ITEM options ${everywhere})
   endif()
@@ -178,8 +187,11 @@ function(client_use_pch target tests)
   if(schema)
     string(APPEND variant "+schema")
   endif()
-  if(tests)
+  if(NOT kind STREQUAL "library")
     string(APPEND variant "+tests")
+  endif()
+  if(kind STREQUAL "program" AND CLIENT_TEST_PROGRAM_OPTIONS)
+    string(APPEND variant "+cases")
   endif()
   client_pch_header(${variant} header)
   # C sources are left out: the header is C++.
@@ -191,23 +203,13 @@ function(client_use_pch target tests)
   set_property(SOURCE ${sources} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${header})
 endfunction()
 
-# Besides the client libraries and the test programs: the development server, the tools' libraries
-# and the tests' support libraries.
-set(CLIENT_PCH_LIBRARIES devserver tablewriter layoutcompiler artmaking)
-set(CLIENT_PCH_TEST_LIBRARIES testpaths test_main test_rendering nativeviews uidriver layoutcheck demobundle)
-
 function(client_use_pch_everywhere)
-  get_property(libraries GLOBAL PROPERTY CLIENT_LIBRARIES)
-  get_property(programs GLOBAL PROPERTY CLIENT_TEST_PROGRAMS)
-  foreach(library ${libraries} ${CLIENT_PCH_LIBRARIES})
-    if(TARGET ${library})
-      client_use_pch(${library} FALSE)
-    endif()
-  endforeach()
-  foreach(program ${programs} ${CLIENT_PCH_TEST_LIBRARIES})
-    if(TARGET ${program})
-      client_use_pch(${program} TRUE)
-    endif()
+  # The lists are named by their kind.
+  client_built_targets(library support program)
+  foreach(kind library support program)
+    foreach(target ${${kind}})
+      client_use_pch(${target} ${kind})
+    endforeach()
   endforeach()
 endfunction()
 if(CLIENT_PCH)

@@ -10,7 +10,7 @@
 #include "UIKit/UIDevice.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIScrollView.h"
-#include "UIKit/UIWebView.h"
+#include "WebView/UIWebView.h"
 #include "brel.pb.h"
 
 #include <atomic>

@@ -51,6 +51,7 @@ set_property(GLOBAL APPEND PROPERTY CLIENT_LIBRARIES parts more)
 ]=])
 file(MAKE_DIRECTORY ${tree}/src/cmake)
 file(COPY_FILE ${SOURCE_ROOT}/cmake/Unity.cmake ${tree}/src/cmake/Unity.cmake)
+file(COPY_FILE ${SOURCE_ROOT}/cmake/BuildTargets.cmake ${tree}/src/cmake/BuildTargets.cmake)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env CXX=clang++ ${CMAKE_COMMAND} -G Ninja -S ${tree}/src -B ${tree}/build
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)

@@ -6,7 +6,7 @@
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UICollectionView.h"
-#include "UIKit/UIWebView.h"
+#include "WebView/UIWebView.h"
 
 namespace {
 

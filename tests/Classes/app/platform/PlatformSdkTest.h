@@ -26,7 +26,7 @@
 #include "UIKit/UICollectionView.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UITextField.h"
-#include "UIKit/UIWebView.h"
+#include "WebView/UIWebView.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "devserver/PlatformKeys.h"
 #include "testsupport/HomePageTest.h"

@@ -1,4 +1,4 @@
-#include "UIKit/UIWebView.h"
+#include "WebView/UIWebView.h"
 
 #include <gtest/gtest.h>
 #include <memory>

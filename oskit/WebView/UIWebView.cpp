@@ -1,4 +1,4 @@
-#include "UIKit/UIWebView.h"
+#include "WebView/UIWebView.h"
 
 #include <htmlcxx/html/ParserDom.h>
 #include <htmlcxx/html/Uri.h>
