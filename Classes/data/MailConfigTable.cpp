@@ -4,9 +4,20 @@
 
 namespace qorv {
 
+namespace {
+
+MailConfigTable* g_mailConfigTable = nullptr;
+
+}  // namespace
+
 MailConfigTable* MailConfigTable::getInstance() {
-    static MailConfigTable* instance = new MailConfigTable();
-    return instance;
+    if (!g_mailConfigTable) g_mailConfigTable = new MailConfigTable();
+    return g_mailConfigTable;
+}
+
+void MailConfigTable::purgeInstance() {
+    delete g_mailConfigTable;
+    g_mailConfigTable = nullptr;
 }
 
 MailConfigTable::MailConfigTable() { load("zconfig/mail_info.xml"); }

@@ -20,6 +20,8 @@ struct MailCfg {
 class MailConfigTable {
 public:
     static MailConfigTable* getInstance();
+    // Drops the table: the next getInstance() reads it again from the main bundle of that moment.
+    static void purgeInstance();
     virtual ~MailConfigTable() = default;
 
     int load(const std::string& path);

@@ -33,6 +33,8 @@ struct GState {
     CGFloat lineWidth = 1;
     CGTextDrawingMode textMode = kCGTextFill;
     Shadow shadow;
+    // Whether a clip was set since the state was made (saving and restoring keep it with the clip).
+    bool clipped = false;
 };
 
 // Device pixels an operation can touch, clipped to the bitmap; x1 and y1 are exclusive.
@@ -472,12 +474,15 @@ void CGContextStrokeRect(CGContextRef context, CGRect rect) {
     CGContextStrokePath(context);
 }
 
-void CGContextClip(CGContextRef context) { cairo_clip(context->cr); }
+void CGContextClip(CGContextRef context) {
+    cairo_clip(context->cr);
+    context->state.clipped = true;
+}
 
 void CGContextClipToRect(CGContextRef context, CGRect rect) {
     cairo_new_path(context->cr);
     CGContextAddRect(context, rect);
-    cairo_clip(context->cr);
+    CGContextClip(context);
 }
 
 CGGradientRef CGGradientCreateWithColorComponents(CGColorSpaceRef space, const CGFloat* components,
@@ -561,10 +566,49 @@ void fillWithImage(CGContextRef context, CGRect rect, CGImageRef image, const ca
     });
 }
 
+bool coversTheWholeBitmap(const CGContext* c, CGRect rect, CGImageRef image) {
+    const CGAffineTransform& t = c->state.ctm;
+    const bool identity = t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == 0 && t.ty == 0;
+    return identity && !c->state.clipped && rect.origin.x == 0 && rect.origin.y == 0 && rect.size.width == c->width &&
+           rect.size.height == c->height && CGImageGetWidth(image) == size_t(c->width) &&
+           CGImageGetHeight(image) == size_t(c->height);
+}
+
+bool isClear(const CGContext* c) {
+    const size_t rowBytes = size_t(c->width) * 4;
+    for (int y = 0; y < c->height; ++y) {
+        // Every byte is the first one, and that is 0.
+        const uint8_t* row = c->data + size_t(y) * c->bytesPerRow;
+        if (row[0] != 0 || std::memcmp(row, row + 1, rowBytes - 1) != 0) return false;
+    }
+    return true;
+}
+
+// An image drawn pixel for pixel over the whole of a clear bitmap leaves exactly its premultiplied
+// pixels there, as the composite below would: decoding an image into a new bitmap is one pass.
+PIXEL_LOOP bool copyOntoClearBitmap(CGContextRef c, CGRect rect, CGImageRef image) {
+    if (!coversTheWholeBitmap(c, rect, image) || !isClear(c)) return false;
+    const uint8_t* s = CGImageGetPixels(image);
+    const uint32_t forcedAlpha = c->opaque ? 0xFF : 0;
+    for (int y = 0; y < c->height; ++y) {
+        uint8_t* dst = c->data + size_t(y) * c->bytesPerRow;
+        for (uint8_t* const end = dst + size_t(c->width) * 4; dst != end; s += 4, dst += 4) {
+            // Bytes in memory order R, G, B, A, whatever the machine's order of a word's bytes.
+            uint8_t pixel[4];
+            std::memcpy(pixel, s, 4);
+            const uint32_t a = pixel[3];
+            const uint8_t out[4] = {uint8_t((pixel[0] * a + 127) / 255), uint8_t((pixel[1] * a + 127) / 255),
+                                    uint8_t((pixel[2] * a + 127) / 255), uint8_t(a | forcedAlpha)};
+            std::memcpy(dst, out, 4);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
-    if (!image || rect.size.width <= 0 || rect.size.height <= 0) {
+    if (!image || rect.size.width <= 0 || rect.size.height <= 0 || copyOntoClearBitmap(context, rect, image)) {
         return;
     }
     const double w = double(CGImageGetWidth(image));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -21,6 +23,10 @@ struct Registry {
     std::atomic<int> requestsOut{0};
     std::atomic<int> answersHeld{0};
     bool ranOut = false;
+    // The workers' pauses, apart from the probes' lock: a probe takes its worker's own lock.
+    std::mutex pauseMutex;
+    std::condition_variable pauseEnded;
+    uint64_t wakeUps = 0;
 };
 
 Registry& registry() {
@@ -72,11 +78,28 @@ bool BackgroundWork::quietRound(std::vector<std::string>* busy) {
     return quiet;
 }
 
+void BackgroundWork::pause(std::chrono::milliseconds duration) {
+    Registry& r = registry();
+    std::unique_lock<std::mutex> lock(r.pauseMutex);
+    const uint64_t wakeUps = r.wakeUps;
+    r.pauseEnded.wait_for(lock, duration, [&] { return r.wakeUps != wakeUps; });
+}
+
+void BackgroundWork::wakePausedWorkers() {
+    Registry& r = registry();
+    {
+        std::lock_guard<std::mutex> lock(r.pauseMutex);
+        ++r.wakeUps;
+    }
+    r.pauseEnded.notify_all();
+}
+
 bool BackgroundWork::waitUntilSettled(double maxSeconds) {
     Registry& r = registry();
     const double patience = r.ranOut ? std::min(maxSeconds, kShortPatience) : maxSeconds;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
     while (!settled()) {
+        wakePausedWorkers();
         if (std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(kPollPause);
             continue;

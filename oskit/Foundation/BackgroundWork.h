@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ public:
 
     static constexpr double kPatience = 10.0;
 
+    // A worker thread's pause between two rounds of its work: the given time, or less while a
+    // thread waits here for the work to settle. A program that steps its main loop on its own
+    // pauses as long as it says; one that waits for every frame's work does not wait for a worker
+    // to wake up by itself.
+    static void pause(std::chrono::milliseconds duration);
+
 private:
     static bool quietRound(std::vector<std::string>* busy);
+    static void wakePausedWorkers();
 };

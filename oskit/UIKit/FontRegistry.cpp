@@ -95,6 +95,8 @@ void FontRegistry::registerFontFile(const std::string& path) {
         }
     }
     FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()));
+    // fontconfig may answer a name with the new face now.
+    installedMatches_.clear();
 }
 
 void FontRegistry::registerBundleFonts() {
@@ -118,6 +120,19 @@ void FontRegistry::registerBundleFonts() {
 
 bool FontRegistry::matchInstalled(const std::string& family, const std::string& style, const std::string& name,
                                   FontFile& out) {
+    const auto key = std::make_tuple(family, style, name);
+    auto known = installedMatches_.find(key);
+    if (known == installedMatches_.end()) {
+        FontFile file;
+        const bool found = askFontconfig(family, style, name, file);
+        known = installedMatches_.emplace(key, std::make_pair(found, file)).first;
+    }
+    if (known->second.first) out = known->second.second;
+    return known->second.first;
+}
+
+bool FontRegistry::askFontconfig(const std::string& family, const std::string& style, const std::string& name,
+                                 FontFile& out) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     addStyle(pattern, style);

@@ -40,12 +40,16 @@ private:
 
     void registerBundleFonts();
     void registerFontFile(const std::string& path);
+    // fontconfig's answer for a family, a style and a face name, asked once while the fonts stay
+    // the same: a label asks for its font each time its text changes.
     bool matchInstalled(const std::string& family, const std::string& style, const std::string& name, FontFile& out);
+    bool askFontconfig(const std::string& family, const std::string& style, const std::string& name, FontFile& out);
 
     FT_Library library_ = nullptr;
     std::map<FontFile, FT_Face> faces_;
     std::map<std::string, FontFile> bundleNames_;
     std::map<std::pair<FT_Face, unsigned long>, FontFile> fallbacks_;
+    std::map<std::tuple<std::string, std::string, std::string>, std::pair<bool, FontFile>> installedMatches_;
     std::string scannedBundle_;
     bool scanned_ = false;
 };

@@ -134,8 +134,11 @@ protected:
         ASSERT_TRUE(dispatcher->connectToDefaultServer());
         registerReceivers(*dispatcher);
         GameServices::setUi(&ui);
+        // What an earlier test or client left to be delivered goes first: the observer counts from
+        // the next delivery.
+        NotificationManager::getInstance()->update(0);
         NotificationManager::getInstance()->addObserver(&observer);
-        NotificationManager::getInstance()->update(0);  // the observer counts from the next delivery
+        NotificationManager::getInstance()->update(0);
         SenderWrapper::getInstance()->header[2] = 0;
     }
 

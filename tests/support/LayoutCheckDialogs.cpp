@@ -4,6 +4,7 @@
 #include "LayoutCheck.h"
 #include "LayoutCheckPages.h"
 #include "LoadingPage.h"
+#include "MainMenu.h"
 #include "SceneCrawlerView.h"
 #include "SettledPage.h"
 #include "SceneManager.h"
@@ -74,6 +75,20 @@ std::vector<CCNode*> pageButtons(CCScene* scene) {
     return buttons;
 }
 
+bool inMainMenu(CCNode* node) {
+    for (CCNode* at = node; at; at = at->getParent())
+        if (dynamic_cast<MainMenu*>(at)) return true;
+    return false;
+}
+
+// What names a button of the main menu across pages: the member and the call-back its document
+// gave it; empty for one made in code.
+std::string mainMenuButtonName(UIDriver& driver, CCNode* button) {
+    if (!inMainMenu(button)) return "";
+    const std::string member = driver.memberOf(button), selector = driver.selectorOf(button);
+    return member.empty() && selector.empty() ? "" : member + "/" + selector;
+}
+
 // The loading page a request puts over everything until its reply comes.
 bool showsLoadingPage(CCNode* node) {
     if (!node || !node->isVisible()) return false;
@@ -93,16 +108,26 @@ LayoutCheckDialogs::LayoutCheckDialogs(UIDriver& driver, LayoutCheck& layout, st
 
 bool LayoutCheckDialogs::sweep(const std::string& page, const std::function<bool()>& reopen) {
     CCScene* shown = m_driver.runningScene();
+    // Whether no tap has touched the page since it was opened.
+    bool fresh = true;
+    std::string lastTapped;
     for (size_t i = 0;; ++i) {
         // A tap may have started a page of its own behind the spinner: it comes first.
         settle();
         if (m_driver.runningScene() != shown) {
+            if (!lastTapped.empty()) m_mainMenuLeaving.insert(lastTapped);
             if (!reopen()) return false;
             settle();
             shown = m_driver.runningScene();
+            fresh = true;
         }
         std::vector<CCNode*> buttons = pageButtons(shown);
         if (i >= buttons.size()) return true;
+        lastTapped = mainMenuButtonName(m_driver, buttons[i]);
+        // A main menu button seen to leave another page leaves this one too, and the page is
+        // opened afresh: on a page no tap has touched yet, that would give the page as it is.
+        if (fresh && m_mainMenuLeaving.count(lastTapped)) continue;
+        fresh = false;
         const unsigned before = openDialogs();
         if (!m_driver.tap(buttons[i]) || !m_driver.step(kFramesAfterTap)) continue;
         answerAlerts();

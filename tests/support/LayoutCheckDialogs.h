@@ -14,6 +14,8 @@ class UIDriver;
 // gallery as <page>-<dialog>.png and checked by the layout check on its own, the page behind it
 // counting as what is drawn behind. The dialog is then closed by the Escape key, which presses its
 // close button, or by its close() when it has none; a tap that leaves the page has it opened again.
+// The main menu leads to the same scenes from every page: a button of it seen to leave a page is not
+// tapped again while the page is as it was opened, since the page would only be opened afresh.
 class LayoutCheckDialogs {
 public:
     LayoutCheckDialogs(UIDriver& driver, LayoutCheck& layout, std::string gallery);
@@ -39,6 +41,8 @@ private:
     LayoutCheck& m_layout;
     std::string m_gallery;
     std::set<std::string> m_checked;
+    // The main menu's buttons (member and call-back names) seen to leave a page.
+    std::set<std::string> m_mainMenuLeaving;
 };
 
 }  // namespace testsupport

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <chrono>
 #include <sys/socket.h>
-#include <thread>
 #include <vector>
 
 namespace net {
@@ -24,7 +23,8 @@ uint64_t steadyMilliseconds() {
     return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// A test that waits for each frame's network work wakes the thread sooner (BackgroundWork::pause).
+void sleepMs(int ms) { BackgroundWork::pause(std::chrono::milliseconds(ms)); }
 
 }  // namespace
 

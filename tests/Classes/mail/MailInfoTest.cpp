@@ -48,20 +48,19 @@ std::string contentOf(const MailInfo& mail) {
 class MailInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static bool loaded = false;
-        if (!loaded)
-            loadTempTable({{{"id", "24"}, {"title", "Recharge"}, {"tag", "4"}, {"comment", "Paid #amount# gold"}},
-                           {{"id", "40"}, {"title", "Note"}, {"tag", "3"}, {"comment", "#who# met #pal# at #who#"}},
-                           {{"id", "41"}, {"title", "Edge"}, {"tag", "2"}, {"comment", "who# said #what"}},
-                           {{"id", "42"}, {"title", "Duel"}, {"tag", "1"}, {"comment", "#amount# from #who#"}}},
-                          [](const std::string& path) { return qorv::MailConfigTable::getInstance()->load(path); });
-        loaded = true;
+        loadTempTable({{{"id", "24"}, {"title", "Recharge"}, {"tag", "4"}, {"comment", "Paid #amount# gold"}},
+                       {{"id", "40"}, {"title", "Note"}, {"tag", "3"}, {"comment", "#who# met #pal# at #who#"}},
+                       {{"id", "41"}, {"title", "Edge"}, {"tag", "2"}, {"comment", "who# said #what"}},
+                       {{"id", "42"}, {"title", "Duel"}, {"tag", "1"}, {"comment", "#amount# from #who#"}}},
+                      [](const std::string& path) { return qorv::MailConfigTable::getInstance()->load(path); });
         GameServices::setPlatform(&platform);
         MailDataManager::getInstance()->clear();
     }
+    // The table goes with the test's rows: a client started after it reads its bundle's own.
     void TearDown() override {
         GameServices::setPlatform(nullptr);
         MailDataManager::getInstance()->clear();
+        qorv::MailConfigTable::purgeInstance();
     }
 
     SdkPlatform platform;

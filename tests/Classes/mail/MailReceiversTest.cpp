@@ -30,17 +30,16 @@ protected:
     void registerReceivers(MessageDispatcher& dispatcher) override { registerMailReceivers(dispatcher); }
     void SetUp() override {
         GameStateTest::SetUp();
-        static bool loaded = false;
-        if (!loaded)
-            loadTempTable(
-                {{{"id", "1"}, {"title", "Battle"}, {"tag", "1"}}, {{"id", "2"}, {"title", "Gift"}, {"tag", "4"}}},
-                [](const std::string& path) { return qorv::MailConfigTable::getInstance()->load(path); });
-        loaded = true;
+        loadTempTable(
+            {{{"id", "1"}, {"title", "Battle"}, {"tag", "1"}}, {{"id", "2"}, {"title", "Gift"}, {"tag", "4"}}},
+            [](const std::string& path) { return qorv::MailConfigTable::getInstance()->load(path); });
         mails->clear();
     }
+    // The table goes with the test's rows: a client started after it reads its bundle's own.
     void TearDown() override {
         mails->clear();
         mails->setNewMailCount(0);
+        qorv::MailConfigTable::purgeInstance();
         GameStateTest::TearDown();
     }
     std::vector<uint32_t> ids(const std::vector<MailDataManager::Entry>& list) const {

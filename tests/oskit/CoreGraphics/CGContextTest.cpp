@@ -202,4 +202,46 @@ TEST(CGContextTest, ImagesAreDrawnUprightIntoTheirRectangle) {
     EXPECT_EQ(b.at(2, 6), 0x00008080u);
 }
 
+// An image drawn pixel for pixel over a whole clear bitmap (as an image is decoded) leaves what
+// the general composite leaves: the same bitmap drawn under a clip over all of it, and under a
+// shifted user space that maps the image to the same pixels, takes the composite's road.
+TEST(CGContextTest, AnImageOverAWholeClearBitmapLeavesWhatTheCompositeLeaves) {
+    const int w = 7, h = 5;
+    std::vector<uint8_t> straight(size_t(w) * h * 4);
+    for (size_t i = 0; i < straight.size(); ++i) straight[i] = uint8_t((i * 97 + i / 4 * 31) % 256);
+    // Fully transparent and fully opaque pixels among the partial ones.
+    straight[3] = 0;
+    straight[7] = 0xFF;
+    CGImageRef image = CGImageCreateWithPixels(size_t(w), size_t(h), straight.data());
+    ASSERT_TRUE(image);
+    for (uint32_t alphaInfo : {uint32_t(kCGImageAlphaPremultipliedLast), uint32_t(kCGImageAlphaNoneSkipLast)}) {
+        SCOPED_TRACE(alphaInfo);
+        Bitmap whole(w, h, alphaInfo), clipped(w, h, alphaInfo), shifted(w, h, alphaInfo);
+        CGContextDrawImage(whole.context, CGRectMake(0, 0, w, h), image);
+        CGContextClipToRect(clipped.context, CGRectMake(0, 0, w, h));
+        CGContextDrawImage(clipped.context, CGRectMake(0, 0, w, h), image);
+        CGContextTranslateCTM(shifted.context, 1, 0);
+        CGContextDrawImage(shifted.context, CGRectMake(-1, 0, w, h), image);
+        EXPECT_EQ(whole.pixels, clipped.pixels);
+        EXPECT_EQ(whole.pixels, shifted.pixels);
+        EXPECT_EQ(whole.alpha(0, 0), alphaInfo == kCGImageAlphaNoneSkipLast ? 0xFF : 0);
+    }
+    CGImageRelease(image);
+}
+
+// Over a bitmap that already holds something, the image is composited over it.
+TEST(CGContextTest, AnImageOverAWholeBitmapBlendsOverWhatItHolds) {
+    // Half-transparent blue over opaque red.
+    const fixtures::Bytes file = fixtures::png(1, 1, 4, {0, 0, 0xFF, 0x80});
+    CGImageRef image = CGImageCreateWithData(file.data(), file.size());
+    ASSERT_TRUE(image);
+    Bitmap b(1, 1);
+    b.pixels = {0xFF, 0, 0, 0xFF};
+    CGContextDrawImage(b.context, CGRectMake(0, 0, 1, 1), image);
+    CGImageRelease(image);
+    EXPECT_EQ(b.pixels[3], 0xFF);
+    EXPECT_NEAR(b.pixels[0], 0x7F, 1);
+    EXPECT_NEAR(b.pixels[2], 0x80, 1);
+}
+
 }  // namespace

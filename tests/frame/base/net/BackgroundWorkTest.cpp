@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -139,6 +141,23 @@ TEST(BackgroundWebTest, AnAnswerComesBackUnlessTheServerHoldsIt) {
     EXPECT_TRUE(service.waitForOutcome(0)) << "the quick answer waits for the main run loop";
     web.stop();
     ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+}
+
+// A worker pausing between its rounds is woken by a thread that waits for the work to settle: the
+// wait ends long before the pause would, and before its own patience runs out.
+TEST(BackgroundPauseTest, AWaitForTheWorkWakesAPausedWorker) {
+    std::atomic<bool> paused{false}, done{false};
+    const int probe = BackgroundWork::addProbe("a pausing worker", [&] { return !done.load(); });
+    std::thread worker([&] {
+        paused = true;
+        BackgroundWork::pause(std::chrono::minutes(2));
+        done = true;
+    });
+    while (!paused.load()) std::this_thread::yield();
+    EXPECT_TRUE(BackgroundWork::waitUntilSettled(60)) << "the worker slept through the wait";
+    EXPECT_TRUE(done.load());
+    worker.join();
+    BackgroundWork::removeProbe(probe);
 }
 
 }  // namespace
