@@ -76,9 +76,14 @@ void CCLabelTTFLoader::onHandlePropTypeFloatScale(CCNode* pNode, CCNode* pParent
 void CCLabelTTFLoader::onHandlePropTypeIntegerLabeled(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
                                                       int pIntegerLabeled, CCBReader* pCCBReader) {
     if (is(pPropertyName, "horizontalAlignment")) {
-        label(pNode)->setHorizontalAlignment(static_cast<CCTextAlignment>(pIntegerLabeled));
+        if (isLabelledValue(pPropertyName, pIntegerLabeled, kCCTextAlignmentLeft, kCCTextAlignmentRight, pCCBReader)) {
+            label(pNode)->setHorizontalAlignment(static_cast<CCTextAlignment>(pIntegerLabeled));
+        }
     } else if (is(pPropertyName, "verticalAlignment")) {
-        label(pNode)->setVerticalAlignment(static_cast<CCVerticalTextAlignment>(pIntegerLabeled));
+        if (isLabelledValue(pPropertyName, pIntegerLabeled, kCCVerticalTextAlignmentTop, kCCVerticalTextAlignmentBottom,
+                            pCCBReader)) {
+            label(pNode)->setVerticalAlignment(static_cast<CCVerticalTextAlignment>(pIntegerLabeled));
+        }
     } else {
         CCNodeLoader::onHandlePropTypeIntegerLabeled(pNode, pParent, pPropertyName, pIntegerLabeled, pCCBReader);
     }

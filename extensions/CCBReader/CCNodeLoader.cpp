@@ -80,6 +80,15 @@ bool CCNodeLoader::isDrawableFontSize(float size, CCBReader* pCCBReader) {
     return false;
 }
 
+bool CCNodeLoader::isLabelledValue(const char* pPropertyName, int value, int first, int last, CCBReader* pCCBReader) {
+    if (value >= first && value <= last) {
+        return true;
+    }
+    CCLog("CCBReader: %s %d out of range (%d to %d)", pPropertyName, value, first, last);
+    pCCBReader->fail();
+    return false;
+}
+
 void CCNodeLoader::parseProperties(CCNode* pNode, CCNode* pParent, CCBReader* pCCBReader) {
     int numRegularProps = pCCBReader->readInt(false);
     int numExtraProps = pCCBReader->readInt(false);

@@ -186,6 +186,9 @@ protected:
     static void unexpectedProperty(const char* pPropertyName);
     // Whether a font size from the document can be drawn; otherwise logs and gives the document up.
     static bool isDrawableFontSize(float size, CCBReader* pCCBReader);
+    // Whether a labelled integer from the document is one of its property's values, first to last;
+    // otherwise logs and gives the document up.
+    static bool isLabelledValue(const char* pPropertyName, int value, int first, int last, CCBReader* pCCBReader);
 
     CCDictionary* m_pCustomProperties;
 

@@ -59,7 +59,10 @@ void CCScrollViewLoader::onHandlePropTypeFloat(CCNode* pNode, CCNode* pParent, c
 void CCScrollViewLoader::onHandlePropTypeIntegerLabeled(CCNode* pNode, CCNode* pParent, const char* pPropertyName,
                                                         int pIntegerLabeled, CCBReader* pCCBReader) {
     if (is(pPropertyName, "direction")) {
-        view(pNode)->setDirection(static_cast<CCScrollViewDirection>(pIntegerLabeled));
+        if (isLabelledValue(pPropertyName, pIntegerLabeled, kCCScrollViewDirectionNone, kCCScrollViewDirectionBoth,
+                            pCCBReader)) {
+            view(pNode)->setDirection(static_cast<CCScrollViewDirection>(pIntegerLabeled));
+        }
     } else {
         CCNodeLoader::onHandlePropTypeIntegerLabeled(pNode, pParent, pPropertyName, pIntegerLabeled, pCCBReader);
     }

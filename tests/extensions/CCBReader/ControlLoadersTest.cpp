@@ -100,4 +100,29 @@ TEST_F(ControlLoadersTest, FontSizesThatCannotBeDrawnFailTheLoad) {
     }
 }
 
+TEST_F(ControlLoadersTest, LabelledValuesBeyondTheirPropertysFailTheLoad) {
+    struct Case {
+        const char* className;
+        const char* property;
+        int value;
+        bool loads;
+    } cases[] = {{"CCLabelTTF", "horizontalAlignment", 2, true},   {"CCLabelTTF", "horizontalAlignment", 3, false},
+                 {"CCLabelTTF", "horizontalAlignment", -3, false}, {"CCLabelTTF", "verticalAlignment", 0, true},
+                 {"CCLabelTTF", "verticalAlignment", 7, false},    {"CCScrollView", "direction", -1, true},
+                 {"CCScrollView", "direction", 2, true},           {"CCScrollView", "direction", -2, false},
+                 {"CCScrollView", "direction", 3, false}};
+    for (const Case& c : cases) {
+        Document doc;
+        doc.root = node(c.className, {Property{kCCBPropTypeIntegerLabeled, c.property, {S(c.value)}}});
+        testing::internal::CaptureStderr();
+        CCNode* root = read(doc);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(root != nullptr, c.loads) << c.className << " " << c.property << " " << c.value;
+        EXPECT_EQ(
+            log.find(std::string(c.property) + " " + std::to_string(c.value) + " out of range") != std::string::npos,
+            !c.loads)
+            << log;
+    }
+}
+
 }  // namespace
