@@ -350,7 +350,10 @@ SceneCrawlerView::Snapshot SceneCrawler::watchDrift(const std::string& page) {
 }
 
 std::string SceneCrawler::currentPage() const {
-    const std::string scene = SceneManager::getInstance()->getCurrentSceneName();
+    std::string scene = SceneManager::getInstance()->getCurrentSceneName();
+    if (m_settings.pageVariant)
+        if (const std::string variant = m_settings.pageVariant(m_driver.runningScene()); !variant.empty())
+            scene += " " + variant;
     if (UIAlertView* alert = m_driver.visibleAlert()) return scene + " alert " + alert->title();
     if (CCNode* dialog = SceneCrawlerView::topDialog(m_driver.runningScene()))
         return scene + " " + SceneCrawlerView::className(dialog);

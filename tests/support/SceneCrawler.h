@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class CCScene;
+}  // namespace engine
+
 namespace testsupport {
 
 class UIDriver;
@@ -33,6 +37,10 @@ struct SceneCrawlSettings {
     std::function<bool()> restartAtHome;
     // Controls allowed to show no effect.
     std::vector<QuietControl> quietControls;
+    // The state of a scene's page that the walk tells apart as a page of its own, as words put after
+    // the scene's name (the strengthen page once a card is chosen on it, whose controls do more then);
+    // empty for a page of one state. None when unset.
+    std::function<std::string(engine::CCScene*)> pageVariant;
     // Told of each step of the walk as it happens, when set.
     std::function<void(const std::string&)> log;
     // Told of each page and dialog once its screenshot is taken, with its key, when set.

@@ -161,6 +161,19 @@ void snapshotUnder(CCNode* node, const std::string& path, SceneCrawlerView::Snap
         snapshotUnder(static_cast<CCNode*>(children->objectAtIndex(i)), path + "/" + std::to_string(i), shot);
 }
 
+// Where the class's own name begins, after its namespaces: the last "::" outside its template's
+// arguments, so that two dialogs of one template argument keep their names apart.
+size_t classNameStart(const std::string& name) {
+    size_t start = 0;
+    int depth = 0;
+    for (size_t i = 0; i + 1 < name.size(); ++i) {
+        if (name[i] == '<') ++depth;
+        if (name[i] == '>') --depth;
+        if (depth == 0 && name[i] == ':' && name[i + 1] == ':') start = i + 2;
+    }
+    return start;
+}
+
 }  // namespace
 
 std::string SceneCrawlerView::className(CCNode* node) {
@@ -170,9 +183,8 @@ std::string SceneCrawlerView::className(CCNode* node) {
     if (auto known = told.find(mangled); known != told.end()) return known->second;
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && plain ? plain.get() : mangled;
-    const size_t scope = name.rfind("::");
-    return told[mangled] = scope == std::string::npos ? name : name.substr(scope + 2);
+    const std::string name = status == 0 && plain ? plain.get() : mangled;
+    return told[mangled] = name.substr(classNameStart(name));
 }
 
 CCNode* SceneCrawlerView::topDialog(CCScene* scene) {

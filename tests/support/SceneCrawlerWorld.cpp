@@ -6,9 +6,11 @@
 #include "MessageDispatcher.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "StrengthenPage.h"
 #include "UIDriver.h"
 #include "base/net/NetManager.h"
 #include "devserver/GameServer.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 
 namespace testsupport {
 
@@ -81,11 +83,6 @@ const std::vector<QuietControl> kKnownDead = {};
 
 const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
     {"battlereadyscene", "no notification switches to it and no page leads there: when to show it is left open"},
-    // The product's road to each of these is walked by taps in the test named; the walk misses it.
-    {"strengthenanimpage",
-     "shown while a strengthening plays: the line-up's knight, his Strengthen button, a bag knight, the question's "
-     "OK and Strengthen (StrengthenEndToEndTest); the walk knows the strengthen page by its scene, met first without "
-     "a card, and the bag's knights it would take each ask first, so that its Select all takes none"},
 };
 
 // Each region walks the pages of its scenes; a page of another region's scene it reaches is only
@@ -101,7 +98,7 @@ const std::vector<CrawlRegion> kCrawlRegions = {
      "^(LV |onClickLineup$|onClickPackage$|onClick(Menu)?(Left|Right)ArrowBtn$|CCMenuItemImage)",
      {"homepage", "lineuppage", "cardequippage", "packagepage", "strengthenpage", "reincarnatepage",
       "changestrengthencardlistpage", "changereincarnatecardlistpage", "achievementpage", "mailpage", "friendpage",
-      "searchfriendpage", "settingpage"}},
+      "searchfriendpage", "settingpage", "strengthenanimpage"}},
     {"activities",
      demoAccount,
      "^onClick(BloodBattleBtn|PickCardBtn|StrategyBtn|TreasureBoxBtn|DoubleExpBtn|SevendayGiftBtn|ActivityBtn[0-9]|"
@@ -157,6 +154,14 @@ const std::vector<CrawlRegion> kCrawlRegions = {
 
 namespace {
 
+// The strengthen page met first without a card shows its material and its Strengthen button only
+// once a card is chosen, and strengthens only once a material is chosen too.
+std::string strengthenState(engine::CCScene* scene) {
+    auto* page = scene ? dynamic_cast<StrengthenPage*>(scene->getChildByTag(SceneManager::kMainLayerTag)) : nullptr;
+    if (!page || !page->getTarget()) return "";
+    return page->getSelectedIds().empty() ? "with a card" : "with a card and its material";
+}
+
 const char* knownCause(const std::string& scene) {
     for (const auto* list : {&kBeforeTheHomePage, &kKnownUnreachable})
         for (const auto& known : *list)
@@ -182,6 +187,7 @@ SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, con
     settings.restartAtHome = [&driver, &world, options, player] {
         return startAtDemoHome(driver, world, options, player);
     };
+    settings.pageVariant = strengthenState;
     settings.quietControls = kQuietControls;
     settings.quietControls.insert(settings.quietControls.end(), kKnownDead.begin(), kKnownDead.end());
     return settings;

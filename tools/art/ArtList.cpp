@@ -13,13 +13,18 @@ bool colour(const std::string& text, uint32_t& out) {
     return *end == '\0';
 }
 
-bool size(const std::string& text, int& width, int& height) {
+bool size(const std::string& text, ArtEntry& entry) {
     char* end = nullptr;
-    width = static_cast<int>(std::strtol(text.c_str(), &end, 10));
+    entry.width = static_cast<int>(std::strtol(text.c_str(), &end, 10));
     if (*end != 'x') return false;
     const char* second = end + 1;
-    height = static_cast<int>(std::strtol(second, &end, 10));
-    return *end == '\0' && end != second && width > 0 && height > 0 && width <= 4096 && height <= 4096;
+    entry.height = static_cast<int>(std::strtol(second, &end, 10));
+    if (end == second || entry.width <= 0 || entry.height <= 0 || entry.width > 4096 || entry.height > 4096)
+        return false;
+    if (*end != ':') return *end == '\0';
+    const char* sides = end + 1;
+    entry.clearSides = static_cast<int>(std::strtol(sides, &end, 10));
+    return *end == '\0' && end != sides && entry.clearSides >= 0 && 2 * entry.clearSides < entry.width;
 }
 
 std::string rest(std::istringstream& fields) {
@@ -39,8 +44,8 @@ bool parseLine(const std::string& line, ArtListKind kind, ArtEntry& entry, std::
         entry.width = entry.height = static_cast<int>(std::strtol(dimension.c_str(), &end, 10));
         if (*end != '\0' || entry.width < 4 || entry.width > 256) return why = "a font size is 4 to 256 pixels", false;
         if (entry.caption.empty()) return why = "a font line ends with a fontconfig pattern", false;
-    } else if (!size(dimension, entry.width, entry.height)) {
-        return why = "a size is <width>x<height> (1 to 4096)", false;
+    } else if (!size(dimension, entry)) {
+        return why = "a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>", false;
     }
     if (!colour(hex, entry.colour)) return why = "a colour is #rrggbb", false;
     if (entry.caption.empty()) entry.caption = entry.name.substr(entry.name.rfind('/') + 1);

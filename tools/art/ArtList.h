@@ -7,13 +7,16 @@
 // One line of an art list: "<name> <width>x<height> #rrggbb [caption]" for frames and images,
 // "<name>.fnt <size> #rrggbb <fontconfig pattern>" for bitmap fonts. '#' at the start of a line
 // begins a comment. A picture's caption "." means a plain panel with nothing written on it, "[]" a rim clear
-// inside, "{0123456789}" a character map: each character in its own cell of equal width.
+// inside, "{0123456789}" a character map: each character in its own cell of equal width. A size
+// "<width>x<height>:<n>" leaves n points clear on the left and on the right of the picture, as a
+// sign laid over the end of the text before it (an arrow between two values) has.
 struct ArtEntry {
     std::string name;
     int width = 0;
     int height = 0;       // fonts: the pixel size in width and height
     uint32_t colour = 0;  // 0xRRGGBB
     std::string caption;  // empty: nothing written; fonts: the fontconfig pattern
+    int clearSides = 0;   // points left clear on the left and on the right
 };
 
 enum class ArtListKind { Pictures, Fonts };

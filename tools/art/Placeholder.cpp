@@ -44,8 +44,12 @@ void drawGlyphStrip(cairo_t* cr, const ArtEntry& entry, double x, double y, doub
 
 }  // namespace
 
-void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y) {
-    const double r = channel(entry.colour, 16), g = channel(entry.colour, 8), b = channel(entry.colour, 0);
+void drawPlaceholder(cairo_t* cr, const ArtEntry& placed, double x, double y) {
+    const double r = channel(placed.colour, 16), g = channel(placed.colour, 8), b = channel(placed.colour, 0);
+    // What is drawn stands between the clear sides.
+    ArtEntry entry = placed;
+    entry.width -= 2 * placed.clearSides;
+    x += placed.clearSides;
     const double w = entry.width, h = entry.height;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);

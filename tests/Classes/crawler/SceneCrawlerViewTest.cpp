@@ -237,6 +237,28 @@ TEST_F(SceneCrawlerViewTest, ADialogTakesTheTapsOfThePageUnderIt) {
     EXPECT_EQ(keys(), std::vector<std::string>{"On the dialog"});
 }
 
+// Two dialogs of one template, each of its own kind of copy, a walk tells apart by their names.
+namespace copies {
+struct Normal {};
+struct Elite {};
+template <typename Kind>
+class TemplateDialog : public DialogLayer {};
+template <typename Kind>
+class OtherDialog : public DialogLayer {};
+}  // namespace copies
+
+TEST_F(SceneCrawlerViewTest, ATemplateDialogIsNamedByItsClassAndItsArgument) {
+    copies::TemplateDialog<copies::Normal> normal;
+    copies::TemplateDialog<copies::Elite> elite;
+    copies::OtherDialog<copies::Normal> other;
+    const std::string name = SceneCrawlerView::className(&normal);
+    EXPECT_EQ(name.rfind("TemplateDialog<", 0), 0u) << name;
+    EXPECT_NE(name.find("Normal>"), std::string::npos) << name;
+    EXPECT_NE(SceneCrawlerView::className(&elite), name);
+    EXPECT_NE(SceneCrawlerView::className(&other), name);
+    EXPECT_EQ(SceneCrawlerView::className(&other).rfind("OtherDialog<", 0), 0u);
+}
+
 TEST_F(SceneCrawlerViewTest, ASnapshotTellsTextAndVisibilityChangesApartFromMoves) {
     CCLayer* page = CCLayer::create();
     CCLabelTTF* label = CCLabelTTF::create("0/7", "Arial", 24);

@@ -37,7 +37,11 @@ TEST(ArtListTest, BadLinesAreNamedByFileAndLine) {
         const char* message;
     } cases[] = {
         {ArtListKind::Pictures, "# frames\na.png 10x10 #ffffff\nb.png 10by10 #ffffff\n",
-         ":3: a size is <width>x<height> (1 to 4096)"},
+         ":3: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>"},
+        {ArtListKind::Pictures, "a.png 20x10:10 #ffffff\n",
+         ":1: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>"},
+        {ArtListKind::Pictures, "a.png 20x10: #ffffff\n",
+         ":1: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>"},
         {ArtListKind::Pictures, "a.png 10x10 white\n", ":1: a colour is #rrggbb"},
         {ArtListKind::Pictures, "a.png 10x10 #ffffff\na.png 20x20 #000000\n", ":2: a.png is listed twice"},
         {ArtListKind::Pictures, "# nothing\n", ": lists nothing"},
@@ -107,6 +111,34 @@ TEST(PlaceholderTest, TheCaptionDecidesWhatTheCentreShows) {
     paint(entries[2], other, edge);
     EXPECT_EQ(other, 30 * 20) << "clear inside";
     EXPECT_EQ(edge, 0xFF204080u);
+    releaseArtCaches();
+}
+
+// A sign with clear sides is drawn between them: nothing at its left and right ends, its colour
+// just inside them, at the size it is listed with.
+TEST(PlaceholderTest, ClearSidesLeaveTheEndsOfThePictureClear) {
+    TempDirectory dir;
+    std::vector<ArtEntry> entries;
+    std::string error;
+    ASSERT_TRUE(readArtList(writeList(dir, "arrow.png 50x24:10 #f0d040 >\n"), ArtListKind::Pictures, entries, error))
+        << error;
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].width, 50);
+    EXPECT_EQ(entries[0].clearSides, 10);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 50, 24);
+    cairo_t* cr = cairo_create(surface);
+    drawPlaceholder(cr, entries[0], 0, 0);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const auto alphaAt = [&](int x, int y) {
+        return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) >> 24;
+    };
+    for (int y = 0; y < 24; ++y)
+        for (int x : {0, 9, 40, 49}) EXPECT_EQ(alphaAt(x, y), 0u) << x << "," << y;
+    for (int x : {10, 13, 36, 39}) EXPECT_EQ(alphaAt(x, 12), 0xFFu) << x;
+    cairo_surface_destroy(surface);
     releaseArtCaches();
 }
 

@@ -281,6 +281,42 @@ TEST_F(SeptEventsEndToEndTest, TheEventLogShowsNewestFirstAsTextAndKeepsItsPageA
     ASSERT_TRUE(shoot("sept_event_page")) << driver.lastError();
 }
 
+// A player who opened the event log and taps back to the line-up at once, or then the bottom
+// menu's line-up, is answered by the first tap of each.
+TEST_F(SeptEventsEndToEndTest, TheFirstTapAfterTheEventLogLeadsBackToTheLineup) {
+    enterHome(false);
+    ASSERT_TRUE(enterClanPage("m_pEventBtn", "sept_event_page")) << driver.lastError();
+    SeptEventPage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = showing<SeptEventPage>()) != nullptr; }, "the page"));
+    ASSERT_TRUE(lineupShown()) << driver.lastError();
+    ASSERT_TRUE(driver.tap(tabOf(page, 2))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getEventList() && page->getCurrentTab() == 2; }, "the events"));
+    ASSERT_TRUE(loadingGone()) << driver.lastError();
+
+    ASSERT_TRUE(driver.tap(tabOf(page, 1))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 1; }, "the line-up tab", 30))
+        << "the first tap on the line-up tab is lost";
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 1; }, "the line-up tab"));
+    ASSERT_TRUE(loadingGone()) << driver.lastError();
+    ASSERT_TRUE(driver.tap(tabOf(page, 2))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 2; }, "the events again"));
+    ASSERT_TRUE(loadingGone()) << driver.lastError();
+
+    // The bottom menu's line-up button of the same member name as the tab.
+    CCNode* menuLineup = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            menuLineup = findBelow(driver.runningScene(), [&](CCNode* node) {
+                return dynamic_cast<CCMenuItem*>(node) && !dynamic_cast<CCTabMenuItem*>(node) &&
+                       driver.memberOf(node) == "m_pLineupBtn" && UIDriver::isShown(node);
+            });
+            return menuLineup != nullptr;
+        },
+        "the bottom menu's line-up"));
+    ASSERT_TRUE(driver.tap(menuLineup)) << driver.lastError();
+    EXPECT_TRUE(awaitScene("lineuppage")) << "the first tap on the bottom menu's line-up is lost";
+}
+
 TEST_F(SeptEventsEndToEndTest, TheEventLogPagesForwardTenAtATime) {
     enterHome(false);
     {
