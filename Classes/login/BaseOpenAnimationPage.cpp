@@ -12,12 +12,14 @@
 #include "actions/CCMoveTo.h"
 #include "actions/CCRepeatForever.h"
 #include "actions/CCRotateTo.h"
+#include "actions/CCScaleTo.h"
 #include "actions/CCSequence.h"
 #include "cocoa/CCString.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "textures/CCTextureCache.h"
+#include "tools/CCNodeFadeIn.h"
 #include "tools/CCNodeFadeOut.h"
 #include "tools/FadeDisplayTextTTF.h"
 
@@ -118,6 +120,11 @@ void BaseOpenAnimationPage::runDriftAction(CCNode* node, float duration) {
         CCMoveTo::create(duration, CCPoint(-200, start.y)), CCMoveTo::create(0, start))));
 }
 
+void BaseOpenAnimationPage::runPulseAction(CCNode* node, float duration, float scaleA, float scaleB) {
+    node->runAction(CCRepeatForever::create(
+        CCSequence::createWithTwoActions(CCScaleTo::create(duration, scaleA), CCScaleTo::create(duration, scaleB))));
+}
+
 void BaseOpenAnimationPage::fadeOutNode(CCNode* node, float duration, bool removeAfter) {
     CCNodeFadeOut* fade = CCNodeFadeOut::create(duration);
     if (!removeAfter) {
@@ -126,6 +133,10 @@ void BaseOpenAnimationPage::fadeOutNode(CCNode* node, float duration, bool remov
     }
     node->runAction(CCSequence::createWithTwoActions(
         fade, CCCallFuncN::create(this, callfuncN_selector(BaseOpenAnimationPage::removeFadedNode))));
+}
+
+void BaseOpenAnimationPage::fadeInNode(CCNode* node, float duration) {
+    node->runAction(CCNodeFadeIn::create(duration));
 }
 
 void BaseOpenAnimationPage::removeFadedNode(CCNode* node) { node->removeFromParentAndCleanup(true); }

@@ -34,7 +34,11 @@ public:
     // The notifications the page hears while it is on stage; none: it is no observer.
     virtual std::vector<int> observedNotifications() const { return {}; }
 
+    // Scales the node to scaleA and then to scaleB, each in the duration, for ever.
+    virtual void runPulseAction(engine::CCNode* node, float duration, float scaleA, float scaleB);
     virtual void fadeOutNode(engine::CCNode* node, float duration, bool removeAfter);
+    // Fades the node and all its descendants in over the duration.
+    virtual void fadeInNode(engine::CCNode* node, float duration);
     // The page's end-of-page step.
     virtual void finishPage() {}
 

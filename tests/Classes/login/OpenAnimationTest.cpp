@@ -12,6 +12,7 @@
 #include "cocoa/CCInteger.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "sprite_nodes/CCSprite.h"
+#include "tools/CCNodeFadeIn.h"
 #include "tools/CCTextureAsynLoader.h"
 
 namespace {
@@ -145,6 +146,44 @@ TEST_F(OpenAnimationTest, SkipButtonHandsOverToHeroSelectionFromTheFirstPage) {
     }
     EXPECT_EQ(count(kOpenRoleCreation), 1);
     EXPECT_EQ(count(kOpeningRiseStarted), 0) << "the pages play on untouched";
+}
+
+TEST_F(OpenAnimationTest, PulseSwingsBetweenItsTwoScalesForEverAndFadeInBringsATreeToFullOpacity) {
+    OpenAnimationManagerPage* manager = start();
+    ASSERT_NE(manager, nullptr);
+    OpenAnimationPage2* host = page<OpenAnimationPage2>(manager);
+    ASSERT_NE(host, nullptr);
+
+    // Half a second up to 1.5, half a second down to 0.5, again and again: over three seconds the
+    // scale stays between the two and reaches each end three times.
+    CCSprite* pulsing = CCSprite::create();
+    host->addChild(pulsing);
+    host->runPulseAction(pulsing, 0.5f, 1.5f, 0.5f);
+    int highs = 0, lows = 0;
+    bool rising = true;
+    for (int frame = 0; frame < 92; ++frame) {
+        step(kFrame);
+        const float scale = pulsing->getScale();
+        EXPECT_GE(scale, 0.5f - 1e-3f);
+        EXPECT_LE(scale, 1.5f + 1e-3f);
+        if (rising && scale > 1.5f - 1e-3f) ++highs, rising = false;
+        if (!rising && scale < 0.5f + 1e-3f) ++lows, rising = true;
+    }
+    EXPECT_EQ(highs, 3);
+    EXPECT_EQ(lows, 3);
+
+    CCSprite* parent = CCSprite::create();
+    CCSprite* child = CCSprite::create();
+    parent->addChild(child);
+    host->addChild(parent);
+    CCNodeFadeIn::setTreeOpacity(parent, 0);
+    host->fadeInNode(parent, 1.0f);
+    for (int frame = 0; frame < 16; ++frame) step(kFrame);
+    EXPECT_GT(child->getOpacity(), 90) << "on its way half way through";
+    EXPECT_LT(child->getOpacity(), 165) << "on its way half way through";
+    for (int frame = 0; frame < 16; ++frame) step(kFrame);
+    EXPECT_EQ(parent->getOpacity(), 255);
+    EXPECT_EQ(child->getOpacity(), 255);
 }
 
 }  // namespace
