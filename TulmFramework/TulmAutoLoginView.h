@@ -19,6 +19,7 @@ public:
     using CodeBlock = std::function<void(const std::string& code)>;
     using FailedBlock = std::function<void(int code)>;
 
+    // initWithBlock.
     TulmAutoLoginView(CodeBlock success, FailedBlock failed, bool landScape);
     ~TulmAutoLoginView() override;
 

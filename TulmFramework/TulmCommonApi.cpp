@@ -60,6 +60,17 @@ void TulmCommonApi::fastRegister(Completion completionBlock, Failed failedBlock)
     post("oauth2/fast_register", withCommonFields({}), std::move(completionBlock), std::move(failedBlock));
 }
 
+void TulmCommonApi::fastRegisterByPhone(Completion completionBlock, Failed failedBlock, const std::string& phone,
+                                        const std::string& token) {
+    post("oauth2/fast_phone_register", withCommonFields({{"phone", phone}, {"token", token}}),
+         std::move(completionBlock), std::move(failedBlock));
+}
+
+void TulmCommonApi::fastRegisterPhone(const std::string& phone, Completion completionBlock, Failed failedBlock) {
+    post("oauth2/fast_register_phone", {{"imei", TulmSdkImp::sharedInstance()->imei()}, {"phone", phone}},
+         std::move(completionBlock), std::move(failedBlock));
+}
+
 void TulmCommonApi::login(const std::string& username, const std::string& password, Completion completionBlock,
                           Failed failedBlock) {
     post("oauth2/login", withCommonFields({{"username", username}, {"password", password}}), std::move(completionBlock),
@@ -136,6 +147,20 @@ void TulmCommonApi::smsUmCheckWithAccessToken(const std::string& accessToken, co
          std::move(onFailed));
 }
 
+void TulmCommonApi::checkMail(const std::string& accessToken, Completion completionBlock, Failed failedBlock) {
+    post("user/check_email", {{"access_token", accessToken}}, std::move(completionBlock), std::move(failedBlock));
+}
+
+void TulmCommonApi::bindMail(const std::string& accessToken, const std::string& email, Completion completionBlock,
+                             Failed failedBlock) {
+    post("user/bind_email", {{"access_token", accessToken}, {"email", email}}, std::move(completionBlock),
+         std::move(failedBlock));
+}
+
+void TulmCommonApi::checkPhone(const std::string& accessToken, Completion completionBlock, Failed failedBlock) {
+    post("user/check_phone", {{"access_token", accessToken}}, std::move(completionBlock), std::move(failedBlock));
+}
+
 void TulmCommonApi::bindPhone(const std::string& accessToken, const std::string& phone, Completion completionBlock,
                               Failed failedBlock) {
     post("user/bind_phone", {{"access_token", accessToken}, {"phone", phone}}, std::move(completionBlock),
@@ -161,6 +186,16 @@ void TulmCommonApi::confirmChangePasswordByPhone(const std::string& username, co
 
 void TulmCommonApi::getAccount(const std::string& telephone, Completion completionBlock, Failed failedBlock) {
     post("user/cp_Account", {{"telephone", telephone}}, std::move(completionBlock), std::move(failedBlock));
+}
+
+void TulmCommonApi::checkIdentity(const std::string& accessToken, Completion completionBlock, Failed failedBlock) {
+    post("user/identity_check", {{"access_token", accessToken}}, std::move(completionBlock), std::move(failedBlock));
+}
+
+void TulmCommonApi::identity(const std::string& accessToken, const std::string& name, const std::string& identity,
+                             Completion completionBlock, Failed failedBlock) {
+    post("user/identity", {{"access_token", accessToken}, {"name", name}, {"identity", identity}},
+         std::move(completionBlock), std::move(failedBlock));
 }
 
 void TulmCommonApi::changePasswordWithToken(const std::string& accessToken,

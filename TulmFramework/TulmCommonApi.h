@@ -31,6 +31,10 @@ public:
     void normalRegister(const std::string& username, const std::string& password, Completion completionBlock,
                         Failed failedBlock);
     void fastRegister(Completion completionBlock, Failed failedBlock);
+    void fastRegisterByPhone(Completion completionBlock, Failed failedBlock, const std::string& phone,
+                             const std::string& token);
+    // Unsigned: the device identifier and the phone only.
+    void fastRegisterPhone(const std::string& phone, Completion completionBlock, Failed failedBlock);
     void login(const std::string& username, const std::string& password, Completion completionBlock,
                Failed failedBlock);
     void logout(const std::string& username, Completion completionBlock, Failed failedBlock);
@@ -54,6 +58,10 @@ public:
     void smsUmCheckWithAccessToken(const std::string& accessToken, const std::string& orderId, Completion onSuccess,
                                    Failed onFailed);
 
+    void checkMail(const std::string& accessToken, Completion completionBlock, Failed failedBlock);
+    void bindMail(const std::string& accessToken, const std::string& email, Completion completionBlock,
+                  Failed failedBlock);
+    void checkPhone(const std::string& accessToken, Completion completionBlock, Failed failedBlock);
     void bindPhone(const std::string& accessToken, const std::string& phone, Completion completionBlock,
                    Failed failedBlock);
     void confirmPhone(const std::string& accessToken, const std::string& verify, Completion completionBlock,
@@ -62,6 +70,9 @@ public:
     void confirmChangePasswordByPhone(const std::string& username, const std::string& password,
                                       const std::string& verify, Completion completionBlock, Failed failedBlock);
     void getAccount(const std::string& telephone, Completion completionBlock, Failed failedBlock);
+    void checkIdentity(const std::string& accessToken, Completion completionBlock, Failed failedBlock);
+    void identity(const std::string& accessToken, const std::string& name, const std::string& identity,
+                  Completion completionBlock, Failed failedBlock);
     // Without an old password (none saved) the field is left out of the request.
     void changePasswordWithToken(const std::string& accessToken, const std::optional<std::string>& oldPassword,
                                  const std::string& newPassword, Completion completionBlock, Failed failedBlock);

@@ -24,6 +24,7 @@ public:
     using CodeBlock = std::function<void(const std::string& code)>;
     using FailedBlock = std::function<void(int code)>;
 
+    // initWithBlock.
     TulmLoginView(CodeBlock success, FailedBlock failed, bool landScape);
     ~TulmLoginView() override;
 

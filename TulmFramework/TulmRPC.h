@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-// Form posts to the platform through the request service; every callback on the main thread.
+// Form posts (and gets) to the platform through the request service; every callback on the main thread.
 class TulmRPC {
 public:
     using Headers = std::map<std::string, std::string>;
@@ -15,4 +15,6 @@ public:
     // its status, the failure a request that got none.
     static void requestPostUrl(const std::string& address, const std::map<std::string, std::string>& bodyDictionary,
                                CompletionBlock completionBlock, FailedBlock failedBlock);
+    // The same for a GET of the address.
+    static void requestGetUrl(const std::string& address, CompletionBlock completionBlock, FailedBlock failedBlock);
 };

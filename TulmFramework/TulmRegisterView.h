@@ -19,6 +19,7 @@ class TulmRegisterView : public TulmBaseView, public UITextFieldDelegate {
 public:
     using CompleteBlock = std::function<void(const std::string& username, const std::string& password)>;
 
+    // initWithBlock.
     TulmRegisterView(CompleteBlock complete, bool landScape);
     ~TulmRegisterView() override;
 

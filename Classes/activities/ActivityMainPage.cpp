@@ -294,7 +294,7 @@ void ActivityMainPage::showActivity(int type, bool fromTouch) {
         // A later list opens no second dialog over the one the first list opened.
         if (!fromTouch && m_bListDialogOpened) return;
         const bool opens =
-            type != kSevenDayGift || fromTouch || SevenGiftDataManager::getInstance()->countReceivable() > 0;
+            type != kSevenDayGift || fromTouch || SevenGiftDataManager::getInstance()->getReceivableCount() > 0;
         if (opens && registry->openDialog(type) && !fromTouch) m_bListDialogOpened = true;
         return;
     }
@@ -325,7 +325,7 @@ void ActivityMainPage::updateGuardGodnessBadge() {
 }
 
 void ActivityMainPage::updateSevenDayBadge() {
-    setBadge(kSevenDayGift, SevenGiftDataManager::getInstance()->countReceivable());
+    setBadge(kSevenDayGift, SevenGiftDataManager::getInstance()->getReceivableCount());
 }
 
 void ActivityMainPage::updateWorldBossBadge() {

@@ -38,7 +38,7 @@ uint32_t SevenGiftDataManager::getFirstReceivableId() const {
     return 0;
 }
 
-int SevenGiftDataManager::countReceivable() const {
+int SevenGiftDataManager::getReceivableCount() const {
     return int(std::count_if(m_gifts.begin(), m_gifts.end(),
                              [](const SevenGiftInfo& gift) { return gift.getState() == SevenGiftInfo::kReceivable; }));
 }

@@ -24,7 +24,7 @@ public:
     void markReceived(uint32_t id);
     // 0 when no gift can be received.
     uint32_t getFirstReceivableId() const;
-    int countReceivable() const;
+    int getReceivableCount() const;
     // No gift receivable or still to open; true for no gifts.
     bool isAllFinished() const;
     size_t getCount() const { return m_gifts.size(); }

@@ -580,7 +580,7 @@ void HomePage::scheduleNoticePad() {
 // A young role past the guide is shown the seven-day gifts as long as one waits to be received.
 void HomePage::showReceivableSevenDayGifts() {
     if (!isGuideFinished() || roleLevel() > kSevenDayGiftLevel) return;
-    if (SevenGiftDataManager::getInstance()->countReceivable() > 0) SevenDayAwardDialog::open();
+    if (SevenGiftDataManager::getInstance()->getReceivableCount() > 0) SevenDayAwardDialog::open();
 }
 
 void HomePage::onShowNoticePad(float) {
@@ -914,7 +914,7 @@ void HomePage::updateVipButton() {
 // The badges.
 
 void HomePage::setActivityTipsCount(int n) {
-    const int total = n + SevenGiftDataManager::getInstance()->countReceivable();
+    const int total = n + SevenGiftDataManager::getInstance()->getReceivableCount();
     if (!m_pActivityTips) return;
     m_pActivityTips->setNumber(total);
     if (total <= 0) m_pActivityTips->setVisible(false);

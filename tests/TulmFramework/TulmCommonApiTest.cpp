@@ -1,6 +1,12 @@
 #include "Md5HexDigest.h"
 #include "TulmReply.h"
 #include "TulmTestSupport.h"
+#include "devserver/http_server.h"
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -90,6 +96,126 @@ TEST_F(SdkTest, TheDemoPlatformAcceptsOnlyCorrectlySignedLogins) {
         "demo", password, [&](const std::string& text, const TulmRPC::Headers&) { reply = text; }, nullptr);
     ASSERT_TRUE(runUntil([&] { return !reply.empty(); }));
     EXPECT_EQ(TulmReply(reply).errorKey(), "access_denied");
+}
+
+// The account calls the game itself never makes reach the platform on their own paths with
+// their own fields; only the phone registration is signed, over the common fields.
+class PlatformCallsTest : public SdkTest {
+protected:
+    using Query = devserver::HttpServer::Query;
+
+    void SetUp() override {
+        SdkTest::SetUp();
+        ASSERT_TRUE(initSdk().success);
+        for (const char* path : kPaths)
+            m_web.handle(std::string("/") + path, [this, path](const Query& query) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_received[path] = query;
+                devserver::HttpRoute route;
+                route.body = std::string("{\"ok\":\"") + path + "\"}";
+                return route;
+            });
+        ASSERT_TRUE(m_web.start());
+        TulmCommonApi::sharedInstance()->setBaseUrl(m_web.url("/"));
+    }
+    void TearDown() override {
+        SdkTest::TearDown();
+        m_web.stop();
+    }
+    // Runs one call and answers what reached its path, once the reply is in.
+    Query sent(const char* path, const std::function<void(TulmCommonApi::Completion)>& call) {
+        std::string reply;
+        call([&](const std::string& text, const TulmRPC::Headers&) { reply = text; });
+        EXPECT_TRUE(runUntil([&] { return !reply.empty(); })) << path;
+        EXPECT_EQ(TulmReply(reply).member("ok"), path);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_received[path];
+    }
+
+    static constexpr const char* kPaths[] = {
+        "oauth2/fast_phone_register", "oauth2/fast_register_phone", "user/check_email", "user/bind_email",
+        "user/check_phone",           "user/identity_check",        "user/identity"};
+    devserver::HttpServer m_web;
+    std::mutex m_mutex;
+    std::map<std::string, Query> m_received;
+};
+
+TEST_F(PlatformCallsTest, UnsignedAccountCallsSendExactlyTheirOwnFields) {
+    TulmCommonApi* api = TulmCommonApi::sharedInstance();
+    const std::string imei = TulmSdkImp::sharedInstance()->imei();
+    const struct {
+        const char* path;
+        std::function<void(TulmCommonApi::Completion)> call;
+        Query fields;
+    } cases[] = {
+        {"oauth2/fast_register_phone",
+         [&](TulmCommonApi::Completion done) { api->fastRegisterPhone("13800000000", done, nullptr); },
+         {{"imei", imei}, {"phone", "13800000000"}}},
+        {"user/check_email",
+         [&](TulmCommonApi::Completion done) { api->checkMail("tok", done, nullptr); },
+         {{"access_token", "tok"}}},
+        {"user/bind_email",
+         [&](TulmCommonApi::Completion done) { api->bindMail("tok", "a b@c.d", done, nullptr); },
+         {{"access_token", "tok"}, {"email", "a b@c.d"}}},
+        {"user/check_phone",
+         [&](TulmCommonApi::Completion done) { api->checkPhone("tok", done, nullptr); },
+         {{"access_token", "tok"}}},
+        {"user/identity_check",
+         [&](TulmCommonApi::Completion done) { api->checkIdentity("tok", done, nullptr); },
+         {{"access_token", "tok"}}},
+        {"user/identity",
+         [&](TulmCommonApi::Completion done) { api->identity("tok", "张三", "110101199001011234", done, nullptr); },
+         {{"access_token", "tok"}, {"name", "张三"}, {"identity", "110101199001011234"}}},
+    };
+    ASSERT_FALSE(imei.empty());
+    for (const auto& c : cases) EXPECT_EQ(sent(c.path, c.call), c.fields) << c.path;
+}
+
+TEST_F(PlatformCallsTest, PhoneRegistrationCarriesTheCommonFieldsSignedWithThePhoneAndToken) {
+    TulmSdkImp* sdk = TulmSdkImp::sharedInstance();
+    const Query query = sent("oauth2/fast_phone_register", [](TulmCommonApi::Completion done) {
+        TulmCommonApi::sharedInstance()->fastRegisterByPhone(done, nullptr, "13800000000", "t0k");
+    });
+    const TulmCommonApi::Fields signedFields{{"channel", sdk->channel()},
+                                             {"client_id", sdk->appKey()},
+                                             {"imei", sdk->imei()},
+                                             {"phone", "13800000000"},
+                                             {"token", "t0k"}};
+    Query expected(signedFields.begin(), signedFields.end());
+    expected["version"] = "0.35";
+    expected["sign"] = md5HexDigest(sdk->appPrivateKey() + "channel" + sdk->channel() + "client_id" + sdk->appKey() +
+                                    "imei" + sdk->imei() + "phone13800000000tokent0k");
+    EXPECT_EQ(query, expected);
+}
+
+// A get reaches its address with its query and hands back the reply; an address nothing listens
+// on ends in the failure.
+TEST_F(SdkTest, GetRequestsAnswerTheReplyOrTheTransportFailure) {
+    httplib::Server web;
+    web.Get("/page", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.method + " q=" + request.get_param_value("q"), "text/plain");
+    });
+    const int port = web.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { web.listen_after_bind(); });
+    while (!web.is_running()) std::this_thread::yield();
+    const std::string page = "http://127.0.0.1:" + std::to_string(port) + "/page";
+
+    std::string reply;
+    TulmRPC::requestGetUrl(
+        page + "?q=a%20b", [&](const std::string& text, const TulmRPC::Headers&) { reply = text; }, nullptr);
+    EXPECT_TRUE(runUntil([&] { return !reply.empty(); }));
+    web.stop();
+    serving.join();
+    EXPECT_EQ(reply, "GET q=a b");
+
+    std::optional<std::string> error;
+    bool answered = false;
+    TulmRPC::requestGetUrl(
+        page, [&](const std::string&, const TulmRPC::Headers&) { answered = true; },
+        [&](const std::string& why) { error = why; });
+    ASSERT_TRUE(runUntil([&] { return error.has_value() || answered; }));
+    EXPECT_TRUE(error.has_value());
+    EXPECT_FALSE(answered);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(SevenGiftReceiversTest, TheListReplacesTheGiftsInTheServersOrder) {
         deliverList(c.list);
         EXPECT_EQ(c.list.size(), gifts->getCount());
         EXPECT_EQ(c.allFinished, gifts->isAllFinished());
-        EXPECT_EQ(c.receivable, gifts->countReceivable());
+        EXPECT_EQ(c.receivable, gifts->getReceivableCount());
         EXPECT_EQ(c.firstReceivable, gifts->getFirstReceivableId());
         EXPECT_EQ(nullptr, gifts->getGiftAt(c.list.size()));
         EXPECT_EQ(std::vector<int>{1357}, observer.ids());

@@ -50,7 +50,7 @@ TEST_F(SevenDayGiftsOnEntryTest, APlayerWhoTookTodaysGiftIsNotShownTheGifts) {
     ASSERT_TRUE(driver.stepUntil([&] { return lists.count >= 2; }, "the seven-day lists of the login and the page"))
         << driver.lastError();
     ASSERT_TRUE(driver.step(30));
-    EXPECT_EQ(SevenGiftDataManager::getInstance()->countReceivable(), 0);
+    EXPECT_EQ(SevenGiftDataManager::getInstance()->getReceivableCount(), 0);
     EXPECT_EQ(dialog(), nullptr);
     ASSERT_TRUE(leaveAndComeBack()) << driver.lastError();
     ASSERT_TRUE(driver.step(30));
@@ -70,7 +70,7 @@ TEST_F(SevenDayGiftsOnEntryTest, TheGiftsOpenByThemselvesOnEntryWhileTheDaysGift
     ASSERT_TRUE(driver.stepUntil([&] { return lists.count >= 3; }, "the list of the page entered again"))
         << driver.lastError();
     EXPECT_EQ(dialog(), nullptr) << "the page was entered before the list brought the gift";
-    ASSERT_EQ(SevenGiftDataManager::getInstance()->countReceivable(), 1);
+    ASSERT_EQ(SevenGiftDataManager::getInstance()->getReceivableCount(), 1);
 
     ASSERT_TRUE(leaveAndComeBack()) << driver.lastError();
     SevenDayAwardDialog* shown = nullptr;
