@@ -584,23 +584,39 @@ bool isClear(const CGContext* c) {
     return true;
 }
 
+// Whether every pixel of a row of straight RGBA is opaque: its premultiplied pixels are its own.
+PIXEL_LOOP bool isOpaqueRow(const uint8_t* s, int width) {
+    uint8_t alpha = 0xFF;
+    for (int x = 0; x < width; ++x) alpha &= s[4 * x + 3];
+    return alpha == 0xFF;
+}
+
+PIXEL_LOOP void premultiplyRow(const uint8_t* s, uint8_t* dst, int width, uint32_t forcedAlpha) {
+    for (uint8_t* const end = dst + size_t(width) * 4; dst != end; s += 4, dst += 4) {
+        // Bytes in memory order R, G, B, A, whatever the machine's order of a word's bytes.
+        uint8_t pixel[4];
+        std::memcpy(pixel, s, 4);
+        const uint32_t a = pixel[3];
+        const uint8_t out[4] = {uint8_t((pixel[0] * a + 127) / 255), uint8_t((pixel[1] * a + 127) / 255),
+                                uint8_t((pixel[2] * a + 127) / 255), uint8_t(a | forcedAlpha)};
+        std::memcpy(dst, out, 4);
+    }
+}
+
 // An image drawn pixel for pixel over the whole of a clear bitmap leaves exactly its premultiplied
-// pixels there, as the composite below would: decoding an image into a new bitmap is one pass.
-PIXEL_LOOP bool copyOntoClearBitmap(CGContextRef c, CGRect rect, CGImageRef image) {
+// pixels there, as the composite below would: decoding an image into a new bitmap is one pass, and
+// a row of opaque pixels (every row of an image without alpha) is copied as it stands.
+bool copyOntoClearBitmap(CGContextRef c, CGRect rect, CGImageRef image) {
     if (!coversTheWholeBitmap(c, rect, image) || !isClear(c)) return false;
     const uint8_t* s = CGImageGetPixels(image);
     const uint32_t forcedAlpha = c->opaque ? 0xFF : 0;
-    for (int y = 0; y < c->height; ++y) {
+    const size_t rowBytes = size_t(c->width) * 4;
+    for (int y = 0; y < c->height; ++y, s += rowBytes) {
         uint8_t* dst = c->data + size_t(y) * c->bytesPerRow;
-        for (uint8_t* const end = dst + size_t(c->width) * 4; dst != end; s += 4, dst += 4) {
-            // Bytes in memory order R, G, B, A, whatever the machine's order of a word's bytes.
-            uint8_t pixel[4];
-            std::memcpy(pixel, s, 4);
-            const uint32_t a = pixel[3];
-            const uint8_t out[4] = {uint8_t((pixel[0] * a + 127) / 255), uint8_t((pixel[1] * a + 127) / 255),
-                                    uint8_t((pixel[2] * a + 127) / 255), uint8_t(a | forcedAlpha)};
-            std::memcpy(dst, out, 4);
-        }
+        if (isOpaqueRow(s, c->width))
+            std::memcpy(dst, s, rowBytes);
+        else
+            premultiplyRow(s, dst, c->width, forcedAlpha);
     }
     return true;
 }

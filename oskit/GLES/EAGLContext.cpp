@@ -188,6 +188,10 @@ bool EAGLContext::renderbufferStorage(GLenum target, const CAEAGLLayer* drawable
     return true;
 }
 
+// A presented frame is drawn before present returns, as a device's display takes each frame once
+// it is drawn; the window's swap waits for it of itself. Without the wait the GL driver runs frames
+// ahead of its rasteriser threads, and llvmpipe keeps what it allocated for every frame it once had
+// in flight: by the home page about 60 MiB of heap.
 bool EAGLContext::presentRenderbuffer(GLenum target) {
     if (target != GL_RENDERBUFFER || s_current != this) {
         return false;
@@ -204,11 +208,14 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
         if (storageWhole_) {
             resizeStorage(false);
         }
+        glFinish();
         return true;
     }
     drawViewsOver(static_cast<GLuint>(renderbuffer));
     if (onScreen_) {
         showInWindow(static_cast<GLuint>(renderbuffer));
+    } else {
+        glFinish();
     }
     unreadRenderbuffer_ = static_cast<GLuint>(renderbuffer);
     return true;

@@ -35,7 +35,7 @@ public:
     // Storage for the bound renderbuffer of the layer's pixel size and colour
     // format.
     bool renderbufferStorage(GLenum target, const CAEAGLLayer* drawable);
-    // Presents the renderbuffer bound to target.
+    // Presents the renderbuffer bound to target, once its frame is drawn.
     bool presentRenderbuffer(GLenum target);
 
     // Test hooks: the last presented frame and how many frames were presented.

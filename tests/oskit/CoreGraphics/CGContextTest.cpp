@@ -209,9 +209,10 @@ TEST(CGContextTest, AnImageOverAWholeClearBitmapLeavesWhatTheCompositeLeaves) {
     const int w = 7, h = 5;
     std::vector<uint8_t> straight(size_t(w) * h * 4);
     for (size_t i = 0; i < straight.size(); ++i) straight[i] = uint8_t((i * 97 + i / 4 * 31) % 256);
-    // Fully transparent and fully opaque pixels among the partial ones.
+    // Fully transparent and fully opaque pixels among the partial ones, and a row all opaque.
     straight[3] = 0;
     straight[7] = 0xFF;
+    for (int x = 0; x < w; ++x) straight[(size_t(2) * w + x) * 4 + 3] = 0xFF;
     CGImageRef image = CGImageCreateWithPixels(size_t(w), size_t(h), straight.data());
     ASSERT_TRUE(image);
     for (uint32_t alphaInfo : {uint32_t(kCGImageAlphaPremultipliedLast), uint32_t(kCGImageAlphaNoneSkipLast)}) {
