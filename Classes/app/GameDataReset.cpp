@@ -33,7 +33,7 @@ void resetGameData() {
     GuideManager::getInstance()->setInitialized(false);
     TaskModel::destroyInstance();
     ChatModel::destroyInstance();
-    SlotInfoList::clear();
+    SlotInfoList::destroyInstance();
     NoticeDataManager::getInstance()->reset();
     HandBookDataManager::getInstance()->clearCollectedIds();
     RoleMoneyTreeDataManager::getInstance()->clear();

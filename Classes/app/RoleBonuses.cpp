@@ -20,8 +20,7 @@ RoleBonuses* RoleBonuses::getInstance() {
 }
 
 int RoleBonuses::getRoleAttackDefenceExtra(int vip) const {
-    const VipModel::VipCfg* row = vipRow(vip);
-    return row ? row->roleAlkDef : 0;
+    return VipModel::getInstance()->getRoleAttackDefenceExtra(vip);
 }
 
 int RoleBonuses::getPhysicalExtra(int vip) const {

@@ -3,6 +3,8 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 
+CardInfo* CardInfo::clone() const { return cloneInto(new CardInfo()); }
+
 void CardInfo::copyTo(CardInfo* other) const {
     if (!other) return;
     other->id = id;

@@ -8,6 +8,8 @@ struct SkillCfg;
 // One card the player (or another player) owns: the server's values joined with its table row.
 class CardInfo : public engine::CCObject {
 public:
+    // A new autoreleased record of the same class with the same values.
+    virtual CardInfo* clone() const;
     virtual void copyTo(CardInfo* other) const;
 
     int getLevelUpExp() const;
@@ -29,6 +31,12 @@ public:
     int skill_info_id = -1;
 
 protected:
+    template <class Card>
+    Card* cloneInto(Card* copy) const {
+        copyTo(copy);
+        copy->autorelease();
+        return copy;
+    }
     // Takes the new configuration id and looks its row up; an unknown id keeps the row held.
     void reloadCfg(int newInfoId);
     // The sum of the experience of levels 1 to last - 1.

@@ -4,12 +4,7 @@
 #include "CoreTableRecords.h"
 #include "out_base.pb.h"
 
-EquipmentInfo* EquipmentInfo::clone() const {
-    EquipmentInfo* copy = new EquipmentInfo();
-    copyTo(copy);
-    copy->autorelease();
-    return copy;
-}
+EquipmentInfo* EquipmentInfo::clone() const { return cloneInto(new EquipmentInfo()); }
 
 void EquipmentInfo::copyTo(CardInfo* other) const { CardInfo::copyTo(other); }
 

@@ -13,7 +13,7 @@ class EquipmentInfo : public CardInfo {
 public:
     EquipmentInfo() = default;
 
-    virtual EquipmentInfo* clone() const;
+    EquipmentInfo* clone() const override;
     void copyTo(CardInfo* other) const override;
 
     void initWithMessage(const out_base::Equipment& message);

@@ -20,12 +20,7 @@ std::string rangeText(int low, int high) {
 
 }  // namespace
 
-KnightInfo* KnightInfo::clone() const {
-    KnightInfo* copy = new KnightInfo();
-    copyTo(copy);
-    copy->autorelease();
-    return copy;
-}
+KnightInfo* KnightInfo::clone() const { return cloneInto(new KnightInfo()); }
 
 void KnightInfo::copyTo(CardInfo* other) const { CardInfo::copyTo(other); }
 

@@ -14,7 +14,7 @@ class KnightInfo : public CardInfo {
 public:
     KnightInfo() = default;
 
-    virtual KnightInfo* clone() const;
+    KnightInfo* clone() const override;
     void copyTo(CardInfo* other) const override;
 
     void initWithMessage(const out_base::Knight& message);

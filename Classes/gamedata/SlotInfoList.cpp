@@ -3,21 +3,29 @@
 #include "CardInfo.h"
 #include "SlotInfo.h"
 
+#include <cstdlib>
+
 namespace {
 
-struct List {
-    std::vector<SlotInfo*> slots;
-    ~List() { SlotInfoList::clear(); }
-};
-
-List& list() {
-    static List instance;
-    return instance;
-}
+std::vector<SlotInfo*>* g_slots = nullptr;
 
 }  // namespace
 
-std::vector<SlotInfo*>& SlotInfoList::getInstance() { return list().slots; }
+std::vector<SlotInfo*>& SlotInfoList::getInstance() {
+    if (!g_slots) {
+        static const bool registered = std::atexit(&SlotInfoList::destroyInstance) == 0;
+        (void)registered;
+        g_slots = new std::vector<SlotInfo*>();
+    }
+    return *g_slots;
+}
+
+void SlotInfoList::destroyInstance() {
+    if (!g_slots) return;
+    clear();
+    delete g_slots;
+    g_slots = nullptr;
+}
 
 void SlotInfoList::clear() {
     for (SlotInfo* slot : getInstance()) delete slot;

@@ -222,6 +222,12 @@ int VipModel::getLovePillesCount() const { return playerRow() ? playerRow()->lov
 int VipModel::getGauntletCount() const { return playerRow() ? playerRow()->gauntletCount : 0; }
 int VipModel::getBattleTokenCount() const { return playerRow() ? playerRow()->battleTokenCount : 0; }
 int VipModel::getRoleAlkDef() const { return playerRow() ? playerRow()->roleAlkDef : 0; }
+
+int VipModel::getRoleAttackDefenceExtra(int vip) const {
+    const VipCfg* row = vip < 0 ? nullptr : getVipCfg(static_cast<uint32_t>(vip));
+    return row ? row->roleAlkDef : 0;
+}
+
 int VipModel::getPhysicalExtra() const { return playerRow() ? playerRow()->physicalExtra : 0; }
 
 int VipModel::getItemExtraUseCount(const GameItemCfg* item) const {

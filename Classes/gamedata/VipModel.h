@@ -107,6 +107,8 @@ public:
     int getGauntletCount() const;
     int getBattleTokenCount() const;
     int getRoleAlkDef() const;
+    // The attack and defence bonus of a VIP level; 0 for a level without a row.
+    int getRoleAttackDefenceExtra(int vip) const;
     int getPhysicalExtra() const;
     // The extra daily uses the player's level grants for an item of that configuration.
     int getItemExtraUseCount(const GameItemCfg* item) const;

@@ -172,12 +172,8 @@ bool StrengthenPage::targetIsKnight() const { return m_pTarget && m_pTarget->cfg
 void StrengthenPage::setMainCard(const CardInfo* card) {
     CC_SAFE_RELEASE_NULL(m_pTarget);
     if (card) {
-        const KnightInfo* knight = dynamic_cast<const KnightInfo*>(card);
-        const EquipmentInfo* equipment = dynamic_cast<const EquipmentInfo*>(card);
-        m_pTarget = knight      ? static_cast<CardInfo*>(knight->clone())
-                    : equipment ? static_cast<CardInfo*>(equipment->clone())
-                                : nullptr;
-        CC_SAFE_RETAIN(m_pTarget);
+        m_pTarget = card->clone();
+        m_pTarget->retain();
     }
     if (m_pTarget && !m_pTarget->cfg) CC_SAFE_RELEASE_NULL(m_pTarget);
     const bool hasCard = m_pTarget != nullptr;

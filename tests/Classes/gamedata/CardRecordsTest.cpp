@@ -134,6 +134,36 @@ TEST(CardRecordsTest, ClonesCopyTheCardButNotTheGodSkill) {
     copy->release();
 }
 
+TEST(CardRecordsTest, ACloneThroughTheCardBaseKeepsTheCardsClass) {
+    KnightInfo knight;
+    knight.id = 7;
+    knight.level = 4;
+    EquipmentInfo equipment;
+    equipment.id = 8;
+    equipment.is_equipment = 1;
+    equipment.exp = 12;
+    CardInfo plain;
+    plain.id = 9;
+    plain.time = 30;
+    struct Case {
+        const CardInfo* card;
+        bool knight;
+        bool equipment;
+    };
+    for (const Case& c : {Case{&knight, true, false}, Case{&equipment, false, true}, Case{&plain, false, false}}) {
+        CardInfo* copy = c.card->clone();
+        ASSERT_NE(copy, c.card);
+        EXPECT_EQ(dynamic_cast<KnightInfo*>(copy) != nullptr, c.knight) << c.card->id;
+        EXPECT_EQ(dynamic_cast<EquipmentInfo*>(copy) != nullptr, c.equipment) << c.card->id;
+        EXPECT_EQ(copy->id, c.card->id);
+        EXPECT_EQ(copy->level, c.card->level);
+        EXPECT_EQ(copy->exp, c.card->exp);
+        EXPECT_EQ(copy->time, c.card->time);
+        EXPECT_EQ(copy->is_equipment, c.card->is_equipment);
+        copy->release();
+    }
+}
+
 TEST(CardRecordsTest, EquipmentFillsFromItsMessageAndShowsItsValue) {
     out_base::Equipment message;
     message.set_id(9);

@@ -107,6 +107,19 @@ TEST_F(SlotInfoTest, TheListFindsSlotsByNumberAndCard) {
     EXPECT_EQ(SlotInfoList::getSlotAt(0), nullptr);
 }
 
+TEST_F(SlotInfoTest, ADestroyedListStartsEmptyOnItsNextUse) {
+    SlotInfoList::addSlot(slotMessage(1, 10));
+    SlotInfoList::addSlot(slotMessage(2, 11));
+    SlotInfoList::destroyInstance();
+    SlotInfoList::destroyInstance();  // a second reset finds nothing to destroy
+    EXPECT_TRUE(SlotInfoList::getInstance().empty());
+    EXPECT_EQ(SlotInfoList::getSlotByNumber(1), nullptr);
+    SlotInfoList::addSlot(slotMessage(1, 12));
+    ASSERT_NE(SlotInfoList::getSlotByNumber(1), nullptr);
+    EXPECT_EQ(SlotInfoList::getSlotByNumber(1)->knight_id, 12);
+    EXPECT_EQ(SlotInfoList::getSlotByNumber(2), nullptr);
+}
+
 TEST_F(SlotInfoTest, EquipmentCombosAndFactionMakeTheTotals) {
     struct Case {
         const char* name;

@@ -129,6 +129,19 @@ TEST_F(VipModelTest, PrivilegesFollowThePlayersLevel) {
     EXPECT_EQ(0, DataManager::getItemMaxUse(nullptr));
 }
 
+TEST_F(VipModelTest, TheAttackAndDefenceBonusIsThatOfTheAskedLevelNotThePlayers) {
+    setVip(2);
+    EXPECT_EQ(0, vip->getRoleAlkDef());
+    struct Case {
+        int level;
+        int extra;
+    };
+    for (const Case& c : {Case{1, 10}, Case{2, 0}, Case{3, 0}, Case{0, 0}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(c.extra, vip->getRoleAttackDefenceExtra(c.level));
+    }
+}
+
 TEST_F(VipModelTest, ShopRowsAreListedByTagInAscendingId) {
     EXPECT_EQ(2, vip->getVipShopItemCountByTag(1));
     EXPECT_EQ(1, vip->getVipShopItemCountByTag(2));
