@@ -11,8 +11,5 @@ set(CLIENT_TOP_LIBRARY_DIRS Classes/app)
 # The links from one feature to another still made, each as "<from>><to>", grouped by why. A link
 # not named here stops the configuration; the list only shrinks.
 set(CLIENT_FEATURE_LINK_EXCEPTIONS
-  # The shops: the score, soul and clan shops on the item shop's page and rows, the item shop and
-  # the VIP shop on the shop page.
-  itemshop>shoppage vip_shop>shoppage score_shop>itemshop soulShop>score_shop sept>itemshop
   # The loading scene drives the resource update.
   loadingpage>resource_updater)
