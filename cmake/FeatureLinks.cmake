@@ -11,5 +11,7 @@ set(CLIENT_TOP_LIBRARY_DIRS Classes/app)
 # The links from one feature to another still made, each as "<from>><to>", grouped by why. A link
 # not named here stops the configuration; the list only shrinks.
 set(CLIENT_FEATURE_LINK_EXCEPTIONS
-  # The loading scene drives the resource update.
+  # The loading scene drives the resource update: checking, confirming, downloading and unpacking
+  # are steps of its start-up road, not a page or dialog it opens, so neither the navigation nor
+  # the dialog router stands for them.
   loadingpage>resource_updater)
