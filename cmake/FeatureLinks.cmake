@@ -11,8 +11,7 @@ set(CLIENT_TOP_LIBRARY_DIRS Classes/app)
 # The links from one feature to another still made, each as "<from>><to>", grouped by why. A link
 # not named here stops the configuration; the list only shrinks.
 set(CLIENT_FEATURE_LINK_EXCEPTIONS
-  # The shops: the score, soul and clan shops on the item shop's page and rows, the item shop and
-  # the VIP shop on the shop page.
-  itemshop>shoppage vip_shop>shoppage score_shop>itemshop soulShop>score_shop sept>itemshop
-  # The loading scene drives the resource update.
+  # The loading scene drives the resource update: checking, confirming, downloading and unpacking
+  # are steps of its start-up road, not a page or dialog it opens, so neither the navigation nor
+  # the dialog router stands for them.
   loadingpage>resource_updater)

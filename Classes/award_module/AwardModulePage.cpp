@@ -19,9 +19,7 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
@@ -40,10 +38,6 @@ const CCSize kCellSize(621, 150);
 const float kSlideTime = 0.12f, kSlideDelay = 0.05f;
 const int kSlideFromRight = 1;
 
-const char* const kTabNames[AwardModulePage::kTabCount] = {"m_pTabItem1", "m_pTabItem2", "m_pTabItem3", "m_pTabItem4"};
-const char* const kBadgeNames[AwardModulePage::kTabCount] = {"m_pTipsNum1", "m_pTipsNum2", "m_pTipsNum3",
-                                                             "m_pTipsNum4"};
-
 int integerIn(CCDictionary* dictionary, const char* key) {
     CCInteger* value = dynamic_cast<CCInteger*>(dictionary->objectForKey(key));
     return value ? value->getValue() : -1;
@@ -51,15 +45,17 @@ int integerIn(CCDictionary* dictionary, const char* key) {
 
 }  // namespace
 
-AwardModulePage* AwardModulePage::create() {
-    AwardModulePage* page = new AwardModulePage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+AwardModulePage::AwardModulePage()
+    : BasePage(kOwner, kLayout,
+               {{"m_pList", &m_pTableView},
+                {"m_pTabItem1", &m_pTabBtn[0]},
+                {"m_pTabItem2", &m_pTabBtn[1]},
+                {"m_pTabItem3", &m_pTabBtn[2]},
+                {"m_pTabItem4", &m_pTabBtn[3]},
+                {"m_pTipsNum1", &m_pTipsNum[0]},
+                {"m_pTipsNum2", &m_pTipsNum[1]},
+                {"m_pTipsNum3", &m_pTipsNum[2]},
+                {"m_pTipsNum4", &m_pTipsNum[3]}}) {}
 
 CCScene* AwardModulePage::scene() {
     AwardModulePage* page = create();
@@ -69,29 +65,11 @@ CCScene* AwardModulePage::scene() {
     return scene;
 }
 
-AwardModulePage::~AwardModulePage() {
-    CC_SAFE_RELEASE(m_pAwardArray);
-    CC_SAFE_RELEASE(m_pTableView);
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        CC_SAFE_RELEASE(m_pTabBtn[tab]);
-        CC_SAFE_RELEASE(m_pTipsNum[tab]);
-    }
-}
+AwardModulePage::~AwardModulePage() { CC_SAFE_RELEASE(m_pAwardArray); }
 
 unsigned AwardModulePage::goalTypeOfTab(int tab) {
     static const unsigned kTypes[kTabCount] = {AwardModel::kAllTypes, 1, 2, 3};
     return tab >= 0 && tab < kTabCount ? kTypes[tab] : 0;
-}
-
-bool AwardModulePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pList") return bindCCBMember(m_pTableView, node, kOwner, name);
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        if (member == kTabNames[tab]) return bindCCBMember(m_pTabBtn[tab], node, kOwner, name);
-        if (member == kBadgeNames[tab]) return bindCCBMember(m_pTipsNum[tab], node, kOwner, name);
-    }
-    return false;
 }
 
 SEL_MenuHandler AwardModulePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -102,20 +80,11 @@ SEL_MenuHandler AwardModulePage::onResolveCCBCCMenuItemSelector(CCObject* target
     return nullptr;
 }
 
-bool AwardModulePage::allBound() const {
-    for (int tab = 0; tab < kTabCount; ++tab)
-        if (!m_pTabBtn[tab] || !m_pTipsNum[tab]) return false;
-    return m_pTableView != nullptr;
+CCNode* AwardModulePage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "TipsNum", TipsNumLoader::loader());
 }
 
-bool AwardModulePage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
-    if (!root || !allBound()) {
-        CCLog("AwardModulePage: %s cannot be read or lacks its list, a tab or a badge", kLayout);
-        return false;
-    }
-    addChild(root);
+bool AwardModulePage::onLoaded() {
     m_pTableView->m_pExtDelegate = this;
     m_pTableView->m_tCellSize = kCellSize;
     m_pTabBtn[m_nCurrentTab]->selected();
@@ -124,12 +93,12 @@ bool AwardModulePage::init() {
 }
 
 void AwardModulePage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kAwardModulesListed, kAwardModuleAwardReceived});
 }
 
 void AwardModulePage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -19,28 +17,19 @@ class CCScene;
 // The award module: the player's goals under four tabs (all, daily, achievements, other), each
 // tab with the badge of its finished, unclaimed goals, the claim of a finished goal's reward and
 // the text it brings.
-class AwardModulePage : public engine::CCLayer,
-                        public CCTableViewExtDelegate,
-                        public engine::extension::CCBMemberVariableAssigner,
-                        public engine::extension::CCBSelectorResolver,
-                        public ObserverProtocol {
+class AwardModulePage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
 public:
     enum TabIndex { kTabMenuIndexAll = 0, kTabMenuIndexDaily, kTabMenuIndexAchievement, kTabMenuIndexOther, kTabCount };
 
-    static AwardModulePage* create();
+    static AwardModulePage* create() { return BasePage::create<AwardModulePage>(); }
     static engine::CCScene* scene();
     ~AwardModulePage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void onTabItemClick(engine::CCObject* sender);
     void onBackClicked(engine::CCObject* sender);
@@ -56,9 +45,13 @@ public:
     static unsigned goalTypeOfTab(int tab);
 
 private:
-    AwardModulePage() = default;
+    friend class ListPageSupport;
+    AwardModulePage();
 
-    bool allBound() const;
+    // The layout's badges are read with their loader.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The list takes the rows of the first tab.
+    bool onLoaded() override;
     void loadAwardList(int tab);
     void reloadTable();
     void showReceiveResult(engine::CCObject* first, engine::CCObject* second);

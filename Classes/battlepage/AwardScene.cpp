@@ -60,15 +60,7 @@ void setFrame(CCNode* node, const std::string& frameName) {
 
 }  // namespace
 
-AwardScene* AwardScene::create() {
-    AwardScene* page = new AwardScene();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+AwardScene::AwardScene() : BasePage("AwardScene", layoutFile(), {}) {}
 
 CCScene* AwardScene::scene() {
     AwardScene* page = create();
@@ -83,20 +75,13 @@ AwardScene::~AwardScene() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kAwardSheet);
 }
 
-bool AwardScene::init() {
-    if (!CCLayer::init()) return false;
-    m_pRoot = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager);
-    if (!m_pRoot) return false;
-    addChild(m_pRoot);
-    fill();
-    return true;
-}
+CCNode* AwardScene::readLayout(const char* layout) { return createNodeFromCCBI(layout, this, &m_pAnimationManager); }
 
-void AwardScene::fill() {
+bool AwardScene::onLoaded() {
     const TaskModel::AwardData* award =
         dynamic_cast<TaskModel::AwardData*>(SceneManager::getInstance()->getSceneParam1());
-    if (!award) return;
-    CCNode* panel = m_pRoot->getChildByTag(kPanel);
+    if (!award) return true;
+    CCNode* panel = getRootNode()->getChildByTag(kPanel);
     if (panel) {
         setText(panel, kName, award->name);
         setText(panel, kValue, award->valueText);
@@ -122,10 +107,11 @@ void AwardScene::fill() {
             }
         }
     }
-    setText(m_pRoot->getChildByTag(kDescription), 1, award->description);
-    setFrame(m_pRoot->getChildByTag(kMark), markOf(award->type));
+    setText(getRootNode()->getChildByTag(kDescription), 1, award->description);
+    setFrame(getRootNode()->getChildByTag(kMark), markOf(award->type));
     if (m_pAnimationManager)
         m_pAnimationManager->runAnimationsForSequenceNamed(award->star < kBoxStars ? "play_without_box" : "start_box");
+    return true;
 }
 
 SEL_CallFuncN AwardScene::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
@@ -137,14 +123,14 @@ SEL_CallFuncN AwardScene::onResolveCCBCCCallFuncSelector(CCObject* target, const
 void AwardScene::playAwardMusic(CCNode*) { AudioManager::getInstance()->playMusic(kAwardMusic); }
 
 void AwardScene::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(this);
 }
 
 void AwardScene::onExit() {
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    CCLayer::onExit();
+    BasePage::onExit();
     stopAllActions();
 }
 
@@ -152,14 +138,14 @@ void AwardScene::completedAnimationSequenceNamed(const char* name) {
     const std::string sequence = name ? name : "";
     if (sequence != "play_without_box" && sequence != "play_with_box") return;
     if (!m_touchOn) CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
-    if (CCNode* tip = m_pRoot->getChildByTag(kTouchTip)) {
+    if (CCNode* tip = getRootNode()->getChildByTag(kTouchTip)) {
         tip->setScale(1);
         tip->runAction(
             CCRepeatForever::create(CCSequence::create(CCFadeOut::create(0.5f), CCFadeIn::create(0.5f), nullptr)));
     }
     m_touchOn = true;
     if (sequence != "play_with_box") return;
-    CCNode* holder = m_pRoot->getChildByTag(kLight);
+    CCNode* holder = getRootNode()->getChildByTag(kLight);
     CCNode* inner = holder ? holder->getChildByTag(1) : nullptr;
     CCNode* light = inner ? inner->getChildByTag(1) : nullptr;
     if (light) light->runAction(CCRepeatForever::create(CCRotateBy::create(20, 360)));

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "BasePage.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBSelectorResolver.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
 class CCScene;
@@ -13,40 +12,35 @@ class CCBAnimationManager;
 
 // The scene "awardscene": a card-like presentation of one reward, the scene's first parameter
 // (a TaskModel::AwardData); a touch after its opening animation closes it (1178).
-class AwardScene : public engine::CCLayer,
-                   public engine::extension::CCBAnimationManagerDelegate,
-                   public engine::extension::CCBSelectorResolver {
+class AwardScene : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static constexpr int kAwardMusic = 21;
     static constexpr int kBoxStars = 4;
 
     static const char* layoutFile() { return "ui_ccb/task_award.ccbi"; }
-    static AwardScene* create();
+    static AwardScene* create() { return BasePage::create<AwardScene>(); }
     static engine::CCScene* scene();
     ~AwardScene() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void completedAnimationSequenceNamed(const char* name) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject*, const char*) override { return nullptr; }
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
-    engine::CCNode* getRoot() const { return m_pRoot; }
     bool isTouchOn() const { return m_touchOn; }
 
 private:
-    AwardScene() = default;
+    friend class ListPageSupport;
+    AwardScene();
 
-    void fill();
+    // The layout is read with its animation manager, which runs the presentation.
+    engine::CCNode* readLayout(const char* layout) override;
+    // Fills the presentation from the scene's award and starts its sequence.
+    bool onLoaded() override;
     void playAwardMusic(engine::CCNode* sender);
 
-    engine::CCNode* m_pRoot = nullptr;
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
     bool m_touchOn = false;
 };

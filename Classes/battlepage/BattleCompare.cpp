@@ -67,15 +67,7 @@ bool hasRemovalBuff(const BattleHeroInfo& hero) {
 
 }  // namespace
 
-BattleCompare* BattleCompare::create() {
-    BattleCompare* compare = new BattleCompare();
-    if (!compare->init()) {
-        compare->release();
-        return nullptr;
-    }
-    compare->autorelease();
-    return compare;
-}
+BattleCompare::BattleCompare() : BasePage("BattleCompare", layoutFile(), {}) {}
 
 CCScene* BattleCompare::scene() {
     BattleCompare* page = create();
@@ -88,16 +80,12 @@ CCScene* BattleCompare::scene() {
 BattleCompare::~BattleCompare() { CC_SAFE_RELEASE(m_pImageLoader); }
 
 CCNode* BattleCompare::getPanel(bool upper) const {
-    return m_pRoot ? m_pRoot->getChildByTag(upper ? kUpperPanel : kLowerPanel) : nullptr;
+    return getRootNode() ? getRootNode()->getChildByTag(upper ? kUpperPanel : kLowerPanel) : nullptr;
 }
 
-bool BattleCompare::init() {
-    if (!CCLayer::init()) return false;
+bool BattleCompare::onLoaded() {
     m_pImageLoader = new CCAsynImageLoader();
-    m_pRoot = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRoot) return false;
-    addChild(m_pRoot);
-    m_pButtons = dynamic_cast<CCMenu*>(m_pRoot->getChildByTag(kButtons));
+    m_pButtons = dynamic_cast<CCMenu*>(getRootNode()->getChildByTag(kButtons));
     for (int tag : {kLineupButton, kCloseButton}) {
         CCMenuItem* item = m_pButtons ? dynamic_cast<CCMenuItem*>(m_pButtons->getChildByTag(tag)) : nullptr;
         if (item) item->setTarget(this, menu_selector(BattleCompare::onButton));
@@ -123,7 +111,7 @@ void BattleCompare::fillPanel(bool upper, const BattleSideInfo& side, const std:
         if (!cell) break;
         cells->addObject(cell);
     }
-    CCNode* list = m_pRoot->getChildByTag(upper ? kUpperList : kLowerList);
+    CCNode* list = getRootNode()->getChildByTag(upper ? kUpperList : kLowerList);
     if (!list) return;
     CCTableView* table = CCTableView::create(this, list->getContentSize());
     table->setDirection(kCCScrollViewDirectionVertical);
@@ -186,13 +174,13 @@ CCTableViewCell* BattleCompare::tableCellAtIndex(CCTableView* table, unsigned in
 }
 
 void BattleCompare::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
 void BattleCompare::onExit() {
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    CCLayer::onExit();
+    BasePage::onExit();
 }
 
 bool BattleCompare::ccTouchBegan(CCTouch* touch, CCEvent* event) {

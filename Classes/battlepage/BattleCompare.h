@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class CCAsynImageLoader;
 struct BattleHeroInfo;
@@ -18,7 +18,7 @@ class CCScene;
 
 // The two sides of the last battle set against each other: name, level, total, hero count and a
 // list of the heroes with their value and the kinds of skills and buffs that worked on them.
-class BattleCompare : public engine::CCLayer,
+class BattleCompare : public BasePage,
                       public engine::extension::CCTableViewDataSource,
                       public engine::extension::CCTableViewDelegate {
 public:
@@ -26,12 +26,11 @@ public:
 
     static const char* layoutFile() { return "ui_ccb/battle_compare.ccbi"; }
     static const char* cellFile() { return "ui_ccb/battle_compare_herocell.ccbi"; }
-    static BattleCompare* create();
+    static BattleCompare* create() { return BasePage::create<BattleCompare>(); }
     // The registry's factory of "battlecompare".
     static engine::CCScene* scene();
     ~BattleCompare() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
@@ -51,13 +50,16 @@ public:
     engine::CCNode* getPanel(bool upper) const;
 
 private:
-    BattleCompare() = default;
+    friend class ListPageSupport;
+    BattleCompare();
+
+    // The buttons answer the page; the two panels show the sides, the one that attacked above.
+    bool onLoaded() override;
 
     void fillPanel(bool upper, const BattleSideInfo& side, const std::vector<BattleHeroInfo>& heroes);
     engine::CCNode* makeHeroCell(const BattleHeroInfo& hero, bool upper, bool last);
     void onButton(engine::CCObject* sender);
 
-    engine::CCNode* m_pRoot = nullptr;
     engine::CCMenu* m_pButtons = nullptr;
     engine::extension::CCTableView* m_pUpperTable = nullptr;
     engine::extension::CCTableView* m_pLowerTable = nullptr;

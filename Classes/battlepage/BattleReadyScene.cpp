@@ -38,15 +38,7 @@ void showSide(CCNode* panel, const BattleSideInfo& side, const std::vector<Battl
 
 }  // namespace
 
-BattleReadyScene* BattleReadyScene::create() {
-    BattleReadyScene* page = new BattleReadyScene();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+BattleReadyScene::BattleReadyScene() : BasePage("BattleReadyScene", layoutFile(), {}) {}
 
 CCScene* BattleReadyScene::scene() {
     BattleReadyScene* page = create();
@@ -58,25 +50,25 @@ CCScene* BattleReadyScene::scene() {
 
 BattleReadyScene::~BattleReadyScene() { CC_SAFE_RELEASE(m_pAnimationManager); }
 
-bool BattleReadyScene::init() {
-    if (!CCLayer::init()) return false;
-    m_pRoot = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager);
-    if (!m_pRoot) return false;
-    addChild(m_pRoot, 1);
+CCNode* BattleReadyScene::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, &m_pAnimationManager);
+}
+
+bool BattleReadyScene::onLoaded() {
     BattleDataModel* model = BattleDataModel::getInstance();
-    showSide(m_pRoot->getChildByTag(1), model->getOwn(), model->getOwnHeroes());
-    showSide(m_pRoot->getChildByTag(2), model->getOpponent(), model->getOpponentHeroes());
+    showSide(getRootNode()->getChildByTag(1), model->getOwn(), model->getOwnHeroes());
+    showSide(getRootNode()->getChildByTag(2), model->getOpponent(), model->getOpponentHeroes());
     return true;
 }
 
 void BattleReadyScene::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(this);
     AudioManager::getInstance()->playMusic(kBattleMusic);
 }
 
 void BattleReadyScene::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "BasePage.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
 class CCScene;
@@ -13,28 +12,28 @@ class CCBAnimationManager;
 
 // The scene "battlereadyscene": a short versus animation of the two sides' leading heroes that
 // hands over to the battle scene when it ends (1123).
-class BattleReadyScene : public engine::CCLayer,
-                         public engine::extension::CCBAnimationManagerDelegate,
-                         public engine::extension::CCBMemberVariableAssigner {
+class BattleReadyScene : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static constexpr int kBattleMusic = 5;
 
     static const char* layoutFile() { return "ui_ccb/battle_ready.ccbi"; }
-    static BattleReadyScene* create();
+    static BattleReadyScene* create() { return BasePage::create<BattleReadyScene>(); }
     static engine::CCScene* scene();
     ~BattleReadyScene() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void completedAnimationSequenceNamed(const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject*, const char*, engine::CCNode*) override { return false; }
-
-    engine::CCNode* getRoot() const { return m_pRoot; }
 
 private:
-    BattleReadyScene() = default;
+    friend class ListPageSupport;
+    BattleReadyScene();
 
-    engine::CCNode* m_pRoot = nullptr;
+    // The layout is read with its animation manager, which runs the versus animation.
+    engine::CCNode* readLayout(const char* layout) override;
+    // Each side's panel shows its leading hero and its name.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 1; }
+
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
 };

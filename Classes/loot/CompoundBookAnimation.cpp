@@ -46,15 +46,10 @@ CCScene* CompoundBookAnimation::scene() {
     return scene;
 }
 
-CompoundBookAnimation* CompoundBookAnimation::create() {
-    CompoundBookAnimation* page = new CompoundBookAnimation();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+CompoundBookAnimation::CompoundBookAnimation()
+    : BasePage(kSceneName, kLayout,
+               {PageMember::optional("m_pBackLightDisk", &m_pBackLightDisk),
+                PageMember::optional("m_pRandomStarsNode", &m_pRandomStarsNode)}) {}
 
 CompoundBookAnimation::~CompoundBookAnimation() {
     CC_SAFE_RELEASE(m_pAnimationManager);
@@ -66,30 +61,23 @@ float CompoundBookAnimation::twinkleDelay(int draw) { return float((draw + 1) % 
 
 float CompoundBookAnimation::twinkleFade(int draw) { return float((draw + 1) % 1000 + 1000) / 1000.0f; }
 
-bool CompoundBookAnimation::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this, &m_pAnimationManager);
+CCNode* CompoundBookAnimation::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, &m_pAnimationManager);
+}
+
+bool CompoundBookAnimation::onLoaded() {
     CCDictionary* award = dynamic_cast<CCDictionary*>(SceneManager::getInstance()->getSceneParam1());
-    if (!root || !m_pAnimationManager || !award) {
-        CCLog("CompoundBookAnimation: %s cannot be read or the scene has no award", kLayout);
+    if (!m_pAnimationManager || !award) {
+        CCLog("CompoundBookAnimation: %s has no timeline or the scene has no award", kLayout);
         return false;
     }
     m_pAward = award;
     m_pAward->retain();
-    addChild(root);
     return true;
 }
 
-bool CompoundBookAnimation::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    // Kept without a reference: the file's nodes live as long as the layer.
-    if (std::strcmp(memberName, "m_pBackLightDisk") == 0) return (m_pBackLightDisk = dynamic_cast<CCSprite*>(node));
-    if (std::strcmp(memberName, "m_pRandomStarsNode") == 0) return (m_pRandomStarsNode = node) != nullptr;
-    return false;
-}
-
 void CompoundBookAnimation::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     m_pAnimationManager->setDelegate(this);
     if (m_pBackLightDisk)
         m_pBackLightDisk->runAction(
@@ -108,7 +96,7 @@ void CompoundBookAnimation::onEnter() {
 
 void CompoundBookAnimation::onExit() {
     m_pAnimationManager->setDelegate(nullptr);
-    CCLayer::onExit();
+    BasePage::onExit();
     AudioManager::getInstance()->resumeMusic();
 }
 

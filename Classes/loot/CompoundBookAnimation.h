@@ -1,8 +1,7 @@
 #pragma once
 
+#include "BasePage.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
 class CCDictionary;
@@ -17,29 +16,31 @@ class CCBAnimationManager;
 // twinkle each at its own pace, the compound sound plays, and when the file's timeline "start"
 // ends the award scene follows for the new book (the scene's first parameter, an award
 // dictionary), once the wait page has loaded its pictures.
-class CompoundBookAnimation : public engine::CCLayer,
-                              public engine::extension::CCBAnimationManagerDelegate,
-                              public engine::extension::CCBMemberVariableAssigner {
+class CompoundBookAnimation : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static engine::CCScene* scene();
     // Null when the file cannot be read or the scene has no award dictionary.
-    static CompoundBookAnimation* create();
+    static CompoundBookAnimation* create() { return BasePage::create<CompoundBookAnimation>(); }
     ~CompoundBookAnimation() override;
 
     // A twinkle's delay in [0, 0.999] s and fade length in [1, 1.999] s from two draws.
     static float twinkleDelay(int draw);
     static float twinkleFade(int draw);
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
     engine::CCDictionary* getAward() const { return m_pAward; }
 
 private:
-    CompoundBookAnimation() = default;
+    friend class ListPageSupport;
+    CompoundBookAnimation();
+
+    // The layout is read with its animation manager, whose timeline "start" leads on.
+    engine::CCNode* readLayout(const char* layout) override;
+    // Keeps the scene's award; false without the animation manager or the award.
+    bool onLoaded() override;
 
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
     engine::CCSprite* m_pBackLightDisk = nullptr;

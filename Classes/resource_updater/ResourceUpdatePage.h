@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 
 class CCProgress;
 
@@ -11,19 +10,16 @@ class CCLabelTTF;
 
 // The page shown while resources download and unpack: a progress bar and one line of text. It
 // swallows every touch while it is open.
-class ResourceUpdatePage : public engine::CCLayer, public engine::extension::CCBMemberVariableAssigner {
+class ResourceUpdatePage : public BasePage {
 public:
     static const char* layoutFile() { return "resource_update_page.ccbi"; }
     static constexpr int kTouchPriority = -133;
     static constexpr int kZOrder = 100;
 
     // Null when the layout cannot be read.
-    static ResourceUpdatePage* create();
-    ~ResourceUpdatePage() override;
+    static ResourceUpdatePage* create() { return BasePage::create<ResourceUpdatePage>(); }
 
-    bool init() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void setPercent(int percent);
     // Null is ignored.
@@ -35,7 +31,11 @@ public:
     engine::CCLabelTTF* getDescription() const { return m_pDesc; }
 
 private:
-    ResourceUpdatePage() = default;
+    friend class ListPageSupport;
+    ResourceUpdatePage();
+
+    // Swallows touches, keeps the bar's overlay above the bar, and shows 0% with no text.
+    bool onLoaded() override;
 
     CCProgress* m_pProgress = nullptr;
     engine::CCLabelTTF* m_pDesc = nullptr;

@@ -1,7 +1,5 @@
 #include "CardComboSkillNode.h"
 
-#include <string>
-
 #include "CardInfo.h"
 #include "CardSkillRows.h"
 #include "CoreTableRecords.h"
@@ -9,41 +7,16 @@
 #include "SlotInfo.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
-CardComboSkillNode::~CardComboSkillNode() {
-    CC_SAFE_RELEASE(m_pSkillRoot);
-    CC_SAFE_RELEASE(m_pSkillTitle);
-}
+CardComboSkillNode::CardComboSkillNode()
+    : BasePage("CardComboSkillNode", layoutFile(),
+               {{"m_pSkillRoot", &m_pSkillRoot}, {"m_pSkillTitle", &m_pSkillTitle}}) {}
 
-CardComboSkillNode* CardComboSkillNode::create() {
-    auto* node = new CardComboSkillNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
-bool CardComboSkillNode::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pSkillRoot || !m_pSkillTitle) return false;
-    addChild(root);
-    setContentSize(root->getContentSize());
+bool CardComboSkillNode::onLoaded() {
+    setContentSize(getRootNode()->getContentSize());
     return true;
-}
-
-bool CardComboSkillNode::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSkillRoot") return bindCCBMember(m_pSkillRoot, node, "CardComboSkillNode", name);
-    if (member == "m_pSkillTitle") return bindCCBMember(m_pSkillTitle, node, "CardComboSkillNode", name);
-    return false;
 }
 
 void CardComboSkillNode::setTitleByKind(int kind) {

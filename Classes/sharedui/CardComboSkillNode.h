@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 
 struct CardCfg;
 class CardInfo;
@@ -10,14 +9,10 @@ class CCSprite;
 }
 
 // The combo and skill section of the scrolling card information dialog: five rows under a title.
-class CardComboSkillNode : public engine::CCLayer, public engine::extension::CCBMemberVariableAssigner {
+class CardComboSkillNode : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/card_combo_skill.ccbi"; }
-    static CardComboSkillNode* create();
-    ~CardComboSkillNode() override;
-
-    bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
+    static CardComboSkillNode* create() { return BasePage::create<CardComboSkillNode>(); }
 
     // The combos are coloured by the slot holding the card: of the player's own line-up for
     // septLineup 0, else of that clan line-up (1 attack, other values defence).
@@ -28,7 +23,11 @@ public:
     engine::CCNode* getSkillRoot() const { return m_pSkillRoot; }
 
 private:
-    CardComboSkillNode() = default;
+    friend class ListPageSupport;
+    CardComboSkillNode();
+
+    // The section takes the size of its layout.
+    bool onLoaded() override;
     void showSkills();
     void setTitleByKind(int kind);
 

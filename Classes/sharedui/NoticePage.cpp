@@ -7,8 +7,6 @@
 #include "NotificationMsg.h"
 #include "OpenFunctionConfig.h"
 #include "OpenNewFunctionDialog.h"
-#include "platform/CCLog.h"
-#include "tools/CCBLoading.h"
 #include "tools/CCHtmlTTF.h"
 
 using namespace engine;
@@ -43,34 +41,19 @@ void NoticePage::destroyInstance() {
     CC_SAFE_RELEASE_NULL(g_page);
 }
 
-NoticePage* NoticePage::create() {
-    NoticePage* page = new NoticePage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+NoticePage::NoticePage() : BasePage("NoticePage", kLayout, {}) {
+    NotificationManager::getInstance()->addObserver(this, {kLevelUpGone});
 }
-
-NoticePage::NoticePage() { NotificationManager::getInstance()->addObserver(this, {kLevelUpGone}); }
 
 NoticePage::~NoticePage() {
     NotificationManager::getInstance()->removeObserver(this);
     unschedule(schedule_selector(NoticePage::updateScroll));
 }
 
-bool NoticePage::init() {
-    if (!CCLayer::init()) return false;
+bool NoticePage::onLoaded() {
     setTouchEnabled(false);
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root) {
-        CCLog("NoticePage: %s cannot be read", kLayout);
-        return false;
-    }
     setAnchorPoint(CCPoint(0, 0));
-    addChild(root);
-    CCNode* bar = root->getChildByTag(kBarTag);
+    CCNode* bar = getRootNode()->getChildByTag(kBarTag);
     m_pLabel = bar ? dynamic_cast<CCHtmlTTF*>(bar->getChildByTag(kLabelTag)) : nullptr;
     if (m_pLabel) m_startPosition = m_pLabel->getPosition();
     schedule(schedule_selector(NoticePage::updateScroll));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "BasePage.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
 class CCHtmlTTF;
@@ -11,7 +11,7 @@ class CCHtmlTTF;
 // The main menu's notice bar: the game's standing notices scroll across it one after the other,
 // endlessly. Alive while the client runs, it also opens the new-function dialog when the player
 // reaches a level that opens a function.
-class NoticePage : public engine::CCLayer, public ObserverProtocol {
+class NoticePage : public BasePage, public ObserverProtocol {
 public:
     static const int kLabelTag = 100;
 
@@ -20,7 +20,6 @@ public:
     static void destroyInstance();
     ~NoticePage() override;
 
-    bool init() override;
     void onNotification(NotificationMsg* message) override;
     // Puts the bar on the parent when it has none and scrolls it.
     void attach(engine::CCNode* parent);
@@ -30,8 +29,12 @@ public:
     engine::CCHtmlTTF* getLabel() const { return m_pLabel; }
 
 private:
+    friend class ListPageSupport;
     NoticePage();
-    static NoticePage* create();
+    static NoticePage* create() { return BasePage::create<NoticePage>(); }
+
+    // The bar's label starts with the next notice and scrolls.
+    bool onLoaded() override;
 
     engine::CCHtmlTTF* m_pLabel = nullptr;
     engine::CCPoint m_startPosition;

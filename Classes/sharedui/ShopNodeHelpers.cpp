@@ -1,8 +1,12 @@
 #include "ShopNodeHelpers.h"
 
+#include <string>
+
 #include "GUI/CCScrollView/CCTableView.h"
 #include "LoadingPage.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCTableViewMenu.h"
 
 using namespace engine;
@@ -32,6 +36,19 @@ void limitMenuToTable(CCTableViewMenu* menu, extension::CCTableView* table) {
     const CCPoint origin = table->convertToWorldSpace(CCPointZero);
     const CCSize view = table->getViewSize();
     menu->setTouchRect(CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY));
+}
+
+void setPriceNode(CCNode* node, int priceType, int price, const char* caption) {
+    if (!node) return;
+    if (auto* icon = dynamic_cast<CCSprite*>(node->getChildByTag(1))) {
+        const char* frame = priceType == 2 ? "icon_money.png" : priceType == 1 ? "icon_gold.png" : nullptr;
+        CCSpriteFrame* found = frame ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) : nullptr;
+        if (found) icon->setDisplayFrame(found);
+    }
+    if (auto* amount = dynamic_cast<CCLabelTTF*>(node->getChildByTag(2)))
+        amount->setString(std::to_string(price).c_str());
+    if (caption)
+        if (auto* label = dynamic_cast<CCLabelTTF*>(node->getChildByTag(3))) label->setString(caption);
 }
 
 void showRequestLoading() {

@@ -19,6 +19,9 @@ engine::CCSprite* childSpriteOf(engine::CCNode* parent, int tag, bool centred);
 // view size scaled by the table's and all its ancestors' scales.
 void limitMenuToTable(CCTableViewMenu* menu, engine::extension::CCTableView* table);
 
+// Fills a price block: child 1 the currency icon, 2 the amount, 3 the caption when given.
+void setPriceNode(engine::CCNode* node, int priceType, int price, const char* caption);
+
 // The shared loading page, for the 15 seconds a request may take, and hidden again.
 void showRequestLoading();
 void hideRequestLoading();

@@ -17,6 +17,7 @@
 #include "FreePickCardModel.h"
 #include "FunctionSwitch.h"
 #include "HappyTableManager.h"
+#include "ItemIdOnCellIndexObj.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -46,7 +47,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "textures/CCTextureCache.h"
 #include "tools/CCAsynImageLoader.h"
@@ -121,14 +121,6 @@ int playerGold() {
 }
 
 }  // namespace
-
-ShopPage::ItemIdOnCellIndexObj* ShopPage::ItemIdOnCellIndexObj::create(unsigned int cellIndex, int itemId) {
-    ItemIdOnCellIndexObj* record = new ItemIdOnCellIndexObj;
-    record->cellIndex = cellIndex;
-    record->itemId = itemId;
-    record->autorelease();
-    return record;
-}
 
 ShopPage* ShopPage::create() {
     ShopPage* page = new ShopPage;
@@ -368,22 +360,9 @@ void ShopPage::refreshSelectedCell() {
     cell->setItem(dynamic_cast<ItemCfg*>(m_pItemList->objectAtIndex(unsigned(m_nSelectedIndex))));
 }
 
-void ShopPage::setPriceNode(CCNode* node, int priceType, int price, const char* caption) {
-    if (!node) return;
-    if (auto* icon = dynamic_cast<CCSprite*>(node->getChildByTag(1))) {
-        const char* frame = priceType == 2 ? "icon_money.png" : priceType == 1 ? "icon_gold.png" : nullptr;
-        CCSpriteFrame* found = frame ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) : nullptr;
-        if (found) icon->setDisplayFrame(found);
-    }
-    if (auto* amount = dynamic_cast<CCLabelTTF*>(node->getChildByTag(2)))
-        amount->setString(std::to_string(price).c_str());
-    if (caption)
-        if (auto* label = dynamic_cast<CCLabelTTF*>(node->getChildByTag(3))) label->setString(caption);
-}
-
 void ShopPage::onChargeClick(CCObject*) { RechargeDialog::showDialog(); }
 
-ShopPage::ItemIdOnCellIndexObj* ShopPage::pressedRecord(CCObject* sender) {
+ItemIdOnCellIndexObj* ShopPage::pressedRecord(CCObject* sender) {
     auto* button = dynamic_cast<CCMenuItem*>(sender);
     auto* record = button ? dynamic_cast<ItemIdOnCellIndexObj*>(button->getUserObject()) : nullptr;
     m_nSelectedIndex = record ? int(record->cellIndex) : -1;

@@ -8,6 +8,7 @@
 
 class CCAsynImageLoader;
 class ItemCfg;
+class ItemIdOnCellIndexObj;
 class TipsNum;
 namespace engine {
 class CCArray;
@@ -33,14 +34,6 @@ public:
     static constexpr int kTabMenuIndexLottery = 3;
     static constexpr int kTabCount = 4;
 
-    // The row and item a row button belongs to.
-    class ItemIdOnCellIndexObj : public engine::CCObject {
-    public:
-        static ItemIdOnCellIndexObj* create(unsigned int cellIndex, int itemId);
-        unsigned int cellIndex = 0;
-        int itemId = 0;
-    };
-
     static ShopPage* create();
     static engine::CCScene* scene();
     ~ShopPage() override;
@@ -63,8 +56,6 @@ public:
         return nullptr;
     }
 
-    // Fills a price block: child 1 the currency icon, 2 the amount, 3 the caption when given.
-    static void setPriceNode(engine::CCNode* node, int priceType, int price, const char* caption);
     // The first tab the scene's payload asks for: 101 boxes, 102 and 103 gifts, 105 lottery.
     static int tabOfParam(engine::CCObject* param);
     // The rows of a tab, in the tables' order.

@@ -12,11 +12,9 @@ public:
     void onClickBackBtn(engine::CCObject* sender) override;
 
 protected:
-    const char* layoutFile() const override { return "ui_ccb/soul_shop_page.ccbi"; }
-    const char* ownerName() const override { return "SoulShopPage"; }
     bool isListed(const ItemCfg& item) const override;
     ItemShopRow* createRow() const override;
 
 private:
-    SoulShopPage() = default;
+    SoulShopPage() : ScoreShopPage("SoulShopPage", "ui_ccb/soul_shop_page.ccbi") {}
 };

@@ -8,7 +8,6 @@
 #include "StrategyPageCell.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBLoading.h"
 #include "tools/CCTableViewExt.h"
 
 using namespace engine;
@@ -20,29 +19,28 @@ const char* kSheet = "ui_strategy.plist";
 
 }  // namespace
 
+StrategyListPage::StrategyListPage(const Look& look) : BasePage("StrategyListPage", look.layout, {}), m_look(look) {}
+
 StrategyListPage::~StrategyListPage() {
     m_imageLoader.cancelAll();
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kSheet);
 }
 
-bool StrategyListPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(m_look.layout, this);
-    m_pTableView = m_pRootNode ? dynamic_cast<CCTableViewExt*>(m_pRootNode->getChildByTag(kTableTag)) : nullptr;
+bool StrategyListPage::onLoaded() {
+    m_pTableView = dynamic_cast<CCTableViewExt*>(getRootNode()->getChildByTag(kTableTag));
     if (!m_pTableView) return false;
     m_pTableView->m_pExtDelegate = this;
     m_pTableView->setDelegate(this);
     m_pTableView->m_tCellSize = m_look.cellSize;
-    addChild(m_pRootNode, 10);
     return true;
 }
 
 void StrategyListPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     m_pTableView->m_uRowCount =
         static_cast<unsigned>(StrategyConfigTable::getInstance()->getStrategyCfgsByGroup(m_look.group).size());
     m_pTableView->reloadData();
-    CCSprite* title = dynamic_cast<CCSprite*>(m_pRootNode->getChildByTag(kTitleTag));
+    CCSprite* title = dynamic_cast<CCSprite*>(getRootNode()->getChildByTag(kTitleTag));
     if (title && m_look.titlePicture) {
         char picture[64];
         std::snprintf(picture, sizeof picture, "mainresource/strategy/title/%d.png", m_look.titlePicture);

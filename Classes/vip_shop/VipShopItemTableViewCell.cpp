@@ -4,7 +4,6 @@
 
 #include "QorvLanguage.h"
 #include "ShopNodeHelpers.h"
-#include "ShopPage.h"
 #include "VipModel.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -62,11 +61,10 @@ void VipShopItemTableViewCell::setData(uint32_t tag, unsigned int index) {
     if (getDescLabel()) getDescLabel()->setString(row->desc.c_str());
     hide(getNumNode());
     const bool discount = row->newPrice != row->srcPrice;
-    ShopPage::setPriceNode(getPriceNode(), row->priceType, row->newPrice,
-                           text(discount ? kSalePriceText : kPriceText).c_str());
+    setPriceNode(getPriceNode(), row->priceType, row->newPrice, text(discount ? kSalePriceText : kPriceText).c_str());
     if (CCNode* oldPrice = getOldPriceNode()) {
         oldPrice->setVisible(discount);
-        if (discount) ShopPage::setPriceNode(oldPrice, row->priceType, row->srcPrice, text(kOldPriceText).c_str());
+        if (discount) setPriceNode(oldPrice, row->priceType, row->srcPrice, text(kOldPriceText).c_str());
     }
     hide(getItemMark());
     hide(getTimerNode());

@@ -13,7 +13,6 @@
 #include "RechargeGiftFlag.h"
 #include "SceneManager.h"
 #include "cocoa/CCFloat.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
@@ -53,28 +52,17 @@ CCScene* ActivityDrawCardPage::scene() {
     return scene;
 }
 
-ActivityDrawCardPage* ActivityDrawCardPage::create() {
-    ActivityDrawCardPage* page = new ActivityDrawCardPage;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ActivityDrawCardPage::ActivityDrawCardPage()
+    : BasePage(kSceneName, kLayout,
+               {{"m_pContentNode", &m_pContentNode},
+                PageMember::optional("m_pTitleSprite", &m_pTitleSprite),
+                PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift)}) {}
 
 ActivityDrawCardPage::~ActivityDrawCardPage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool ActivityDrawCardPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(kLayout, this);
-    if (!m_pRootNode || !m_pContentNode) {
-        CCLog("ActivityDrawCardPage: %s cannot be read or lacks m_pContentNode", kLayout);
-        return false;
-    }
-    addChild(m_pRootNode, kPageZOrder);
+bool ActivityDrawCardPage::onLoaded() {
     m_cellSize = CCSize(640, 230.4f);
     m_pTableView = CCTableView::create(this, CCSize());
     m_pTableView->setDirection(kCCScrollViewDirectionVertical);
@@ -93,7 +81,7 @@ bool ActivityDrawCardPage::init() {
 }
 
 void ActivityDrawCardPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kCardDrawStatusesApplied});
     m_pTableView->reloadData();
     if (CCFloat* offset = dynamic_cast<CCFloat*>(SceneManager::getInstance()->getSceneParam2()))
@@ -103,7 +91,7 @@ void ActivityDrawCardPage::onEnter() {
 }
 
 void ActivityDrawCardPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
@@ -144,16 +132,11 @@ void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell*
 }
 
 bool ActivityDrawCardPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pContentNode") return (m_pContentNode = node) != nullptr;
-    if (name == "m_pTitleSprite") return (m_pTitleSprite = dynamic_cast<CCSprite*>(node)) != nullptr;
-    if (name == "m_pFlagRechargeGift") return (m_pFlagRechargeGift = dynamic_cast<CCSprite*>(node)) != nullptr;
-    if (name == "pTmpMenu") {
+    if (target == this && memberName && std::string(memberName) == "pTmpMenu") {
         limitMenuToTable(node);
         return true;
     }
-    return false;
+    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 void ActivityDrawCardPage::limitMenuToTable(CCNode* node) {

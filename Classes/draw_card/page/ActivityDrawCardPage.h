@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -15,18 +13,15 @@ class CCSprite;
 // The card-draw offers, one row each; a row opens its offer's page (1121) with the list's scroll
 // position, which comes back when the player returns. A recharge button and the recharge-gift
 // flag, which wiggles until the first-recharge award is taken.
-class ActivityDrawCardPage : public engine::CCLayer,
+class ActivityDrawCardPage : public BasePage,
                              public engine::extension::CCTableViewDataSource,
                              public engine::extension::CCTableViewDelegate,
-                             public engine::extension::CCBMemberVariableAssigner,
-                             public engine::extension::CCBSelectorResolver,
                              public ObserverProtocol {
 public:
     static engine::CCScene* scene();
-    static ActivityDrawCardPage* create();
+    static ActivityDrawCardPage* create() { return BasePage::create<ActivityDrawCardPage>(); }
     ~ActivityDrawCardPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
@@ -39,19 +34,20 @@ public:
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }
     engine::CCSprite* getRechargeGiftFlag() const { return m_pFlagRechargeGift; }
 
 private:
-    ActivityDrawCardPage() = default;
+    friend class ListPageSupport;
+    ActivityDrawCardPage();
+
+    // The offers' table fills the content node; the offers are asked for when not yet known.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void limitMenuToTable(engine::CCNode* menu);
     void onChargeClick(engine::CCObject* sender);
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pContentNode = nullptr;
     engine::CCSprite* m_pTitleSprite = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;

@@ -22,10 +22,7 @@ public:
     static engine::CCArray* goodsOfTab(int tab);
 
 private:
-    SeptShopPage() = default;
-    const char* layoutFile() const override { return "ui_ccb/sept_shop_page.ccbi"; }
-    const char* ownerName() const override { return "SeptShopPage"; }
-    const char* tabMember(int tab) const override { return tab == kBoxTab ? "m_pTabBtnBox" : "m_pTabBtnItem"; }
+    SeptShopPage() : ItemShopPage("SeptShopPage", "ui_ccb/sept_shop_page.ccbi", "m_pTabBtnBox", "m_pTabBtnItem") {}
     engine::CCArray* listedGoods(int tab) const override { return goodsOfTab(tab); }
     ItemShopRow* createRow() const override;
     int backNotification() const override { return 1380; }

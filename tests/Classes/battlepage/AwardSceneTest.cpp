@@ -59,13 +59,13 @@ TEST_F(AwardSceneTest, TheCardShowsTheRewardWithItsStars) {
         SCOPED_TRACE(c.stars);
         AwardScene* page = award(c.stars, c.second);
         ASSERT_NE(page, nullptr);
-        engine::CCNode* panel = page->getRoot()->getChildByTag(1);
+        engine::CCNode* panel = page->getRootNode()->getChildByTag(1);
         EXPECT_EQ(text(panel, 1), "Lancelot");
         EXPECT_EQ(text(panel, 2), "43-63");
         EXPECT_EQ(text(panel, 3), c.second);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(panel->getChildByTag(4 + i)->isVisible(), i < c.stars) << i;
         EXPECT_EQ(panel->getChildByTag(12)->isVisible(), std::string(c.second) != "");
-        EXPECT_EQ(text(page->getRoot()->getChildByTag(2), 1), "A knight.");
+        EXPECT_EQ(text(page->getRootNode()->getChildByTag(2), 1), "A knight.");
 
         Posted posted;
         page->ccTouchEnded(nullptr, nullptr);
@@ -82,7 +82,7 @@ TEST_F(AwardSceneTest, ThePictureStandsInTheMiddleOfItsCardBetweenTheStarsAndThe
     // A picture smaller than the card's background, as the new player's heroes have.
     AwardScene* page = award(5, "32-47", "mainresource/pic/knight/141.png.mine");
     ASSERT_NE(page, nullptr);
-    engine::CCNode* panel = page->getRoot()->getChildByTag(1);
+    engine::CCNode* panel = page->getRootNode()->getChildByTag(1);
     engine::CCNode* card = panel->getChildByTag(9);
     ASSERT_NE(card->getChildren(), nullptr);
     engine::CCNode* picture = static_cast<engine::CCNode*>(card->getChildren()->objectAtIndex(0));
@@ -97,8 +97,8 @@ TEST_F(AwardSceneTest, ThePictureStandsInTheMiddleOfItsCardBetweenTheStarsAndThe
     EXPECT_LT(pictureBox.size.width, cardBox.size.width);
 
     // The light glows behind the panel once the box has opened.
-    engine::CCNode* light = page->getRoot()->getChildByTag(12)->getChildByTag(1)->getChildByTag(1);
-    EXPECT_LT(page->getRoot()->getChildByTag(12)->getOrderOfArrival(), panel->getOrderOfArrival());
+    engine::CCNode* light = page->getRootNode()->getChildByTag(12)->getChildByTag(1)->getChildByTag(1);
+    EXPECT_LT(page->getRootNode()->getChildByTag(12)->getOrderOfArrival(), panel->getOrderOfArrival());
     tick(36);
     ASSERT_TRUE(page->isTouchOn());
     EXPECT_GT(dynamic_cast<engine::CCRGBAProtocol*>(light)->getOpacity(), 0);
@@ -108,7 +108,7 @@ TEST_F(AwardSceneTest, ThePictureStandsInTheMiddleOfItsCardBetweenTheStarsAndThe
     page = award(3, "");
     ASSERT_NE(page, nullptr);
     tick(24);
-    light = page->getRoot()->getChildByTag(12)->getChildByTag(1)->getChildByTag(1);
+    light = page->getRootNode()->getChildByTag(12)->getChildByTag(1)->getChildByTag(1);
     EXPECT_EQ(dynamic_cast<engine::CCRGBAProtocol*>(light)->getOpacity(), 0);
     page->removeFromParentAndCleanup(true);
 }
@@ -117,7 +117,7 @@ TEST_F(AwardSceneTest, WithoutARewardTheSceneStaysEmpty) {
     SceneManager::getInstance()->setSceneParams(nullptr);
     AwardScene* page = AwardScene::create();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(text(page->getRoot()->getChildByTag(1), 1), "");
+    EXPECT_EQ(text(page->getRootNode()->getChildByTag(1), 1), "");
     EXPECT_FALSE(page->isTouchOn());
 }
 
@@ -128,7 +128,7 @@ TEST_F(AwardSceneTest, TheVersusSceneNamesBothSidesAndHandsOverToTheBattle) {
     ASSERT_NE(ready, nullptr);
     scene->addChild(ready);
     for (int side : {1, 2}) {
-        engine::CCNode* panel = ready->getRoot()->getChildByTag(side);
+        engine::CCNode* panel = ready->getRootNode()->getChildByTag(side);
         EXPECT_EQ(text(panel->getChildByTag(1), 1), side == 1 ? "Aldric" : "Bridge Troll");
         EXPECT_EQ(panel->getChildByTag(2) != nullptr, side == 1) << "a side without heroes keeps the layout's picture";
     }

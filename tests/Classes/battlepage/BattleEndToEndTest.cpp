@@ -252,9 +252,9 @@ TEST_F(BattleEndToEndTest, ABattleThatWonACardEndsInTheAwardSceneShowingIt) {
         },
         "the award scene", 1200))
         << driver.lastError();
-    engine::CCNode* panel = award->getRoot()->getChildByTag(1);
+    engine::CCNode* panel = award->getRootNode()->getChildByTag(1);
     EXPECT_EQ(UIDriver::labelText(panel->getChildByTag(1)), "Gawain");
-    EXPECT_EQ(UIDriver::labelText(award->getRoot()->getChildByTag(2)->getChildByTag(1)),
+    EXPECT_EQ(UIDriver::labelText(award->getRootNode()->getChildByTag(2)->getChildByTag(1)),
               "Gawain, knight of the demo realm.");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(panel->getChildByTag(4 + i)->isVisible(), i < 3) << "star " << i;
     ASSERT_TRUE(driver.stepUntil([&] { return award->isTouchOn(); }, "the award's opening")) << driver.lastError();

@@ -130,7 +130,7 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
         << driver.lastError();
     const KnightInfo* knight = DataManager::getInstance()->findKnightById(6);
     ASSERT_TRUE(knight && knight->cfg);
-    EXPECT_EQ(knight->cfg->name, text(award->getRoot()->getChildByTag(1)->getChildByTag(1)));
+    EXPECT_EQ(knight->cfg->name, text(award->getRootNode()->getChildByTag(1)->getChildByTag(1)));
     ASSERT_TRUE(driver.stepUntil([&] { return award->isTouchOn(); }, "the award's opening")) << driver.lastError();
     ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "activity_pick_card_award.png"));
     driver.tapAt(CCPoint(320, 480));

@@ -12,9 +12,6 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 
 #include <string>
@@ -25,7 +22,6 @@ using namespace engine::extension;
 namespace {
 
 const char* kSheet = "ui_shop.plist";
-const int kRootZOrder = 10;
 const CCSize kCellSize(612, 266);
 
 int integerOf(CCObject* object, int otherwise) {
@@ -35,21 +31,16 @@ int integerOf(CCObject* object, int otherwise) {
 
 }  // namespace
 
+ItemShopPage::ItemShopPage(const char* owner, const char* layout, const char* tab0Member, const char* tab1Member)
+    : BasePage(owner, layout,
+               {{"m_pTableViewNode", &m_pTableViewNode}, {tab0Member, &m_pTabBtn[0]}, {tab1Member, &m_pTabBtn[1]}}) {}
+
 ItemShopPage::~ItemShopPage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-    CC_SAFE_RELEASE(m_pTableViewNode);
-    for (CCMenuItem*& tab : m_pTabBtn) CC_SAFE_RELEASE(tab);
     CC_SAFE_RELEASE(m_pGoods);
 }
 
-bool ItemShopPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pTableViewNode || !m_pTabBtn[0] || !m_pTabBtn[1]) {
-        CCLog("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
-        return false;
-    }
-    addChild(root, kRootZOrder);
+bool ItemShopPage::onLoaded() {
     createTableView();
     m_nCurrentTab = 0;
     rebuildList();
@@ -78,23 +69,14 @@ void ItemShopPage::rebuildList() {
 }
 
 void ItemShopPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(
         this, {kSaleItemPurchased, kItemPurchased, kItemUsed, kCardExchanged, kNoSept});
 }
 
 void ItemShopPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool ItemShopPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pTableViewNode") return bindCCBMember(m_pTableViewNode, node, ownerName(), name);
-    for (int tab = 0; tab < 2; ++tab)
-        if (member == tabMember(tab)) return bindCCBMember(m_pTabBtn[tab], node, ownerName(), name);
-    return false;
 }
 
 SEL_MenuHandler ItemShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

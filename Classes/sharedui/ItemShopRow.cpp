@@ -21,7 +21,7 @@
 #include "SeptDataManager.h"
 #include "ShopActions.h"
 #include "ShopNodeHelpers.h"
-#include "ShopPage.h"
+#include "ItemIdOnCellIndexObj.h"
 #include "ShopRebateModule.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
@@ -216,7 +216,7 @@ void ItemShopRow::showButtons() {
     m_pNumNode->setVisible(!sale);
     m_pLabelNum->setString(std::to_string(held).c_str());
     for (CCMenuItem* button : {m_pBuyBtn, m_pUseBtn, m_pExchangeBtn})
-        button->setUserObject(ShopPage::ItemIdOnCellIndexObj::create(unsigned(m_nCellIndex), m_pItem->id));
+        button->setUserObject(ItemIdOnCellIndexObj::create(unsigned(m_nCellIndex), m_pItem->id));
 }
 
 void ItemShopRow::onClickBuyBtn(CCObject*) {

@@ -16,10 +16,10 @@ public:
     static engine::CCScene* scene();
 
 protected:
-    ScoreShopPage() = default;
-    const char* layoutFile() const override { return "ui_ccb/score_shop_page.ccbi"; }
-    const char* ownerName() const override { return "ScoreShopPage"; }
-    const char* tabMember(int tab) const override { return tab == 0 ? "m_pTabBtnItem" : "m_pTabBtnBox"; }
+    ScoreShopPage() : ScoreShopPage("ScoreShopPage", "ui_ccb/score_shop_page.ccbi") {}
+    // A shop built like this one, under its own class name and layout.
+    ScoreShopPage(const char* owner, const char* layout)
+        : ItemShopPage(owner, layout, "m_pTabBtnItem", "m_pTabBtnBox") {}
     engine::CCArray* listedGoods(int tab) const override;
     ItemShopRow* createRow() const override;
     int backNotification() const override { return 1448; }

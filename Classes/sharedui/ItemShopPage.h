@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class ItemShopRow;
@@ -17,23 +15,14 @@ class CCMenuItem;
 // that buys, uses or exchanges it; the page answers the purchase, use and exchange replies and
 // leaves for the home page when the player has no clan any more. A shop gives its layout, the
 // goods of each tab, its row and its way back.
-class ItemShopPage : public engine::CCLayer,
-                     public engine::extension::CCTableViewDataSource,
-                     public ObserverProtocol,
-                     public engine::extension::CCBSelectorResolver,
-                     public engine::extension::CCBMemberVariableAssigner {
+class ItemShopPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
 public:
     ~ItemShopPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
@@ -50,11 +39,8 @@ public:
     engine::CCMenuItem* getTabButton(int tab) const { return tab == 0 || tab == 1 ? m_pTabBtn[tab] : nullptr; }
 
 protected:
-    ItemShopPage() = default;
-    virtual const char* layoutFile() const = 0;
-    virtual const char* ownerName() const = 0;
-    // The layout member of the button of tab 0 or 1.
-    virtual const char* tabMember(int tab) const = 0;
+    // The shop's class name, its layout and the layout members of the buttons of tabs 0 and 1.
+    ItemShopPage(const char* owner, const char* layout, const char* tab0Member, const char* tab1Member);
     // The goods of a tab in the tables' order, autoreleased.
     virtual engine::CCArray* listedGoods(int tab) const = 0;
     virtual ItemShopRow* createRow() const = 0;
@@ -62,6 +48,9 @@ protected:
     virtual int backNotification() const = 0;
 
 private:
+    // The list fills the table node; tab 0 is shown.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void createTableView();
     void rebuildList();
     void onSaleItemPurchased(NotificationMsg* message);

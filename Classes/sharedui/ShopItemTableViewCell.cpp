@@ -10,7 +10,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "QorvLanguage.h"
-#include "ShopPage.h"
+#include "ItemIdOnCellIndexObj.h"
 #include "ShopNodeHelpers.h"
 #include "ShopRebateModule.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -84,7 +84,7 @@ bool ShopItemTableViewCell::onAssignCCBMemberVariable(CCObject* target, const ch
 }
 
 void ShopItemTableViewCell::giveRecord(CCMenuItem* button, int itemId) {
-    if (button) button->setUserObject(ShopPage::ItemIdOnCellIndexObj::create(unsigned(m_nCellIndex), itemId));
+    if (button) button->setUserObject(ItemIdOnCellIndexObj::create(unsigned(m_nCellIndex), itemId));
 }
 
 void ShopItemTableViewCell::showIcon(const ItemCfg* item) {
@@ -104,13 +104,12 @@ void ShopItemTableViewCell::showIcon(const ItemCfg* item) {
 void ShopItemTableViewCell::showPrices(const ItemCfg* item, uint32_t rebated) {
     const bool full = rebated == uint32_t(item->price);
     setShown(m_pPriceNode, item->is_purchase);
-    ShopPage::setPriceNode(m_pPriceNode, item->price_type, int(rebated),
-                           text(full ? kPriceText : kSalePriceText).c_str());
+    setPriceNode(m_pPriceNode, item->price_type, int(rebated), text(full ? kPriceText : kSalePriceText).c_str());
     if (full) {
         setShown(m_pOldPriceNode, false);
     } else {
         setShown(m_pOldPriceNode, item->is_purchase);
-        ShopPage::setPriceNode(m_pOldPriceNode, item->price_type, item->price, text(kOldPriceText).c_str());
+        setPriceNode(m_pOldPriceNode, item->price_type, item->price, text(kOldPriceText).c_str());
     }
     if (m_pItemMark) {
         const int mark = full ? item->label : kDiscountMark;
