@@ -17,6 +17,7 @@
 #include "ServerNoticeInfo.h"
 #include "SevenGiftDataManager.h"
 #include "TransparentMaskLayer.h"
+#include "WaittingPage.h"
 
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSFileManager.h"
@@ -53,6 +54,7 @@ void releaseSharedLayers() {
     NoticePage::destroyInstance();
     TransparentMaskLayer::destroyInstance();
     OpenAnimationMask::clearInstance();
+    WaittingPage::destroyInstance();
 }
 
 }  // namespace
