@@ -6,6 +6,7 @@
 #include "BuddyDataManager.h"
 #include "CCDirector.h"
 #include "DynamicActivityModel.h"
+#include "EliteDungeonManager.h"
 #include "GameDataReset.h"
 #include "LocalNotificationManager.h"
 #include "MailDataManager.h"
@@ -45,6 +46,7 @@ void forgetAccountKeptOverRelogin() {
     AwardModel::getInstance()->clear();
     DynamicActivityModel::getInstance()->clear();
     RankingActivityModel::getInstance()->clear();
+    EliteDungeonManager::getInstance()->reset();
 }
 
 // The layers that pages share and put on whichever scene shows them hold the director's scheduler,
