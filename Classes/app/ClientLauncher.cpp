@@ -8,6 +8,7 @@
 #include "DynamicActivityModel.h"
 #include "EliteDungeonManager.h"
 #include "GameDataReset.h"
+#include "LoadingScene.h"
 #include "LocalNotificationManager.h"
 #include "MailDataManager.h"
 #include "NoticePage.h"
@@ -25,6 +26,7 @@
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "UIKit/UIScreen.h"
+#include "base/net/NetManager.h"
 #include "platform/ios/EAGLView.h"
 
 #include <malloc.h>
@@ -121,9 +123,11 @@ void ClientLauncher::shutDown() {
     // test program starts many) finds none of it.
     resetGameData();
     forgetAccountKeptOverRelogin();
+    NetManager::getInstance()->dropHttpReplies();
     LocalNotificationManager::getInstance()->endRun();
     // The server's notice banner unschedules itself from the running director as it goes.
     ServerNoticeInfo::destroyInstance();
+    LoadingScene::releaseStartupSheets();
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     director->end();
     director->mainLoop();
