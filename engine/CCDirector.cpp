@@ -538,6 +538,10 @@ void CCDirector::purgeDirector() {
     m_pRunningScene = nullptr;
     m_pNextScene = nullptr;
     m_pobScenesStack->removeAllObjects();
+    // Nodes the running scene's cleanup did not reach (a scene pushed under it, a node taken off
+    // the stage and kept) may still run actions: the manager holds them and they hold the manager,
+    // and neither would ever go.
+    m_pActionManager->removeAllActions();
 
     stopAnimation();
 

@@ -79,6 +79,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installLoginWiring();
     installLoadingWiring();
     GameServices::setGuide(GuideManager::getInstance());
+    // The engine's notification centre goes with the director: the guide follows this one's.
+    GuideManager::getInstance()->listenForSceneEntries();
     GameServices::setPlatform(PlatformBridge::getInstance());
     installLineupServices();
     RoleInfo::setBonuses(RoleBonuses::getInstance());

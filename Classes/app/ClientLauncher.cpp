@@ -6,7 +6,9 @@
 #include "BuddyDataManager.h"
 #include "CCDirector.h"
 #include "DynamicActivityModel.h"
+#include "EliteDungeonManager.h"
 #include "GameDataReset.h"
+#include "LoadingScene.h"
 #include "LocalNotificationManager.h"
 #include "MailDataManager.h"
 #include "NoticePage.h"
@@ -17,12 +19,14 @@
 #include "ServerNoticeInfo.h"
 #include "SevenGiftDataManager.h"
 #include "TransparentMaskLayer.h"
+#include "WaittingPage.h"
 
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "UIKit/UIScreen.h"
+#include "base/net/NetManager.h"
 #include "platform/ios/EAGLView.h"
 
 #include <malloc.h>
@@ -44,6 +48,7 @@ void forgetAccountKeptOverRelogin() {
     AwardModel::getInstance()->clear();
     DynamicActivityModel::getInstance()->clear();
     RankingActivityModel::getInstance()->clear();
+    EliteDungeonManager::getInstance()->reset();
 }
 
 // The layers that pages share and put on whichever scene shows them hold the director's scheduler,
@@ -53,6 +58,7 @@ void releaseSharedLayers() {
     NoticePage::destroyInstance();
     TransparentMaskLayer::destroyInstance();
     OpenAnimationMask::clearInstance();
+    WaittingPage::destroyInstance();
 }
 
 }  // namespace
@@ -117,9 +123,11 @@ void ClientLauncher::shutDown() {
     // test program starts many) finds none of it.
     resetGameData();
     forgetAccountKeptOverRelogin();
+    NetManager::getInstance()->dropHttpReplies();
     LocalNotificationManager::getInstance()->endRun();
     // The server's notice banner unschedules itself from the running director as it goes.
     ServerNoticeInfo::destroyInstance();
+    LoadingScene::releaseStartupSheets();
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     director->end();
     director->mainLoop();

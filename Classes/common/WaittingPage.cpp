@@ -17,19 +17,26 @@ const char* const kLayout = "ui_ccb/waitting.ccbi";
 const ccColor3B kBlack = {0, 0, 0};
 const GLubyte kShadeOpacity = 50;
 
+WaittingPage* g_instance = nullptr;
+
 }  // namespace
 
 WaittingPage* WaittingPage::getInstance() {
-    static WaittingPage* instance = nullptr;
-    if (!instance) {
+    if (!g_instance) {
         WaittingPage* page = new WaittingPage();
         if (!page->init()) {
             page->release();
             return nullptr;
         }
-        instance = page;
+        g_instance = page;
     }
-    return instance;
+    return g_instance;
+}
+
+void WaittingPage::destroyInstance() {
+    if (!g_instance) return;
+    g_instance->removeFromParentAndCleanup(true);
+    CC_SAFE_RELEASE_NULL(g_instance);
 }
 
 WaittingPage::~WaittingPage() {

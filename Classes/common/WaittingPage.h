@@ -21,6 +21,9 @@ public:
 
     // Created on first use and kept; null when it cannot be initialised.
     static WaittingPage* getInstance();
+    // Goes with the director whose textures it holds, with the loads still out and the
+    // notification it would post: a client started after it makes its own.
+    static void destroyInstance();
 
     void addImageFile(engine::CCString* name);
     // Shows the page and preloads the list; posts notification id with the data and the objects

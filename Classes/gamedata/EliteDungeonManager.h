@@ -7,6 +7,8 @@
 class EliteDungeonManager : public qorv::DungeonProgress<qorv::EliteDungeonMode> {
 public:
     static EliteDungeonManager* getInstance();
+    // The client's end (not a re-login): nothing is known until the next list.
+    void reset() { clear(); }
 
 private:
     EliteDungeonManager() = default;

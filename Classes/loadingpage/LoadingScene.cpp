@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -70,6 +71,8 @@ struct StartupState {
 
 StartupState g_state;
 LoadingSceneServices g_services;
+// The start-up sheets kept loaded while the director that loaded them runs.
+std::vector<CCObject*> g_startupSheets;
 
 template <typename F, typename... Args>
 void run(const F& f, Args&&... args) {
@@ -90,6 +93,11 @@ std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id);
 void LoadingScene::setServices(const LoadingSceneServices& services) { g_services = services; }
 
 const LoadingSceneServices& LoadingScene::services() { return g_services; }
+
+void LoadingScene::releaseStartupSheets() {
+    for (CCObject* sheet : g_startupSheets) sheet->release();
+    g_startupSheets.clear();
+}
 
 void LoadingScene::resetStartupState() {
     g_state = StartupState();
@@ -381,9 +389,11 @@ void LoadingScene::loadImages() {
 
 void LoadingScene::onImageLoaded(const char* name, CCObject* texture) {
     const std::string image = name ? name : "";
-    // The start-up sheets stay in memory for the rest of the process.
-    if (image != "ui_login.webp" && image != "ui_select_hero.png.mine" && texture && texture->retainCount() <= 1)
+    // The start-up sheets stay in memory for the rest of the client's run.
+    if (image != "ui_login.webp" && image != "ui_select_hero.png.mine" && texture && texture->retainCount() <= 1) {
         texture->retain();
+        g_startupSheets.push_back(texture);
+    }
     ++m_nLoadedImages;
     if (getLoadedCount() >= m_nImageCount + m_nFileCount) m_bAllLoaded = true;
 }

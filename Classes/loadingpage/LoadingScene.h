@@ -35,6 +35,9 @@ public:
     static LoadingScene* create();
     // Clears the process-wide step flags and the server list, as at process start.
     static void resetStartupState();
+    // Lets go of the start-up sheets the scene keeps loaded: they go with the director whose
+    // texture cache holds them, before it ends.
+    static void releaseStartupSheets();
     ~LoadingScene() override;
 
     bool init() override;

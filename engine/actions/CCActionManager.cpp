@@ -23,7 +23,9 @@ struct ActionTargetEntry {
 
 CCActionManager::CCActionManager() : m_pTargets(nullptr), m_pCurrentTarget(nullptr), m_bCurrentTargetSalvaged(false) {}
 
-CCActionManager::~CCActionManager() {
+CCActionManager::~CCActionManager() { removeAllActions(); }
+
+void CCActionManager::removeAllActions() {
     for (ActionTargetEntry* entry = m_pTargets; entry != nullptr;) {
         ActionTargetEntry* next = static_cast<ActionTargetEntry*>(entry->hh.next);
         removeAllActionsFromTarget(entry->target);

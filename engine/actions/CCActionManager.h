@@ -18,6 +18,8 @@ public:
 
     void addAction(CCAction* action, CCNode* target, bool paused);
     void removeAllActionsFromTarget(CCObject* target);
+    // Every action of every target, each target let go.
+    void removeAllActions();
     void removeAction(CCAction* action);
     void removeActionByTag(int tag, CCObject* target);
     CCAction* getActionByTag(int tag, CCObject* target);

@@ -98,9 +98,12 @@ void CCCustomUtils::removeSpriteFramesFromFileLater(const char* plist) {
     if (!plist || !*plist) {
         return;
     }
+    // Scheduled with every sheet, not only the first of a batch: a director that ended with sheets
+    // pending dropped the check with its scheduler, and the running one gets it anew (on the
+    // scheduler it is on already this changes nothing).
+    float frame = static_cast<float>(CCDirector::sharedDirector()->getAnimationInterval());
+    scheduler()->scheduleSelector(schedule_selector(CCCustomUtils::checkPendingPlists), this, frame, false);
     if (!m_pPendingPlists) {
-        float frame = static_cast<float>(CCDirector::sharedDirector()->getAnimationInterval());
-        scheduler()->scheduleSelector(schedule_selector(CCCustomUtils::checkPendingPlists), this, frame, false);
         m_pPendingPlists = new PlistSet();
     }
     m_pPendingPlists->insert(plist);

@@ -60,6 +60,16 @@ CCTextureAsynLoader::~CCTextureAsynLoader() {
         CC_SAFE_RELEASE(result.request->target);
         delete result.request;
     }
+    CC_SAFE_RELEASE(m_pScheduler);
+}
+
+void CCTextureAsynLoader::followRunningDirector() {
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    if (scheduler == m_pScheduler) return;
+    scheduler->retain();
+    CC_SAFE_RELEASE(m_pScheduler);
+    m_pScheduler = scheduler;
+    ++m_uDirectorRun;
 }
 
 int CCTextureAsynLoader::computeImageFormatType(const std::string& path) {
@@ -97,13 +107,13 @@ void CCTextureAsynLoader::addImageAsync(const char* name, CCObject* target, SEL_
     // Scheduled with every request, not only the first of a batch: a director that ended while
     // requests were out dropped the update with its scheduler, and the running one gets it anew
     // (on the scheduler it is on already this changes nothing).
+    followRunningDirector();
     ++m_uActiveRequests;
-    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(CCTextureAsynLoader::update), this,
-                                                                   0, false);
+    m_pScheduler->scheduleSelector(schedule_selector(CCTextureAsynLoader::update), this, 0, false);
     CC_SAFE_RETAIN(target);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_requests.push_back(new Request{fullPath, name, target, selector, imageFormat});
+        m_requests.push_back(new Request{fullPath, name, target, selector, imageFormat, m_uDirectorRun});
     }
     m_wake.notify_all();
 }
@@ -170,7 +180,7 @@ void CCTextureAsynLoader::update(float) {
 void CCTextureAsynLoader::deliver(const Result& result) {
     Request* request = result.request;
     if (request->target) {
-        if (request->selector) {
+        if (request->selector && request->directorRun == m_uDirectorRun) {
             CCTextureCache* cache = CCTextureCache::sharedTextureCache();
             if (result.image) {
                 cache->addUIImage(result.image, request->fullPath.c_str());

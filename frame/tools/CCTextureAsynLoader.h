@@ -10,7 +10,8 @@
 
 namespace engine {
 class CCImage;
-}
+class CCScheduler;
+}  // namespace engine
 
 namespace asyn_loader {
 
@@ -50,6 +51,7 @@ private:
         engine::CCObject* target;
         SEL_TextureLoaded selector;
         int imageFormat;
+        unsigned int directorRun;
     };
     struct Result {
         Request* request;
@@ -64,6 +66,7 @@ private:
     bool workerMayDecode() const;
     static engine::CCImage* decode(const Request& request);
     void deliver(const Result& result);
+    void followRunningDirector();
 
     std::deque<Request*> m_requests;
     std::deque<Result> m_results;
@@ -76,6 +79,11 @@ private:
     unsigned int m_uIdleFrames = 0;
     unsigned int m_uActiveRequests = 0;
     int m_probe = 0;
+    // The scheduler of the director the requests were made under, held so that a new director's
+    // cannot take its address; each director after an ended one starts a new run, and what was
+    // asked for under an earlier run reaches neither the new texture cache nor its requester.
+    engine::CCScheduler* m_pScheduler = nullptr;
+    unsigned int m_uDirectorRun = 0;
 };
 
 }  // namespace asyn_loader

@@ -7,6 +7,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "actions/CCDelayTime.h"
 #include "Foundation/NSClock.h"
 #include "Foundation/NSRunLoop.h"
 #include "testsupport/NodeRecorder.h"
@@ -203,6 +204,34 @@ TEST_F(CCDirectorTest, PoppingTheLastSceneEndsTheDirectorAtTheNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"A:exitStart", "A:exit", "A:cleanup"}))
         << "the purge exits the running scene and draws nothing";
     EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), nullptr);
+}
+
+// Nodes the running scene's cleanup does not reach still run actions when the director ends (one
+// in a scene pushed under the running one, one taken off the stage without a cleanup): the action
+// manager holds each node and the node the manager, and the end lets go of both.
+TEST_F(CCDirectorTest, EndingTheDirectorDropsTheActionsOfNodesOffTheRunningScene) {
+    CCScene* below = recordingScene("below", &log);
+    CCNode* underneath = CCNode::create();
+    CCNode* takenOff = CCNode::create();
+    for (CCNode* node : {underneath, takenOff}) {
+        node->retain();
+        below->addChild(node);
+        node->runAction(CCDelayTime::create(60));
+    }
+    director->runWithScene(below);
+    frame();
+    takenOff->removeFromParentAndCleanup(false);
+    director->pushScene(recordingScene("top", &log));
+    frame();
+    log.clear();
+
+    director->end();
+    director->mainLoop();
+    EXPECT_EQ(log, (std::vector<std::string>{"top:exitStart", "top:exit", "top:cleanup"}));
+    for (CCNode* node : {underneath, takenOff}) {
+        EXPECT_EQ(node->retainCount(), 1u) << "only the test holds the node, not its action";
+        node->release();
+    }
 }
 
 }  // namespace

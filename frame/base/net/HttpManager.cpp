@@ -109,7 +109,7 @@ void HttpManager::handleResponse(CCHttpResponse* response) {
     auto entry = std::find_if(m_inFlight.begin(), m_inFlight.end(),
                               [request](const CheckInfo& info) { return info.request == request; });
     if (entry == m_inFlight.end()) {
-        engine::CCLog("HTTP reply after its time-out dropped [%s]", request ? request->getTag() : "");
+        engine::CCLog("HTTP reply no longer awaited dropped [%s]", request ? request->getTag() : "");
         return;
     }
     const std::string tag = entry->tag;
@@ -207,6 +207,12 @@ void HttpManager::checkTimeouts(float) {
                                                                          this);
         m_checkScheduled = false;
     }
+}
+
+void HttpManager::dropReplies() {
+    for (CheckInfo& info : m_inFlight) info.request->release();
+    m_inFlight.clear();
+    while (nextReplyLength() > 0) dropRecord();
 }
 
 }  // namespace net

@@ -63,6 +63,9 @@ public:
     int nextReplyLength();
     int repliesWaiting() const { return m_waiting; }
     void checkTimeouts(float delta);
+    // Forgets the requests in flight (their replies, when they come, are dropped) and the replies
+    // not yet read: a client that stops leaves none of them to the next.
+    void dropReplies();
 
 private:
     void handleResponse(engine::extension::CCHttpResponse* response);

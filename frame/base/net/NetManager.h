@@ -50,6 +50,8 @@ public:
     void setHttpReadTimeout(int seconds);
     void addHttpMessageDelegate(IHttpMessageDelegate* listener);
     void removeHttpMessageDelegate(IHttpMessageDelegate* listener);
+    // The web requests of a client that stops, and their replies, go with it (net::HttpManager).
+    void dropHttpReplies() { m_http.dropReplies(); }
 
     void addDownloadDelegate(net::DownloadDelegateProtocol* listener);
     void removeDownloadDelegate(net::DownloadDelegateProtocol* listener);

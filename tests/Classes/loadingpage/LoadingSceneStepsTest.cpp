@@ -15,6 +15,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
+#include "ResourceUpdater.h"
 #include "SceneManager.h"
 #include "UIKit/UIAlertView.h"
 #include "cocoa/CCInteger.h"
@@ -71,6 +72,9 @@ protected:
         LoginHandler::getInstance()->setServices(LoginServices());
         LoadingScene::setServices(LoadingSceneServices());
         setNetworkReachabilityCheck(nullptr);
+        // The scene's steps made the updater with this test's storage; a client after it makes its own.
+        ResourceUpdater::destroyInstance();
+        LoadingScene::releaseStartupSheets();
         if (director) {
             director->end();
             director->mainLoop();

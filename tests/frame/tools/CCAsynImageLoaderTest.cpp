@@ -4,7 +4,9 @@
 
 #include "WidgetTestSupport.h"
 #include "sprite_nodes/CCSprite.h"
+#include "platform/CCFileUtils.h"
 #include "textures/CCTexture2D.h"
+#include "textures/CCTextureCache.h"
 #include "tools/CCTextureAsynLoader.h"
 
 using namespace engine;
@@ -25,6 +27,13 @@ public:
     std::vector<std::string> names;
     std::vector<int> frames;
     std::vector<CCTexture2D*> textures;
+};
+
+// Remembers the names of the textures the background loader handed over.
+class TextureArrivals : public CCObject {
+public:
+    void loaded(CCObject*, const char* name) { names.push_back(name); }
+    std::vector<std::string> names;
 };
 
 // A page that embeds its loader, as the game's pages do.
@@ -116,6 +125,32 @@ TEST_F(CCAsynImageLoaderTest, TexturesArriveOnePerFrameInRequestOrder) {
     EXPECT_EQ(arrivals.frames.back(), before);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->getTexture(), arrivals.textures[3]);
+}
+
+// A director that ends takes its images on their way with it: they reach neither the next
+// director's texture cache nor whoever asked for them, while what the next one asks for arrives.
+TEST_F(CCAsynImageLoaderTest, ImagesAskedForUnderAnEndedDirectorAreDropped) {
+    CCTextureAsynLoader* images = CCTextureAsynLoader::sharedTextureAsynLoader();
+    const auto selector = static_cast<asyn_loader::SEL_TextureLoaded>(&TextureArrivals::loaded);
+    TextureArrivals* earlier = new TextureArrivals();
+    images->addImageAsync("icon0.png.mine", earlier, selector, 1);
+    director->end();
+    director->mainLoop();
+    director = testsupport::directorWithLaunchView();
+    ASSERT_NE(director, nullptr);
+
+    TextureArrivals* later = new TextureArrivals();
+    images->addImageAsync("icon1.png.mine", later, selector, 1);
+    runUntilIdle();
+    EXPECT_TRUE(earlier->names.empty());
+    EXPECT_EQ(later->names, std::vector<std::string>{"icon1.png.mine"});
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    EXPECT_EQ(cache->textureForKey(files->fullPathForFilename("icon0.png.mine").c_str()), nullptr);
+    EXPECT_NE(cache->textureForKey(files->fullPathForFilename("icon1.png.mine").c_str()), nullptr);
+    EXPECT_EQ(earlier->retainCount(), 1u) << "the dropped request let go of its requester";
+    earlier->release();
+    later->release();
 }
 
 TEST_F(CCAsynImageLoaderTest, RepeatedAndReplacedRequestsOfOneSprite) {

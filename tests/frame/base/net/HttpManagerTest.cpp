@@ -110,6 +110,30 @@ TEST_F(HttpManagerTest, ATimedOutRequestGetsExactlyOneReply) {
     EXPECT_EQ(server.hits("/slow"), 1);
 }
 
+// A client that stops drops what it asked for: the reply already in and the one still on its way
+// never reach whoever reads next.
+TEST_F(HttpManagerTest, DroppedRepliesAndRequestsInFlightNeverComeIn) {
+    ASSERT_EQ(manager->sendRequest("arrived", server.url("/list").c_str(), nullptr, nullptr), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (manager->repliesWaiting() == 0 && std::chrono::steady_clock::now() < deadline) {
+        engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(manager->repliesWaiting(), 1);
+    ASSERT_EQ(manager->sendRequest("on_its_way", server.url("/slow").c_str(), nullptr, nullptr), 1);
+
+    manager->dropReplies();
+    EXPECT_EQ(manager->repliesWaiting(), 0);
+    EXPECT_EQ(manager->nextReplyLength(), 0);
+    // The client answers in order, so once this reply is in the slow one has come and gone.
+    ASSERT_EQ(manager->sendRequest("after", server.url("/list").c_str(), nullptr, nullptr), 1);
+    stepUntil(1);
+    step();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].tag, "after");
+    EXPECT_EQ(server.hits("/slow"), 1);
+}
+
 TEST_F(HttpManagerTest, AReplyTooLongForARecordIsAnErrorReply) {
     const std::string tag = "big";
     const size_t largest = net::HttpManager::kRecordSize - tag.size() - 10;
