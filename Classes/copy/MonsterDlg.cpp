@@ -5,6 +5,7 @@
 #include "GuideManager.h"
 #include "SenderWrapper.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "menu_nodes/CCMenu.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
@@ -18,6 +19,9 @@ using namespace engine;
 namespace {
 
 const char kOwner[] = "MonsterDlg";
+// The panel of the layout is a rim through which the monster's picture, laid behind it, shows: the
+// ground under the picture keeps the page from showing through beside it.
+const ccColor4B kGround = {0x2a, 0x2a, 0x3a, 0xff};
 
 void sendFight(qorv::DungeonManager* manager) {
     SenderWrapper::getInstance()->sendExecuteDungeon(manager->getCurrentTaskId());
@@ -104,6 +108,7 @@ void CopyMonsterDialog<Manager>::fillContent() {
     const int slot = manager->getCurrentTaskIndex();
     const MonsterSlotInfo info = manager->getMonsterSlotInfo(slot);
     nameTTF->setString(info.name.c_str());
+    addGround();
     if (CCSprite* picture = CCSprite::create()) {
         m_imageLoader.loadImage(info.picPath, picture, nullptr, nullptr);
         picture->setPosition(placeNode->getPosition());
@@ -114,6 +119,15 @@ void CopyMonsterDialog<Manager>::fillContent() {
     setNumber(moneyTTF, awards.second);
     commentTTF->setString(manager->getTaskComment(slot).c_str());
     descTTF->setString(manager->getTaskDesc(slot).c_str());
+}
+
+template <typename Manager>
+void CopyMonsterDialog<Manager>::addGround() {
+    const CCSize size = nodePalce->getContentSize();
+    if (CCLayerColor* ground = CCLayerColor::create(kGround, size.width, size.height)) {
+        ground->setPosition(nodePalce->getPosition());
+        rootNode->addChild(ground, -2);
+    }
 }
 
 template <typename Manager>

@@ -50,6 +50,8 @@ private:
     CopyMonsterDialog() = default;
     bool bound() const;
     void fillContent();
+    // Under the picture, over the dialog's touch rectangle.
+    void addGround();
 
     engine::CCLabelTTF* nameTTF = nullptr;
     engine::CCLabelTTF* expTTF = nullptr;

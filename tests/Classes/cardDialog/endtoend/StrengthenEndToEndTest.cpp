@@ -142,6 +142,22 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_EQ(animation->getResultTimeline(), "success-hero-levelup");
     EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "13");
     shoot("strengthenanimpage.png");
+    // The title's light glows behind the title: the knight's name reads the same with it and
+    // without it.
+    engine::CCNode* title = animation->getRootNode()->getChildByTag(11);
+    engine::CCNode* name = title->getChildByTag(11)->getChildByTag(1);
+    engine::CCNode* light = title->getChildByTag(1000);
+    EXPECT_EQ(UIDriver::labelText(name), "Arthur");
+    ASSERT_TRUE(driver.stepUntil([&] { return light->isVisible(); }, "the light")) << driver.lastError();
+    const uint32_t nameColour = 0xf0e0c0;
+    ASSERT_NE(driver.redrawnFrame(), nullptr);
+    const int withLight = driver.presentedPixelsOver(name, nameColour, 4);
+    light->setVisible(false);
+    ASSERT_NE(driver.redrawnFrame(), nullptr);
+    const int withoutLight = driver.presentedPixelsOver(name, nameColour, 4);
+    light->setVisible(true);
+    EXPECT_GT(withoutLight, 0);
+    EXPECT_EQ(withLight, withoutLight);
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page again"));

@@ -4,6 +4,7 @@
 
 #include "ComPurchaseDialog.h"
 #include "CopyTaskMain.h"
+#include "CCDirector.h"
 #include "DataManager.h"
 #include "DungeonManager.h"
 #include "HomePage.h"
@@ -19,6 +20,7 @@
 #include "tools/CCTabMenu.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
+#include "GLES/PresentedFrame.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -141,6 +143,17 @@ protected:
     std::string entryName(MapScene* maps, int id) {
         engine::CCMenuItem* entry = maps->entryOf(id);
         return entry ? label(entry, MapScene::kNameTag) : "";
+    }
+    // The colours 0xRRGGBBAA the screen shows now at these points of the design size.
+    std::vector<uint32_t> colours(const std::vector<engine::CCPoint>& points) {
+        std::vector<uint32_t> found;
+        const PresentedFrame* frame = driver.redrawnFrame();
+        if (!frame) return found;
+        const engine::CCSize design = engine::CCDirector::sharedDirector()->getWinSize();
+        for (const engine::CCPoint& p : points)
+            found.push_back(
+                frame->pixel(int(p.x / design.width * frame->width), int((1 - p.y / design.height) * frame->height)));
+        return found;
     }
     template <typename Node>
     static Node* findChild(CCNode* parent) {
@@ -417,6 +430,22 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
     EXPECT_EQ(UIDriver::labelText(dialog->getCommentLabel()), "The raider waits.");
     EXPECT_EQ(UIDriver::labelText(dialog->getDescLabel()), "Fight the raider.");
     shot("monsterdialogue.png");
+    // Beside the monster's picture, between the panel's title and its plate, the dialog is closed:
+    // what shows there stays the same once the page under the dialog is hidden.
+    const std::vector<engine::CCPoint> besideThePicture = {{100, 480}, {100, 600}, {100, 700},
+                                                           {540, 480}, {540, 600}, {540, 700}};
+    const std::vector<uint32_t> overThePage = colours(besideThePicture);
+    std::vector<CCNode*> pageNodes;
+    for (CCNode* held = dialog; held->getParent(); held = held->getParent())
+        for (unsigned i = 0; i < held->getParent()->getChildrenCount(); ++i) {
+            CCNode* sibling = static_cast<CCNode*>(held->getParent()->getChildren()->objectAtIndex(i));
+            if (sibling != held && sibling->isVisible()) pageNodes.push_back(sibling);
+        }
+    for (CCNode* node : pageNodes) node->setVisible(false);
+    const std::vector<uint32_t> overNothing = colours(besideThePicture);
+    for (CCNode* node : pageNodes) node->setVisible(true);
+    ASSERT_EQ(overThePage.size(), besideThePicture.size());
+    EXPECT_EQ(overThePage, overNothing);
 
     ASSERT_TRUE(driver.tap(dialog->getMenu()->getChildByTag(MonsterDlg::kFightTag))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteDungeon)) << driver.lastError();
