@@ -61,7 +61,11 @@ protected:
         options.headless = true;
         ASSERT_TRUE(driver.start(options)) << driver.lastError();
     }
-    void TearDown() override { driver.stop(); }
+    // A case may install a back-end of its own; the next client gets the app's again.
+    void TearDown() override {
+        driver.stop();
+        IOSPlatformManager::getInstance()->setPlatform(nullptr);
+    }
 
     static void expectAllSet(const std::vector<Hook>& hooks) {
         for (const Hook& each : hooks) EXPECT_TRUE(each.second) << each.first << " is not set";
