@@ -2,6 +2,8 @@
 
 #include "UnzipArchive.h"
 
+#include "Foundation/BackgroundWork.h"
+
 #include <chrono>
 
 namespace {
@@ -11,9 +13,15 @@ const auto kPause = std::chrono::milliseconds(300);
 }  // namespace
 
 UnzipWorker::UnzipWorker(const std::string& storageDirectory)
-    : m_thread(&UnzipWorker::unzipWorkerMain, this, storageDirectory) {}
+    : m_probe(BackgroundWork::addProbe("archive unpacking",
+                                       [this] {
+                                           std::lock_guard<std::mutex> lock(m_queueMutex);
+                                           return m_unzipping || !m_queue.empty();
+                                       })),
+      m_thread(&UnzipWorker::unzipWorkerMain, this, storageDirectory) {}
 
 UnzipWorker::~UnzipWorker() {
+    BackgroundWork::removeProbe(m_probe);
     requestStop();
     m_thread.join();
 }
@@ -56,7 +64,8 @@ void UnzipWorker::publish(const Status& status) {
 
 void UnzipWorker::unzipWorkerMain(std::string storageDirectory) {
     for (;;) {
-        std::this_thread::sleep_for(kPause);
+        // A test that waits for each frame's work wakes the thread sooner (BackgroundWork::pause).
+        BackgroundWork::pause(kPause);
         std::string path;
         {
             std::unique_lock<std::mutex> lock(m_queueMutex);
@@ -67,6 +76,7 @@ void UnzipWorker::unzipWorkerMain(std::string storageDirectory) {
             }
             path = m_queue.front();
             m_queue.pop_front();
+            m_unzipping = true;
         }
         Status running;
         running.path = path;
@@ -84,6 +94,8 @@ void UnzipWorker::unzipWorkerMain(std::string storageDirectory) {
         done.percent = result == 1 ? 100 : 0;
         done.code = result == 1 ? kFinished : kFailed;
         publish(done);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_unzipping = false;
     }
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_ended = true;

@@ -38,6 +38,8 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_wake;
     std::deque<std::string> m_queue;
+    // An archive taken from the queue whose final status is not published yet.
+    bool m_unzipping = false;
     bool m_stopRequested = false;
     bool m_ended = false;
 
@@ -45,6 +47,7 @@ private:
     std::deque<Status> m_statuses;  // each job's final status survives until taken
     int m_lastPercent = 0;
 
+    int m_probe = 0;
     std::thread m_thread;
 };
 

@@ -1,6 +1,12 @@
 #include "Foundation/NSOperationQueue.h"
 
+#include "Foundation/BackgroundWork.h"
+
+NSOperationQueue::NSOperationQueue()
+    : probe_(BackgroundWork::addProbe("queued operations", [this] { return operationCount() > 0; })) {}
+
 NSOperationQueue::~NSOperationQueue() {
+    BackgroundWork::removeProbe(probe_);
     waitUntilAllOperationsAreFinished();
     {
         std::lock_guard<std::mutex> lock(mutex_);

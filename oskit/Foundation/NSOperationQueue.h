@@ -17,7 +17,7 @@ public:
 // order they were added. Destroying the queue waits for the operations still in it.
 class NSOperationQueue {
 public:
-    NSOperationQueue() = default;
+    NSOperationQueue();
     ~NSOperationQueue();
     NSOperationQueue(const NSOperationQueue&) = delete;
     NSOperationQueue& operator=(const NSOperationQueue&) = delete;
@@ -36,5 +36,6 @@ private:
     std::deque<std::shared_ptr<NSOperation>> pending_;
     size_t running_ = 0;
     bool quit_ = false;
+    int probe_ = 0;
     std::thread worker_;
 };

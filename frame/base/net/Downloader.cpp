@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 #include <sys/stat.h>
 
+#include "Foundation/BackgroundWork.h"
 #include "utilities/FilePath.h"
 
 namespace net {
@@ -81,6 +82,8 @@ int Downloader::addDownload(const char* key, const char* url, const char* path, 
     item.expectedSize = expectedSize;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_work.push_back(item);
+    // A web request from here until its outcome waits for the main thread.
+    BackgroundWork::webRequestStarted();
     if (!m_busy) {
         m_busy = true;
         m_finishedFlag = false;
@@ -221,6 +224,7 @@ bool Downloader::takeWork(stDownloadUrl& item) {
 void Downloader::finish(const stDownloadUrl& item) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_finished.push_back(item);
+    BackgroundWork::webRequestFinished();
 }
 
 void Downloader::retry(const stDownloadUrl& item) {

@@ -1,5 +1,6 @@
 #include "UnzipWorker.h"
 
+#include "Foundation/BackgroundWork.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ZipTestSupport.h"
 #include "platform/CCFileUtils.h"
@@ -62,6 +63,22 @@ TEST_F(UnzipWorkerTest, ArchivesUnpackInOrderOnTheWorkerIntoTheStorageDirectory)
     EXPECT_EQ(readFile(storage + "/data/a.png"), "png bytes");
     EXPECT_EQ(readFile(storage + "/b.txt"), std::string(20000, 'b'));
     EXPECT_TRUE(std::filesystem::exists(first));
+}
+
+// A loop that waits for the other threads before each frame finds the final status of an archive
+// queued by then waiting for it: the worker's pause between jobs does not hold it back.
+TEST_F(UnzipWorkerTest, QueuedArchivesAreBackgroundWorkUntilTheirFinalStatusWaits) {
+    const std::string archive = storage + "/one.zip";
+    writeZip(archive, {{"one.txt", std::string(50000, 'o')}});
+    UnzipWorker worker(storage);
+    worker.queue(archive);
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    UnzipWorker::Status status;
+    UnzipWorker::Status last;
+    while (worker.takeStatus(&status)) last = status;
+    EXPECT_EQ(last.path, archive);
+    EXPECT_EQ(last.code, UnzipWorker::kFinished);
+    EXPECT_EQ(readFile(storage + "/one.txt"), std::string(50000, 'o'));
 }
 
 TEST_F(UnzipWorkerTest, EntriesLeadingOutOfTheStorageDirectoryAreRefused) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "Foundation/BackgroundWork.h"
 #include "Foundation/NSOperationQueue.h"
 
 namespace {
@@ -41,6 +43,28 @@ TEST(NSOperationQueueTest, RunsOperationsInOrderOffTheCallingThread) {
     // Destroying the queue waited for the last one.
     EXPECT_EQ(6u, log.size());
     for (std::thread::id id : Record::threads) EXPECT_NE(std::this_thread::get_id(), id);
+}
+
+// A record that takes its time first, as a worker that gets the processor late does.
+class SlowRecord : public Record {
+public:
+    using Record::Record;
+    void main() override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Record::main();
+    }
+};
+
+// A loop that waits for the other threads before each frame finds the operations added by then
+// run, however late the queue's worker gets to them.
+TEST(NSOperationQueueTest, AddedOperationsAreBackgroundWorkUntilTheyHaveRun) {
+    std::vector<int> log;
+    std::mutex mutex;
+    NSOperationQueue queue;
+    for (int i = 0; i < 3; ++i) queue.addOperation(std::make_shared<SlowRecord>(&log, &mutex, i));
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), log);
 }
 
 }  // namespace

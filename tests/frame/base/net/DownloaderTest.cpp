@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Foundation/BackgroundWork.h"
 #include "Foundation/NSPathUtilities.h"
 #include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
@@ -106,6 +107,20 @@ TEST_F(DownloaderTest, QueuedFilesArriveInOrder) {
     EXPECT_EQ(readFile(dir + "/b"), "bee");
     waitUntilIdle();
     EXPECT_TRUE(downloader->isFinished());
+}
+
+// A loop that waits for the other threads before each frame finds the outcomes of the files
+// queued by then waiting for it, however long the worker and the server took.
+TEST_F(DownloaderTest, QueuedFilesAreBackgroundWorkUntilTheirOutcomeWaits) {
+    ASSERT_EQ(add("a", server.url("/a.bin")), 1);
+    ASSERT_EQ(add("missing", server.url("/missing.bin")), 1);
+    ASSERT_EQ(add("c", server.url("/c.bin")), 1);
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    net::stDownloadUrl item;
+    std::vector<int> results;
+    while (downloader->takeFinished(item)) results.push_back(item.result);
+    EXPECT_EQ(results, (std::vector<int>{0, 404, 0}));
+    EXPECT_TRUE(BackgroundWork::settled());
 }
 
 TEST_F(DownloaderTest, FailuresKeepTheOldFile) {
