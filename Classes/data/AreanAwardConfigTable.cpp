@@ -2,8 +2,6 @@
 
 #include "TableFile.h"
 
-#include <iterator>
-
 namespace qorv {
 
 namespace {
@@ -43,9 +41,9 @@ ArenaAwardCfg* AreanAwardConfigTable::getArenaAwardCfgByRank(int rank) const {
     return rows_.findFirst([rank](const ArenaAwardCfg& cfg) { return cfg.min <= rank && rank <= cfg.max; });
 }
 
+// A position below 1 on an empty table finds no first row: null rather than a read past the end.
 ArenaAwardCfg* AreanAwardConfigTable::getArenaAwardCfgAt(int position) const {
-    if (position >= getArenaAwardCfgCount()) return nullptr;
-    return std::next(rows_.rows().begin(), position < 1 ? 0 : position)->second;
+    return rows_.at(position < 1 ? 0 : static_cast<size_t>(position));
 }
 
 }  // namespace qorv

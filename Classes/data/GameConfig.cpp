@@ -93,7 +93,8 @@ bool isLiteralAddress(const std::string& url) {
     return inet_pton(AF_INET, url.c_str(), &address) == 1;
 }
 
-// Every server of a list is an object; a list with anything else is a bad reply.
+// Every server of a list is an object. Reading members of anything else would abort the client, so
+// such a list is refused as a bad reply and the loaded list stays.
 bool isListOfObjects(const Json::Value& list) {
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         if (!list[i].isObject()) {

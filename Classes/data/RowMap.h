@@ -1,6 +1,8 @@
 #ifndef CLASSES_DATA_ROWMAP_H
 #define CLASSES_DATA_ROWMAP_H
 
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -30,6 +32,12 @@ public:
     Row* find(Key key) const {
         const auto found = rows_.find(key);
         return found == rows_.end() ? nullptr : found->second;
+    }
+
+    // The row at a position in key order, counting from 0; null when the position is not below the size.
+    Row* at(size_t position) const {
+        if (position >= rows_.size()) return nullptr;
+        return std::next(rows_.begin(), static_cast<std::ptrdiff_t>(position))->second;
     }
 
     // The first row in key order that passes the test; null when none.

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "DataManager.h"
-#include "DisableFuncConfig.h"
-#include "Foundation/NSBundle.h"
-#include "GameServices.h"
-#include "IPlatformBridge.h"
+#include "FunctionSwitch.h"
 #include "StrategyConfigTable.h"
 #include "StrategyDestinations.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -14,19 +11,6 @@
 #include "tools/CCBMemberBinding.h"
 
 using namespace engine;
-
-namespace {
-
-const int kBeautySystem = 1;
-
-bool beautiesDisabled() {
-    IPlatformBridge* platform = GameServices::platform();
-    const NSPropertyList* version = NSBundle::mainBundle().objectForInfoDictionaryKey("CFBundleVersion");
-    return DisableFuncConfig::getInstance()->isFunctionDisabled(
-        kBeautySystem, platform ? platform->getPlatformKind() : 1, version ? version->stringValue() : std::string());
-}
-
-}  // namespace
 
 BaseStrategyListCell* BaseStrategyListCell::createWithCCBI(const char* file, int group, CCAsynImageLoader* loader) {
     auto* cell = new BaseStrategyListCell();
@@ -62,5 +46,7 @@ void BaseStrategyListCell::onClickGotoBtn(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     const auto* row = button ? static_cast<const StrategyCfg*>(button->getUserData()) : nullptr;
     if (!row) return;
-    StrategyDestination::of(row->faction, DataManager::getInstance()->getRoleInfo().level, beautiesDisabled()).go();
+    StrategyDestination::of(row->faction, DataManager::getInstance()->getRoleInfo().level,
+                            FunctionSwitch::isDisabled(FunctionSwitch::kBeauty))
+        .go();
 }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <tinyxml2.h>
+
 #include "CCScheduler.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -133,6 +135,67 @@ TEST(DemoBundleTest, EveryPictureTheCardAndItemTablesNameIsInTheBundle) {
         ++checked;
     }
     EXPECT_GT(checked, 200u) << "the knights, equipment, skills and items name their pictures";
+}
+
+// The tables the client reads when a page first asks for them. A file the bundle lacks leaves its
+// table empty without a word, so the page shows nothing where a row belongs.
+const char* const kOnDemandTables[] = {
+    "activity_info.xml",
+    "arena_award_info.xml",
+    "beauty_info.xml",
+    "beauty_talk.xml",
+    "begin.xml",
+    "boss_talk.xml",
+    "dead_battle_buff_info.xml",
+    "dead_battle_info.xml",
+    "disable_function_info.xml",
+    "dungeon_chapter_info.xml",
+    "dungeon_info.xml",
+    "dungeon_map_info.xml",
+    "god_skill_uplevel.xml",
+    "guardian_goddess_info.xml",
+    "handbook_info.xml",
+    "helper_info.xml",
+    "login_words_info.xml",
+    "mail_info.xml",
+    "monster_info.xml",
+    "newplayer.xml",
+    "notice_info.xml",
+    "open_function_info.xml",
+    "player_talk.xml",
+    "primary_dead_battle_buff_info.xml",
+    "primary_dead_battle_info.xml",
+    "primary_dungeon_chapter_info.xml",
+    "primary_dungeon_info.xml",
+    "primary_dungeon_map_info.xml",
+    "sept.xml",
+    "sept_battle_messsage_info.xml",
+    "sept_boss_message_info.xml",
+    "sept_chapter_info.xml",
+    "sept_event_info.xml",
+    "sept_task_info.xml",
+    "sept_tech.xml",
+    "sept_tech_boss.xml",
+    "sept_war_base.xml",
+    "sept_war_buff.xml",
+    "set_info.xml",
+    "seven_awad_info.xml",
+    "stren_skill_info.xml",
+    "talent_skill_info.xml",
+    "tips_info.xml",
+    "turntable_info.xml",
+    "world_boss_info.xml",
+    "world_boss_message_info.xml",
+};
+
+TEST(DemoBundleTest, EveryTableReadOnDemandIsInTheBundle) {
+    useDemoBundle();
+    for (const char* table : kOnDemandTables) {
+        const std::string text = deciphered(std::string("zconfig/") + table);
+        tinyxml2::XMLDocument document;
+        EXPECT_EQ(document.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS) << table;
+        EXPECT_NE(document.RootElement(), nullptr) << table << " is missing or does not decipher";
+    }
 }
 
 TEST(DemoBundleTest, NameListsAreEncipheredWithAByteOrderMark) {
