@@ -1,7 +1,13 @@
-// Test entry point: headless GL, silent audio, no shader cache and the log's info lines unless the caller chose
-// otherwise.
+// Test entry point: headless GL, silent audio and the log's info lines unless the caller chose otherwise.
 // The software rasteriser draws on the calling thread, so parallel tests do not oversubscribe the cores.
+// Its compiled shaders are kept in the build tree: every client a test starts makes its GL programs
+// anew, and compiling them for the rasteriser was a fifth of an end-to-end test's processor time. The
+// cache changes how soon a program is ready, never what it draws, and lives in no home or temporary
+// folder.
+#include "testsupport/TestPaths.h"
+
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +24,7 @@ extern "C" const char* __asan_default_options() { return "max_allocation_size_mb
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    setenv("MESA_SHADER_CACHE_DIR", (TestPaths::binaryDir() + "/mesa-shader-cache").c_str(), 0);
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     // The engine's log and NSLog write at the info level, which tests read.

@@ -385,6 +385,9 @@ bool UIDriver::step(int frames) {
                 return fail("the run loop stopped drawing frames");
         }
     }
+    // What the last frame sent is through as well: a test that reads the server's record or the
+    // client's state after a step reads it at the same point whatever the machine's speed.
+    BackgroundWork::waitUntilSettled();
     return true;
 }
 

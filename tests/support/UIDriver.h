@@ -103,7 +103,8 @@ public:
     // Runs the main run loop until the director has drawn this many more frames. Before each frame
     // it waits until the other threads have done what is on its way (a request read and answered
     // by the server, the answer taken in by the client's socket, an image decoded), so a frame
-    // sees the same whatever the machine's speed.
+    // sees the same whatever the machine's speed; after the last one it waits again, so what the test
+    // reads next (the server's record of requests, the client's state) is as settled.
     bool step(int frames = 1);
     // Steps until the condition holds; false after maxFrames with a message naming `awaited`.
     bool stepUntil(const std::function<bool()>& condition, const std::string& awaited, int maxFrames = 600);
