@@ -24,13 +24,10 @@
 #include "com/ZintTableView.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelTTFLoaderExt.h"
-#include "tools/CCSceneBase.h"
 
 #include <cstdint>
 
@@ -48,7 +45,6 @@ const char kSheet[] = "ui_activity.plist";
 const char kSelectedFrame[] = "activity_selected_icon.png";
 const char kNamePlateFrame[] = "activity_friend_name_bg.png";
 const CCSize kCellSize(117, 115);
-const int kRootZOrder = 10;
 const int kLoadingSeconds = 15;
 const float kNameFontSize = 20;
 
@@ -61,48 +57,18 @@ LoadingPage* loading() { return LoadingPage::getInstance(); }
 
 }  // namespace
 
-ActivityMainPage* ActivityMainPage::create() {
-    ActivityMainPage* page = new ActivityMainPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ActivityMainPage::ActivityMainPage()
+    : BasePage(kOwner, kLayout, {{"m_pTableMenuNode", &m_pTableMenuNode}, {"m_pContainer", &m_pContainer}}) {}
 
-CCScene* ActivityMainPage::scene() {
-    ActivityMainPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* ActivityMainPage::scene() { return BasePage::scene<ActivityMainPage>(kSceneName); }
 
 ActivityMainPage::~ActivityMainPage() {
     CC_SAFE_RELEASE(m_pMenuArray);
-    CC_SAFE_RELEASE(m_pTableMenuNode);
-    CC_SAFE_RELEASE(m_pContainer);
     CC_SAFE_RELEASE(m_pSelectedSprite);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool ActivityMainPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pTableMenuNode") return bindCCBMember(m_pTableMenuNode, node, kOwner, name);
-    if (member == "m_pContainer") return bindCCBMember(m_pContainer, node, kOwner, name);
-    return false;
-}
-
-bool ActivityMainPage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(kLayout, this);
-    if (!m_pRootNode || !m_pTableMenuNode || !m_pContainer) {
-        CCLog("ActivityMainPage: %s cannot be read or lacks m_pTableMenuNode or m_pContainer", kLayout);
-        return false;
-    }
-    addChild(m_pRootNode, kRootZOrder);
+bool ActivityMainPage::onLoaded() {
     SceneManager* scenes = SceneManager::getInstance();
     m_nTab = intPayload(scenes->getSceneParam2(), m_nTab);
     buildActivityMenus();
@@ -115,7 +81,7 @@ bool ActivityMainPage::init() {
 }
 
 void ActivityMainPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(
         this, {kActivityStatesCounted, kActivityStatesChanged, kMoneyTreeWatered, kActivitiesListed, kSevenGiftsListed,
                kGuardGoddessInfo, kWorldBossInfo});
@@ -134,7 +100,7 @@ void ActivityMainPage::onEnter() {
 }
 
 void ActivityMainPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 

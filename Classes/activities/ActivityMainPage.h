@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class BaseActivityPage;
 class ZintTableView;
@@ -19,21 +18,17 @@ class CCSprite;
 // with a badge each, and below it the content area that shows the page of the icon touched (or
 // the icon opens its dialog over the screen). The scene's first payload preselects an entry by its
 // tag, the second chooses the tab.
-class ActivityMainPage : public engine::CCLayer,
-                         public ObserverProtocol,
-                         public engine::extension::CCBMemberVariableAssigner {
+class ActivityMainPage : public BasePage, public ObserverProtocol {
 public:
     static const int kBadgeTag = 100;
 
-    static ActivityMainPage* create();
+    static ActivityMainPage* create() { return BasePage::create<ActivityMainPage>(); }
     static engine::CCScene* scene();
     ~ActivityMainPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void onActivityClicked(engine::CCObject* sender);
 
@@ -44,7 +39,12 @@ public:
     int getTab() const { return m_nTab; }
 
 private:
-    ActivityMainPage() = default;
+    friend class ListPageSupport;
+    ActivityMainPage();
+
+    // The strip of the scene's tab with its badges; the entry the scene preselects.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
 
     void buildActivityMenus();
     void addActivityMenu(const std::string& picture, int tag, int type, const std::string& name, int badge);
@@ -63,7 +63,6 @@ private:
     engine::CCArray* m_pMenuArray = nullptr;
     engine::CCNode* m_pTableMenuNode = nullptr;
     ZintTableView* m_pTableView = nullptr;
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCLayer* m_pContainer = nullptr;
     engine::CCSprite* m_pSelectedSprite = nullptr;
     int m_nSelectedTag = -1;

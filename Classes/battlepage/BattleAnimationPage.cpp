@@ -41,12 +41,10 @@
 #include "textures/CCTextureCache.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCNumberTTF.h"
 #include "tools/CCProgress.h"
-#include "tools/CCSceneBase.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +55,8 @@ using namespace engine;
 using namespace engine::extension;
 
 namespace {
+
+const char kOwner[] = "BattleAnimationPage";
 
 const char* kBattleSheet = "ui_battle.plist";
 const char* kBossBarFile = "ui_ccb/battle_blood_progress.ccbi";
@@ -100,75 +100,47 @@ void setColour(CCNode* node, const ccColor3B& colour) {
 
 }  // namespace
 
-BattleAnimationPage* BattleAnimationPage::create() {
-    BattleAnimationPage* page = new BattleAnimationPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+BattleAnimationPage::BattleAnimationPage()
+    : BasePage(kOwner, layoutFile(),
+               {{"m_pOwnActivitedHero", &m_pOwnActivitedHero},
+                {"m_pOpponentActivitedHero", &m_pOpponentActivitedHero},
+                {"m_pOwnTempHero", &m_pOwnTempHero},
+                {"m_pOpponentTempHero", &m_pOpponentTempHero},
+                {"m_pOwnBattleSkill", &m_pOwnBattleSkill},
+                {"m_pOpponentBattleSkill", &m_pOpponentBattleSkill},
+                {"m_pOwnBattleType", &m_pOwnBattleType},
+                {"m_pOpponentBattleType", &m_pOpponentBattleType},
+                PageMember::optional("m_pOwnBattleHeros_0", &m_pOwnBattleHeros[0]),
+                PageMember::optional("m_pOwnBattleHeros_1", &m_pOwnBattleHeros[1]),
+                PageMember::optional("m_pOwnBattleHeros_2", &m_pOwnBattleHeros[2]),
+                PageMember::optional("m_pOwnBattleHeros_3", &m_pOwnBattleHeros[3]),
+                PageMember::optional("m_pOwnBattleHeros_4", &m_pOwnBattleHeros[4]),
+                PageMember::optional("m_pOwnBattleHeros_5", &m_pOwnBattleHeros[5]),
+                PageMember::optional("m_pOpponentBattleHeros_0", &m_pOpponentBattleHeros[0]),
+                PageMember::optional("m_pOpponentBattleHeros_1", &m_pOpponentBattleHeros[1]),
+                PageMember::optional("m_pOpponentBattleHeros_2", &m_pOpponentBattleHeros[2]),
+                PageMember::optional("m_pOpponentBattleHeros_3", &m_pOpponentBattleHeros[3]),
+                PageMember::optional("m_pOpponentBattleHeros_4", &m_pOpponentBattleHeros[4]),
+                PageMember::optional("m_pOpponentBattleHeros_5", &m_pOpponentBattleHeros[5]),
+                PageMember::optional("m_pOwnDescNode", &m_pOwnDescNode),
+                PageMember::optional("m_pOpponentDescNode", &m_pOpponentDescNode),
+                PageMember::optional("m_pClickToContinue", &m_pClickToContinue),
+                PageMember::optional("m_pClickToSkip", &m_pClickToSkip),
+                PageMember::optional("m_pLightEffect", &m_pLightEffect),
+                PageMember::optional("m_pBackGround", &m_pBackGround),
+                PageMember::optional("m_pOwnName", &m_pOwnName),
+                PageMember::optional("m_pOpponentName", &m_pOpponentName),
+                PageMember::optional("m_pOwnHeroNum", &m_pOwnHeroNum),
+                PageMember::optional("m_pOpponentHeroNum", &m_pOpponentHeroNum)}) {}
 
-CCScene* BattleAnimationPage::scene() {
-    BattleAnimationPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create("BattleAnimationPage");
-    scene->addChild(page, 10, 1);
-    return scene;
-}
+CCScene* BattleAnimationPage::scene() { return BasePage::scene<BattleAnimationPage>(kOwner); }
 
 BattleAnimationPage::~BattleAnimationPage() {
-    std::vector<CCObject*> members = {m_pOwnActivitedHero, m_pOpponentActivitedHero,
-                                      m_pOwnTempHero,      m_pOpponentTempHero,
-                                      m_pOwnBattleSkill,   m_pOpponentBattleSkill,
-                                      m_pOwnDescNode,      m_pOpponentDescNode,
-                                      m_pOwnBattleType,    m_pOpponentBattleType,
-                                      m_pClickToContinue,  m_pClickToSkip,
-                                      m_pLightEffect,      m_pBackGround,
-                                      m_pOwnName,          m_pOpponentName,
-                                      m_pOwnHeroNum,       m_pOpponentHeroNum,
-                                      m_pAnimationManager, m_pLightAnimationManager,
-                                      m_pOwnTotalLabel,    m_pOpponentTotalLabel,
-                                      m_pImageLoader,      m_pOwnData,
-                                      m_pOpponentData};
-    for (int i = 0; i < kBenchSize; ++i) {
-        members.push_back(m_pOwnBattleHeros[i]);
-        members.push_back(m_pOpponentBattleHeros[i]);
-    }
-    for (CCObject* member : members) CC_SAFE_RELEASE(member);
+    for (CCObject* held :
+         std::initializer_list<CCObject*>{m_pAnimationManager, m_pLightAnimationManager, m_pOwnTotalLabel,
+                                          m_pOpponentTotalLabel, m_pImageLoader, m_pOwnData, m_pOpponentData})
+        CC_SAFE_RELEASE(held);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kBattleSheet);
-}
-
-bool BattleAnimationPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "BattleAnimationPage";
-    for (int i = 0; i < kBenchSize; ++i) {
-        if (member == "m_pOwnBattleHeros_" + std::to_string(i))
-            return bindCCBMember(m_pOwnBattleHeros[i], node, owner, name);
-        if (member == "m_pOpponentBattleHeros_" + std::to_string(i))
-            return bindCCBMember(m_pOpponentBattleHeros[i], node, owner, name);
-    }
-    if (member == "m_pOwnActivitedHero") return bindCCBMember(m_pOwnActivitedHero, node, owner, name);
-    if (member == "m_pOpponentActivitedHero") return bindCCBMember(m_pOpponentActivitedHero, node, owner, name);
-    if (member == "m_pOwnTempHero") return bindCCBMember(m_pOwnTempHero, node, owner, name);
-    if (member == "m_pOpponentTempHero") return bindCCBMember(m_pOpponentTempHero, node, owner, name);
-    if (member == "m_pOwnBattleSkill") return bindCCBMember(m_pOwnBattleSkill, node, owner, name);
-    if (member == "m_pOpponentBattleSkill") return bindCCBMember(m_pOpponentBattleSkill, node, owner, name);
-    if (member == "m_pOwnDescNode") return bindCCBMember(m_pOwnDescNode, node, owner, name);
-    if (member == "m_pOpponentDescNode") return bindCCBMember(m_pOpponentDescNode, node, owner, name);
-    if (member == "m_pOwnBattleType") return bindCCBMember(m_pOwnBattleType, node, owner, name);
-    if (member == "m_pOpponentBattleType") return bindCCBMember(m_pOpponentBattleType, node, owner, name);
-    if (member == "m_pClickToContinue") return bindCCBMember(m_pClickToContinue, node, owner, name);
-    if (member == "m_pClickToSkip") return bindCCBMember(m_pClickToSkip, node, owner, name);
-    if (member == "m_pLightEffect") return bindCCBMember(m_pLightEffect, node, owner, name);
-    if (member == "m_pBackGround") return bindCCBMember(m_pBackGround, node, owner, name);
-    if (member == "m_pOwnName") return bindCCBMember(m_pOwnName, node, owner, name);
-    if (member == "m_pOpponentName") return bindCCBMember(m_pOpponentName, node, owner, name);
-    if (member == "m_pOwnHeroNum") return bindCCBMember(m_pOwnHeroNum, node, owner, name);
-    if (member == "m_pOpponentHeroNum") return bindCCBMember(m_pOpponentHeroNum, node, owner, name);
-    return false;
 }
 
 SEL_CallFuncN BattleAnimationPage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
@@ -180,23 +152,20 @@ SEL_CallFuncN BattleAnimationPage::onResolveCCBCCCallFuncSelector(CCObject* targ
     return nullptr;
 }
 
-bool BattleAnimationPage::init() {
-    if (!CCLayer::init()) return false;
+CCNode* BattleAnimationPage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, &m_pAnimationManager, "BattleUnit", BattleUnitLoader::loader(),
+                              "BattleSkillsUnit", BattleSkillsUnitLoader::loader());
+}
+
+bool BattleAnimationPage::onLoaded() {
     setTouchPriority(0);
     setTouchMode(kCCTouchesOneByOne);
-    if (!readLayout()) return false;
+    setUpUnits();
     setUpBattle();
     return true;
 }
 
-bool BattleAnimationPage::readLayout() {
-    CCNode* root = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager, "BattleUnit",
-                                      BattleUnitLoader::loader(), "BattleSkillsUnit", BattleSkillsUnitLoader::loader());
-    if (!root || !m_pOwnActivitedHero || !m_pOpponentActivitedHero || !m_pOwnTempHero || !m_pOpponentTempHero ||
-        !m_pOwnBattleSkill || !m_pOpponentBattleSkill || !m_pOwnBattleType || !m_pOpponentBattleType) {
-        CCLog("BattleAnimationPage: %s lacks a unit, a skill banner or a side word", layoutFile());
-        return false;
-    }
+void BattleAnimationPage::setUpUnits() {
     m_pImageLoader = new CCAsynImageLoader();
     m_pOwnActivitedHero->pickUpAnimationManager();
     m_pOpponentActivitedHero->pickUpAnimationManager();
@@ -219,13 +188,11 @@ bool BattleAnimationPage::readLayout() {
                 CCRect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
         }
     }
-    addChild(root);
     if (m_pClickToSkip) {
         if (CCMenuItem* skip = dynamic_cast<CCMenuItem*>(m_pClickToSkip->getChildByTag(kSkipItemTag)))
             skip->setTarget(this, menu_selector(BattleAnimationPage::onSkip));
         m_pClickToSkip->setVisible(false);
     }
-    return true;
 }
 
 BattleUnit* BattleAnimationPage::getBenchUnit(bool own, int index) const {
@@ -437,14 +404,14 @@ void BattleAnimationPage::swapActivatedUnits(bool roles) {
 }
 
 void BattleAnimationPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(this);
     AudioManager::getInstance()->playMusic(kBattleMusic);
 }
 
 void BattleAnimationPage::onExit() {
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->postNotification(kBattleLeft);
 }
 

@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "BasePage.h"
 #include "BattleHeroInfo.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class BattleSkillsUnit;
 class BattleUnit;
@@ -30,31 +28,22 @@ class CCBAnimationManager;
 // The scene "battlescene": plays the battle of the battle data model, which the server already
 // decided, exchange by exchange between the two sides' current heroes, then shows the outcome and
 // leaves to the page below (1125) or to the award scene (1130).
-class BattleAnimationPage : public engine::CCLayer,
-                            public engine::extension::CCBMemberVariableAssigner,
-                            public engine::extension::CCBSelectorResolver,
-                            public engine::extension::CCBAnimationManagerDelegate {
+class BattleAnimationPage : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static constexpr int kBenchSize = 6;
     static constexpr int kSkipLevel = 19;
     static constexpr int kSkipShownLevel = 9;
 
     static const char* layoutFile() { return "ui_ccb/battle_animation.ccbi"; }
-    static BattleAnimationPage* create();
+    static BattleAnimationPage* create() { return BasePage::create<BattleAnimationPage>(); }
     static engine::CCScene* scene();
     ~BattleAnimationPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject*, const char*) override { return nullptr; }
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void completedAnimationSequenceNamed(const char* name) override;
 
     void leaveBattle();
@@ -74,10 +63,16 @@ public:
     engine::CCSprite* getClickToContinue() const { return m_pClickToContinue; }
 
 private:
-    BattleAnimationPage() = default;
+    friend class ListPageSupport;
+    BattleAnimationPage();
+
+    // The units and the skill banners are read with their loaders, and the layout's timelines kept.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The units' timelines, the background and the skip button, then the battle.
+    bool onLoaded() override;
 
     // Set-up.
-    bool readLayout();
+    void setUpUnits();
     void setUpBattle();
     void setUpSides();
     void setUpBench(bool own, uint32_t rest);

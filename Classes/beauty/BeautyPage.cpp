@@ -31,12 +31,9 @@
 #include "actions/CCSequence.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCShake.h"
 
 using namespace engine;
@@ -50,8 +47,6 @@ const char* const kSheet = "ui_beauty.plist";
 const char* const kBackground = "mainresource/beauty/beauty_bg1.png";
 const char* const kLoveBackground = "mainresource/beauty/beauty_bg2.png";
 const CCSize kCellSize(640, 960);
-const int kPageZOrder = 10;
-const int kPageTag = 1;
 const int kFirstChargeBeauty = 2;
 const int kGuideSampleStep1 = 3;
 const int kGuideSampleStep2 = 9;
@@ -83,57 +78,29 @@ CCAction* pulse() {
 
 }  // namespace
 
-CCScene* BeautyPage::scene() {
-    BeautyPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, kPageZOrder, kPageTag);
-    return scene;
+CCScene* BeautyPage::scene() { return BasePage::scene<BeautyPage>(kSceneName); }
+
+BeautyPage::BeautyPage()
+    : BasePage(kSceneName, kLayout,
+               {{"m_pTableView", &m_pTableView},
+                {"m_SpriteBG", &m_SpriteBG},
+                {"m_pLeftBtn", &m_pLeftBtn},
+                {"m_pRightBtn", &m_pRightBtn}}) {}
+
+BeautyPage::~BeautyPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
+
+CCNode* BeautyPage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "BeautyTableView", BeautyTableViewLoader::loader());
 }
 
-BeautyPage* BeautyPage::create() {
-    BeautyPage* page = new BeautyPage;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
-BeautyPage::~BeautyPage() {
-    CC_SAFE_RELEASE(m_pTableView);
-    CC_SAFE_RELEASE(m_SpriteBG);
-    CC_SAFE_RELEASE(m_pLeftBtn);
-    CC_SAFE_RELEASE(m_pRightBtn);
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
-
-bool BeautyPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "BeautyTableView", BeautyTableViewLoader::loader());
-    if (!root || !m_pTableView || !m_SpriteBG || !m_pLeftBtn || !m_pRightBtn) {
-        CCLog("BeautyPage: %s cannot be read or lacks a member", kLayout);
-        return false;
-    }
-    addChild(root);
+bool BeautyPage::onLoaded() {
     m_pTableView->m_pExtDelegate = this;
     m_pTableView->m_tCellSize = kCellSize;
     m_imageLoader.loadImage(kBackground, m_SpriteBG, false, nullptr, nullptr);
     m_pInfoPage = BeautyInfoPage::create();
     if (!m_pInfoPage) return false;
-    root->addChild(m_pInfoPage);
+    getRootNode()->addChild(m_pInfoPage);
     return true;
-}
-
-bool BeautyPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pTableView") return bindCCBMember(m_pTableView, node, "BeautyPage", memberName);
-    if (name == "m_SpriteBG") return bindCCBMember(m_SpriteBG, node, "BeautyPage", memberName);
-    if (name == "m_pLeftBtn") return bindCCBMember(m_pLeftBtn, node, "BeautyPage", memberName);
-    if (name == "m_pRightBtn") return bindCCBMember(m_pRightBtn, node, "BeautyPage", memberName);
-    return false;
 }
 
 SEL_MenuHandler BeautyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -145,7 +112,7 @@ SEL_MenuHandler BeautyPage::onResolveCCBCCMenuItemSelector(CCObject* target, con
 }
 
 void BeautyPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(
         this, {kBeautiesChanged, kBeautyPlayed, kBeautyOpened, kBeautyNotYetOpen, kBeautyPageChanged, kBeautyLoved,
                kBeautyLevelledUp, kItemPurchased});
@@ -161,7 +128,7 @@ void BeautyPage::onEnter() {
 }
 
 void BeautyPage::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
         NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr, CCInteger::create(kGuideGroup),
                                                              nullptr, 1);
@@ -169,7 +136,7 @@ void BeautyPage::onEnterTransitionDidFinish() {
 
 void BeautyPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
-    CCLayer::onExit();
+    BasePage::onExit();
 }
 
 CCTableViewItem* BeautyPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -18,27 +16,18 @@ class CCSprite;
 // The beauty collection: eight beauties (name ids 1 to 8) one per screen in a paged list, the
 // information page over it showing the beauty of the current page, arrows and swipes to turn the
 // page, and the reactions to opening, playing with, levelling up and loving a beauty.
-class BeautyPage : public engine::CCLayer,
-                   public engine::extension::CCBSelectorResolver,
-                   public engine::extension::CCBMemberVariableAssigner,
-                   public ObserverProtocol,
-                   public CCTableViewExtDelegate {
+class BeautyPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static const int kBeautyCount = 8;
 
     static engine::CCScene* scene();
-    static BeautyPage* create();
+    static BeautyPage* create() { return BasePage::create<BeautyPage>(); }
     ~BeautyPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
@@ -50,7 +39,13 @@ public:
     engine::CCSprite* getBackground() const { return m_SpriteBG; }
 
 private:
-    BeautyPage() = default;
+    friend class ListPageSupport;
+    BeautyPage();
+
+    // The list is read with its own loader.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The list's cells, the background and the information page over the list.
+    bool onLoaded() override;
     void showBeauties();
     void turnPage(int delta);
     void endPageTurn();

@@ -7,7 +7,6 @@
 #include "BloodBattleDataManager.h"
 #include "BloodBattleTopRankItem.h"
 #include "LevelRankItem.h"
-#include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -23,11 +22,9 @@
 #include "com/ZintTableView.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CCTableViewExt.h"
 
@@ -48,21 +45,20 @@ const int kTabFontSize = 32;
 const ccColor3B kSelectedColour = {60, 1, 1};
 const ccColor3B kNormalColour = {255, 221, 164};
 
-// What each kind of ranking needs: its tab's text, the notification of its reply, its table's
-// member and its row's layout.
+// What each kind of ranking needs: its tab's text, the notification of its reply and its row's
+// layout.
 struct KindInfo {
     unsigned titleText;
     int notification;
-    const char* tableMember;
     const char* rowLayout;
 };
 
 const KindInfo kKinds[RankMainPage::kKindCount] = {
-    {920580, kArenaRankingChanged, "m_pAreanTableView", "ui_ccb/rank_list_info.ccbi"},
-    {920581, kLevelRankingChanged, "m_pLevelTableView", "ui_ccb/role_level_list_item.ccbi"},
-    {920582, kBeautyRankingChanged, "m_pBeautyTableView", "ui_ccb/beauty_top_rank_item.ccbi"},
-    {920583, kBloodBattleRankingChanged, "m_pFamousGeneralTableView", "ui_ccb/blood_top_rank_item.ccbi"},
-    {920584, kSeptRankingChanged, "m_pSeptTableView", "ui_ccb/sept_rank_list_item.ccbi"},
+    {920580, kArenaRankingChanged, "ui_ccb/rank_list_info.ccbi"},
+    {920581, kLevelRankingChanged, "ui_ccb/role_level_list_item.ccbi"},
+    {920582, kBeautyRankingChanged, "ui_ccb/beauty_top_rank_item.ccbi"},
+    {920583, kBloodBattleRankingChanged, "ui_ccb/blood_top_rank_item.ccbi"},
+    {920584, kSeptRankingChanged, "ui_ccb/sept_rank_list_item.ccbi"},
 };
 
 bool isKind(int kind) { return kind >= 1 && kind <= RankMainPage::kKindCount; }
@@ -117,9 +113,17 @@ void showLoading() {
 
 }  // namespace
 
-CCScene* RankMainPage::scene() { return ListPageSupport::scene<RankMainPage>("RankMainPage"); }
+CCScene* RankMainPage::scene() { return BasePage::scene<RankMainPage>(kOwner); }
 
-RankMainPage* RankMainPage::create() { return ListPageSupport::create<RankMainPage>(); }
+// The kinds' tables in the order of the kinds.
+RankMainPage::RankMainPage()
+    : BasePage(kOwner, layoutFile(),
+               {{"m_pTableMenuNode", &m_pTableMenuNode},
+                {"m_pAreanTableView", &m_pTableView[kccTopRankType_arean - 1]},
+                {"m_pLevelTableView", &m_pTableView[kccTopRankType_level - 1]},
+                {"m_pBeautyTableView", &m_pTableView[kccTopRankType_love - 1]},
+                {"m_pFamousGeneralTableView", &m_pTableView[kccTopRankType_famous_general - 1]},
+                {"m_pSeptTableView", &m_pTableView[kccTopRankType_sept - 1]}}) {}
 
 int RankMainPage::notificationOf(int kind) { return isKind(kind) ? kKinds[kind - 1].notification : 0; }
 
@@ -129,22 +133,9 @@ int RankMainPage::kindOfNotification(int notification) {
     return 0;
 }
 
-RankMainPage::~RankMainPage() {
-    CC_SAFE_RELEASE(m_pTabs);
-    CC_SAFE_RELEASE(m_pTableMenuNode);
-    for (CCTableViewExt* table : m_pTableView) CC_SAFE_RELEASE(table);
-}
+RankMainPage::~RankMainPage() { CC_SAFE_RELEASE(m_pTabs); }
 
-bool RankMainPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    bool complete = root && m_pTableMenuNode;
-    for (CCTableViewExt* table : m_pTableView) complete = complete && table;
-    if (!complete) {
-        CCLog("RankMainPage: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool RankMainPage::onLoaded() {
     buildTabBar();
     m_currentKind = kccTopRankType_arean;
     for (CCTableViewExt* table : m_pTableView) {
@@ -197,7 +188,7 @@ void RankMainPage::addTab(const char* title, int kind, bool selected) {
 
 // A scene parameter of 1 to 5 opens that kind; any other value is taken as none.
 void RankMainPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, kindNotifications());
     CCInteger* param = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
     if (param && isKind(param->getValue())) {
@@ -213,7 +204,7 @@ void RankMainPage::onEnter() {
 }
 
 void RankMainPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
@@ -302,16 +293,6 @@ CCTableViewItem* RankMainPage::createTableViewItem(CCTableViewExt* table, unsign
     for (int kind = 1; kind <= kKindCount; ++kind)
         if (m_pTableView[kind - 1] == table) return createRow(kind, &m_imageLoader);
     return nullptr;
-}
-
-bool RankMainPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pTableMenuNode") return bindCCBMember(m_pTableMenuNode, node, kOwner, memberName);
-    for (int kind = 1; kind <= kKindCount; ++kind)
-        if (name == kKinds[kind - 1].tableMember)
-            return bindCCBMember(m_pTableView[kind - 1], node, kOwner, memberName);
-    return false;
 }
 
 SEL_MenuHandler RankMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
 #include "TopRankType.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -19,31 +17,22 @@ class CCScene;
 // The general ranking: five tabs (arena, level, beauty, blood battle, clan), each with its own
 // table. Choosing a tab asks the server for that ranking; each kind's table is rebuilt from its
 // store when its reply has been stored, whether or not it is on screen.
-class RankMainPage : public engine::CCLayer,
-                     public engine::extension::CCBMemberVariableAssigner,
-                     public engine::extension::CCBSelectorResolver,
-                     public ObserverProtocol,
-                     public CCTableViewExtDelegate {
+class RankMainPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/rankpage.ccbi"; }
     static const int kKindCount = 5;
     static const int kTabLabelTag = 100;
 
     static engine::CCScene* scene();
-    static RankMainPage* create();
+    static RankMainPage* create() { return BasePage::create<RankMainPage>(); }
     // The notification that tells a kind's ranking arrived, 0 for none; and back.
     static int notificationOf(int kind);
     static int kindOfNotification(int notification);
     ~RankMainPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
@@ -55,7 +44,10 @@ public:
 
 private:
     friend class ListPageSupport;
-    RankMainPage() = default;
+    RankMainPage();
+
+    // The tab strip, and every kind's table with its rows.
+    bool onLoaded() override;
 
     void buildTabBar();
     void addTab(const char* title, int kind, bool selected);

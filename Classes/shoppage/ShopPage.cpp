@@ -45,15 +45,12 @@
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "textures/CCTextureCache.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTableViewMenu.h"
@@ -63,6 +60,7 @@ using namespace engine::extension;
 
 namespace {
 
+const char* const kOwner = "ShopPage";
 const char* const kLayout = "ui_ccb/shop_page.ccbi";
 const char* const kCellLayout = "ui_ccb/shop_listcell.ccbi";
 const char* const kSheet = "ui_shop.plist";
@@ -122,51 +120,31 @@ int playerGold() {
 
 }  // namespace
 
-ShopPage* ShopPage::create() {
-    ShopPage* page = new ShopPage;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ShopPage::ShopPage()
+    : BasePage(kOwner, kLayout,
+               {PageMember::optional("m_pTabBtnBox", &m_pTabBtn[kTabMenuIndexBox]),
+                PageMember::optional("m_pTabBtnGift", &m_pTabBtn[kTabMenuIndexGift]),
+                PageMember::optional("m_pTabBtnItem", &m_pTabBtn[kTabMenuIndexItem]),
+                PageMember::optional("m_pTabBtnLottery", &m_pTabBtn[kTabMenuIndexLottery]),
+                {"m_pShopContentNode", &m_pShopContentNode},
+                PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift),
+                PageMember::optional("m_pTipsNum", &m_pTipsNum)}) {}
 
-CCScene* ShopPage::scene() {
-    ShopPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create("ShopPage");
-    if (scene) scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* ShopPage::scene() { return BasePage::scene<ShopPage>(kOwner); }
 
 ShopPage::~ShopPage() {
-    CC_SAFE_RELEASE(m_pRootNode);
-    CC_SAFE_RELEASE(m_pShopContentNode);
-    for (CCMenuItem*& button : m_pTabBtn) CC_SAFE_RELEASE(button);
-    CC_SAFE_RELEASE(m_pFlagRechargeGift);
-    CC_SAFE_RELEASE(m_pTipsNum);
     CC_SAFE_RELEASE(m_pItemList);
     CC_SAFE_RELEASE(m_pImageLoader);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
 bool ShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    static const char* const kTabs[kTabCount] = {"m_pTabBtnBox", "m_pTabBtnGift", "m_pTabBtnItem", "m_pTabBtnLottery"};
-    for (int i = 0; i < kTabCount; ++i)
-        if (std::strcmp(memberName, kTabs[i]) == 0) return bindCCBMember(m_pTabBtn[i], node, "ShopPage", memberName);
-    if (std::strcmp(memberName, "m_pShopContentNode") == 0)
-        return bindCCBMember(m_pShopContentNode, node, "ShopPage", memberName);
-    if (std::strcmp(memberName, "m_pFlagRechargeGift") == 0)
-        return bindCCBMember(m_pFlagRechargeGift, node, "ShopPage", memberName);
-    if (std::strcmp(memberName, "m_pTipsNum") == 0) return bindCCBMember(m_pTipsNum, node, "ShopPage", memberName);
-    if (std::strcmp(memberName, "pTmpMenu") == 0) {
+    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0) {
         auto* menu = dynamic_cast<CCTableViewMenu*>(node);
         limitMenuToTable(menu, m_pTableView);
         return menu != nullptr;
     }
-    return false;
+    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 SEL_MenuHandler ShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -220,17 +198,13 @@ CCArray* ShopPage::itemsOfTab(int tab) {
     return items;
 }
 
-bool ShopPage::init() {
-    if (!CCLayer::init()) return false;
+CCNode* ShopPage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "TipsNum", TipsNumLoader::loader());
+}
+
+bool ShopPage::onLoaded() {
     m_pImageLoader = new CCAsynImageLoader;
     m_cellSize = kCellSize;
-    m_pRootNode = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
-    if (!m_pRootNode || !m_pShopContentNode) {
-        CCLog("ShopPage: %s lacks its page or its content node", kLayout);
-        return false;
-    }
-    m_pRootNode->retain();
-    addChild(m_pRootNode, 10);
     const int tab = tabOfParam(SceneManager::getInstance()->getSceneParam1());
     if (CCMenuItem* button = m_pTabBtn[tab]) {
         button->selected();
@@ -259,7 +233,7 @@ void ShopPage::startRechargeFlag() {
 }
 
 void ShopPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(
         this,
         {kCardExchanged, kSaleItemPurchased, kItemPurchased, kItemUsed, kFreePicksChanged, kItemsChanged, kNameChanged,
@@ -268,7 +242,7 @@ void ShopPage::onEnter() {
 }
 
 void ShopPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
@@ -287,7 +261,7 @@ void ShopPage::onTabItemClick(CCObject* sender) {
     if (button->getTag() == kTabMenuIndexLottery + 1) {
         post(kGuideProgress);
         showLotteryPanel();
-    } else if (CCNode* lottery = m_pRootNode->getChildByTag(kLotteryPanelTag)) {
+    } else if (CCNode* lottery = getRootNode()->getChildByTag(kLotteryPanelTag)) {
         lottery->removeFromParentAndCleanup(true);
         CCTextureCache::sharedTextureCache()->removeUnusedTextures();
     }
@@ -301,12 +275,12 @@ void ShopPage::onTabItemClick(CCObject* sender) {
 }
 
 void ShopPage::showLotteryPanel() {
-    if (dynamic_cast<ShopLotteryPage*>(m_pRootNode->getChildByTag(kLotteryPanelTag))) return;
+    if (dynamic_cast<ShopLotteryPage*>(getRootNode()->getChildByTag(kLotteryPanelTag))) return;
     ShopLotteryPage* lottery = ShopLotteryPage::create();
     if (!lottery) return;
     lottery->setAnchorPoint(CCPoint(0.5f, m_pShopContentNode->getAnchorPoint().y));
-    lottery->setPosition(CCPoint(m_pRootNode->getContentSize().width / 2, m_pShopContentNode->getPositionY()));
-    m_pRootNode->addChild(lottery, 0, kLotteryPanelTag);
+    lottery->setPosition(CCPoint(getRootNode()->getContentSize().width / 2, m_pShopContentNode->getPositionY()));
+    getRootNode()->addChild(lottery, 0, kLotteryPanelTag);
 }
 
 void ShopPage::createTableView() {

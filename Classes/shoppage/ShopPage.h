@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class CCAsynImageLoader;
 class ItemCfg;
@@ -21,11 +19,9 @@ class CCSprite;
 // The shop: the tabs of boxes and gifts (sale items) and items (game items) list their rows; the
 // page answers every row button (buy, use, exchange, gain), sends the item requests and shows
 // their results.
-class ShopPage : public engine::CCLayer,
+class ShopPage : public BasePage,
                  public engine::extension::CCTableViewDataSource,
                  public engine::extension::CCTableViewDelegate,
-                 public engine::extension::CCBMemberVariableAssigner,
-                 public engine::extension::CCBSelectorResolver,
                  public ObserverProtocol {
 public:
     static constexpr int kTabMenuIndexBox = 0;
@@ -34,11 +30,10 @@ public:
     static constexpr int kTabMenuIndexLottery = 3;
     static constexpr int kTabCount = 4;
 
-    static ShopPage* create();
+    static ShopPage* create() { return BasePage::create<ShopPage>(); }
     static engine::CCScene* scene();
     ~ShopPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
@@ -52,9 +47,6 @@ public:
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     // The first tab the scene's payload asks for: 101 boxes, 102 and 103 gifts, 105 lottery.
     static int tabOfParam(engine::CCObject* param);
@@ -75,7 +67,14 @@ public:
     void onCellGainBtnClick(engine::CCObject* sender);
 
 private:
-    ShopPage() = default;
+    friend class ListPageSupport;
+    ShopPage();
+
+    // The badge is read with its loader.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The tab the scene asks for, the recharge flag and the free-draw badge.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void createTableView();
     void showLotteryPanel();
     void rebuildList();
@@ -88,7 +87,6 @@ private:
     void showTreasureBoxGains(engine::CCArray* gains);
     void onPurchaseReply(NotificationMsg* message);
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pShopContentNode = nullptr;
     engine::CCMenuItem* m_pTabBtn[kTabCount] = {};
     engine::CCSprite* m_pFlagRechargeGift = nullptr;

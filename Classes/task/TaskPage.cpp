@@ -47,10 +47,8 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCProgress.h"
-#include "tools/CCSceneBase.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +80,12 @@ const int kDiskSound = 9;
 const unsigned kProgressFloatText = 11035, kEnergyFloatText = 11036;
 const unsigned kClanContributeText = 41108, kClanRewardText = 41110, kClanExploitText = 41109;
 const float kShakeStep = 0.23f, kShakeRise = 20;
+
+// The scene's first parameter asks for the clan's task chain.
+bool isClanModeAsked() {
+    CCInteger* mode = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
+    return mode && mode->getValue() == kClanModeParam;
+}
 
 RoleInfo& role() { return DataManager::getInstance()->getRoleInfo(); }
 
@@ -137,59 +141,39 @@ std::pair<std::string, std::string> TaskPage::resultTextParts(const std::string&
     return {text.substr(0, dash), text.substr(dash + 1)};
 }
 
-TaskPage* TaskPage::create() {
-    TaskPage* page = new TaskPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+TaskPage::TaskPage() : TaskPage(isClanModeAsked()) {}
 
-CCScene* TaskPage::scene() {
-    TaskPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+TaskPage::TaskPage(bool clanMode)
+    : BasePage(kOwner, clanMode ? clanLayoutFile() : layoutFile(),
+               {{"mBossTips", &m_pBossTips},
+                {"m_pBossConversation", &m_pBossConversation},
+                {"m_pTaskInfoNode", &m_pTaskInfoNode},
+                {"m_pUserInfoNode", &m_pUserInfoNode},
+                PageMember::optional("m_pRotatingDisk", &m_pRotatingDisk),
+                PageMember::optional("m_pExecuteBtn", &m_pExecuteBtn),
+                {"m_pMapBg", &m_pMapBg},
+                {"m_pMapName", &m_pMapName},
+                PageMember::optional("m_pTitle", &m_pTitle),
+                PageMember::optional("m_pDesc", &m_pDesc),
+                {"m_pChapter", &m_pChapter},
+                {"m_pTxtAction", &m_pTxtAction},
+                PageMember::optional("m_pRoundNode", &m_pRoundNode),
+                PageMember::optional("m_pCurDifficulty", &m_pCurDifficulty),
+                PageMember::optional("m_pSpriteLight", &m_pSpriteLight),
+                PageMember::optional("m_pSpriteArrow", &m_pSpriteArrow)}),
+      m_bClanMode(clanMode) {}
+
+CCScene* TaskPage::scene() { return BasePage::scene<TaskPage>(kSceneName); }
 
 TaskPage::~TaskPage() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pBossTips, m_pBossConversation, m_pTaskInfoNode, m_pUserInfoNode, m_pRotatingDisk, m_pExecuteBtn,
-             m_pMapBg, m_pMapName, m_pTitle, m_pDesc, m_pChapter, m_pTxtAction, m_pRoundNode, m_pCurDifficulty,
-             m_pSpriteLight, m_pSpriteArrow, m_pShakeCopy, m_pDiskAnimation, m_pFinishDialog}) {
-        CC_SAFE_RELEASE(member);
-    }
+    for (CCObject* held : std::initializer_list<CCObject*>{m_pShakeCopy, m_pDiskAnimation, m_pFinishDialog})
+        CC_SAFE_RELEASE(held);
     NotificationManager::getInstance()->removeObserver(this);
     TaskModel::getInstance()->selectLatestTask();
     if (m_bClanMode) markClanResultShown();
     CCCustomUtils* utils = CCCustomUtils::sharedCustomUtils();
     utils->removeSpriteFramesFromFileLater(kEffectSheet);
     utils->removeSpriteFramesFromFileLater(kTaskSheet);
-}
-
-bool TaskPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "mBossTips") return bindCCBMember(m_pBossTips, node, kOwner, name);
-    if (member == "m_pBossConversation") return bindCCBMember(m_pBossConversation, node, kOwner, name);
-    if (member == "m_pTaskInfoNode") return bindCCBMember(m_pTaskInfoNode, node, kOwner, name);
-    if (member == "m_pUserInfoNode") return bindCCBMember(m_pUserInfoNode, node, kOwner, name);
-    if (member == "m_pRotatingDisk") return bindCCBMember(m_pRotatingDisk, node, kOwner, name);
-    if (member == "m_pExecuteBtn") return bindCCBMember(m_pExecuteBtn, node, kOwner, name);
-    if (member == "m_pMapBg") return bindCCBMember(m_pMapBg, node, kOwner, name);
-    if (member == "m_pMapName") return bindCCBMember(m_pMapName, node, kOwner, name);
-    if (member == "m_pTitle") return bindCCBMember(m_pTitle, node, kOwner, name);
-    if (member == "m_pDesc") return bindCCBMember(m_pDesc, node, kOwner, name);
-    if (member == "m_pChapter") return bindCCBMember(m_pChapter, node, kOwner, name);
-    if (member == "m_pTxtAction") return bindCCBMember(m_pTxtAction, node, kOwner, name);
-    if (member == "m_pRoundNode") return bindCCBMember(m_pRoundNode, node, kOwner, name);
-    if (member == "m_pCurDifficulty") return bindCCBMember(m_pCurDifficulty, node, kOwner, name);
-    if (member == "m_pSpriteLight") return bindCCBMember(m_pSpriteLight, node, kOwner, name);
-    if (member == "m_pSpriteArrow") return bindCCBMember(m_pSpriteArrow, node, kOwner, name);
-    return false;
 }
 
 SEL_MenuHandler TaskPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -200,25 +184,14 @@ SEL_MenuHandler TaskPage::onResolveCCBCCMenuItemSelector(CCObject* target, const
     return nullptr;
 }
 
-bool TaskPage::hasRequiredMembers() const {
-    return m_pTaskInfoNode && m_pUserInfoNode && m_pChapter && m_pTxtAction && m_pMapBg && m_pMapName && m_pBossTips &&
-           m_pBossConversation;
+CCNode* TaskPage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "BossTips", BossTipsLoader::loader(), "TaskChapterBoss",
+                              TaskChapterBossLoader::loader());
 }
 
-bool TaskPage::init() {
-    if (!CCLayer::init()) return false;
+bool TaskPage::onLoaded() {
     setTouchEnabled(true);
     setTouchMode(kCCTouchesOneByOne);
-    CCInteger* mode = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
-    m_bClanMode = mode && mode->getValue() == kClanModeParam;
-    const char* layout = m_bClanMode ? clanLayoutFile() : layoutFile();
-    m_pRootNode = createNodeFromCCBI(layout, this, nullptr, "BossTips", BossTipsLoader::loader(), "TaskChapterBoss",
-                                     TaskChapterBossLoader::loader());
-    if (!m_pRootNode || !hasRequiredMembers()) {
-        CCLog("TaskPage: %s lacks the page or one of its required members", layout);
-        return false;
-    }
-    addChild(m_pRootNode);
     m_pBossConversation->bindAnimationManager();
     m_pTxtAction->setVisible(false);
     m_txtHome = m_pTxtAction->getPosition();
@@ -459,7 +432,7 @@ void TaskPage::showEnergyBar(bool animated) {
 }
 
 void TaskPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(
         this, {kRoleChanged, kTaskExecuted, kTaskExecuteFailed, kNextTask, kNextChapter, kTaskListLoaded, kRefreshShown,
                kNoSept, kItemUsed});
@@ -534,7 +507,7 @@ void TaskPage::startArrow() {
 }
 
 void TaskPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     if (m_pDiskAnimation) m_pDiskAnimation->setDelegate(nullptr);
     if (m_pShakeCopy) {
@@ -781,11 +754,11 @@ void TaskPage::endPlayback() {
 }
 
 void TaskPage::blinkRootLabel(int tag) {
-    if (CCNode* label = m_pRootNode->getChildByTag(tag)) label->runAction(CCBlink::create(kBlinkSeconds, kBlinks));
+    if (CCNode* label = getRootNode()->getChildByTag(tag)) label->runAction(CCBlink::create(kBlinkSeconds, kBlinks));
 }
 
 bool TaskPage::inUserInfo(CCTouch* touch) const {
-    return m_userInfoRect.containsPoint(m_pRootNode->convertTouchToNodeSpace(touch));
+    return m_userInfoRect.containsPoint(getRootNode()->convertTouchToNodeSpace(touch));
 }
 
 bool TaskPage::ccTouchBegan(CCTouch* touch, CCEvent*) { return inUserInfo(touch); }

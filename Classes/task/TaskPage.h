@@ -4,12 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "BasePage.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class BossTips;
@@ -32,11 +30,7 @@ class CCBAnimationManager;
 // execute the task once. The page checks the bag and the energy before it sends, and refreshes on
 // every reply. Opened with the integer 1 as its scene's first parameter it runs the clan's shared
 // task chain instead (clan mode).
-class TaskPage : public engine::CCLayer,
-                 public ObserverProtocol,
-                 public engine::extension::CCBMemberVariableAssigner,
-                 public engine::extension::CCBSelectorResolver,
-                 public engine::extension::CCBAnimationManagerDelegate {
+class TaskPage : public BasePage, public ObserverProtocol, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/task.ccbi"; }
     static const char* clanLayoutFile() { return "ui_ccb/sept_task.ccbi"; }
@@ -74,22 +68,17 @@ public:
         void reset() { *this = TaskCacheData(); }
     };
 
-    static TaskPage* create();
+    static TaskPage* create() { return BasePage::create<TaskPage>(); }
     static engine::CCScene* scene();
     ~TaskPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     // A touch begun and ended on the player's numbers opens the player statistics.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void onExecuteClicked(engine::CCObject* sender);
     void onChapterClicked(engine::CCObject* sender);
@@ -120,10 +109,16 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
 
 private:
-    bool inUserInfo(engine::CCTouch* touch) const;
-    TaskPage() = default;
+    friend class ListPageSupport;
+    // The clan mode is asked for by the scene's first parameter and reads the clan's layout.
+    explicit TaskPage(bool clanMode);
+    TaskPage();
 
-    bool hasRequiredMembers() const;
+    // The boss tips and the boss conversation are read with their loaders.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The bars, the disk, the numbers and the texts of the current task.
+    bool onLoaded() override;
+    bool inUserInfo(engine::CCTouch* touch) const;
     void setUpBars();
     void refreshUserInfo();
     void refreshTaskCache();
@@ -199,7 +194,6 @@ private:
     engine::CCSprite* m_pSpriteLight = nullptr;
     engine::CCSprite* m_pSpriteArrow = nullptr;
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pDisk = nullptr;
     engine::extension::CCBAnimationManager* m_pDiskAnimation = nullptr;
     engine::CCPoint m_diskShown, m_diskHidden, m_txtHome;

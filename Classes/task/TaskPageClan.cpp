@@ -175,7 +175,7 @@ bool TaskPage::sendExecute() {
 
 // The clan reward texts follow the money at the heights of the root children with their tags.
 void TaskPage::showClanRewardText(unsigned text, int tag) {
-    CCNode* place = m_pRootNode->getChildByTag(tag);
+    CCNode* place = getRootNode()->getChildByTag(tag);
     showFloatingText(QorvLanguage::getInstance()->getText(text) + std::to_string(clanReward()), tag,
                      place ? place->getPositionY() : m_txtHome.y);
 }

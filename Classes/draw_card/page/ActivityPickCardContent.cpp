@@ -29,12 +29,10 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCRevolvingDoorNode.h"
-#include "tools/CCSceneBase.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -44,8 +42,6 @@ namespace {
 const char* const kSceneName = "ActivityPickCardContent";
 const char* const kLayout = "ui_ccb/activity_pickcard_detail_page.ccbi";
 const char* const kCardLayout = "ui_ccb/middle_card_unit.ccbi";
-const int kPageZOrder = 10;
-const int kPageTag = 1;
 const int kBagFull = 10001;
 const int kGoldShortage = 4;
 const unsigned kLeftText = 26035;
@@ -53,12 +49,6 @@ const unsigned kUnlimitedText = 26030;
 const unsigned kMoneyShortText = 14002;
 const float kTurnSpeed = 0.01f;
 const unsigned kTurningFrom = 4;
-
-template <class Node>
-bool bindMember(Node*& member, CCNode* node) {
-    member = dynamic_cast<Node*>(node);
-    return member != nullptr;
-}
 
 std::string words(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
@@ -69,48 +59,32 @@ int integerAt(CCDictionary* entry, const char* key) {
 
 }  // namespace
 
-CCScene* ActivityPickCardContent::scene() {
-    ActivityPickCardContent* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, kPageZOrder, kPageTag);
-    return scene;
-}
+CCScene* ActivityPickCardContent::scene() { return BasePage::scene<ActivityPickCardContent>(kSceneName); }
 
-ActivityPickCardContent* ActivityPickCardContent::create() {
-    ActivityPickCardContent* page = new ActivityPickCardContent;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ActivityPickCardContent::ActivityPickCardContent()
+    : BasePage(kSceneName, kLayout,
+               {{"m_pTitle", &m_pTitle},
+                {"m_pDesc", &m_pDesc},
+                {"m_pCardList", &m_pCardList},
+                {"m_pPriceNode1", &m_pPriceNode1},
+                {"m_pPriceNode2", &m_pPriceNode2},
+                {"m_pPickCardBtn1", &m_pPickCardBtn1},
+                {"m_pPickCardBtn2", &m_pPickCardBtn2},
+                PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift)}) {}
 
 ActivityPickCardContent::~ActivityPickCardContent() {
     CC_SAFE_RELEASE(m_pPendingAwards);
     CC_SAFE_RELEASE(m_pButtonAnimation);
 }
 
-bool ActivityPickCardContent::allBound() const {
-    return m_pTitle && m_pDesc && m_pCardList && m_pPriceNode1 && m_pPriceNode2 && m_pPickCardBtn1 && m_pPickCardBtn2;
-}
-
-bool ActivityPickCardContent::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !allBound()) {
-        CCLog("ActivityPickCardContent: %s cannot be read or lacks a member", kLayout);
-        return false;
-    }
+bool ActivityPickCardContent::onLoaded() {
     m_pCardList->setTouchEnabled(false);
     m_pCardList->setSpeed(kTurnSpeed);
-    if (CCNode* buttons = root->getChildByTag(1))
+    if (CCNode* buttons = getRootNode()->getChildByTag(1))
         if (auto* animation = dynamic_cast<CCBAnimationManager*>(buttons->getUserObject())) {
             animation->retain();
             m_pButtonAnimation = animation;
         }
-    addChild(root);
     if (DrawCardInfo* info = dynamic_cast<DrawCardInfo*>(SceneManager::getInstance()->getSceneParam1())) setInfo(info);
     if (CCFloat* offset = dynamic_cast<CCFloat*>(SceneManager::getInstance()->getSceneParam2()))
         m_listOffset = offset->getValue();
@@ -119,28 +93,14 @@ bool ActivityPickCardContent::init() {
 }
 
 void ActivityPickCardContent::onEnter() {
-    CCNode::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kCardDrawn, kCardDrawStatusesApplied});
     showNextAward();
 }
 
 void ActivityPickCardContent::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
-    CCNode::onExit();
-}
-
-bool ActivityPickCardContent::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pTitle") return bindMember(m_pTitle, node);
-    if (name == "m_pDesc") return bindMember(m_pDesc, node);
-    if (name == "m_pCardList") return bindMember(m_pCardList, node);
-    if (name == "m_pPriceNode1") return bindMember(m_pPriceNode1, node);
-    if (name == "m_pPriceNode2") return bindMember(m_pPriceNode2, node);
-    if (name == "m_pPickCardBtn1") return bindMember(m_pPickCardBtn1, node);
-    if (name == "m_pPickCardBtn2") return bindMember(m_pPickCardBtn2, node);
-    if (name == "m_pFlagRechargeGift") return bindMember(m_pFlagRechargeGift, node);
-    return false;
+    BasePage::onExit();
 }
 
 SEL_MenuHandler ActivityPickCardContent::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

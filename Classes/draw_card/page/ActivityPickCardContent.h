@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class DrawCardInfo;
@@ -22,24 +20,16 @@ class CCRevolvingDoorNode;
 // One card-draw offer: its title and description, its preview cards (turning from four on), the
 // prices and left counts of the single and the ten draw and their buttons. A successful draw
 // shows each won card in the award scene, one at a time. Back returns to the list where it was.
-class ActivityPickCardContent : public engine::CCLayer,
-                                public engine::extension::CCBMemberVariableAssigner,
-                                public engine::extension::CCBSelectorResolver,
-                                public ObserverProtocol {
+class ActivityPickCardContent : public BasePage, public ObserverProtocol {
 public:
     static engine::CCScene* scene();
-    static ActivityPickCardContent* create();
+    static ActivityPickCardContent* create() { return BasePage::create<ActivityPickCardContent>(); }
     ~ActivityPickCardContent() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void setInfo(DrawCardInfo* info);
     // The left-count text of a draw: "not available" with 0, "unlimited", or the count.
@@ -52,8 +42,11 @@ public:
     unsigned getPendingAwardCount() const;
 
 private:
-    ActivityPickCardContent() = default;
-    bool allBound() const;
+    friend class ListPageSupport;
+    ActivityPickCardContent();
+
+    // The preview row, the draw buttons' timelines and the offer the scene was opened with.
+    bool onLoaded() override;
     void showPrice(engine::CCNode* node, unsigned currency, unsigned price, int leftCount);
     void showPreview();
     void pickCard(int drawType);

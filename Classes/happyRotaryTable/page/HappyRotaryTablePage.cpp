@@ -29,13 +29,10 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTimerLabelTTF.h"
 
 using namespace engine;
@@ -50,8 +47,6 @@ const char* const kRuleLayout = "happy_table_rule_dialog.ccbi";
 const char* const kSheet = "ui_happy_table.plist";
 const char* const kNormalBackground = "happy_table_normal_bg.png";
 const char* const kHonorBackground = "happy_table_honor_bg.png";
-const int kPageZOrder = 10;
-const int kPageTag = 1;
 const int kIconTag = 1001;
 const int kFrameTag = 1000;
 const int kNormalTable = 1;
@@ -83,61 +78,45 @@ CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& place) {
 
 }  // namespace
 
-CCScene* HappyRotaryTablePage::scene() {
-    HappyRotaryTablePage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, kPageZOrder, kPageTag);
-    return scene;
-}
+CCScene* HappyRotaryTablePage::scene() { return BasePage::scene<HappyRotaryTablePage>(kSceneName); }
 
-HappyRotaryTablePage* HappyRotaryTablePage::create() {
-    HappyRotaryTablePage* page = new HappyRotaryTablePage;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+HappyRotaryTablePage::HappyRotaryTablePage()
+    : BasePage(kSceneName, kLayout,
+               {{"m_pCell1", &m_pBtns[0]},
+                {"m_pLabelName1", &m_itemNames[0]},
+                {"m_pCell2", &m_pBtns[1]},
+                {"m_pLabelName2", &m_itemNames[1]},
+                {"m_pCell3", &m_pBtns[2]},
+                {"m_pLabelName3", &m_itemNames[2]},
+                {"m_pCell4", &m_pBtns[3]},
+                {"m_pLabelName4", &m_itemNames[3]},
+                {"m_pCell5", &m_pBtns[4]},
+                {"m_pLabelName5", &m_itemNames[4]},
+                {"m_pCell6", &m_pBtns[5]},
+                {"m_pLabelName6", &m_itemNames[5]},
+                {"m_pCell7", &m_pBtns[6]},
+                {"m_pLabelName7", &m_itemNames[6]},
+                {"m_pCell8", &m_pBtns[7]},
+                {"m_pLabelName8", &m_itemNames[7]},
+                {"m_pLabelLeftTime", &m_pLabelLeftTime},
+                {"m_pLabelHappyMoney", &m_pLabelHappyMoney},
+                {"m_pLabelHappyScore", &m_pLabelHappyScore},
+                {"m_pSpriteLight", &m_pSpriteLight},
+                {"m_pNormalTitle", &m_pNormalTitle},
+                {"m_pHonorTitle", &m_pHonorTitle},
+                {"m_pNormalArrowBtn", &m_pNormalArrowBtn},
+                {"m_pHonorArrowBtn", &m_pHonorArrowBtn},
+                {"m_pSpriteBG", &m_pSpriteBG},
+                {"m_pSpritePrompt", &m_pSpritePrompt},
+                {"m_pMenu", &m_pMenu},
+                {"m_pLabelDesc", &m_pLabelDesc},
+                {"m_pLabelRemainTime", &m_pLabelRemainTime}}) {}
 
 HappyRotaryTablePage::~HappyRotaryTablePage() {
-    CC_SAFE_RELEASE(m_pLabelLeftTime);
-    CC_SAFE_RELEASE(m_pLabelHappyMoney);
-    CC_SAFE_RELEASE(m_pLabelHappyScore);
-    for (int i = 0; i < kCellCount; ++i) {
-        CC_SAFE_RELEASE(m_pBtns[i]);
-        CC_SAFE_RELEASE(m_itemNames[i]);
-    }
-    CC_SAFE_RELEASE(m_pSpriteLight);
-    CC_SAFE_RELEASE(m_pNormalTitle);
-    CC_SAFE_RELEASE(m_pHonorTitle);
-    CC_SAFE_RELEASE(m_pNormalArrowBtn);
-    CC_SAFE_RELEASE(m_pHonorArrowBtn);
-    CC_SAFE_RELEASE(m_pSpriteBG);
-    CC_SAFE_RELEASE(m_pSpritePrompt);
-    CC_SAFE_RELEASE(m_pMenu);
-    CC_SAFE_RELEASE(m_pLabelDesc);
-    CC_SAFE_RELEASE(m_pLabelRemainTime);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool HappyRotaryTablePage::allBound() const {
-    for (int i = 0; i < kCellCount; ++i)
-        if (!m_pBtns[i] || !m_itemNames[i]) return false;
-    return m_pLabelLeftTime && m_pLabelHappyMoney && m_pLabelHappyScore && m_pSpriteLight && m_pNormalTitle &&
-           m_pHonorTitle && m_pNormalArrowBtn && m_pHonorArrowBtn && m_pSpriteBG && m_pSpritePrompt && m_pMenu &&
-           m_pLabelDesc && m_pLabelRemainTime;
-}
-
-bool HappyRotaryTablePage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !allBound()) {
-        CCLog("HappyRotaryTablePage: %s cannot be read or lacks a member", kLayout);
-        return false;
-    }
-    addChild(root);
+bool HappyRotaryTablePage::onLoaded() {
     m_pSpriteLight->removeFromParentAndCleanup(false);
     setTouchMode(kCCTouchesOneByOne);
     setTouchEnabled(true);
@@ -147,7 +126,7 @@ bool HappyRotaryTablePage::init() {
 }
 
 void HappyRotaryTablePage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     hub()->addObserver(this, {kItemPurchased, kItemUsed, kItemsChanged, kRotaryTableChanged, kRotaryTableDrawn});
     SenderWrapper::getInstance()->sendGetTurnTableInfo(uint32_t(m_tableType));
     showTable(m_tableType);
@@ -155,36 +134,12 @@ void HappyRotaryTablePage::onEnter() {
 }
 
 void HappyRotaryTablePage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     hub()->removeObserver(this);
     m_spinning = false;
     m_lightIndex = 0;
     m_targetIndex = 0;
     m_touchLock = false;
-}
-
-bool HappyRotaryTablePage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "HappyRotaryTablePage";
-    for (int i = 0; i < kCellCount; ++i) {
-        if (name == "m_pCell" + number(i + 1)) return bindCCBMember(m_pBtns[i], node, owner, memberName);
-        if (name == "m_pLabelName" + number(i + 1)) return bindCCBMember(m_itemNames[i], node, owner, memberName);
-    }
-    if (name == "m_pLabelLeftTime") return bindCCBMember(m_pLabelLeftTime, node, owner, memberName);
-    if (name == "m_pLabelHappyMoney") return bindCCBMember(m_pLabelHappyMoney, node, owner, memberName);
-    if (name == "m_pLabelHappyScore") return bindCCBMember(m_pLabelHappyScore, node, owner, memberName);
-    if (name == "m_pSpriteLight") return bindCCBMember(m_pSpriteLight, node, owner, memberName);
-    if (name == "m_pNormalTitle") return bindCCBMember(m_pNormalTitle, node, owner, memberName);
-    if (name == "m_pHonorTitle") return bindCCBMember(m_pHonorTitle, node, owner, memberName);
-    if (name == "m_pNormalArrowBtn") return bindCCBMember(m_pNormalArrowBtn, node, owner, memberName);
-    if (name == "m_pHonorArrowBtn") return bindCCBMember(m_pHonorArrowBtn, node, owner, memberName);
-    if (name == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, owner, memberName);
-    if (name == "m_pSpritePrompt") return bindCCBMember(m_pSpritePrompt, node, owner, memberName);
-    if (name == "m_pMenu") return bindCCBMember(m_pMenu, node, owner, memberName);
-    if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, memberName);
-    if (name == "m_pLabelRemainTime") return bindCCBMember(m_pLabelRemainTime, node, owner, memberName);
-    return false;
 }
 
 SEL_MenuHandler HappyRotaryTablePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class CCTimerLabelTTF;
@@ -20,29 +18,21 @@ class CCSprite;
 // spend tickets, the refresh, the ticket count, score and point, and the countdown to the end.
 // A draw runs a light round the cells to each awarded cell in turn, tips each award and ends with
 // a summary; a tap skips straight to the summary.
-class HappyRotaryTablePage : public engine::CCLayer,
-                             public ObserverProtocol,
-                             public engine::extension::CCBMemberVariableAssigner,
-                             public engine::extension::CCBSelectorResolver {
+class HappyRotaryTablePage : public BasePage, public ObserverProtocol {
 public:
     static const int kCellCount = 8;
     static const int kTicketItem = 3011;
 
     static engine::CCScene* scene();
-    static HappyRotaryTablePage* create();
+    static HappyRotaryTablePage* create() { return BasePage::create<HappyRotaryTablePage>(); }
     ~HappyRotaryTablePage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     // The tickets a draw of the type (1, 2 or 3) takes from the table of the type (1 normal, 2 honour).
     static unsigned ticketsNeeded(int tableType, int drawType);
@@ -63,8 +53,11 @@ public:
     CCTimerLabelTTF* getRemainTimeLabel() const { return m_pLabelRemainTime; }
 
 private:
-    HappyRotaryTablePage() = default;
-    bool allBound() const;
+    friend class ListPageSupport;
+    HappyRotaryTablePage();
+
+    // The light leaves the layout until a draw runs it; the page takes touches to skip a draw.
+    bool onLoaded() override;
     void showTable(int type);
     void refreshTicketCount();
     void refreshTable();
