@@ -25,6 +25,8 @@ void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
 
 }  // namespace
 
+StrengthenChangeCardList::StrengthenChangeCardList() : PackagePage("StrengthenChangeCardList", changeLayoutFile()) {}
+
 StrengthenChangeCardList* StrengthenChangeCardList::create() {
     return ListPageSupport::create<StrengthenChangeCardList>();
 }
