@@ -43,6 +43,8 @@ void appendListed(CCArray* from, CCArray* to, bool god) {
 
 }  // namespace
 
+ReincarnateChangeCardList::ReincarnateChangeCardList() : CardListEquipPage("ReincarnateChangeCardList") {}
+
 ReincarnateChangeCardList* ReincarnateChangeCardList::create() {
     return ListPageSupport::create<ReincarnateChangeCardList>();
 }
