@@ -146,7 +146,7 @@ void ActivityMoneyTreePage::onEnter() {
 }
 
 void ActivityMoneyTreePage::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BaseActivityPage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() &&
         DataManager::getInstance()->getRoleInfo().level == kMoneyTreeGuideLevel)
         NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr,
