@@ -2,10 +2,6 @@
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "cocoa/CCArray.h"
-#include "platform/CCLog.h"
-#include "sprite_nodes/CCSprite.h"
-
-#include <string>
 
 using namespace engine;
 using namespace engine::extension;
@@ -14,31 +10,14 @@ namespace {
 
 const char kLayout[] = "ui_ccb/dynamic_activity_page.ccbi";
 
-// Members the page only points at; the node tree owns them.
-template <typename Node>
-bool pointAt(Node*& member, CCNode* node, const char* owner, const char* name) {
-    member = dynamic_cast<Node*>(node);
-    if (!member) CCLog("%s::onAssignCCBMemberVariable: %s is not of the member's class", owner, name);
-    return member != nullptr;
-}
-
 }  // namespace
 
-bool ActivityColumnPage::init() {
-    if (!BaseActivityPage::init()) return false;
-    if (!loadLayout(kLayout, kBackgroundNumber) || !m_pScrollView) {
-        CCLog("%s: %s cannot be read or lacks m_pScrollView", ownerName(), kLayout);
-        return false;
-    }
-    return true;
-}
+ActivityColumnPage::ActivityColumnPage(const char* owner)
+    : BaseActivityPage(owner, kLayout, {{"m_pScrollView", &m_pScrollView}}) {}
 
-bool ActivityColumnPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSpriteBG") return pointAt(m_pSpriteBG, node, ownerName(), name);
-    if (member == "m_pScrollView") return pointAt(m_pScrollView, node, ownerName(), name);
-    return false;
+bool ActivityColumnPage::onLoaded() {
+    loadBackground(kBackgroundNumber);
+    return true;
 }
 
 void ActivityColumnPage::showColumn(CCNode* title, const std::vector<CCNode*>& rows) {

@@ -17,15 +17,14 @@ class ActivityColumnPage : public BaseActivityPage {
 public:
     static const int kBackgroundNumber = 4;
 
-    bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-
     uint32_t getActivityId() const { return m_nActivityId; }
     engine::extension::CCScrollView* getScrollView() const { return m_pScrollView; }
 
 protected:
-    ActivityColumnPage() = default;
-    virtual const char* ownerName() const = 0;
+    // The owner names the page in log lines.
+    explicit ActivityColumnPage(const char* owner);
+    // The background is loaded.
+    bool onLoaded() override;
 
     // The column: the title on top, the rows below it at the size of the last; the first column
     // shows its top at the top of the view, a later one keeps the scroll position.

@@ -18,11 +18,8 @@
 #include "ServerTime.h"
 #include "VipModel.h"
 #include "cocoa/CCInteger.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -35,7 +32,7 @@ const char kLayout[] = "ui_ccb/activity_wine.ccbi";
 const char kBackground[] = "mainresource/bg/9.jpg";
 const char kDrunkFrame[] = "activity_wine_drinked_sign.png", kWaitingFrame[] = "activity_wine_time_sign.png",
            kOpenFrame[] = "activity_wine_allow_sign.png";
-const int kWineType = 2, kRootZOrder = 10, kLoadingSeconds = 15;
+const int kWineType = 2, kLoadingSeconds = 15;
 const int kGuideLevel = 9, kWineGuide = 13;
 const unsigned kDrunkText = 32001, kDrunkAlreadyText = 32003, kNoWindowText = 32004, kFullText = 32006;
 
@@ -52,30 +49,10 @@ void setFrame(CCSprite* sprite, const char* name) {
 
 }  // namespace
 
-ActivityCookWinePage* ActivityCookWinePage::create() {
-    ActivityCookWinePage* page = new ActivityCookWinePage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ActivityCookWinePage::ActivityCookWinePage()
+    : BaseActivityPage(kOwner, kLayout, {{"m_pSpriteSign1", &m_pSpriteSign1}, {"m_pSpriteSign2", &m_pSpriteSign2}}) {}
 
-ActivityCookWinePage::~ActivityCookWinePage() {
-    CC_SAFE_RELEASE(m_pSpriteSign1);
-    CC_SAFE_RELEASE(m_pSpriteSign2);
-    CC_SAFE_RELEASE(m_pSpriteBG);
-}
-
-bool ActivityCookWinePage::init() {
-    if (!BaseActivityPage::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !m_pSpriteSign1 || !m_pSpriteSign2 || !m_pSpriteBG) {
-        CCLog("%s: %s cannot be read or lacks one of its members", kOwner, kLayout);
-        return false;
-    }
-    addChild(root, kRootZOrder);
+bool ActivityCookWinePage::onLoaded() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
     m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this,
                             static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&ActivityCookWinePage::onBackgroundLoaded));
@@ -97,15 +74,6 @@ void ActivityCookWinePage::onEnterTransitionDidFinish() {
     if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
         NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr, CCInteger::create(kWineGuide),
                                                              nullptr, 1);
-}
-
-bool ActivityCookWinePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSpriteSign1") return bindCCBMember(m_pSpriteSign1, node, kOwner, name);
-    if (member == "m_pSpriteSign2") return bindCCBMember(m_pSpriteSign2, node, kOwner, name);
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, name);
-    return false;
 }
 
 SEL_MenuHandler ActivityCookWinePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -10,16 +10,13 @@ struct ActivityCfgData;
 class ActivityCookWinePage : public BaseActivityPage {
 public:
     static const uint32_t kFirstWindow = 1301, kSecondWindow = 1302;
-    static ActivityCookWinePage* create();
-    ~ActivityCookWinePage() override;
+    static ActivityCookWinePage* create() { return BasePage::create<ActivityCookWinePage>(); }
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void onClickDrinkBtn(engine::CCObject* sender);
 
     void refreshSigns();
@@ -30,7 +27,12 @@ public:
     const ActivityCfgData* getOpenActivity() const { return m_pOpenActivity; }
 
 private:
-    ActivityCookWinePage() = default;
+    friend class ListPageSupport;
+    ActivityCookWinePage();
+
+    // The background is loaded under the loading page.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void updateSign(const ActivityCfgData& activity);
     void onBackgroundLoaded(const char* name, engine::CCObject* texture);
 

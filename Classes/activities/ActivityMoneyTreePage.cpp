@@ -20,10 +20,8 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCLabelTTFEx.h"
@@ -46,7 +44,6 @@ const char kSmallTree[] = "mainresource/activity/activity_money_tree_small.png";
 const char kCountMap[] = "mainresource/battle/skill_value_attack.png.mine";
 const unsigned kCountMapStart = 37, kCountMapGlyphs = 21;
 const CCSize kCellSize(120, 120);
-const int kRootZOrder = 10;
 const int kLoadingSeconds = 15;
 const float kCountY = 260;
 const CCPoint kTreePosition(250, 200);
@@ -75,43 +72,20 @@ int integerIn(CCDictionary* values, const char* key, bool& present) {
 
 }  // namespace
 
-ActivityMoneyTreePage* ActivityMoneyTreePage::create() {
-    ActivityMoneyTreePage* page = new ActivityMoneyTreePage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
-ActivityMoneyTreePage::~ActivityMoneyTreePage() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pFriendNodeList, m_pLabelDesc, m_pLabelDesc1, m_pLabelDesc2, m_pLabelTimer,
-                                          m_pLabelTreeName, m_pWaterBtn, m_pPickGoldBtn, m_pBackBtn, m_pWaterEffect,
-                                          m_pAddFriendBtn, m_pLabelAddFriendDesc, m_pSpriteBG}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
-
-bool ActivityMoneyTreePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, name);
-    if (member == "m_pFriendNodeList") return bindCCBMember(m_pFriendNodeList, node, kOwner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kOwner, name);
-    if (member == "m_pLabelDesc1") return bindCCBMember(m_pLabelDesc1, node, kOwner, name);
-    if (member == "m_pLabelDesc2") return bindCCBMember(m_pLabelDesc2, node, kOwner, name);
-    if (member == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, name);
-    if (member == "m_pLabelTreeName") return bindCCBMember(m_pLabelTreeName, node, kOwner, name);
-    if (member == "m_pWaterBtn") return bindCCBMember(m_pWaterBtn, node, kOwner, name);
-    if (member == "m_pPickGoldBtn") return bindCCBMember(m_pPickGoldBtn, node, kOwner, name);
-    if (member == "m_pBackBtn") return bindCCBMember(m_pBackBtn, node, kOwner, name);
-    if (member == "m_pWaterEffect") return bindCCBMember(m_pWaterEffect, node, kOwner, name);
-    if (member == "m_pAddFriendBtn") return bindCCBMember(m_pAddFriendBtn, node, kOwner, name);
-    if (member == "m_pLabelAddFriendDesc") return bindCCBMember(m_pLabelAddFriendDesc, node, kOwner, name);
-    return false;
-}
+ActivityMoneyTreePage::ActivityMoneyTreePage()
+    : BaseActivityPage(kOwner, kLayout,
+                       {{"m_pFriendNodeList", &m_pFriendNodeList},
+                        {"m_pLabelDesc", &m_pLabelDesc},
+                        {"m_pLabelDesc1", &m_pLabelDesc1},
+                        {"m_pLabelDesc2", &m_pLabelDesc2},
+                        {"m_pLabelTimer", &m_pLabelTimer},
+                        {"m_pLabelTreeName", &m_pLabelTreeName},
+                        {"m_pWaterBtn", &m_pWaterBtn},
+                        {"m_pPickGoldBtn", &m_pPickGoldBtn},
+                        {"m_pBackBtn", &m_pBackBtn},
+                        {"m_pWaterEffect", &m_pWaterEffect},
+                        {"m_pAddFriendBtn", &m_pAddFriendBtn},
+                        {"m_pLabelAddFriendDesc", &m_pLabelAddFriendDesc}}) {}
 
 SEL_MenuHandler ActivityMoneyTreePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;
@@ -123,21 +97,11 @@ SEL_MenuHandler ActivityMoneyTreePage::onResolveCCBCCMenuItemSelector(CCObject* 
     return nullptr;
 }
 
-bool ActivityMoneyTreePage::allBound() const {
-    return m_pSpriteBG && m_pFriendNodeList && m_pLabelDesc && m_pLabelDesc1 && m_pLabelDesc2 && m_pLabelTimer &&
-           m_pLabelTreeName && m_pWaterBtn && m_pPickGoldBtn && m_pBackBtn && m_pWaterEffect && m_pAddFriendBtn &&
-           m_pLabelAddFriendDesc;
+CCNode* ActivityMoneyTreePage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "ActivityWaterEffect", ActivityWaterEffectLoader::loader());
 }
 
-bool ActivityMoneyTreePage::init() {
-    if (!BaseActivityPage::init()) return false;
-    m_pRootNode =
-        createNodeFromCCBI(kLayout, this, nullptr, "ActivityWaterEffect", ActivityWaterEffectLoader::loader());
-    if (!m_pRootNode || !allBound()) {
-        CCLog("ActivityMoneyTreePage: %s cannot be read or lacks one of its members", kLayout);
-        return false;
-    }
-    addChild(m_pRootNode, kRootZOrder);
+bool ActivityMoneyTreePage::onLoaded() {
     m_pLabelTimer->setVisible(false);
     createFriendTable();
     m_pWaterEffect->setVisible(false);
@@ -182,7 +146,7 @@ void ActivityMoneyTreePage::onEnter() {
 }
 
 void ActivityMoneyTreePage::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BaseActivityPage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() &&
         DataManager::getInstance()->getRoleInfo().level == kMoneyTreeGuideLevel)
         NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr,
@@ -263,7 +227,7 @@ void ActivityMoneyTreePage::showWaterCount(int count) {
     if (!m_pWaterCountLabel) return;
     m_pWaterCountLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
     m_pWaterCountLabel->setPosition(CCPoint(CCDirector::sharedDirector()->getWinSize().width * 0.5f, kCountY));
-    m_pRootNode->addChild(m_pWaterCountLabel);
+    getRootNode()->addChild(m_pWaterCountLabel);
 }
 
 void ActivityMoneyTreePage::showTreePicture(int count) {

@@ -26,16 +26,13 @@ public:
     static const int kMaxWaters = 10;
     static const int kBackgroundNumber = ActivityMenuEntries::kMoneyTree;
 
-    static ActivityMoneyTreePage* create();
-    ~ActivityMoneyTreePage() override;
+    static ActivityMoneyTreePage* create() { return BasePage::create<ActivityMoneyTreePage>(); }
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
@@ -55,9 +52,14 @@ public:
     engine::CCLabelTTF* getTreeName() const { return m_pLabelTreeName; }
 
 private:
-    ActivityMoneyTreePage() = default;
+    friend class ListPageSupport;
+    ActivityMoneyTreePage();
 
-    bool allBound() const;
+    // The layout's watering effect is read with its loader.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The friends' table, the tree's sprite, and the background loaded under the loading page.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void createFriendTable();
     void onBackgroundLoaded(const char* name, engine::CCObject* texture);
     void refreshTree();
@@ -85,7 +87,6 @@ private:
     engine::CCMenuItem* m_pPickGoldBtn = nullptr;
     engine::CCMenuItem* m_pBackBtn = nullptr;
     ActivityWaterEffect* m_pWaterEffect = nullptr;
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCMenuItem* m_pAddFriendBtn = nullptr;
     engine::CCLabelTTFEx* m_pLabelAddFriendDesc = nullptr;
     engine::CCSprite* m_pTreeSprite = nullptr;

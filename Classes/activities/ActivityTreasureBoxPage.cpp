@@ -21,11 +21,8 @@
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "particle_nodes/CCParticleSystemQuad.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCLabelTTFEx.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -43,7 +40,6 @@ const char kEmptyFrame[] = "activity_treasure_box_empty.png", kFullFrame[] = "ac
 const char kAmountMap[] = "mainresource/battle/skill_value_attack.png.mine";
 const unsigned kAmountMapStart = 37, kAmountMapGlyphs = 21;
 const CCPoint kAmountPosition(420, 536);
-const int kRootZOrder = 10;
 const int kTreasureBoxType = 3;
 const int kGoldShortage = 4;
 const unsigned kAllOpenedText = 32011;
@@ -66,61 +62,28 @@ void setFrame(CCSprite* sprite, const char* name) {
 
 }  // namespace
 
-ActivityTreasureBoxPage* ActivityTreasureBoxPage::create() {
-    ActivityTreasureBoxPage* page = new ActivityTreasureBoxPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ActivityTreasureBoxPage::ActivityTreasureBoxPage()
+    : BaseActivityPage(kOwner, kLayout,
+                       {{"m_pLabelNeedGold", &m_pLabelNeedGold},
+                        {"m_pLabelHaveGold", &m_pLabelHaveGold},
+                        {"m_pLabelRestCount", &m_pLabelRestCount},
+                        {"m_pParticleSystem", &m_pParticleSystem},
+                        {"m_pGoldBtn", &m_pGoldBtn},
+                        {"m_pSpriteTreasureBox", &m_pSpriteTreasureBox},
+                        {"m_pSpriteLight", &m_pSpriteLight},
+                        PageMember::optional("m_pLeftTime", &m_pLeftTime),
+                        PageMember::optional("m_pTimerBg", &m_pTimerBg)}) {}
 
-ActivityTreasureBoxPage::~ActivityTreasureBoxPage() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pLabelNeedGold, m_pLabelHaveGold, m_pLabelRestCount, m_pParticleSystem, m_pSpriteTreasureBox, m_pGoldBtn,
-             m_pOpenResult, m_pSpriteLight, m_pLeftTime, m_pTimerBg, m_pSpriteBG}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
-
-bool ActivityTreasureBoxPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pLabelNeedGold") return bindCCBMember(m_pLabelNeedGold, node, kOwner, name);
-    if (member == "m_pLabelHaveGold") return bindCCBMember(m_pLabelHaveGold, node, kOwner, name);
-    if (member == "m_pLabelRestCount") return bindCCBMember(m_pLabelRestCount, node, kOwner, name);
-    if (member == "m_pParticleSystem") return bindCCBMember(m_pParticleSystem, node, kOwner, name);
-    if (member == "m_pGoldBtn") return bindCCBMember(m_pGoldBtn, node, kOwner, name);
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, name);
-    if (member == "m_pSpriteTreasureBox") return bindCCBMember(m_pSpriteTreasureBox, node, kOwner, name);
-    if (member == "m_pSpriteLight") return bindCCBMember(m_pSpriteLight, node, kOwner, name);
-    if (member == "m_pLeftTime") return bindCCBMember(m_pLeftTime, node, kOwner, name);
-    if (member == "m_pTimerBg") return bindCCBMember(m_pTimerBg, node, kOwner, name);
-    return false;
-}
+ActivityTreasureBoxPage::~ActivityTreasureBoxPage() { CC_SAFE_RELEASE(m_pOpenResult); }
 
 SEL_MenuHandler ActivityTreasureBoxPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;
     return std::string(name) == "onClickGoldBtn" ? menu_selector(ActivityTreasureBoxPage::openBox) : nullptr;
 }
 
-bool ActivityTreasureBoxPage::allBound() const {
-    return m_pLabelNeedGold && m_pLabelHaveGold && m_pLabelRestCount && m_pParticleSystem && m_pGoldBtn &&
-           m_pSpriteBG && m_pSpriteTreasureBox && m_pSpriteLight;
-}
-
-bool ActivityTreasureBoxPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !allBound()) {
-        CCLog("ActivityTreasureBoxPage: %s cannot be read or lacks one of its members", kLayout);
-        return false;
-    }
-    addChild(root, kRootZOrder);
+bool ActivityTreasureBoxPage::onLoaded() {
     m_pParticleSystem->setVisible(false);
-    const std::string background = "mainresource/activity/activity_" + std::to_string(kBackgroundNumber) + "_bg.png";
-    m_imageLoader.loadImage(background, m_pSpriteBG, true, nullptr, nullptr);
+    loadBackground(kBackgroundNumber);
     m_pSpriteLight->setVisible(false);
     return true;
 }

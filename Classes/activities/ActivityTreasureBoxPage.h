@@ -20,15 +20,13 @@ public:
     static const int kBoxCount = 8;
     static const int kBackgroundNumber = ActivityMenuEntries::kTreasureBox;
 
-    static ActivityTreasureBoxPage* create();
+    static ActivityTreasureBoxPage* create() { return BasePage::create<ActivityTreasureBoxPage>(); }
     ~ActivityTreasureBoxPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void openBox(engine::CCObject* sender);
 
@@ -39,9 +37,12 @@ public:
     engine::CCLabelTTFEx* getHaveGoldLabel() const { return m_pLabelHaveGold; }
 
 private:
-    ActivityTreasureBoxPage() = default;
+    friend class ListPageSupport;
+    ActivityTreasureBoxPage();
 
-    bool allBound() const;
+    // The particles and the light wait for a box to open; the background is loaded.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void refresh();
     void showRewardNumber(const std::string& text);
     void showLeftTime(uint64_t endTime);

@@ -28,16 +28,6 @@ void hideLoading() {
 
 }  // namespace
 
-DynamicActivityPage* DynamicActivityPage::create() {
-    DynamicActivityPage* page = new DynamicActivityPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 void DynamicActivityPage::setActivityId(uint32_t id) {
     m_nActivityId = id;
     DynamicActivityModel* model = DynamicActivityModel::getInstance();

@@ -9,7 +9,7 @@ class DynamicActivityInfo;
 // new, then its branch counters, and rebuilds on every counter reply.
 class DynamicActivityPage : public ActivityColumnPage {
 public:
-    static DynamicActivityPage* create();
+    static DynamicActivityPage* create() { return BasePage::create<DynamicActivityPage>(); }
 
     void setActivityId(uint32_t id);
     void onNotification(NotificationMsg* message) override;
@@ -19,9 +19,7 @@ public:
 
     void showActivityInfo(const DynamicActivityInfo* info);
 
-protected:
-    const char* ownerName() const override { return "DynamicActivityPage"; }
-
 private:
-    DynamicActivityPage() = default;
+    friend class ListPageSupport;
+    DynamicActivityPage() : ActivityColumnPage("DynamicActivityPage") {}
 };

@@ -48,18 +48,8 @@ bool succeeded(NotificationMsg* message) {
 
 }  // namespace
 
-MonthCardActivityPage* MonthCardActivityPage::create() {
-    MonthCardActivityPage* page = new MonthCardActivityPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
-bool MonthCardActivityPage::init() {
-    if (!ActivityColumnPage::init()) return false;
+bool MonthCardActivityPage::onLoaded() {
+    if (!ActivityColumnPage::onLoaded()) return false;
     refresh();
     return true;
 }

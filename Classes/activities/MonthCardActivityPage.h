@@ -7,9 +7,8 @@
 // and to take today's gold. It rebuilds on the offers' list, a purchase and an award.
 class MonthCardActivityPage : public ActivityColumnPage {
 public:
-    static MonthCardActivityPage* create();
+    static MonthCardActivityPage* create() { return BasePage::create<MonthCardActivityPage>(); }
 
-    bool init() override;
     void setActivityId(uint32_t id) { m_nActivityId = id; }
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
@@ -19,9 +18,9 @@ public:
 
     void refresh();
 
-protected:
-    const char* ownerName() const override { return "MonthCardActivityPage"; }
-
 private:
-    MonthCardActivityPage() = default;
+    friend class ListPageSupport;
+    MonthCardActivityPage() : ActivityColumnPage("MonthCardActivityPage") {}
+    // The offers are shown at once.
+    bool onLoaded() override;
 };

@@ -23,16 +23,6 @@ const char kTitleClass[] = "DynamicActivityTitle", kCellClass[] = "DynamicActivi
 
 }  // namespace
 
-RankingActivityPage* RankingActivityPage::create() {
-    RankingActivityPage* page = new RankingActivityPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
 void RankingActivityPage::setActivityId(uint32_t id) {
     m_nActivityId = id;
     if (const RankingActivityInfo* info = RankingActivityModel::getInstance()->getActivityInfo(id))

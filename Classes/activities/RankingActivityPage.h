@@ -9,7 +9,7 @@ class RankingActivityInfo;
 // holds and rebuilds whenever the ranking activities are listed again.
 class RankingActivityPage : public ActivityColumnPage {
 public:
-    static RankingActivityPage* create();
+    static RankingActivityPage* create() { return BasePage::create<RankingActivityPage>(); }
 
     void setActivityId(uint32_t id);
     void onNotification(NotificationMsg* message) override;
@@ -19,9 +19,7 @@ public:
 
     void showActivityInfo(const RankingActivityInfo* info);
 
-protected:
-    const char* ownerName() const override { return "RankingActivityPage"; }
-
 private:
-    RankingActivityPage() = default;
+    friend class ListPageSupport;
+    RankingActivityPage() : ActivityColumnPage("RankingActivityPage") {}
 };

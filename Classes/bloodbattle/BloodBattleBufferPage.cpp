@@ -9,21 +9,17 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
 #include "actions/CCSequence.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCLabelAtlasExt.h"
-#include "tools/CCSceneBase.h"
 
 #include <string>
 
@@ -33,7 +29,6 @@ using namespace BloodBattleParts;
 namespace {
 
 const char* const kSceneName = "BloodBattleBufferPage";
-const char* const kOwner = "BloodBattleBufferPage";
 const char* const kSheet = "ui_bloodbattle.plist";
 const char* const kValueGlyphs = "mainresource/battle/skill_value_defense.png.mine";
 const unsigned kFirstGlyph = 37;
@@ -44,57 +39,30 @@ const unsigned kPriceText = 44015;
 const int kAttackBuff = 1;
 const int kDefenceBuff = 2;
 
-const char* const kBuffNumNames[] = {"m_pSpriteBuffNum1", "m_pSpriteBuffNum2", "m_pSpriteBuffNum3"};
-const char* const kCostNames[] = {"m_pLabelCostStar1", "m_pLabelCostStar2", "m_pLabelCostStar3"};
-const char* const kButtonNames[] = {"m_pAttackBuffBtn", "m_pDefenceBuffBtn", "m_pUnionBuffBtn"};
-const char* const kIconNames[] = {"m_pSpriteBuffIcon1", "m_pSpriteBuffIcon2", "m_pSpriteBuffIcon3"};
-
 }  // namespace
 
-CCScene* BloodBattleBufferPage::scene() {
-    BloodBattleBufferPage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* BloodBattleBufferPage::scene() { return BasePage::scene<BloodBattleBufferPage>(kSceneName); }
 
-BloodBattleBufferPage* BloodBattleBufferPage::create() {
-    BloodBattleBufferPage* page = new BloodBattleBufferPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+BloodBattleBufferPage::BloodBattleBufferPage()
+    : BasePage(kSceneName, layoutFile(),
+               BloodBattleRunHeader::withRows(m_header, {{"m_pSpriteBuffNum1", &m_pSpriteBuffNum[0]},
+                                                         {"m_pSpriteBuffNum2", &m_pSpriteBuffNum[1]},
+                                                         {"m_pSpriteBuffNum3", &m_pSpriteBuffNum[2]},
+                                                         {"m_pLabelCostStar1", &m_pLabelCostStar[0]},
+                                                         {"m_pLabelCostStar2", &m_pLabelCostStar[1]},
+                                                         {"m_pLabelCostStar3", &m_pLabelCostStar[2]},
+                                                         {"m_pAttackBuffBtn", &m_pExchangeBtns[0]},
+                                                         {"m_pDefenceBuffBtn", &m_pExchangeBtns[1]},
+                                                         {"m_pUnionBuffBtn", &m_pExchangeBtns[2]},
+                                                         {"m_pSpriteBuffIcon1", &m_pSpriteBuffIcon[0]},
+                                                         {"m_pSpriteBuffIcon2", &m_pSpriteBuffIcon[1]},
+                                                         {"m_pSpriteBuffIcon3", &m_pSpriteBuffIcon[2]}})) {}
 
 BloodBattleBufferPage::~BloodBattleBufferPage() {
-    for (int offer = 0; offer < kOfferCount; ++offer) {
-        CC_SAFE_RELEASE(m_pSpriteBuffNum[offer]);
-        CC_SAFE_RELEASE(m_pLabelCostStar[offer]);
-        CC_SAFE_RELEASE(m_pExchangeBtns[offer]);
-        CC_SAFE_RELEASE(m_pSpriteBuffIcon[offer]);
-    }
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool BloodBattleBufferPage::allBound() const {
-    for (int offer = 0; offer < kOfferCount; ++offer)
-        if (!m_pSpriteBuffNum[offer] || !m_pLabelCostStar[offer] || !m_pExchangeBtns[offer] ||
-            !m_pSpriteBuffIcon[offer])
-            return false;
-    return m_header.isComplete();
-}
-
-bool BloodBattleBufferPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !allBound()) {
-        CCLog("BloodBattleBufferPage: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool BloodBattleBufferPage::onLoaded() {
     m_nMode = modeOfScene();
     m_header.prepare(m_imageLoader, m_nMode);
     refresh();
@@ -102,26 +70,13 @@ bool BloodBattleBufferPage::init() {
 }
 
 void BloodBattleBufferPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kBloodBattleBuffChosen});
 }
 
 void BloodBattleBufferPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool BloodBattleBufferPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    if (m_header.bind(kOwner, memberName, node)) return true;
-    const std::string name = memberName;
-    for (int offer = 0; offer < kOfferCount; ++offer) {
-        if (name == kBuffNumNames[offer]) return bindCCBMember(m_pSpriteBuffNum[offer], node, kOwner, memberName);
-        if (name == kCostNames[offer]) return bindCCBMember(m_pLabelCostStar[offer], node, kOwner, memberName);
-        if (name == kButtonNames[offer]) return bindCCBMember(m_pExchangeBtns[offer], node, kOwner, memberName);
-        if (name == kIconNames[offer]) return bindCCBMember(m_pSpriteBuffIcon[offer], node, kOwner, memberName);
-    }
-    return false;
 }
 
 SEL_MenuHandler BloodBattleBufferPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

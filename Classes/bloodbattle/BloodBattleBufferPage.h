@@ -1,10 +1,8 @@
 #pragma once
 
+#include "BasePage.h"
 #include "BloodBattleRunHeader.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -17,27 +15,19 @@ class CCSprite;
 // A buff stage of a blood-battle run: the stars held, the run's bonuses and the three offered
 // buffs, each bought with stars. A bought buff shows the run's new bonus and leads on to the
 // monster page after a second.
-class BloodBattleBufferPage : public engine::CCLayer,
-                              public engine::extension::CCBSelectorResolver,
-                              public engine::extension::CCBMemberVariableAssigner,
-                              public ObserverProtocol {
+class BloodBattleBufferPage : public BasePage, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/bloodbattle_buffer.ccbi"; }
     static const int kOfferCount = 3;
 
     static engine::CCScene* scene();
-    static BloodBattleBufferPage* create();
+    static BloodBattleBufferPage* create() { return BasePage::create<BloodBattleBufferPage>(); }
     ~BloodBattleBufferPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     void refresh();
@@ -47,9 +37,11 @@ public:
     engine::CCMenuItem* getBuyButton(int offer) const { return m_pExchangeBtns[offer]; }
 
 private:
-    BloodBattleBufferPage() = default;
+    friend class ListPageSupport;
+    BloodBattleBufferPage();
 
-    bool allBound() const;
+    // The run's mode picks the buffs; the offers are shown at once.
+    bool onLoaded() override;
     void openMonsterPage();
 
     void onClickBuyBuffBtn(engine::CCObject* sender);

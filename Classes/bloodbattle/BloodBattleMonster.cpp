@@ -9,17 +9,13 @@
 #include "MonsterConfigTable.h"
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "UserInfo.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 
 #include <string>
 
@@ -29,61 +25,34 @@ using namespace BloodBattleParts;
 namespace {
 
 const char* const kSceneName = "BloodBattleMonster";
-const char* const kOwner = "BloodBattleMonster";
 const char* const kSheet = "ui_bloodbattle.plist";
 const unsigned kFirstModeText = 99968;
 const unsigned kSecondModeText = 99969;
 const int kSignlessStage = 1;
 
-const char* const kHeadNames[] = {"m_pSpriteAvatarHead1", "m_pSpriteAvatarHead2", "m_pSpriteAvatarHead3"};
-const char* const kNameNames[] = {"m_pLabelMonsterName1", "m_pLabelMonsterName2", "m_pLabelMonsterName3"};
-const char* const kSignNames[] = {"m_pSpriteAttackSign1", "m_pSpriteAttackSign2", "m_pSpriteAttackSign3"};
-
 }  // namespace
 
-CCScene* BloodBattleMonster::scene() {
-    BloodBattleMonster* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* BloodBattleMonster::scene() { return BasePage::scene<BloodBattleMonster>(kSceneName); }
 
-BloodBattleMonster* BloodBattleMonster::create() {
-    BloodBattleMonster* page = new BloodBattleMonster();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+BloodBattleMonster::BloodBattleMonster()
+    : BasePage(kSceneName, layoutFile(),
+               BloodBattleRunHeader::withRows(m_header, {{"m_pLabelDesc", &m_pLabelDesc},
+                                                         {"m_pUserInfo", &m_pUserInfo},
+                                                         {"m_pSpriteAvatarHead1", &m_pSpriteAvatarHeads[0]},
+                                                         {"m_pSpriteAvatarHead2", &m_pSpriteAvatarHeads[1]},
+                                                         {"m_pSpriteAvatarHead3", &m_pSpriteAvatarHeads[2]},
+                                                         {"m_pLabelMonsterName1", &m_pLabelMonsterNames[0]},
+                                                         {"m_pLabelMonsterName2", &m_pLabelMonsterNames[1]},
+                                                         {"m_pLabelMonsterName3", &m_pLabelMonsterNames[2]},
+                                                         {"m_pSpriteAttackSign1", &m_pSpriteAttackSigns[0]},
+                                                         {"m_pSpriteAttackSign2", &m_pSpriteAttackSigns[1]},
+                                                         {"m_pSpriteAttackSign3", &m_pSpriteAttackSigns[2]}})) {}
 
 BloodBattleMonster::~BloodBattleMonster() {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        CC_SAFE_RELEASE(m_pSpriteAvatarHeads[slot]);
-        CC_SAFE_RELEASE(m_pLabelMonsterNames[slot]);
-        CC_SAFE_RELEASE(m_pSpriteAttackSigns[slot]);
-    }
-    CC_SAFE_RELEASE(m_pLabelDesc);
-    CC_SAFE_RELEASE(m_pUserInfo);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool BloodBattleMonster::allBound() const {
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if (!m_pSpriteAvatarHeads[slot] || !m_pLabelMonsterNames[slot] || !m_pSpriteAttackSigns[slot]) return false;
-    return m_header.isComplete() && m_pLabelDesc && m_pUserInfo;
-}
-
-bool BloodBattleMonster::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !allBound()) {
-        CCLog("BloodBattleMonster: %s cannot be read or lacks a member", layoutFile());
-        return false;
-    }
-    addChild(root);
+bool BloodBattleMonster::onLoaded() {
     for (CCSprite* frame : m_pSpriteAvatarHeads) {
         if (frame->getChildByTag(kPictureTag)) continue;
         CCSprite* picture = CCSprite::create();
@@ -100,23 +69,9 @@ bool BloodBattleMonster::init() {
 }
 
 void BloodBattleMonster::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     refresh();
     m_pUserInfo->refresh();
-}
-
-bool BloodBattleMonster::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    if (m_header.bind(kOwner, memberName, node)) return true;
-    const std::string name = memberName;
-    if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kOwner, memberName);
-    if (name == "m_pUserInfo") return bindCCBMember(m_pUserInfo, node, kOwner, memberName);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (name == kHeadNames[slot]) return bindCCBMember(m_pSpriteAvatarHeads[slot], node, kOwner, memberName);
-        if (name == kNameNames[slot]) return bindCCBMember(m_pLabelMonsterNames[slot], node, kOwner, memberName);
-        if (name == kSignNames[slot]) return bindCCBMember(m_pSpriteAttackSigns[slot], node, kOwner, memberName);
-    }
-    return false;
 }
 
 SEL_MenuHandler BloodBattleMonster::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "BasePage.h"
 #include "BloodBattleRunHeader.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class UserInfo;
@@ -18,27 +16,19 @@ class CCSprite;
 // The current stage of a blood-battle run: the stars held, the run's bonuses and the stage's
 // three monsters with a battle button each. Slot 1 shows the stage's third monster and slot 3 its
 // first; the button tagged 1 fights the first, 2 the second, any other the third.
-class BloodBattleMonster : public engine::CCLayer,
-                           public engine::extension::CCBMemberVariableAssigner,
-                           public engine::extension::CCBSelectorResolver,
-                           public ObserverProtocol {
+class BloodBattleMonster : public BasePage, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/bloodbattle_monster.ccbi"; }
     static const int kSlotCount = 3;
     static const int kPictureTag = 100;
 
     static engine::CCScene* scene();
-    static BloodBattleMonster* create();
+    static BloodBattleMonster* create() { return BasePage::create<BloodBattleMonster>(); }
     ~BloodBattleMonster() override;
 
-    bool init() override;
     void onEnterTransitionDidFinish() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg*) override {}
 
     void refresh();
@@ -48,9 +38,11 @@ public:
     int getMode() const { return m_nMode; }
 
 private:
-    BloodBattleMonster() = default;
+    friend class ListPageSupport;
+    BloodBattleMonster();
 
-    bool allBound() const;
+    // Each monster frame gets its picture sprite; the run's mode picks the description.
+    bool onLoaded() override;
 
     void onClickBattleBtn(engine::CCObject* sender);
     void onClickHelpBtn(engine::CCObject* sender);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "PageMember.h"
+
+#include <vector>
+
 class BloodBattleInfo;
 class CCAsynImageLoader;
 namespace engine {
@@ -11,17 +15,15 @@ class CCSprite;
 
 // The members the buff and monster stages of a run share in their layouts: the stars held, the
 // run's two bonuses, the stage line, the backdrop and the ranking button; bound and retained for
-// the page that loads the layout.
+// the member table of the page that loads the layout.
 class BloodBattleRunHeader {
 public:
     BloodBattleRunHeader() = default;
     BloodBattleRunHeader(const BloodBattleRunHeader&) = delete;
     BloodBattleRunHeader& operator=(const BloodBattleRunHeader&) = delete;
-    ~BloodBattleRunHeader();
 
-    // Binds the layout member of the name for its owner; false for a name not of the header.
-    bool bind(const char* owner, const char* name, engine::CCNode* node);
-    bool isComplete() const;
+    // The page's rows followed by the header's.
+    static std::vector<PageMember> withRows(BloodBattleRunHeader& header, std::vector<PageMember> rows);
     // The backdrop loaded, and the ranking button shown only outside the first mode.
     void prepare(CCAsynImageLoader& loader, int mode);
     void show(const BloodBattleInfo& run);

@@ -2,6 +2,8 @@
 
 #include "cocoa/CCGeometry.h"
 
+#include <utility>
+
 namespace engine {
 class CCNode;
 class CCScene;
@@ -16,10 +18,10 @@ class CCTableViewDataSource;
 // touches only inside the table's visible area.
 class ListPageSupport {
 public:
-    // A page made and initialised, autoreleased; null when init fails.
-    template <class Page>
-    static Page* create() {
-        Page* page = new Page();
+    // A page made of the arguments and initialised, autoreleased; null when init fails.
+    template <class Page, class... Arguments>
+    static Page* create(Arguments&&... arguments) {
+        Page* page = new Page(std::forward<Arguments>(arguments)...);
         if (!page->init()) {
             page->release();
             return nullptr;

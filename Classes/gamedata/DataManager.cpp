@@ -297,6 +297,26 @@ engine::CCArray* DataManager::getEquipmentArray(int order, const CardInfo* exclu
     return array;
 }
 
+template <class Card>
+void DataManager::appendCopies(const std::vector<Card*>& cards, engine::CCArray* array) {
+    for (Card* card : cards)
+        if (card) array->addObject(card->clone());
+}
+
+engine::CCArray* DataManager::getKnightArrayAsStored() const {
+    engine::CCArray* array = engine::CCArray::create();
+    appendCopies(m_equippedKnights, array);
+    appendCopies(m_unequippedKnights, array);
+    return array;
+}
+
+engine::CCArray* DataManager::getEquipmentArrayAsStored() const {
+    engine::CCArray* array = engine::CCArray::create();
+    appendCopies(m_equippedEquipment, array);
+    appendCopies(m_unequippedEquipment, array);
+    return array;
+}
+
 engine::CCArray* DataManager::getKnightArrayInLineupOrder(int order, const CardInfo* exclude) const {
     engine::CCArray* array = engine::CCArray::create();
     if (order != kOrderAscending && order != kOrderDescending) return array;

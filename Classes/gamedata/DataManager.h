@@ -86,6 +86,10 @@ public:
     engine::CCArray* getKnightArray(int order, const CardInfo* exclude) const;
     engine::CCArray* getEquipmentArray(int order, const CardInfo* exclude, int type) const;
     engine::CCArray* getKnightArrayInLineupOrder(int order, const CardInfo* exclude) const;
+    // New autoreleased arrays of card copies in the store's own order, unsorted: the equipped cards,
+    // then the unequipped ones.
+    engine::CCArray* getKnightArrayAsStored() const;
+    engine::CCArray* getEquipmentArrayAsStored() const;
 
     KnightInfo* findEquippedKnightById(int id) const override;
     EquipmentInfo* findEquippedEquipmentById(int id) const override;
@@ -100,6 +104,8 @@ private:
     template <class Card, class Compare>
     static void __order_card_list(const std::vector<Card*>& cards, std::multimap<int64_t, Card*, Compare>& sorted,
                                   const CardInfo* exclude, int type);
+    template <class Card>
+    static void appendCopies(const std::vector<Card*>& cards, engine::CCArray* array);
     template <class Card, class Compare>
     static void __map_card_to_ccarray(const std::multimap<int64_t, Card*, Compare>& sorted, engine::CCArray* array);
 

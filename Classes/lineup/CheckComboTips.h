@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "BasePage.h"
 
 class CheckComboUtils;
 class SlotInfo;
@@ -10,7 +10,7 @@ struct OldSlotInfo;
 
 // The rich-text tip that floats up over the line-up after a card went into or out of a place,
 // telling what the card brings and the combos it set off; it removes itself when it has faded.
-class CheckComboTips : public engine::CCLayer {
+class CheckComboTips : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/lineup_tips.ccbi"; }
     static const int kBackgroundTag = 1;
@@ -23,10 +23,12 @@ public:
     CheckComboUtils* getUtils() const { return m_pUtils; }
 
 private:
-    CheckComboTips() = default;
-    using engine::CCLayer::init;
-    bool init(SlotInfo* slot, int slotType, int pastId, const OldSlotInfo& old);
-    void removeSelf(engine::CCNode* node);
+    friend class ListPageSupport;
+    // Keeps the tip's text and the combos it set off.
+    explicit CheckComboTips(CheckComboUtils* utils);
+
+    // The text over the layout's background, then the rise, the pause and the fade.
+    bool onLoaded() override;
 
     CheckComboUtils* m_pUtils = nullptr;
 };

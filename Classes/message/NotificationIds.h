@@ -70,7 +70,7 @@
     N(kPhysicalTooLow, 1190, void, void, void)                                                \
     N(kOpenStrengthenCardChooser, 1192, void, engine::CCInteger, engine::CCInteger)           \
     N(kCloseStrengthenCardChooser, 1193, void, void, void)                                    \
-    N(kOpenReincarnateCardChooser, 1194, void, engine::CCString, void)                        \
+    N(kOpenReincarnateCardChooser, 1194, void, engine::CCString, engine::CCString)            \
     N(kCloseReincarnateCardChooser, 1195, void, void, void)                                   \
     N(kTaskListLoaded, 1198, void, void, void)                                                \
     N(kFragmentsExchanged, 1200, void, engine::CCInteger, void)                               \

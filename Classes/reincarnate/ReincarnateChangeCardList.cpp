@@ -5,7 +5,6 @@
 
 #include "CardInfo.h"
 #include "CoreTableRecords.h"
-#include "DataManager.h"
 #include "EquipCardListTableViewCell.h"
 #include "ListPageSupport.h"
 #include "NotificationIds.h"
@@ -35,13 +34,9 @@ const unsigned kEmptyText = 27100;
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
-void appendListed(CCArray* from, CCArray* to, bool god) {
-    for (unsigned i = 0; i < from->count(); ++i)
-        if (auto* card = dynamic_cast<CardInfo*>(from->objectAtIndex(i)))
-            if (ReincarnateRules::isListed(*card, god)) to->addObject(card);
-}
-
 }  // namespace
+
+ReincarnateChangeCardList::ReincarnateChangeCardList() : CardListEquipPage("ReincarnateChangeCardList") {}
 
 ReincarnateChangeCardList* ReincarnateChangeCardList::create() {
     return ListPageSupport::create<ReincarnateChangeCardList>();
@@ -73,10 +68,7 @@ void ReincarnateChangeCardList::refreshCardList(int listType) {
         m_pCardList->retain();
     }
     m_pCardList->removeAllObjects();
-    DataManager* cards = DataManager::getInstance();
-    appendListed(listType == kCardTypeKnight ? cards->getKnightArray(kOrderDescending, nullptr)
-                                             : cards->getEquipmentArray(kOrderDescending, nullptr, -1),
-                 m_pCardList, m_bGodMode);
+    m_pCardList->addObjectsFromArray(ReincarnateRules::listedCards(listType, m_bGodMode));
     const bool empty = m_pCardList->count() == 0;
     m_pArrowNode->setVisible(empty);
     if (!empty) return;

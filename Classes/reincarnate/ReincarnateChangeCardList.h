@@ -22,7 +22,7 @@ public:
 
 private:
     friend class ListPageSupport;
-    ReincarnateChangeCardList() = default;
+    ReincarnateChangeCardList();
 
     void onBackItemClick(engine::CCObject* sender);
     void onCellButtonClick(engine::CCObject* sender);

@@ -125,3 +125,14 @@ bool ReincarnateRules::isListed(const CardInfo& card, bool god) {
     if (!card.cfg || card.level < card.cfg->max_level) return false;
     return god ? allowsGod(card.cfg) : card.cfg->star >= kThreeStars;
 }
+
+engine::CCArray* ReincarnateRules::listedCards(int listType, bool god) {
+    DataManager* cards = DataManager::getInstance();
+    engine::CCArray* candidates =
+        listType == kCardTypeKnight ? cards->getKnightArrayAsStored() : cards->getEquipmentArrayAsStored();
+    engine::CCArray* listed = engine::CCArray::create();
+    for (unsigned i = 0; i < candidates->count(); ++i)
+        if (auto* card = dynamic_cast<CardInfo*>(candidates->objectAtIndex(i)))
+            if (isListed(*card, god)) listed->addObject(card);
+    return listed;
+}

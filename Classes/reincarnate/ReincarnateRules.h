@@ -5,6 +5,9 @@
 #include <vector>
 
 class CardInfo;
+namespace engine {
+class CCArray;
+}
 struct CardCfg;
 struct SkillCfg;
 
@@ -47,4 +50,7 @@ public:
     // A card the reincarnation chooser lists: at its maximum level and, in god mode, a knight that
     // allows god reincarnation, otherwise of three stars or more.
     static bool isListed(const CardInfo& card, bool god);
+    // Copies of the cards the chooser lists, in the game state's own order: for list type 0 the
+    // line-up knights then the bag's, otherwise the equipped equipment then the bag's, of every type.
+    static engine::CCArray* listedCards(int listType, bool god);
 };

@@ -2,33 +2,36 @@
 
 #include "NotificationManager.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBLoading.h"
 
 #include <string>
+#include <utility>
 
 using namespace engine;
 
-bool BaseActivityPage::init() { return CCLayer::init(); }
+namespace {
+
+std::vector<PageMember> withRow(std::vector<PageMember> rows, PageMember row) {
+    rows.push_back(row);
+    return rows;
+}
+
+}  // namespace
+
+BaseActivityPage::BaseActivityPage(const char* owner, const char* layout, std::vector<PageMember> members)
+    : BasePage(owner, layout, withRow(std::move(members), {"m_pSpriteBG", &m_pSpriteBG})) {}
 
 void BaseActivityPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     const std::vector<int> notifications = observedNotifications();
     if (!notifications.empty()) NotificationManager::getInstance()->addObserver(this, notifications);
 }
 
 void BaseActivityPage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-bool BaseActivityPage::loadLayout(const char* file, int backgroundNumber, const char* className,
-                                  extension::CCNodeLoader* loader) {
-    CCNode* root = createNodeFromCCBI(file, this, nullptr, className, loader);
-    if (!root) return false;
-    if (m_pSpriteBG) {
-        const std::string picture = "mainresource/activity/activity_" + std::to_string(backgroundNumber) + "_bg.png";
-        m_imageLoader.loadImage(picture, m_pSpriteBG, true, nullptr, nullptr);
-    }
-    addChild(root);
-    return true;
+void BaseActivityPage::loadBackground(int number) {
+    const std::string picture = "mainresource/activity/activity_" + std::to_string(number) + "_bg.png";
+    m_imageLoader.loadImage(picture, m_pSpriteBG, true, nullptr, nullptr);
 }

@@ -28,7 +28,6 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTabMenuItem.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
@@ -67,7 +66,16 @@ bool inLineup(const CardInfo& card) {
 
 }  // namespace
 
-CardListEquipPage::CardListEquipPage() : m_pImageLoader(new CCAsynImageLoader()) {
+CardListEquipPage::CardListEquipPage() : CardListEquipPage("CardListEquipPage") {}
+
+CardListEquipPage::CardListEquipPage(const char* owner)
+    : BasePage(owner, layoutFile(),
+               {{"m_pCardListNode", &m_pCardListNode},
+                {"m_pArrowNode", &m_pArrowNode},
+                {"m_pArrowLabelDesc", &m_pArrowLabelDesc},
+                {"m_pArrowMenu", &m_pArrowMenu},
+                {"m_pTabBtn", &m_pTabBtn[0]}}),
+      m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kFragmentsExchanged, kRefreshShown, kCardEquipped});
 }
 
@@ -90,20 +98,18 @@ int CardListEquipPage::slotTypeOfParameter(CCObject* parameter) {
     return 0;
 }
 
-bool CardListEquipPage::init() {
-    if (!CCLayer::init()) return false;
-    m_nSlotType = slotTypeOfParameter(SceneManager::getInstance()->getSceneParam1());
+CCNode* CardListEquipPage::readLayout(const char* layout) {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pCardListNode || !m_pArrowNode || !m_pArrowLabelDesc || !m_pArrowMenu || !m_pTabBtn[0])
-        return false;
+    return BasePage::readLayout(layout);
+}
+
+bool CardListEquipPage::onLoaded() {
+    m_nSlotType = slotTypeOfParameter(SceneManager::getInstance()->getSceneParam1());
     static const unsigned kTabTitles[] = {10058, 10080, 10081, 10059, 10082};
     const std::string title = m_nSlotType >= 0 && m_nSlotType <= 4 ? text(kTabTitles[m_nSlotType]) : "";
     m_pTableView = ListPageSupport::createTable(this, m_pCardListNode, true);
     refreshCardList(m_nSlotType);
-    root->addChild(m_pTableView);
-    m_pRootNode = root;
-    addChild(root, 10);
+    getRootNode()->addChild(m_pTableView);
     m_pTabBtn[0]->selected();
     setTabTitle(title);
     m_pTableView->reloadData();
@@ -115,26 +121,20 @@ void CardListEquipPage::setTabTitle(const std::string& title) {
 }
 
 void CardListEquipPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (m_pTableView && m_pCardList && m_pCardList->count() > 0)
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
 }
 
 void CardListEquipPage::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     post(kPageShown);
 }
 
 bool CardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pCardListNode") return (m_pCardListNode = node) != nullptr;
-    if (member == "m_pArrowNode") return (m_pArrowNode = node) != nullptr;
-    if (member == "m_pArrowLabelDesc") return (m_pArrowLabelDesc = dynamic_cast<CCLabelTTF*>(node)) != nullptr;
-    if (member == "m_pArrowMenu") return (m_pArrowMenu = dynamic_cast<CCMenu*>(node)) != nullptr;
-    if (member == "m_pTabBtn") return (m_pTabBtn[0] = dynamic_cast<CCMenuItem*>(node)) != nullptr;
-    if (member == "pTmpMenu") return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return false;
+    if (target == this && name && std::string(name) == "pTmpMenu")
+        return ListPageSupport::bindRowMenu(node, m_pTableView);
+    return BasePage::onAssignCCBMemberVariable(target, name, node);
 }
 
 SEL_MenuHandler CardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class CCAsynImageLoader;
 class CardInfo;
@@ -23,11 +21,7 @@ class CCScene;
 // The chooser the line-up pushes for an empty place: the bag's cards of the place's kind, sorted
 // by the card order key, each with its choose and exchange buttons. A chosen card goes back to the
 // line-up page (1204); the chooser closes when the equip answer comes.
-class CardListEquipPage : public engine::CCLayer,
-                          public engine::extension::CCTableViewDataSource,
-                          public engine::extension::CCBMemberVariableAssigner,
-                          public engine::extension::CCBSelectorResolver,
-                          public ObserverProtocol {
+class CardListEquipPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/lineup_equipmentlistpage.ccbi"; }
 
@@ -35,7 +29,6 @@ public:
     static engine::CCScene* scene();
     ~CardListEquipPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
@@ -46,9 +39,6 @@ public:
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     virtual void refreshCardList(int slotType);
     std::string getEmptyListTip() const;
@@ -66,9 +56,15 @@ public:
 protected:
     friend class ListPageSupport;
     CardListEquipPage();
+    // A page built on the chooser names itself in log lines.
+    explicit CardListEquipPage(const char* owner);
+    // The line-up's sheet is there before the layout that shows its frames is read.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The list of the kind the scene names, under the tab titled with that kind.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     CardInfo* findCard(int id) const;
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pCardListNode = nullptr;
     engine::CCNode* m_pArrowNode = nullptr;
     engine::CCLabelTTF* m_pArrowLabelDesc = nullptr;

@@ -17,10 +17,8 @@
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -56,54 +54,30 @@ CCPoint centreOf(CCNode* node) {
 
 }  // namespace
 
-MainMenu* MainMenu::create() {
-    MainMenu* menu = new MainMenu;
-    if (!menu->init()) {
-        menu->release();
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
-}
+MainMenu::MainMenu()
+    : BasePage(kOwner, kLayout,
+               {{"m_pTipNum", &m_pTipNum},
+                {"m_pLineupBtn", &m_pLineupBtn},
+                {"m_pJianghuBtn", &m_pJianghuBtn},
+                {"m_pBattleBtn", &m_pBattleBtn},
+                {"m_pHomeBtn", &m_pHomeBtn},
+                {"mMenu", &m_pMenu}}) {}
 
 MainMenu::~MainMenu() {
     // A menu whose scene went without being cleaned up (a root scene replaced while popped to) still
     // has its light and badge loops waiting; they would keep those nodes for good.
     cleanup();
-    CC_SAFE_RELEASE(m_pTipNum);
-    CC_SAFE_RELEASE(m_pLineupBtn);
-    CC_SAFE_RELEASE(m_pJianghuBtn);
-    CC_SAFE_RELEASE(m_pBattleBtn);
-    CC_SAFE_RELEASE(m_pHomeBtn);
-    CC_SAFE_RELEASE(m_pMenu);
     CC_SAFE_RELEASE(m_pHighlight);
 }
 
-bool MainMenu::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this, nullptr, "TipsNum", TipsNumLoader::loader());
-    if (!root || !m_pTipNum || !m_pLineupBtn || !m_pJianghuBtn || !m_pBattleBtn || !m_pHomeBtn || !m_pMenu) {
-        // Without them the buttons and the badge would act on nothing: no menu is made.
-        CCLog("MainMenu: %s lacks its menu or one of its bound members", kLayout);
-        return false;
-    }
-    CCNode* holder = root->getChildByTag(kMenuHolderTag);
-    if (CCMenu* menu = holder ? dynamic_cast<CCMenu*>(holder->getChildByTag(kMenuTag)) : nullptr)
-        bindCCBMember(m_pMenu, menu, kOwner, "mMenu");
-    addChild(root);
-    return true;
+CCNode* MainMenu::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, nullptr, "TipsNum", TipsNumLoader::loader());
 }
 
-bool MainMenu::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pTipNum") return bindCCBMember(m_pTipNum, node, kOwner, memberName);
-    if (name == "m_pLineupBtn") return bindCCBMember(m_pLineupBtn, node, kOwner, memberName);
-    if (name == "m_pJianghuBtn") return bindCCBMember(m_pJianghuBtn, node, kOwner, memberName);
-    if (name == "m_pBattleBtn") return bindCCBMember(m_pBattleBtn, node, kOwner, memberName);
-    if (name == "m_pHomeBtn") return bindCCBMember(m_pHomeBtn, node, kOwner, memberName);
-    if (name == "mMenu") return bindCCBMember(m_pMenu, node, kOwner, memberName);
-    return false;
+bool MainMenu::onLoaded() {
+    CCNode* holder = getRootNode()->getChildByTag(kMenuHolderTag);
+    if (CCMenu* menu = holder ? dynamic_cast<CCMenu*>(holder->getChildByTag(kMenuTag)) : nullptr) m_pMenu = menu;
+    return true;
 }
 
 SEL_MenuHandler MainMenu::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -118,10 +92,8 @@ SEL_MenuHandler MainMenu::onResolveCCBCCMenuItemSelector(CCObject* target, const
     return nullptr;
 }
 
-SEL_CCControlHandler MainMenu::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
-
 void MainMenu::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kFreePicksChanged});
     if (NoticePage* notices = NoticePage::getInstance()) notices->attach(this);
     startAdventureLight();
@@ -130,12 +102,12 @@ void MainMenu::onEnter() {
 }
 
 void MainMenu::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
+    BasePage::onEnterTransitionDidFinish();
     NotificationManager::getInstance()->postNotification(kMenuEntered);
 }
 
 void MainMenu::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     if (NoticePage* notices = NoticePage::getInstance()) notices->detach();
 }

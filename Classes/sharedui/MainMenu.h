@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class TipsNum;
 namespace engine {
@@ -18,19 +16,15 @@ class CCSprite;
 // and shop. It highlights the button of the current scene, shows the number of free card draws on
 // a badge, lets a light flicker on the adventure button and turns a press into the scene-switch
 // notifications, after popping back to the root scene.
-class MainMenu : public engine::CCLayer,
-                 public engine::extension::CCBSelectorResolver,
-                 public engine::extension::CCBMemberVariableAssigner,
-                 public ObserverProtocol {
+class MainMenu : public BasePage, public ObserverProtocol {
 public:
     static const int kMenuHolderTag = 1;
     static const int kMenuTag = 100;
     static const int kLightTag = 19009;
 
-    static MainMenu* create();
+    static MainMenu* create() { return BasePage::create<MainMenu>(); }
     ~MainMenu() override;
 
-    bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
@@ -42,16 +36,19 @@ public:
 
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
-                                                                          const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     TipsNum* getTipNum() const { return m_pTipNum; }
     engine::CCMenu* getMenu() const { return m_pMenu; }
     engine::CCSprite* getHighlight() const { return m_pHighlight; }
 
 private:
-    MainMenu() = default;
+    friend class ListPageSupport;
+    MainMenu();
+
+    // The layout's badge is read with its loader.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The menu under the root's holder, when there is one, is the menu the buttons live in.
+    bool onLoaded() override;
 
     void startAdventureLight();
     void highlightCurrentScene();

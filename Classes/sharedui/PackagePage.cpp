@@ -25,7 +25,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTableViewMenuLoader.h"
@@ -50,13 +49,21 @@ int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
 
 }  // namespace
 
-PackagePage::PackagePage() = default;
+PackagePage::PackagePage() : PackagePage("PackagePage", layoutFile()) {}
+
+PackagePage::PackagePage(const char* owner, const char* layout)
+    : BasePage(owner, layout,
+               {{"m_pCardListNode", &m_pCardListNode},
+                PageMember::optional("m_pTabItemKnight", &m_pTabBtn[kTabMenuIndexKnight]),
+                PageMember::optional("m_pTabItemWeapon", &m_pTabBtn[kTabMenuIndexWeapon]),
+                PageMember::optional("m_pTabItemArmor", &m_pTabBtn[kTabMenuIndexArmor]),
+                PageMember::optional("m_pTabItemHorse", &m_pTabBtn[kTabMenuIndexHorse]),
+                PageMember::optional("m_pTabItemBook", &m_pTabBtn[kTabMenuIndexBook]),
+                PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
+                PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn)}) {}
 
 PackagePage::~PackagePage() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pCardListNode, m_pLabelDesc, m_pArrowForwardBtn, m_pCardList})
-        CC_SAFE_RELEASE(member);
-    for (CCMenuItem* tab : m_pTabBtn) CC_SAFE_RELEASE(tab);
+    CC_SAFE_RELEASE(m_pCardList);
     m_imageLoader.cancelAll();
 }
 
@@ -64,32 +71,28 @@ PackagePage* PackagePage::create() { return ListPageSupport::create<PackagePage>
 
 CCScene* PackagePage::scene() { return ListPageSupport::scene<PackagePage>("PackagePage"); }
 
-bool PackagePage::init() {
-    if (!CCLayer::init()) return false;
-    m_pRootNode = createNodeFromCCBI(pageLayoutFile(), this);
-    if (!m_pRootNode || !m_pCardListNode) return false;
+bool PackagePage::onLoaded() {
     if (m_pLabelDesc) m_pLabelDesc->setVisible(false);
     if (m_pArrowForwardBtn) m_pArrowForwardBtn->setVisible(false);
-    addChild(m_pRootNode, 10);
     m_pTableView = ListPageSupport::createTable(this, m_pCardListNode, true);
     // The rows' size is the row layout's: it is read once before the table lays its rows out.
     loadRow();
     loadCardList(m_nCurrentTab);
-    m_pRootNode->addChild(m_pTableView);
+    getRootNode()->addChild(m_pTableView);
     if (m_pTabBtn[m_nCurrentTab]) m_pTabBtn[m_nCurrentTab]->selected();
     m_pTableView->reloadData();
     return true;
 }
 
 void PackagePage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this,
                                                     {kOpenStrengthenAnimation, kRefreshShown, kFragmentsExchanged});
     runEntryAction();
 }
 
 void PackagePage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
@@ -99,18 +102,9 @@ void PackagePage::runEntryAction() {
 }
 
 bool PackagePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "PackagePage";
-    static const char* const kTabs[kTabCount] = {"m_pTabItemKnight", "m_pTabItemWeapon", "m_pTabItemArmor",
-                                                 "m_pTabItemHorse", "m_pTabItemBook"};
-    for (int i = 0; i < kTabCount; ++i)
-        if (member == kTabs[i]) return bindCCBMember(m_pTabBtn[i], node, owner, name);
-    if (member == "m_pCardListNode") return bindCCBMember(m_pCardListNode, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pArrowForwardBtn") return bindCCBMember(m_pArrowForwardBtn, node, owner, name);
-    if (member == "pTmpMenu") return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return false;
+    if (target == this && name && std::string(name) == "pTmpMenu")
+        return ListPageSupport::bindRowMenu(node, m_pTableView);
+    return BasePage::onAssignCCBMemberVariable(target, name, node);
 }
 
 SEL_MenuHandler PackagePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

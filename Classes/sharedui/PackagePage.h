@@ -1,11 +1,9 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class BagListTableViewCell;
@@ -19,11 +17,7 @@ class CCScene;
 
 // The bag: every card of the player in five tabs (knights, weapons, armour, horses, books), one row
 // a card, leading to its information, strengthening, exchange for fragments and reincarnation.
-class PackagePage : public engine::CCLayer,
-                    public engine::extension::CCTableViewDataSource,
-                    public engine::extension::CCBMemberVariableAssigner,
-                    public engine::extension::CCBSelectorResolver,
-                    public ObserverProtocol {
+class PackagePage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/baglistpage.ccbi"; }
     static const char* rowFile() { return "ui_ccb/cardlistcell.ccbi"; }
@@ -34,7 +28,6 @@ public:
     static engine::CCScene* scene();
     ~PackagePage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
@@ -44,9 +37,6 @@ public:
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     virtual void loadCardList(int tab);
 
     // The text of an empty tab: 100000 to 100003 for the equipment tabs, nothing for knights.
@@ -61,12 +51,14 @@ public:
 protected:
     friend class ListPageSupport;
     PackagePage();
-    // The page's own layout; a page built on the bag may bring its own.
-    virtual const char* pageLayoutFile() const { return layoutFile(); }
+    // A page built on the bag brings its own layout.
+    PackagePage(const char* owner, const char* layout);
+    // The table under the card list's holder, filled with the current tab's cards.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     const CardInfo* cardOfSender(engine::CCObject* sender) const;
     bool isInLineup(const CardInfo& card) const;
 
-    engine::CCNode* m_pRootNode = nullptr;
     engine::CCNode* m_pCardListNode = nullptr;
     engine::CCMenuItem* m_pTabBtn[kTabCount] = {};
     int m_nCurrentTab = kTabMenuIndexKnight;

@@ -16,7 +16,6 @@
 #include "NotificationMsg.h"
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "ScrollTextArea.h"
 #include "SenderWrapper.h"
 #include "SeptBossBattleDataManager.h"
@@ -31,13 +30,10 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCProgress.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCShake.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -86,56 +82,42 @@ CCSprite* childSprite(CCNode* parent, int tag) {
     return sprite;
 }
 
+std::vector<PageMember> joined(std::vector<PageMember> rows, const std::vector<PageMember>& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
 }  // namespace
 
-SeptBossBattlePage::SeptBossBattlePage() = default;
+SeptBossBattlePage::SeptBossBattlePage() : SeptBossBattlePage(kSceneName, layoutFile(), {}) {}
 
-SeptBossBattlePage* SeptBossBattlePage::create() {
-    SeptBossBattlePage* page = new SeptBossBattlePage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+SeptBossBattlePage::SeptBossBattlePage(const char* owner, const char* layout, std::vector<PageMember> rows)
+    : BasePage(owner, layout,
+               joined({{"m_pLabelBossName", &m_pLabelBossName},
+                       {"m_pSpriteBoss", &m_pSpriteBoss},
+                       {"m_pTableViewExt", &m_pTableViewExt},
+                       {"m_pLabelMessage", &m_pLabelMessage},
+                       {"m_pLabelAwardMoney", &m_pLabelAwardMoney},
+                       {"m_pLabelAwardContribute", &m_pLabelAwardContribute},
+                       {"m_pTimerLabelTTF", &m_pTimerLabelTTF},
+                       {"m_pSpriteProgress", &m_pSpriteProgress},
+                       {"m_pRemainTimerLabel", &m_pRemainTimerLabel},
+                       {"m_pTableViewExt1", &m_pTableViewExt1},
+                       {"m_pSpriteBG", &m_pSpriteBG},
+                       PageMember::optional("m_pReceiveBtn", &m_pReceiveBtn)},
+                      rows)) {}
 
-CCScene* SeptBossBattlePage::scene() {
-    SeptBossBattlePage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* SeptBossBattlePage::scene() { return BasePage::scene<SeptBossBattlePage>(kSceneName); }
 
 SeptBossBattlePage::~SeptBossBattlePage() {
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(SeptBossBattlePage::playAttackAnimation), this);
     m_pTextArea.reset();
     if (m_pTableViewExt && m_pTableViewExt->m_pExtDelegate == this) m_pTableViewExt->m_pExtDelegate = nullptr;
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pLabelBossName, m_pSpriteBoss, m_pTableViewExt, m_pLabelMessage, m_pLabelAwardMoney,
-             m_pLabelAwardContribute, m_pTimerLabelTTF, m_pSpriteProgress, m_pRemainTimerLabel, m_pTableViewExt1,
-             m_pSpriteBG, m_pReceiveBtn}) {
-        CC_SAFE_RELEASE(member);
-    }
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool SeptBossBattlePage::allBound() const {
-    return m_pLabelBossName && m_pSpriteBoss && m_pTableViewExt && m_pLabelMessage && m_pLabelAwardMoney &&
-           m_pLabelAwardContribute && m_pTimerLabelTTF && m_pSpriteProgress && m_pRemainTimerLabel &&
-           m_pTableViewExt1 && m_pSpriteBG && m_pReceiveBtn;
-}
-
-bool SeptBossBattlePage::loadPage(const char* file, ScrollTextArea* (*makeArea)(CCTableViewExt*)) {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(file, this);
-    if (!root || !allBound()) {
-        CCLog("%s: %s cannot be read or lacks a member", kSceneName, file);
-        return false;
-    }
-    addChild(root);
+void SeptBossBattlePage::preparePage(ScrollTextArea* (*makeArea)(CCTableViewExt*)) {
     m_pTableViewExt->m_pExtDelegate = this;
     m_pTableViewExt->m_tCellSize = kRankingCellSize;
     m_pTextArea.reset(makeArea(m_pTableViewExt1));
@@ -144,18 +126,21 @@ bool SeptBossBattlePage::loadPage(const char* file, ScrollTextArea* (*makeArea)(
     m_pSpriteProgress->setAnimated(true);
     m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, nullptr, nullptr);
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kCardSheet);
-    return true;
 }
 
-bool SeptBossBattlePage::init() {
-    if (!loadPage(layoutFile(), [](CCTableViewExt* table) { return new ScrollTextArea(table); })) return false;
+bool SeptBossBattlePage::onLoaded() {
+    if (!m_pReceiveBtn) {
+        CCLog("%s: %s binds no m_pReceiveBtn of the member's class", kSceneName, layoutFile());
+        return false;
+    }
+    preparePage([](CCTableViewExt* table) { return new ScrollTextArea(table); });
     showLoading();
     m_pTimerLabelTTF->setFormat(CCTimerLabelTTF::kMinutesSeconds, "");
     return true;
 }
 
 void SeptBossBattlePage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(
         this, {kSeptBossInfo, kSeptBossCooldown, kSeptBossEnded, kSeptBossAwarded});
     if (running()) {
@@ -172,32 +157,9 @@ void SeptBossBattlePage::onEnter() {
 }
 
 void SeptBossBattlePage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     scheduleAttackAnimation(false);
-}
-
-bool SeptBossBattlePage::bindBaseMember(const std::string& member, CCNode* node, const char* owner) {
-    const char* name = member.c_str();
-    if (member == "m_pLabelBossName") return bindCCBMember(m_pLabelBossName, node, owner, name);
-    if (member == "m_pSpriteBoss") return bindCCBMember(m_pSpriteBoss, node, owner, name);
-    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, owner, name);
-    if (member == "m_pLabelMessage") return bindCCBMember(m_pLabelMessage, node, owner, name);
-    if (member == "m_pLabelAwardMoney") return bindCCBMember(m_pLabelAwardMoney, node, owner, name);
-    if (member == "m_pLabelAwardContribute") return bindCCBMember(m_pLabelAwardContribute, node, owner, name);
-    if (member == "m_pTimerLabelTTF") return bindCCBMember(m_pTimerLabelTTF, node, owner, name);
-    if (member == "m_pSpriteProgress") return bindCCBMember(m_pSpriteProgress, node, owner, name);
-    if (member == "m_pRemainTimerLabel") return bindCCBMember(m_pRemainTimerLabel, node, owner, name);
-    if (member == "m_pTableViewExt1") return bindCCBMember(m_pTableViewExt1, node, owner, name);
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, owner, name);
-    return false;
-}
-
-bool SeptBossBattlePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pReceiveBtn") return bindCCBMember(m_pReceiveBtn, node, kSceneName, name);
-    return bindBaseMember(member, node, kSceneName);
 }
 
 SEL_MenuHandler SeptBossBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

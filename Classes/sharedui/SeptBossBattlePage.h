@@ -1,14 +1,12 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
 #include <memory>
-#include <string>
+#include <vector>
 
 class CCProgress;
 class CCTableViewExt;
@@ -27,29 +25,20 @@ class CCSprite;
 // commentary ticker; attack, clear the cool-down for gold, the final ranking, the rules, the last
 // battle's award and the way back. While a battle runs a hero icon flies into the boss every three
 // seconds and a damage number floats up. The world boss page is this page over its own store.
-class SeptBossBattlePage : public engine::CCLayer,
-                           public engine::extension::CCBMemberVariableAssigner,
-                           public engine::extension::CCBSelectorResolver,
-                           public ObserverProtocol,
-                           public CCTableViewExtDelegate {
+class SeptBossBattlePage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_boss_battle_page.ccbi"; }
 
-    static SeptBossBattlePage* create();
+    static SeptBossBattlePage* create() { return BasePage::create<SeptBossBattlePage>(); }
     // The registry's factory of "sept_boss_battle_page"; null when the page cannot be made.
     static engine::CCScene* scene();
     ~SeptBossBattlePage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     virtual void onClickRankBtn(engine::CCObject* sender);
     virtual void onClickResetBtn(engine::CCObject* sender);
@@ -71,13 +60,17 @@ public:
     ScrollTextArea* getTextArea() const { return m_pTextArea.get(); }
 
 protected:
+    friend class ListPageSupport;
     SeptBossBattlePage();
-    // The common start of init: the layer, the layout with the page as owner, the ranking table,
-    // the commentary area, the hit-point bar and the background. False when the layout cannot be
-    // read or lacks a member.
-    bool loadPage(const char* file, ScrollTextArea* (*makeArea)(CCTableViewExt*));
-    virtual bool allBound() const;
-    bool bindBaseMember(const std::string& member, engine::CCNode* node, const char* owner);
+    // A boss page over another store: its layout binds the members both pages share and its own
+    // rows; the award button is the clan boss's, which requires it.
+    SeptBossBattlePage(const char* owner, const char* layout, std::vector<PageMember> rows);
+    // The clan boss's award button, ticker and cool-down format; the reply is awaited under the
+    // loading page. False without the award button.
+    bool onLoaded() override;
+    // What every boss page does once its members are bound: the ranking table, the commentary area
+    // the maker gives, the hit-point bar and the background.
+    void preparePage(ScrollTextArea* (*makeArea)(CCTableViewExt*));
     // The hit animation's end: a shake and a number of the damage floating up over the boss.
     void hitBoss(engine::CCNode* sender, unsigned damage);
     // The boss row's award, hit points, monster name and portrait.

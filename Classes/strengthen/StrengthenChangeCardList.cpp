@@ -11,6 +11,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
+#include "StrengthenRules.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
@@ -24,6 +25,8 @@ void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
 }
 
 }  // namespace
+
+StrengthenChangeCardList::StrengthenChangeCardList() : PackagePage("StrengthenChangeCardList", changeLayoutFile()) {}
 
 StrengthenChangeCardList* StrengthenChangeCardList::create() {
     return ListPageSupport::create<StrengthenChangeCardList>();
@@ -54,16 +57,8 @@ SEL_MenuHandler StrengthenChangeCardList::onResolveCCBCCMenuItemSelector(CCObjec
 
 void StrengthenChangeCardList::loadCardList(int tab) {
     CC_SAFE_RELEASE_NULL(m_pCardList);
-    m_pCardList = CCArray::create();
+    m_pCardList = StrengthenRules::chooserCards(tab);
     m_pCardList->retain();
-    if (tab < kTabMenuIndexKnight || tab > kTabMenuIndexBook) return;
-    DataManager* cards = DataManager::getInstance();
-    CCArray* candidates = tab == kTabMenuIndexKnight ? cards->getKnightArray(kOrderDescending, nullptr)
-                                                     : cards->getEquipmentArray(kOrderDescending, nullptr, tab);
-    for (unsigned i = 0; i < candidates->count(); ++i) {
-        auto* card = dynamic_cast<CardInfo*>(candidates->objectAtIndex(i));
-        if (card && card->cfg && card->level < card->cfg->max_level) m_pCardList->addObject(card);
-    }
 }
 
 void StrengthenChangeCardList::onBackClicked(CCObject*) {

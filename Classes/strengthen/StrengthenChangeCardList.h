@@ -18,8 +18,7 @@ public:
 
 private:
     friend class ListPageSupport;
-    StrengthenChangeCardList() = default;
-    const char* pageLayoutFile() const override { return changeLayoutFile(); }
+    StrengthenChangeCardList();
 
     void onBackClicked(engine::CCObject* sender);
     void onCellButtonClick(engine::CCObject* sender);

@@ -4,6 +4,8 @@
 
 #include "CardInfo.h"
 #include "CoreTableRecords.h"
+#include "DataManager.h"
+#include "cocoa/CCArray.h"
 
 namespace {
 
@@ -64,4 +66,17 @@ StrengthenRules::SelectAll StrengthenRules::selectAll(const std::vector<const Ca
     result.exp = exp;
     result.cost = costWithStarFactor(cost, *target.cfg);
     return result;
+}
+
+engine::CCArray* StrengthenRules::chooserCards(int tab) {
+    engine::CCArray* listed = engine::CCArray::create();
+    if (tab < kCardTypeKnight || tab > kBookType) return listed;
+    DataManager* cards = DataManager::getInstance();
+    engine::CCArray* candidates = tab == kCardTypeKnight ? cards->getKnightArray(kOrderDescending, nullptr)
+                                                         : cards->getEquipmentArray(kOrderDescending, nullptr, tab);
+    for (unsigned i = 0; i < candidates->count(); ++i) {
+        auto* card = dynamic_cast<CardInfo*>(candidates->objectAtIndex(i));
+        if (card && card->cfg && card->level < card->cfg->max_level) listed->addObject(card);
+    }
+    return listed;
 }

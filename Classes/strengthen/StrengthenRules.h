@@ -5,6 +5,9 @@
 
 struct CardCfg;
 class CardInfo;
+namespace engine {
+class CCArray;
+}
 
 // The numbers the strengthen page shows before it asks the server: the experience estimate, the
 // money cost with the target's star factor, and which materials a select-all takes.
@@ -39,4 +42,9 @@ public:
     // Walks the materials in order, taking those of at most two stars while the money lasts, up to
     // 64 cards or until 60 % of the experience passes what the target can still take.
     static SelectAll selectAll(const std::vector<const CardInfo*>& materials, const CardInfo& target, int money);
+
+    // Copies of the cards the chooser lists on a tab (0 knights, 1 to 4 that equipment type, any
+    // other nothing): those below their top level, the equipped first, then the bag's, each group
+    // with the largest card order key first.
+    static engine::CCArray* chooserCards(int tab);
 };

@@ -30,7 +30,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -47,7 +46,6 @@ const char* kSheet = "ui_guard_godness.plist";
 const char* kBackground = "mainresource/openanimation/background_3.png";
 const char* kBossPicture = "mainresource/guard_godness/4.png";
 const char* kMoneyIcon = "mainresource/icon/beCurrent/2.png";
-const int kRootZOrder = 10;
 const int kRequestTimeout = 15;
 const int kGoldShortage = 4;
 const int kGuardsADay = 5;
@@ -171,48 +169,50 @@ const CardCfg* getCardCfgOfCard(int cardId, int cardType) {
 
 int guardGodnessPrice(int rowPrice, bool hasRow) { return hasRow ? rowPrice : kDefaultPrice; }
 
-GuardGodnessPage::GuardGodnessPage() { NotificationManager::getInstance()->addObserver(this, {kGuardGoddessInfo}); }
-
-GuardGodnessPage* GuardGodnessPage::create() {
-    GuardGodnessPage* page = new GuardGodnessPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+GuardGodnessPage::GuardGodnessPage()
+    : BaseActivityPage(kOwner, layoutFile(),
+                       {{"m_pSpriteBeauty", &m_pSpriteBeauty},
+                        {"m_pSpriteBeautyBubble", &m_pSpriteBeautyBubble},
+                        {"m_pSpriteBeautyDialog", &m_pSpriteBeautyDialog},
+                        {"m_pSpriteBoss", &m_pSpriteBoss},
+                        {"m_pSpriteBossBubble", &m_pSpriteBossBubble},
+                        {"m_pSpriteBossDialog", &m_pSpriteBossDialog},
+                        {"m_pNextLevelBtn", &m_pNextLevelBtn},
+                        {"m_pGuardBtn", &m_pGuardBtn},
+                        {"m_pGuardBossBtn", &m_pGuardBossBtn},
+                        {"m_pSpriteAwardCell1", &m_pSpriteAwardCell1},
+                        {"m_pSpriteAwardCell2", &m_pSpriteAwardCell2},
+                        {"m_pLabelAwardName1", &m_pLabelAwardName1},
+                        {"m_pLabelAwardName2", &m_pLabelAwardName2},
+                        {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                        {"m_pLabelDesc", &m_pLabelDesc},
+                        {"m_pLabelCoolDownTime", &m_pLabelCoolDownTime},
+                        {"m_pTimeNode", &m_pTimeNode},
+                        {"m_pLabelGuardCount", &m_pLabelGuardCount},
+                        {"m_pLabelGuardDay", &m_pLabelGuardDay},
+                        {"m_pSpriteQuestMark", &m_pSpriteQuestMark},
+                        {"m_pSpriteGuardFinish", &m_pSpriteGuardFinish},
+                        {"m_pLabelName", &m_pLabelName},
+                        {"m_pDoubleAwardBtn", &m_pDoubleAwardBtn},
+                        {"m_pChaseKillBtn", &m_pChaseKillBtn}}) {
+    NotificationManager::getInstance()->addObserver(this, {kGuardGoddessInfo});
 }
 
 GuardGodnessPage::~GuardGodnessPage() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pSpriteBG,         m_pSpriteBeauty,      m_pSpriteBeautyBubble, m_pSpriteBeautyDialog, m_pSpriteBoss,
-             m_pSpriteBossBubble, m_pSpriteBossDialog,  m_pNextLevelBtn,       m_pGuardBtn,           m_pGuardBossBtn,
-             m_pSpriteAwardCell1, m_pSpriteAwardCell2,  m_pLabelAwardName1,    m_pLabelAwardName2,    m_pSpriteAvatar,
-             m_pLabelDesc,        m_pLabelCoolDownTime, m_pTimeNode,           m_pLabelGuardCount,    m_pLabelGuardDay,
-             m_pSpriteQuestMark,  m_pSpriteGuardFinish, m_pLabelName,          m_pDoubleAwardBtn,     m_pChaseKillBtn,
-             m_pAnimationManager}) {
-        CC_SAFE_RELEASE(member);
-    }
+    CC_SAFE_RELEASE(m_pAnimationManager);
     NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool GuardGodnessPage::allBound() const {
-    return m_pSpriteBG && m_pSpriteBeauty && m_pSpriteBeautyBubble && m_pSpriteBeautyDialog && m_pSpriteBoss &&
-           m_pSpriteBossBubble && m_pSpriteBossDialog && m_pNextLevelBtn && m_pGuardBtn && m_pGuardBossBtn &&
-           m_pSpriteAwardCell1 && m_pSpriteAwardCell2 && m_pLabelAwardName1 && m_pLabelAwardName2 && m_pSpriteAvatar &&
-           m_pLabelDesc && m_pLabelCoolDownTime && m_pTimeNode && m_pLabelGuardCount && m_pLabelGuardDay &&
-           m_pSpriteQuestMark && m_pSpriteGuardFinish && m_pLabelName && m_pDoubleAwardBtn && m_pChaseKillBtn;
+CCNode* GuardGodnessPage::readLayout(const char* layout) {
+    return createNodeFromCCBI(layout, this, &m_pAnimationManager);
 }
 
-bool GuardGodnessPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this, &m_pAnimationManager);
-    if (!root || !allBound() || !m_pAnimationManager) {
-        CCLog("%s: %s cannot be read or lacks a member", kOwner, layoutFile());
+bool GuardGodnessPage::onLoaded() {
+    if (!m_pAnimationManager) {
+        CCLog("%s: %s has no animation manager", kOwner, layoutFile());
         return false;
     }
-    addChild(root, kRootZOrder);
     m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this,
                             static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&GuardGodnessPage::onBackgroundLoaded));
     for (CCSprite* holder : {m_pSpriteAvatar, m_pSpriteAwardCell1, m_pSpriteAwardCell2}) prepareIconHolder(holder);
@@ -228,44 +228,13 @@ void GuardGodnessPage::onBackgroundLoaded(const char*, CCObject*) {
 }
 
 void GuardGodnessPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     if (!m_bNeedsRefresh) return;
     refresh();
     m_bNeedsRefresh = false;
 }
 
-void GuardGodnessPage::onExit() { CCLayer::onExit(); }
-
-bool GuardGodnessPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, name);
-    if (member == "m_pSpriteBeauty") return bindCCBMember(m_pSpriteBeauty, node, kOwner, name);
-    if (member == "m_pSpriteBeautyBubble") return bindCCBMember(m_pSpriteBeautyBubble, node, kOwner, name);
-    if (member == "m_pSpriteBeautyDialog") return bindCCBMember(m_pSpriteBeautyDialog, node, kOwner, name);
-    if (member == "m_pSpriteBoss") return bindCCBMember(m_pSpriteBoss, node, kOwner, name);
-    if (member == "m_pSpriteBossBubble") return bindCCBMember(m_pSpriteBossBubble, node, kOwner, name);
-    if (member == "m_pSpriteBossDialog") return bindCCBMember(m_pSpriteBossDialog, node, kOwner, name);
-    if (member == "m_pNextLevelBtn") return bindCCBMember(m_pNextLevelBtn, node, kOwner, name);
-    if (member == "m_pGuardBtn") return bindCCBMember(m_pGuardBtn, node, kOwner, name);
-    if (member == "m_pGuardBossBtn") return bindCCBMember(m_pGuardBossBtn, node, kOwner, name);
-    if (member == "m_pSpriteAwardCell1") return bindCCBMember(m_pSpriteAwardCell1, node, kOwner, name);
-    if (member == "m_pSpriteAwardCell2") return bindCCBMember(m_pSpriteAwardCell2, node, kOwner, name);
-    if (member == "m_pLabelAwardName1") return bindCCBMember(m_pLabelAwardName1, node, kOwner, name);
-    if (member == "m_pLabelAwardName2") return bindCCBMember(m_pLabelAwardName2, node, kOwner, name);
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, kOwner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, kOwner, name);
-    if (member == "m_pLabelCoolDownTime") return bindCCBMember(m_pLabelCoolDownTime, node, kOwner, name);
-    if (member == "m_pTimeNode") return bindCCBMember(m_pTimeNode, node, kOwner, name);
-    if (member == "m_pLabelGuardCount") return bindCCBMember(m_pLabelGuardCount, node, kOwner, name);
-    if (member == "m_pLabelGuardDay") return bindCCBMember(m_pLabelGuardDay, node, kOwner, name);
-    if (member == "m_pSpriteQuestMark") return bindCCBMember(m_pSpriteQuestMark, node, kOwner, name);
-    if (member == "m_pSpriteGuardFinish") return bindCCBMember(m_pSpriteGuardFinish, node, kOwner, name);
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, name);
-    if (member == "m_pDoubleAwardBtn") return bindCCBMember(m_pDoubleAwardBtn, node, kOwner, name);
-    if (member == "m_pChaseKillBtn") return bindCCBMember(m_pChaseKillBtn, node, kOwner, name);
-    return false;
-}
+void GuardGodnessPage::onExit() { BasePage::onExit(); }
 
 SEL_MenuHandler GuardGodnessPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;

@@ -25,16 +25,14 @@ class GuardGodnessPage : public BaseActivityPage {
 public:
     static const char* layoutFile() { return "ui_ccb/activity_guard_godness.ccbi"; }
 
-    static GuardGodnessPage* create();
+    static GuardGodnessPage* create() { return BasePage::create<GuardGodnessPage>(); }
     ~GuardGodnessPage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void refresh();
     void showPhase(int phase, bool end, bool boss);
@@ -48,8 +46,14 @@ public:
     void showIcon(engine::CCSprite* holder, const std::string& picture, int star, bool small);
 
 private:
+    friend class ListPageSupport;
     GuardGodnessPage();
-    bool allBound() const;
+    // The layout is read with its animation manager, whose timelines play the phases.
+    engine::CCNode* readLayout(const char* layout) override;
+    // The background and the icon holders; the guard's record is asked for under the loading page.
+    // False without the animation manager.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void onClickHelpBtn(engine::CCObject* sender);
     void onClickNextLevelBtn(engine::CCObject* sender);
     void onClickGuardBtn(engine::CCObject* sender);

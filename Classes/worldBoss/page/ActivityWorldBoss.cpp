@@ -14,8 +14,6 @@
 #include "WorldBossManager.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCLabelTTFEx.h"
 #include "tools/CCTimerLabelTTF.h"
 
@@ -26,7 +24,6 @@ namespace {
 const char* kOwner = "ActivityWorldBossPage";
 const char* kBackground = "mainresource/sept_boss_battle_bg.png";
 const char* kTitle = "mainresource/activity/world_boss_title_icon.png";
-const int kRootZOrder = 10;
 const int kPictures = 2;
 const int kRequestTimeout = 15;
 const uint32_t kBattleSeconds = 1800;
@@ -66,58 +63,24 @@ std::string ActivityWorldBossPage::runningText(uint32_t remainTime) {
     return withValue(text(kRunningForText), std::to_string(runningMinutes(remainTime)));
 }
 
-ActivityWorldBossPage* ActivityWorldBossPage::create() {
-    ActivityWorldBossPage* page = new ActivityWorldBossPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ActivityWorldBossPage::ActivityWorldBossPage()
+    : BaseActivityPage(kOwner, layoutFile(),
+                       {{"m_pLabelBossName", &m_pLabelBossName},
+                        {"m_pLabelBossLevel", &m_pLabelBossLevel},
+                        {"m_pLabelRankInfo", &m_pLabelRankInfo},
+                        {"m_pLabelLastKillInfo", &m_pLabelLastKillInfo},
+                        {"m_pReceiveBtn", &m_pReceiveBtn},
+                        {"m_pLeftTime", &m_pLeftTime},
+                        {"m_pLeftTime1", &m_pLeftTime1},
+                        {"m_pSpriteTitle", &m_pSpriteTitle},
+                        {"m_pCDNode", &m_pCDNode}}) {}
 
-ActivityWorldBossPage::~ActivityWorldBossPage() {
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pLabelBossName, m_pLabelBossLevel, m_pLabelRankInfo,
-                                                             m_pLabelLastKillInfo, m_pReceiveBtn, m_pSpriteBG,
-                                                             m_pLeftTime, m_pLeftTime1, m_pSpriteTitle, m_pCDNode}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
-
-bool ActivityWorldBossPage::allBound() const {
-    return m_pLabelBossName && m_pLabelBossLevel && m_pLabelRankInfo && m_pLabelLastKillInfo && m_pReceiveBtn &&
-           m_pSpriteBG && m_pLeftTime && m_pLeftTime1 && m_pSpriteTitle && m_pCDNode;
-}
-
-bool ActivityWorldBossPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !allBound()) {
-        CCLog("%s: %s cannot be read or lacks a member", kOwner, layoutFile());
-        return false;
-    }
-    addChild(root, kRootZOrder);
+bool ActivityWorldBossPage::onLoaded() {
     const CCAsynImageLoader::SEL_ImageLoaded loaded =
         static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&ActivityWorldBossPage::onImageLoaded);
     m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this, loaded);
     m_imageLoader.loadImage(kTitle, m_pSpriteTitle, true, this, loaded);
     return true;
-}
-
-bool ActivityWorldBossPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pLabelBossName") return bindCCBMember(m_pLabelBossName, node, kOwner, name);
-    if (member == "m_pLabelBossLevel") return bindCCBMember(m_pLabelBossLevel, node, kOwner, name);
-    if (member == "m_pLabelRankInfo") return bindCCBMember(m_pLabelRankInfo, node, kOwner, name);
-    if (member == "m_pLabelLastKillInfo") return bindCCBMember(m_pLabelLastKillInfo, node, kOwner, name);
-    if (member == "m_pReceiveBtn") return bindCCBMember(m_pReceiveBtn, node, kOwner, name);
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, kOwner, name);
-    if (member == "m_pLeftTime") return bindCCBMember(m_pLeftTime, node, kOwner, name);
-    if (member == "m_pLeftTime1") return bindCCBMember(m_pLeftTime1, node, kOwner, name);
-    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, kOwner, name);
-    if (member == "m_pCDNode") return bindCCBMember(m_pCDNode, node, kOwner, name);
-    return false;
 }
 
 SEL_MenuHandler ActivityWorldBossPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

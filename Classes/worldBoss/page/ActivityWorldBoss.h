@@ -18,15 +18,12 @@ class ActivityWorldBossPage : public BaseActivityPage {
 public:
     static const char* layoutFile() { return "ui_ccb/activity_world_boss.ccbi"; }
 
-    static ActivityWorldBossPage* create();
-    ~ActivityWorldBossPage() override;
+    static ActivityWorldBossPage* create() { return BasePage::create<ActivityWorldBossPage>(); }
 
-    bool init() override;
     void onEnterTransitionDidFinish() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void refresh();
     void showLastBattle();
@@ -38,8 +35,11 @@ public:
     static std::string runningText(uint32_t remainTime);
 
 private:
-    ActivityWorldBossPage() = default;
-    bool allBound() const;
+    friend class ListPageSupport;
+    ActivityWorldBossPage();
+    // The background and the title are loaded.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
     void onClickRankBtn(engine::CCObject* sender);
     void onClickEnterBtn(engine::CCObject* sender);
     void onClickReceiveAwardBtn(engine::CCObject* sender);

@@ -10,7 +10,6 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "WorldBossConfig.h"
 #include "WorldBossFriendCell.h"
@@ -18,9 +17,7 @@
 #include "WorldBossScrollTextArea.h"
 #include "actions/CCCallFunc.h"
 #include "cocoa/CCInteger.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
-#include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTimerLabelTTF.h"
 
@@ -59,45 +56,23 @@ bool WorldBossBattlePage::canPayKill(int killType, int gold) {
     return true;
 }
 
-WorldBossBattlePage::WorldBossBattlePage() {
+WorldBossBattlePage::WorldBossBattlePage()
+    : SeptBossBattlePage(kSceneName, layoutFile(),
+                         {{"m_pFreeNode", &m_pFreeNode},
+                          {"m_pCDNode", &m_pCDNode},
+                          {"m_pSpriteTableView1BG", &m_pSpriteTableView1BG}}) {
     NotificationManager::getInstance()->addObserver(this, {kWorldBossInfo, kWorldBossEnded});
 }
 
-WorldBossBattlePage* WorldBossBattlePage::create() {
-    WorldBossBattlePage* page = new WorldBossBattlePage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
-
-CCScene* WorldBossBattlePage::scene() {
-    WorldBossBattlePage* page = create();
-    if (!page) return nullptr;
-    CCSceneBase* scene = CCSceneBase::create(kSceneName);
-    scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* WorldBossBattlePage::scene() { return BasePage::scene<WorldBossBattlePage>(kSceneName); }
 
 WorldBossBattlePage::~WorldBossBattlePage() {
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pFreeNode, m_pCDNode, m_pSpriteTableView1BG})
-        CC_SAFE_RELEASE(member);
     NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool WorldBossBattlePage::allBound() const {
-    return m_pLabelBossName && m_pSpriteBoss && m_pTableViewExt && m_pLabelMessage && m_pLabelAwardMoney &&
-           m_pLabelAwardContribute && m_pTimerLabelTTF && m_pSpriteProgress && m_pRemainTimerLabel &&
-           m_pTableViewExt1 && m_pSpriteBG && m_pFreeNode && m_pCDNode && m_pSpriteTableView1BG;
-}
-
-bool WorldBossBattlePage::init() {
-    if (!loadPage(layoutFile(),
-                  [](CCTableViewExt* table) -> ScrollTextArea* { return new WorldBossScrollTextArea(table); }))
-        return false;
+bool WorldBossBattlePage::onLoaded() {
+    preparePage([](CCTableViewExt* table) -> ScrollTextArea* { return new WorldBossScrollTextArea(table); });
     m_pTimerLabelTTF->setFinishCallback(this, callfuncN_selector(WorldBossBattlePage::onCooldownFinished));
     SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
     WorldBossManager::getInstance()->setBattleEnded(false);
@@ -107,7 +82,7 @@ bool WorldBossBattlePage::init() {
 }
 
 void WorldBossBattlePage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kWorldBossInfo, kWorldBossEnded});
     WorldBossManager* store = WorldBossManager::getInstance();
     if (store->isBattleEnded()) {
@@ -128,18 +103,9 @@ void WorldBossBattlePage::onEnter() {
 }
 
 void WorldBossBattlePage::onExit() {
-    CCLayer::onExit();
+    BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     scheduleAttackAnimation(false);
-}
-
-bool WorldBossBattlePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pFreeNode") return bindCCBMember(m_pFreeNode, node, kSceneName, name);
-    if (member == "m_pCDNode") return bindCCBMember(m_pCDNode, node, kSceneName, name);
-    if (member == "m_pSpriteTableView1BG") return bindCCBMember(m_pSpriteTableView1BG, node, kSceneName, name);
-    return bindBaseMember(member, node, kSceneName);
 }
 
 SEL_MenuHandler WorldBossBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

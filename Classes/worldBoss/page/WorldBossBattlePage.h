@@ -17,17 +17,15 @@ public:
     static const int kKillForFive = 1;
     static const int kKillForTwenty = 2;
 
-    static WorldBossBattlePage* create();
+    static WorldBossBattlePage* create() { return BasePage::create<WorldBossBattlePage>(); }
     // The registry's factory of "world_boss_battle_page"; null when the page cannot be made.
     static engine::CCScene* scene();
     ~WorldBossBattlePage() override;
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void onClickKillBossBtn(engine::CCObject* sender) override;
     void onHitBoss(engine::CCNode* sender) override;
@@ -42,11 +40,12 @@ public:
     // A paid attack goes out only when the gold exceeds its price less one (5 and 20 gold).
     static bool canPayKill(int killType, int gold);
 
-protected:
-    bool allBound() const override;
-
 private:
+    friend class ListPageSupport;
     WorldBossBattlePage();
+
+    // The world boss's ticker and cool-down; the battle's record is asked for at once.
+    bool onLoaded() override;
     void paidKill(int killType);
     void backToActivity();
 

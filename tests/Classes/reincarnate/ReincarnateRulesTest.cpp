@@ -8,11 +8,13 @@
 
 #include "CardInfo.h"
 #include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "EquipmentInfo.h"
 #include "GodSkillUpLevelTable.h"
 #include "KnightInfo.h"
 #include "ReincarnateRules.h"
+#include "cocoa/CCArray.h"
 #include "out_base.pb.h"
 #include "testsupport/TempTable.h"
 
@@ -32,10 +34,10 @@ TableRow knight(int id, int star, int maxLevel, int next, int copies, int items,
             {"skill_info_id_1", std::to_string(skill)}};
 }
 
-TableRow equipment(int id, int star, int next, int copies, int items) {
+TableRow equipment(int id, int star, int next, int copies, int items, int type = 1) {
     return {{"id", std::to_string(id)},
             {"name", "e" + std::to_string(id)},
-            {"type", "1"},
+            {"type", std::to_string(type)},
             {"star", std::to_string(star)},
             {"max_level", "20"},
             {"compound_equipment_info_id", std::to_string(next)},
@@ -52,7 +54,8 @@ TableRow skill(int id, int type, int level) {
 
 // Knights: 1 four stars (next 9, 3 copies, 2 items), 2 three stars (next 9), 3 of the divine line
 // (no next form, skill 502), 4 of the divine line naming a next form, 5 two stars, 6 no skill,
-// 9 the next form. Equipment 11 four stars (next 12, 2 copies, 3 items), 13 without a next form.
+// 9 the next form. Equipment 11 four stars (next 12, 2 copies, 3 items), 13 without a next form,
+// 14 a three-star horse.
 class ReincarnateRulesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -62,7 +65,8 @@ protected:
              knight(4, 5, 80, 9, 0, 0, 3, 503), knight(5, 2, 30, 9, 0, 1, 0, 501), knight(6, 5, 80, 0, 0, 0, 3, 0),
              knight(9, 5, 60, 0, 0, 0, 1, 501)},
             [&](const std::string& path) { return tables->loadHeroCfgs(path); });
-        loadTempTable({equipment(11, 4, 12, 2, 3), equipment(12, 5, 0, 0, 0), equipment(13, 3, 0, 1, 1)},
+        loadTempTable({equipment(11, 4, 12, 2, 3), equipment(12, 5, 0, 0, 0), equipment(13, 3, 0, 1, 1),
+                       equipment(14, 3, 0, 0, 0, 3)},
                       [&](const std::string& path) { return tables->loadEquipmentCfgs(path); });
         loadTempTable({skill(501, 2, 1), skill(502, 15, 2), skill(503, 1, 1), skill(504, 3, 2)},
                       [&](const std::string& path) { return tables->loadSkillCfgs(path); });
@@ -85,12 +89,12 @@ protected:
         store()->addKnight(message, equipped ? 1 : 0);
         return store()->findKnightById(id);
     }
-    static CardInfo* addEquipment(uint32_t id, uint32_t info, uint32_t level) {
+    static CardInfo* addEquipment(uint32_t id, uint32_t info, uint32_t level, bool equipped = false) {
         out_base::Equipment message;
         message.set_id(id);
         message.set_equipment_info_id(info);
         message.set_level(level);
-        store()->addEquipment(message, 0);
+        store()->addEquipment(message, equipped ? 1 : 0);
         return store()->findEquipmentById(id);
     }
     static void holdItems(uint32_t info, uint32_t count) {
@@ -235,6 +239,32 @@ TEST_F(ReincarnateRulesTest, TheChooserListsCardsAtTheirTopByMode) {
         EXPECT_EQ(Rules::isListed(*c.card, false), c.normal) << c.card->id;
         EXPECT_EQ(Rules::isListed(*c.card, true), c.god) << c.card->id;
     }
+}
+
+// The chooser keeps the game state's order, where the card lists elsewhere sort by the card order
+// key: a stronger card stored later stays later.
+TEST_F(ReincarnateRulesTest, TheChooserListsInTheGameStatesOrder) {
+    addKnight(10, 1, 50, true);  // four stars, in the line-up
+    addKnight(11, 4, 80, true);  // five stars of the divine line, in the line-up
+    addKnight(12, 2, 40);        // three stars, in the bag
+    addKnight(13, 1, 50);        // four stars, in the bag
+    addKnight(14, 5, 30);        // two stars: never listed
+    addEquipment(20, 13, 20, true);
+    addEquipment(21, 14, 20);
+    addEquipment(22, 11, 20);
+    addEquipment(23, 11, 19);  // below the top
+    const auto ids = [](engine::CCArray* cards) {
+        std::vector<uint32_t> listed;
+        for (unsigned i = 0; i < cards->count(); ++i)
+            listed.push_back(static_cast<CardInfo*>(cards->objectAtIndex(i))->id);
+        return listed;
+    };
+    EXPECT_EQ(ids(Rules::listedCards(kCardTypeKnight, false)), (std::vector<uint32_t>{10, 11, 12, 13}));
+    EXPECT_EQ(ids(Rules::listedCards(kCardTypeKnight, true)), (std::vector<uint32_t>{11}));
+    EXPECT_EQ(ids(Rules::listedCards(1, false)), (std::vector<uint32_t>{20, 21, 22}));
+    // The list holds copies: the store's cards stay its own.
+    engine::CCArray* listed = Rules::listedCards(kCardTypeKnight, false);
+    EXPECT_NE(listed->objectAtIndex(0), store()->findKnightById(10));
 }
 
 TEST_F(ReincarnateRulesTest, CountTexts) {

@@ -36,6 +36,7 @@ using testsupport::UIDriver;
 const uint32_t kTopPercival = 6;
 const uint32_t kSecondTopPercival = 9;
 const uint32_t kRebirthPills = 60;
+const uint32_t kAscendant = 20;
 
 class ReincarnateEndToEndTest : public testsupport::HomePageTest {
 protected:
@@ -94,6 +95,19 @@ protected:
     static bool showsResult(ReincarnatePage* page) {
         return !page->cardPicture(false)->isVisible() && !page->getTab(0)->isSelected() &&
                !page->getTab(1)->isSelected();
+    }
+};
+
+// The same world with an Arthur of the divine line at his top, whom the bag offers to god-reincarnate.
+class GodReincarnateEndToEndTest : public ReincarnateEndToEndTest {
+protected:
+    void prepareWorld() override {
+        ReincarnateEndToEndTest::prepareWorld();
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        out_base::Knight* arthur = world.world().state<brel::S2C_GetCard>().add_unequipped_knight();
+        arthur->set_id(kAscendant);
+        arthur->set_level(80);
+        arthur->set_knight_info_id(1014);
     }
 };
 
@@ -256,6 +270,53 @@ TEST_F(ReincarnateEndToEndTest, TheStrengthenChooserListsCardsBelowTheirTop) {
         },
         "strengthening Lancelot"))
         << driver.lastError();
+}
+
+// God mode goes with the player from the page to its chooser and back: the chooser lists only the
+// knights of the divine line at their top, under the knights' tab, and its back button returns to
+// the page still in god mode on the same card.
+TEST_F(GodReincarnateEndToEndTest, TheGodChooserKeepsTheModeThereAndBack) {
+    CCNode* jianghu = driver.findByMember("m_pJianghuBtn");
+    ASSERT_NE(jianghu, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tap(jianghu->getParent()->getChildByTag(3))) << driver.lastError();
+    PackagePage* bag = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (bag = mainLayer<PackagePage>()) != nullptr; }, "the bag"));
+    auto* arthur = rowOfCard<BagListTableViewCell>(bag, kAscendant);
+    ASSERT_TRUE(awaitStill(arthur)) << driver.lastError();
+    ASSERT_TRUE(arthur->getReincarnateGodButton()->isVisible());
+    ASSERT_TRUE(driver.tap(arthur->getReincarnateGodButton())) << driver.lastError();
+    ReincarnatePage* page = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (page = mainLayer<ReincarnatePage>()) && page->getTarget(); }, "the page"));
+    EXPECT_EQ(page->getTarget()->id, kAscendant);
+    EXPECT_TRUE(page->isGodMode());
+
+    ASSERT_TRUE(pressPageButton(page, 2)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("changereincarnatecardlistpage")) << driver.lastError();
+    ReincarnateChangeCardList* chooser = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (chooser = mainLayer<ReincarnateChangeCardList>()) != nullptr; }, "the chooser"));
+    EXPECT_TRUE(chooser->isGodMode());
+    // Both Percivals at their top have three stars or more but are not of the divine line.
+    ASSERT_EQ(chooser->getCardList()->count(), 1u);
+    EXPECT_EQ(static_cast<CardInfo*>(chooser->getCardList()->objectAtIndex(0))->id, kAscendant);
+    EXPECT_FALSE(chooser->getArrowNode()->isVisible());
+    CCNode* tab = driver.findByMember("m_pTabBtn");
+    ASSERT_NE(tab, nullptr) << driver.lastError();
+    EXPECT_NE(findUnder<CCNode>(tab, [](CCNode* node) { return UIDriver::labelText(node) == "Knights"; }), nullptr);
+
+    // The back button stands beside the tab in the top menu.
+    CCNode* back = findUnder<CCNode>(tab->getParent(), [&](CCNode* node) {
+        return node != tab && dynamic_cast<engine::CCMenuItem*>(node) != nullptr;
+    });
+    ASSERT_TRUE(driver.tap(back)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return (page = mainLayer<ReincarnatePage>()) && page->getTarget() && page->getTarget()->id == kAscendant;
+        },
+        "the page on Arthur again"))
+        << driver.lastError();
+    EXPECT_TRUE(page->isGodMode());
 }
 
 }  // namespace
