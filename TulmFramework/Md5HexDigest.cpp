@@ -1,12 +1,16 @@
 #include "Md5HexDigest.h"
 
 #include <cstring>
-#include <openssl/evp.h>
+
+#include "Security/CryptoLibrary.h"
 
 std::string md5HexDigest(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_Digest(text.c_str(), std::strlen(text.c_str()), digest, &length, EVP_md5(), nullptr);
+    const CryptoFunctions* crypto = cryptoLibrary();
+    if (!crypto ||
+        crypto->digest(text.c_str(), std::strlen(text.c_str()), digest, &length, crypto->md5(), nullptr) != 1)
+        return std::string();
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned int i = 0; i < length; ++i) {

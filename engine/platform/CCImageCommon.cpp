@@ -7,12 +7,31 @@
 #include <cstring>
 #include <string>
 
+#include "Foundation/SystemLibrary.h"
+
 namespace engine {
 
 namespace {
 
 // The most pixels a WebP file may ask for, the bound the system decoder keeps too: 128 MB of RGBA.
 const size_t kMaxWebpPixels = size_t(1) << 25;
+
+// libwebp, opened at the first WebP file: the functions behind the header's inline calls.
+struct WebpFunctions {
+    decltype(&WebPInitDecoderConfigInternal) initDecoderConfig;
+    decltype(&WebPGetFeaturesInternal) getFeatures;
+    decltype(&WebPDecode) decode;
+};
+
+// Null when the library cannot be loaded (logged).
+const WebpFunctions* webpLibrary() {
+    static const SystemLibrary library("libwebp.so.7");
+    static WebpFunctions f{};
+    static const bool resolved = library.resolve("WebPInitDecoderConfigInternal", f.initDecoderConfig) &&
+                                 library.resolve("WebPGetFeaturesInternal", f.getFeatures) &&
+                                 library.resolve("WebPDecode", f.decode);
+    return resolved ? &f : nullptr;
+}
 
 }  // namespace
 
@@ -71,11 +90,13 @@ bool CCImage::initWithRawData(void* pData, int, int nWidth, int nHeight, int nBi
 }
 
 bool CCImage::initWithWebpData(void* pData, int nDataLen) {
+    const WebpFunctions* webp = webpLibrary();
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) {
+    if (!webp || !webp->initDecoderConfig(&config, WEBP_DECODER_ABI_VERSION)) {
         return false;
     }
-    if (WebPGetFeatures(static_cast<const uint8_t*>(pData), size_t(nDataLen), &config.input) != VP8_STATUS_OK) {
+    if (webp->getFeatures(static_cast<const uint8_t*>(pData), size_t(nDataLen), &config.input,
+                          WEBP_DECODER_ABI_VERSION) != VP8_STATUS_OK) {
         return false;
     }
     const int width = config.input.width;
@@ -96,7 +117,7 @@ bool CCImage::initWithWebpData(void* pData, int nDataLen) {
     m_nWidth = static_cast<unsigned short>(width);
     m_nHeight = static_cast<unsigned short>(height);
     m_bHasAlpha = true;
-    if (WebPDecode(static_cast<const uint8_t*>(pData), size_t(nDataLen), &config) != VP8_STATUS_OK) {
+    if (webp->decode(static_cast<const uint8_t*>(pData), size_t(nDataLen), &config) != VP8_STATUS_OK) {
         delete[] m_pData;
         m_pData = nullptr;
         m_nWidth = 0;

@@ -5,9 +5,37 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Foundation/SystemLibrary.h"
+
 namespace coregraphics {
 
 namespace {
+
+// giflib, opened at the first GIF file: the functions the decoder calls.
+struct GIFFunctions {
+    decltype(&DGifOpen) open;
+    decltype(&DGifCloseFile) close;
+    decltype(&DGifGetRecordType) getRecordType;
+    decltype(&DGifGetExtension) getExtension;
+    decltype(&DGifGetExtensionNext) getExtensionNext;
+    decltype(&DGifExtensionToGCB) extensionToGCB;
+    decltype(&DGifGetImageDesc) getImageDesc;
+    decltype(&DGifGetLine) getLine;
+};
+
+// Null when the library cannot be loaded (logged). Version 7 of the shared object is giflib 5's
+// interface, the one the header declares.
+const GIFFunctions* gifLibrary() {
+    static const SystemLibrary library("libgif.so.7");
+    static GIFFunctions f{};
+    static const bool resolved =
+        library.resolve("DGifOpen", f.open) && library.resolve("DGifCloseFile", f.close) &&
+        library.resolve("DGifGetRecordType", f.getRecordType) && library.resolve("DGifGetExtension", f.getExtension) &&
+        library.resolve("DGifGetExtensionNext", f.getExtensionNext) &&
+        library.resolve("DGifExtensionToGCB", f.extensionToGCB) &&
+        library.resolve("DGifGetImageDesc", f.getImageDesc) && library.resolve("DGifGetLine", f.getLine);
+    return resolved ? &f : nullptr;
+}
 
 struct MemoryReader {
     const uint8_t* bytes;
@@ -25,20 +53,20 @@ int readBytes(GifFileType* gif, GifByteType* buffer, int size) {
 
 // The transparent colour index of a graphic control extension, or NO_TRANSPARENT_COLOR; skips
 // any other extension. False when the file breaks off.
-bool readExtension(GifFileType* gif, int& transparent) {
+bool readExtension(const GIFFunctions& library, GifFileType* gif, int& transparent) {
     int code = 0;
     GifByteType* block = nullptr;
-    if (DGifGetExtension(gif, &code, &block) != GIF_OK) {
+    if (library.getExtension(gif, &code, &block) != GIF_OK) {
         return false;
     }
     if (code == GRAPHICS_EXT_FUNC_CODE && block) {
         GraphicsControlBlock control;
-        if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
+        if (library.extensionToGCB(block[0], block + 1, &control) == GIF_OK) {
             transparent = control.TransparentColor;
         }
     }
     while (block) {
-        if (DGifGetExtensionNext(gif, &block) != GIF_OK) {
+        if (library.getExtensionNext(gif, &block) != GIF_OK) {
             return false;
         }
     }
@@ -84,8 +112,8 @@ void paintRow(const std::vector<GifPixelType>& line, int screenY, const GifImage
     }
 }
 
-bool readFrame(GifFileType* gif, int transparent, DecodedImage& out) {
-    if (DGifGetImageDesc(gif) != GIF_OK) {
+bool readFrame(const GIFFunctions& library, GifFileType* gif, int transparent, DecodedImage& out) {
+    if (library.getImageDesc(gif) != GIF_OK) {
         return false;
     }
     const GifImageDesc& frame = gif->Image;
@@ -95,7 +123,7 @@ bool readFrame(GifFileType* gif, int transparent, DecodedImage& out) {
     }
     std::vector<GifPixelType> line(size_t(frame.Width));
     for (int y : rowOrder(frame.Height, frame.Interlace)) {
-        if (DGifGetLine(gif, line.data(), frame.Width) != GIF_OK) {
+        if (library.getLine(gif, line.data(), frame.Width) != GIF_OK) {
             return false;
         }
         paintRow(line, frame.Top + y, frame, *map, transparent, out);
@@ -106,7 +134,7 @@ bool readFrame(GifFileType* gif, int transparent, DecodedImage& out) {
     return true;
 }
 
-bool readFirstFrame(GifFileType* gif, DecodedImage& out) {
+bool readFirstFrame(const GIFFunctions& library, GifFileType* gif, DecodedImage& out) {
     if (!isAcceptableImageSize(uint32_t(std::max(gif->SWidth, 0)), uint32_t(std::max(gif->SHeight, 0)))) {
         return false;
     }
@@ -116,13 +144,13 @@ bool readFirstFrame(GifFileType* gif, DecodedImage& out) {
     int transparent = NO_TRANSPARENT_COLOR;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
-        if (DGifGetRecordType(gif, &type) != GIF_OK) {
+        if (library.getRecordType(gif, &type) != GIF_OK) {
             return false;
         }
         if (type == IMAGE_DESC_RECORD_TYPE) {
-            return readFrame(gif, transparent, out);
+            return readFrame(library, gif, transparent, out);
         }
-        if (type != EXTENSION_RECORD_TYPE || !readExtension(gif, transparent)) {
+        if (type != EXTENSION_RECORD_TYPE || !readExtension(library, gif, transparent)) {
             return false;
         }
     }
@@ -135,14 +163,18 @@ bool isGIF(const uint8_t* bytes, size_t length) {
 }
 
 bool decodeGIF(const uint8_t* bytes, size_t length, DecodedImage& out) {
+    const GIFFunctions* library = gifLibrary();
+    if (!library) {
+        return false;
+    }
     MemoryReader reader{bytes, length, 0};
     int error = 0;
-    GifFileType* gif = DGifOpen(&reader, readBytes, &error);
+    GifFileType* gif = library->open(&reader, readBytes, &error);
     if (!gif) {
         return false;
     }
-    const bool ok = readFirstFrame(gif, out);
-    DGifCloseFile(gif, &error);
+    const bool ok = readFirstFrame(*library, gif, out);
+    library->close(gif, &error);
     if (!ok) {
         out.pixels.clear();
     }

@@ -5,9 +5,38 @@
 
 #include <jpeglib.h>
 
+#include "Foundation/SystemLibrary.h"
+
 namespace coregraphics {
 
 namespace {
+
+// libjpeg, opened at the first JPEG file: the functions the decoder calls.
+struct JPEGFunctions {
+    decltype(&jpeg_std_error) stdError;
+    decltype(&jpeg_CreateDecompress) createDecompress;
+    decltype(&jpeg_mem_src) memorySource;
+    decltype(&jpeg_read_header) readHeader;
+    decltype(&jpeg_start_decompress) startDecompress;
+    decltype(&jpeg_read_scanlines) readScanlines;
+    decltype(&jpeg_finish_decompress) finishDecompress;
+    decltype(&jpeg_destroy_decompress) destroyDecompress;
+};
+
+// Null when the library cannot be loaded (logged). Its name carries the version of the interface
+// the header declares (JPEG_LIB_VERSION).
+const JPEGFunctions* jpegLibrary() {
+    static const SystemLibrary library("libjpeg.so.62");
+    static JPEGFunctions f{};
+    static const bool resolved =
+        library.resolve("jpeg_std_error", f.stdError) && library.resolve("jpeg_CreateDecompress", f.createDecompress) &&
+        library.resolve("jpeg_mem_src", f.memorySource) && library.resolve("jpeg_read_header", f.readHeader) &&
+        library.resolve("jpeg_start_decompress", f.startDecompress) &&
+        library.resolve("jpeg_read_scanlines", f.readScanlines) &&
+        library.resolve("jpeg_finish_decompress", f.finishDecompress) &&
+        library.resolve("jpeg_destroy_decompress", f.destroyDecompress);
+    return resolved ? &f : nullptr;
+}
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -43,27 +72,26 @@ void inkToRGB(std::vector<uint8_t>& pixels, bool inverted) {
 
 // Decodes into out; false when libjpeg reports an error. Kept free of objects with destructors
 // because an error leaves through longjmp.
-bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* bytes, size_t length,
-                   DecodedImage& out) {
+bool readScanlines(const JPEGFunctions& jpeg, jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* bytes,
+                   size_t length, DecodedImage& out) {
     if (setjmp(errors.escape)) {
         return false;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-        !isAcceptableImageSize(info.image_width, info.image_height)) {
+    jpeg.createDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+    jpeg.memorySource(&info, bytes, static_cast<unsigned long>(length));
+    if (jpeg.readHeader(&info, TRUE) != JPEG_HEADER_OK || !isAcceptableImageSize(info.image_width, info.image_height)) {
         return false;
     }
     info.out_color_space = isInk(info.jpeg_color_space) ? JCS_CMYK : JCS_EXT_RGBA;
-    jpeg_start_decompress(&info);
+    jpeg.startDecompress(&info);
     out.width = info.output_width;
     out.height = info.output_height;
     out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out.pixels.data() + static_cast<size_t>(info.output_scanline) * out.width * 4;
-        jpeg_read_scanlines(&info, &row, 1);
+        jpeg.readScanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
+    jpeg.finishDecompress(&info);
     if (info.out_color_space == JCS_CMYK) {
         inkToRGB(out.pixels, info.saw_Adobe_marker);
     }
@@ -77,14 +105,18 @@ bool isJPEG(const uint8_t* bytes, size_t length) {
 }
 
 bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out) {
+    const JPEGFunctions* jpeg = jpegLibrary();
+    if (!jpeg) {
+        return false;
+    }
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
+    info.err = jpeg->stdError(&errors.base);
     errors.base.error_exit = failDecoding;
     errors.base.emit_message = failOnWarning;
     errors.base.output_message = discardMessage;
-    const bool ok = readScanlines(info, errors, bytes, length, out);
-    jpeg_destroy_decompress(&info);
+    const bool ok = readScanlines(*jpeg, info, errors, bytes, length, out);
+    jpeg->destroyDecompress(&info);
     if (!ok) {
         out.pixels.clear();
     }

@@ -5,9 +5,41 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Foundation/SystemLibrary.h"
+
 namespace coregraphics {
 
 namespace {
+
+// libtiff, opened at the first TIFF file: the functions the decoder calls.
+struct TIFFFunctions {
+    decltype(&TIFFOpenOptionsAlloc) openOptionsAlloc;
+    decltype(&TIFFOpenOptionsFree) openOptionsFree;
+    decltype(&TIFFOpenOptionsSetMaxSingleMemAlloc) setMaxSingleMemAlloc;
+    decltype(&TIFFOpenOptionsSetErrorHandlerExtR) setErrorHandler;
+    decltype(&TIFFOpenOptionsSetWarningHandlerExtR) setWarningHandler;
+    decltype(&TIFFClientOpenExt) clientOpen;
+    decltype(&TIFFClose) close;
+    decltype(&TIFFRGBAImageBegin) imageBegin;
+    decltype(&TIFFRGBAImageGet) imageGet;
+    decltype(&TIFFRGBAImageEnd) imageEnd;
+};
+
+// Null when the library cannot be loaded (logged).
+const TIFFFunctions* tiffLibrary() {
+    static const SystemLibrary library("libtiff.so.6");
+    static TIFFFunctions f{};
+    static const bool resolved =
+        library.resolve("TIFFOpenOptionsAlloc", f.openOptionsAlloc) &&
+        library.resolve("TIFFOpenOptionsFree", f.openOptionsFree) &&
+        library.resolve("TIFFOpenOptionsSetMaxSingleMemAlloc", f.setMaxSingleMemAlloc) &&
+        library.resolve("TIFFOpenOptionsSetErrorHandlerExtR", f.setErrorHandler) &&
+        library.resolve("TIFFOpenOptionsSetWarningHandlerExtR", f.setWarningHandler) &&
+        library.resolve("TIFFClientOpenExt", f.clientOpen) && library.resolve("TIFFClose", f.close) &&
+        library.resolve("TIFFRGBAImageBegin", f.imageBegin) && library.resolve("TIFFRGBAImageGet", f.imageGet) &&
+        library.resolve("TIFFRGBAImageEnd", f.imageEnd);
+    return resolved ? &f : nullptr;
+}
 
 // libtiff's largest single buffer while reading a file (strips, tiles, tables).
 const tmsize_t kMaxTIFFAllocation = tmsize_t(1) << 27;
@@ -53,15 +85,15 @@ void noUnmapping(thandle_t, void*, toff_t) {}
 // Errors and warnings of a damaged file only make the decode fail; nothing is printed.
 int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
-TIFF* openInMemory(MemoryFile& file) {
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTIFFAllocation);
-    TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
-    TIFF* tiff = TIFFClientOpenExt("memory", "rm", &file, readBytes, refuseWrite, seekTo, closeFile, fileSize,
+TIFF* openInMemory(const TIFFFunctions& tiff, MemoryFile& file) {
+    TIFFOpenOptions* options = tiff.openOptionsAlloc();
+    tiff.setMaxSingleMemAlloc(options, kMaxTIFFAllocation);
+    tiff.setErrorHandler(options, quiet, nullptr);
+    tiff.setWarningHandler(options, quiet, nullptr);
+    TIFF* opened = tiff.clientOpen("memory", "rm", &file, readBytes, refuseWrite, seekTo, closeFile, fileSize,
                                    noMapping, noUnmapping, options);
-    TIFFOpenOptionsFree(options);
-    return tiff;
+    tiff.openOptionsFree(options);
+    return opened;
 }
 
 // libtiff's reader gives associated (premultiplied) alpha; images here keep it straight.
@@ -89,10 +121,10 @@ void unpackWords(std::vector<uint8_t>& pixels) {
     }
 }
 
-bool readImage(TIFF* tiff, DecodedImage& out) {
+bool readImage(const TIFFFunctions& library, TIFF* tiff, DecodedImage& out) {
     char message[1024];
     TIFFRGBAImage image;
-    if (!TIFFRGBAImageBegin(&image, tiff, 1, message)) {
+    if (!library.imageBegin(&image, tiff, 1, message)) {
         return false;
     }
     bool ok = isAcceptableImageSize(image.width, image.height);
@@ -103,9 +135,9 @@ bool readImage(TIFF* tiff, DecodedImage& out) {
         out.hasAlpha = image.alpha != 0;
         out.pixels.assign(size_t(out.width) * out.height * 4, 0);
         // The words are filled in place of the bytes; vector storage is aligned for them.
-        ok = TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(out.pixels.data()), image.width, image.height);
+        ok = library.imageGet(&image, reinterpret_cast<uint32_t*>(out.pixels.data()), image.width, image.height);
     }
-    TIFFRGBAImageEnd(&image);
+    library.imageEnd(&image);
     return ok;
 }
 
@@ -118,13 +150,17 @@ bool isTIFF(const uint8_t* bytes, size_t length) {
 }
 
 bool decodeTIFF(const uint8_t* bytes, size_t length, DecodedImage& out) {
+    const TIFFFunctions* library = tiffLibrary();
+    if (!library) {
+        return false;
+    }
     MemoryFile file{bytes, toff_t(length), 0};
-    TIFF* tiff = openInMemory(file);
+    TIFF* tiff = openInMemory(*library, file);
     if (!tiff) {
         return false;
     }
-    const bool ok = readImage(tiff, out);
-    TIFFClose(tiff);
+    const bool ok = readImage(*library, tiff, out);
+    library->close(tiff);
     if (!ok) {
         out.pixels.clear();
         return false;

@@ -1,8 +1,6 @@
 #include "Network/CurlLibrary.h"
 
-#include "Foundation/NSLog.h"
-
-#include <dlfcn.h>
+#include "Foundation/SystemLibrary.h"
 
 #include <mutex>
 
@@ -22,12 +20,6 @@ long g_deferredFlags = 0;
 bool g_initDeferred = false;
 bool g_loadStarted = false;
 
-template <class Function>
-bool resolveOne(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
-
 }  // namespace
 
 CurlLibrary& CurlLibrary::shared() {
@@ -40,13 +32,8 @@ CurlLibrary::CurlLibrary() {
         std::lock_guard<std::mutex> lock(initMutex());
         g_loadStarted = true;
     }
-    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        NSLog("cannot load %s: %s", kLibraryName, dlerror());
-        return;
-    }
+    static const SystemLibrary library(kLibraryName);
     if (!resolve(library)) {
-        NSLog("%s lacks a function the client calls", kLibraryName);
         return;
     }
     m_loaded = true;
@@ -55,19 +42,16 @@ CurlLibrary::CurlLibrary() {
     g_initDeferred = false;
 }
 
-bool CurlLibrary::resolve(void* library) {
+bool CurlLibrary::resolve(const SystemLibrary& library) {
     Functions& f = m_functions;
-    return resolveOne(library, "curl_global_init", f.globalInit) && resolveOne(library, "curl_easy_init", f.easyInit) &&
-           resolveOne(library, "curl_easy_setopt", f.easySetopt) &&
-           resolveOne(library, "curl_easy_perform", f.easyPerform) &&
-           resolveOne(library, "curl_easy_cleanup", f.easyCleanup) &&
-           resolveOne(library, "curl_easy_getinfo", f.easyGetinfo) &&
-           resolveOne(library, "curl_easy_strerror", f.easyStrerror) &&
-           resolveOne(library, "curl_easy_escape", f.easyEscape) && resolveOne(library, "curl_free", f.freeMemory) &&
-           resolveOne(library, "curl_slist_append", f.slistAppend) &&
-           resolveOne(library, "curl_slist_free_all", f.slistFreeAll) && resolveOne(library, "curl_url", f.url) &&
-           resolveOne(library, "curl_url_cleanup", f.urlCleanup) && resolveOne(library, "curl_url_get", f.urlGet) &&
-           resolveOne(library, "curl_url_set", f.urlSet);
+    return library.resolve("curl_global_init", f.globalInit) && library.resolve("curl_easy_init", f.easyInit) &&
+           library.resolve("curl_easy_setopt", f.easySetopt) && library.resolve("curl_easy_perform", f.easyPerform) &&
+           library.resolve("curl_easy_cleanup", f.easyCleanup) && library.resolve("curl_easy_getinfo", f.easyGetinfo) &&
+           library.resolve("curl_easy_strerror", f.easyStrerror) && library.resolve("curl_easy_escape", f.easyEscape) &&
+           library.resolve("curl_free", f.freeMemory) && library.resolve("curl_slist_append", f.slistAppend) &&
+           library.resolve("curl_slist_free_all", f.slistFreeAll) && library.resolve("curl_url", f.url) &&
+           library.resolve("curl_url_cleanup", f.urlCleanup) && library.resolve("curl_url_get", f.urlGet) &&
+           library.resolve("curl_url_set", f.urlSet);
 }
 
 const CurlLibrary::Functions* CurlLibrary::functions() {

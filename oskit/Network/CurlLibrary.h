@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+class SystemLibrary;
+
 // libcurl, loaded when the process first asks for a transfer, an escape or a URL rather than when
 // it starts: nothing the client shows before its first requests needs HTTP, and libcurl brings two
 // dozen libraries (TLS, Kerberos, LDAP, SSH ...) whose loading and relocation the start would pay.
@@ -37,7 +39,7 @@ public:
 private:
     CurlLibrary();
     static CurlLibrary& shared();
-    bool resolve(void* library);
+    bool resolve(const SystemLibrary& library);
 
     Functions m_functions{};
     bool m_loaded = false;

@@ -1,6 +1,6 @@
 #include "Security/DeviceIdentifier.h"
 
-#include <openssl/rand.h>
+#include "Security/CryptoLibrary.h"
 
 namespace {
 
@@ -11,8 +11,10 @@ const char kAccount[] = "identifier";
 
 std::string DeviceIdentifier::identifier(SecKeychain& keychain) {
     if (std::optional<std::string> kept = keychain.stringFor(kService, kAccount)) return *kept;
+    // Without random bytes there is no identifier to make; nothing is kept, and a later call tries again.
     unsigned char bytes[16];
-    RAND_bytes(bytes, sizeof(bytes));
+    const CryptoFunctions* crypto = cryptoLibrary();
+    if (!crypto || crypto->randomBytes(bytes, sizeof(bytes)) != 1) return std::string();
     static const char hex[] = "0123456789abcdef";
     std::string made;
     for (unsigned char byte : bytes) {
