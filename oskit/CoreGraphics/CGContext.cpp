@@ -591,12 +591,19 @@ PIXEL_LOOP bool isOpaqueRow(const uint8_t* s, int width) {
     return alpha == 0xFF;
 }
 
-PIXEL_LOOP void premultiplyRow(const uint8_t* s, uint8_t* dst, int width, uint32_t forcedAlpha) {
+// Premultiplies a row onto a clear row: a clear pixel is left as the row holds it (unless the
+// bitmap is opaque), an opaque one copied; a sheet is mostly the one or the other.
+PIXEL_LOOP void premultiplyOntoClearRow(const uint8_t* s, uint8_t* dst, int width, uint32_t forcedAlpha) {
     for (uint8_t* const end = dst + size_t(width) * 4; dst != end; s += 4, dst += 4) {
         // Bytes in memory order R, G, B, A, whatever the machine's order of a word's bytes.
         uint8_t pixel[4];
         std::memcpy(pixel, s, 4);
         const uint32_t a = pixel[3];
+        if (a == 0 && forcedAlpha == 0) continue;
+        if (a == 0xFF) {
+            std::memcpy(dst, pixel, 4);
+            continue;
+        }
         const uint8_t out[4] = {uint8_t((pixel[0] * a + 127) / 255), uint8_t((pixel[1] * a + 127) / 255),
                                 uint8_t((pixel[2] * a + 127) / 255), uint8_t(a | forcedAlpha)};
         std::memcpy(dst, out, 4);
@@ -616,7 +623,7 @@ bool copyOntoClearBitmap(CGContextRef c, CGRect rect, CGImageRef image) {
         if (isOpaqueRow(s, c->width))
             std::memcpy(dst, s, rowBytes);
         else
-            premultiplyRow(s, dst, c->width, forcedAlpha);
+            premultiplyOntoClearRow(s, dst, c->width, forcedAlpha);
     }
     return true;
 }
