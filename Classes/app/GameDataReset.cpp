@@ -4,6 +4,7 @@
 #include "BloodBattleDataManager.h"
 #include "ChatModel.h"
 #include "DataManager.h"
+#include "DrawCardModel.h"
 #include "DungeonManager.h"
 #include "GuideManager.h"
 #include "HandBookDataManager.h"
@@ -40,6 +41,7 @@ void resetGameData() {
     qorv::DungeonManager::getInstance()->reset();
     ActivityDataManager::getInstance()->reset();
     MonthCardModel::getInstance()->reset();
+    DrawCardModel::getInstance()->reset();
     LootDataManager::getInstance()->reset();
     RankDataManager::getInstance()->reset();
     BloodBattleDataManager::getInstance()->reset();

@@ -67,6 +67,13 @@ void DrawCardModel::setStatus(const brel::S2C_GetDrawCardStatus& message) {
     m_loaded = true;
 }
 
+void DrawCardModel::reset() {
+    scheduler()->unscheduleSelector(schedule_selector(DrawCardModel::onRefreshTimer), this);
+    m_refreshInterval = 0;
+    m_infos->removeAllObjects();
+    m_loaded = false;
+}
+
 void DrawCardModel::scheduleRefresh(float interval) {
     scheduler()->unscheduleSelector(schedule_selector(DrawCardModel::onRefreshTimer), this);
     scheduler()->scheduleSelector(schedule_selector(DrawCardModel::onRefreshTimer), this, interval, false);

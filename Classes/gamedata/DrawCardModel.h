@@ -21,6 +21,8 @@ public:
 
     int requestStatus();
     void setStatus(const brel::S2C_GetDrawCardStatus& message);
+    // Forgets the offers and their refresh: the next list page asks the server again (a new login).
+    void reset();
 
     unsigned getInfoCount() const;
     DrawCardInfo* getInfoAt(unsigned index) const;

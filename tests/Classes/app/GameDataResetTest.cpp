@@ -1,7 +1,9 @@
-// The re-login reset empties the stores of the battle modes, the handbook and the money trees.
+// The re-login reset empties the stores of the battle modes, the handbook, the money trees and the
+// card-draw offers.
 #include <gtest/gtest.h>
 
 #include "BloodBattleDataManager.h"
+#include "DrawCardModel.h"
 #include "GameDataReset.h"
 #include "HandBookDataManager.h"
 #include "RoleMoneyTreeDataManager.h"
@@ -56,6 +58,19 @@ TEST(GameDataResetTest, TheBattleModesHandbookAndMoneyTreesStartEmpty) {
         EXPECT_FALSE(HandBookDataManager::getInstance()->isCollected(5));
         EXPECT_EQ(0u, RoleMoneyTreeDataManager::getInstance()->getTreeCount());
     }
+}
+
+// The offers, with their counts left, are the account's: the next list page asks the server again.
+TEST(GameDataResetTest, TheCardDrawOffersAreAskedForAgain) {
+    brel::S2C_GetDrawCardStatus offers;
+    offers.set_ret(0);
+    DrawCardModel* model = DrawCardModel::getInstance();
+    model->setStatus(offers);
+    ASSERT_TRUE(model->isLoaded());
+    resetGameData();
+    EXPECT_FALSE(model->isLoaded());
+    EXPECT_EQ(0u, model->getInfoCount());
+    EXPECT_EQ(0.0f, model->getRefreshInterval());
 }
 
 }  // namespace

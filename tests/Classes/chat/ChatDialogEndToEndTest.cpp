@@ -30,6 +30,7 @@
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTableViewItem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -300,6 +301,60 @@ TEST_F(ChatDialogEndToEndTest, TheNoticeBarScrollsTheStandingNoticesOverTheMainM
     EXPECT_LT(bar->getLabel()->getPositionX(), x - 40);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/noticebar.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/noticebar.png")));
+}
+
+}  // namespace
+
+namespace {
+
+// A world line of another player, sent by the demo world as a listener hears it.
+bool pushWorldLine(testsupport::DevServerFixture& world, const std::string& content) {
+    brel::S2C_Chat line;
+    line.set_type(2);
+    line.set_sender("Brenna");
+    line.set_content(content);
+    line.set_sender_id(20001);
+    line.set_default_avatar_id(1002);
+    devserver::World::Replies frames;
+    world.world().reply(line, frames);
+    bool sent = !frames.empty();
+    for (const devserver::Frame& frame : frames) sent = world.server().game().sendFrame(frame) && sent;
+    return sent;
+}
+
+// Lines the player has not seen make the bubble bob and show its new-line mark; a line that comes
+// while the chat is open does not, and a tap on the bubble puts the mark away again.
+TEST_F(ChatDialogEndToEndTest, ALineWhileTheChatIsClosedMarksTheBubble) {
+    ChatDialog* chat = openChat();
+    ASSERT_TRUE(chat) << driver.lastError();
+    CCNode* mark = bubble()->getChildByTag(10);
+    ASSERT_TRUE(mark);
+    ASSERT_TRUE(pushWorldLine(world, "Heard in the open chat"));
+    ASSERT_TRUE(driver.stepUntil([&] { return chat->getTableView()->m_uRowCount == 1; }, "the line in the chat"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_FALSE(mark->isVisible());
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "chat closed"))
+        << driver.lastError();
+
+    ASSERT_TRUE(pushWorldLine(world, "Heard with the chat closed"));
+    float largest = 0;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            largest = std::max(largest, bubble()->getScale());
+            return mark->isVisible() && largest > 1.05f;
+        },
+        "the bubble bobbing with its mark"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(60));
+    EXPECT_FLOAT_EQ(1.0f, bubble()->getScale());  // the bob ends where it began
+    EXPECT_TRUE(UIDriver::isShown(mark));
+
+    ASSERT_TRUE(driver.tap(bubble())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return ChatDialogManager::getInstance()->isChatShowing(); }, "the chat again"))
+        << driver.lastError();
+    EXPECT_FALSE(mark->isVisible());
 }
 
 }  // namespace

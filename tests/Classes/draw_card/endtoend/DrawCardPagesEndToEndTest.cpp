@@ -29,6 +29,7 @@
 #include "tools/CCRevolvingDoorNode.h"
 #include "tools/CCTimerLabelTTF.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ class DrawCardPagesEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.start()) << world.error();
+        prepareWorld();
         ASSERT_TRUE(testsupport::startAtHomePage(driver, world.clientOptions(home.file("home")))) << driver.lastError();
     }
+    virtual void prepareWorld() {}
     void TearDown() override {
         driver.stop();
         world.stop();
@@ -68,6 +71,19 @@ protected:
         return n;
     }
     std::string text(CCNode* label) { return UIDriver::labelText(label); }
+    // The offer's page, reached from the home page through the list's first row; null when a step fails.
+    ActivityPickCardContent* openOffer() {
+        HomePage* homePage = mainLayer<HomePage>();
+        if (!homePage || !driver.tap(itemAt(homePage, CCPoint(480, 590))) ||
+            !driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list"))
+            return nullptr;
+        ActivityDrawCardPage* list = mainLayer<ActivityDrawCardPage>();
+        if (!driver.stepUntil([&] { return list->getTableView()->cellAtIndex(0) != nullptr; }, "the offer") ||
+            !driver.step(20) || !driver.tap(list->getTableView()->cellAtIndex(0)) ||
+            !driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"))
+            return nullptr;
+        return mainLayer<ActivityPickCardContent>();
+    }
 
     testsupport::DevServerFixture world;
     TempDirectory home;
@@ -170,18 +186,40 @@ TEST_F(DrawCardPagesEndToEndTest, LeftCountsReadByTheirLimits) {
 }
 
 TEST_F(DrawCardPagesEndToEndTest, BackFromTheOfferReturnsToTheList) {
-    HomePage* homePage = mainLayer<HomePage>();
-    ASSERT_TRUE(homePage);
-    ASSERT_TRUE(driver.tap(itemAt(homePage, CCPoint(480, 590)))) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list"));
-    ActivityDrawCardPage* list = mainLayer<ActivityDrawCardPage>();
-    ASSERT_TRUE(driver.stepUntil([&] { return list->getTableView()->cellAtIndex(0) != nullptr; }, "the offer"));
-    ASSERT_TRUE(driver.step(20));
-    ASSERT_TRUE(driver.tap(list->getTableView()->cellAtIndex(0)));
-    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"));
+    ASSERT_TRUE(openOffer()) << driver.lastError();
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pBackBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list again"));
     EXPECT_EQ("activity_pick_card_page", SceneManager::getInstance()->getCurrentSceneName());
 }
+
+// The demo offer with another draw method: 1 sets the single draw's button pulsing, 2 the ten
+// draw's, 3 (the demo's own) leaves both at rest.
+class DrawMethodEndToEndTest : public DrawCardPagesEndToEndTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void prepareWorld() override {
+        world.world().state<brel::S2C_GetDrawCardStatus>().mutable_draw_card_status(0)->set_draw_method(GetParam());
+    }
+};
+
+TEST_P(DrawMethodEndToEndTest, TheOffersDrawMethodSetsItsButtonPulsing) {
+    ASSERT_TRUE(openOffer()) << driver.lastError();
+    CCNode* single = driver.findByMember("m_pPickCardBtn1");
+    CCNode* ten = driver.findByMember("m_pPickCardBtn2");
+    ASSERT_TRUE(single && ten) << driver.lastError();
+    float singleLargest = 0, tenLargest = 0;
+    for (int frame = 0; frame < 150; ++frame) {  // two and a half seconds: more than two beats
+        ASSERT_TRUE(driver.step(1));
+        singleLargest = std::max(singleLargest, single->getScale());
+        tenLargest = std::max(tenLargest, ten->getScale());
+    }
+    EXPECT_EQ(GetParam() == 1, singleLargest > 1.05f) << singleLargest;
+    EXPECT_EQ(GetParam() == 2, tenLargest > 1.05f) << tenLargest;
+    EXPECT_LE(std::max(singleLargest, tenLargest), 1.1f + 1e-4f);
+    // The pulsing button still draws.
+    ASSERT_TRUE(driver.tap(single)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return count(brel::ID_C2S_DrawCard) == 1; }, "the draw")) << driver.lastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, DrawMethodEndToEndTest, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace
