@@ -11,6 +11,7 @@
 #include "LoadingScene.h"
 #include "LocalNotificationManager.h"
 #include "MailDataManager.h"
+#include "NoticePadModel.h"
 #include "NoticePage.h"
 #include "OpenAnimationMask.h"
 #include "PackageConfig.h"
@@ -123,6 +124,9 @@ void ClientLauncher::shutDown() {
     // test program starts many) finds none of it.
     resetGameData();
     forgetAccountKeptOverRelogin();
+    // The notice pad opens by itself once in a run of the app, a process on the device: a client
+    // started after this one opens it again.
+    NoticePadModel::destroyInstance();
     NetManager::getInstance()->dropHttpReplies();
     LocalNotificationManager::getInstance()->endRun();
     // The server's notice banner unschedules itself from the running director as it goes.
