@@ -11,11 +11,14 @@
 #include "LoadingScene.h"
 #include "LocalNotificationManager.h"
 #include "MailDataManager.h"
+#include "MessageDispatcher.h"
+#include "NoticePadModel.h"
 #include "NoticePage.h"
 #include "OpenAnimationMask.h"
 #include "PackageConfig.h"
 #include "RankingActivityModel.h"
 #include "ResourceUpdater.h"
+#include "SceneManager.h"
 #include "ServerNoticeInfo.h"
 #include "SevenGiftDataManager.h"
 #include "TransparentMaskLayer.h"
@@ -123,6 +126,12 @@ void ClientLauncher::shutDown() {
     // test program starts many) finds none of it.
     resetGameData();
     forgetAccountKeptOverRelogin();
+    // The notice pad opens by itself once in a run of the app, a process on the device: a client
+    // started after this one opens it again.
+    NoticePadModel::destroyInstance();
+    // The receivers go with the run that registered them: a reply of a later connection in this
+    // process reaches only those its own start-up registers.
+    MessageDispatcher::getInstance()->forgetReceivers();
     NetManager::getInstance()->dropHttpReplies();
     LocalNotificationManager::getInstance()->endRun();
     // The server's notice banner unschedules itself from the running director as it goes.
@@ -132,6 +141,7 @@ void ClientLauncher::shutDown() {
     director->end();
     director->mainLoop();
     releaseSharedLayers();
+    SceneManager::getInstance()->forgetPages();
     m_controller.tearDown();
 }
 

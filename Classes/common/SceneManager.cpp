@@ -217,6 +217,11 @@ void SceneManager::forgetNavigation() {
     holdParam(m_pParam2, nullptr);
 }
 
+void SceneManager::forgetPages() {
+    m_sceneFactories.clear();
+    m_hooks = SceneManagerHooks();
+}
+
 void SceneManager::relogin(bool resetData) {
     if (CCDirector::sharedDirector()->getRunningScene()) popToRootScene();
     if (resetData && m_hooks.resetGameData) m_hooks.resetGameData();

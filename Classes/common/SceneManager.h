@@ -68,6 +68,9 @@ public:
     // Forgets where the player has been, as a new process finds it: no current or last scene, no
     // history, no parameters. The registered pages stay.
     void forgetNavigation();
+    // Forgets the pages and the hooks a run of the app gave, as a new process finds them: the run
+    // after it gives its own.
+    void forgetPages();
     void relogin(bool resetData);
     void runFirstScene();
     void playSceneMusic(const std::string& name);

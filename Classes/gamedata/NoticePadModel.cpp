@@ -28,13 +28,15 @@ const char* const kAdFolder = "noticepad/ad";
 const uint32_t kImageUnit = 1;
 
 NoticePadModel* g_model = nullptr;
+bool g_exitHandlerSet = false;
 
 }  // namespace
 
 NoticePadModel* NoticePadModel::getInstance() {
     if (!g_model) {
         g_model = new NoticePadModel();
-        std::atexit(&NoticePadModel::destroyInstance);
+        if (!g_exitHandlerSet) std::atexit(&NoticePadModel::destroyInstance);
+        g_exitHandlerSet = true;
     }
     return g_model;
 }

@@ -47,6 +47,8 @@ public:
     // A feature's receivers at once; false when any was refused.
     bool registerReceivers(std::initializer_list<std::pair<uint32_t, MessageReceiver>> receivers);
     MessageReceiver receiverOf(uint32_t commandId) const;
+    // Empties the table as a run of the app ends; the next run's start-up fills it again.
+    void forgetReceivers() { m_receivers.clear(); }
 
     int init();
     bool connectToDefaultServer();

@@ -11,8 +11,9 @@ using engine::CCDirector;
 namespace {
 
 // An ended director drops every schedule with its scheduler, and the next director starts with an
-// empty one: a deferred post puts the hub's update back on the running director's scheduler, where
-// it is a no-op while the update is there already.
+// empty one: a deferred post, and an observer added or removed during a delivery, put the hub's
+// update back on the running director's scheduler, where it is a no-op while the update is there
+// already.
 void scheduleUpdate(NotificationManager* hub) {
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(NotificationManager::update), hub,
                                                                    0, false);
@@ -42,6 +43,7 @@ void NotificationManager::addObserver(ObserverProtocol* observer, const std::vec
         // The last call of a delivery wins: an add undoes a removal made earlier in it.
         m_pendingAdditions[observer] = Ids(ids.begin(), ids.end());
         m_pendingRemovals.erase(observer);
+        scheduleUpdate(this);
         return;
     }
     subscribe(observer, Ids(ids.begin(), ids.end()));
@@ -54,6 +56,7 @@ void NotificationManager::removeObserver(ObserverProtocol* observer) {
     if (m_delivering > 0) {
         m_pendingRemovals.insert(observer);
         m_pendingAdditions.erase(observer);
+        scheduleUpdate(this);
         return;
     }
     unsubscribe(observer);

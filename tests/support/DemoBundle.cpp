@@ -4,6 +4,7 @@
 #include "ConfigurationKey.h"
 #include "FileCryptoUtility.h"
 #include "Foundation/NSBundle.h"
+#include "GameConfig.h"
 #include "testsupport/TestPaths.h"
 
 void useDemoBundle() {
@@ -12,4 +13,6 @@ void useDemoBundle() {
     setConfigFileCipher(FileCryptoUtility::getInstance());
     FileCryptoUtility::getInstance()->setKey(configurationKey());
     FileCryptoUtility::getInstance()->setEnabled(true);
+    // The loading scene gives the cipher the configuration's key when it starts, as the app does.
+    GameConfig::getInstance()->setConfigKey(configurationKey());
 }

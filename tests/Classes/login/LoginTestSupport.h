@@ -120,8 +120,9 @@ protected:
         dispatcher->setFrameKey(m_server.frameKey());
         dispatcher->init();
         NetManager::getInstance()->startSocketThread();
-        static const bool registered = registerLoginReceivers(*dispatcher);
-        ASSERT_TRUE(registered);
+        // Only the login's receivers: a client or a test before this one may have left others.
+        dispatcher->forgetReceivers();
+        ASSERT_TRUE(registerLoginReceivers(*dispatcher));
         dispatcher->setConnectionObserver(handler());
         NotificationManager::getInstance()->addObserver(&m_recorder);
         NotificationManager::getInstance()->update(0);
@@ -134,6 +135,9 @@ protected:
         NotificationManager::getInstance()->removeObserver(&m_recorder);
         NotificationManager::getInstance()->update(0);
         GameServices::setUi(nullptr);
+        // The services point into this test: a connection's late event after it must not reach them.
+        handler()->setServices(LoginServices());
+        GameConfig::getInstance()->setServices(GameConfigServices());
         m_server.stop();
         engine::CCPoolManager::sharedPoolManager()->pop();
     }

@@ -30,11 +30,7 @@ protected:
         // The server notice the world pushes after the login builds its banner's nodes.
         ASSERT_NE(testsupport::currentGLContext(), nullptr);
         LoginTest::SetUp();
-        static const bool registered = [] {
-            registerGameReceivers(*MessageDispatcher::getInstance());
-            return true;
-        }();
-        ASSERT_TRUE(registered);
+        registerGameReceivers(*MessageDispatcher::getInstance());
         NotificationManager::getInstance()->update(0);  // the clan store listens from here
     }
     void TearDown() override {

@@ -1,5 +1,8 @@
 #include "NotificationManager.h"
 
+#include "CCDirector.h"
+#include "CCScheduler.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -180,6 +183,21 @@ TEST_F(NotificationManagerTest, AnAddDuringADeliveryBringsItsIdsAtTheNextUpdate)
     hub.postNotification(1302);
     EXPECT_EQ(late.ids, std::vector<int>({1302}));
     EXPECT_EQ(adder.ids, std::vector<int>({1300}));
+}
+
+// An ended director takes the hub's update with its scheduler. An observer a delivery adds on the
+// next director's watch still hears its ids once that director's scheduler has run it (a timer
+// newly scheduled fires from its second tick).
+TEST_F(NotificationManagerTest, AnAddDuringADeliveryPutsTheUpdateBackOnTheScheduler) {
+    engine::CCScheduler* scheduler = engine::CCDirector::sharedDirector()->getScheduler();
+    scheduler->unscheduleSelector(schedule_selector(NotificationManager::update), &hub);
+    Recorder adder, late;
+    adder.onReceive = [&](NotificationMsg*) { hub.addObserver(&late, {1302}); };
+    hub.addObserver(&adder, {1300});
+    hub.postNotification(1300);
+    for (int tick = 0; tick < 2; ++tick) scheduler->update(1.0f / 30);
+    hub.postNotification(1302);
+    EXPECT_EQ(late.ids, std::vector<int>({1302}));
 }
 
 TEST_F(NotificationManagerTest, RegistrationTable) {
