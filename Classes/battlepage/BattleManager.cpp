@@ -237,7 +237,8 @@ void BattleManager::buildTaskBattle(const brel::S2C_ExecuteTask& reply, bool tas
     startBattle();
 }
 
-// A copy fight of either mode: won when the fight is complete.
+// A copy fight of either mode: won when the fight is complete. The player picked the opponent
+// on the copy's map, so the two sides' leading heroes face each other before it.
 template <typename Reply>
 void BattleManager::buildCopyBattle(const Reply& reply) {
     begin(int(reply.ret()));
@@ -247,7 +248,7 @@ void BattleManager::buildCopyBattle(const Reply& reply) {
     setTexts(text(int(reply.exp()), int(reply.additional_exp()), int(reply.equip_exp())),
              money(int(reply.money()), int(reply.additional_money()), int(reply.equip_money())));
     model()->setResultKind(reply.is_complete() ? 202 : 103);
-    startBattle();
+    startBattle(true);
 }
 
 void BattleManager::buildDungeonBattle(const brel::S2C_ExecuteDungeon& reply) { buildCopyBattle(reply); }
@@ -387,7 +388,7 @@ void BattleManager::buildGuideBattle(const brel::S2C_Guide& reply) {
     startBattle();
 }
 
-void BattleManager::startBattle() {
+void BattleManager::startBattle(bool versusFirst) {
     const int ret = model()->getRet();
     if (ret == kMaxChallengeCount) {
         showMessageTips(QorvLanguage::getInstance()->getText(kMaxChallengeText).c_str());
@@ -411,7 +412,7 @@ void BattleManager::startBattle() {
         const TaskModel::AwardData* award = TaskModel::createAwardData(model()->getAwardDictionary());
         if (award && !award->picture.empty()) wait->addImageFile(CCString::create(award->picture));
     }
-    wait->startLoading(kPushBattleScene, nullptr, nullptr, nullptr);
+    wait->startLoading(versusFirst ? kPushBattleReadyScene : kPushBattleScene, nullptr, nullptr, nullptr);
 }
 
 void BattleManager::onWaittingFinished() {

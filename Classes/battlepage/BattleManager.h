@@ -9,7 +9,9 @@
 
 // Turns a battle the server resolved into one the player watches: each reply's builder copies
 // the battle into BattleDataModel, then the wait page preloads its images, the result dialog is
-// put on the current page and the battle scene is pushed (notification 1124).
+// put on the current page and the battle scene is pushed (notification 1124). A copy's fight
+// pushes the versus animation of the two sides' leading heroes instead, which then gives its
+// place to the battle scene.
 class BattleManager : public engine::CCObject, public WaittingDelegate, public IBattleStarter, public ISeptBattles {
 public:
     static constexpr int kMaxChallengeCount = 10009;
@@ -33,8 +35,9 @@ public:
     void buildSeptPointBattle(const brel::S2C_KillSeptPoint& reply);
     void buildGuideBattle(const brel::S2C_Guide& reply);
 
-    // The common tail: reports a failed reply, or preloads the battle's images and pushes the scene.
-    void startBattle();
+    // The common tail: reports a failed reply, or preloads the battle's images and pushes the
+    // scene: the battle, or with `versusFirst` the versus animation that leads into it.
+    void startBattle(bool versusFirst = false);
     const std::string& getBackgroundImage() const { return m_backgroundImage; }
     void onWaittingFinished() override;
 

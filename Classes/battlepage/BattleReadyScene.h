@@ -11,7 +11,8 @@ class CCBAnimationManager;
 }  // namespace engine
 
 // The scene "battlereadyscene": a short versus animation of the two sides' leading heroes that
-// hands over to the battle scene when it ends (1123).
+// hands over to the battle scene when it ends (1123). A copy's fight pushes it (1133) where other
+// battles push the battle scene.
 class BattleReadyScene : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static constexpr int kBattleMusic = 5;

@@ -31,6 +31,7 @@ constexpr SceneNavigation kNavigation[] = {
     {kOpenCardEquipPage, SceneManager::kPush, "cardequippage", false},
     {kCloseCardChooser, SceneManager::kPop, nullptr, false},
     {kOpenAwardScene, SceneManager::kReplace, "awardscene", true},
+    {kPushBattleReadyScene, SceneManager::kPush, "battlereadyscene", true},
     {kNewMap, SceneManager::kReplace, "battlenextmap", true},
     {kOpenStrengthenAnimation, SceneManager::kPush, "strengthenanimpage", true},
     {kPopStrengthenAnimation, SceneManager::kPop, nullptr, false},

@@ -31,6 +31,7 @@
     N(kOpenAwardScene, 1130, void, TaskModel::AwardData, engine::CCBool)                      \
     N(kNextTask, 1131, void, void, void)                                                      \
     N(kNextChapter, 1132, void, void, void)                                                   \
+    N(kPushBattleReadyScene, 1133, void, void, void)                                          \
     N(kNewMap, 1134, void, void, void)                                                        \
     N(kOpenStrengthenAnimation, 1135, engine::CCObject, engine::CCDictionary, OldCardInfo)    \
     N(kPopStrengthenAnimation, 1136, void, void, void)                                        \

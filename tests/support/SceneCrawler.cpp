@@ -48,8 +48,12 @@ const int kBattleFrames = 6000;
 // Frames between a player's touches on a battle that may have ended.
 const int kBattleTapFrames = 120;
 const char* const kBattle = "battlescene";
-// The step of a road that is no tap: the battle before it plays to its end.
+// The versus animation before a battle, which hands over to the battle by itself.
+const char* const kVersus = "battlereadyscene";
+// The steps of a road that are no tap: the battle before it plays to its end, the versus animation
+// before it ends.
 const char* const kBattleEnd = "the battle's end";
+const char* const kVersusEnd = "the versus' end";
 // The share of a list's view a drag moves it by, on each side of its middle.
 const float kDragShare = 0.4f;
 // A dragged list stands still once its offset kept for the first number of frames; it is given at
@@ -182,11 +186,12 @@ void SceneCrawler::followBattleEnd(const Page& page) {
     awaitBattleEnd();
     settle();
     const std::string now = currentPage();
-    m_outcomes.push_back({page.key, kBattleEnd, now == page.key ? "the battle did not end" : "leads to " + now});
-    say(page.key + ": " + kBattleEnd + " -> " + now);
+    const char* end = page.key == kVersus ? kVersusEnd : kBattleEnd;
+    m_outcomes.push_back({page.key, end, now == page.key ? "it did not end" : "leads to " + now});
+    say(page.key + ": " + end + " -> " + now);
     if (now == page.key || m_pages.count(now)) return;
     std::vector<Step> road = page.road;
-    road.push_back({kBattleEnd, now, ""});
+    road.push_back({end, now, ""});
     const Page next{now, road};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
@@ -279,7 +284,12 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     const Page next{now, road};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
-    if (!isAlertPage(now) && walked) m_pending.push_back(next);
+    // Followed while it shows: the fight that led there may not be fought again (a copy's fight
+    // once won).
+    if (now == kVersus && walked)
+        followBattleEnd(next);
+    else if (!isAlertPage(now) && walked)
+        m_pending.push_back(next);
     return true;
 }
 
@@ -469,7 +479,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
     for (size_t i = from; i < page.road.size(); ++i) {
         settle();
         const std::string& next = page.road[i].page;
-        if (page.road[i].control == kBattleEnd) {
+        if (page.road[i].control == kBattleEnd || page.road[i].control == kVersusEnd) {
             if (!awaitBattleEnd() || !awaitPage(next)) {
                 say("on the way to " + page.key + ": the battle led to " + currentPage());
                 return false;
@@ -533,8 +543,8 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
                         std::to_string(std::lround(spot->y)) + ", beside its controls");
                 return spot && m_driver.tapOnWindowAt(*spot);
             }
-    // A battle plays on to its end, and a touch then leads on.
-    if (page == kBattle && tried.insert(page + "|its end").second) return awaitBattleEnd();
+    // A battle plays on to its end, and a touch then leads on; the versus goes on to its battle.
+    if ((page == kBattle || page == kVersus) && tried.insert(page + "|its end").second) return awaitBattleEnd();
     // A player whose click on the middle of the home button did nothing tries its lower edge.
     if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
         !tried.insert(page + "|the home button's lower edge").second)

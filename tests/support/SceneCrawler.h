@@ -124,7 +124,8 @@ private:
     bool follows(const std::string& page, const std::string& control, const std::string& revealer) const;
     void notePage(const Page& page);
     // A battle's page has no controls: it plays to its end, and what it leads to (the result over
-    // it, another page) is a page of its own, its road's last step the battle's end.
+    // it, another page) is a page of its own, its road's last step the battle's end. The versus
+    // animation before a battle goes on to it the same way, by itself.
     void followBattleEnd(const Page& page);
     bool awaitBattleEnd();
 

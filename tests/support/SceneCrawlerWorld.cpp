@@ -81,9 +81,7 @@ const std::vector<QuietControl> kQuietControls = {
 
 const std::vector<QuietControl> kKnownDead = {};
 
-const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {
-    {"battlereadyscene", "no notification switches to it and no page leads there: when to show it is left open"},
-};
+const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {};
 
 // Each region walks the pages of its scenes; a page of another region's scene it reaches is only
 // noted. The demo player's regions meet the level tips, the veteran's the functions they lock.
@@ -133,7 +131,7 @@ const std::vector<CrawlRegion> kCrawlRegions = {
      "^onClick(ArenaBtn|CopyBtn|FamousGeneralBtn|BloodBattleBtn)$",
      {"homepage", "arenapage", "arean_rank_page", "taskmappage", "copytaskpage", "elite_copy_page",
       "bloodbattle_mainpage", "bloodbattle_monsterpage", "bloodbattle_bufferpage", "beauty_page", "beauty_rank_page",
-      "battlescene"}},
+      "battlereadyscene", "battlescene"}},
     {"veteran_strip",
      veteranAccount,
      "^(onClickMenuRightArrowBtn$|CCMenuItemImage image)",

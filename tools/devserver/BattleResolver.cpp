@@ -47,7 +47,10 @@ uint32_t BattleSide::defend() const {
 bool BattleResolver::load(const std::string& tablesDirectory, const std::string& worldDirectory, std::string& error) {
     return loadKnights(tablesDirectory + "/knight_info.xml", error) &&
            loadTasks(tablesDirectory + "/task_info.xml", error) &&
-           loadMonsters(worldDirectory + "/battles.json", error);
+           loadMonsters(worldDirectory + "/battles.json", error) &&
+           loadCopyFights(tablesDirectory + "/dungeon_info.xml", error) &&
+           loadCopyFights(tablesDirectory + "/primary_dungeon_info.xml", error) &&
+           loadCopyMonsters(tablesDirectory + "/monster_info.xml", error);
 }
 
 bool BattleResolver::loadKnights(const std::string& path, std::string& error) {
@@ -113,6 +116,42 @@ bool BattleResolver::loadMonsters(const std::string& path, std::string& error) {
     return true;
 }
 
+// A copy's fight is won over the monster its row names as the value to complete.
+bool BattleResolver::loadCopyFights(const std::string& path, std::string& error) {
+    tinyxml2::XMLDocument document;
+    if (!openTable(document, path, error)) return false;
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+         row = row->NextSiblingElement("row"))
+        m_copyFightMonsters[uint32_t(attribute(row, "id"))] = uint32_t(attribute(row, "complete_val"));
+    return true;
+}
+
+// A monster's totals are shared out evenly among its knights.
+bool BattleResolver::loadCopyMonsters(const std::string& path, std::string& error) {
+    tinyxml2::XMLDocument document;
+    if (!openTable(document, path, error)) return false;
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+         row = row->NextSiblingElement("row")) {
+        BattleSide side;
+        side.id = uint32_t(attribute(row, "id"));
+        side.name = row->Attribute("name") ? row->Attribute("name") : "";
+        side.level = uint32_t(attribute(row, "monster_level"));
+        std::vector<uint32_t> knightIds;
+        for (const char* column : {"knight_info_id_1", "knight_info_id_2"})
+            if (attribute(row, column) > 0) knightIds.push_back(uint32_t(attribute(row, column)));
+        for (size_t i = 0; i < knightIds.size(); ++i) {
+            out_base::BattleKnight knight;
+            knight.set_id(uint32_t(i + 1));
+            knight.set_knight_info_id(knightIds[i]);
+            knight.set_attack(uint32_t(attribute(row, "attack")) / uint32_t(knightIds.size()));
+            knight.set_defend(uint32_t(attribute(row, "defend")) / uint32_t(knightIds.size()));
+            side.knights.push_back(knight);
+        }
+        m_copyMonsters[side.id] = side;
+    }
+    return true;
+}
+
 BattleSide BattleResolver::playerSide(World& world) const {
     const out_base::Role& role = world.state<brel::S2C_GetRole>().role();
     const brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
@@ -140,6 +179,14 @@ BattleSide BattleResolver::playerSide(World& world) const {
 bool BattleResolver::taskMonsters(uint32_t taskId, BattleSide& side) const {
     const auto found = m_monsters.find(taskId);
     if (found == m_monsters.end()) return false;
+    side = found->second;
+    return true;
+}
+
+bool BattleResolver::copyMonsters(uint32_t fightId, BattleSide& side) const {
+    const auto fight = m_copyFightMonsters.find(fightId);
+    const auto found = fight == m_copyFightMonsters.end() ? m_copyMonsters.end() : m_copyMonsters.find(fight->second);
+    if (found == m_copyMonsters.end()) return false;
     side = found->second;
     return true;
 }

@@ -42,6 +42,10 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
         error = "the web endpoints cannot listen on 127.0.0.1";
         return false;
     }
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_world.mutex());
+        m_world.setWebBase(baseUrl());
+    }
     m_platform = std::make_unique<PlatformService>(m_world);
     m_platform->install(m_web, "/tulm/");
     m_platform->setPaidListener([this](const PlatformOrder& order) {

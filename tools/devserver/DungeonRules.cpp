@@ -1,11 +1,17 @@
 // The copies (dungeons) of both modes: a won fight opens the next one of its chapter, the last
 // fight of a chapter opens the next chapter, and a reset opens every reached chapter from its
 // first fight again while resets are left, the list following with the resets used. Fight ids are the chapter's base
-// (mode base + chapter × 10) plus the fight's place, 1 to 5, as in the demo tables.
+// (mode base + chapter × 10) plus the fight's place, 1 to 5, as in the demo tables. A fight is
+// always won; its answer carries the line-up and the fight's monster as the battle's two sides.
+#include "devserver/BattleResolver.h"
+#include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
+
+#include <cstdio>
+#include <memory>
 
 namespace devserver {
 
@@ -65,8 +71,19 @@ void openNextChapter(typename Mode::List& list, uint32_t chapter, typename Mode:
     }
 }
 
+template <typename Answer>
+void fillSides(const BattleResolver& resolver, World& world, uint32_t fightId, Answer& answer) {
+    BattleSide monster;
+    if (!resolver.copyMonsters(fightId, monster)) return;
+    const BattleSide player = resolver.playerSide(world);
+    BattleResolver::fillRole(player, *answer.mutable_own());
+    BattleResolver::fillMonster(monster, *answer.mutable_opponent());
+    BattleResolver::fillKnights(player, *answer.mutable_own_knight());
+    BattleResolver::fillKnights(monster, *answer.mutable_opponent_knight());
+}
+
 template <typename Mode>
-void executeFight(World& world, const Message& message, Replies& replies) {
+void executeFight(const BattleResolver& resolver, World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const typename Mode::ExecuteRequest&>(message);
     typename Mode::List& list = world.state<typename Mode::List>();
     typename Mode::Execute answer;
@@ -82,6 +99,7 @@ void executeFight(World& world, const Message& message, Replies& replies) {
     answer.set_is_complete(true);
     answer.set_exp(kExpPerFight * place);
     answer.set_money(kMoneyPerFight * place);
+    fillSides(resolver, world, fight->id(), answer);
     world.reply(answer, replies);
 
     typename Mode::Set changed;
@@ -125,8 +143,16 @@ void resetCopies(World& world, const Message&, Replies& replies) {
 }  // namespace
 
 void addDungeonRules(World& world) {
-    world.addRule("C2S_ExecuteDungeon", executeFight<NormalCopies>);
-    world.addRule("C2S_ExecuteDungeonEx", executeFight<EliteCopies>);
+    auto resolver = std::make_shared<BattleResolver>();
+    std::string error;
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error))
+        std::printf("devserver: the copies' fights carry no sides: %s\n", error.c_str());
+    world.addRule("C2S_ExecuteDungeon", [resolver](World& w, const Message& message, Replies& replies) {
+        executeFight<NormalCopies>(*resolver, w, message, replies);
+    });
+    world.addRule("C2S_ExecuteDungeonEx", [resolver](World& w, const Message& message, Replies& replies) {
+        executeFight<EliteCopies>(*resolver, w, message, replies);
+    });
     world.addRule("C2S_ResetDungeon", resetCopies<NormalCopies>);
     world.addRule("C2S_ResetDungeonEx", resetCopies<EliteCopies>);
 }

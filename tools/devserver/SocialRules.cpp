@@ -1,7 +1,8 @@
 // Mail, friends, chat and settings: reading and processing mails (a gift mail pays its gold once),
 // friend suggestions, search, requests and deletions, other players' line-ups, leaving messages, chat lines echoed back
-// (a friend answers a private line), the notice pushed after the login, problem reports, the gift code of
-// messages/S2C_UseActiviteCode (good once) and role renaming with a held item.
+// (a friend answers a private line), the notice pushed after the login, the notice pad with its pictures,
+// problem reports, the gift code of messages/S2C_UseActiviteCode (good once) and role renaming with a held item.
+#include "devserver/WebEndpoints.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -25,6 +26,7 @@ const uint32_t kGiftMail = 2;
 const char* const kAmountKey = "amount";
 const uint32_t kPrivateLine = 1;
 const char* const kPrivateAnswer = "Got it: ";
+const uint32_t kPictureNotice = 1;
 
 out_base::Mail* findMail(World& world, uint32_t id) {
     for (out_base::Mail& mail : *world.state<brel::S2C_GetMail>().mutable_mail())
@@ -116,6 +118,19 @@ void chat(World& world, const Message& message, Replies& replies) {
 void getMail(World& world, const Message&, Replies& replies) {
     world.reply("S2C_GetMail", replies);
     world.reply("S2C_ServerNoticeData", replies);
+}
+
+// The notice pad: the world's text notices, then a notice for each of its pictures, named by the
+// address the web endpoints serve it at, which the client downloads.
+void getNoticePad(World& world, const Message&, Replies& replies) {
+    brel::S2C_GetNoticePad answer = world.state<brel::S2C_GetNoticePad>();
+    for (const Json::Value& picture : world.settings()["notice_pictures"]) {
+        out_base::NoticePadUnit* unit = answer.add_notice_infos();
+        unit->set_type(kPictureNotice);
+        unit->set_title(picture["title"].asString());
+        unit->set_content(world.webBase() + noticePicturePath(picture["name"].asString()));
+    }
+    world.reply(answer, replies);
 }
 
 // A report of blanks only says nothing: the demo world refuses it.
@@ -290,6 +305,7 @@ void getArenaRoleLineUp(World& world, const Message& message, Replies& replies) 
 
 void addSocialRules(World& world) {
     world.addRule("C2S_GetMail", getMail);
+    world.addRule("C2S_GetNoticePad", getNoticePad);
     world.addRule("C2S_ReadMail", readMail);
     world.addRule("C2S_ProcessMail", processMail);
     world.addRule("C2S_LeaveMessage", leaveMessage);

@@ -1,5 +1,6 @@
 #include "devserver/WebEndpoints.h"
 
+#include "devserver/CaptionedPng.h"
 #include "devserver/ResourcePackage.h"
 #include "devserver/SolidPng.h"
 #include "devserver/World.h"
@@ -19,6 +20,7 @@ using Query = HttpServer::Query;
 
 const char kResourcePath[] = "/app_package/resource/";
 const char kSharePicturesPath[] = "/images/share/";
+const char kNoticePicturesPath[] = "/images/notice/";
 
 std::string text(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
@@ -51,6 +53,7 @@ public:
         json("/platform/register", [this](const Query& query) { return registerAccount(query); });
         json("/platform/login", [this](const Query& query) { return accountLogin(query); });
         installSharePictures();
+        installNoticePictures();
         return !m_world.switches().resourceUpdate || installPackage(error);
     }
 
@@ -198,6 +201,16 @@ private:
         json(std::string(kSharePicturesPath) + "getimages.php", [list](const Query&) { return list; });
     }
 
+    // The notice pad's pictures: each a banner of its colour with its caption written across.
+    void installNoticePictures() {
+        for (const Json::Value& picture : m_world.settings()["notice_pictures"]) {
+            const uint32_t colour = uint32_t(std::stoul(picture["colour"].asString().substr(1), nullptr, 16));
+            const std::string png = captionedPng(picture["width"].asInt(), picture["height"].asInt(), colour,
+                                                 picture["caption"].asString());
+            file(noticePicturePath(picture["name"].asString()), png, "image/png");
+        }
+    }
+
     bool installPackage(std::string& error) {
         const Json::Value& update = m_world.settings()["update"];
         ResourcePackage package;
@@ -222,5 +235,7 @@ bool addWebEndpoints(HttpServer& web, World& world, uint16_t gamePort, PlatformT
                      std::string& error) {
     return std::make_shared<Endpoints>(web, world, gamePort, std::move(platformUser))->install(error);
 }
+
+std::string noticePicturePath(const std::string& name) { return kNoticePicturesPath + name; }
 
 }  // namespace devserver

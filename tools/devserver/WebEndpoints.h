@@ -18,4 +18,8 @@ using PlatformTokenCheck = std::function<std::string(const std::string& accessTo
 bool addWebEndpoints(HttpServer& web, World& world, uint16_t gamePort, PlatformTokenCheck platformUser,
                      std::string& error);
 
+// Where the web endpoints serve a picture of the notice pad (world.json's "notice_pictures"),
+// below the web base.
+std::string noticePicturePath(const std::string& name);
+
 }  // namespace devserver

@@ -63,6 +63,11 @@ public:
     // The world's settings file (keys, servers, notice, update package).
     const Json::Value& settings() const { return m_settings; }
 
+    // The web endpoints' address once they listen ("" before): answers of the game server name the
+    // files they serve by it.
+    void setWebBase(const std::string& base) { m_webBase = base; }
+    const std::string& webBase() const { return m_webBase; }
+
     void addRule(const std::string& request, Rule rule);
     // The rule registered for the request; empty when none is.
     Rule ruleFor(const std::string& request);
@@ -120,6 +125,7 @@ private:
     std::deque<WorldAccount> m_accounts;          // stable addresses: callers keep pointers
     std::map<std::string, std::string> m_tokens;  // token -> account uuid
     std::string m_player;
+    std::string m_webBase;
     std::recursive_mutex m_mutex;
 };
 

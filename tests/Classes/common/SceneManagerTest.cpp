@@ -144,6 +144,30 @@ TEST_F(SceneManagerTest, PushAndPopRestoreNamesHistoryCheckerAndMenu) {
     EXPECT_NE(home->getChildByTag(SceneManager::kMainMenuTag), nullptr);
 }
 
+// The versus animation is pushed like the battle and gives its place to it: leaving the battle
+// uncovers the page it was fought from, and no level-up comes between them.
+TEST_F(SceneManagerTest, TheVersusSceneGivesItsPlaceToTheBattleOverThePageBelow) {
+    Counter levelUps(kOpenLevelUpPage);
+    post(1105);
+    CCNode* home = mainLayer();
+    m_levelUpPending = true;
+    post(kPushBattleReadyScene);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "battlereadyscene");
+    EXPECT_EQ(historyText(), "homepage,battlereadyscene");
+    EXPECT_EQ(mainLayer()->getChildByTag(SceneManager::kMainMenuTag), nullptr);
+    post(1123);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "battlescene");
+    EXPECT_EQ(historyText(), "homepage,battlescene");
+    EXPECT_EQ(m_director->getSceneStackCount(), 2u);
+    EXPECT_EQ(CCSceneManagerChecker::getInstance()->getTopSceneName(), "battlescene");
+    EXPECT_EQ(levelUps.m_count, 0);
+    m_levelUpPending = false;
+    post(1125);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
+    EXPECT_EQ(historyText(), "homepage");
+    EXPECT_EQ(mainLayer(), home);
+}
+
 TEST_F(SceneManagerTest, PopWithoutPushedSceneKeepsTheScene) {
     post(1105);
     post(1125);

@@ -4,11 +4,15 @@
 // the gift code and the notice pad, whose requests the demo world answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ActiviteCodeGiftDialog.h"
 #include "BugFeedbackDialog.h"
 #include "DataManager.h"
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Foundation/NSUserDefaults.h"
+#include "GLES/PresentedFrame.h"
+#include "CCDirector.h"
 #include "HomePage.h"
 #include "NoticePadDialog.h"
 #include "ObserverProtocol.h"
@@ -16,6 +20,7 @@
 #include "NotificationManager.h"
 #include "SevenDayAwardDialog.h"
 #include "NoticePadItemCell.h"
+#include "NoticePadImageInfo.h"
 #include "NoticePadModel.h"
 #include "SevenDayAwardDialog.h"
 #include "SevenGiftDataManager.h"
@@ -229,6 +234,49 @@ TEST_F(SettingsEndToEndTest, TheNoticePadOpensFromItsRowWithTheServersNotices) {
     ASSERT_TRUE(tapMember("m_pEnterGameBtn")) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() == nullptr; }, "the notice pad closed"))
         << driver.lastError();
+}
+
+// The world's picture notices, downloaded from its web endpoints after the login, fill the slide
+// show over the stand-in banner: the first picture shows on the screen, and the slide show moves on
+// to the next by itself.
+TEST_F(SettingsEndToEndTest, TheNoticePadShowsTheWorldsPicturesInItsSlideShow) {
+    SettingPage* page = openSettings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.tap(button(row(page, 4), "m_pWatchBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() != nullptr; }, "the notice pad"))
+        << driver.lastError();
+    const Json::Value& pictures = world.world().settings()["notice_pictures"];
+    ASSERT_EQ(NoticePadModel::getInstance()->getImageInfoCount(), pictures.size());
+    CCNode* slides = driver.findByMember("m_pAdNode");
+    ASSERT_TRUE(slides);
+    // Points of the slide show's lower part, below the caption and the scrolling server notice.
+    std::vector<CCPoint> spots;
+    const CCSize box = slides->getContentSize();
+    for (float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (float y : {0.1f, 0.3f})
+            spots.push_back(slides->convertToWorldSpace(CCPoint(box.width * x, box.height * y)));
+    auto shows = [&](Json::ArrayIndex picture) {
+        const uint32_t colour = uint32_t(std::stoul(pictures[picture]["colour"].asString().substr(1), nullptr, 16));
+        const PresentedFrame* frame = driver.redrawnFrame();
+        if (!frame) return false;
+        const CCSize design = CCDirector::sharedDirector()->getWinSize();
+        int near = 0;
+        for (const CCPoint& spot : spots) {
+            const uint32_t pixel = frame->pixel(int(spot.x / design.width * frame->width),
+                                                int((1 - spot.y / design.height) * frame->height)) >>
+                                   8;
+            bool close = true;
+            for (int shift : {0, 8, 16})
+                close = close && std::abs(int((pixel >> shift) & 255) - int((colour >> shift) & 255)) <= 24;
+            near += close;
+        }
+        return near == int(spots.size());
+    };
+    // A look every tenth frame: the picture stays for seconds.
+    auto seen = [&](Json::ArrayIndex picture) { return driver.framesDrawn() % 10 == 0 && shows(picture); };
+    EXPECT_TRUE(driver.stepUntil([&] { return seen(0); }, "the first picture", 600)) << driver.lastError();
+    ASSERT_TRUE(driver.saveFrame(home.file("shots/noticepad_pictures.png"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return seen(1); }, "the second picture", 900)) << driver.lastError();
 }
 
 // A world whose first-day gift was received already, the other days not open yet.

@@ -1,8 +1,11 @@
 // The demo world's web endpoints as the client's requests reach them.
 #include "testsupport/DevServerFixture.h"
+#include "CommandTable.h"
 #include "base/net/URLVariables.h"
+#include "brel.pb.h"
 #include "utilities/TextHelpers.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <json/reader.h>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +75,79 @@ TEST_F(WebEndpointsTest, ServerListPointsAtTheGameServerAndNoticeComesFromTheWor
     EXPECT_EQ(notice["code"].asInt(), 0);
     EXPECT_FALSE(notice["data"]["title"].asString().empty());
     EXPECT_FALSE(notice["data"]["content"].asString().empty());
+}
+
+// A PNG file's pixels as 0xRRGGBB, row by row; none when it does not decode.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+Picture decodePng(const std::string& png) {
+    struct Reading {
+        const std::string& bytes;
+        size_t at;
+    } reading{png, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto* from = static_cast<Reading*>(closure);
+            if (from->at + length > from->bytes.size()) return CAIRO_STATUS_READ_ERROR;
+            from->bytes.copy(reinterpret_cast<char*>(data), length, from->at);
+            from->at += length;
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reading);
+    Picture picture;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        picture.width = cairo_image_surface_get_width(surface);
+        picture.height = cairo_image_surface_get_height(surface);
+        for (int y = 0; y < picture.height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                                y * cairo_image_surface_get_stride(surface));
+            for (int x = 0; x < picture.width; ++x) picture.pixels.push_back(row[x] & 0xffffff);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return picture;
+}
+
+// The notice pad's answer names each of the world's pictures at the web endpoints, after the text
+// notices, and there each is a banner of its colour with its caption on its upper part.
+TEST_F(WebEndpointsTest, TheNoticePadNamesThePicturesTheWebEndpointsServe) {
+    start();
+    devserver::Frame request;
+    request.command = CommandTable::instance().idOf("C2S_GetNoticePad");
+    request.body = brel::C2S_GetNoticePad().SerializeAsString();
+    const devserver::World::Replies replies = world->world().answer(request);
+    ASSERT_EQ(replies.size(), 1u);
+    brel::S2C_GetNoticePad pad;
+    ASSERT_TRUE(pad.ParseFromString(replies[0].body));
+    const Json::Value& pictures = world->world().settings()["notice_pictures"];
+    ASSERT_GE(pictures.size(), 1u);
+    ASSERT_EQ(pad.notice_infos_size(), 3 + int(pictures.size()));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pad.notice_infos(i).type(), 2u);
+    for (Json::ArrayIndex i = 0; i < pictures.size(); ++i) {
+        const out_base::NoticePadUnit& unit = pad.notice_infos(3 + int(i));
+        SCOPED_TRACE(unit.content());
+        EXPECT_EQ(unit.type(), 1u);
+        EXPECT_EQ(unit.title(), pictures[i]["title"].asString());
+        const std::string prefix = world->baseUrl() + "/images/notice/";
+        ASSERT_EQ(unit.content(), prefix + pictures[i]["name"].asString());
+        const Picture picture = decodePng(get(unit.content().substr(world->baseUrl().size())));
+        ASSERT_EQ(picture.width, pictures[i]["width"].asInt());
+        ASSERT_EQ(picture.height, pictures[i]["height"].asInt());
+        const uint32_t inside = picture.at(10, 10);
+        EXPECT_EQ(inside, std::stoul(pictures[i]["colour"].asString().substr(1), nullptr, 16));
+        // The caption is written on the upper part (inside its plate's rim); the middle row stays
+        // of the banner's colour inside the banner's rim.
+        int written = 0, middle = 0;
+        for (int x = 24; x < picture.width - 24; ++x) written += picture.at(x, picture.height / 5) != inside;
+        for (int x = 4; x < picture.width - 4; ++x) middle += picture.at(x, picture.height / 2) != inside;
+        EXPECT_GT(written, 0);
+        EXPECT_EQ(middle, 0);
+    }
 }
 
 TEST_F(WebEndpointsTest, LoginTokenOnlyForTheRightPassword) {

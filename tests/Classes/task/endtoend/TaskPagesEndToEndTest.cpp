@@ -453,7 +453,23 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
     ASSERT_TRUE(request.ParseFromString(lastReceived(brel::ID_C2S_ExecuteDungeon)));
     EXPECT_EQ(request.id(), 1013u);
     EXPECT_EQ(findChild<MonsterDlg>(root), nullptr) << "the fight button closes the dialog";
-    EXPECT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the battle", 1200)) << driver.lastError();
+    // The player and the raider face each other, then the battle takes the versus' place over the
+    // copy page, to which leaving the battle returns.
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlereadyscene" && page(); }, "the versus", 1200))
+        << driver.lastError();
+    const std::string player = world.world().state<brel::S2C_GetRole>().role().name();
+    for (const std::string& side : {player, std::string("Raider")})
+        EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText(side) != nullptr; }, side, 10)) << side;
+    shot("battlereadyscene.png");
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlescene"; }, "the battle", 1200)) << driver.lastError();
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getSceneStackCount(), 2u);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (scene() == "battlescene") driver.tapAt(engine::CCPoint(320, 480));
+            return scene() == "copytaskpage";
+        },
+        "the copy page again", 6000))
+        << driver.lastError();
 }
 
 }  // namespace
