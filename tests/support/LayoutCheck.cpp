@@ -4,6 +4,7 @@
 
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCScissorNode.h"
+#include "tools/CCSlideShowNode.h"
 #include "tools/CCSlotMachineNode.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
@@ -81,6 +82,8 @@ CCRect clipOfChildren(CCNode* node, const CCRect& clip) {
     if (dynamic_cast<CCScissorNode*>(node)) return intersection(clip, nodeWorldRect(node, node->getContentSize()));
     if (auto* slots = dynamic_cast<engine::extension::CCSlotMachineNode*>(node))
         return intersection(clip, nodeWorldRect(node, slots->getViewSize()));
+    if (auto* slides = dynamic_cast<CCSlideShowNode*>(node); slides && slides->isClippingToBounds())
+        return intersection(clip, slides->getViewRect());
     return clip;
 }
 
