@@ -95,11 +95,15 @@ SceneCrawler::SceneCrawler(UIDriver& driver, SceneCrawlSettings settings)
       m_view(ControlNames{[&driver](CCNode* node) { return driver.selectorOf(node); },
                           [&driver](CCNode* node) { return driver.isSelectorResolved(node); },
                           [&driver](CCNode* node) { return driver.memberOf(node); }}),
-      m_settled(driver) {}
+      m_settled(driver),
+      m_frames([this] { return framesStepped(); }) {}
 
 bool SceneCrawler::crawl() {
     m_startFrame = m_driver.framesDrawn();
-    settle();
+    {
+        SceneCrawlerFrames::Purpose start(m_frames, "the start");
+        settle();
+    }
     if (!isAtHome() && !reach(Page{kHome, {}})) {
         m_faults.push_back(std::string(kHome) + ": the walk does not start on the home page");
         return false;
@@ -109,7 +113,14 @@ bool SceneCrawler::crawl() {
     while (!m_pending.empty() && m_order.size() <= m_settings.maxPages) {
         const Page page = m_pending.front();
         m_pending.pop_front();
-        walkPage(page);
+        // Each page is sought from where the one before left the walk: a way back often leads to a
+        // page on its road, nearer than the home page.
+        const bool reached = reach(page);
+        if (reached)
+            walkPage(page);
+        else
+            m_notes.push_back(page.key + ": could not be opened again to tap its controls");
+        if (reached && !m_pending.empty() && m_order.size() <= m_settings.maxPages) continue;
         if (!reach(Page{kHome, {}})) {
             m_faults.push_back(page.key + ": the home page could not be reached again after it");
             return false;
@@ -171,6 +182,7 @@ void SceneCrawler::walkPage(const Page& page) {
         // A strip moved by an arrow shows a slot more at each tap.
         size_t known = controls.size();
         addNewControls(control);
+        SceneCrawlerFrames::Purpose reveals(m_frames, "strip reveals");
         for (int tap = 1; tap < kRevealTaps && controls.size() > known && currentPage() == page.key; ++tap) {
             CCNode* again = findControl(control);
             if (!again || !press(again)) break;
@@ -201,6 +213,7 @@ void SceneCrawler::followBattleEnd(const Page& page) {
 }
 
 bool SceneCrawler::awaitBattleEnd() {
+    SceneCrawlerFrames::Purpose battles(m_frames, "battles");
     const std::string page = currentPage();
     const CCSize window = CCDirector::sharedDirector()->getWinSize();
     for (int frames = 0; frames < kBattleFrames; frames += kBattleTapFrames) {
@@ -225,6 +238,7 @@ bool SceneCrawler::follows(const std::string& page, const std::string& control, 
 }
 
 CCNode* SceneCrawler::reveal(const std::string& key, const std::string& revealer) {
+    SceneCrawlerFrames::Purpose reveals(m_frames, "strip reveals");
     const std::string page = currentPage();
     CCNode* node = findControl(key);
     for (int tap = 0; !node && !revealer.empty() && tap < kRevealTaps; ++tap) {
@@ -262,7 +276,10 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         m_faults.push_back(page.key + ": " + control + " could not be tapped: " + m_driver.lastError());
         return true;
     }
-    settle();
+    {
+        SceneCrawlerFrames::Purpose after(m_frames, "settling after a tap");
+        settle();
+    }
     if (effect.empty() && !row && !quiet(page.key, control)) tapAgain(page, control, revealer, effect);
     const std::string now = currentPage();
     if (effect.empty()) {
@@ -295,15 +312,21 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
 
 void SceneCrawler::tapAgain(const Page& page, const std::string& control, const std::string& revealer,
                             std::string& effect) {
+    m_frames.count("taps again");
     if (!reach(Page{kHome, {}}) || !reach(page) || !reveal(control, revealer)) return;
     bool gone = false;
-    if (tapAndWatch(control, effect, gone)) settle();
+    if (!tapAndWatch(control, effect, gone)) return;
+    SceneCrawlerFrames::Purpose after(m_frames, "settling after a tap");
+    settle();
 }
 
 bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool& gone) {
     CCScene* scene = m_driver.runningScene();
     // The floating tip of the last tap fades first: the same tip again would show no change.
-    m_driver.stepUntil([&] { return !scene->getChildByTag(kFloatingTipTag); }, "the last tip gone", kTipFrames);
+    {
+        SceneCrawlerFrames::Purpose tip(m_frames, "the last tip");
+        m_driver.stepUntil([&] { return !scene->getChildByTag(kFloatingTipTag); }, "the last tip gone", kTipFrames);
+    }
     const std::string pageBefore = currentPage();
     const SceneCrawlerView::Snapshot before = watchDrift(pageBefore);
     const std::set<std::string>& changing = m_changing[pageBefore];
@@ -315,6 +338,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     gone = control == nullptr;
     if (gone) return false;
     if (!press(control)) return false;
+    SceneCrawlerFrames::Purpose watch(m_frames, "the effect watch");
     int frame = 0;
     m_driver.stepUntil(
         [&] {
@@ -336,6 +360,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     // What the tap moved counts where it comes to stand: a badge that hops now and then lands where
     // it stood.
     if (effect.empty() && m_driver.runningScene() == scene && currentPage() == pageBefore) {
+        SceneCrawlerFrames::Purpose standing(m_frames, "the tapped page standing still");
         m_settled.await(pageBefore);
         effect = SceneCrawlerView::moveNotBy(before, SceneCrawlerView::snapshot(scene), {&moved, &moving});
     }
@@ -345,6 +370,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
 SceneCrawlerView::Snapshot SceneCrawler::watchDrift(const std::string& page) {
     // The first watch on a page is as long as a tap is given for its effect, so that what changes
     // in that time by itself (a countdown's second) is known; the later ones add what they see.
+    SceneCrawlerFrames::Purpose drift(m_frames, "the drift watch");
     std::set<std::string>& changing = m_changing[page];
     std::set<std::string>& moved = m_moved[page];
     const int frames = m_watched.insert(page).second ? kEffectFrames : kDriftFrames;
@@ -438,6 +464,7 @@ void SceneCrawler::noteShownPages() {
 }
 
 bool SceneCrawler::reach(const Page& page) {
+    SceneCrawlerFrames::Purpose way(m_frames, "ways back to a page");
     bool restarted = false;
     std::set<std::string> tried;
     std::map<size_t, int> failedFrom;
@@ -458,7 +485,7 @@ bool SceneCrawler::reach(const Page& page) {
             tried.clear();
             continue;
         }
-        if (stepBack(tried)) continue;
+        if (stepBack(tried, page.key == kHome)) continue;
         say("on the way to " + page.key + ": no way back from " + currentPage());
         if (restarted || !restart()) return lost(page);
         restarted = true;
@@ -476,6 +503,8 @@ bool SceneCrawler::lost(const Page& page) {
 }
 
 bool SceneCrawler::replay(const Page& page, size_t from) {
+    SceneCrawlerFrames::Purpose replays(m_frames, "replayed taps");
+    m_frames.count("replays");
     for (size_t i = from; i < page.road.size(); ++i) {
         settle();
         const std::string& next = page.road[i].page;
@@ -500,7 +529,8 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
     return currentPage() == page.key;
 }
 
-bool SceneCrawler::stepBack(std::set<std::string>& tried) {
+bool SceneCrawler::stepBack(std::set<std::string>& tried, bool towardHome) {
+    m_frames.count("steps back");
     const std::string page = currentPage();
     if (UIAlertView* alert = m_driver.visibleAlert()) {
         const std::vector<std::string>& buttons = alert->buttonTitles();
@@ -511,12 +541,17 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
         return m_driver.answerAlert(way == buttons.end() ? buttons.front() : *way);
     }
     // The bottom menu's home button first, then what says it closes or leads back; each once on a
-    // page within one return.
+    // page within one return. On the way to another page than the home page, what says it leads
+    // back comes before the home button: it leads to the page before, often on the road there,
+    // where the home page is the road's start.
     CCScene* scene = m_driver.runningScene();
     std::vector<CrawlControl> ways;
+    size_t homeAt = 0;
     for (const CrawlControl& control : m_view.controls(scene, true)) {
         if (m_driver.selectorOf(control.node) == "onClickHomePage")
-            ways.insert(ways.begin(), control);
+            ways.insert(ways.begin() + homeAt, control);
+        else if (!towardHome && leadsToThePageBefore(control))
+            ways.insert(ways.begin() + homeAt++, control);
         else if (control.leadsBack)
             ways.push_back(control);
     }
@@ -546,12 +581,19 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried) {
     // A battle plays on to its end, and a touch then leads on; the versus goes on to its battle.
     if ((page == kBattle || page == kVersus) && tried.insert(page + "|its end").second) return awaitBattleEnd();
     // A player whose click on the middle of the home button did nothing tries its lower edge.
-    if (ways.empty() || m_driver.selectorOf(ways.front().node) != "onClickHomePage" ||
+    if (homeAt >= ways.size() || m_driver.selectorOf(ways[homeAt].node) != "onClickHomePage" ||
         !tried.insert(page + "|the home button's lower edge").second)
         return false;
     if (!quiet(page, kWayBack)) m_faults.push_back(page + ": the home button takes no click on its middle");
-    CCNode* home = ways.front().node;
+    CCNode* home = ways[homeAt].node;
     return m_driver.tapOnWindowAt(home->convertToWorldSpace(CCPoint(home->getContentSize().width / 2, 3)));
+}
+
+bool SceneCrawler::leadsToThePageBefore(const CrawlControl& control) const {
+    static const std::regex before("back|return", std::regex::icase);
+    return control.leadsBack && !control.list &&
+           (std::regex_search(m_driver.selectorOf(control.node), before) ||
+            std::regex_search(m_driver.memberOf(control.node), before));
 }
 
 bool SceneCrawler::restart() {
@@ -574,7 +616,9 @@ bool SceneCrawler::restart() {
 
 bool SceneCrawler::press(CCNode* control) {
     auto* list = dynamic_cast<extension::CCScrollView*>(control);
+    m_frames.count(list ? "drags" : "taps");
     if (!list) return m_driver.tapOnWindow(control);
+    SceneCrawlerFrames::Purpose glide(m_frames, "list glides");
     // Up a view's length, or to the left for a list that runs across: the rows beyond come in.
     const CCSize view = list->getViewSize();
     const CCPoint middle = list->convertToWorldSpace(CCPoint(view.width / 2, view.height / 2));
@@ -629,7 +673,9 @@ std::string SceneCrawler::report() const {
     out << "Pages and dialogs reached by taps from the home page: " << m_order.size() << "\n";
     out << "Scenes reached: " << m_scenes.size() << "\n";
     out << "Restarts of the client to find the way back: " << m_restarts << "\n";
-    out << "Frames stepped: " << framesStepped() << "\n\n";
+    out << "Frames stepped: " << framesStepped() << "\n";
+    out << "Frames by purpose: " << m_frames.framesReport() << "\n";
+    out << "What the walk did: " << m_frames.eventsReport() << "\n\n";
     for (const std::string& key : m_order) {
         const Page& page = m_pages.at(key);
         out << "== " << key << "\n   road: home page";

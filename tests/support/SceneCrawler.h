@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SceneCrawlerFrames.h"
 #include "SceneCrawlerView.h"
 #include "SettledPage.h"
 
@@ -77,6 +78,8 @@ public:
     // What kept the walk from a page or a control, as "<page>: <what>".
     const std::vector<std::string>& walkFaults() const { return m_faults; }
     size_t restarts() const { return m_restarts; }
+    // Where the walk's frames went and what it did, as its report tells them.
+    const SceneCrawlerFrames& frames() const { return m_frames; }
     // The frames the walk has stepped the client by so far: what it costs, whatever the machine.
     unsigned framesStepped() const;
     // The report: every page with its road and screenshot, every control with what it did.
@@ -142,8 +145,11 @@ private:
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
     // One way back from the current page not yet in `tried`: an alert answered, the home button,
-    // a close or back button. False when none is left.
-    bool stepBack(std::set<std::string>& tried);
+    // a close or back button; a back button before the home button unless `towardHome`. False
+    // when none is left.
+    bool stepBack(std::set<std::string>& tried, bool towardHome);
+    // Whether the control's call-back or member says it leads to the page before.
+    bool leadsToThePageBefore(const CrawlControl& control) const;
     // Leaves a screenshot of where the walk lost its way to the page; false.
     bool lost(const Page& page);
     bool restart();
@@ -166,6 +172,7 @@ private:
     SceneCrawlSettings m_settings;
     SceneCrawlerView m_view;
     SettledPage m_settled;
+    SceneCrawlerFrames m_frames;
     // Of each page, the nodes seen changing and those seen moving while it stood untouched (a button
     // that pulses still greys out when a tap locks it), and the pages watched so.
     std::map<std::string, std::set<std::string>> m_changing;

@@ -11,6 +11,7 @@
 #include "UIDriver.h"
 #include "WaittingPage.h"
 #include "base_nodes/CCNode.h"
+#include "cocoa/CCAffineTransform.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
@@ -36,24 +37,55 @@ namespace testsupport {
 
 namespace {
 
-// The children in the order they are drawn: by z-order, then by the order they came in.
+// Whether `a` is drawn before `b` among their parent's children: by z-order, then by the order
+// they came in.
+bool drawnBefore(CCNode* a, CCNode* b) {
+    if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+// The children in the order they are drawn.
 std::vector<CCNode*> drawnChildren(CCNode* node) {
     std::vector<CCNode*> children;
     CCArray* array = node->getChildren();
     for (unsigned i = 0; array && i < array->count(); ++i)
         children.push_back(static_cast<CCNode*>(array->objectAtIndex(i)));
-    std::stable_sort(children.begin(), children.end(), [](CCNode* a, CCNode* b) {
-        if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
+    std::stable_sort(children.begin(), children.end(), drawnBefore);
     return children;
+}
+
+// Whether the children stand in the order they are drawn, as a frame drawn leaves them unless one
+// came or was moved in front since.
+bool inDrawingOrder(CCArray* children) {
+    for (unsigned i = 1; i < children->count(); ++i)
+        if (drawnBefore(static_cast<CCNode*>(children->objectAtIndex(i)),
+                        static_cast<CCNode*>(children->objectAtIndex(i - 1))))
+            return false;
+    return true;
 }
 
 // Visits the visible nodes under the root (itself included) in drawing order.
 void eachShown(CCNode* root, const std::function<void(CCNode*)>& visit) {
     if (!root || !root->isVisible()) return;
     visit(root);
-    for (CCNode* child : drawnChildren(root)) eachShown(child, visit);
+    CCArray* children = root->getChildren();
+    if (!children) return;
+    // Walked where they stand when that is their drawing order: the walk runs at every frame.
+    if (!inDrawingOrder(children)) {
+        for (CCNode* child : drawnChildren(root)) eachShown(child, visit);
+        return;
+    }
+    for (unsigned i = 0; i < children->count(); ++i) eachShown(static_cast<CCNode*>(children->objectAtIndex(i)), visit);
+}
+
+// Whether the node or one under it shows the waiting spinner or the loading overlay.
+bool showsWaiting(CCNode* node) {
+    if (!node->isVisible()) return false;
+    if (dynamic_cast<WaittingPage*>(node) || dynamic_cast<LoadingPage*>(node)) return true;
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (showsWaiting(static_cast<CCNode*>(children->objectAtIndex(i)))) return true;
+    return false;
 }
 
 bool isDialog(CCNode* node) {
@@ -142,23 +174,32 @@ std::string describe(CCNode* node) {
     return line;
 }
 
-void placesUnder(CCNode* node, SceneCrawlerView::Places& places) {
-    if (!node->isVisible()) return;
-    const CCPoint at = node->convertToWorldSpace(CCPointZero);
-    places[node] = {std::lround(at.x), std::lround(at.y)};
-    CCArray* children = node->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i)
-        placesUnder(static_cast<CCNode*>(children->objectAtIndex(i)), places);
+// The node's transform to the screen, from its parent's: the walks go down the tree, each node's
+// made once rather than again from every node under it.
+CCAffineTransform toWorld(CCNode* node, const CCAffineTransform& parentToWorld) {
+    return CCAffineTransformConcat(node->nodeToParentTransform(), parentToWorld);
 }
 
-void snapshotUnder(CCNode* node, const std::string& path, SceneCrawlerView::Snapshot& shot) {
+void placesUnder(CCNode* node, const CCAffineTransform& parentToWorld, SceneCrawlerView::Places& places) {
     if (!node->isVisible()) return;
-    // Where it is on the screen, to the point: a parent moving moves it too.
-    const CCPoint at = node->convertToWorldSpace(CCPointZero);
-    shot[path] = {describe(node), std::lround(at.x), std::lround(at.y)};
+    const CCAffineTransform transform = toWorld(node, parentToWorld);
+    // Its origin on the screen.
+    places[node] = {std::lround(transform.tx), std::lround(transform.ty)};
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
-        snapshotUnder(static_cast<CCNode*>(children->objectAtIndex(i)), path + "/" + std::to_string(i), shot);
+        placesUnder(static_cast<CCNode*>(children->objectAtIndex(i)), transform, places);
+}
+
+void snapshotUnder(CCNode* node, const CCAffineTransform& parentToWorld, const std::string& path,
+                   SceneCrawlerView::Snapshot& shot) {
+    if (!node->isVisible()) return;
+    // Where its origin is on the screen, to the point: a parent moving moves it too.
+    const CCAffineTransform transform = toWorld(node, parentToWorld);
+    shot[path] = {describe(node), std::lround(transform.tx), std::lround(transform.ty)};
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        snapshotUnder(static_cast<CCNode*>(children->objectAtIndex(i)), transform, path + "/" + std::to_string(i),
+                      shot);
 }
 
 // Where the class's own name begins, after its namespaces: the last "::" outside its template's
@@ -195,14 +236,7 @@ CCNode* SceneCrawlerView::topDialog(CCScene* scene) {
     return top;
 }
 
-bool SceneCrawlerView::isWaiting(CCScene* scene) {
-    bool waiting = false;
-    eachShown(scene, [&](CCNode* node) {
-        waiting =
-            waiting || dynamic_cast<WaittingPage*>(node) != nullptr || dynamic_cast<LoadingPage*>(node) != nullptr;
-    });
-    return waiting;
-}
+bool SceneCrawlerView::isWaiting(CCScene* scene) { return scene && showsWaiting(scene); }
 
 std::string SceneCrawlerView::nameOf(CCNode* control) const {
     std::string name = m_names.selector(control);
@@ -316,13 +350,13 @@ bool SceneCrawlerView::scrollsOn(extension::CCScrollView* list) {
 
 SceneCrawlerView::Snapshot SceneCrawlerView::snapshot(CCScene* scene) {
     Snapshot shot;
-    if (scene) snapshotUnder(scene, "", shot);
+    if (scene) snapshotUnder(scene, CCAffineTransformIdentity, "", shot);
     return shot;
 }
 
 SceneCrawlerView::Places SceneCrawlerView::places(CCScene* scene) {
     Places places;
-    if (scene) placesUnder(scene, places);
+    if (scene) placesUnder(scene, CCAffineTransformIdentity, places);
     return places;
 }
 
