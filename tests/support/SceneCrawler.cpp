@@ -36,8 +36,11 @@ const int kStableFrames = 2;
 const int kSettleFrames = 900;
 // Frames a recorded tap is given to lead to the page it led to before.
 const int kReplayFrames = 400;
-// A recorded tap led elsewhere once the page it is on kept its state for this many frames.
+// A recorded tap led elsewhere once the page it is on kept its state for this many frames, or for
+// twice the frames the tap took to lead to its page and the page to settle when it was first taken,
+// at least the second number.
 const int kStandingElsewhereFrames = 120;
+const int kLeastStandingElsewhere = 30;
 // Ways back tried before the client is started again, and starts again within one return: a draw
 // of ten cards shows ten award scenes, each taking a touch after its opening and maybe one before.
 const int kStepsBack = 32;
@@ -297,7 +300,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
     if (now == page.key || m_pages.count(now)) return true;
     std::vector<Step> road = page.road;
-    road.push_back({control, now, revealer});
+    road.push_back({control, now, revealer, framesStepped() - m_tappedAtFrame});
     const Page next{now, road};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
@@ -338,6 +341,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     gone = control == nullptr;
     if (gone) return false;
     if (!press(control)) return false;
+    m_tappedAtFrame = framesStepped();
     SceneCrawlerFrames::Purpose watch(m_frames, "the effect watch");
     int frame = 0;
     m_driver.stepUntil(
@@ -412,7 +416,9 @@ void SceneCrawler::settle() {
     int stable = 0;
     m_driver.stepUntil([&] { return (stable = steady() ? stable + 1 : 0) >= kStableFrames; }, "a settled page",
                        kSettleFrames);
+    const unsigned before = m_driver.framesDrawn();
     m_settled.await(currentPage(), SettledPage::kMostFrames, steady);
+    if (m_driver.framesDrawn() - before >= unsigned(SettledPage::kMostFrames)) m_frames.count("settles that ran out");
     noteShownPages();
     m_settledAtFrame = m_driver.framesDrawn();
 }
@@ -426,7 +432,10 @@ std::string SceneCrawler::pageState() {
     return page + "|" + std::to_string(sent) + "|" + std::to_string(nodeCount(scene));
 }
 
-bool SceneCrawler::awaitPage(const std::string& next) {
+bool SceneCrawler::awaitPage(const std::string& next, const Step& step) {
+    const int standing = step.frames
+                             ? std::clamp(2 * int(step.frames), kLeastStandingElsewhere, kStandingElsewhereFrames)
+                             : kStandingElsewhereFrames;
     std::string last;
     int steady = 0;
     const bool led = m_driver.stepUntil(
@@ -434,7 +443,7 @@ bool SceneCrawler::awaitPage(const std::string& next) {
             std::string state = pageState();
             steady = !state.empty() && state == last ? steady + 1 : 0;
             last = std::move(state);
-            return currentPage() == next || steady >= kStandingElsewhereFrames;
+            return currentPage() == next || steady >= standing;
         },
         next, kReplayFrames);
     return led && currentPage() == next;
@@ -509,7 +518,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
         settle();
         const std::string& next = page.road[i].page;
         if (page.road[i].control == kBattleEnd || page.road[i].control == kVersusEnd) {
-            if (!awaitBattleEnd() || !awaitPage(next)) {
+            if (!awaitBattleEnd() || !awaitPage(next, page.road[i])) {
                 say("on the way to " + page.key + ": the battle led to " + currentPage());
                 return false;
             }
@@ -520,7 +529,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
             say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
             return false;
         }
-        if (!awaitPage(next)) {
+        if (!awaitPage(next, page.road[i])) {
             say("on the way to " + page.key + ": " + page.road[i].control + " led to " + currentPage());
             return false;
         }

@@ -92,6 +92,9 @@ private:
         std::string page;
         // The control whose taps show it, when the page does not show it when it opens.
         std::string revealer;
+        // The frames from its tap to its page settled when it was first taken; 0 for a step that
+        // is no tap.
+        unsigned frames = 0;
     };
     struct Page {
         std::string key;
@@ -139,8 +142,8 @@ private:
     // page is not built or waits for a request.
     std::string pageState();
     // Steps until the page is `next`, or until the page has kept its state long enough for a tap
-    // that led elsewhere; whether it is `next`.
-    bool awaitPage(const std::string& next);
+    // that led elsewhere (`step`'s tap led there before within its frames); whether it is `next`.
+    bool awaitPage(const std::string& next, const Step& step);
     void noteShownPages();
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
@@ -191,6 +194,8 @@ private:
     // The driver's frame count when the page last settled, when the walk or the client's last
     // start began, and the frames stepped before that start.
     unsigned m_settledAtFrame = ~0u;
+    // The frames stepped when the walk last tapped a control to tell what it does.
+    unsigned m_tappedAtFrame = 0;
     unsigned m_startFrame = 0;
     unsigned m_framesBefore = 0;
 };
