@@ -389,11 +389,16 @@ SceneCrawlerView::Snapshot SceneCrawler::watchDrift(const std::string& page) {
     return last;
 }
 
-std::string SceneCrawler::currentPage() const {
+std::string SceneCrawler::pageBeneath() const {
     std::string scene = SceneManager::getInstance()->getCurrentSceneName();
     if (m_settings.pageVariant)
         if (const std::string variant = m_settings.pageVariant(m_driver.runningScene()); !variant.empty())
             scene += " " + variant;
+    return scene;
+}
+
+std::string SceneCrawler::currentPage() const {
+    const std::string scene = pageBeneath();
     if (UIAlertView* alert = m_driver.visibleAlert()) return scene + " alert " + alert->title();
     if (CCNode* dialog = SceneCrawlerView::topDialog(m_driver.runningScene()))
         return scene + " " + SceneCrawlerView::className(dialog);
@@ -417,8 +422,14 @@ void SceneCrawler::settle() {
     m_driver.stepUntil([&] { return (stable = steady() ? stable + 1 : 0) >= kStableFrames; }, "a settled page",
                        kSettleFrames);
     const unsigned before = m_driver.framesDrawn();
-    m_settled.await(currentPage(), SettledPage::kMostFrames, steady);
-    if (m_driver.framesDrawn() - before >= unsigned(SettledPage::kMostFrames)) m_frames.count("settles that ran out");
+    const std::string page = currentPage();
+    // A dialog or alert over a page: what moves by itself on the page moves by itself under it.
+    if (const std::string under = pageBeneath(); under != page) m_settled.shownOver(page, under);
+    m_settled.await(page, SettledPage::kMostFrames, steady);
+    if (m_driver.framesDrawn() - before >= unsigned(SettledPage::kMostFrames)) {
+        m_frames.count("settles that ran out");
+        say(page + ": stood still only once the most frames a page is given had passed");
+    }
     noteShownPages();
     m_settledAtFrame = m_driver.framesDrawn();
 }

@@ -136,6 +136,8 @@ private:
     bool awaitBattleEnd();
 
     std::string currentPage() const;
+    // The scene's page under its dialogs and alerts: the current page without them.
+    std::string pageBeneath() const;
     bool isAtHome() const { return currentPage() == kHome; }
     void settle();
     // The page, the requests sent so far and the count of its nodes, as one text; empty while the

@@ -63,10 +63,17 @@ std::string SettledPage::keyOf(CCNode* node) {
     return below;
 }
 
+std::vector<std::string> SettledPage::pagesOf(const std::string& page) const {
+    auto under = m_under.find(page);
+    if (under == m_under.end()) return {page};
+    return {page, under->second};
+}
+
 bool SettledPage::movesByItself(const std::string& page, const std::string& key) const {
     if (m_movingOnTheMenu.count(key)) return true;
-    auto known = m_moving.find(page);
-    return known != m_moving.end() && known->second.count(key);
+    for (const std::string& on : pagesOf(page))
+        if (auto known = m_moving.find(on); known != m_moving.end() && known->second.count(key)) return true;
+    return false;
 }
 
 bool SettledPage::await(const std::string& page, int mostFrames, const std::function<bool()>& steady) {
@@ -111,7 +118,9 @@ bool SettledPage::await(const std::string& page, int mostFrames, const std::func
 
 std::set<std::string> SettledPage::movingOnItsOwn(const std::string& page) const {
     std::set<std::string> paths;
-    if (auto known = m_moving.find(page); known != m_moving.end()) paths = known->second;
+    for (const std::string& on : pagesOf(page))
+        if (auto known = m_moving.find(on); known != m_moving.end())
+            paths.insert(known->second.begin(), known->second.end());
     if (CCNode* menu = bottomMenuOf(m_frames.scene()); menu && !m_movingOnTheMenu.empty())
         pathsUnder(menu, SceneCrawlerView::pathOf(menu), kOnTheMenu, m_movingOnTheMenu, paths);
     return paths;

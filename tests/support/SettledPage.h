@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class CCNode;
@@ -43,6 +44,9 @@ public:
     // The paths of the nodes of the page on screen (as SceneCrawlerView's snapshot names them) that
     // move by themselves, as far as the waits have seen.
     std::set<std::string> movingOnItsOwn(const std::string& page) const;
+    // The page is shown over the other (a dialog over its page), whose nodes stay where they are
+    // among the scene's: what moves by itself on the other moves by itself on it too.
+    void shownOver(const std::string& page, const std::string& under) { m_under[page] = under; }
 
     // One wait on a page met once, for a picture: what still moves after kOnceFrames frames moves
     // by itself.
@@ -59,9 +63,12 @@ private:
     // the menu; else its path in the scene.
     static std::string keyOf(engine::CCNode* node);
     bool movesByItself(const std::string& page, const std::string& key) const;
+    // The page, and the page it is shown over when it is.
+    std::vector<std::string> pagesOf(const std::string& page) const;
 
     PageFrames m_frames;
     std::map<std::string, std::set<std::string>> m_moving;
+    std::map<std::string, std::string> m_under;
     std::set<std::string> m_movingOnTheMenu;
 };
 

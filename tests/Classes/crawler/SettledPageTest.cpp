@@ -132,6 +132,22 @@ TEST_F(SettledPageTest, ARowThatKeepsSlidingOnAPageIsLearntForThatPageAlone) {
     EXPECT_LT(frames, 3 * SettledPage::kStillFrames);
 }
 
+TEST_F(SettledPageTest, WhatMovesByItselfOnAPageIsKnownForADialogShownOverIt) {
+    SettledPage settled(pageFrames());
+    showScene(0);
+    CCSprite* row = slideIn(100.0f);
+    ASSERT_TRUE(settled.await("slow"));
+    const std::string path = testsupport::SceneCrawlerView::pathOf(row);
+    settled.shownOver("slow dialog", "slow");
+    EXPECT_EQ(settled.movingOnItsOwn("slow dialog").count(path), 1u);
+    frames = 0;
+    ASSERT_TRUE(settled.await("slow dialog"));
+    EXPECT_LT(frames, 3 * SettledPage::kStillFrames);
+    // A page shown over another page knows nothing of it.
+    settled.shownOver("other dialog", "other");
+    EXPECT_EQ(settled.movingOnItsOwn("other dialog").count(path), 0u);
+}
+
 TEST_F(SettledPageTest, ThePageStandsStillOnlyOnceTheCallersWatchHasHeldAsLong) {
     SettledPage settled(pageFrames());
     showScene(0);
