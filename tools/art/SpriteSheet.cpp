@@ -7,6 +7,7 @@
 #include <plist/plist.h>
 
 #include "Placeholder.h"
+#include "PngFile.h"
 #include "SheetLayout.h"
 
 namespace {
@@ -77,8 +78,7 @@ bool writeSpriteSheet(const std::vector<ArtEntry>& frames, const std::string& di
     for (const Placed& p : placed) drawPlaceholder(cr, *p.entry, p.x, p.y);
     cairo_destroy(cr);
     const std::string texture = name + ".png";
-    const bool written =
-        cairo_surface_write_to_png(surface, (directory + "/" + texture).c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool written = writePng(surface, directory + "/" + texture);
     cairo_surface_destroy(surface);
     if (!written || !writePlist(placed, width, height, texture, directory + "/" + name + ".plist"))
         return error = directory + "/" + name + ": cannot be written", false;
