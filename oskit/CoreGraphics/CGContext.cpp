@@ -584,30 +584,61 @@ bool isClear(const CGContext* c) {
     return true;
 }
 
-// Whether every pixel of a row of straight RGBA is opaque: its premultiplied pixels are its own.
-PIXEL_LOOP bool isOpaqueRow(const uint8_t* s, int width) {
-    uint8_t alpha = 0xFF;
-    for (int x = 0; x < width; ++x) alpha &= s[4 * x + 3];
-    return alpha == 0xFF;
+// The alpha bytes of two RGBA pixels read as one 64-bit word, whatever the machine's byte order.
+uint64_t alphaOfTwoPixels() {
+    const uint8_t bytes[8] = {0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
+    uint64_t mask;
+    std::memcpy(&mask, bytes, sizeof(mask));
+    return mask;
 }
 
-// Premultiplies a row onto a clear row: a clear pixel is left as the row holds it (unless the
-// bitmap is opaque), an opaque one copied; a sheet is mostly the one or the other.
-PIXEL_LOOP void premultiplyOntoClearRow(const uint8_t* s, uint8_t* dst, int width, uint32_t forcedAlpha) {
-    for (uint8_t* const end = dst + size_t(width) * 4; dst != end; s += 4, dst += 4) {
-        // Bytes in memory order R, G, B, A, whatever the machine's order of a word's bytes.
-        uint8_t pixel[4];
-        std::memcpy(pixel, s, 4);
-        const uint32_t a = pixel[3];
-        if (a == 0 && forcedAlpha == 0) continue;
-        if (a == 0xFF) {
-            std::memcpy(dst, pixel, 4);
-            continue;
-        }
-        const uint8_t out[4] = {uint8_t((pixel[0] * a + 127) / 255), uint8_t((pixel[1] * a + 127) / 255),
-                                uint8_t((pixel[2] * a + 127) / 255), uint8_t(a | forcedAlpha)};
-        std::memcpy(dst, out, 4);
+// Whether every pixel of a row of straight RGBA is opaque, two pixels to a word: its premultiplied
+// pixels are its own.
+PIXEL_LOOP bool isOpaqueRow(const uint8_t* s, int width) {
+    const uint64_t alphas = alphaOfTwoPixels();
+    for (const uint8_t* const end = s + size_t(width / 2) * 8; s != end; s += 8) {
+        uint64_t two;
+        std::memcpy(&two, s, sizeof(two));
+        if ((two & alphas) != alphas) return false;
     }
+    return width % 2 == 0 || s[3] == 0xFF;
+}
+
+// Premultiplies one or two pixels of straight RGBA in place (a clear one becomes all zeros, but
+// for the alpha an opaque bitmap forces).
+PIXEL_LOOP void premultiplyPixels(uint8_t* bytes, int count, uint8_t forcedAlpha) {
+    for (uint8_t* const end = bytes + 4 * count; bytes != end; bytes += 4) {
+        const uint32_t a = bytes[3];
+        if (a == 0xFF) continue;
+        for (int c = 0; c < 3; ++c) bytes[c] = uint8_t((bytes[c] * a + 127) / 255);
+        bytes[3] = uint8_t(a | forcedAlpha);
+    }
+}
+
+// Premultiplies a row of straight RGBA onto a clear row, two pixels to a word: a clear pair is
+// left as the row holds it (unless the bitmap is opaque), an opaque pair copied as it stands; a
+// sheet is mostly the one or the other.
+PIXEL_LOOP void premultiplyOntoClearRow(const uint8_t* s, uint8_t* dst, int width, uint8_t forcedAlpha) {
+    const uint64_t alphas = alphaOfTwoPixels();
+    for (const uint8_t* const end = s + size_t(width / 2) * 8; s != end; s += 8, dst += 8) {
+        uint64_t two;
+        std::memcpy(&two, s, sizeof(two));
+        const uint64_t alpha = two & alphas;
+        if (alpha == 0 && forcedAlpha == 0) continue;
+        if (alpha != alphas) {
+            // Bytes in memory order R, G, B, A, one pixel and then the other.
+            uint8_t pixels[8];
+            std::memcpy(pixels, &two, sizeof(pixels));
+            premultiplyPixels(pixels, 2, forcedAlpha);
+            std::memcpy(&two, pixels, sizeof(pixels));
+        }
+        std::memcpy(dst, &two, sizeof(two));
+    }
+    if (width % 2 == 0) return;
+    uint8_t last[4];
+    std::memcpy(last, s, sizeof(last));
+    premultiplyPixels(last, 1, forcedAlpha);
+    std::memcpy(dst, last, sizeof(last));
 }
 
 // An image drawn pixel for pixel over the whole of a clear bitmap leaves exactly its premultiplied
@@ -616,7 +647,7 @@ PIXEL_LOOP void premultiplyOntoClearRow(const uint8_t* s, uint8_t* dst, int widt
 bool copyOntoClearBitmap(CGContextRef c, CGRect rect, CGImageRef image) {
     if (!coversTheWholeBitmap(c, rect, image) || !isClear(c)) return false;
     const uint8_t* s = CGImageGetPixels(image);
-    const uint32_t forcedAlpha = c->opaque ? 0xFF : 0;
+    const uint8_t forcedAlpha = c->opaque ? 0xFF : 0;
     const size_t rowBytes = size_t(c->width) * 4;
     for (int y = 0; y < c->height; ++y, s += rowBytes) {
         uint8_t* dst = c->data + size_t(y) * c->bytesPerRow;

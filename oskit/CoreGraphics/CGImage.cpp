@@ -3,6 +3,7 @@
 #include "CoreGraphics/ImageDecoders.h"
 
 #include <atomic>
+#include <cstring>
 
 struct CGImage {
     std::atomic<int> references{1};
@@ -65,7 +66,8 @@ CGImageRef CGImageCreateWithPixels(size_t width, size_t height, const uint8_t* s
     CGImage* image = new CGImage();
     image->decoded.width = unsigned(width);
     image->decoded.height = unsigned(height);
-    image->decoded.pixels.assign(straightRGBA, straightRGBA + width * height * 4);
+    image->decoded.pixels.reset(new uint8_t[image->decoded.byteCount()]);
+    std::memcpy(image->decoded.pixels.get(), straightRGBA, image->decoded.byteCount());
     return image;
 }
 
@@ -92,4 +94,4 @@ CGImageAlphaInfo CGImageGetAlphaInfo(CGImageRef image) {
 
 CGColorSpaceRef CGImageGetColorSpace(CGImageRef image) { return image ? image->space : nullptr; }
 
-const uint8_t* CGImageGetPixels(CGImageRef image) { return image ? image->decoded.pixels.data() : nullptr; }
+const uint8_t* CGImageGetPixels(CGImageRef image) { return image ? image->decoded.pixels.get() : nullptr; }

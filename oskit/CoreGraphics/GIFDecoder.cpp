@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "Foundation/SystemLibrary.h"
 
@@ -140,7 +141,7 @@ bool readFirstFrame(const GIFFunctions& library, GifFileType* gif, DecodedImage&
     }
     out.width = uint32_t(gif->SWidth);
     out.height = uint32_t(gif->SHeight);
-    out.pixels.assign(size_t(out.width) * out.height * 4, 0);
+    out.pixels.reset(new uint8_t[out.byteCount()]());
     int transparent = NO_TRANSPARENT_COLOR;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -176,7 +177,7 @@ bool decodeGIF(const uint8_t* bytes, size_t length, DecodedImage& out) {
     const bool ok = readFirstFrame(*library, gif, out);
     library->close(gif, &error);
     if (!ok) {
-        out.pixels.clear();
+        out.pixels.reset();
     }
     return ok;
 }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace coregraphics {
 
@@ -11,7 +11,10 @@ struct DecodedImage {
     uint32_t width = 0;
     uint32_t height = 0;
     bool hasAlpha = false;
-    std::vector<uint8_t> pixels;
+    // width x height x 4 bytes, rows top to bottom; null until decoded. A decoder that writes
+    // every byte takes them unfilled.
+    std::unique_ptr<uint8_t[]> pixels;
+    size_t byteCount() const { return size_t(width) * height * 4; }
 };
 
 // Whether a decoder may make an image of this size, as the file's header gives it: both sides

@@ -58,8 +58,8 @@ bool isInk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK;
 
 // CMYK (libjpeg turns YCCK into it) to RGB in place. Files with Adobe's marker, as Photoshop
 // writes them, store every ink inverted.
-void inkToRGB(std::vector<uint8_t>& pixels, bool inverted) {
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+void inkToRGB(uint8_t* pixels, size_t bytes, bool inverted) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
         uint8_t* p = &pixels[i];
         const unsigned k = inverted ? p[3] : 255u - p[3];
         for (int c = 0; c < 3; ++c) {
@@ -86,14 +86,15 @@ bool readScanlines(const JPEGFunctions& jpeg, jpeg_decompress_struct& info, Erro
     jpeg.startDecompress(&info);
     out.width = info.output_width;
     out.height = info.output_height;
-    out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+    // Every row is read, or the decoding fails: no fill before.
+    out.pixels.reset(new uint8_t[out.byteCount()]);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out.pixels.data() + static_cast<size_t>(info.output_scanline) * out.width * 4;
+        JSAMPROW row = out.pixels.get() + static_cast<size_t>(info.output_scanline) * out.width * 4;
         jpeg.readScanlines(&info, &row, 1);
     }
     jpeg.finishDecompress(&info);
     if (info.out_color_space == JCS_CMYK) {
-        inkToRGB(out.pixels, info.saw_Adobe_marker);
+        inkToRGB(out.pixels.get(), out.byteCount(), info.saw_Adobe_marker);
     }
     return true;
 }
@@ -118,7 +119,7 @@ bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out) {
     const bool ok = readScanlines(*jpeg, info, errors, bytes, length, out);
     jpeg->destroyDecompress(&info);
     if (!ok) {
-        out.pixels.clear();
+        out.pixels.reset();
     }
     out.hasAlpha = false;
     return ok;

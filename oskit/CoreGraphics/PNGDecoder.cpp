@@ -23,10 +23,11 @@ bool decodePNG(const uint8_t* bytes, size_t length, DecodedImage& out) {
     image.format = PNG_FORMAT_RGBA;
     out.width = image.width;
     out.height = image.height;
-    out.pixels.assign(PNG_IMAGE_SIZE(image), 0);
-    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+    // libpng writes every row: no fill before.
+    out.pixels.reset(new uint8_t[PNG_IMAGE_SIZE(image)]);
+    if (!png_image_finish_read(&image, nullptr, out.pixels.get(), 0, nullptr)) {
         png_image_free(&image);
-        out.pixels.clear();
+        out.pixels.reset();
         return false;
     }
     return true;

@@ -97,8 +97,8 @@ TIFF* openInMemory(const TIFFFunctions& tiff, MemoryFile& file) {
 }
 
 // libtiff's reader gives associated (premultiplied) alpha; images here keep it straight.
-void unpremultiply(std::vector<uint8_t>& pixels) {
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+void unpremultiply(uint8_t* pixels, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 0 || alpha == 255) {
             continue;
@@ -110,8 +110,8 @@ void unpremultiply(std::vector<uint8_t>& pixels) {
 }
 
 // Packed ABGR words, as libtiff's reader leaves them, to R, G, B, A bytes in place.
-void unpackWords(std::vector<uint8_t>& pixels) {
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+void unpackWords(uint8_t* pixels, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
         uint32_t word;
         std::memcpy(&word, &pixels[i], 4);
         pixels[i] = uint8_t(TIFFGetR(word));
@@ -133,9 +133,9 @@ bool readImage(const TIFFFunctions& library, TIFF* tiff, DecodedImage& out) {
         out.width = image.width;
         out.height = image.height;
         out.hasAlpha = image.alpha != 0;
-        out.pixels.assign(size_t(out.width) * out.height * 4, 0);
-        // The words are filled in place of the bytes; vector storage is aligned for them.
-        ok = library.imageGet(&image, reinterpret_cast<uint32_t*>(out.pixels.data()), image.width, image.height);
+        out.pixels.reset(new uint8_t[out.byteCount()]());
+        // The words are filled in place of the bytes; the array's storage is aligned for them.
+        ok = library.imageGet(&image, reinterpret_cast<uint32_t*>(out.pixels.get()), image.width, image.height);
     }
     library.imageEnd(&image);
     return ok;
@@ -162,12 +162,12 @@ bool decodeTIFF(const uint8_t* bytes, size_t length, DecodedImage& out) {
     const bool ok = readImage(*library, tiff, out);
     library->close(tiff);
     if (!ok) {
-        out.pixels.clear();
+        out.pixels.reset();
         return false;
     }
-    unpackWords(out.pixels);
+    unpackWords(out.pixels.get(), out.byteCount());
     if (out.hasAlpha) {
-        unpremultiply(out.pixels);
+        unpremultiply(out.pixels.get(), out.byteCount());
     }
     return true;
 }

@@ -59,7 +59,7 @@ const std::vector<QuietControl> kQuietControls = {
      "the strip shows every head of the friend's line-up: scrolling it moves nothing"},
     {"* FriendLineupDialog", "onClickLeftBtn", "the strip stands at its first head: scrolling back moves nothing"},
     {"* FriendLineupDialog", "LV 10#1", "the head shown already: selecting it again shows the same knight"},
-    {"* FriendLineupDialog", "CCMenuItemImage image 558,234 of 1024x1024#1",
+    {"* FriendLineupDialog", "CCMenuItemImage image 456,234 of 1024x1024#1",
      "the lock cell at the strip's end does nothing"},
     // The line-up's rows brought in by a drag are cells the list used for other rows: a name may fall
     // on the locked row, whose buttons, of no slot, are ignored.
@@ -141,7 +141,7 @@ const std::vector<CrawlRegion> kCrawlRegions = {
     {"elder",
      elderAccount,
      // The task page, the blood battle and the function strip's clan slot.
-     "^onClick(JianghuBtn|FamousGeneralBtn)$|^CCMenuItemImage image 180,336 of",
+     "^onClick(JianghuBtn|FamousGeneralBtn)$|^CCMenuItemImage image 650,418 of",
      {"homepage", "sept_list_page", "bloodbattle_mainpage", "blood_battle_rank_page", "taskscene", "battlescene",
       "battlenextmap"}},
     {"veteran_events",

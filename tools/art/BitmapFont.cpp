@@ -11,6 +11,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "PngFile.h"
+
 namespace {
 
 const int kGap = 1;
@@ -60,7 +62,7 @@ public:
                           bitmap.buffer[row * bitmap.pitch + column]);
         }
         cairo_surface_mark_dirty(surface);
-        const bool written = cairo_surface_write_to_png(surface, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
+        const bool written = writePng(surface, pngPath);
         cairo_surface_destroy(surface);
         return written;
     }

@@ -9,6 +9,7 @@
 #include <webp/encode.h>
 
 #include "Placeholder.h"
+#include "PngFile.h"
 
 namespace {
 
@@ -80,9 +81,7 @@ bool writeImage(const ArtEntry& entry, const std::string& path, std::string& err
     cairo_surface_flush(surface);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const bool written = jpeg   ? writeJpeg(surface, path)
-                         : webp ? writeWebp(surface, path)
-                                : cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool written = jpeg ? writeJpeg(surface, path) : webp ? writeWebp(surface, path) : writePng(surface, path);
     cairo_surface_destroy(surface);
     if (!written) error = path + ": cannot be written";
     return written;

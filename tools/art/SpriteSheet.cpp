@@ -1,8 +1,5 @@
 #include "SpriteSheet.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -10,41 +7,18 @@
 #include <plist/plist.h>
 
 #include "Placeholder.h"
+#include "PngFile.h"
+#include "SheetLayout.h"
 
 namespace {
 
 const int kGap = 2;
+const int kLargestSide = 4096;
 
 struct Placed {
     const ArtEntry* entry;
     int x, y;
 };
-
-int powerOfTwo(int n) {
-    int p = 1;
-    while (p < n) p *= 2;
-    return p;
-}
-
-// Shelf packing, tallest frames first, into rows of the given width; returns the height used.
-int pack(const std::vector<ArtEntry>& frames, int width, std::vector<Placed>& placed) {
-    std::vector<const ArtEntry*> order;
-    for (const ArtEntry& frame : frames) order.push_back(&frame);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ArtEntry* a, const ArtEntry* b) { return a->height > b->height; });
-    int x = 0, y = 0, shelf = 0;
-    for (const ArtEntry* frame : order) {
-        if (x + frame->width > width) {
-            x = 0;
-            y += shelf + kGap;
-            shelf = 0;
-        }
-        placed.push_back({frame, x, y});
-        x += frame->width + kGap;
-        shelf = std::max(shelf, frame->height);
-    }
-    return y + shelf;
-}
 
 std::string rect(int x, int y, int w, int h) {
     return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," + std::to_string(h) +
@@ -90,26 +64,21 @@ bool writePlist(const std::vector<Placed>& placed, int width, int height, const 
 
 bool writeSpriteSheet(const std::vector<ArtEntry>& frames, const std::string& directory, const std::string& name,
                       std::string& error) {
-    long area = 0;
-    int widest = 0;
-    for (const ArtEntry& frame : frames) {
-        area += static_cast<long>(frame.width + kGap) * (frame.height + kGap);
-        widest = std::max(widest, frame.width);
-    }
-    int side = 1;
-    while (static_cast<long>(side) * side < area) side *= 2;
-    const int width = powerOfTwo(std::max(widest, side));
+    std::vector<FrameSize> sizes;
+    for (const ArtEntry& frame : frames) sizes.push_back({frame.width, frame.height});
+    SheetLayout layout;
+    if (!layOutSheet(sizes, kGap, kLargestSide, layout))
+        return error = name + ": the frames do not fit a 4096 x 4096 sheet", false;
     std::vector<Placed> placed;
-    const int height = powerOfTwo(pack(frames, width, placed));
-    if (width > 4096 || height > 4096) return error = name + ": the frames do not fit a 4096 x 4096 sheet", false;
+    for (size_t i = 0; i < frames.size(); ++i) placed.push_back({&frames[i], layout.places[i].x, layout.places[i].y});
+    const int width = layout.width, height = layout.height;
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     for (const Placed& p : placed) drawPlaceholder(cr, *p.entry, p.x, p.y);
     cairo_destroy(cr);
     const std::string texture = name + ".png";
-    const bool written =
-        cairo_surface_write_to_png(surface, (directory + "/" + texture).c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool written = writePng(surface, directory + "/" + texture);
     cairo_surface_destroy(surface);
     if (!written || !writePlist(placed, width, height, texture, directory + "/" + name + ".plist"))
         return error = directory + "/" + name + ": cannot be written", false;

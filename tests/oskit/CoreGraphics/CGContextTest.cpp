@@ -213,6 +213,8 @@ TEST(CGContextTest, AnImageOverAWholeClearBitmapLeavesWhatTheCompositeLeaves) {
     straight[3] = 0;
     straight[7] = 0xFF;
     for (int x = 0; x < w; ++x) straight[(size_t(2) * w + x) * 4 + 3] = 0xFF;
+    // And a row all transparent, its colours left as they were.
+    for (int x = 0; x < w; ++x) straight[(size_t(3) * w + x) * 4 + 3] = 0;
     CGImageRef image = CGImageCreateWithPixels(size_t(w), size_t(h), straight.data());
     ASSERT_TRUE(image);
     for (uint32_t alphaInfo : {uint32_t(kCGImageAlphaPremultipliedLast), uint32_t(kCGImageAlphaNoneSkipLast)}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ImageFiles.h"
 #include "Placeholder.h"
 #include "SpriteSheet.h"
+#include "CoreGraphics/CGImage.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCNS.h"
 #include "cocoa/CCString.h"
@@ -274,6 +276,53 @@ TEST(SpriteSheetTest, FramesArePackedApartInsideTheTexture) {
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// Packed into a sheet, every frame shows the pixels it shows alone, whatever its place.
+TEST(SpriteSheetTest, EveryFrameKeepsItsPixels) {
+    TempDirectory dir;
+    std::vector<ArtEntry> frames;
+    const char* captions[] = {"", ".", "[]", "Aa", "{0123}"};
+    for (int i = 0; i < 10; ++i)
+        frames.push_back(
+            {"f" + std::to_string(i) + ".png", 24 + 13 * i, 70 - 5 * i, 0x204080u + 0x1f0d03u * i, captions[i % 5]});
+    std::string error;
+    ASSERT_TRUE(writeSpriteSheet(frames, dir.path(), "sheet", error)) << error;
+    ASSERT_TRUE(writeImages(frames, dir.path(), error)) << error;
+    releaseArtCaches();
+    engine::CCDictionary* plist =
+        engine::CCDictionary::createWithContentsOfFileThreadSafe(dir.file("sheet.plist").c_str());
+    ASSERT_NE(plist, nullptr);
+    auto* listed = static_cast<engine::CCDictionary*>(plist->objectForKey("frames"));
+    const auto decoded = [](const std::string& path, size_t& width) {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        CGImageRef image = CGImageCreateWithData(bytes.data(), bytes.size());
+        std::vector<uint8_t> pixels;
+        width = image ? CGImageGetWidth(image) : 0;
+        if (image)
+            pixels.assign(CGImageGetPixels(image), CGImageGetPixels(image) + width * CGImageGetHeight(image) * 4);
+        CGImageRelease(image);
+        return pixels;
+    };
+    size_t sheetWidth = 0;
+    const std::vector<uint8_t> sheet = decoded(dir.file("sheet.png"), sheetWidth);
+    ASSERT_FALSE(sheet.empty());
+    for (const ArtEntry& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        const engine::CCRect rect = engine::CCRectFromString(
+            static_cast<engine::CCDictionary*>(listed->objectForKey(frame.name))->valueForKey("frame")->getCString());
+        size_t width = 0;
+        const std::vector<uint8_t> alone = decoded(dir.file(frame.name), width);
+        ASSERT_EQ(width, size_t(frame.width));
+        int differing = 0;
+        for (int y = 0; y < frame.height; ++y)
+            differing +=
+                !std::equal(alone.begin() + size_t(y) * width * 4, alone.begin() + size_t(y + 1) * width * 4,
+                            sheet.begin() + ((size_t(rect.origin.y) + y) * sheetWidth + size_t(rect.origin.x)) * 4);
+        EXPECT_EQ(differing, 0) << "rows differ";
+    }
+    plist->release();
 }
 
 }  // namespace
