@@ -72,8 +72,10 @@ CCSize renderedSize(const std::string& text, const html_font_info& style) {
 // The size of the text as it takes room on a line, plus two points of width when padded. The
 // renderer leaves trailing spaces out of its width (and draws nothing for spaces alone), so a run
 // that ends in spaces is measured with a mark after them, less the mark.
+const float kPadding = 2;
+
 CCSize measure(const std::string& text, const html_font_info& style, bool padded = true) {
-    const float padding = padded ? 2 : 0;
+    const float padding = padded ? kPadding : 0;
     const bool trailingSpace = !text.empty() && std::isspace(static_cast<unsigned char>(text.back()));
     if (!trailingSpace) {
         const CCSize size = renderedSize(text, style);
@@ -94,6 +96,19 @@ bool breaksAnywhere(const std::string& text, size_t at) {
     const unsigned cp = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[at + 1]) & 0x3Fu) << 6) |
                         (static_cast<unsigned char>(text[at + 2]) & 0x3Fu);
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// Whether a run ends right before the next one on its line without the two points of room a
+// measured run keeps after it: before punctuation (a link followed by its sentence's full stop)
+// and where either side is CJK text, which runs on without gaps.
+bool joinsTight(const Line& line, size_t i) {
+    if (i + 1 >= line.size() || line[i].text.empty() || line[i + 1].text.empty()) return false;
+    const std::string& text = line[i].text;
+    const std::string& next = line[i + 1].text;
+    const std::vector<size_t> b = characterBoundaries(text);
+    const size_t lastStart = b.size() >= 2 ? b[b.size() - 2] : 0;
+    return std::ispunct(static_cast<unsigned char>(next[0])) || breaksAnywhere(next, 0) ||
+           breaksAnywhere(text, lastStart);
 }
 
 // Places runs line by line inside a box of width W, wrapping between words (between any two
@@ -124,7 +139,7 @@ private:
             CCSize size = measure(run.text, run);
             int tenth = static_cast<int>(std::max<float>(m_lineHeight, size.height) / 10);
             if (!m_wrap || size.width <= m_width - m_x) {
-                place(line, i, size, tenth);
+                place(line, i, size, tenth, joinsTight(line, i) ? size.width - kPadding : size.width);
                 return i;
             }
             size_t cut = 0;
@@ -134,10 +149,10 @@ private:
                 continue;
             }
             if (cut >= run.text.size()) {
-                place(line, i, piece, tenth);
+                place(line, i, piece, tenth, joinsTight(line, i) ? piece.width - kPadding : piece.width);
                 return i;
             }
-            place(line, i, piece, tenth);
+            place(line, i, piece, tenth, piece.width);
             html_element head = run;
             head.text = run.text.substr(0, cut);
             line[i].text = line[i].text.substr(cut);
@@ -221,7 +236,9 @@ private:
         return false;
     }
 
-    void place(Line& line, size_t i, const CCSize& size, int tenth) {
+    // Places run i at the free end of the line with this size, and moves the free end on by the
+    // advance.
+    void place(Line& line, size_t i, const CCSize& size, int tenth, float advance) {
         html_element& run = line[i];
         float offset = m_lineHeight > size.height ? m_lineHeight - size.height - tenth : 0;
         run.rect = CCRect(m_x + size.width / 2, m_y + size.height / 2 + offset, size.width, size.height);
@@ -229,7 +246,7 @@ private:
             m_lineHeight = static_cast<int>(size.height);
             realign(line, i);
         }
-        m_x = static_cast<int>(m_x + size.width);
+        m_x = static_cast<int>(m_x + advance);
         m_maxWidth = std::max(m_maxWidth, m_x);
     }
 

@@ -9,6 +9,7 @@
 #include "GUI/CCControlExtension/CCControlButton.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "GUI/CCScrollView/CCTableViewCell.h"
 #include "tools/NodeClipping.h"
 #include "SceneCrawlerView.h"
 #include "UIDriver.h"
@@ -39,6 +40,7 @@ using namespace engine;
 using engine::extension::CCControlButton;
 using engine::extension::CCScale9Sprite;
 using engine::extension::CCScrollView;
+using engine::extension::CCTableViewCell;
 
 namespace testsupport {
 
@@ -114,6 +116,13 @@ bool isAncestor(CCNode* ancestor, CCNode* node) {
 CCNode* layerOf(CCNode* node) {
     while (node->getParent() && node->getParent()->getParent()) node = node->getParent();
     return node;
+}
+
+// The list row that holds the node, or null.
+CCTableViewCell* rowOf(CCNode* node) {
+    for (CCNode* p = node->getParent(); p; p = p->getParent())
+        if (auto* row = dynamic_cast<CCTableViewCell*>(p)) return row;
+    return nullptr;
 }
 
 // A node a button is drawn with: its images and its title.
@@ -299,6 +308,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkFramedPictures(shown, found);
     checkBuriedPictures(shown, found);
     checkCards(shown, found);
+    checkRows(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -577,6 +587,19 @@ void LayoutCheck::checkCards(const std::vector<Shown>& shown, std::vector<Layout
                    area(s.box) <= 1.2f * area(card.box);
         });
         if (!pictured) out.push_back({m_page, kEmptyCard, describe(card.node), points(card.box)});
+    }
+}
+
+// A row's size is the room the list gives it: a button or a text standing past its edges runs
+// into the row beside it, or past the list's side.
+void LayoutCheck::checkRows(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (const Shown& s : shown) {
+        if (!s.inRoot || !(s.isText() || s.isButton()) || partOfAButton(s.node)) continue;
+        CCTableViewCell* row = rowOf(s.node);
+        const CCRect rowBox = row ? worldBox(row) : CCRect();
+        if (area(rowBox) > 0 && !contains(rowBox, s.unclipped, kSlack))
+            out.push_back({m_page, kOutsideRow, describe(s.node) + " in " + describe(row),
+                           points(s.unclipped) + " " + points(rowBox)});
     }
 }
 

@@ -43,7 +43,8 @@ struct LayoutAllowance {
 // as they are written instead of the colours they ask for, a picture laid under its frame that the
 // frame hides altogether (measured once more with the frames drawn clear) or that the nodes drawn
 // after it hide (measured once more without the pictures), a card's or an icon's
-// rarity background with no picture standing on it. The findings of every page checked are kept
+// rarity background with no picture standing on it, a button or a text of a list row standing
+// past the row's edges. The findings of every page checked are kept
 // for one report.
 class LayoutCheck {
 public:
@@ -56,6 +57,7 @@ public:
     static constexpr const char* kRawMarkup = "raw markup";
     static constexpr const char* kHiddenPicture = "hidden under its frame";
     static constexpr const char* kEmptyCard = "card without its picture";
+    static constexpr const char* kOutsideRow = "outside its row";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -96,6 +98,7 @@ private:
     void checkFramedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkBuriedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkRows(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

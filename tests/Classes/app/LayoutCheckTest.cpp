@@ -4,6 +4,8 @@
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
 
+#include "GUI/CCScrollView/CCTableViewCell.h"
+
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "menu_nodes/CCMenu.h"
@@ -89,6 +91,25 @@ protected:
         menu->addChild(button);
         page->addChild(menu);
     }
+    // A list row of this size holding a button centred at this point of the row, and a text.
+    void row(CCNode* page, CCPoint origin, CCSize size, CCPoint buttonAt, CCPoint textAt) {
+        auto* cell = new engine::extension::CCTableViewCell();
+        cell->autorelease();
+        cell->setContentSize(size);
+        cell->setPosition(origin);
+        page->addChild(cell);
+        engine::CCMenuItemImage* button = engine::CCMenuItemImage::create();
+        button->setNormalSpriteFrame(
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_ok.png"));
+        button->setPosition(buttonAt);
+        engine::CCMenu* menu = engine::CCMenu::create();
+        menu->setPosition(CCPoint(0, 0));
+        menu->addChild(button);
+        cell->addChild(menu);
+        CCLabelTTF* text = CCLabelTTF::create("Row words", "Helvetica", 20);
+        text->setPosition(textAt);
+        cell->addChild(text);
+    }
     CCNode* page() {
         CCNode* made = CCNode::create();
         made->setContentSize(CCSize(640, 960));
@@ -157,6 +178,8 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     // A card whose picture never came, and one that shows its picture.
     card(faults, nullptr, CCPoint(560, 180));
     card(faults, "mainresource/icon/knight/1003.png.mine", CCPoint(80, 300));
+    // A row whose button stands past its right edge; its text stays inside.
+    row(faults, CCPoint(200, 4), CCSize(300, 90), CCPoint(210, 40), CCPoint(60, 45));
 
     LayoutCheck check(driver, {{LayoutCheck::kOverlap, "\"Badge\"", "a badge on purpose"}});
     const std::vector<testsupport::LayoutFinding> found = check.checkUnder(faults, "faults");
@@ -177,6 +200,7 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         {LayoutCheck::kHiddenPicture, "under CCMenuItemImage"},
         {LayoutCheck::kHiddenPicture, "under what is drawn after it"},
         {LayoutCheck::kEmptyCard, "CCSprite"},
+        {LayoutCheck::kOutsideRow, "CCMenuItemImage in CCTableViewCell"},
     };
     std::string all;
     for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";
@@ -203,6 +227,8 @@ TEST_F(LayoutCheckTest, AClearPageHasNoFindingsAndTheReportSaysSo) {
     panel(clear, {90, 60, 40, 255}, CCPoint(320, 150), CCSize(60, 60));
     panel(clear, {230, 230, 220, 255}, CCPoint(180, 130), CCSize(320, 100));
     label(clear, "Words in the bubble", CCPoint(340, 180), {30, 30, 30});
+    // A row holding its button and its text inside its edges.
+    row(clear, CCPoint(100, 560), CCSize(440, 100), CCPoint(330, 50), CCPoint(90, 50));
     LayoutCheck check(driver);
     const std::vector<testsupport::LayoutFinding> found = check.checkUnder(clear, "clear");
     std::string all;

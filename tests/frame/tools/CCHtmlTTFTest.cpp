@@ -122,6 +122,30 @@ TEST_F(CCHtmlTTFTest, SpacesBetweenAndInsideRunsKeepTheirWidth) {
     }
 }
 
+TEST_F(CCHtmlTTFTest, PunctuationAndCjkTextFollowARunWithoutAGap) {
+    // Each joins its runs as tightly as the same words written as one run.
+    const struct {
+        std::string markup;
+        std::string plain;
+    } cases[] = {
+        {"<a href='1:4'>activity page</a>.", "activity page."},
+        {"<a href='2:1'>shop</a><font color=#ffd040>?!</font>", "shop?!"},
+        {"\xe5\x89\x8d\xe5\xbe\x80<a href='1:4'>\xe6\xb4\xbb\xe5\x8a\xa8</a>\xe3\x80\x82",
+         "\xe5\x89\x8d\xe5\xbe\x80\xe6\xb4\xbb\xe5\x8a\xa8\xe3\x80\x82"},
+    };
+    for (const auto& c : cases) {
+        CCHtmlTTF* runs = label(c.markup, 2000);
+        CCHtmlTTF* plain = label(c.plain, 2000);
+        ASSERT_EQ(runs->getLines().size(), 1u) << c.markup;
+        EXPECT_GT(runs->getLines()[0].size(), 1u) << c.markup;
+        EXPECT_NEAR(runs->getTextSize().width, plain->getTextSize().width, 1.0f) << c.markup;
+    }
+    // A word after a run keeps its room, as the label has always laid it out.
+    CCHtmlTTF* words = label("<font color=#ff0000>RED</font><font color=#00ff00>GREEN</font>", 2000);
+    CCHtmlTTF* word = label("REDGREEN", 2000);
+    EXPECT_GE(words->getTextSize().width - word->getTextSize().width, 1.0f);
+}
+
 TEST_F(CCHtmlTTFTest, LongRunsWrapAtCharacterBoundaries) {
     std::string longText =
         "The quick brown fox jumps over the lazy dog, again and again and again, until the "
