@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CoreGraphics/PixelBuffer.h"
+
 namespace coregraphics {
 
 // Straight-alpha RGBA pixels of one decoded file.
@@ -11,7 +13,7 @@ struct DecodedImage {
     uint32_t width = 0;
     uint32_t height = 0;
     bool hasAlpha = false;
-    std::vector<uint8_t> pixels;
+    PixelBuffer pixels;
 };
 
 // Whether a decoder may make an image of this size, as the file's header gives it: both sides

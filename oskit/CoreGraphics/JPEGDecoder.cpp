@@ -58,7 +58,7 @@ bool isInk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK;
 
 // CMYK (libjpeg turns YCCK into it) to RGB in place. Files with Adobe's marker, as Photoshop
 // writes them, store every ink inverted.
-void inkToRGB(std::vector<uint8_t>& pixels, bool inverted) {
+void inkToRGB(PixelBuffer& pixels, bool inverted) {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         uint8_t* p = &pixels[i];
         const unsigned k = inverted ? p[3] : 255u - p[3];

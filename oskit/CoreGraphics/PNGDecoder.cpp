@@ -23,7 +23,8 @@ bool decodePNG(const uint8_t* bytes, size_t length, DecodedImage& out) {
     image.format = PNG_FORMAT_RGBA;
     out.width = image.width;
     out.height = image.height;
-    out.pixels.assign(PNG_IMAGE_SIZE(image), 0);
+    // Every byte is the decoder's.
+    out.pixels.resize(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
         png_image_free(&image);
         out.pixels.clear();

@@ -97,7 +97,7 @@ TIFF* openInMemory(const TIFFFunctions& tiff, MemoryFile& file) {
 }
 
 // libtiff's reader gives associated (premultiplied) alpha; images here keep it straight.
-void unpremultiply(std::vector<uint8_t>& pixels) {
+void unpremultiply(PixelBuffer& pixels) {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 0 || alpha == 255) {
@@ -110,7 +110,7 @@ void unpremultiply(std::vector<uint8_t>& pixels) {
 }
 
 // Packed ABGR words, as libtiff's reader leaves them, to R, G, B, A bytes in place.
-void unpackWords(std::vector<uint8_t>& pixels) {
+void unpackWords(PixelBuffer& pixels) {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         uint32_t word;
         std::memcpy(&word, &pixels[i], 4);
