@@ -23,7 +23,8 @@ void CADisplayLink::setFrameInterval(int interval) {
 void CADisplayLink::addToRunLoop(NSRunLoop& runLoop) {
     invalidate();
     runLoop_ = &runLoop;
-    nextFire_ = runLoop.clock().now() + frameInterval_ * kRefreshPeriod;
+    // The first call comes at the screen's next refresh; the frame interval counts from there.
+    nextFire_ = runLoop.clock().now() + kRefreshPeriod;
     runLoop.addSource(this);
 }
 

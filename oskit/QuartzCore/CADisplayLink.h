@@ -5,9 +5,9 @@
 
 #include "Foundation/NSRunLoop.h"
 
-// Calls its action in step with the 60 Hz screen refresh: every frameInterval-th refresh, on
-// the run loop it was added to. The refresh times come from that run loop's clock, so a manual
-// clock steps frames one at a time.
+// Calls its action in step with the 60 Hz screen refresh: at the first refresh after it is added
+// to a run loop, then every frameInterval-th refresh, on that run loop. The refresh times come
+// from that run loop's clock, so a manual clock steps frames one at a time.
 class CADisplayLink : public NSRunLoopSource {
 public:
     typedef std::function<void(CADisplayLink*)> Action;

@@ -15,7 +15,7 @@ protected:
     NSManualClock clock_{100.0};
 };
 
-TEST_F(CADisplayLinkTest, FiresEveryNthRefresh) {
+TEST_F(CADisplayLinkTest, FiresAtTheNextRefreshThenEveryNth) {
     std::vector<double> times;
     std::unique_ptr<CADisplayLink> link =
         CADisplayLink::displayLinkWithTarget([&times](CADisplayLink* l) { times.push_back(l->timestamp()); });
@@ -28,7 +28,7 @@ TEST_F(CADisplayLinkTest, FiresEveryNthRefresh) {
     }
     ASSERT_EQ(times.size(), 3u);
     for (size_t i = 0; i < times.size(); ++i) {
-        EXPECT_NEAR(times[i], 100.0 + (i + 1) * 2.0 / 60.0, 1e-9);
+        EXPECT_NEAR(times[i], 100.0 + 1.0 / 60.0 + i * 2.0 / 60.0, 1e-9);
     }
     link->invalidate();
     EXPECT_FALSE(NSRunLoop::mainRunLoop().runOnce());

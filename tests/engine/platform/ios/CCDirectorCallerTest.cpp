@@ -30,9 +30,8 @@ protected:
     long presentedDuring(double seconds) {
         EAGLContext* context = EAGLView::sharedEGLView()->context();
         long before = context->presentedFrameCount();
-        const double end = clock.now() + seconds;
-        while (clock.now() + 1e-9 < end && NSRunLoop::mainRunLoop().runOnce()) {
-        }
+        // The ticks that come within the time, none after it.
+        NSRunLoop::mainRunLoop().runUntilDate(clock.now() + seconds);
         return context->presentedFrameCount() - before;
     }
 

@@ -30,7 +30,8 @@ TEST_F(DirectorCallerLinkTest, EachTickRunsOneMainLoopPass) {
         ASSERT_TRUE(NSRunLoop::mainRunLoop().runOnce());
     }
     EXPECT_EQ(director->getTotalFrames(), before + 3);
-    EXPECT_NEAR(clock_.now(), 10.0 + 3 * 2.0 / 60.0, 1e-9);
+    // The first tick at the next refresh, the others every second one.
+    EXPECT_NEAR(clock_.now(), 10.0 + (1 + 2 * 2) / 60.0, 1e-9);
 
     CCDirectorCaller::destroy();
     EXPECT_FALSE(NSRunLoop::mainRunLoop().runOnce()) << "no display link is left on the run loop";
