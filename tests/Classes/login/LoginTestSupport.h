@@ -110,6 +110,9 @@ protected:
         handler()->setSelectedRoleId(-1);
         GameServices::setUi(&m_ui);
 
+        // No list loaded or asked for, as in a new process: a test before this one may have loaded
+        // one, and a reply without servers leaves a loaded list as it was.
+        GameConfig::getInstance()->reset();
         GameConfigServices config;
         config.getDefaultLoginUrl = [base] { return base + "/web"; };
         GameConfig::getInstance()->setServices(config);
