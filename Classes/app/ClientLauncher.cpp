@@ -8,6 +8,7 @@
 #include "DynamicActivityModel.h"
 #include "EliteDungeonManager.h"
 #include "GameDataReset.h"
+#include "IOSPlatformManager.h"
 #include "LoadingScene.h"
 #include "LocalNotificationManager.h"
 #include "MailDataManager.h"
@@ -143,6 +144,11 @@ void ClientLauncher::shutDown() {
     releaseSharedLayers();
     SceneManager::getInstance()->forgetPages();
     m_controller.tearDown();
+    // The platform back-end, with the SDK's views made for it, goes with the run and its root view:
+    // a client started after this one installs the back-end its own options choose.
+    IOSPlatformManager* platforms = IOSPlatformManager::getInstance();
+    platforms->setPlatform(nullptr);
+    platforms->setRootViewController(nullptr);
 }
 
 bool ClientLauncher::writeScreenshot(const std::string& path) const {
