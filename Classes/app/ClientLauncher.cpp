@@ -10,6 +10,7 @@
 #include "GameDataReset.h"
 #include "IOSPlatformManager.h"
 #include "LoadingScene.h"
+#include "LoginHandler.h"
 #include "LocalNotificationManager.h"
 #include "MailDataManager.h"
 #include "MessageDispatcher.h"
@@ -133,6 +134,7 @@ void ClientLauncher::shutDown() {
     // The receivers go with the run that registered them: a reply of a later connection in this
     // process reaches only those its own start-up registers.
     MessageDispatcher::getInstance()->forgetReceivers();
+    LoginHandler::getInstance()->forgetSession();
     NetManager::getInstance()->dropHttpReplies();
     LocalNotificationManager::getInstance()->endRun();
     // The server's notice banner unschedules itself from the running director as it goes.
