@@ -132,7 +132,8 @@ protected:
     }
 
     void TearDown() override {
-        handler()->stopKeepAlive();
+        // The session (token, chosen role, keep-alive) goes with the test, as with a client's run.
+        handler()->forgetSession();
         NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
         pump(5);
         NotificationManager::getInstance()->removeObserver(&m_recorder);
