@@ -31,8 +31,9 @@ protected:
         ServerTime::setDeviceClock(fixedNow);
         PlatformUtilityIOS::setDeviceClock(fixedNow);
         PlatformUtility::cancelAllLocalNotifications();
-        // Each test is a run of its own.
+        // Each test is a run of its own, which has not heard the server's clock yet.
         LocalNotificationManager::getInstance()->endRun();
+        ServerTime::purgeInstance();
     }
     void TearDown() override {
         PlatformUtility::cancelAllLocalNotifications();
