@@ -32,7 +32,7 @@ public:
     static std::optional<std::string> getChannel();
     static void destroy() {}
     // The views the SDK made for the game so far, with the callbacks and the controller given to
-    // them, go: the next login and assistant make theirs anew. For a game that goes while the
+    // them, go: the next login, pay and assistant make theirs anew. For a game that goes while the
     // process stays.
     static void forgetViews();
 

@@ -41,6 +41,9 @@ void TulmSdkImp::forgetViews() {
     m_shownLoginView = nullptr;
     m_logoutLoginView.reset();
     m_loginView.reset();
+    // The navigation controller holds the page, and tells the controller it was presented over.
+    m_payNav.reset();
+    m_payViewController.reset();
 }
 
 void TulmSdkImp::logout(UIView* parent, TulmSuccessBlock success, TulmFailedBlock failed) {

@@ -45,7 +45,8 @@ SDKDravoController::SDKDravoController() : m_clock([] { return long(std::time(nu
 
 SDKDravoController::~SDKDravoController() {
     if (m_observing) NSNotificationCenter::defaultCenter().removeObserver(this);
-    // The login view calls back into this controller and the assistant presents over it.
+    // The login view calls back into this controller, and the pay page and the assistant present
+    // over it.
     TulmSdk::forgetViews();
 }
 
