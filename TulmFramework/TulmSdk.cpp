@@ -32,6 +32,8 @@ void TulmSdk::execute(UIView* view, bool landscape, const std::map<std::string, 
 
 void TulmSdk::hideFloat() { sdk()->hideFloat(); }
 
+void TulmSdk::forgetViews() { sdk()->forgetViews(); }
+
 void TulmSdk::handleOpenurl(const std::string& url) { sdk()->handleOpenurl(url); }
 
 std::optional<std::string> TulmSdk::getImei() { return sdk()->getImei(); }

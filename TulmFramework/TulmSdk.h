@@ -31,6 +31,10 @@ public:
     static std::optional<std::string> getImei();
     static std::optional<std::string> getChannel();
     static void destroy() {}
+    // The views the SDK made for the game so far, with the callbacks and the controller given to
+    // them, go: the next login, pay and assistant make theirs anew. For a game that goes while the
+    // process stays.
+    static void forgetViews();
 
     // Statistics.
     static void loading(TulmSuccessBlock success, TulmFailedBlock failed);

@@ -60,6 +60,9 @@ public:
     // An opened address goes to the pay page's return handling; ignored while there is no pay page.
     void handleOpenurl(const std::string& url);
     TulmLoginView* loginView() const { return m_loginView.get(); }
+    // The login views, the pay page and the assistant's controller go, as they were before the
+    // first login, pay and assistant: the next ones are made with what is given then.
+    void forgetViews();
     TulmLoginView* currentLoginView() const { return m_shownLoginView; }
 
     const std::optional<std::string>& username() const { return m_username; }

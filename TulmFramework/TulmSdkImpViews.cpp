@@ -35,6 +35,17 @@ void TulmSdkImp::showLogin(UIView* parent, bool landscape, TulmSuccessBlock succ
     m_logoutLoginView = std::move(view);
 }
 
+void TulmSdkImp::forgetViews() {
+    hideFloat();
+    m_floatWindow = nullptr;
+    m_shownLoginView = nullptr;
+    m_logoutLoginView.reset();
+    m_loginView.reset();
+    // The navigation controller holds the page, and tells the controller it was presented over.
+    m_payNav.reset();
+    m_payViewController.reset();
+}
+
 void TulmSdkImp::logout(UIView* parent, TulmSuccessBlock success, TulmFailedBlock failed) {
     if (!m_username) {
         if (failed) failed(tulm::kNotLoggedIn);

@@ -41,12 +41,12 @@ endfunction()
 # default with TIMEOUT, and says with COST that its tests are long: ctest starts the costliest
 # first, so that a long test does not finish a parallel run alone.
 # ENVIRONMENT sets one variable for its tests. Each case is a CTest test of its own; run as
-# scripts/test runs the suite, the program runs whole instead, in SHARDS processes, unless EACH
-# says its cases do not pass one after another yet (tests/cmake/TestCases.cmake).
+# scripts/test runs the suite, the program runs whole instead, in SHARDS processes, with the cases
+# APART names each in a process of its own costing APART_COST (tests/cmake/TestCases.cmake).
 # client_tests(<name> <dir> [EXCLUDE <subdirs...>] [TIMEOUT <seconds>] [COST <n>] [ENVIRONMENT <var=value>]
-#              [SHARDS <n> | EACH] LIBS <libs...>)
+#              [SHARDS <n>] [APART <case regex> APART_COST <n>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "EACH" "TIMEOUT;COST;ENVIRONMENT;SHARDS" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;COST;ENVIRONMENT;SHARDS;APART;APART_COST" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
@@ -59,14 +59,11 @@ function(client_tests name dir)
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
   set_property(GLOBAL APPEND PROPERTY CLIENT_TEST_PROGRAMS ${name})
   set(cases "")
-  foreach(option TIMEOUT COST ENVIRONMENT SHARDS)
+  foreach(option TIMEOUT COST ENVIRONMENT SHARDS APART APART_COST)
     if(T_${option})
       list(APPEND cases ${option} ${T_${option}})
     endif()
   endforeach()
-  if(T_EACH)
-    list(APPEND cases EACH)
-  endif()
   client_test_cases(${name} ${cases})
 endfunction()
 

@@ -8,7 +8,9 @@
 #include "DynamicActivityModel.h"
 #include "EliteDungeonManager.h"
 #include "GameDataReset.h"
+#include "IOSPlatformManager.h"
 #include "LoadingScene.h"
+#include "LoginHandler.h"
 #include "LocalNotificationManager.h"
 #include "MailDataManager.h"
 #include "MessageDispatcher.h"
@@ -132,6 +134,7 @@ void ClientLauncher::shutDown() {
     // The receivers go with the run that registered them: a reply of a later connection in this
     // process reaches only those its own start-up registers.
     MessageDispatcher::getInstance()->forgetReceivers();
+    LoginHandler::getInstance()->forgetSession();
     NetManager::getInstance()->dropHttpReplies();
     LocalNotificationManager::getInstance()->endRun();
     // The server's notice banner unschedules itself from the running director as it goes.
@@ -143,6 +146,11 @@ void ClientLauncher::shutDown() {
     releaseSharedLayers();
     SceneManager::getInstance()->forgetPages();
     m_controller.tearDown();
+    // The platform back-end, with the SDK's views made for it, goes with the run and its root view:
+    // a client started after this one installs the back-end its own options choose.
+    IOSPlatformManager* platforms = IOSPlatformManager::getInstance();
+    platforms->setPlatform(nullptr);
+    platforms->setRootViewController(nullptr);
 }
 
 bool ClientLauncher::writeScreenshot(const std::string& path) const {

@@ -45,6 +45,9 @@ SDKDravoController::SDKDravoController() : m_clock([] { return long(std::time(nu
 
 SDKDravoController::~SDKDravoController() {
     if (m_observing) NSNotificationCenter::defaultCenter().removeObserver(this);
+    // The login view calls back into this controller, and the pay page and the assistant present
+    // over it.
+    TulmSdk::forgetViews();
 }
 
 void SDKDravoController::setPlatformInstance(IOSPlatformDravo* platform) {

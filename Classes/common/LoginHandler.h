@@ -56,6 +56,9 @@ public:
     void selectRole(int roleId);
     void createRole(const std::string& roleName, int pickedCardId);
     void stopKeepAlive();
+    // The client's run is over: nothing stays scheduled on its director, and its token, login and
+    // chosen role go with its connection, so that a client started after it logs in anew.
+    void forgetSession();
 
     void recvKeepAlive(const char* body, int length);
     void recvLogin(const char* body, int length);

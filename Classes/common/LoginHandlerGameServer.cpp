@@ -96,6 +96,16 @@ void LoginHandler::stopKeepAlive() {
     setKeepAlive(false);
 }
 
+void LoginHandler::forgetSession() {
+    stopKeepAlive();
+    m_bTokenReceived = false;
+    m_bConnectOnToken = false;
+    m_strToken.clear();
+    m_nSelectedRoleId = -1;
+    m_nConnectFailCount = 0;
+    m_nServerListRetries = 0;
+}
+
 void LoginHandler::recvKeepAlive(const char*, int) { m_fKeepAliveElapsed = 0; }
 
 void LoginHandler::recvLogin(const char* body, int length) {

@@ -1,8 +1,8 @@
 # Lists a built test program's GoogleTest cases and writes the CTest script that runs them (see
-# TestCases.cmake): one test per case, and under the configuration "whole" the program's shards
-# unless SHARDS is 0.
+# TestCases.cmake): one test per case, and under the configuration "whole" the program's shards.
 # cmake -DPROGRAM=<file> -DNAME=<program> -DTESTS_FILE=<script> -DTREE=<tests tree> -DSHARDS=<n>
-#       [-DTIMEOUT=<s>] [-DCOST=<n>] [-DENVIRONMENT=<var=value>] -P ListTestCases.cmake
+#       [-DAPART=<regex>] [-DAPART_COST=<n>] [-DTIMEOUT=<s>] [-DCOST=<n>] [-DENVIRONMENT=<var=value>]
+#       -P ListTestCases.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests WORKING_DIRECTORY ${TREE} TIMEOUT 60
@@ -49,39 +49,79 @@ endforeach()
 
 file(MAKE_DIRECTORY ${TREE}/cases)
 list(JOIN cases "\n" case_lines)
-if(SHARDS EQUAL 0 OR count EQUAL 0)
+if(count EQUAL 0)
   file(WRITE ${TESTS_FILE} "${each}")
   file(REMOVE ${TREE}/cases/${NAME}.txt)
   return()
 endif()
 file(WRITE ${TREE}/cases/${NAME}.txt "${case_lines}\n")
 
-# GoogleTest gives the shards the cases in turn, so each holds about count / SHARDS of them.
-if(SHARDS GREATER count)
-  set(SHARDS ${count})
+# The cases apart, then the rest, which GoogleTest gives the shards in turn, so that each holds
+# about rest / SHARDS of them.
+set(apart "")
+set(rest ${cases})
+if(APART)
+  set(rest "")
+  foreach(case IN LISTS cases)
+    if(case MATCHES "${APART}")
+      list(APPEND apart "${case}")
+    else()
+      list(APPEND rest "${case}")
+    endif()
+  endforeach()
 endif()
-math(EXPR per_shard "(${count} + ${SHARDS} - 1) / ${SHARDS}")
-math(EXPR shard_timeout "${TIMEOUT} * ${per_shard}")
-if(shard_timeout GREATER 1800)
-  set(shard_timeout 1800)
+list(LENGTH apart apart_count)
+list(LENGTH rest rest_count)
+if(SHARDS GREATER rest_count)
+  set(SHARDS ${rest_count})
 endif()
+math(EXPR total_shards "${apart_count} + ${SHARDS}")
+if(NOT APART_COST)
+  set(APART_COST ${COST})
+endif()
+
+# One shard: its number, its GoogleTest environment, its time and its cost.
 set(whole "")
-math(EXPR last "${SHARDS} - 1")
-foreach(index RANGE ${last})
-  math(EXPR shard "${index} + 1")
-  set(test "${NAME}:${shard}/${SHARDS}")
-  set(environment "GTEST_TOTAL_SHARDS=${SHARDS};GTEST_SHARD_INDEX=${index}")
-  string(APPEND environment ";GTEST_OUTPUT=xml:${TREE}/results/${NAME}-${shard}.xml")
+function(add_shard shard gtest_environment shard_timeout shard_cost)
+  set(test "${NAME}:${shard}/${total_shards}")
+  set(environment "${gtest_environment};GTEST_OUTPUT=xml:${TREE}/results/${NAME}-${shard}.xml")
   if(ENVIRONMENT)
     string(APPEND environment ";${ENVIRONMENT}")
   endif()
+  if(shard_timeout GREATER 1800)
+    set(shard_timeout 1800)
+  endif()
   set(properties "WORKING_DIRECTORY [==[${TREE}]==] TIMEOUT ${shard_timeout} ENVIRONMENT [==[${environment}]==]")
-  if(COST)
-    math(EXPR shard_cost "${COST} * ${per_shard}")
+  if(shard_cost)
     string(APPEND properties " COST ${shard_cost}")
   endif()
   string(APPEND whole "  add_test([==[${test}]==] [==[${PROGRAM}]==])\n"
                       "  set_tests_properties([==[${test}]==] PROPERTIES ${properties})\n")
+  set(whole "${whole}" PARENT_SCOPE)
+endfunction()
+
+set(shard 0)
+foreach(case IN LISTS apart)
+  math(EXPR shard "${shard} + 1")
+  add_shard(${shard} "GTEST_FILTER=${case}" ${TIMEOUT} "${APART_COST}")
 endforeach()
+if(SHARDS GREATER 0)
+  math(EXPR per_shard "(${rest_count} + ${SHARDS} - 1) / ${SHARDS}")
+  math(EXPR shard_timeout "${TIMEOUT} * ${per_shard}")
+  set(shard_cost "")
+  if(COST)
+    math(EXPR shard_cost "${COST} * ${per_shard}")
+  endif()
+  set(rest_environment "GTEST_TOTAL_SHARDS=${SHARDS}")
+  if(apart)
+    list(JOIN apart ":" apart_filter)
+    string(APPEND rest_environment ";GTEST_FILTER=-${apart_filter}")
+  endif()
+  math(EXPR last "${SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR shard "${shard} + 1")
+    add_shard(${shard} "${rest_environment};GTEST_SHARD_INDEX=${index}" ${shard_timeout} "${shard_cost}")
+  endforeach()
+endif()
 file(WRITE ${TESTS_FILE}
   "if(CTEST_CONFIGURATION_TYPE MATCHES \"^[Ww][Hh][Oo][Ll][Ee]$\")\n${whole}else()\n${each}endif()\n")

@@ -9,26 +9,25 @@
 #   A process start costs a sanitized test program about a fifth of a second of a core (its
 #   shared libraries' relocations, the sanitizers' start and the leak check at exit); a shard pays
 #   it once for all its cases.
-# - EACH keeps one process per case under "whole" too, for a program whose tests do not yet pass
-#   one after another in one process.
+# - The cases whose full names match the regular expression APART run under "whole" each in a
+#   shard of its own: a case as long as a shard of the rest would make its shard twice as long. Such a shard costs APART_COST (default: the program's COST), and the
+#   SHARDS shards share the other cases.
 # TIMEOUT, COST and ENVIRONMENT are each case's; a shard's are its cases' sum (its time capped at
 # half an hour).
-# client_test_cases(<program> [EACH] [SHARDS <n>] [TIMEOUT <s>] [COST <n>] [ENVIRONMENT <var=value>])
+# client_test_cases(<program> [SHARDS <n>] [APART <regex> [APART_COST <n>]] [TIMEOUT <s>] [COST <n>]
+#                   [ENVIRONMENT <var=value>])
 set(CLIENT_TEST_CASES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ListTestCases.cmake)
 
 function(client_test_cases name)
-  cmake_parse_arguments(C "EACH" "SHARDS;TIMEOUT;COST;ENVIRONMENT" "" ${ARGN})
+  cmake_parse_arguments(C "" "SHARDS;APART;APART_COST;TIMEOUT;COST;ENVIRONMENT" "" ${ARGN})
   if(NOT C_SHARDS)
     set(C_SHARDS 1)
-  endif()
-  if(C_EACH)
-    set(C_SHARDS 0)
   endif()
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_cases.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DTESTS_FILE=${tests_file}
-            -DTREE=${CMAKE_CURRENT_BINARY_DIR} -DSHARDS=${C_SHARDS} -DTIMEOUT=${C_TIMEOUT} -DCOST=${C_COST}
-            -DENVIRONMENT=${C_ENVIRONMENT} -P ${CLIENT_TEST_CASES_SCRIPT}
+            -DTREE=${CMAKE_CURRENT_BINARY_DIR} -DSHARDS=${C_SHARDS} -DAPART=${C_APART} -DAPART_COST=${C_APART_COST}
+            -DTIMEOUT=${C_TIMEOUT} -DCOST=${C_COST} -DENVIRONMENT=${C_ENVIRONMENT} -P ${CLIENT_TEST_CASES_SCRIPT}
     BYPRODUCTS ${tests_file} VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
   file(WRITE ${include_file}

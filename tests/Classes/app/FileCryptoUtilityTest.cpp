@@ -1,4 +1,5 @@
 #include "FileCryptoUtility.h"
+#include "base/net/xtea.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,17 @@ FileCryptoUtility& keyed(FileCryptoUtility& cipher, const std::string& key) {
     return cipher;
 }
 
+int fixedPadding() { return 0x5A; }
+
+// The padding is drawn at random: with the process's draws a one-byte text turns up among its
+// sixteen enciphered bytes in about one run of sixteen. Fixed draws give the same bytes every run.
+struct FixedPadding {
+    FixedPadding() { xteaSetRandomSource(&fixedPadding); }
+    ~FixedPadding() { xteaSetRandomSource(nullptr); }
+};
+
 TEST(FileCryptoUtilityTest, RoundTripWithTheConfiguredKey) {
+    const FixedPadding padding;
     FileCryptoUtility cipher;
     keyed(cipher, kKey);
     for (const std::string& plain : {std::string("<table/>"), std::string("x"), std::string(1000, '\x07')}) {

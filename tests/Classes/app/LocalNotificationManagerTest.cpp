@@ -31,8 +31,9 @@ protected:
         ServerTime::setDeviceClock(fixedNow);
         PlatformUtilityIOS::setDeviceClock(fixedNow);
         PlatformUtility::cancelAllLocalNotifications();
-        // Each test is a run of its own.
+        // Each test is a run of its own, which has not heard the server's clock yet.
         LocalNotificationManager::getInstance()->endRun();
+        ServerTime::purgeInstance();
     }
     void TearDown() override {
         PlatformUtility::cancelAllLocalNotifications();
@@ -61,6 +62,9 @@ TEST_F(LocalNotificationManagerTest, NothingIsScheduledBeforeTheServerClockArriv
 }
 
 TEST_F(LocalNotificationManagerTest, ActivityRemindersFireDailyAtTheirServerHourOnce) {
+    // The table is read once a process: a client run before this test may have filled it with the
+    // bundle's rows, which come first.
+    const int earlier = int(ActivityConfigTable::getInstance()->getActivityCfgsByType(2).size());
     // Type 2 rows at 10 (this hour), 11 (later today) and 9 (gone today); a row of another type.
     loadTempTable({{{"id", "40"}, {"type", "2"}, {"sort", "1"}, {"value_1", "10"}},
                    {{"id", "41"}, {"type", "2"}, {"sort", "2"}, {"value_1", "11"}},
@@ -75,13 +79,13 @@ TEST_F(LocalNotificationManagerTest, ActivityRemindersFireDailyAtTheirServerHour
     LocalNotificationManager* manager = LocalNotificationManager::getInstance();
     ASSERT_EQ(manager->scheduleActivityReminders(), 1);
     EXPECT_TRUE(manager->hasScheduledActivityReminders());
-    ASSERT_EQ(count(), 3u);  // every earlier reminder went, the three wine ones came
+    ASSERT_EQ(count(), size_t(earlier + 3));  // every earlier reminder went, one came for each wine row
     const time_t expected[] = {kHourStart + 86400, kHourStart + 3600, kHourStart - 3600 + 86400};
-    for (int id = 1; id <= 3; ++id) {
-        SCOPED_TRACE(id);
-        const UILocalNotification* wine = find("act_wine", std::to_string(id));
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const UILocalNotification* wine = find("act_wine", std::to_string(earlier + row + 1));
         ASSERT_NE(wine, nullptr);
-        EXPECT_EQ(wine->fireDate, double(expected[id - 1]));
+        EXPECT_EQ(wine->fireDate, double(expected[row]));
         EXPECT_EQ(wine->repeatInterval, NSDayCalendarUnit);
     }
     EXPECT_EQ(find("reset_copy", "1"), nullptr);
@@ -89,7 +93,7 @@ TEST_F(LocalNotificationManagerTest, ActivityRemindersFireDailyAtTheirServerHour
     // Once a run: a second call answers 1 and leaves the schedule alone.
     PlatformUtility::scheduleLocalNotificationAfter("later", 1, "x", 5);
     EXPECT_EQ(manager->scheduleActivityReminders(), 1);
-    EXPECT_EQ(count(), 4u);
+    EXPECT_EQ(count(), size_t(earlier + 4));
 }
 
 TEST_F(LocalNotificationManagerTest, BackgroundRemindersComeBackAndFollowTheRecoveries) {

@@ -64,13 +64,15 @@ TEST(NotificationTableTest, TheCheckHoldsWhatAMessageCarriesToTheTable) {
     }
 }
 
+// Through a notification that opens no scene: the scene manager keeps a navigation's objects past
+// the test, and the text lives on this test's stack.
 TEST(NotificationTableTest, TheCheckHearsWhatTheHubDelivers) {
     testsupport::NotificationPayloadCheck check;
     engine::CCString text("0");
     NotificationManager::getInstance()->postNotification(kRoleChanged);
-    NotificationManager::getInstance()->postNotification(kOpenTaskPage, nullptr, &text);
+    NotificationManager::getInstance()->postNotification(kRoleChanged, nullptr, &text);
     ASSERT_EQ(check.faults().size(), 1u);
-    EXPECT_NE(check.faults()[0].find("kOpenTaskPage"), std::string::npos);
+    EXPECT_NE(check.faults()[0].find("kRoleChanged carries a first object"), std::string::npos);
 }
 
 }  // namespace

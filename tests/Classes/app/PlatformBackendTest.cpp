@@ -1,3 +1,4 @@
+#include "AppSdkDelegate.h"
 #include "IOSPlatformManager.h"
 #include "IOSPlatformNative.h"
 #include "SDKController.h"
@@ -52,7 +53,7 @@ protected:
     void SetUp() override { IOSPlatformManager::getInstance()->setPlatform(nullptr); }
     void TearDown() override {
         IOSPlatformManager::getInstance()->setPlatform(nullptr);
-        SDKController::getInstance()->setDelegate(nullptr);
+        giveSdkControllerBackToTheApp();
     }
 };
 

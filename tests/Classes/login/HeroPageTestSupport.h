@@ -17,6 +17,7 @@
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
+#include "WaittingPage.h"
 #include "cocoa/CCSet.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/DemoBundle.h"
@@ -58,6 +59,10 @@ protected:
             director->end();
             director->mainLoop();
         }
+        // The wait page a skip or a choice showed holds this director's action manager: it goes
+        // with the director, as at the end of a client, or the next test's page would run its
+        // animation on the ended director's manager, which it and that animation then keep alive.
+        WaittingPage::destroyInstance();
         // The pages' music stops before the platform's audio session goes at exit.
         audio::SimpleAudioEngine::end();
     }

@@ -169,6 +169,15 @@ TEST_F(LoginRoadTest, TheSavedAccountGoesStraightIntoTheGame) {
     ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
     EXPECT_FALSE(gameServerGot(brel::ID_C2S_Create));
     EXPECT_EQ(label("name"), world.world().state<brel::S2C_GetRole>().role().name());
+
+    // The session goes with the run: a client started next in the process keeps alive a login of
+    // its own, with a token and a role of its own.
+    ASSERT_TRUE(LoginHandler::getInstance()->isKeepAliveScheduled());
+    driver.stop();
+    EXPECT_FALSE(LoginHandler::getInstance()->isKeepAliveScheduled());
+    EXPECT_FALSE(LoginHandler::getInstance()->isTokenReceived());
+    EXPECT_FALSE(LoginHandler::getInstance()->isLoggedIn());
+    EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), -1);
 }
 
 // The server row opens the list; choosing the other server shows it and closes the list.

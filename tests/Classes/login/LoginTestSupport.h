@@ -110,6 +110,9 @@ protected:
         handler()->setSelectedRoleId(-1);
         GameServices::setUi(&m_ui);
 
+        // No list loaded or asked for, as in a new process: a test before this one may have loaded
+        // one, and a reply without servers leaves a loaded list as it was.
+        GameConfig::getInstance()->reset();
         GameConfigServices config;
         config.getDefaultLoginUrl = [base] { return base + "/web"; };
         GameConfig::getInstance()->setServices(config);
@@ -129,7 +132,8 @@ protected:
     }
 
     void TearDown() override {
-        handler()->stopKeepAlive();
+        // The session (token, chosen role, keep-alive) goes with the test, as with a client's run.
+        handler()->forgetSession();
         NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
         pump(5);
         NotificationManager::getInstance()->removeObserver(&m_recorder);

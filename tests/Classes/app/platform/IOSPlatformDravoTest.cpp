@@ -1,4 +1,5 @@
 // The platform back-end's reports and its token exchange, against the demo world's platform service.
+#include "../AppSdkDelegate.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "Network/HTTPRequestService.h"
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(runUntil([] { return TulmSdkImp::sharedInstance()->getImei().has_value(); }));
     }
     void TearDown() override {
-        SDKController::getInstance()->setDelegate(nullptr);
+        giveSdkControllerBackToTheApp();
         world.stop();
     }
     static bool runUntil(const std::function<bool()>& condition) {

@@ -1,6 +1,7 @@
 // The build with the publishing platform's SDK: the platform login panels against the demo world's
 // platform service, through the platform login the back-end reports to the game, to the home page.
 #include "IOSPlatformManager.h"
+#include "IOSPlatformNative.h"
 #include "TulmLoginView.h"
 #include "TulmSdkImp.h"
 #include "UIKit/UITextField.h"
@@ -79,6 +80,13 @@ TEST_F(PlatformSdkLoginTest, ASavedAccountLogsInByItselfOnTheNextStart) {
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins.front().at("username"), "demo");
     EXPECT_EQ(logins.front().at("password"), devserver::PlatformService::md5("demo-pass"));
+
+    // The back-end and the SDK's login view, which calls back into it, go with the run: a client
+    // started next in the process installs its own back-end, the native one without the SDK.
+    driver.stop();
+    EXPECT_NE(dynamic_cast<IOSPlatformNative*>(IOSPlatformManager::getInstance()->getPlatform()), nullptr);
+    EXPECT_EQ(TulmSdkImp::sharedInstance()->loginView(), nullptr);
+    EXPECT_EQ(TulmSdkImp::sharedInstance()->currentLoginView(), nullptr);
 }
 
 // The SDK's views on the way in: registration, the recovery ways and the reset; back on the login

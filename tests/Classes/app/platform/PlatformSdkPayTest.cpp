@@ -1,5 +1,6 @@
 // The platform back-end's payment: the game's order goes to the SDK's pay page, and the payment
 // service's answer comes back to the game as the platform's pay results.
+#include "../AppSdkDelegate.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
 #include "IOSPlatformDravo.h"
@@ -76,7 +77,7 @@ protected:
         ASSERT_TRUE(runUntil([&] { return !results.uuid.empty(); }));
     }
     void TearDown() override {
-        SDKController::getInstance()->setDelegate(nullptr);
+        giveSdkControllerBackToTheApp();
         world.stop();
     }
     static bool runUntil(const std::function<bool()>& condition) {
