@@ -506,6 +506,12 @@ void CCNode::cleanup() {
 
 void CCNode::draw() {}
 
+void CCNode::drawUnlessUnseen() {
+    if (CCDirector::sharedDirector()->isDrawingNodes()) {
+        draw();
+    }
+}
+
 void CCNode::visit() {
     if (!m_bVisible) {
         return;
@@ -527,7 +533,7 @@ void CCNode::visit() {
             }
             child->visit();
         }
-        draw();
+        drawUnlessUnseen();
         for (; i < m_pChildren->count(); ++i) {
             CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
             if (child) {
@@ -535,7 +541,7 @@ void CCNode::visit() {
             }
         }
     } else {
-        draw();
+        drawUnlessUnseen();
     }
 
     m_uOrderOfArrival = 0;
