@@ -686,7 +686,11 @@ CCPoint CCNode::convertToWorldSpace(const CCPoint& nodePoint) {
 
 CCPoint CCNode::convertTouchToNodeSpace(CCTouch* touch) { return convertToNodeSpace(touch->getLocation()); }
 
+// Only drawing reads the matrix stack: a frame nobody sees leaves it as it is.
 void CCNode::transform() {
+    if (!CCDirector::sharedDirector()->isDrawingNodes()) {
+        return;
+    }
     kmMat4 matrix;
     CCAffineToGLMatrix(nodeToParentTransform(), matrix.mat);
     matrix.mat[14] = m_fVertexZ;
