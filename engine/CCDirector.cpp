@@ -480,6 +480,7 @@ void CCDirector::drawScene() {
         setNextScene();
     }
     kmGLPushMatrix();
+    m_bDrawingNodes = !m_pobOpenGLView || m_pobOpenGLView->isFrameSeen();
     if (m_pRunningScene) {
         m_pRunningScene->visit();
     }
@@ -489,6 +490,7 @@ void CCDirector::drawScene() {
     if (m_bDisplayStats) {
         showStats();
     }
+    m_bDrawingNodes = true;
     kmGLPopMatrix();
     m_uTotalFrames++;
     if (m_pobOpenGLView) {

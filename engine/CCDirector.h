@@ -119,6 +119,12 @@ public:
     void drawScene();
     void purgeCachedData();
 
+    // Whether the nodes visited now draw. They do, but while the director visits a frame that its
+    // view says nobody sees: that frame's visit still sorts, places and lays out every node as a
+    // seen one does, and a render texture draws into itself all the same.
+    bool isDrawingNodes() const { return m_bDrawingNodes; }
+    void setDrawingNodes(bool drawing) { m_bDrawingNodes = drawing; }
+
 protected:
     void setDefaultValues();
     void purgeDirector();
@@ -161,6 +167,7 @@ protected:
     CCLabelAtlas* m_pSPFLabel;
     CCLabelAtlas* m_pDrawsLabel;
     char m_pszFPS[10];
+    bool m_bDrawingNodes = true;
 };
 
 }  // namespace engine

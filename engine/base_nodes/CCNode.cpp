@@ -506,6 +506,12 @@ void CCNode::cleanup() {
 
 void CCNode::draw() {}
 
+void CCNode::drawUnlessUnseen() {
+    if (CCDirector::sharedDirector()->isDrawingNodes()) {
+        draw();
+    }
+}
+
 void CCNode::visit() {
     if (!m_bVisible) {
         return;
@@ -527,7 +533,7 @@ void CCNode::visit() {
             }
             child->visit();
         }
-        draw();
+        drawUnlessUnseen();
         for (; i < m_pChildren->count(); ++i) {
             CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
             if (child) {
@@ -535,7 +541,7 @@ void CCNode::visit() {
             }
         }
     } else {
-        draw();
+        drawUnlessUnseen();
     }
 
     m_uOrderOfArrival = 0;
@@ -680,7 +686,11 @@ CCPoint CCNode::convertToWorldSpace(const CCPoint& nodePoint) {
 
 CCPoint CCNode::convertTouchToNodeSpace(CCTouch* touch) { return convertToNodeSpace(touch->getLocation()); }
 
+// Only drawing reads the matrix stack: a frame nobody sees leaves it as it is.
 void CCNode::transform() {
+    if (!CCDirector::sharedDirector()->isDrawingNodes()) {
+        return;
+    }
     kmMat4 matrix;
     CCAffineToGLMatrix(nodeToParentTransform(), matrix.mat);
     matrix.mat[14] = m_fVertexZ;

@@ -179,6 +179,8 @@ public:
     int getScriptHandler() const { return m_nScriptHandler; }
 
 protected:
+    // What visit() draws the node with: draw(), unless the director visits a frame nobody sees.
+    void drawUnlessUnseen();
     void detachChild(CCNode* child, bool cleanup);
     void childrenAlloc();
     void markTransformDirty();

@@ -150,6 +150,8 @@ void CCRenderTexture::begin() {
 
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_nOldFBO);
     glBindFramebuffer(GL_FRAMEBUFFER, m_uFBO);
+    m_bDirectorDrewNodes = director->isDrawingNodes();
+    director->setDrawingNodes(true);
 
     if (m_pTextureCopy) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_pTextureCopy->getName(), 0);
@@ -200,6 +202,7 @@ void CCRenderTexture::clearWithValues(float r, float g, float b, float a, float 
 void CCRenderTexture::end() {
     CCDirector* director = CCDirector::sharedDirector();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(m_nOldFBO));
+    director->setDrawingNodes(m_bDirectorDrewNodes);
     director->setProjection(m_eDirectorProjection);
     kmGLMatrixMode(KM_GL_PROJECTION);
     kmGLPopMatrix();

@@ -56,6 +56,9 @@ private:
     bool m_bAutoDraw;
     // The director's projection while the texture is drawn with the 2D one.
     ccDirectorProjection m_eDirectorProjection;
+    // Whether the director's nodes drew before begin(): what is drawn into the texture is drawn
+    // even in a frame nobody sees, and end() gives the director its own back.
+    bool m_bDirectorDrewNodes = true;
 };
 
 }  // namespace engine

@@ -241,7 +241,7 @@ void CCSpriteBatchNode::visit() {
     kmGLPushMatrix();
     sortAllChildren();
     transform();
-    draw();
+    drawUnlessUnseen();
     kmGLPopMatrix();
     setOrderOfArrival(0);
 }

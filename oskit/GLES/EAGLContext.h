@@ -51,6 +51,7 @@ public:
     // again at once and the next present is a whole frame. While frames go unseen the last presented
     // frame is empty.
     void setFramesUnseen(bool unseen);
+    bool framesUnseen() const { return framesUnseen_; }
 
 private:
     EAGLContext(EAGLRenderingAPI api, SDL_Window* window, void* glContext, bool onScreen);

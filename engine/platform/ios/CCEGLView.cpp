@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "GLES/EAGLContext.h"
 #include "platform/ios/CCDirectorCaller.h"
 #include "platform/ios/EAGLView.h"
 
@@ -35,6 +36,11 @@ void CCEGLView::end() {
 }
 
 void CCEGLView::swapBuffers() { EAGLView::sharedEGLView()->swapBuffers(); }
+
+bool CCEGLView::isFrameSeen() const {
+    EAGLView* view = EAGLView::sharedEGLView();
+    return !view || !view->context() || !view->context()->framesUnseen();
+}
 
 void CCEGLView::setIMEKeyboardState(bool bOpen) {
     EAGLView* view = EAGLView::sharedEGLView();

@@ -16,6 +16,8 @@ public:
     void end() override;
     bool isOpenGLReady() override;
     void swapBuffers() override;
+    // False while the GL context keeps nothing of the frames it presents.
+    bool isFrameSeen() const;
     void setIMEKeyboardState(bool bOpen) override;
     virtual bool setContentScaleFactor(float contentScaleFactor);
 };

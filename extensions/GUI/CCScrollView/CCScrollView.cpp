@@ -370,7 +370,7 @@ void CCScrollView::visit() {
         }
         child->visit();
     }
-    draw();
+    drawUnlessUnseen();
     for (; i < count; ++i) {
         static_cast<CCNode*>(m_pChildren->objectAtIndex(i))->visit();
     }
