@@ -219,6 +219,6 @@ void BattleCompare::onButton(CCObject* sender) {
         return;
     }
     retain();
-    removeFromParentAndCleanup(true);
+    close();
     autorelease();
 }

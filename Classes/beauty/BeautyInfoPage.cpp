@@ -25,11 +25,8 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -65,81 +62,37 @@ int nameIdOf(NotificationMsg* message) {
 
 }  // namespace
 
-BeautyInfoPage* BeautyInfoPage::create() {
-    BeautyInfoPage* page = new BeautyInfoPage;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+BeautyInfoPage::BeautyInfoPage()
+    : BasePage("BeautyInfoPage", kLayout,
+               {{"m_pInfoPanel", &m_pInfoPanel},
+                {"m_pAttrPanel", &m_pAttrPanel},
+                {"m_pLabelAttack", &m_pLabelAttack},
+                {"m_pLabelDefence", &m_pLabelDefence},
+                {"m_pLabelLevel", &m_pLabelLevel},
+                {"m_pLabelBuffValue", &m_pLabelBuffValue},
+                {"m_pSpriteBuffType", &m_pSpriteBuffType},
+                {"m_pStarList", &m_pStarList},
+                {"m_pSpriteBubble", &m_pSpriteBubble},
+                {"m_pLabelChat", &m_pLabelChat},
+                {"m_pInfoBtn", &m_pInfoBtn},
+                {"m_pAttrBtn", &m_pAttrBtn},
+                {"m_pSpriteLighting1", &m_pSpriteLighting1},
+                {"m_pSpriteLighting2", &m_pSpriteLighting2}}) {}
 
-BeautyInfoPage::~BeautyInfoPage() {
-    CC_SAFE_RELEASE(m_pInfoPanel);
-    CC_SAFE_RELEASE(m_pAttrPanel);
-    CC_SAFE_RELEASE(m_pLabelAttack);
-    CC_SAFE_RELEASE(m_pLabelDefence);
-    CC_SAFE_RELEASE(m_pLabelLevel);
-    CC_SAFE_RELEASE(m_pLabelBuffValue);
-    CC_SAFE_RELEASE(m_pSpriteBuffType);
-    CC_SAFE_RELEASE(m_pStarList);
-    CC_SAFE_RELEASE(m_pSpriteBubble);
-    CC_SAFE_RELEASE(m_pLabelChat);
-    CC_SAFE_RELEASE(m_pInfoBtn);
-    CC_SAFE_RELEASE(m_pAttrBtn);
-    CC_SAFE_RELEASE(m_pSpriteLighting1);
-    CC_SAFE_RELEASE(m_pSpriteLighting2);
-}
-
-bool BeautyInfoPage::allBound() const {
-    return m_pInfoPanel && m_pAttrPanel && m_pLabelAttack && m_pLabelDefence && m_pLabelLevel && m_pLabelBuffValue &&
-           m_pSpriteBuffType && m_pStarList && m_pSpriteBubble && m_pLabelChat && m_pInfoBtn && m_pAttrBtn &&
-           m_pSpriteLighting1 && m_pSpriteLighting2;
-}
-
-bool BeautyInfoPage::init() {
-    if (!CCLayer::init()) return false;
-    CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !allBound()) {
-        CCLog("BeautyInfoPage: %s cannot be read or lacks a member", kLayout);
-        return false;
-    }
+bool BeautyInfoPage::onLoaded() {
     m_pSpriteLighting1->setVisible(false);
     m_pSpriteLighting2->setVisible(false);
-    addChild(root);
     return true;
 }
 
 void BeautyInfoPage::onEnter() {
-    CCLayer::onEnter();
+    BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kBeautyLevelledUp, kBeautyLoved});
 }
 
 void BeautyInfoPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
-    CCLayer::onExit();
-}
-
-bool BeautyInfoPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "BeautyInfoPage";
-    if (name == "m_pInfoPanel") return bindCCBMember(m_pInfoPanel, node, owner, memberName);
-    if (name == "m_pAttrPanel") return bindCCBMember(m_pAttrPanel, node, owner, memberName);
-    if (name == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, owner, memberName);
-    if (name == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, owner, memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, memberName);
-    if (name == "m_pLabelBuffValue") return bindCCBMember(m_pLabelBuffValue, node, owner, memberName);
-    if (name == "m_pSpriteBuffType") return bindCCBMember(m_pSpriteBuffType, node, owner, memberName);
-    if (name == "m_pStarList") return bindCCBMember(m_pStarList, node, owner, memberName);
-    if (name == "m_pSpriteBubble") return bindCCBMember(m_pSpriteBubble, node, owner, memberName);
-    if (name == "m_pLabelChat") return bindCCBMember(m_pLabelChat, node, owner, memberName);
-    if (name == "m_pInfoBtn") return bindCCBMember(m_pInfoBtn, node, owner, memberName);
-    if (name == "m_pAttrBtn") return bindCCBMember(m_pAttrBtn, node, owner, memberName);
-    if (name == "m_pSpriteLighting1") return bindCCBMember(m_pSpriteLighting1, node, owner, memberName);
-    if (name == "m_pSpriteLighting2") return bindCCBMember(m_pSpriteLighting2, node, owner, memberName);
-    return false;
+    BasePage::onExit();
 }
 
 SEL_MenuHandler BeautyInfoPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

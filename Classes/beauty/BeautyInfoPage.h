@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "BasePage.h"
 #include "ObserverProtocol.h"
-#include "layers_scenes_transitions_nodes/CCLayer.h"
 
 struct BeautyCfg;
 namespace engine {
@@ -15,25 +13,16 @@ class CCSprite;
 // The layer over the beauty list that describes the beauty of the current page: stars, level,
 // attack, defence and buff, her chat bubble, two panels that slide aside, and the buttons back
 // home, to the rules and to the ranking. It shows the tips after a level-up (1377) and a love (1375).
-class BeautyInfoPage : public engine::CCLayer,
-                       public engine::extension::CCBSelectorResolver,
-                       public engine::extension::CCBMemberVariableAssigner,
-                       public ObserverProtocol {
+class BeautyInfoPage : public BasePage, public ObserverProtocol {
 public:
     static const int kStarCount = 10;
 
     // Null when the layout cannot be read or lacks a member.
-    static BeautyInfoPage* create();
-    ~BeautyInfoPage() override;
+    static BeautyInfoPage* create() { return BasePage::create<BeautyInfoPage>(); }
 
-    bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     void showBeauty(int nameId);
@@ -54,8 +43,11 @@ public:
     bool isInfoPanelInPlace() const { return m_infoInPlace; }
 
 private:
-    BeautyInfoPage() = default;
-    bool allBound() const;
+    friend class ListPageSupport;
+    BeautyInfoPage();
+
+    // The two lightings start hidden.
+    bool onLoaded() override;
     // The row, level and star the page shows for the beauty of that name id.
     const BeautyCfg* beautyState(int nameId, int& level, int& star) const;
     void slidePanel(engine::CCObject* sender, engine::CCNode* panel, bool& inPlace);

@@ -25,6 +25,8 @@ void DialogLayer::onExit() {
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
 }
 
+void DialogLayer::close() { removeFromParentAndCleanup(true); }
+
 CCNode* DialogLayer::loadCCBI(const char* file, bool claimAll) {
     return loadCCBIWithAnimationManager(file, claimAll, nullptr);
 }

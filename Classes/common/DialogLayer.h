@@ -23,6 +23,8 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    // Leaves its parent: a dialog on the layer closes through this.
+    void close();
 
     // Reads the layout with the layer as owner and takes the root's size; the caller adds the root.
     engine::CCNode* loadCCBI(const char* file, bool claimAll);

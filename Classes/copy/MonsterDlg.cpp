@@ -138,7 +138,7 @@ void CopyMonsterDialog<Manager>::onButton(CCObject* sender) {
         if (guideId == kGuideStep) SenderWrapper::getInstance()->sendGuide(guideId, kGuideGroup);
         sendFight(Manager::getInstance());
     }
-    removeFromParentAndCleanup(true);
+    close();
 }
 
 template class CopyMonsterDialog<qorv::DungeonManager>;

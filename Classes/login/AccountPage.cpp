@@ -102,7 +102,7 @@ void AccountPage::onClickCreateAccountBtn(CCObject*) {
 void AccountPage::onClickBackBtn(CCObject*) {
     retain();
     if (LoginPage* page = dynamic_cast<LoginPage*>(getParent())) page->setMenuEnabled(true);
-    removeFromParentAndCleanup(true);
+    close();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     release();
 }

@@ -110,11 +110,8 @@ void ServerListPage::onNotification(NotificationMsg* message) {
 }
 
 void ServerListPage::chooseServer(int id) {
-    if (LoginPage* page = dynamic_cast<LoginPage*>(getParent())) {
-        page->showServer(id);
-        page->setMenuEnabled(true);
-    }
-    removeFromParentAndCleanup(true);
+    if (LoginPage* page = dynamic_cast<LoginPage*>(getParent())) page->showServer(id);
+    close();
 }
 
 void ServerListPage::close() {

@@ -269,7 +269,7 @@ void LootbookTableViewCell::onQuickReceiveConfirmed(CCObject*) {
     if (role.purchased_gold + role.presented_gold < kQuickFinishGold) return tip(kNoGoldText);
     if (!m_pQuickReceiveDialog || !m_pQuickReceiveDialog->getParent()) return;
     sendEndSynthesis(true);
-    m_pQuickReceiveDialog->removeFromParentAndCleanup(true);
+    m_pQuickReceiveDialog->close();
     CC_SAFE_RELEASE_NULL(m_pQuickReceiveDialog);
 }
 

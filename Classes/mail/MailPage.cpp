@@ -272,5 +272,5 @@ void MailPage::sendReply(CCObject* sender) {
     if (!reply) return;
     if (MailDataManager::Entry mail = MailDataManager::getInstance()->getMailById(m_currentMailId))
         SenderWrapper::getInstance()->sendLeaveMessage(mail->getSourceId(), reply->getText());
-    reply->removeFromParentAndCleanup(true);
+    reply->close();
 }

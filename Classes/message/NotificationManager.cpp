@@ -1,7 +1,6 @@
 #include "NotificationManager.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -39,14 +38,21 @@ void NotificationManager::addObserver(ObserverProtocol* observer) { addObserver(
 
 void NotificationManager::addObserver(ObserverProtocol* observer, const std::vector<int>& ids) {
     if (!observer) return;
+    Ids heard(ids.begin(), ids.end());
     if (m_delivering > 0) {
-        // The last call of a delivery wins: an add undoes a removal made earlier in it.
-        m_pendingAdditions[observer] = Ids(ids.begin(), ids.end());
+        // The last call of a delivery wins: an add undoes a removal made earlier in it, and a second
+        // add keeps the place of the first with the ids of the second.
+        auto pending = std::find_if(m_pendingAdditions.begin(), m_pendingAdditions.end(),
+                                    [&](const auto& addition) { return addition.first == observer; });
+        if (pending == m_pendingAdditions.end())
+            m_pendingAdditions.emplace_back(observer, std::move(heard));
+        else
+            pending->second = std::move(heard);
         m_pendingRemovals.erase(observer);
         scheduleUpdate(this);
         return;
     }
-    subscribe(observer, Ids(ids.begin(), ids.end()));
+    subscribe(observer, std::move(heard));
     // A later add wins over a removal still waiting from an earlier delivery.
     m_pendingRemovals.erase(observer);
 }
@@ -55,39 +61,56 @@ void NotificationManager::removeObserver(ObserverProtocol* observer) {
     if (!observer) return;
     if (m_delivering > 0) {
         m_pendingRemovals.insert(observer);
-        m_pendingAdditions.erase(observer);
+        dropPendingAddition(observer);
         scheduleUpdate(this);
         return;
     }
     unsubscribe(observer);
-    m_pendingAdditions.erase(observer);
+    dropPendingAddition(observer);
+}
+
+void NotificationManager::dropPendingAddition(ObserverProtocol* observer) {
+    m_pendingAdditions.erase(std::remove_if(m_pendingAdditions.begin(), m_pendingAdditions.end(),
+                                            [&](const auto& addition) { return addition.first == observer; }),
+                             m_pendingAdditions.end());
 }
 
 void NotificationManager::subscribe(ObserverProtocol* observer, Ids ids) {
-    unsubscribe(observer);
-    if (ids.empty()) m_everyId.insert(observer);
-    for (int id : ids) m_byId[id].insert(observer);
-    m_subscriptions[observer] = std::move(ids);
+    auto known = m_subscriptions.find(observer);
+    if (known == m_subscriptions.end()) {
+        known = m_subscriptions.emplace(observer, Subscription{m_nextPlace++, {}}).first;
+    } else {
+        dropIds(known->second);
+    }
+    Subscription& subscription = known->second;
+    subscription.ids = std::move(ids);
+    if (subscription.ids.empty()) m_everyId.emplace(subscription.place, observer);
+    for (int id : subscription.ids) m_byId[id].emplace(subscription.place, observer);
+}
+
+void NotificationManager::dropIds(const Subscription& subscription) {
+    m_everyId.erase(subscription.place);
+    for (int id : subscription.ids) {
+        auto observers = m_byId.find(id);
+        observers->second.erase(subscription.place);
+        if (observers->second.empty()) m_byId.erase(observers);
+    }
 }
 
 void NotificationManager::unsubscribe(ObserverProtocol* observer) {
     auto subscription = m_subscriptions.find(observer);
     if (subscription == m_subscriptions.end()) return;
-    m_everyId.erase(observer);
-    for (int id : subscription->second) {
-        auto observers = m_byId.find(id);
-        observers->second.erase(observer);
-        if (observers->second.empty()) m_byId.erase(observers);
-    }
+    dropIds(subscription->second);
     m_subscriptions.erase(subscription);
 }
 
 std::vector<ObserverProtocol*> NotificationManager::observersOf(int id) const {
-    std::vector<ObserverProtocol*> observers;
+    InOrder hearing(m_everyId);
     auto ofId = m_byId.find(id);
-    if (ofId == m_byId.end()) return {m_everyId.begin(), m_everyId.end()};
-    std::set_union(m_everyId.begin(), m_everyId.end(), ofId->second.begin(), ofId->second.end(),
-                   std::back_inserter(observers), m_everyId.key_comp());
+    if (ofId != m_byId.end()) hearing.insert(ofId->second.begin(), ofId->second.end());
+    std::vector<ObserverProtocol*> observers;
+    observers.reserve(hearing.size());
+    for (const auto& observer : hearing) observers.push_back(observer.second);
     return observers;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "NotificationMsg.h"
@@ -10,8 +11,10 @@
 
 // The numbered notification hub: delivers at once or at the next per-frame update.
 // An observer hears the ids it subscribed to, or every id when it named none; observers of one id
-// hear it in the order of their addresses. Observers added or removed during a delivery take effect
-// at the next update.
+// hear it in the order they subscribed, so who hears first does not hang on where the allocator put
+// them. Adding an observer again keeps its place; one that left and comes back hears after the others.
+// Observers added or removed during a delivery take effect at the next update, in the order they
+// were added.
 class NotificationManager : public engine::CCObject {
 public:
     static NotificationManager* getInstance();
@@ -34,9 +37,17 @@ private:
     using Observers = std::set<ObserverProtocol*>;
     // The ids an observer hears; empty: every id.
     using Ids = std::set<int>;
+    // The observers of one id by their place in the subscription order.
+    using InOrder = std::map<unsigned long long, ObserverProtocol*>;
+    struct Subscription {
+        unsigned long long place;
+        Ids ids;
+    };
 
     void subscribe(ObserverProtocol* observer, Ids ids);
     void unsubscribe(ObserverProtocol* observer);
+    void dropIds(const Subscription& subscription);
+    void dropPendingAddition(ObserverProtocol* observer);
     std::vector<ObserverProtocol*> observersOf(int id) const;
     void dispatchNow(NotificationMsg* message);
     void dispatchQueue();
@@ -46,9 +57,10 @@ private:
     int m_delivering = 0;
     std::vector<NotificationMsg*> m_queue;
     std::vector<NotificationMsg*> m_postedDuringDelivery;
-    std::map<ObserverProtocol*, Ids> m_subscriptions;
-    Observers m_everyId;
-    std::map<int, Observers> m_byId;
-    std::map<ObserverProtocol*, Ids> m_pendingAdditions;
+    unsigned long long m_nextPlace = 0;
+    std::map<ObserverProtocol*, Subscription> m_subscriptions;
+    InOrder m_everyId;
+    std::map<int, InOrder> m_byId;
+    std::vector<std::pair<ObserverProtocol*, Ids>> m_pendingAdditions;
     Observers m_pendingRemovals;
 };

@@ -95,7 +95,7 @@ int ResourceUpdater::checkLocalVersion() { return m_pAssetsUpdater ? m_pAssetsUp
 
 void ResourceUpdater::closePage() {
     if (!m_pPage) return;
-    if (m_pPage->getParent()) m_pPage->removeFromParentAndCleanup(true);
+    if (m_pPage->getParent()) m_pPage->close();
     m_pPage->release();
     m_pPage = nullptr;
 }

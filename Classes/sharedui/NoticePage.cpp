@@ -69,7 +69,7 @@ void NoticePage::attach(CCNode* parent) {
 }
 
 void NoticePage::detach() {
-    if (getParent()) removeFromParentAndCleanup(true);
+    if (getParent()) close();
 }
 
 void NoticePage::updateScroll(float) {

@@ -2,6 +2,7 @@
 
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 #include "ScoreShopItem.h"
 #include "cocoa/CCArray.h"
@@ -31,6 +32,8 @@ CCScene* ScoreShopPage::scene() {
 bool ScoreShopPage::isListed(const ItemCfg& item) const { return item.is_score_show; }
 
 ItemShopRow* ScoreShopPage::createRow() const { return ScoreShopItem::create(); }
+
+int ScoreShopPage::backNotification() const { return kOpenRotaryTable; }
 
 CCArray* ScoreShopPage::listedGoods(int tab) const {
     CCArray* goods = CCArray::create();

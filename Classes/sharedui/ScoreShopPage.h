@@ -22,7 +22,7 @@ protected:
         : ItemShopPage(owner, layout, "m_pTabBtnItem", "m_pTabBtnBox") {}
     engine::CCArray* listedGoods(int tab) const override;
     ItemShopRow* createRow() const override;
-    int backNotification() const override { return 1448; }
+    int backNotification() const override;
     // The rows this shop lists.
     virtual bool isListed(const ItemCfg& item) const;
 };

@@ -2,6 +2,7 @@
 
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 #include "SeptShopItem.h"
 #include "cocoa/CCArray.h"
@@ -55,3 +56,5 @@ CCArray* SeptShopPage::goodsOfTab(int tab) {
 }
 
 ItemShopRow* SeptShopPage::createRow() const { return SeptShopItem::create(); }
+
+int SeptShopPage::backNotification() const { return kOpenSeptMainPage; }

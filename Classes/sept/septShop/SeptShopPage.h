@@ -25,5 +25,5 @@ private:
     SeptShopPage() : ItemShopPage("SeptShopPage", "ui_ccb/sept_shop_page.ccbi", "m_pTabBtnBox", "m_pTabBtnItem") {}
     engine::CCArray* listedGoods(int tab) const override { return goodsOfTab(tab); }
     ItemShopRow* createRow() const override;
-    int backNotification() const override { return 1380; }
+    int backNotification() const override;
 };

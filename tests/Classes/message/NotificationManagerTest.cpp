@@ -108,7 +108,7 @@ TEST_F(NotificationManagerTest, TheLastChangeOfADeliveryWins) {
 }
 
 TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDelivering) {
-    // Observers are asked in address order: an array fixes who comes first.
+    // Observers are asked in the order they subscribed.
     Recorder rec[3];
     Recorder late;
     rec[0].onReceive = [&](NotificationMsg* message) {
@@ -139,7 +139,7 @@ TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDeliverin
 }
 
 TEST_F(NotificationManagerTest, AnObserverHearsTheIdsItSubscribedTo) {
-    // In address order, whichever way each subscribed: every id, or only some.
+    // In the order they subscribed, whichever way each did: every id, or only some.
     Recorder rec[4];
     std::vector<int> order;
     for (Recorder& r : rec) r.onReceive = [&](NotificationMsg*) { order.push_back(int(&r - rec)); };
@@ -166,6 +166,48 @@ TEST_F(NotificationManagerTest, AnObserverHearsTheIdsItSubscribedTo) {
     EXPECT_EQ(rec[0].ids, std::vector<int>({1101, 1102, 1103}));
     EXPECT_EQ(rec[2].ids, std::vector<int>({1102, 1101, 1103}));
     EXPECT_TRUE(rec[3].ids.empty());
+}
+
+// Who hears first is the order of subscription, not of addresses: a later element of the array
+// subscribes before the first. Adding again keeps the place; leaving and coming back goes to the
+// end; those added during a delivery take their places in the order they were added.
+TEST_F(NotificationManagerTest, ObserversHearInTheOrderTheySubscribed) {
+    Recorder rec[5];
+    std::vector<int> order;
+    for (Recorder& r : rec)
+        r.onReceive = [&](NotificationMsg* message) {
+            if (message->id == 1190) order.push_back(int(&r - rec));
+        };
+    const auto heard = [&](int id) {
+        order.clear();
+        hub.postNotification(id);
+        return order;
+    };
+    hub.addObserver(&rec[2], {1190});
+    hub.addObserver(&rec[0]);
+    hub.addObserver(&rec[1], {1190, 1191});
+    EXPECT_EQ(heard(1190), std::vector<int>({2, 0, 1}));
+
+    hub.addObserver(&rec[2], {1190, 1191});
+    hub.addObserver(&rec[0], {1190});
+    EXPECT_EQ(heard(1190), std::vector<int>({2, 0, 1})) << "adding again keeps the place";
+
+    hub.removeObserver(&rec[2]);
+    hub.addObserver(&rec[2]);
+    EXPECT_EQ(heard(1190), std::vector<int>({0, 1, 2})) << "back after leaving: last";
+
+    rec[1].onReceive = [&](NotificationMsg* message) {
+        if (message->id != 1191) return;
+        hub.addObserver(&rec[4], {1190});
+        hub.addObserver(&rec[3], {1190});
+        hub.addObserver(&rec[4], {1190, 1191});
+    };
+    hub.postNotification(1191);
+    hub.update(0);
+    rec[1].onReceive = [&](NotificationMsg* message) {
+        if (message->id == 1190) order.push_back(1);
+    };
+    EXPECT_EQ(heard(1190), std::vector<int>({0, 1, 2, 4, 3}));
 }
 
 TEST_F(NotificationManagerTest, AnAddDuringADeliveryBringsItsIdsAtTheNextUpdate) {

@@ -375,7 +375,9 @@ TEST_F(BeautyPageEndToEndTest, FromLevelThirtyTheRankingListsThePlayers) {
 
 // The love of a beauty in each edition: the ordinary one hides her while the background shakes and
 // shows her again when it ends; the alternative one (the build's other bundle identifier) tips a
-// text of its own, keeps her shown and leaves the background still.
+// text of its own, keeps her shown and leaves the background still. The scene has one tip: the
+// information layer, on the stage since the page entered, hears the love before the cells made
+// with the list, so the alternative edition's own text is the one that stays in it.
 class BeautyLoveEditionEndToEndTest : public BeautyPageEndToEndTest, public ::testing::WithParamInterface<bool> {
 protected:
     // The demo bundle under the alternative edition's bundle identifier: every entry linked, the
@@ -413,6 +415,7 @@ TEST_P(BeautyLoveEditionEndToEndTest, LovingABeautyShakesOrTipsByTheEdition) {
                                  "the love answered"))
         << driver.lastError();
     EXPECT_EQ(alternative, driver.findByText("Your love is returned.") != nullptr);
+    EXPECT_EQ(!alternative, driver.findByText("She loves you! Attack 90, defence 65.") != nullptr);
     EXPECT_EQ(alternative, cell(page, 2)->getBeautyNode()->isVisible());
     bool shook = false;
     for (int frame = 0; frame < 10; ++frame) {
