@@ -140,6 +140,9 @@ void NotificationManager::destroy(NotificationMsg* message) {
 }
 
 void NotificationManager::dispatchNow(NotificationMsg* message) {
+    // Outside any delivery the changes a finished delivery left are made first, as the next update
+    // would make them: an observer added during a delivery hears what is posted after it ended.
+    if (m_delivering == 0) applyPendingChanges();
     ++m_delivering;
     deliver(message);
     destroy(message);
@@ -155,12 +158,16 @@ void NotificationManager::dispatchQueue() {
     --m_delivering;
 }
 
+void NotificationManager::applyPendingChanges() {
+    for (auto& addition : m_pendingAdditions) subscribe(addition.first, std::move(addition.second));
+    m_pendingAdditions.clear();
+    for (ObserverProtocol* observer : m_pendingRemovals) unsubscribe(observer);
+    m_pendingRemovals.clear();
+}
+
 void NotificationManager::update(float) {
     if (m_delivering == 0) {
-        for (auto& addition : m_pendingAdditions) subscribe(addition.first, std::move(addition.second));
-        m_pendingAdditions.clear();
-        for (ObserverProtocol* observer : m_pendingRemovals) unsubscribe(observer);
-        m_pendingRemovals.clear();
+        applyPendingChanges();
         m_queue.insert(m_queue.end(), m_postedDuringDelivery.begin(), m_postedDuringDelivery.end());
         m_postedDuringDelivery.clear();
     }

@@ -13,8 +13,8 @@
 // An observer hears the ids it subscribed to, or every id when it named none; observers of one id
 // hear it in the order they subscribed, so who hears first does not hang on where the allocator put
 // them. Adding an observer again keeps its place; one that left and comes back hears after the others.
-// Observers added or removed during a delivery take effect at the next update, in the order they
-// were added.
+// Observers added or removed during a delivery take effect at the next update, or at the next
+// delivery at once that starts outside a delivery, whichever comes first, in the order they were added.
 class NotificationManager : public engine::CCObject {
 public:
     static NotificationManager* getInstance();
@@ -49,6 +49,7 @@ private:
     void dropIds(const Subscription& subscription);
     void dropPendingAddition(ObserverProtocol* observer);
     std::vector<ObserverProtocol*> observersOf(int id) const;
+    void applyPendingChanges();
     void dispatchNow(NotificationMsg* message);
     void dispatchQueue();
     void deliver(NotificationMsg* message);

@@ -127,14 +127,16 @@ TEST_F(NotificationManagerTest, NestedImmediateDeliveryKeepsTheOuterOneDeliverin
     EXPECT_EQ(rec[1].ids, std::vector<int>({1401, 1400}));
     EXPECT_EQ(rec[2].ids, std::vector<int>({1401}));
 
-    // The add made after the inner delivery ended still belonged to the outer one.
-    hub.postNotification(1402);
+    // The add made after the inner delivery ended still belonged to the outer one: it heard nothing
+    // of it, and both changes are made before the next delivery.
     EXPECT_TRUE(late.ids.empty());
+    hub.postNotification(1402);
+    EXPECT_EQ(late.ids, std::vector<int>({1402}));
     EXPECT_EQ(rec[2].ids.size(), 1u);
 
     hub.update(0);
     hub.postNotification(1403);
-    EXPECT_EQ(late.ids, std::vector<int>({1403}));
+    EXPECT_EQ(late.ids, std::vector<int>({1402, 1403}));
     EXPECT_EQ(rec[2].ids.size(), 1u);
 }
 
@@ -210,20 +212,26 @@ TEST_F(NotificationManagerTest, ObserversHearInTheOrderTheySubscribed) {
     EXPECT_EQ(heard(1190), std::vector<int>({0, 1, 2, 4, 3}));
 }
 
-TEST_F(NotificationManagerTest, AnAddDuringADeliveryBringsItsIdsAtTheNextUpdate) {
+// A page made while a notification is delivered subscribes then; the reply to the request it sent
+// may come in before the hub's next update, and must reach it all the same.
+TEST_F(NotificationManagerTest, AnAddDuringADeliveryHearsWhatIsPostedAtOnceAfterIt) {
     Recorder adder, late;
     adder.onReceive = [&](NotificationMsg* message) {
-        if (message->id == 1300) hub.addObserver(&late, {1302});
+        if (message->id == 1300) {
+            hub.addObserver(&late, {1302});
+            hub.postNotification(1302);
+        }
     };
     hub.addObserver(&adder, {1300});
     hub.postNotification(1300);
+    EXPECT_TRUE(late.ids.empty()) << "nothing of the delivery it was added in";
     hub.postNotification(1302);
-    EXPECT_TRUE(late.ids.empty());
+    EXPECT_EQ(late.ids, std::vector<int>({1302}));
 
     hub.update(0);
     hub.postNotification(1301);
     hub.postNotification(1302);
-    EXPECT_EQ(late.ids, std::vector<int>({1302}));
+    EXPECT_EQ(late.ids, std::vector<int>({1302, 1302}));
     EXPECT_EQ(adder.ids, std::vector<int>({1300}));
 }
 
