@@ -22,6 +22,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemSprite.h"
+#include "misc_nodes/CCProgressTimer.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -130,6 +131,17 @@ bool partOfAButton(CCNode* node) {
     for (CCNode* p = node->getParent(); p; p = p->getParent())
         if (dynamic_cast<CCMenuItem*>(p) || dynamic_cast<CCControlButton*>(p)) return true;
     return false;
+}
+
+// A bar that shows a share of a whole: the engine's bar timer, or an image at least four times as
+// long as it is high laid on a frame (a sprite or a stretched panel that holds it).
+bool isBar(CCNode* node) {
+    if (auto* timer = dynamic_cast<CCProgressTimer*>(node)) return timer->getType() == kCCProgressTimerTypeBar;
+    CCNode* parent = node->getParent();
+    const CCSize size = node->getContentSize();
+    return dynamic_cast<CCSprite*>(node) && !dynamic_cast<CCLabelProtocol*>(node) &&
+           (dynamic_cast<CCSprite*>(parent) || dynamic_cast<CCScale9Sprite*>(parent)) && size.height > 0 &&
+           size.width >= 4 * size.height;
 }
 
 bool holdsSprite(CCNode* node) {
@@ -299,7 +311,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkOverlaps(shown, found);
     drawFrames(shown);
     checkCovered(shown, found);
-    checkCoveredButtons(shown, found);
+    checkOverlaid(shown, found);
     checkOffScreen(shown, found);
     checkBoxes(shown, found);
     checkContrast(shown, found);
@@ -309,6 +321,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkBuriedPictures(shown, found);
     checkCards(shown, found);
     checkRows(shown, found);
+    checkBars(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -375,21 +388,22 @@ void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<Layo
     }
 }
 
-// A button of the page that an image the scene lays over every page covers in part, such as a strip
-// along the foot of the screen: where they meet the frame changes once the image is hidden. What a
-// page lays over its own buttons (a mask, a lock, a plate of a caption) is its own design.
-void LayoutCheck::checkCoveredButtons(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+// A button or a text of the page that an image the scene lays over every page covers in part, such
+// as a strip along the foot of the screen or the banner of the server's notices: where they meet
+// the frame changes once the image is hidden. What a page lays over its own buttons and texts (a
+// mask, a lock, a plate of a caption) is its own design.
+void LayoutCheck::checkOverlaid(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
     const float backdrop = 0.5f * kScreenWidth * kScreenHeight;
     std::vector<std::pair<const Shown*, const Shown*>> pairs;
     for (size_t i = 0; i < shown.size(); ++i) {
-        const Shown& button = shown[i];
-        if (!button.inRoot || !button.isButton()) continue;
+        const Shown& under = shown[i];
+        if (!under.inRoot || !(under.isButton() || under.isText())) continue;
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& cover = shown[j];
             if (!cover.isBox() || area(cover.box) >= backdrop || partOfAButton(cover.node) ||
-                layerOf(cover.node) == layerOf(button.node))
+                layerOf(cover.node) == layerOf(under.node))
                 continue;
-            if (area(intersection(button.box, cover.box)) > 0.2f * area(button.box)) pairs.push_back({&button, &cover});
+            if (area(intersection(under.box, cover.box)) > 0.2f * area(under.box)) pairs.push_back({&under, &cover});
         }
     }
     if (pairs.empty() || m_withText.empty()) return;
@@ -402,10 +416,36 @@ void LayoutCheck::checkCoveredButtons(const std::vector<Shown>& shown, std::vect
     PresentedFrame without = drawn ? *drawn : PresentedFrame();
     for (CCNode* cover : covers) cover->setVisible(true);
     if (without.width != m_withText.width || without.height != m_withText.height) return;
-    for (const auto& [button, cover] : pairs)
-        if (sameShare(m_withText, without, intersection(button->box, cover->box)) < 0.5)
-            out.push_back({m_page, kCovered, describe(button->node) + " under " + describe(cover->node),
-                           points(button->box) + " " + points(cover->box)});
+    for (const auto& [under, cover] : pairs) {
+        const std::string nodes = describe(under->node) + " under " + describe(cover->node);
+        // An opaque image hides a text of the page the same way whoever lays it: told once.
+        const bool told = std::any_of(out.begin(), out.end(), [&](const LayoutFinding& f) { return f.nodes == nodes; });
+        if (!told && sameShare(m_withText, without, intersection(under->box, cover->box)) < 0.5)
+            out.push_back({m_page, kCovered, nodes, points(under->box) + " " + points(cover->box)});
+    }
+}
+
+// A bar (a progress timer, or a long thin image laid on a frame) runs inside its track: the last
+// image drawn before it that it lies on, of about its height. A bar longer than its track stands
+// past the track's ends, or a stretched bar past its frame.
+void LayoutCheck::checkBars(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    const float backdrop = 0.5f * kScreenWidth * kScreenHeight;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Shown& bar = shown[i];
+        if (!bar.inRoot || !isBar(bar.node)) continue;
+        const CCRect& barBox = bar.unclipped;
+        const Shown* track = nullptr;
+        for (size_t j = 0; j < i; ++j) {
+            const Shown& box = shown[j];
+            const CCRect& boxBox = box.unclipped;
+            if (box.isBox() && area(boxBox) < backdrop && boxBox.size.height <= 3 * barBox.size.height &&
+                area(intersection(barBox, boxBox)) > 0.5f * std::min(area(barBox), area(boxBox)))
+                track = &box;
+        }
+        if (track && !contains(track->unclipped, barBox, 1.0f))
+            out.push_back({m_page, kWiderThanTrack, describe(bar.node) + " in " + describe(track->node),
+                           points(barBox) + " " + points(track->unclipped)});
+    }
 }
 
 void LayoutCheck::checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {

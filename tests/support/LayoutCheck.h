@@ -44,8 +44,9 @@ struct LayoutAllowance {
 // frame hides altogether (measured once more with the frames drawn clear) or that the nodes drawn
 // after it hide (measured once more without the pictures), a card's or an icon's
 // rarity background with no picture standing on it, a button or a text of a list row standing
-// past the row's edges. The findings of every page checked are kept
-// for one report.
+// past the row's edges, a button or a text of the page under an image the scene lays over every
+// page (measured once more without those images), a bar longer than its track by more than a
+// point. The findings of every page checked are kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -58,6 +59,7 @@ public:
     static constexpr const char* kHiddenPicture = "hidden under its frame";
     static constexpr const char* kEmptyCard = "card without its picture";
     static constexpr const char* kOutsideRow = "outside its row";
+    static constexpr const char* kWiderThanTrack = "wider than its track";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -83,7 +85,7 @@ private:
     void collect(engine::CCNode* node, const engine::CCRect& clip, bool inRoot, std::vector<Shown>& out) const;
     void checkOverlaps(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
-    void checkCoveredButtons(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
+    void checkOverlaid(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void drawFrames(const std::vector<Shown>& shown);
@@ -99,6 +101,7 @@ private:
     void checkBuriedPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkRows(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkBars(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

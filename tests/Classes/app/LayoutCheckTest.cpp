@@ -10,6 +10,7 @@
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
+#include "misc_nodes/CCProgressTimer.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCHtmlTTF.h"
@@ -259,6 +260,82 @@ TEST_F(LayoutCheckTest, AnAllowanceDoesNotHoldOnThePageLaidOutWithoutIt) {
     LayoutCheck otherRule(driver, {{LayoutCheck::kContrast, "\"Passing words\"", "passes by"}});
     EXPECT_EQ(otherRule.checkUnder(crossed, "any page").size(), 1u);
     crossed->removeFromParentAndCleanup(true);
+}
+
+// The findings of a check, one line each, for a failure's message.
+std::string linesOf(const std::vector<testsupport::LayoutFinding>& found) {
+    std::string all;
+    for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";
+    return all;
+}
+
+// A see-through strip the scene lays over every page, as the banner of the server's notices,
+// passing over a line of the page: the line still shows through it at a readable contrast, yet
+// the strip's own words run over it while it passes. Laid below the strip the line is clear, and
+// so is a plate the page lays over its own text.
+TEST_F(LayoutCheckTest, AStripOverEveryPageMustNotPassOverAPageText) {
+    CCNode* card = page();
+    CCLabelTTF* needs = label(card, "Needs 25", CCPoint(240, 768));
+    CCLabelTTF* own = label(card, "Under its own plate", CCPoint(320, 500));
+    const engine::CCRect plate = own->boundingBox();
+    panel(own->getParent(), {0, 0, 0, 120}, plate.origin, plate.size);
+    CCLayerColor* strip = panel(driver.runningScene(), {0, 0, 0, 100}, CCPoint(64, 743), CCSize(512, 50));
+    driver.runningScene()->reorderChild(strip, 10001);
+
+    LayoutCheck check(driver);
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(card, "card");
+    ASSERT_EQ(found.size(), 1u) << linesOf(found);
+    EXPECT_EQ(found[0].rule, LayoutCheck::kCovered);
+    EXPECT_NE(found[0].nodes.find("\"Needs 25\" under CCLayerColor"), std::string::npos) << found[0].line();
+
+    needs->setPositionY(700);
+    const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(card, "card");
+    EXPECT_TRUE(mended.empty()) << linesOf(mended);
+    strip->removeFromParentAndCleanup(true);
+    card->removeFromParentAndCleanup(true);
+}
+
+// A bar runs inside its track: a bar timer laid over its track, and a bar image laid on its frame,
+// each stretched past the track's end, and each at the track's length.
+TEST_F(LayoutCheckTest, ABarLongerThanItsTrackIsFoundAndOneThatFitsIsNot) {
+    engine::CCSpriteFrameCache* frames = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
+    ASSERT_NE(frames->spriteFrameByName("progress_bg.png"), nullptr);
+    ASSERT_NE(frames->spriteFrameByName("progress_bar.png"), nullptr);
+    for (const bool timed : {true, false}) {
+        SCOPED_TRACE(timed ? "a bar timer over its track" : "a bar image on its frame");
+        CCNode* bars = page();
+        engine::CCSprite* track = engine::CCSprite::createWithSpriteFrameName("progress_bg.png");
+        track->setAnchorPoint(CCPoint(0, 0));
+        track->setPosition(CCPoint(100, 500));
+        bars->addChild(track);
+        engine::CCSprite* image = engine::CCSprite::createWithSpriteFrameName("progress_bar.png");
+        image->setAnchorPoint(CCPoint(0, 0));
+        CCNode* bar = image;
+        if (timed) {
+            engine::CCProgressTimer* timer = engine::CCProgressTimer::create(image);
+            timer->setType(engine::kCCProgressTimerTypeBar);
+            timer->setAnchorPoint(CCPoint(0, 0));
+            timer->setPercentage(40);
+            timer->setPosition(CCPoint(100, 500));
+            bars->addChild(timer);
+            bar = timer;
+        } else {
+            track->addChild(image);
+        }
+        bar->setScaleX(1.3f);
+        LayoutCheck check(driver);
+        const std::vector<testsupport::LayoutFinding> found = check.checkUnder(bars, "bars");
+        ASSERT_EQ(found.size(), 1u) << linesOf(found);
+        EXPECT_EQ(found[0].rule, LayoutCheck::kWiderThanTrack);
+        EXPECT_NE(found[0].nodes.find(timed ? "CCProgressTimer in CCSprite" : "CCSprite in CCSprite"),
+                  std::string::npos)
+            << found[0].line();
+
+        bar->setScaleX(1.0f);
+        const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(bars, "bars");
+        EXPECT_TRUE(mended.empty()) << linesOf(mended);
+        bars->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST(LayoutContrastTest, RatiosFollowRelativeLuminance) {
