@@ -1,7 +1,8 @@
 // A knight strengthened as a player strengthens it: from the home page to the line-up, the knight's
 // information dialog with its strengthen button, the strengthen page with Arthur as its target, a
-// bag knight chosen as material after the high-star question, the world's answer played by the
-// animation page, and a tap back to the strengthen page.
+// bag knight chosen as material after the high-star question, laid out cleanly with the server's
+// notice passing over it, the world's answer played by the animation page, and a tap back to the
+// strengthen page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "LineUpListTableViewCell.h"
 #include "LineUpPage.h"
 #include "SceneManager.h"
+#include "ServerNoticeInfo.h"
 #include "ScrollCardInfoDialog.h"
 #include "SimpleAudioEngine.h"
 #include "StrengthenAnimPage.h"
@@ -29,6 +31,8 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
+#include "testsupport/ServerNoticePush.h"
 #include "testsupport/UIDriver.h"
 
 namespace {
@@ -121,7 +125,16 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 2)), "100");
     EXPECT_EQ(page->getSelectedIds(), std::vector<int>{4});
     EXPECT_TRUE(StrengthenTableViewCell::selectionMarkOf(percival)->isVisible());
+    // The server's notice passes over the page as it may over any page: it covers nothing the
+    // player reads or taps, and the material's mark leaves its name whole.
+    testsupport::pushServerNotice("The demo realm opens its gates: collect the gift in your mailbox!");
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.runningScene()->getChildByTag(ServerNoticeInfo::kSceneTag); },
+                                 "the notice's banner"));
+    ASSERT_TRUE(driver.step(60));
     shoot("strengthenpage.png");
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("strengthenpage"))
+        ADD_FAILURE() << finding.line();
 
     engine::CCNode* menu = page->getRootNode()->getChildByTag(20);
     ASSERT_NE(menu, nullptr);
