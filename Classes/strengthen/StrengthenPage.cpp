@@ -145,7 +145,6 @@ void StrengthenPage::onEnterTransitionDidFinish() {
 }
 
 // The rows are read with the page as their owner: their menus take touches inside the table only.
-// The rows are read with the page as their owner: their menus take touches inside the table only.
 bool StrengthenPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
     if (target == this && name && std::strcmp(name, "pTmpMenu") == 0)
         return ListPageSupport::bindRowMenu(node, m_pTableView);

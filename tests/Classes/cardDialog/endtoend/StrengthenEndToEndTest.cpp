@@ -155,6 +155,8 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_EQ(animation->getResultTimeline(), "success-hero-levelup");
     EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "13");
     shoot("strengthenanimpage.png");
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("strengthenanimpage"))
+        ADD_FAILURE() << finding.line();
     // The title's light glows behind the title: the knight's name reads the same with it and
     // without it.
     engine::CCNode* title = animation->getRootNode()->getChildByTag(11);
