@@ -60,7 +60,9 @@ bool GameServer::start(Mode mode, uint16_t port) {
     if (m_thread.joinable()) return false;
     m_mode = mode;
     m_stopping = false;
-    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    // Not blocking: the server thread accepts under its lock, so an accept must not wait for a
+    // connection that went away between the poll and the accept.
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_listener < 0) return false;
     int on = 1;
     setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -238,12 +240,14 @@ void GameServer::wake() {
     if (write(m_wake[1], &byte, 1) != 1 && errno != EAGAIN) std::perror("devserver: wake");
 }
 
+// Accepted under the lock: between taking the connection off the listener's queue and counting it,
+// the server would otherwise look idle to a test waiting for the work to settle.
 void GameServer::acceptClient() {
+    std::lock_guard<std::mutex> lock(m_mutex);
     int fd = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
     int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    std::lock_guard<std::mutex> lock(m_mutex);
     ++m_accepted;
     m_changed.notify_all();
     if (m_mode == Mode::CloseOnAccept) {
