@@ -55,7 +55,13 @@ bool NoticePage::onLoaded() {
     setAnchorPoint(CCPoint(0, 0));
     CCNode* bar = getRootNode()->getChildByTag(kBarTag);
     m_pLabel = bar ? dynamic_cast<CCHtmlTTF*>(bar->getChildByTag(kLabelTag)) : nullptr;
-    if (m_pLabel) m_startPosition = m_pLabel->getPosition();
+    if (m_pLabel) {
+        m_startPosition = m_pLabel->getPosition();
+        // One line each, the label's box growing to the longest notice so far.
+        m_pLabel->setAutoWrap(false);
+        m_pLabel->setAutoWidth(true);
+        m_pLabel->setAutoHeight(true);
+    }
     schedule(schedule_selector(NoticePage::updateScroll));
     if (m_pLabel) m_pLabel->setString(NoticeDataManager::getInstance()->nextNoticeText().c_str());
     setPosition(CCPoint(0, 0));
@@ -75,7 +81,8 @@ void NoticePage::detach() {
 void NoticePage::updateScroll(float) {
     if (!m_pLabel) return;
     m_pLabel->setPositionX(m_pLabel->getPositionX() + kScrollStep);
-    if (m_pLabel->getPositionX() + m_pLabel->getContentSize().width > 0) return;
+    // The label keeps the box of the longest notice: the shown text ends at its own width.
+    if (m_pLabel->getPositionX() + m_pLabel->getTextSize().width > 0) return;
     m_pLabel->setString(NoticeDataManager::getInstance()->nextNoticeText().c_str());
     m_pLabel->setPosition(m_startPosition);
 }

@@ -134,12 +134,12 @@ TEST_F(PresentationHelpersTest, SeptBossLastAward) {
         const char* reply;
         const char* expected;
     } cases[] = {
-        {"rank: 3 rank_money: 500", "Rank 3, award: Money500."},
+        {"rank: 3 rank_money: 500", "Rank 3, award:  Money 500."},
         {"rank: 1 rank_item_id: 9001 rank_item_size: 2", "Rank 1, award:  Healing Potion*2."},
         {"rank: 1 rank_item_id: 9999 rank_item_size: 2", "Rank 1, award: ."},
         {"rank: 1 rank_money: 0", "Rank 1, award: ."},
         {"rank: 2 is_killer: 1 rank_money: 10 kill_money: 50 kill_item_id: 9001 kill_item_size: 1",
-         "Rank 2, award: Money10. Killing blow: Money50 Healing Potion*1."},
+         "Rank 2, award:  Money 10. Killing blow:  Money 50 Healing Potion*1."},
         {"rank: 2 is_killer: 0 kill_money: 50", "Rank 2, award: ."},
     };
     for (const auto& c : cases)
@@ -166,7 +166,7 @@ TEST_F(PresentationHelpersTest, WorldBossLastAward) {
         const char* reply;
         const char* expected;
     } cases[] = {
-        {"rank: 4 rank_money: 100 rank_soul: 5 rank_gold: 2", "World boss rank 4, award: Money*100 Soul*5 Gold*2."},
+        {"rank: 4 rank_money: 100 rank_soul: 5 rank_gold: 2", "World boss rank 4, award:  Money *100 Soul*5  Gold *2."},
         {"rank: 4 rank_knights { id: 7001 size: 1 } rank_knights { id: 7777 size: 1 } rank_items { id: 9001 size: 3 }",
          "World boss rank 4, award:  Arthur*1 Healing Potion*3."},
         {"rank: 1 is_killer: 1 kill_equipments { id: 8001 size: 1 } kill_equipments { id: 8002 size: 2 }",

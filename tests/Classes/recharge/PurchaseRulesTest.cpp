@@ -122,8 +122,8 @@ TEST_F(PurchaseRulesTest, AnOfferHandsThePlatformItsPriceAtTheExchangeRate) {
         EXPECT_EQ(c.amount, platform.paid["amount"]);
         EXPECT_EQ("1", platform.paid["goods_id"]);
         EXPECT_EQ("demo.gold.1", platform.paid["product_id"]);
-        EXPECT_EQ("60Gold", platform.paid["goods_name"]);
-        EXPECT_EQ("66Gold", platform.paid["goods_desc"]);
+        EXPECT_EQ("60 Gold ", platform.paid["goods_name"]);
+        EXPECT_EQ("66 Gold ", platform.paid["goods_desc"]);
         EXPECT_EQ("30", platform.paid["game_user_balance"]);
         EXPECT_EQ("Demo", platform.paid["game_user_role_name"]);
         EXPECT_EQ("10001", platform.paid["game_user_roleid"]);

@@ -13,6 +13,8 @@
 #include "FirstChargeDialog.h"
 #include "ItemTipDialog.h"
 #include "MainMenu.h"
+#include "NoticeDataManager.h"
+#include "NoticePage.h"
 #include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "RechargeDialog.h"
@@ -33,6 +35,7 @@
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
+#include "tools/CCHtmlTTF.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <algorithm>
@@ -527,6 +530,63 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
     ASSERT_TRUE(tapAndAwait(
         button(dialog, 1), [&] { return scene() == "vip_main_page"; }, "the VIP page"))
         << driver.lastError();
+}
+
+}  // namespace
+
+namespace {
+
+// Frames until the notice bar's label shows another text; the label's x one frame before.
+struct NoticeEnd {
+    std::string text;
+    float width = 0, lastX = 0;
+    bool ended = false;
+};
+
+NoticeEnd scrollToTheNextNotice(testsupport::UIDriver& driver, CCHtmlTTF* label) {
+    NoticeEnd end{label->getString(), label->getTextSize().width, label->getPositionX(), false};
+    for (int frame = 0; frame < 2000 && !end.ended; ++frame) {
+        end.lastX = label->getPositionX();
+        if (!driver.step()) break;
+        end.ended = end.text != label->getString();
+    }
+    return end;
+}
+
+// Over the shop the main menu's notice bar brings the next notice as soon as the one before has
+// left its left edge, the shorter second standing notice as the longer first; a server's notice
+// longer than both shows whole, on one line.
+TEST_F(ShopPageEndToEndTest, TheNoticeBarBringsTheNextNoticeAsTheLastOneLeaves) {
+    openShop();
+    NoticePage* bar = findInScene<NoticePage>();
+    ASSERT_NE(bar, nullptr);
+    CCHtmlTTF* label = bar->getLabel();
+    ASSERT_NE(label, nullptr);
+    std::vector<float> widths;
+    for (int pass = 0; pass < 3; ++pass) {
+        const NoticeEnd end = scrollToTheNextNotice(driver, label);
+        ASSERT_TRUE(end.ended) << "the notice never ended: " << end.text;
+        widths.push_back(end.width);
+        // One frame before the next notice came, the text's right end was still inside the bar.
+        EXPECT_GT(end.lastX + end.width, 0) << end.text;
+        EXPECT_LE(end.lastX + end.width, 2) << end.text;
+    }
+    EXPECT_NE(widths[0], widths[1]) << "the two standing notices differ in length";
+
+    out_base::Notice found;
+    found.set_notice_info_id(3);
+    found.add_value("Sir Lancelot of the Lake, the bravest knight of the demo realm's round table,");
+    found.add_value("the lost sword of the lake at the end of a long quest");
+    NoticeDataManager::getInstance()->addNotice(found);
+    struct Restore {
+        ~Restore() { NoticeDataManager::getInstance()->reset(); }
+    } restore;
+    const float lineHeight = label->getTextSize().height;
+    ASSERT_TRUE(scrollToTheNextNotice(driver, label).ended);
+    ASSERT_EQ(std::string(label->getString()).rfind("Sir Lancelot", 0), 0u);
+    EXPECT_GT(label->getTextSize().width, *std::max_element(widths.begin(), widths.end()));
+    EXPECT_GE(label->getContentSize().width, label->getTextSize().width) << "the notice is cut";
+    EXPECT_EQ(label->getTextSize().height, lineHeight) << "the notice wraps onto lines the bar does not show";
 }
 
 }  // namespace

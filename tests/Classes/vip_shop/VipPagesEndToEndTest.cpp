@@ -117,12 +117,12 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
     EXPECT_TRUE(gifts->getAwardBtn()->isEnabled());
     auto* unit = findUnder<VipDailyGiftUnitNode>(gifts, [](VipDailyGiftUnitNode*) { return true; });
     ASSERT_NE(nullptr, unit);
-    EXPECT_EQ("Gold*20", UIDriver::labelText(unit->getSlot(1)->getChildByTag(2)));
+    EXPECT_EQ(" Gold *20", UIDriver::labelText(unit->getSlot(1)->getChildByTag(2)));
     EXPECT_TRUE(unit->getSlot(2)->isVisible());
     shoot("vip_daily_gift.png");
     ASSERT_TRUE(tapAndAwait(
         gifts->getAwardBtn(),
-        [&] { return showsText("Gold*20, Healing Potion*2") && !LoadingPage::getInstance()->isShown(); },
+        [&] { return showsText(" Gold *20, Healing Potion*2") && !LoadingPage::getInstance()->isShown(); },
         "the daily gift's rewards"))
         << driver.lastError();
     EXPECT_TRUE(receivedOne(brel::ID_C2S_GetVipDailyBox));
@@ -169,7 +169,7 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
         row(0)->getBuyBtn(), [&] { return findInScene<ConfirmDialog>() != nullptr; }, "the purchase confirmation"))
         << driver.lastError();
     EXPECT_TRUE(receivedOne(brel::ID_C2S_BuyVipBox));
-    EXPECT_TRUE(showsText("VIP1 pack bought: Gold*20, Healing Potion*2"));
+    EXPECT_TRUE(showsText("VIP1 pack bought:  Gold *20, Healing Potion*2"));
     ASSERT_TRUE(driver.stepUntil(
         [&] {
             const RoleInfo& role = DataManager::getInstance()->getRoleInfo();

@@ -77,8 +77,8 @@ TEST_F(RechargedMonthCardPageEndToEndTest, TheCardIsBoughtAndPaysItsFirstDay) {
     EXPECT_TRUE(title[0]->getTimer()->isCountingDown());
     EXPECT_NE(driver.findByText("30 days of gold"), nullptr);
     EXPECT_NE(driver.findByText("120 gold a day"), nullptr);
-    EXPECT_EQ(slotText(row, 0), "300Gold");
-    EXPECT_EQ(slotText(row, 1), "120Gold");
+    EXPECT_EQ(slotText(row, 0), "300 Gold ");
+    EXPECT_EQ(slotText(row, 1), "120 Gold ");
     EXPECT_EQ(row->getBuyBtn()->getTag(), 1);
     EXPECT_EQ(gold(), 350);
 

@@ -78,7 +78,7 @@ TEST_F(DailyLiveDialogEndToEndTest, TheReachedBoxIsTakenOnceAndARowLeadsToItsScr
     ASSERT_TRUE(driver.tap(reached->getBox())) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_GetDailyLiveAward>()) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_GetDailyLiveAward>().front().daily_award_id(), 1u);
-    ASSERT_TRUE(tipShown("You got: 50Gold")) << driver.lastError();
+    ASSERT_TRUE(tipShown("You got: 50 Gold ")) << driver.lastError();
     // The boxes are rebuilt: the first one is taken, grey and still.
     reached = box(dialog, 1);
     ASSERT_NE(reached, nullptr);

@@ -112,6 +112,40 @@ TEST_F(FriendPagesEndToEndTest, TheFriendPageListsTheWorldsFriendsInOrder) {
     shoot("friend_page.png");
 }
 
+// The count's box stands inside the list's edges, clear of the window's, and holds its number.
+TEST_F(FriendPagesEndToEndTest, TheFriendCountStaysInsideItsBoxAndTheListsEdges) {
+    FriendListLayer* page = openFriendPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    CCNode* count = driver.findByMember("m_pLabelFriendCount");
+    CCNode* frame = driver.findByMember("m_pTableViewFrame");
+    ASSERT_TRUE(count && frame);
+    auto worldBox = [](CCNode* node) {
+        const CCPoint low = node->getParent()->convertToWorldSpace(node->boundingBox().origin);
+        const CCSize size = node->boundingBox().size;
+        return CCRect(low.x, low.y, size.width, size.height);
+    };
+    const CCPoint centre = count->getParent()->convertToWorldSpace(count->getPosition());
+    // The box is the smallest picture behind the number (the page's background lies behind it too).
+    CCSprite* box = nullptr;
+    findUnder<CCSprite>(count->getParent(), [&](CCSprite* sprite) {
+        const CCRect r = worldBox(sprite);
+        if (sprite->getParent() == count->getParent() && !dynamic_cast<CCLabelTTF*>(sprite) &&
+            r.containsPoint(centre) &&
+            (!box || r.size.width * r.size.height < box->boundingBox().size.width * box->boundingBox().size.height))
+            box = sprite;
+        return false;
+    });
+    ASSERT_TRUE(box) << "the box behind the count";
+    const CCRect list = worldBox(frame), boxRect = worldBox(box);
+    EXPECT_LE(boxRect.getMaxX(), list.getMaxX());
+    EXPECT_GE(boxRect.getMinX(), list.getMinX());
+    // A count of three digits still ends inside the box.
+    static_cast<CCLabelTTF*>(count)->setString("100");
+    const CCRect wide = worldBox(count);
+    EXPECT_LE(wide.getMaxX(), boxRect.getMaxX());
+    EXPECT_GT(wide.getMinX(), boxRect.getMinX());
+}
+
 TEST_F(FriendPagesEndToEndTest, TheInformationWatchesTheLineupOfTheFriend) {
     FriendListLayer* page = openFriendPage();
     ASSERT_TRUE(page) << driver.lastError();

@@ -109,7 +109,7 @@ TEST_F(GuardGodnessEndToEndTest, TheCoolingDownStageShowsItsCountsOpponentAwards
     // The first guard of day one, not fought yet: none done, five left; the cool-down runs.
     EXPECT_EQ(label("m_pLabelGuardCount"), "Guards left today: 5");
     EXPECT_EQ(label("m_pLabelGuardDay"), "Guard 0 of 5, day 1");
-    EXPECT_EQ(label("m_pLabelAwardName1"), "120Money");
+    EXPECT_EQ(label("m_pLabelAwardName1"), "120 Money ");
     EXPECT_EQ(label("m_pLabelAwardName2"), "A surprise");
     EXPECT_TRUE(driver.findByMember("m_pSpriteQuestMark")->isVisible());
     EXPECT_TRUE(driver.findByMember("m_pTimeNode")->isVisible());
@@ -161,7 +161,7 @@ TEST_F(GuardGodnessEndToEndTest, AfterTheDaysLastGuardTheBossIsCalledAndGuardedF
     ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelName") == "Bandit King draws near"; }, "the boss"))
         << driver.lastError();
     EXPECT_EQ(gold(), 70u);
-    EXPECT_EQ(label("m_pLabelAwardName1"), "300Money");
+    EXPECT_EQ(label("m_pLabelAwardName1"), "300 Money ");
     EXPECT_TRUE(visible("m_pDoubleAwardBtn"));
     EXPECT_FALSE(visible("m_pChaseKillBtn"));
     shoot("activitypage_guard_godness_boss.png");

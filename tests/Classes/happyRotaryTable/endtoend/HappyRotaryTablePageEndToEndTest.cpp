@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "BuyItemPage.h"
+#include "CoreTableRecords.h"
+#include "DataManager.h"
 #include "HappyRotaryTablePage.h"
 #include "LoadingPage.h"
 #include "HappyTableDialog.h"
 #include "HappyTableItemInfoDialog.h"
 #include "HomePage.h"
+#include "KnightInfo.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
+#include "TurnTableAwardText.h"
 #include "brel.pb.h"
+#include "cocoa/CCArray.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -144,8 +149,10 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
     ASSERT_TRUE(driver.stepUntil([&] { return page->isSpinning(); }, "the light running"));
     EXPECT_TRUE(page->getPrompt()->isVisible());
     std::vector<int> landings;
+    bool awardTipShown = false;
     ASSERT_TRUE(driver.stepUntil(
         [&] {
+            awardTipShown = awardTipShown || driver.findByText("You won:  Gold 50") != nullptr;
             if (page->isSpinning()) return false;
             CCNode* cell = page->getLight()->getParent();
             for (int i = 0; i < HappyRotaryTablePage::kCellCount; ++i)
@@ -156,7 +163,8 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
         "the summary", 3000))
         << driver.lastError();
     EXPECT_EQ((std::vector<int>{4, 1, 6}), landings);
-    EXPECT_EQ("Gold150  ", text(dialog<HappyTableDialog>()->getMessageLabel()));
+    EXPECT_TRUE(awardTipShown) << "each landing tips its award";
+    EXPECT_EQ(" Gold 150  ", text(dialog<HappyTableDialog>()->getMessageLabel()));
     EXPECT_FALSE(page->getPrompt()->isVisible());
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getTicketLabel()) == "5"; }, "5 tickets left"));
     EXPECT_EQ("220", text(page->getScoreLabel()));
@@ -179,6 +187,43 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
     ASSERT_TRUE(driver.step(10));
     EXPECT_EQ(2u, count(brel::ID_C2S_DrawTurnTableInfo));
     EXPECT_TRUE(driver.findByText("Wheel Ticket") != nullptr);
+}
+
+// The award texts in the bundle's words: each word apart from its number, the pieces of one award
+// and of a summary apart from each other.
+TEST_F(HappyRotaryTablePageEndToEndTest, TheAwardTextsKeepWordsNumbersAndNamesApart) {
+    engine::CCArray* knights = DataManager::getInstance()->getKnightArrayAsStored();
+    ASSERT_TRUE(knights && knights->count() > 0);
+    const KnightInfo* knight = dynamic_cast<KnightInfo*>(knights->objectAtIndex(0));
+    ASSERT_TRUE(knight && knight->cfg);
+    // The first of the world's items that the player's store holds with its row.
+    uint32_t itemId = 0;
+    DataManager::Item item;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            for (const out_base::Item& held : world.world().state<brel::S2C_GetItem>().item())
+                if ((item = DataManager::getInstance()->findItemById(held.id())) && item->cfg) {
+                    itemId = held.id();
+                    return true;
+                }
+            return false;
+        },
+        "a held item"))
+        << driver.lastError();
+    TurnTableAwardInfo gold, money, card, items;
+    gold.gold = 50;
+    money.money = 100;
+    card.knight_id = knight->id;
+    card.knight_size = 1;
+    items.item_id = itemId;
+    items.item_size = 2;
+    const std::string& name = knight->cfg->name;
+    EXPECT_EQ("You won:  Gold 50", formatTurnTableAward(&gold));
+    EXPECT_EQ("You won:  Money 100", formatTurnTableAward(&money));
+    EXPECT_EQ("You won: " + name, formatTurnTableAward(&card));
+    EXPECT_EQ("You won: " + item->cfg->name + "*2", formatTurnTableAward(&items));
+    EXPECT_EQ(" Money 100 Gold 50  " + name + "*1  " + item->cfg->name + "*2  ",
+              formatTurnTableAwards({money, gold, card, items}));
 }
 
 // Clicked on the window: the help button opens the rules with their title and text on the screen,

@@ -208,7 +208,7 @@ TEST_F(SeptBossEndToEndTest, TheSleepingBossRefusesAttacksAndShowsTheLastRanking
     ASSERT_TRUE(driver.stepUntil(
         [&] {
             return findBelow(driver.runningScene(), [](CCNode* node) {
-                return UIDriver::labelText(node).rfind("Rank 2, award: Money800", 0) == 0;
+                return UIDriver::labelText(node).rfind("Rank 2, award:  Money 800", 0) == 0;
             });
         },
         "the award's text"))

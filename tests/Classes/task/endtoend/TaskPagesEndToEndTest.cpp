@@ -11,6 +11,7 @@
 #include "MapScene.h"
 #include "MonsterDlg.h"
 #include "SceneManager.h"
+#include "ServerNoticeInfo.h"
 #include "SimpleAudioEngine.h"
 #include "Statistic.h"
 #include "TaskModel.h"
@@ -430,6 +431,18 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
     EXPECT_EQ(UIDriver::labelText(dialog->getCommentLabel()), "The raider waits.");
     EXPECT_EQ(UIDriver::labelText(dialog->getDescLabel()), "Fight the raider.");
     shot("monsterdialogue.png");
+    // A notice of the server's scrolls across the dialog and leaves the monster's name in sight.
+    ServerNoticeInfo* banner = ServerNoticeInfo::getInstance();
+    ASSERT_NE(banner, nullptr);
+    banner->pushBack("A notice over the fight");
+    ASSERT_TRUE(banner->showNext());
+    ASSERT_TRUE(driver.step(2));
+    ASSERT_NE(banner->getParent(), nullptr);
+    const engine::CCRect band = driver.pixelRectOnWindow(banner),
+                         name = driver.pixelRectOnWindow(dialog->getNameLabel());
+    EXPECT_GT(name.size.width, 0);
+    EXPECT_FALSE(band.intersectsRect(name)) << "the notice covers the monster's name";
+    ServerNoticeInfo::destroyInstance();
     // Beside the monster's picture, between the panel's title and its plate, the dialog is closed:
     // what shows there stays the same once the page under the dialog is hidden.
     const std::vector<engine::CCPoint> besideThePicture = {{100, 480}, {100, 600}, {100, 700},
