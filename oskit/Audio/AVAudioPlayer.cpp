@@ -2,7 +2,9 @@
 
 #include "Audio/OpenALDevice.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -65,6 +67,40 @@ void setError(std::string* error, const std::string& text) {
 
 }  // namespace
 
+// The players alive. At the program's exit their streams end before the sound library's own
+// clean-up, which runs last and takes away the locks a stream still calling it would need: a player
+// a singleton keeps playing to the end must not stop the program on the library's assertion.
+class AVAudioPlayerStreams {
+public:
+    static AVAudioPlayerStreams& shared() {
+        static AVAudioPlayerStreams* streams = new AVAudioPlayerStreams;
+        return *streams;
+    }
+
+    void add(AVAudioPlayer* player) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // An exit handler registered after the library's clean-up was, so it runs before it.
+        if (!handlerRegistered_) std::atexit([] { shared().endAll(); });
+        handlerRegistered_ = true;
+        players_.push_back(player);
+    }
+
+    void remove(AVAudioPlayer* player) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        players_.erase(std::remove(players_.begin(), players_.end(), player), players_.end());
+    }
+
+private:
+    void endAll() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (AVAudioPlayer* player : players_) player->endStream();
+    }
+
+    std::mutex mutex_;
+    std::vector<AVAudioPlayer*> players_;
+    bool handlerRegistered_ = false;
+};
+
 std::unique_ptr<AVAudioPlayer> AVAudioPlayer::playerWithContentsOfURL(const std::string& path, std::string* error) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
@@ -93,19 +129,28 @@ AVAudioPlayer::AVAudioPlayer(SNDFILE* file, const SF_INFO& info, ALCcontext* out
       pcm_(static_cast<size_t>(kFramesPerBuffer) * static_cast<size_t>(info.channels)) {
     AVAudioSession::sharedInstance().addClient(this);
     thread_ = std::thread(&AVAudioPlayer::stream, this);
+    AVAudioPlayerStreams::shared().add(this);
 }
 
 AVAudioPlayer::~AVAudioPlayer() {
     NSRunLoop::mainRunLoop().removeSource(this);
     AVAudioSession::sharedInstance().removeClient(this);
+    AVAudioPlayerStreams::shared().remove(this);
+    endStream();
+    sf_close(file_);
+    PlayerOutput::shared().release();
+}
+
+// A player whose stream has ended plays no more.
+void AVAudioPlayer::endStream() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
+        playing_ = false;
     }
     wake_.notify_one();
     thread_.join();
-    sf_close(file_);
-    PlayerOutput::shared().release();
 }
 
 bool AVAudioPlayer::prepareToPlay() { return true; }

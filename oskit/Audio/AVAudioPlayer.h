@@ -65,6 +65,8 @@ public:
     void sessionInterruptionEnded() override;
 
 private:
+    friend class AVAudioPlayerStreams;
+
     AVAudioPlayer(SNDFILE* file, const SF_INFO& info, ALCcontext* output);
 
     double fireDate() const override { return nextDelivery_; }
@@ -72,6 +74,7 @@ private:
     void watchFromMainRunLoop();
 
     void stream();
+    void endStream();
     void applySeek();
     void refill();
     void queueNextBuffer(ALuint buffer);
