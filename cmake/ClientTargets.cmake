@@ -40,13 +40,14 @@ endfunction()
 # A program whose tests walk long roads through the client gives them more time than ctest's
 # default with TIMEOUT, and says with COST that its tests are long: ctest starts the costliest
 # first, so that a long test does not finish a parallel run alone.
-# ENVIRONMENT sets one variable for its tests. Each case is a CTest test of its own; run as
+# ENVIRONMENT sets one variable for its tests; DEPENDS names what they read that the build makes
+# (the demo bundle). Each case is a CTest test of its own; run as
 # scripts/test runs the suite, the program runs whole instead, in SHARDS processes, with the cases
 # APART names each in a process of its own costing APART_COST (tests/cmake/TestCases.cmake).
 # client_tests(<name> <dir> [EXCLUDE <subdirs...>] [TIMEOUT <seconds>] [COST <n>] [ENVIRONMENT <var=value>]
-#              [SHARDS <n>] [APART <case regex> APART_COST <n>] LIBS <libs...>)
+#              [SHARDS <n>] [APART <case regex> APART_COST <n>] [DEPENDS <targets...>] LIBS <libs...>)
 function(client_tests name dir)
-  cmake_parse_arguments(T "" "TIMEOUT;COST;ENVIRONMENT;SHARDS;APART;APART_COST" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;COST;ENVIRONMENT;SHARDS;APART;APART_COST" "EXCLUDE;LIBS;DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded}/")
@@ -57,6 +58,9 @@ function(client_tests name dir)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${CLIENT_TEST_PROGRAM_OPTIONS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
   set_property(GLOBAL APPEND PROPERTY CLIENT_TEST_PROGRAMS ${name})
   set(cases "")
   foreach(option TIMEOUT COST ENVIRONMENT SHARDS APART APART_COST)
@@ -115,6 +119,15 @@ function(client_check_feature_links)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL client_check_feature_links)
+
+# A feature's test program, declared in the feature's own CMake list with client_tests' arguments
+# (its test sources under tests/): the tests directory makes the programs of every feature, in the
+# order the features are added.
+# client_feature_tests(<name> <dir> <client_tests options...>)
+function(client_feature_tests name)
+  set_property(GLOBAL APPEND PROPERTY CLIENT_FEATURE_TESTS ${name})
+  set_property(GLOBAL PROPERTY CLIENT_FEATURE_TEST_ARGUMENTS_${name} ${ARGN})
+endfunction()
 
 # A feature's registration, from its own library: the function that puts its pages under their
 # scene names with its dialog openers and hooks (void <function>(SceneManager&)), and the one that

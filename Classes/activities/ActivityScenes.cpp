@@ -9,6 +9,7 @@
 #include "MonthCardActivityPage.h"
 #include "DynamicActivityPage.h"
 #include "RankingActivityPage.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 #include "SevenDayAwardDialog.h"
 
@@ -24,7 +25,10 @@ BaseActivityPage* createForActivity(int tag) {
 }  // namespace
 
 void registerActivityScenes(SceneManager& scenes) {
-    scenes.registerScene("activitypage", ActivityMainPage::scene);
+    scenes.registerScene("activitypage", "ActivityMainPage", ActivityMainPage::scene);
+    scenes.registerNavigation({
+        {kOpenActivityPage, SceneManager::kReplace, "activitypage", false},
+    });
     ActivityContentRegistry* hub = ActivityContentRegistry::getInstance();
     registerActivityPages(*hub);
     hub->registerDialog(6, [] { SevenDayAwardDialog::open(); });

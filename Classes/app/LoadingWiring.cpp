@@ -128,5 +128,5 @@ LoadingSceneServices loadingSceneServices() {
 void installLoadingWiring() {
     ResourceUpdater::getInstance()->setServices(resourceUpdaterServices());
     LoadingScene::setServices(loadingSceneServices());
-    SceneManager::getInstance()->registerScene("loading_scene", [] { return LoadingScene::scene(); });
+    SceneManager::getInstance()->registerScene("loading_scene", "LoadingScene", [] { return LoadingScene::scene(); });
 }

@@ -9,8 +9,6 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SceneNavigation.h"
-#include "SceneRegistry.h"
 #include "UserInfoLoader.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
@@ -53,9 +51,8 @@ SceneManager* SceneManager::getInstance() {
 SceneManager::SceneManager() {
     // Any layout may embed the player information bar.
     CCCustomLoaderRegistry::sharedRegistry()->addLoader("UserInfo", UserInfoLoader::loader());
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
-        m_registryPages.emplace(kSceneRegistry[i].name, kSceneRegistry[i].pageClass);
-    NotificationManager::getInstance()->addObserver(this, sceneNavigationIds());
+    // The features' registrations fill the registry and the navigation table.
+    listenForNavigation();
     m_pSceneHistory = CCArray::create();
     m_pSceneHistory->retain();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -69,10 +66,35 @@ SceneManager::~SceneManager() {
     holdParam(m_pParam2, nullptr);
 }
 
-bool SceneManager::registerScene(const std::string& name, SceneFactory factory) {
-    if (!m_registryPages.count(name) || !factory) return false;
-    m_sceneFactories.emplace(name, std::move(factory));
+bool SceneManager::registerScene(const std::string& name, const std::string& pageClass, SceneFactory factory) {
+    if (!factory) return false;
+    if (m_sceneFactories.emplace(name, std::move(factory)).second) m_registry.push_back({name, pageClass});
     return true;
+}
+
+bool SceneManager::registerNavigation(std::initializer_list<SceneNavigation> rows) {
+    bool all = true;
+    for (const SceneNavigation& row : rows) all = m_navigation.emplace(row.id, row).second && all;
+    listenForNavigation();
+    return all;
+}
+
+const SceneNavigation* SceneManager::findNavigation(int id) const {
+    auto row = m_navigation.find(id);
+    return row != m_navigation.end() ? &row->second : nullptr;
+}
+
+std::vector<SceneNavigation> SceneManager::getNavigation() const {
+    std::vector<SceneNavigation> rows;
+    for (const auto& row : m_navigation) rows.push_back(row.second);
+    return rows;
+}
+
+// The ids of the navigation table; every id while it has none.
+void SceneManager::listenForNavigation() {
+    std::vector<int> ids;
+    for (const auto& row : m_navigation) ids.push_back(row.first);
+    NotificationManager::getInstance()->addObserver(this, ids);
 }
 
 bool SceneManager::isRegistered(const std::string& name) const { return m_sceneFactories.count(name) > 0; }
@@ -95,12 +117,7 @@ void SceneManager::switchScene(NotificationMsg* message, const char* name, int m
     if (target == m_strCurrentScene) return;
     auto factory = m_sceneFactories.find(target);
     if (factory == m_sceneFactories.end()) {
-        auto page = m_registryPages.find(target);
-        if (page == m_registryPages.end())
-            CCLog("SceneManager: no scene is registered as \"%s\"", target.c_str());
-        else
-            CCLog("SceneManager: the scene \"%s\" has no page: %s is not registered", target.c_str(),
-                  page->second.c_str());
+        CCLog("SceneManager: no scene is registered as \"%s\"", target.c_str());
         return;
     }
     // The new page may read the names while it builds.
@@ -219,6 +236,9 @@ void SceneManager::forgetNavigation() {
 
 void SceneManager::forgetPages() {
     m_sceneFactories.clear();
+    m_registry.clear();
+    m_navigation.clear();
+    listenForNavigation();
     m_hooks = SceneManagerHooks();
 }
 
@@ -306,7 +326,7 @@ void SceneManager::onNotification(NotificationMsg* message) {
         openTaskPage(message);
         return;
     }
-    if (const SceneNavigation* row = findSceneNavigation(message->id))
+    if (const SceneNavigation* row = findNavigation(message->id))
         switchScene(message, row->scene, row->mode, row->noMenu);
 }
 

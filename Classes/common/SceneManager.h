@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ObserverProtocol.h"
+#include "SceneNavigation.h"
+#include "SceneRegistry.h"
 #include "cocoa/CCObject.h"
 
 namespace engine {
@@ -43,11 +47,21 @@ public:
 
     static SceneManager* getInstance();
 
-    // A page's factory for its scene name; a second factory for a name keeps the first. False for a
-    // name outside the registry. A switch to a name whose page has not registered is refused.
-    bool registerScene(const std::string& name, SceneFactory factory);
+    // A feature's page under its scene name: the name joins the registry with the page class it
+    // shows; registering a name that is already present keeps the first factory. False without a
+    // factory. A switch to a name no feature has registered is refused.
+    bool registerScene(const std::string& name, const std::string& pageClass, SceneFactory factory);
     // Whether a page has registered its factory for the name.
     bool isRegistered(const std::string& name) const;
+    // The registered scene names with their page classes, in the order they were registered.
+    const std::vector<SceneRegistryEntry>& getRegistry() const { return m_registry; }
+    // A feature's rows of the navigation table; a row for an id that already has one is left out.
+    // False when a row was left out.
+    bool registerNavigation(std::initializer_list<SceneNavigation> rows);
+    // The row of a notification id; null for an id that switches nothing.
+    const SceneNavigation* findNavigation(int id) const;
+    // Every row of the navigation table, by id ascending.
+    std::vector<SceneNavigation> getNavigation() const;
     void setHooks(const SceneManagerHooks& hooks) { m_hooks = hooks; }
     const SceneManagerHooks& getHooks() const { return m_hooks; }
     // A level-up waits to be shown.
@@ -68,8 +82,8 @@ public:
     // Forgets where the player has been, as a new process finds it: no current or last scene, no
     // history, no parameters. The registered pages stay.
     void forgetNavigation();
-    // Forgets the pages and the hooks a run of the app gave, as a new process finds them: the run
-    // after it gives its own.
+    // Forgets the pages, the navigation rows and the hooks a run of the app gave, as a new process
+    // finds them: the run after it gives its own.
     void forgetPages();
     void relogin(bool resetData);
     void runFirstScene();
@@ -89,6 +103,7 @@ private:
     void popScene();
     void postLevelUpWhenPending(bool anyScene);
     void openTaskPage(NotificationMsg* message);
+    void listenForNavigation();
 
     std::string m_strCurrentScene;
     std::map<std::string, SceneFactory> m_sceneFactories;
@@ -97,7 +112,8 @@ private:
     engine::CCArray* m_pSceneHistory = nullptr;
     std::string m_strLastScene;
     int m_nSceneMusic = 2;
-    // The registry: the page class each scene name shows.
-    std::map<std::string, std::string> m_registryPages;
+    // The registry, in registration order, and the navigation table by id.
+    std::vector<SceneRegistryEntry> m_registry;
+    std::map<int, SceneNavigation> m_navigation;
     SceneManagerHooks m_hooks;
 };

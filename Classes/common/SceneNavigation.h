@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 // One row of the navigation table: the switch a notification id asks for.
 struct SceneNavigation {
     int id;
@@ -9,9 +7,3 @@ struct SceneNavigation {
     const char* scene;
     bool noMenu;
 };
-
-// The row of a notification id; null for an id that switches nothing.
-const SceneNavigation* findSceneNavigation(int id);
-
-// The ids of every row.
-std::vector<int> sceneNavigationIds();

@@ -1,11 +1,9 @@
 #pragma once
 
-// The scene names the scene manager creates pages under, in registration order, with the page
-// class each one shows.
-struct SceneRegistryEntry {
-    const char* name;
-    const char* pageClass;
-};
+#include <string>
 
-extern const SceneRegistryEntry kSceneRegistry[];
-extern const unsigned kSceneRegistrySize;
+// A scene name the scene manager creates a page under, with the page class it shows.
+struct SceneRegistryEntry {
+    std::string name;
+    std::string pageClass;
+};

@@ -4,6 +4,7 @@
 #include "GameServices.h"
 #include "LineUpPage.h"
 #include "LineupBonusManager.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 #include "SlotInfo.h"
 
@@ -13,6 +14,11 @@ void installLineupServices() {
 }
 
 void registerLineupScenes(SceneManager& scenes) {
-    scenes.registerScene("lineuppage", LineUpPage::scene);
-    scenes.registerScene("cardequippage", CardListEquipPage::scene);
+    scenes.registerScene("lineuppage", "LineUpPage", LineUpPage::scene);
+    scenes.registerScene("cardequippage", "CardListEquipPage", CardListEquipPage::scene);
+    scenes.registerNavigation({
+        {kOpenLineupPage, SceneManager::kReplace, "lineuppage", false},
+        {kOpenCardEquipPage, SceneManager::kPush, "cardequippage", false},
+        {kCloseCardChooser, SceneManager::kPop, nullptr, false},
+    });
 }

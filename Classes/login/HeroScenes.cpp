@@ -1,6 +1,7 @@
 #include "HeroScenes.h"
 
 #include "OpenAnimationManagerPage.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 #include "SelectHeroPage.h"
 #include "SelectedHeroAnimation.h"
@@ -23,8 +24,15 @@ CCScene* pageScene(const char* pageClass) {
 }  // namespace
 
 void registerHeroScenes(SceneManager& scenes) {
-    scenes.registerScene("openAnimationPage",
+    scenes.registerScene("openAnimationPage", "OpenAnimationManagerPage",
                          [] { return pageScene<OpenAnimationManagerPage>("OpenAnimationManagerPage"); });
-    scenes.registerScene("select_hero_page", [] { return pageScene<SelectHeroPage>("SelectHeroPage"); });
-    scenes.registerScene("select_hero_anim", [] { return pageScene<SelectedHeroAnamation>("SelectedHeroAnamation"); });
+    scenes.registerScene("select_hero_page", "SelectHeroPage",
+                         [] { return pageScene<SelectHeroPage>("SelectHeroPage"); });
+    scenes.registerScene("select_hero_anim", "SelectedHeroAnamation",
+                         [] { return pageScene<SelectedHeroAnamation>("SelectedHeroAnamation"); });
+    scenes.registerNavigation({
+        {kOpenOpeningAnimation, SceneManager::kReplace, "openAnimationPage", true},
+        {kOpenRoleCreation, SceneManager::kReplace, "select_hero_page", true},
+        {kShowSelectedHero, SceneManager::kReplace, "select_hero_anim", true},
+    });
 }

@@ -1,6 +1,12 @@
 #include "MailScenes.h"
 
 #include "MailPage.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 
-void registerMailScenes(SceneManager& scenes) { scenes.registerScene("mailpage", MailPage::scene); }
+void registerMailScenes(SceneManager& scenes) {
+    scenes.registerScene("mailpage", "MailPage", MailPage::scene);
+    scenes.registerNavigation({
+        {kOpenMailPage, SceneManager::kReplace, "mailpage", false},
+    });
+}

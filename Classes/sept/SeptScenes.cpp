@@ -2,6 +2,7 @@
 
 #include "DataManager.h"
 #include "DialogRouter.h"
+#include "NotificationIds.h"
 #include "SceneManager.h"
 #include "SeptAppointMemberListPage.h"
 #include "SeptAppointPage.h"
@@ -43,18 +44,33 @@ bool clanStanding(int& contribution, int& exploit) {
 }  // namespace
 
 void registerSeptScenes(SceneManager& scenes) {
-    scenes.registerScene("sept_list_page", SeptListPage::scene);
-    scenes.registerScene("sept_main_page", SeptMainPage::scene);
-    scenes.registerScene("sept_member_page", SeptMemberPage::scene);
-    scenes.registerScene("sept_appoint_page", SeptAppointPage::scene);
-    scenes.registerScene("sept_appoint_list_page", SeptAppointMemberListPage::scene);
-    scenes.registerScene("sept_technology_page", SeptTechnologyPage::scene);
-    scenes.registerScene("sept_battle_main_page", SeptBattleMainPage::scene);
-    scenes.registerScene("sept_event_page", SeptEventPage::scene);
-    scenes.registerScene("sept_card_list_equip_page", SeptCardListEquipPage::scene);
-    scenes.registerScene("sept_shop_page", SeptShopPage::scene);
-    scenes.registerScene("sept_develop_page", SeptDevelopPage::scene);
-    scenes.registerScene("sept_boss_battle_page", SeptBossBattlePage::scene);
+    scenes.registerScene("sept_list_page", "SeptListPage", SeptListPage::scene);
+    scenes.registerScene("sept_main_page", "SeptMainPage", SeptMainPage::scene);
+    scenes.registerScene("sept_member_page", "SeptMemberPage", SeptMemberPage::scene);
+    scenes.registerScene("sept_appoint_page", "SeptAppointPage", SeptAppointPage::scene);
+    scenes.registerScene("sept_appoint_list_page", "SeptAppointMemberListPage", SeptAppointMemberListPage::scene);
+    scenes.registerScene("sept_technology_page", "SeptTechnologyPage", SeptTechnologyPage::scene);
+    scenes.registerScene("sept_battle_main_page", "SeptBattleMainPage", SeptBattleMainPage::scene);
+    scenes.registerScene("sept_event_page", "SeptEventPage", SeptEventPage::scene);
+    scenes.registerScene("sept_card_list_equip_page", "SeptCardListEquipPage", SeptCardListEquipPage::scene);
+    scenes.registerScene("sept_shop_page", "SeptShopPage", SeptShopPage::scene);
+    scenes.registerScene("sept_develop_page", "SeptDevelopPage", SeptDevelopPage::scene);
+    scenes.registerScene("sept_boss_battle_page", "SeptBossBattlePage", SeptBossBattlePage::scene);
+    scenes.registerNavigation({
+        {kOpenSeptMainPage, SceneManager::kReplace, "sept_main_page", false},
+        {kOpenSeptListPage, SceneManager::kReplace, "sept_list_page", false},
+        {kOpenSeptMemberPage, SceneManager::kReplace, "sept_member_page", false},
+        {kOpenSeptShopPage, SceneManager::kReplace, "sept_shop_page", false},
+        {kOpenSeptEventPage, SceneManager::kReplace, "sept_event_page", false},
+        {kOpenSeptDevelopPage, SceneManager::kReplace, "sept_develop_page", false},
+        {kOpenSeptAppointPage, SceneManager::kReplace, "sept_appoint_page", true},
+        {kOpenSeptCandidateList, SceneManager::kReplace, "sept_appoint_list_page", false},
+        {kOpenSeptTechnologyPage, SceneManager::kReplace, "sept_technology_page", false},
+        {kOpenSeptBossBattlePage, SceneManager::kReplace, "sept_boss_battle_page", false},
+        {kOpenSeptCardChooser, SceneManager::kPush, "sept_card_list_equip_page", false},
+        {kCloseSeptCardChooser, SceneManager::kPop, nullptr, false},
+        {kOpenPointBattlePage, SceneManager::kReplace, "sept_battle_main_page", false},
+    });
     DialogRouter::setOpener(DialogRouter::kSeptDonateDialog, [] { SeptDonateDialog::open(); });
     DialogRouter::setOpener<DataManager::Item>(DialogRouter::kSeptDonateNumDialog, &openDonateNumDialog);
     UserInfo::setClanStandingSource(clanStanding);

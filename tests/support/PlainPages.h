@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include <string>
-
 #include "SceneManager.h"
-#include "SceneRegistry.h"
+#include "testsupport/ClientScenes.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "tools/CCSceneBase.h"
@@ -20,14 +18,16 @@ inline engine::CCScene* plainPageScene(const char* pageClass) {
     return scene;
 }
 
-// Gives every scene name of the registry a plain page, for the tests of what navigates between
-// scenes without their pages; a page already registered keeps its own, and `except` gets none.
+// Gives every scene name of the client a plain page and the scene manager the client's navigation
+// rows, for the tests of what navigates between scenes without the features; a page or a row already
+// registered keeps its own, and `except` gets no page.
 inline void registerPlainPages(const char* except = nullptr) {
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i) {
-        const SceneRegistryEntry& entry = kSceneRegistry[i];
+    SceneManager* scenes = SceneManager::getInstance();
+    for (const ClientScene& entry : kClientScenes) {
         if (except && std::string(entry.name) == except) continue;
-        SceneManager::getInstance()->registerScene(entry.name, [entry] { return plainPageScene(entry.pageClass); });
+        scenes->registerScene(entry.name, entry.pageClass, [entry] { return plainPageScene(entry.pageClass); });
     }
+    for (const SceneNavigation& row : kClientNavigation) scenes->registerNavigation({row});
 }
 
 }  // namespace testsupport

@@ -3,7 +3,6 @@
 #include "CCDirector.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "SceneManager.h"
-#include "SceneRegistry.h"
 #include "UIDriver.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
@@ -467,8 +466,8 @@ void SceneCrawler::noteShownPages() {
     CCScene* scene = m_driver.runningScene();
     if (!scene) return;
     std::map<std::string, std::vector<const char*>> scenesOfClass;
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
-        scenesOfClass[kSceneRegistry[i].pageClass].push_back(kSceneRegistry[i].name);
+    for (const SceneRegistryEntry& entry : SceneManager::getInstance()->getRegistry())
+        scenesOfClass[entry.pageClass].push_back(entry.name.c_str());
     CCNode* mainLayer = scene->getChildByTag(SceneManager::kMainLayerTag);
     std::vector<CCNode*> pending = {scene};
     for (size_t i = 0; i < pending.size(); ++i) {

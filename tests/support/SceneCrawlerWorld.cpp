@@ -5,9 +5,9 @@
 #include "LoginHandler.h"
 #include "MessageDispatcher.h"
 #include "SceneManager.h"
-#include "SceneRegistry.h"
 #include "StrengthenPage.h"
 #include "UIDriver.h"
+#include "testsupport/ClientScenes.h"
 #include "base/net/NetManager.h"
 #include "devserver/GameServer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -203,17 +203,16 @@ std::vector<std::string> uncoveredScenes() {
     std::set<std::string> covered;
     for (const CrawlRegion& region : kCrawlRegions) covered.insert(region.scenes.begin(), region.scenes.end());
     std::vector<std::string> uncovered;
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
-        if (!covered.count(kSceneRegistry[i].name) && !knownCause(kSceneRegistry[i].name))
-            uncovered.push_back(kSceneRegistry[i].name);
+    for (const ClientScene& entry : kClientScenes)
+        if (!covered.count(entry.name) && !knownCause(entry.name)) uncovered.push_back(entry.name);
     return uncovered;
 }
 
 std::string unreachedReport(const SceneCrawler& crawler) {
     std::string text = "\nRegistered scenes no tap reached:\n";
     const std::set<std::string> reached = crawler.reachedScenes();
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i) {
-        const std::string name = kSceneRegistry[i].name;
+    for (const ClientScene& entry : kClientScenes) {
+        const std::string name = entry.name;
         if (reached.count(name)) continue;
         const char* cause = knownCause(name);
         text += "   " + name + (cause ? std::string(" (known: ") + cause + ")" : "") + "\n";

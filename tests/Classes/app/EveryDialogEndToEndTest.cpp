@@ -4,10 +4,12 @@
 // box or unreadable, no sprite without its image) and pictured in the build's screenshots/dialogs/
 // with the check's report beside them. The pages are split in groups, each started afresh. The
 // dialogs no button opens are reached the way a player meets them.
+#include <iterator>
+
 #include "NetworkBrokenDialog.h"
-#include "SceneRegistry.h"
 #include "Statistic.h"
 #include "UIKit/UIWindowInput.h"
+#include "testsupport/ClientScenes.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/LayoutCheckDialogs.h"
@@ -57,8 +59,8 @@ const int kGroups = 4;
 std::vector<std::string> pagesOfGroup(int group) {
     std::vector<std::string> pages;
     if (group == 0) pages.push_back("homepage");
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i) {
-        const std::string name = kSceneRegistry[i].name;
+    for (unsigned i = 0; i < std::size(testsupport::kClientScenes); ++i) {
+        const std::string name = testsupport::kClientScenes[i].name;
         if (testsupport::scenesOnlyOnAPlayersPath().count(name) || name == "homepage") continue;
         if (int(i) % kGroups == group) pages.push_back(name);
     }

@@ -4,8 +4,8 @@
 // unreadable, nor a sprite without its image. Scenes that only a player's path can fill (a battle to play, a hero
 // being chosen, a card being strengthened) are reached by the tests of those paths and only checked
 // here to have a page of their own.
-#include "SceneRegistry.h"
 #include "testsupport/AsyncImages.h"
+#include "testsupport/ClientScenes.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/LayoutCheckDialogs.h"
@@ -28,11 +28,11 @@ TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwnLaidOutClea
     ASSERT_TRUE(driver.saveFrame(gallery + "/homepage.png")) << driver.lastError();
     for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("homepage"))
         ADD_FAILURE() << finding.line();
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i)
-        EXPECT_TRUE(scenes->isRegistered(kSceneRegistry[i].name)) << kSceneRegistry[i].name;
+    for (const testsupport::ClientScene& entry : testsupport::kClientScenes)
+        EXPECT_TRUE(scenes->isRegistered(entry.name)) << entry.name;
 
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i) {
-        const std::string name = kSceneRegistry[i].name;
+    for (const testsupport::ClientScene& entry : testsupport::kClientScenes) {
+        const std::string name = entry.name;
         if (testsupport::scenesOnlyOnAPlayersPath().count(name) || name == "homepage") continue;
         SCOPED_TRACE(name);
         engine::CCScene* home = driver.runningScene();

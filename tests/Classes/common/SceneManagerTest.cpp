@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CCDirector.h"
@@ -9,7 +10,6 @@
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
 #include "SceneManager.h"
-#include "SceneRegistry.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
@@ -58,7 +58,7 @@ protected:
         ASSERT_NE(m_director, nullptr);
         m_manager = SceneManager::getInstance();
         // The home page counts its pages; every other page but the mail page is registered.
-        m_manager->registerScene("homepage", countedScene);
+        m_manager->registerScene("homepage", "HomePage", countedScene);
         testsupport::registerPlainPages("mailpage");
         m_levelUpPending = false;
         m_newMapStart = false;
@@ -73,7 +73,8 @@ protected:
         s_pagesMade = 0;
     }
     void TearDown() override {
-        m_manager->setHooks(SceneManagerHooks());
+        // The next test registers its own pages and rows.
+        m_manager->forgetPages();
         if (m_director) {
             m_director->end();
             m_director->mainLoop();
@@ -95,16 +96,50 @@ protected:
     int m_resets = 0;
 };
 
-TEST_F(SceneManagerTest, OnlyTheRegistrysNamesTakeAPage) {
-    EXPECT_EQ(kSceneRegistrySize, 78u);
+// The registry is what the registrations gave, each name once with its page class: a second factory
+// for a name keeps the first, a registration without a factory is refused, and a switch to a name
+// nobody registered changes nothing.
+TEST_F(SceneManagerTest, ADuplicateNameKeepsTheFirstFactoryAndAnUnknownNameIsRefused) {
     EXPECT_FALSE(m_manager->isRegistered("mailpage"));
     EXPECT_TRUE(m_manager->isRegistered("homepage"));
-    EXPECT_FALSE(m_manager->registerScene("no_such_page", countedScene));
-    EXPECT_FALSE(m_manager->isRegistered("no_such_page"));
-    // A second real factory keeps the first.
-    EXPECT_TRUE(m_manager->registerScene("homepage", [] { return CCScene::create(); }));
+    EXPECT_FALSE(m_manager->registerScene("faceless_page", "FacelessPage", nullptr));
+    EXPECT_FALSE(m_manager->isRegistered("faceless_page"));
+    EXPECT_TRUE(m_manager->registerScene("homepage", "OtherPage", [] { return CCScene::create(); }));
+    const std::vector<SceneRegistryEntry>& registry = m_manager->getRegistry();
+    EXPECT_EQ(registry.size(), 77u);  // the client's names but the mail page's
+    ASSERT_FALSE(registry.empty());
+    EXPECT_EQ(registry.front().name, "homepage");
+    EXPECT_EQ(registry.front().pageClass, "HomePage");
+    EXPECT_EQ(std::count_if(registry.begin(), registry.end(),
+                            [](const SceneRegistryEntry& e) { return e.name == "homepage"; }),
+              1);
     post(1105);
     EXPECT_EQ(s_pagesMade, 1);
+    CCScene* home = m_director->getRunningScene();
+    m_manager->switchScene(nullptr, "no_such_page", SceneManager::kReplace, false);
+    m_director->mainLoop();
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
+    EXPECT_EQ(m_director->getRunningScene(), home);
+    EXPECT_EQ(historyText(), "homepage");
+}
+
+// A row for an id that has one already is left out; a row registered after the others is heard.
+TEST_F(SceneManagerTest, ADuplicateNavigationRowKeepsTheFirstAndALateRowIsHeard) {
+    EXPECT_FALSE(m_manager->registerNavigation({{1106, SceneManager::kPush, "homepage", true}}));
+    const SceneNavigation* row = m_manager->findNavigation(1106);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->mode, SceneManager::kReplace);
+    EXPECT_STREQ(row->scene, "lineuppage");
+    EXPECT_FALSE(row->noMenu);
+    EXPECT_EQ(m_manager->findNavigation(1110), nullptr);
+    post(1105);
+    post(1110);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
+    EXPECT_TRUE(m_manager->registerNavigation({{1110, SceneManager::kReplace, "lineuppage", true}}));
+    post(1110);
+    EXPECT_EQ(m_manager->getCurrentSceneName(), "lineuppage");
+    EXPECT_EQ(historyText(), "lineuppage");
+    EXPECT_EQ(mainLayer()->getChildByTag(SceneManager::kMainMenuTag), nullptr);
 }
 
 // A page that has not registered (here the mail page) is not switched to: the home page stays.

@@ -1,6 +1,6 @@
 // The walk's regions together cover the registered scenes: each scene a region names is
 // registered, and a registered scene no region names has its cause written down.
-#include "SceneRegistry.h"
+#include "testsupport/ClientScenes.h"
 #include "testsupport/SceneCrawlerWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST(SceneCrawlerRegionsTest, EveryRegisteredSceneIsARegionsOrHasItsCauseWritten
 
 TEST(SceneCrawlerRegionsTest, ARegionNamesRegisteredScenesAndAValidPatternOfTheHomePage) {
     std::set<std::string> registered;
-    for (unsigned i = 0; i < kSceneRegistrySize; ++i) registered.insert(kSceneRegistry[i].name);
+    for (const testsupport::ClientScene& entry : testsupport::kClientScenes) registered.insert(entry.name);
     std::set<std::string> names;
     for (const testsupport::CrawlRegion& region : testsupport::kCrawlRegions) {
         SCOPED_TRACE(region.name);
