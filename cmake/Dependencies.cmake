@@ -1,6 +1,11 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+# Where the project's libraries are static (the release tree), protobuf is linked into the program
+# as well: its own references are bound when it is linked rather than looked up at every start.
+if(NOT CLIENT_SHARED_LIBS)
+  set(Protobuf_USE_STATIC_LIBS ON)
+endif()
 find_package(Protobuf REQUIRED)
 find_package(jsoncpp REQUIRED)
 find_package(CURL REQUIRED)
