@@ -54,8 +54,13 @@ struct CGContext {
     size_t bytesPerRow = 0;
     bool opaque = false;
     CGColorSpaceRef space = nullptr;
-    cairo_surface_t* surface = nullptr;
-    cairo_t* cr = nullptr;
+    // cairo's copy of the bitmap and its drawing state, made by the first operation that draws
+    // through cairo (drawing()): decoding an image into a new bitmap needs neither.
+    mutable cairo_surface_t* surface = nullptr;
+    mutable cairo_t* cr = nullptr;
+    // Set by a clear of the whole bitmap and not yet written to it: the next operation that reads
+    // or draws the bitmap writes it first (settleClear()), unless it writes every pixel itself.
+    bool clearPending = false;
     GState state;
     std::vector<GState> saved;
 };
@@ -71,11 +76,33 @@ CGAffineTransform toRows(const CGContext* c) {
     return CGAffineTransformConcat(c->state.ctm, CGAffineTransform{1, 0, 0, -1, 0, CGFloat(c->height)});
 }
 
-void applyMatrix(CGContext* c) {
+void setMatrix(const CGContext* c) {
     const CGAffineTransform t = toRows(c);
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
     cairo_set_matrix(c->cr, &m);
+}
+
+// The context's cairo drawing state over its own copy of the bitmap, made at the first call.
+cairo_t* drawing(const CGContext* c) {
+    if (!c->cr) {
+        c->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c->width, c->height);
+        c->cr = cairo_create(c->surface);
+        setMatrix(c);
+    }
+    return c->cr;
+}
+
+// The transform into cairo, once cairo draws for the context (it takes the current one when made).
+void applyMatrix(CGContext* c) {
+    if (c->cr) setMatrix(c);
+}
+
+// Writes a pending clear of the whole bitmap: every pixel's bytes zero.
+void settleClear(CGContext* c) {
+    if (!c->clearPending) return;
+    for (int y = 0; y < c->height; ++y) std::memset(c->data + size_t(y) * c->bytesPerRow, 0, size_t(c->width) * 4);
+    c->clearPending = false;
 }
 
 Colour premultiplied(CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
@@ -128,7 +155,8 @@ Extent convertedExtent(double x0, double y0, double x1, double y1, Convert conve
 // The device box of a user rectangle given by two corners, with a pixel to spare for
 // antialiasing.
 PixelBox userBox(const CGContext* c, double x0, double y0, double x1, double y1) {
-    const Extent e = convertedExtent(x0, y0, x1, y1, [c](double* x, double* y) { cairo_user_to_device(c->cr, x, y); });
+    const Extent e =
+        convertedExtent(x0, y0, x1, y1, [c](double* x, double* y) { cairo_user_to_device(drawing(c), x, y); });
     return clampBox(c, e.x0 - 1, e.y0 - 1, e.x1 + 1, e.y1 + 1);
 }
 
@@ -138,12 +166,16 @@ PixelBox rectBox(const CGContext* c, CGRect r) {
 
 PixelBox clipBox(const CGContext* c) {
     double x0, y0, x1, y1;
-    cairo_clip_extents(c->cr, &x0, &y0, &x1, &y1);
+    cairo_clip_extents(drawing(c), &x0, &y0, &x1, &y1);
     return userBox(c, x0, y0, x1, y1);
 }
 
 // The caller's RGBA bytes under the box into cairo's native ARGB words, both premultiplied.
-PIXEL_LOOP void readIn(CGContext* c, const PixelBox& box) {
+// False when cairo could not make the copy (out of memory): nothing is drawn then.
+PIXEL_LOOP bool readIn(CGContext* c, const PixelBox& box) {
+    settleClear(c);
+    drawing(c);
+    if (cairo_surface_status(c->surface) != CAIRO_STATUS_SUCCESS) return false;
     cairo_surface_flush(c->surface);
     uint8_t* base = cairo_image_surface_get_data(c->surface);
     const int stride = cairo_image_surface_get_stride(c->surface);
@@ -155,6 +187,7 @@ PIXEL_LOOP void readIn(CGContext* c, const PixelBox& box) {
             *dst = forcedAlpha | (uint32_t(src[3]) << 24) | (uint32_t(src[0]) << 16) | (uint32_t(src[1]) << 8) | src[2];
     }
     cairo_surface_mark_dirty_rectangle(c->surface, box.x0, box.y0, box.width(), box.height());
+    return true;
 }
 
 PIXEL_LOOP void writeOut(CGContext* c, const PixelBox& box) {
@@ -178,11 +211,10 @@ PIXEL_LOOP void writeOut(CGContext* c, const PixelBox& box) {
 // Runs a cairo drawing step over the pixels it can touch.
 template <typename Draw>
 void drawIn(CGContext* c, const PixelBox& box, Draw draw) {
-    if (box.empty()) {
-        cairo_new_path(c->cr);
+    if (box.empty() || !readIn(c, box)) {
+        cairo_new_path(drawing(c));
         return;
     }
-    readIn(c, box);
     draw();
     writeOut(c, box);
 }
@@ -284,7 +316,7 @@ cairo_surface_t* textLayer(const CGContext* c, const CGTextMasks& masks, const P
 // The mask pixels that land on the device box, the masks placed at origin in user space.
 PixelBox maskPartIn(const CGContext* c, CGPoint origin, const CGTextMasks& masks, const PixelBox& device) {
     const Extent e = convertedExtent(device.x0, device.y0, device.x1, device.y1,
-                                     [c](double* x, double* y) { cairo_device_to_user(c->cr, x, y); });
+                                     [c](double* x, double* y) { cairo_device_to_user(drawing(c), x, y); });
     return clampedBox(e.x0 - origin.x, e.y0 - origin.y, e.x1 - origin.x, e.y1 - origin.y, masks.width, masks.height);
 }
 
@@ -314,8 +346,8 @@ void paintShadow(CGContext* c, cairo_surface_t* deviceLayer, const PixelBox& at,
         }
     }
     cairo_surface_mark_dirty(mask.surface);
-    cairo_set_source_rgba(c->cr, 0, 0, 0, 1.0 / 3.0);
-    cairo_mask_surface(c->cr, mask.surface, at.x0 + dx, at.y0 + dy);
+    cairo_set_source_rgba(drawing(c), 0, 0, 0, 1.0 / 3.0);
+    cairo_mask_surface(drawing(c), mask.surface, at.x0 + dx, at.y0 + dy);
 }
 
 }  // namespace
@@ -329,11 +361,6 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
         width > 0x7FFF || height > 0x7FFF) {
         return nullptr;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
     CGContext* context = new CGContext();
     context->data = static_cast<uint8_t*>(data);
     context->width = int(width);
@@ -341,16 +368,16 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
     context->bytesPerRow = bytesPerRow;
     context->opaque = alpha == kCGImageAlphaNoneSkipLast;
     context->space = CGColorSpaceRetain(space);
-    context->surface = surface;
-    context->cr = cairo_create(surface);
-    applyMatrix(context);
     return context;
 }
 
 void CGContextRelease(CGContextRef context) {
     if (context) {
-        cairo_destroy(context->cr);
-        cairo_surface_destroy(context->surface);
+        settleClear(context);
+        if (context->cr) {
+            cairo_destroy(context->cr);
+            cairo_surface_destroy(context->surface);
+        }
         CGColorSpaceRelease(context->space);
         delete context;
     }
@@ -375,7 +402,7 @@ void CGContextConcatCTM(CGContextRef context, CGAffineTransform transform) {
 
 void CGContextSaveGState(CGContextRef context) {
     context->saved.push_back(context->state);
-    cairo_save(context->cr);
+    cairo_save(drawing(context));
 }
 
 void CGContextRestoreGState(CGContextRef context) {
@@ -384,7 +411,7 @@ void CGContextRestoreGState(CGContextRef context) {
     }
     context->state = context->saved.back();
     context->saved.pop_back();
-    cairo_restore(context->cr);
+    cairo_restore(drawing(context));
     applyMatrix(context);
 }
 
@@ -408,23 +435,23 @@ void CGContextSetShadow(CGContextRef context, CGSize offset, CGFloat blur) {
     context->state.shadow = Shadow{true, offset, std::max<CGFloat>(blur, 0)};
 }
 
-void CGContextBeginPath(CGContextRef context) { cairo_new_path(context->cr); }
+void CGContextBeginPath(CGContextRef context) { cairo_new_path(drawing(context)); }
 
-void CGContextMoveToPoint(CGContextRef context, CGFloat x, CGFloat y) { cairo_move_to(context->cr, x, y); }
+void CGContextMoveToPoint(CGContextRef context, CGFloat x, CGFloat y) { cairo_move_to(drawing(context), x, y); }
 
-void CGContextAddLineToPoint(CGContextRef context, CGFloat x, CGFloat y) { cairo_line_to(context->cr, x, y); }
+void CGContextAddLineToPoint(CGContextRef context, CGFloat x, CGFloat y) { cairo_line_to(drawing(context), x, y); }
 
 void CGContextAddRect(CGContextRef context, CGRect rect) {
-    cairo_rectangle(context->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    cairo_rectangle(drawing(context), rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
 }
 
 void CGContextAddArc(CGContextRef context, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
                      int clockwise) {
     // cairo sweeps towards growing angles, which is anticlockwise in the y-up user space.
     if (clockwise) {
-        cairo_arc_negative(context->cr, x, y, radius, startAngle, endAngle);
+        cairo_arc_negative(drawing(context), x, y, radius, startAngle, endAngle);
     } else {
-        cairo_arc(context->cr, x, y, radius, startAngle, endAngle);
+        cairo_arc(drawing(context), x, y, radius, startAngle, endAngle);
     }
 }
 
@@ -432,55 +459,55 @@ void CGContextAddEllipseInRect(CGContextRef context, CGRect rect) {
     if (rect.size.width <= 0 || rect.size.height <= 0) {
         return;
     }
-    cairo_save(context->cr);
-    cairo_translate(context->cr, rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
-    cairo_scale(context->cr, rect.size.width / 2, rect.size.height / 2);
-    cairo_new_sub_path(context->cr);
-    cairo_arc(context->cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_close_path(context->cr);
-    cairo_restore(context->cr);
+    cairo_save(drawing(context));
+    cairo_translate(drawing(context), rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
+    cairo_scale(drawing(context), rect.size.width / 2, rect.size.height / 2);
+    cairo_new_sub_path(drawing(context));
+    cairo_arc(drawing(context), 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(drawing(context));
+    cairo_restore(drawing(context));
 }
 
-void CGContextClosePath(CGContextRef context) { cairo_close_path(context->cr); }
+void CGContextClosePath(CGContextRef context) { cairo_close_path(drawing(context)); }
 
 void CGContextFillPath(CGContextRef context) {
     double x0, y0, x1, y1;
-    cairo_fill_extents(context->cr, &x0, &y0, &x1, &y1);
+    cairo_fill_extents(drawing(context), &x0, &y0, &x1, &y1);
     drawIn(context, userBox(context, x0, y0, x1, y1), [context] {
-        setSource(context->cr, context->state.fill);
-        cairo_fill(context->cr);
+        setSource(drawing(context), context->state.fill);
+        cairo_fill(drawing(context));
     });
 }
 
 void CGContextStrokePath(CGContextRef context) {
-    cairo_set_line_width(context->cr, context->state.lineWidth);
+    cairo_set_line_width(drawing(context), context->state.lineWidth);
     double x0, y0, x1, y1;
-    cairo_stroke_extents(context->cr, &x0, &y0, &x1, &y1);
+    cairo_stroke_extents(drawing(context), &x0, &y0, &x1, &y1);
     drawIn(context, userBox(context, x0, y0, x1, y1), [context] {
-        setSource(context->cr, context->state.stroke);
-        cairo_stroke(context->cr);
+        setSource(drawing(context), context->state.stroke);
+        cairo_stroke(drawing(context));
     });
 }
 
 void CGContextFillRect(CGContextRef context, CGRect rect) {
-    cairo_new_path(context->cr);
+    cairo_new_path(drawing(context));
     CGContextAddRect(context, rect);
     CGContextFillPath(context);
 }
 
 void CGContextStrokeRect(CGContextRef context, CGRect rect) {
-    cairo_new_path(context->cr);
+    cairo_new_path(drawing(context));
     CGContextAddRect(context, rect);
     CGContextStrokePath(context);
 }
 
 void CGContextClip(CGContextRef context) {
-    cairo_clip(context->cr);
+    cairo_clip(drawing(context));
     context->state.clipped = true;
 }
 
 void CGContextClipToRect(CGContextRef context, CGRect rect) {
-    cairo_new_path(context->cr);
+    cairo_new_path(drawing(context));
     CGContextAddRect(context, rect);
     CGContextClip(context);
 }
@@ -511,21 +538,37 @@ void CGContextDrawLinearGradient(CGContextRef context, CGGradientRef gradient, C
             cairo_pattern_add_color_stop_rgba(pattern, stop[0], stop[1], stop[2], stop[3], stop[4]);
         }
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-        cairo_set_source(context->cr, pattern);
-        cairo_paint(context->cr);
+        cairo_set_source(drawing(context), pattern);
+        cairo_paint(drawing(context));
         cairo_pattern_destroy(pattern);
     });
 }
 
+namespace {
+
+// Whether the user rectangle is the whole bitmap or more, placed as it stands (no transform, no clip).
+bool coversTheBitmap(const CGContext* c, CGRect r) {
+    const CGAffineTransform& t = c->state.ctm;
+    const bool identity = t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == 0 && t.ty == 0;
+    return identity && !c->state.clipped && r.origin.x <= 0 && r.origin.y <= 0 &&
+           r.origin.x + r.size.width >= c->width && r.origin.y + r.size.height >= c->height;
+}
+
+}  // namespace
+
 void CGContextClearRect(CGContextRef context, CGRect rect) {
+    if (coversTheBitmap(context, rect)) {
+        context->clearPending = true;
+        return;
+    }
     drawIn(context, rectBox(context, rect), [context, rect] {
-        cairo_save(context->cr);
-        cairo_set_operator(context->cr, CAIRO_OPERATOR_CLEAR);
-        cairo_new_path(context->cr);
-        cairo_rectangle(context->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-        cairo_set_antialias(context->cr, CAIRO_ANTIALIAS_NONE);
-        cairo_fill(context->cr);
-        cairo_restore(context->cr);
+        cairo_save(drawing(context));
+        cairo_set_operator(drawing(context), CAIRO_OPERATOR_CLEAR);
+        cairo_new_path(drawing(context));
+        cairo_rectangle(drawing(context), rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+        cairo_set_antialias(drawing(context), CAIRO_ANTIALIAS_NONE);
+        cairo_fill(drawing(context));
+        cairo_restore(drawing(context));
     });
 }
 
@@ -558,23 +601,22 @@ void fillWithImage(CGContextRef context, CGRect rect, CGImageRef image, const ca
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source.surface);
         cairo_pattern_set_matrix(pattern, &m);
         cairo_pattern_set_extend(pattern, extend);
-        cairo_set_source(context->cr, pattern);
-        cairo_new_path(context->cr);
-        cairo_rectangle(context->cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-        cairo_fill(context->cr);
+        cairo_set_source(drawing(context), pattern);
+        cairo_new_path(drawing(context));
+        cairo_rectangle(drawing(context), rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+        cairo_fill(drawing(context));
         cairo_pattern_destroy(pattern);
     });
 }
 
 bool coversTheWholeBitmap(const CGContext* c, CGRect rect, CGImageRef image) {
-    const CGAffineTransform& t = c->state.ctm;
-    const bool identity = t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == 0 && t.ty == 0;
-    return identity && !c->state.clipped && rect.origin.x == 0 && rect.origin.y == 0 && rect.size.width == c->width &&
+    return coversTheBitmap(c, rect) && rect.origin.x == 0 && rect.origin.y == 0 && rect.size.width == c->width &&
            rect.size.height == c->height && CGImageGetWidth(image) == size_t(c->width) &&
            CGImageGetHeight(image) == size_t(c->height);
 }
 
 bool isClear(const CGContext* c) {
+    if (c->clearPending) return true;
     const size_t rowBytes = size_t(c->width) * 4;
     for (int y = 0; y < c->height; ++y) {
         // Every byte is the first one, and that is 0.
@@ -616,16 +658,18 @@ PIXEL_LOOP void premultiplyPixels(uint8_t* bytes, int count, uint8_t forcedAlpha
 }
 
 // Premultiplies a row of straight RGBA onto a clear row, two pixels to a word: a clear pair is
-// left as the row holds it (unless the bitmap is opaque), an opaque pair copied as it stands; a
-// sheet is mostly the one or the other.
+// written clear (unless the bitmap is opaque), an opaque pair copied as it stands; a sheet is
+// mostly the one or the other. Every byte of the row is written, so the row need not hold its
+// clear yet.
 PIXEL_LOOP void premultiplyOntoClearRow(const uint8_t* s, uint8_t* dst, int width, uint8_t forcedAlpha) {
     const uint64_t alphas = alphaOfTwoPixels();
     for (const uint8_t* const end = s + size_t(width / 2) * 8; s != end; s += 8, dst += 8) {
         uint64_t two;
         std::memcpy(&two, s, sizeof(two));
         const uint64_t alpha = two & alphas;
-        if (alpha == 0 && forcedAlpha == 0) continue;
-        if (alpha != alphas) {
+        if (alpha == 0 && forcedAlpha == 0) {
+            two = 0;
+        } else if (alpha != alphas) {
             // Bytes in memory order R, G, B, A, one pixel and then the other.
             uint8_t pixels[8];
             std::memcpy(pixels, &two, sizeof(pixels));
@@ -643,19 +687,22 @@ PIXEL_LOOP void premultiplyOntoClearRow(const uint8_t* s, uint8_t* dst, int widt
 
 // An image drawn pixel for pixel over the whole of a clear bitmap leaves exactly its premultiplied
 // pixels there, as the composite below would: decoding an image into a new bitmap is one pass, and
-// a row of opaque pixels (every row of an image without alpha) is copied as it stands.
+// a row of opaque pixels is copied as it stands (every row of an image without alpha, whose
+// decoder made each pixel opaque, without looking).
 bool copyOntoClearBitmap(CGContextRef c, CGRect rect, CGImageRef image) {
     if (!coversTheWholeBitmap(c, rect, image) || !isClear(c)) return false;
+    const bool opaqueImage = CGImageGetAlphaInfo(image) == kCGImageAlphaNone;
     const uint8_t* s = CGImageGetPixels(image);
     const uint8_t forcedAlpha = c->opaque ? 0xFF : 0;
     const size_t rowBytes = size_t(c->width) * 4;
     for (int y = 0; y < c->height; ++y, s += rowBytes) {
         uint8_t* dst = c->data + size_t(y) * c->bytesPerRow;
-        if (isOpaqueRow(s, c->width))
+        if (opaqueImage || isOpaqueRow(s, c->width))
             std::memcpy(dst, s, rowBytes);
         else
             premultiplyOntoClearRow(s, dst, c->width, forcedAlpha);
     }
+    c->clearPending = false;
     return true;
 }
 
@@ -678,6 +725,7 @@ CGImageRef CGBitmapContextCreateImage(CGContextRef context) {
     if (!context) {
         return nullptr;
     }
+    settleClear(context);
     std::vector<uint8_t> straight(size_t(context->width) * context->height * 4);
     for (int y = 0; y < context->height; ++y) {
         const uint8_t* src = context->data + size_t(y) * context->bytesPerRow;
@@ -719,7 +767,7 @@ void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMa
     cairo_t* cr = cairo_create(device.surface);
     cairo_translate(cr, -at.x0, -at.y0);
     cairo_matrix_t m;
-    cairo_get_matrix(context->cr, &m);
+    cairo_get_matrix(drawing(context), &m);
     cairo_transform(cr, &m);
     // Each mask pixel is one pixel of user space, row j at user y origin.y + j.
     cairo_set_source_surface(cr, layer.surface, origin.x + part.x0, origin.y + part.y0);
@@ -731,19 +779,19 @@ void CGContextDrawTextMasks(CGContextRef context, CGPoint origin, const CGTextMa
     const int dy = -int(std::lround(shadow.offset.height));
     const PixelBox touched = shadow.on ? unite(at, shifted(context, at, dx, dy)) : at;
     drawIn(context, touched, [&] {
-        cairo_save(context->cr);
-        cairo_identity_matrix(context->cr);
+        cairo_save(drawing(context));
+        cairo_identity_matrix(drawing(context));
         if (shadow.on) {
             paintShadow(context, device.surface, at, dx, dy);
         }
-        cairo_set_source_surface(context->cr, device.surface, at.x0, at.y0);
-        cairo_paint(context->cr);
-        cairo_restore(context->cr);
+        cairo_set_source_surface(drawing(context), device.surface, at.x0, at.y0);
+        cairo_paint(drawing(context));
+        cairo_restore(drawing(context));
     });
 }
 
 CGRect CGContextGetClipBoundingBox(CGContextRef context) {
     double x0, y0, x1, y1;
-    cairo_clip_extents(context->cr, &x0, &y0, &x1, &y1);
+    cairo_clip_extents(drawing(context), &x0, &y0, &x1, &y1);
     return CGRectMake(x0, y0, x1 - x0, y1 - y0);
 }

@@ -66,6 +66,8 @@ CGImageRef CGImageCreateWithPixels(size_t width, size_t height, const uint8_t* s
     CGImage* image = new CGImage();
     image->decoded.width = unsigned(width);
     image->decoded.height = unsigned(height);
+    // The caller's alpha is the image's: it may be anything.
+    image->decoded.hasAlpha = true;
     image->decoded.pixels.reset(new uint8_t[image->decoded.byteCount()]);
     std::memcpy(image->decoded.pixels.get(), straightRGBA, image->decoded.byteCount());
     return image;

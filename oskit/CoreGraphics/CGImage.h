@@ -37,7 +37,8 @@ void CGImageRelease(CGImageRef image);
 
 size_t CGImageGetWidth(CGImageRef image);
 size_t CGImageGetHeight(CGImageRef image);
-// kCGImageAlphaLast for images with an alpha channel or a transparent colour, else kCGImageAlphaNone.
+// kCGImageAlphaLast for images with an alpha channel or a transparent colour and for images made
+// from pixels, else kCGImageAlphaNone (the decoder made every pixel opaque).
 CGImageAlphaInfo CGImageGetAlphaInfo(CGImageRef image);
 // Owned by the image.
 CGColorSpaceRef CGImageGetColorSpace(CGImageRef image);

@@ -31,3 +31,17 @@ private:
     std::string m_soname;
     void* m_handle;
 };
+
+// For the functions that forward to a table of a library's resolved functions (null when the
+// library could not be loaded): the table's function called with the arguments, or, without the
+// library, the failure the library itself would answer.
+template <class Table, class Function, class Result, class... Args>
+Result callOr(const Table* table, Function Table::*function, Result failure, Args... args) {
+    return table ? (table->*function)(args...) : failure;
+}
+
+// The same for a function that answers nothing: without the library it does nothing.
+template <class Table, class Function, class... Args>
+void callIfLoaded(const Table* table, Function Table::*function, Args... args) {
+    if (table) (table->*function)(args...);
+}

@@ -95,8 +95,7 @@ bool CCImage::initWithSystemDecoder(void* pData, int nDataLen) {
         CGImageRelease(image);
         return false;
     }
-    // Zeroed: the bitmap starts clear, as clearing it would leave it, without a pass of its own.
-    unsigned char* data = new unsigned char[width * height * 4]();
+    unsigned char* data = new unsigned char[width * height * 4];
     const uint32_t info =
         (hasAlpha ? kCGImageAlphaPremultipliedLast : kCGImageAlphaNoneSkipLast) | kCGBitmapByteOrder32Big;
     CGContextRef context = CGBitmapContextCreate(data, width, height, 8, width * 4, space, info);
@@ -106,7 +105,9 @@ bool CCImage::initWithSystemDecoder(void* pData, int nDataLen) {
         CGImageRelease(image);
         return false;
     }
-    CGContextDrawImage(context, CGRectMake(0, 0, CGFloat(width), CGFloat(height)), image);
+    const CGRect whole = CGRectMake(0, 0, CGFloat(width), CGFloat(height));
+    CGContextClearRect(context, whole);
+    CGContextDrawImage(context, whole, image);
     CGContextRelease(context);
     CGImageRelease(image);
 

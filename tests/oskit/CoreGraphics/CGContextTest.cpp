@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -230,6 +231,61 @@ TEST(CGContextTest, AnImageOverAWholeClearBitmapLeavesWhatTheCompositeLeaves) {
         EXPECT_EQ(whole.alpha(0, 0), alphaInfo == kCGImageAlphaNoneSkipLast ? 0xFF : 0);
     }
     CGImageRelease(image);
+}
+
+// A clear of the whole bitmap over bytes that were never written (as a decoder's new buffer holds)
+// leaves every pixel clear by the time anything reads the bitmap: whatever is drawn next, the image
+// the bitmap makes, or the bitmap as its owner finds it once the context is released.
+TEST(CGContextTest, AWholeClearOverUnwrittenBytesIsWhatEveryLaterStepSees) {
+    const int w = 5, h = 3;
+    std::vector<uint8_t> straight(size_t(w) * h * 4);
+    for (size_t i = 0; i < straight.size(); ++i) straight[i] = uint8_t((i * 53 + 7) % 256);
+    straight[3] = 0;  // a clear pixel beside partial and opaque ones
+    straight[7] = 0xFF;
+    CGImageRef image = CGImageCreateWithPixels(size_t(w), size_t(h), straight.data());
+    ASSERT_TRUE(image);
+    Bitmap expected(w, h);
+    CGContextDrawImage(expected.context, CGRectMake(0, 0, w, h), image);
+
+    const std::vector<uint8_t> clear(size_t(w) * h * 4, 0);
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        Bitmap b(w, h);
+        std::fill(b.pixels.begin(), b.pixels.end(), uint8_t(0xAB));
+        CGContextClearRect(b.context, CGRectMake(0, 0, w, h));
+        if (step == 0) {
+            CGContextRelease(b.context);
+            b.context = nullptr;
+            EXPECT_EQ(b.pixels, clear);
+        } else if (step == 1) {
+            CGContextDrawImage(b.context, CGRectMake(0, 0, w, h), image);
+            EXPECT_EQ(b.pixels, expected.pixels);
+        } else if (step == 2) {
+            CGContextSetRGBFillColor(b.context, 1, 1, 1, 1);
+            CGContextFillRect(b.context, CGRectMake(0, 0, 1, 1));
+            EXPECT_EQ(b.at(0, h - 1), 0xFFFFFFFFu);
+            EXPECT_EQ(b.at(w - 1, 0), 0u);
+            EXPECT_EQ(b.at(1, h - 1), 0u);
+        } else {
+            CGImageRef made = CGBitmapContextCreateImage(b.context);
+            ASSERT_TRUE(made);
+            EXPECT_EQ(std::vector<uint8_t>(CGImageGetPixels(made), CGImageGetPixels(made) + clear.size()), clear);
+            CGImageRelease(made);
+        }
+    }
+    CGImageRelease(image);
+
+    // An image without alpha lands as its decoded bytes, opaque, over the cleared bytes.
+    const fixtures::Bytes file = fixtures::png(2, 1, 3, {0x10, 0x20, 0x30, 0xF0, 0xE0, 0xD0});
+    CGImageRef opaqueImage = CGImageCreateWithData(file.data(), file.size());
+    ASSERT_TRUE(opaqueImage);
+    Bitmap b(2, 1, kCGImageAlphaNoneSkipLast);
+    std::fill(b.pixels.begin(), b.pixels.end(), uint8_t(0xAB));
+    CGContextClearRect(b.context, CGRectMake(0, 0, 2, 1));
+    CGContextDrawImage(b.context, CGRectMake(0, 0, 2, 1), opaqueImage);
+    CGImageRelease(opaqueImage);
+    EXPECT_EQ(b.at(0, 0), 0x102030FFu);
+    EXPECT_EQ(b.at(1, 0), 0xF0E0D0FFu);
 }
 
 // Over a bitmap that already holds something, the image is composited over it.

@@ -57,4 +57,33 @@ TEST_F(SystemLibraryTest, LogsALibraryThatCannotBeLoadedAndResolvesNothing) {
     EXPECT_EQ(log.find("error:", log.find("error:") + 1), std::string::npos) << log;
 }
 
+// A table of resolved functions as the forwarding functions call it: through the loaded table the
+// library's function answers (and is called with the arguments given); without a table the failure
+// stands in for the answer, and a function that answers nothing is not called.
+struct ZlibTable {
+    VersionFunction* version;
+    unsigned long (*adler)(unsigned long adler, const unsigned char* bytes, unsigned length);
+};
+
+TEST_F(SystemLibraryTest, ForwardingCallsTheLoadedFunctionOrAnswersTheFailure) {
+    const SystemLibrary zlib("libz.so.1");
+    ZlibTable table{};
+    ASSERT_TRUE(zlib.resolve("zlibVersion", table.version));
+    ASSERT_TRUE(zlib.resolve("adler32", table.adler));
+    const unsigned char text[] = "Wikipedia";
+    // Adler-32 of "Wikipedia", as zlib computes it from the starting value 1.
+    EXPECT_EQ(callOr(&table, &ZlibTable::adler, 0ul, 1ul, text, 9u), 0x11E60398ul);
+    EXPECT_EQ(callOr(static_cast<const ZlibTable*>(nullptr), &ZlibTable::adler, 7ul, 1ul, text, 9u), 7ul);
+    EXPECT_STREQ(callOr(static_cast<const ZlibTable*>(nullptr), &ZlibTable::version, "absent"), "absent");
+
+    int calls = 0;
+    struct Counter {
+        void (*count)(int* calls);
+    };
+    const Counter counter{[](int* c) { ++*c; }};
+    callIfLoaded(&counter, &Counter::count, &calls);
+    callIfLoaded(static_cast<const Counter*>(nullptr), &Counter::count, &calls);
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
