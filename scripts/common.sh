@@ -1,14 +1,12 @@
-# Sourced by the scripts: the names they share and the compiler cache's settings.
+# Sourced by the scripts: the names they share.
 #   BUILD_DIR  the build tree a script works in (each script has its own default)
 #   JOBS       parallel build jobs (default: the cores this process may run on)
-# The compiler cache (ccache) is used when installed. Its settings below let a clone in any folder
-# reuse the objects of another clone of the same machine: paths under the source root are hashed
-# relative to it, and the build directory is not hashed. CCACHE_DISABLE=1 turns the cache off for a
-# run; ccache's own variables (CCACHE_DIR, CCACHE_MAXSIZE ...) are honoured.
+# The compiler cache (ccache) is used when installed, with the settings the build gives it
+# (cmake/CompilerCache.cmake) so that a clone in any folder reuses the objects of another clone of
+# the same machine. CCACHE_DISABLE=1 turns the cache off for a run; ccache's own variables
+# (CCACHE_DIR, CCACHE_MAXSIZE ...) are honoured.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 jobs=${JOBS:-$(nproc)}
 
 # Prints the script's usage (its leading comment block, after the first line) and exits.
