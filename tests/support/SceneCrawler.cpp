@@ -168,12 +168,16 @@ void SceneCrawler::walkPage(const Page& page) {
     };
     addNewControls("");
     // What closes the page or leads back is tapped last: a page met once (an offer, a dialog a
-    // spent item opened) shows its other controls only while it stays.
+    // spent item opened) shows its other controls only while it stays. A dialog a tap opened without
+    // a request (a question before a purchase, a friend request to write) opens again at that tap
+    // as long as its page stands: what closes it is tapped first, before its other controls spend
+    // what it stands on (the item a truce uses, the player a request is sent to).
     std::set<std::string> back;
     for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome))
         if (control.leadsBack) back.insert(control.key);
+    const bool opensAgain = pageBeneath() != page.key && !page.road.empty() && !page.road.back().asked;
     std::stable_partition(controls.begin(), controls.end(),
-                          [&](const auto& entry) { return !back.count(entry.first); });
+                          [&](const auto& entry) { return bool(back.count(entry.first)) == opensAgain; });
     for (size_t i = 0; i < controls.size(); ++i) {
         const auto [control, revealer] = controls[i];
         if (!follows(page.key, control, revealer)) continue;
@@ -270,6 +274,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     const bool row = isRow(control);
     std::string effect;
     bool gone = false;
+    const size_t sent = requestsSent();
     if (!tapAndWatch(control, effect, gone)) {
         if (gone) {
             m_outcomes.push_back({page.key, control, "not tried: gone while the page was watched"});
@@ -297,19 +302,42 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     }
     m_outcomes.push_back({page.key, control, effect});
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
-    if (now == page.key || m_pages.count(now)) return true;
+    const Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > sent};
+    if (now == page.key) return true;
+    if (!step.asked) m_ways[page.key][control] = now;
+    if (m_pages.count(now)) {
+        shortenRoad(page, step);
+        return true;
+    }
     std::vector<Step> road = page.road;
-    road.push_back({control, now, revealer, framesStepped() - m_tappedAtFrame});
+    road.push_back(step);
     const Page next{now, road};
     notePage(next);
-    const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
-    // Followed while it shows: the fight that led there may not be fought again (a copy's fight
-    // once won).
-    if (now == kVersus && walked)
-        followBattleEnd(next);
-    else if (!isAlertPage(now) && walked)
-        m_pending.push_back(next);
+    follow(page, next);
     return true;
+}
+
+void SceneCrawler::follow(const Page& from, const Page& next) {
+    const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(next.key));
+    if (!walked || isAlertPage(next.key)) return;
+    // Followed while it shows: the fight that led there may not be fought again (a copy's fight
+    // once won). Walked while it shows: a dialog over the page stands on what the page shows now,
+    // which the page's next taps may spend (the players a friend request goes to all at once).
+    if (next.key == kVersus)
+        followBattleEnd(next);
+    else if (sceneOf(next.key) == sceneOf(from.key) && pageBeneath() != next.key)
+        walkPage(next);
+    else
+        m_pending.push_back(next);
+}
+
+void SceneCrawler::shortenRoad(const Page& from, const Step& step) {
+    auto waiting =
+        std::find_if(m_pending.begin(), m_pending.end(), [&](const Page& page) { return page.key == step.page; });
+    if (waiting == m_pending.end() || waiting->road.size() <= from.road.size() + 1) return;
+    waiting->road = from.road;
+    waiting->road.push_back(step);
+    m_pages[step.page] = *waiting;
 }
 
 void SceneCrawler::tapAgain(const Page& page, const std::string& control, const std::string& revealer,
@@ -334,7 +362,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     const std::set<std::string>& changing = m_changing[pageBefore];
     const std::set<std::string>& moved = m_moved[pageBefore];
     const std::set<std::string>& moving = m_settled.movingOnItsOwn(pageBefore);
-    const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
+    const size_t sent = requestsSent();
     UIResponder* field = focusedField();
     CCNode* control = findControl(key);
     gone = control == nullptr;
@@ -350,7 +378,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
                 effect = "opens the scene " + SceneManager::getInstance()->getCurrentSceneName();
             } else if (currentPage() != pageBefore) {
                 effect = "opens " + currentPage();
-            } else if (m_settings.requestsSent && m_settings.requestsSent() > sent) {
+            } else if (requestsSent() > sent) {
                 effect = "sends a request";
             } else if (focusedField() != field) {
                 effect = "focuses a text field";
@@ -438,25 +466,37 @@ std::string SceneCrawler::pageState() {
     const std::string page = currentPage();
     m_scenes.insert(sceneOf(page));
     if (!scene || !scene->getChildByTag(SceneManager::kMainLayerTag) || SceneCrawlerView::isWaiting(scene)) return "";
-    const size_t sent = m_settings.requestsSent ? m_settings.requestsSent() : 0;
-    return page + "|" + std::to_string(sent) + "|" + std::to_string(nodeCount(scene));
+    return page + "|" + std::to_string(requestsSent()) + "|" + std::to_string(nodeCount(scene));
 }
 
-bool SceneCrawler::awaitPage(const std::string& next, const Step& step) {
-    const int standing = step.frames
-                             ? std::clamp(2 * int(step.frames), kLeastStandingElsewhere, kStandingElsewhereFrames)
-                             : kStandingElsewhereFrames;
+size_t SceneCrawler::requestsSent() const { return m_settings.requestsSent ? m_settings.requestsSent() : 0; }
+
+size_t SceneCrawler::awaitPage(const Page& page, size_t step) {
+    const unsigned took = page.road[step].frames;
+    const int standing =
+        took ? std::clamp(2 * int(took), kLeastStandingElsewhere, kStandingElsewhereFrames) : kStandingElsewhereFrames;
     std::string last;
     int steady = 0;
-    const bool led = m_driver.stepUntil(
+    m_driver.stepUntil(
         [&] {
             std::string state = pageState();
             steady = !state.empty() && state == last ? steady + 1 : 0;
             last = std::move(state);
-            return currentPage() == next || steady >= standing;
+            return furthestOnRoad(page, step) != std::string::npos || steady >= standing;
         },
-        next, kReplayFrames);
-    return led && currentPage() == next;
+        page.road[step].page, kReplayFrames);
+    return furthestOnRoad(page, step);
+}
+
+size_t SceneCrawler::furthestOnRoad(const Page& page, size_t from) const {
+    const size_t at = lastStepTo(page, currentPage());
+    return at != std::string::npos && at >= from ? at : std::string::npos;
+}
+
+size_t SceneCrawler::lastStepTo(const Page& page, const std::string& key) {
+    for (size_t i = page.road.size(); i-- > 0;)
+        if (page.road[i].page == key) return i;
+    return std::string::npos;
 }
 
 // A registered page the product shows over another page rather than as a scene of its own (the
@@ -504,7 +544,7 @@ bool SceneCrawler::reach(const Page& page) {
             tried.clear();
             continue;
         }
-        if (stepBack(tried, page.key == kHome)) continue;
+        if (takeKnownWay(page, tried) || stepBack(tried, page.key == kHome)) continue;
         say("on the way to " + page.key + ": no way back from " + currentPage());
         if (restarted || !restart()) return lost(page);
         restarted = true;
@@ -512,6 +552,31 @@ bool SceneCrawler::reach(const Page& page) {
     }
     settle();
     return currentPage() == page.key || lost(page);
+}
+
+bool SceneCrawler::takeKnownWay(const Page& page, std::set<std::string>& tried) {
+    // Only a dialog's answers: they lead to the page under it or to another state of it, as they
+    // did; a page's own controls may lead to the same page showing another card.
+    const std::string now = currentPage();
+    auto ways = m_ways.find(now);
+    if (ways == m_ways.end() || pageBeneath() == now) return false;
+    // The way that leads furthest along the road.
+    const std::pair<const std::string, std::string>* best = nullptr;
+    size_t bestAt = 0;
+    for (const auto& way : ways->second) {
+        const size_t at = lastStepTo(page, way.second);
+        if (at != std::string::npos && sceneOf(way.second) == sceneOf(now) && (!best || at > bestAt) &&
+            !tried.count(now + "|the known way " + way.first)) {
+            best = &way;
+            bestAt = at;
+        }
+    }
+    if (!best) return false;
+    tried.insert(now + "|the known way " + best->first);
+    CCNode* node = findControl(best->first);
+    if (!node) return false;
+    say("on the way to " + page.key + ": " + best->first + " on " + now + " led to " + best->second + " before");
+    return press(node);
 }
 
 bool SceneCrawler::lost(const Page& page) {
@@ -526,23 +591,25 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
     m_frames.count("replays");
     for (size_t i = from; i < page.road.size(); ++i) {
         settle();
-        const std::string& next = page.road[i].page;
-        if (page.road[i].control == kBattleEnd || page.road[i].control == kVersusEnd) {
-            if (!awaitBattleEnd() || !awaitPage(next, page.road[i])) {
-                say("on the way to " + page.key + ": the battle led to " + currentPage());
-                return false;
-            }
-            continue;
-        }
-        CCNode* control = reveal(page.road[i].control, page.road[i].revealer);
-        if (!control || !press(control)) {
-            say("on the way to " + page.key + ": " + page.road[i].control + " is not on " + currentPage());
+        const Step& step = page.road[i];
+        const bool battle = step.control == kBattleEnd || step.control == kVersusEnd;
+        if (battle && !awaitBattleEnd()) {
+            say("on the way to " + page.key + ": the battle led to " + currentPage());
             return false;
         }
-        if (!awaitPage(next, page.road[i])) {
-            say("on the way to " + page.key + ": " + page.road[i].control + " led to " + currentPage());
+        CCNode* control = battle ? nullptr : reveal(step.control, step.revealer);
+        if (!battle && (!control || !press(control))) {
+            say("on the way to " + page.key + ": " + step.control + " is not on " + currentPage());
             return false;
         }
+        // A tap may lead further along the road than it did when it was recorded: the world that
+        // asked a question then (a material of a higher star) may not ask it now.
+        const size_t reached = awaitPage(page, i);
+        if (reached == std::string::npos) {
+            say("on the way to " + page.key + ": " + step.control + " led to " + currentPage());
+            return false;
+        }
+        i = reached;
     }
     settle();
     return currentPage() == page.key;

@@ -60,10 +60,11 @@ struct SceneCrawlSettings {
 };
 
 // Walks the client breadth first from the home page, by taps on the window only, to every page and
-// dialog a player can open: on each it taps every control in turn, tells what the tap did (a scene
-// or dialog opened, an alert, a request sent, a text field focused, something shown changed) and
-// goes back to the page: by the dialog's close button, the bottom menu's home button or a back
-// button and the recorded taps from a page on the way, or at last by starting the client again.
+// dialog a player can open (a dialog over a page at once, while what opened it stands): on each it
+// taps every control in turn, tells what the tap did (a scene or dialog opened, an alert, a request
+// sent, a text field focused, something shown changed) and goes back to the page: by the dialog's
+// close button, the bottom menu's home button or a back button and the recorded taps from a page on
+// the way, or at last by starting the client again.
 class SceneCrawler {
 public:
     SceneCrawler(UIDriver& driver, SceneCrawlSettings settings);
@@ -77,6 +78,9 @@ public:
     const std::vector<std::string>& deadControls() const { return m_dead; }
     // What kept the walk from a page or a control, as "<page>: <what>".
     const std::vector<std::string>& walkFaults() const { return m_faults; }
+    // The pages a tap led to once whose road no longer led there when their controls were to be
+    // tapped, as "<page>: <what was not tapped>".
+    const std::vector<std::string>& notWalkedAgain() const { return m_notes; }
     size_t restarts() const { return m_restarts; }
     // Where the walk's frames went and what it did, as its report tells them.
     const SceneCrawlerFrames& frames() const { return m_frames; }
@@ -95,6 +99,9 @@ private:
         // The frames from its tap to its page settled when it was first taken; 0 for a step that
         // is no tap.
         unsigned frames = 0;
+        // Whether the game server was sent a request between its tap and its page settled, when it
+        // was first taken.
+        bool asked = false;
     };
     struct Page {
         std::string key;
@@ -129,6 +136,11 @@ private:
     // outside the region.
     bool follows(const std::string& page, const std::string& control, const std::string& revealer) const;
     void notePage(const Page& page);
+    // What the walk does with a page a tap has just opened for the first time.
+    void follow(const Page& from, const Page& next);
+    // The page is sought by the road from `from` by `step` when that is shorter than its road and
+    // it waits for its walk: the roads after it are then shorter too.
+    void shortenRoad(const Page& from, const Step& step);
     // A battle's page has no controls: it plays to its end, and what it leads to (the result over
     // it, another page) is a page of its own, its road's last step the battle's end. The versus
     // animation before a battle goes on to it the same way, by itself.
@@ -139,13 +151,20 @@ private:
     // The scene's page under its dialogs and alerts: the current page without them.
     std::string pageBeneath() const;
     bool isAtHome() const { return currentPage() == kHome; }
+    // How many requests the game server has received so far; 0 when the walk is not told.
+    size_t requestsSent() const;
     void settle();
     // The page, the requests sent so far and the count of its nodes, as one text; empty while the
     // page is not built or waits for a request.
     std::string pageState();
-    // Steps until the page is `next`, or until the page has kept its state long enough for a tap
-    // that led elsewhere (`step`'s tap led there before within its frames); whether it is `next`.
-    bool awaitPage(const std::string& next, const Step& step);
+    // Steps until the page is the one the road's `step` led to or one further along the road, or
+    // until the page has kept its state long enough for a tap that led elsewhere (the step's tap led
+    // there before within its frames); the step of the road whose page it is, npos for none.
+    size_t awaitPage(const Page& page, size_t step);
+    // The last step of the road from `from` on whose page is the current page; npos for none.
+    size_t furthestOnRoad(const Page& page, size_t from) const;
+    // The last step of the road whose page has this key; npos for none.
+    static size_t lastStepTo(const Page& page, const std::string& key);
     void noteShownPages();
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
@@ -155,6 +174,11 @@ private:
     bool stepBack(std::set<std::string>& tried, bool towardHome);
     // Whether the control's call-back or member says it leads to the page before.
     bool leadsToThePageBefore(const CrawlControl& control) const;
+    // A tap on the dialog shown that led to the page or to one on its road, of the same scene,
+    // before, when it asked the game server nothing, not yet in `tried`: the world the road was
+    // recorded in may have asked no question where it asks one now (a material that needs a
+    // confirmation). False when there is none.
+    bool takeKnownWay(const Page& page, std::set<std::string>& tried);
     // Leaves a screenshot of where the walk lost its way to the page; false.
     bool lost(const Page& page);
     bool restart();
@@ -187,6 +211,8 @@ private:
     std::map<std::string, Page> m_pages;
     std::vector<std::string> m_order;
     std::vector<Outcome> m_outcomes;
+    // Of each page, its controls whose tap led to another page without a request, and that page.
+    std::map<std::string, std::map<std::string, std::string>> m_ways;
     std::vector<std::string> m_dead;
     std::vector<std::string> m_faults;
     // Pages a tap led to once whose road no longer leads there (a one-time offer, a spent item).

@@ -37,6 +37,9 @@ struct CrawlRegion {
     // SceneCrawlSettings::homeControls.
     const char* homeControls;
     std::vector<const char*> scenes;
+    // Pages whose road the walk's own taps spend (the players a friend request goes to, the
+    // material a strengthening takes): their controls are tapped all the same.
+    std::vector<const char*> spentRoads;
 };
 extern const std::vector<CrawlRegion> kCrawlRegions;
 

@@ -59,6 +59,8 @@ TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryCont
         << "scenes no tap reaches: " << testing::PrintToString(testsupport::unreachedOf(crawler, region));
     EXPECT_TRUE(crawler.deadControls().empty()) << testing::PrintToString(crawler.deadControls());
     EXPECT_TRUE(crawler.walkFaults().empty()) << testing::PrintToString(crawler.walkFaults());
+    for (const std::string page : region.spentRoads)
+        for (const std::string& note : crawler.notWalkedAgain()) EXPECT_NE(note.rfind(page + ": ", 0), 0u) << note;
     for (const testsupport::LayoutFinding& finding : layout.findings()) ADD_FAILURE() << finding.line();
 }
 
