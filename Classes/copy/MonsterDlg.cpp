@@ -9,7 +9,6 @@
 #include "menu_nodes/CCMenu.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstring>
 #include <string>
@@ -47,45 +46,29 @@ CopyMonsterDialog<Manager>* CopyMonsterDialog<Manager>::create() {
 }
 
 template <typename Manager>
-CopyMonsterDialog<Manager>::~CopyMonsterDialog() {
-    CC_SAFE_RELEASE(nameTTF);
-    CC_SAFE_RELEASE(expTTF);
-    CC_SAFE_RELEASE(moneyTTF);
-    CC_SAFE_RELEASE(commentTTF);
-    CC_SAFE_RELEASE(descTTF);
-    CC_SAFE_RELEASE(nodePalce);
-    CC_SAFE_RELEASE(mMenu);
-    CC_SAFE_RELEASE(placeNode);
-}
+CopyMonsterDialog<Manager>::CopyMonsterDialog()
+    : m_members(kOwner, {{"name", &nameTTF},
+                         {"exp", &expTTF},
+                         {"money", &moneyTTF},
+                         {"comment", &commentTTF},
+                         {"desc", &descTTF},
+                         {"touchrect", &nodePalce},
+                         {"mMenu", &mMenu},
+                         {"placenode", &placeNode}}) {}
 
 template <typename Manager>
 bool CopyMonsterDialog<Manager>::init() {
     if (!DialogLayer::init()) return false;
     rootNode = loadCCBI(layoutFile(), false);
-    if (!rootNode || !bound()) return false;
+    if (!rootNode || !m_members.allBound(layoutFile())) return false;
     addChild(rootNode);
     fillContent();
     return true;
 }
 
 template <typename Manager>
-bool CopyMonsterDialog<Manager>::bound() const {
-    return nameTTF && expTTF && moneyTTF && commentTTF && descTTF && nodePalce && mMenu && placeNode;
-}
-
-template <typename Manager>
 bool CopyMonsterDialog<Manager>::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "name") return bindCCBMember(nameTTF, node, kOwner, name);
-    if (member == "exp") return bindCCBMember(expTTF, node, kOwner, name);
-    if (member == "money") return bindCCBMember(moneyTTF, node, kOwner, name);
-    if (member == "comment") return bindCCBMember(commentTTF, node, kOwner, name);
-    if (member == "desc") return bindCCBMember(descTTF, node, kOwner, name);
-    if (member == "touchrect") return bindCCBMember(nodePalce, node, kOwner, name);
-    if (member == "mMenu") return bindCCBMember(mMenu, node, kOwner, name);
-    if (member == "placenode") return bindCCBMember(placeNode, node, kOwner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 template <typename Manager>

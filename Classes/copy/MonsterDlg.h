@@ -3,6 +3,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "DialogLayer.h"
+#include "MemberTable.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -29,7 +30,6 @@ public:
 
     // Null, with a log line, when the layout cannot be read or lacks one of the members.
     static CopyMonsterDialog* create();
-    ~CopyMonsterDialog() override;
 
     bool init() override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -47,8 +47,7 @@ public:
     engine::CCMenu* getMenu() const { return mMenu; }
 
 private:
-    CopyMonsterDialog() = default;
-    bool bound() const;
+    CopyMonsterDialog();
     void fillContent();
     // Under the picture, over the dialog's touch rectangle.
     void addGround();
@@ -62,6 +61,7 @@ private:
     engine::CCNode* rootNode = nullptr;
     engine::CCMenu* mMenu = nullptr;
     engine::CCNode* placeNode = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
 };
 

@@ -2,30 +2,11 @@
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of plunder/PlunderReceivers.cpp read.
-
-int SenderWrapper::sendGetChallengeRole(uint32_t begin_index, uint32_t end_index) {
-    brel::C2S_GetChallengeRole message;
-    message.set_begin_index(begin_index);
-    message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetChallengeRole, message);
-}
+// The requests whose replies the receivers of plunder/PlunderReceivers.cpp read, sent
+// from other features too (the battle preview, the mails), so kept below the features.
 
 int SenderWrapper::sendChallenge(uint32_t role_id) {
     brel::C2S_Challenge message;
     message.set_role_id(role_id);
     return send(brel::ID_C2S_Challenge, message);
-}
-
-int SenderWrapper::sendSearchChallengeRole(const char* name) {
-    brel::C2S_SearchChallengeRole message;
-    message.set_name(name);
-    return send(brel::ID_C2S_SearchChallengeRole, message);
-}
-
-int SenderWrapper::sendGetEnemyRole(uint32_t begin_index, uint32_t end_index) {
-    brel::C2S_GetEnemyRole message;
-    message.set_begin_index(begin_index);
-    message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetEnemyRole, message);
 }

@@ -2,17 +2,8 @@
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of rank/RankReceivers.cpp read.
-
-int SenderWrapper::sendGetSeptSort() {
-    brel::C2S_GetSeptSort message;
-    return send(brel::ID_C2S_GetSeptSort, message);
-}
-
-int SenderWrapper::sendRoleLevelRankSort() {
-    brel::C2S_RoleLevelRankSort message;
-    return send(brel::ID_C2S_RoleLevelRankSort, message);
-}
+// The requests whose replies the receivers of rank/RankReceivers.cpp read, asked for
+// by another feature (the cost ranking dialog), so kept below the features.
 
 int SenderWrapper::sendCostSortList() {
     brel::C2S_CostSortList message;

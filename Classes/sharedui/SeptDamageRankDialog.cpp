@@ -12,7 +12,6 @@
 #include "SeptDamageRankItem.h"
 #include "SeptMarkers.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCTableViewExt.h"
 
@@ -32,8 +31,7 @@ std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id);
 }  // namespace
 
 bool SeptDamageRankDialog::initDialog(SeptDamageRankDialog* dialog, const char* file) {
-    if (dialog->initWithCCBI(file) && dialog->getRootNode() && dialog->m_pTableViewExt && dialog->m_pLabelDesc1 &&
-        dialog->m_pLabelDesc2 && dialog->m_pLabelDesc3) {
+    if (dialog->initWithCCBI(file) && dialog->getRootNode() && dialog->m_members.allBound(file)) {
         dialog->autorelease();
         return true;
     }
@@ -47,21 +45,14 @@ SeptDamageRankDialog* SeptDamageRankDialog::createWithCCBI(const char* file) {
     return initDialog(dialog, file) ? dialog : nullptr;
 }
 
-SeptDamageRankDialog::~SeptDamageRankDialog() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pTableViewExt, m_pLabelDesc1, m_pLabelDesc2, m_pLabelDesc3})
-        CC_SAFE_RELEASE(member);
-}
+SeptDamageRankDialog::SeptDamageRankDialog()
+    : m_members("SeptDamageRankDialog", {{"m_pTableViewExt", &m_pTableViewExt},
+                                         {"m_pLabelDesc1", &m_pLabelDesc1},
+                                         {"m_pLabelDesc2", &m_pLabelDesc2},
+                                         {"m_pLabelDesc3", &m_pLabelDesc3}}) {}
 
 bool SeptDamageRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptDamageRankDialog";
-    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, owner, name);
-    if (member == "m_pLabelDesc1") return bindCCBMember(m_pLabelDesc1, node, owner, name);
-    if (member == "m_pLabelDesc2") return bindCCBMember(m_pLabelDesc2, node, owner, name);
-    if (member == "m_pLabelDesc3") return bindCCBMember(m_pLabelDesc3, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptDamageRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

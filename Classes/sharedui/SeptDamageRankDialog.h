@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -26,7 +27,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptDamageRankDialog* createWithCCBI(const char* file);
-    ~SeptDamageRankDialog() override;
 
     void onEnter() override;
     void onExit() override;
@@ -39,7 +39,7 @@ public:
     void refresh();
 
 protected:
-    SeptDamageRankDialog() = default;
+    SeptDamageRankDialog();
     static bool initDialog(SeptDamageRankDialog* dialog, const char* file);
 
     // What the boss's store and server give.
@@ -53,6 +53,7 @@ protected:
     engine::CCLabelTTF* m_pLabelDesc1 = nullptr;
     engine::CCLabelTTF* m_pLabelDesc2 = nullptr;
     engine::CCLabelTTF* m_pLabelDesc3 = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
 
 private:

@@ -1,7 +1,6 @@
 #include "BossTips.h"
 
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -15,21 +14,14 @@ BossTips* BossTips::create() {
     return tips;
 }
 
-BossTips::~BossTips() {
-    CC_SAFE_RELEASE(m_pBonus);
-    CC_SAFE_RELEASE(m_pName);
-    CC_SAFE_RELEASE(m_pHeadPic);
-}
-
 bool BossTips::init() { return CCSprite::init(); }
 
+BossTips::BossTips()
+    : m_members("BossTips", {PageMember::optional("bouns", &m_pBonus), PageMember::optional("name", &m_pName),
+                             PageMember::optional("headpic", &m_pHeadPic)}) {}
+
 bool BossTips::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "bouns") return bindCCBMember(m_pBonus, node, "BossTips", name);
-    if (member == "name") return bindCCBMember(m_pName, node, "BossTips", name);
-    if (member == "headpic") return bindCCBMember(m_pHeadPic, node, "BossTips", name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void BossTips::setBossInfo(const std::string& name, const std::string& reward, const std::string& headImage,

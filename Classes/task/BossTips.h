@@ -4,6 +4,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCSpriteLoader.h"
+#include "MemberTable.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -17,7 +18,6 @@ class CCLabelTTF;
 class BossTips : public engine::CCSprite, public engine::extension::CCBMemberVariableAssigner {
 public:
     static BossTips* create();
-    ~BossTips() override;
 
     bool init() override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -28,11 +28,12 @@ public:
     engine::CCLabelTTF* getNameLabel() const { return m_pName; }
 
 private:
-    BossTips() = default;
+    BossTips();
 
     engine::CCLabelTTF* m_pBonus = nullptr;
     engine::CCLabelTTF* m_pName = nullptr;
     engine::CCSprite* m_pHeadPic = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
     int m_nChapterId = 0;
 };

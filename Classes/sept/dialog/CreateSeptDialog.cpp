@@ -12,7 +12,6 @@
 #include "SeptConfig.h"
 #include "SeptEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CharacterBoundaries.h"
 
 #include <cstring>
@@ -34,8 +33,7 @@ const char* kInputBackground = "scale9sprite_input_bg.png";
 
 CreateSeptDialog* CreateSeptDialog::createWithCCBI(const char* file) {
     CreateSeptDialog* dialog = new CreateSeptDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pLabelPlaceHolder ||
-        !dialog->m_pInputNode) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("CreateSeptDialog: %s lacks its input area or its placeholder label", file);
         dialog->release();
         return nullptr;
@@ -46,16 +44,13 @@ CreateSeptDialog* CreateSeptDialog::createWithCCBI(const char* file) {
 
 CreateSeptDialog::~CreateSeptDialog() {
     if (m_pEditBox) m_pEditBox->setDelegate(nullptr);
-    CC_SAFE_RELEASE(m_pLabelPlaceHolder);
-    CC_SAFE_RELEASE(m_pInputNode);
 }
 
+CreateSeptDialog::CreateSeptDialog()
+    : m_members("CreateSeptDialog", {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder}, {"m_pInputNode", &m_pInputNode}}) {}
+
 bool CreateSeptDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    if (std::strcmp(name, "m_pLabelPlaceHolder") == 0)
-        return bindCCBMember(m_pLabelPlaceHolder, node, "CreateSeptDialog", name);
-    if (std::strcmp(name, "m_pInputNode") == 0) return bindCCBMember(m_pInputNode, node, "CreateSeptDialog", name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler CreateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "MemberTable.h"
 #include "SeptBaseDialog.h"
 
 #include <string>
@@ -35,11 +36,12 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
-    CreateSeptDialog() = default;
+    CreateSeptDialog();
     void onClickCreateBtn(engine::CCObject* sender);
     void onClickRechargeBtn(engine::CCObject* sender);
 
     engine::extension::CCEditBox* m_pEditBox = nullptr;
     engine::CCLabelTTF* m_pLabelPlaceHolder = nullptr;
     engine::CCNode* m_pInputNode = nullptr;
+    MemberTable m_members;
 };

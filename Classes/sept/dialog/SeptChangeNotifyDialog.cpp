@@ -7,7 +7,6 @@
 #include "SeptDataManager.h"
 #include "SeptEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CharacterBoundaries.h"
 #include "tools/TextArea.h"
@@ -26,8 +25,7 @@ const char* kBoxBackground = "scale9sprite_info_bg.png";
 
 SeptChangeNotifyDialog* SeptChangeNotifyDialog::createWithCCBI(const char* file) {
     SeptChangeNotifyDialog* dialog = new SeptChangeNotifyDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pLabelText || !dialog->m_pInputNode ||
-        !dialog->m_pEditBoxNode) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("SeptChangeNotifyDialog: %s lacks its text label or input areas", file);
         dialog->release();
         return nullptr;
@@ -38,19 +36,15 @@ SeptChangeNotifyDialog* SeptChangeNotifyDialog::createWithCCBI(const char* file)
 
 SeptChangeNotifyDialog::~SeptChangeNotifyDialog() {
     if (m_pEditBox) m_pEditBox->setDelegate(nullptr);
-    CC_SAFE_RELEASE(m_pLabelText);
-    CC_SAFE_RELEASE(m_pInputNode);
-    CC_SAFE_RELEASE(m_pEditBoxNode);
 }
 
+SeptChangeNotifyDialog::SeptChangeNotifyDialog()
+    : m_members(
+          "SeptChangeNotifyDialog",
+          {{"m_pLabelText", &m_pLabelText}, {"m_pInputNode", &m_pInputNode}, {"m_pEditBoxNode", &m_pEditBoxNode}}) {}
+
 bool SeptChangeNotifyDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptChangeNotifyDialog";
-    if (member == "m_pLabelText") return bindCCBMember(m_pLabelText, node, owner, name);
-    if (member == "m_pInputNode") return bindCCBMember(m_pInputNode, node, owner, name);
-    if (member == "m_pEditBoxNode") return bindCCBMember(m_pEditBoxNode, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptChangeNotifyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

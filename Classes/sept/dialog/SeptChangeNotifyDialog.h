@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "MemberTable.h"
 #include "SeptBaseDialog.h"
 
 #include <string>
@@ -38,7 +39,7 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
-    SeptChangeNotifyDialog() = default;
+    SeptChangeNotifyDialog();
     void createTextArea();
     void createEditBox();
     void onClickConfirmBtn(engine::CCObject* sender);
@@ -46,6 +47,7 @@ private:
     engine::CCLabelTTF* m_pLabelText = nullptr;
     engine::CCNode* m_pInputNode = nullptr;
     engine::CCNode* m_pEditBoxNode = nullptr;
+    MemberTable m_members;
     TextArea* m_pTextArea = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
 };

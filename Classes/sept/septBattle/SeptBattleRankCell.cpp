@@ -4,7 +4,6 @@
 #include "SeptBattleRankBadge.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -18,8 +17,7 @@ const char* kSuffixFrame = "beauty_rank_th.png";
 
 SeptBattleRankCell* SeptBattleRankCell::createWithCCBI(const char* file) {
     SeptBattleRankCell* cell = new SeptBattleRankCell();
-    if (!cell->initWithCCBI(file) || !cell->m_pLabelName || !cell->m_pLabelLevel || !cell->m_pLabelScore ||
-        !cell->m_pSpriteRank || !cell->m_pSpriteBG) {
+    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
         CCLog("SeptBattleRankCell: %s cannot be read or lacks a member", file);
         cell->release();
         return nullptr;
@@ -28,23 +26,15 @@ SeptBattleRankCell* SeptBattleRankCell::createWithCCBI(const char* file) {
     return cell;
 }
 
-SeptBattleRankCell::~SeptBattleRankCell() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pLabelName, m_pLabelLevel, m_pLabelScore, m_pSpriteRank, m_pSpriteBG}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+SeptBattleRankCell::SeptBattleRankCell()
+    : m_members("SeptBattleRankCell", {{"m_pLabelName", &m_pLabelName},
+                                       {"m_pLabelLevel", &m_pLabelLevel},
+                                       {"m_pLabelScore", &m_pLabelScore},
+                                       {"m_pSpriteRank", &m_pSpriteRank},
+                                       {"m_pSpriteBG", &m_pSpriteBG}}) {}
 
 bool SeptBattleRankCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptBattleRankCell";
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, name);
-    if (member == "m_pLabelScore") return bindCCBMember(m_pLabelScore, node, owner, name);
-    if (member == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, owner, name);
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void SeptBattleRankCell::updateItem(CCTableViewExt* table, unsigned int index) {

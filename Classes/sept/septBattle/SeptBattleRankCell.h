@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class SeptBattleRankInfo;
@@ -16,13 +17,12 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptBattleRankCell* createWithCCBI(const char* file);
-    ~SeptBattleRankCell() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
 private:
-    SeptBattleRankCell() = default;
+    SeptBattleRankCell();
     void showRankInfo(const SeptBattleRankInfo& row);
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
@@ -30,5 +30,6 @@ private:
     engine::CCLabelTTF* m_pLabelScore = nullptr;
     engine::CCSprite* m_pSpriteRank = nullptr;
     engine::CCSprite* m_pSpriteBG = nullptr;
+    MemberTable m_members;
     engine::CCSprite* m_pRankNumber = nullptr;
 };

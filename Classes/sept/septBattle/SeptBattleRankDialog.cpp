@@ -12,7 +12,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCTableViewExt.h"
 
@@ -30,13 +29,9 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 
 }  // namespace
 
-SeptBattleRankDialog::SeptBattleRankDialog() {
-    NotificationManager::getInstance()->addObserver(this, {kPointBattleRanking});
-}
-
 SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
     SeptBattleRankDialog* dialog = new SeptBattleRankDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("SeptBattleRankDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
@@ -45,29 +40,20 @@ SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-SeptBattleRankDialog::~SeptBattleRankDialog() {
-    NotificationManager::getInstance()->removeObserver(this);
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pTableViewExt, m_pLabelName, m_pLabelLevel,
-                                                             m_pLabelScore, m_pSpriteRank, m_pSpriteTitle}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+SeptBattleRankDialog::~SeptBattleRankDialog() { NotificationManager::getInstance()->removeObserver(this); }
 
-bool SeptBattleRankDialog::allBound() const {
-    return m_pTableViewExt && m_pLabelName && m_pLabelLevel && m_pLabelScore && m_pSpriteRank && m_pSpriteTitle;
+SeptBattleRankDialog::SeptBattleRankDialog()
+    : m_members("SeptBattleRankDialog", {{"m_pTableViewExt", &m_pTableViewExt},
+                                         {"m_pLabelName", &m_pLabelName},
+                                         {"m_pLabelLevel", &m_pLabelLevel},
+                                         {"m_pLabelScore", &m_pLabelScore},
+                                         {"m_pSpriteRank", &m_pSpriteRank},
+                                         {"m_pSpriteTitle", &m_pSpriteTitle}}) {
+    NotificationManager::getInstance()->addObserver(this, {kPointBattleRanking});
 }
 
 bool SeptBattleRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptBattleRankDialog";
-    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, owner, name);
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, name);
-    if (member == "m_pLabelScore") return bindCCBMember(m_pLabelScore, node, owner, name);
-    if (member == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, owner, name);
-    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptBattleRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -30,7 +31,6 @@ public:
 
 private:
     SeptBattleRankDialog();
-    bool allBound() const;
     void showOwnSeptDefault();
     void showOwnRank(int rank);
     void onClickCloseBtn(engine::CCObject* sender);
@@ -41,6 +41,7 @@ private:
     engine::CCLabelTTF* m_pLabelScore = nullptr;
     engine::CCSprite* m_pSpriteRank = nullptr;
     engine::CCSprite* m_pSpriteTitle = nullptr;
+    MemberTable m_members;
     engine::CCSprite* m_pRankNumber = nullptr;
     bool m_bAllFlag = false;
 };

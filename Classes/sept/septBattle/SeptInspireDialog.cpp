@@ -11,7 +11,6 @@
 #include "SeptWarBuffConfig.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -27,7 +26,7 @@ const char* kSheet = "ui_sept_inspire_dialog.plist";
 
 SeptInspireDialog* SeptInspireDialog::createWithCCBI(const char* file) {
     SeptInspireDialog* dialog = new SeptInspireDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("SeptInspireDialog: %s cannot be read or lacks a label", file);
         dialog->release();
         return nullptr;
@@ -37,31 +36,22 @@ SeptInspireDialog* SeptInspireDialog::createWithCCBI(const char* file) {
 }
 
 SeptInspireDialog::~SeptInspireDialog() {
-    CC_SAFE_RELEASE(m_pLabelDesc);
-    for (int i = 0; i < kBuffs; ++i) {
-        CC_SAFE_RELEASE(m_pLabelPriceList[i]);
-        CC_SAFE_RELEASE(m_pLabelBuffDescList[i]);
-    }
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kSheet);
 }
 
-bool SeptInspireDialog::allBound() const {
-    for (int i = 0; i < kBuffs; ++i)
-        if (!m_pLabelPriceList[i] || !m_pLabelBuffDescList[i]) return false;
-    return m_pLabelDesc != nullptr;
+SeptInspireDialog::SeptInspireDialog()
+    : m_members("SeptInspireDialog", {{"m_pLabelDesc", &m_pLabelDesc},
+                                      {"m_pLabelPrice1", &m_pLabelPriceList[0]},
+                                      {"m_pLabelBuffDesc1", &m_pLabelBuffDescList[0]},
+                                      {"m_pLabelPrice2", &m_pLabelPriceList[1]},
+                                      {"m_pLabelBuffDesc2", &m_pLabelBuffDescList[1]},
+                                      {"m_pLabelPrice3", &m_pLabelPriceList[2]},
+                                      {"m_pLabelBuffDesc3", &m_pLabelBuffDescList[2]}}) {
+    static_assert(kBuffs == 3, "one price and one description row for each buff");
 }
 
 bool SeptInspireDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptInspireDialog";
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    for (int i = 0; i < kBuffs; ++i) {
-        const std::string number = std::to_string(i + 1);
-        if (member == "m_pLabelPrice" + number) return bindCCBMember(m_pLabelPriceList[i], node, owner, name);
-        if (member == "m_pLabelBuffDesc" + number) return bindCCBMember(m_pLabelBuffDescList[i], node, owner, name);
-    }
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptInspireDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -29,11 +30,11 @@ public:
     void refreshDesc();
 
 private:
-    SeptInspireDialog() = default;
-    bool allBound() const;
+    SeptInspireDialog();
     void onClickInspireBtn(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCLabelTTF* m_pLabelPriceList[kBuffs] = {};
     engine::CCLabelTTF* m_pLabelBuffDescList[kBuffs] = {};
+    MemberTable m_members;
 };

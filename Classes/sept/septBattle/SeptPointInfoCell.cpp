@@ -14,7 +14,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -38,8 +37,7 @@ std::string cityName(int city) {
 
 SeptPointInfoCell* SeptPointInfoCell::createWithCCBI(const char* file) {
     SeptPointInfoCell* cell = new SeptPointInfoCell();
-    if (!cell->initWithCCBI(file) || !cell->m_pLabelName || !cell->m_pLabelMasterName || !cell->m_pLabelDefence ||
-        !cell->m_pAvatarHead || !cell->m_pConqureBtn) {
+    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
         CCLog("SeptPointInfoCell: %s cannot be read or lacks a member", file);
         cell->release();
         return nullptr;
@@ -49,23 +47,18 @@ SeptPointInfoCell* SeptPointInfoCell::createWithCCBI(const char* file) {
 }
 
 SeptPointInfoCell::~SeptPointInfoCell() {
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pLabelName, m_pLabelMasterName, m_pLabelDefence,
-                                                             m_pAvatarHead, m_pConqureBtn}) {
-        CC_SAFE_RELEASE(member);
-    }
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kSheet);
 }
 
+SeptPointInfoCell::SeptPointInfoCell()
+    : m_members("SeptPointInfoCell", {{"m_pLabelName", &m_pLabelName},
+                                      {"m_pLabelMasterName", &m_pLabelMasterName},
+                                      {"m_pLabelDefence", &m_pLabelDefence},
+                                      {"m_pAvatarHead", &m_pAvatarHead},
+                                      {"m_pConqureBtn", &m_pConqureBtn}}) {}
+
 bool SeptPointInfoCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptPointInfoCell";
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelMasterName") return bindCCBMember(m_pLabelMasterName, node, owner, name);
-    if (member == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, owner, name);
-    if (member == "m_pAvatarHead") return bindCCBMember(m_pAvatarHead, node, owner, name);
-    if (member == "m_pConqureBtn") return bindCCBMember(m_pConqureBtn, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptPointInfoCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -32,7 +33,7 @@ public:
     void setAvatar(int knightInfoId);
 
 private:
-    SeptPointInfoCell() = default;
+    SeptPointInfoCell();
     void onClickBattleBtn(engine::CCObject* sender);
     void onConfirmAttack(engine::CCObject* sender);
     void attackPoint();
@@ -42,6 +43,7 @@ private:
     engine::CCLabelTTF* m_pLabelDefence = nullptr;
     engine::CCSprite* m_pAvatarHead = nullptr;
     engine::CCMenuItem* m_pConqureBtn = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     // The slot's clan, kept by its id: the entries are replaced by each reply.
     unsigned m_nSeptId = 0;

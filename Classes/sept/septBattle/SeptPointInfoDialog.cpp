@@ -15,7 +15,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCTableViewExt.h"
 
@@ -31,14 +30,9 @@ const unsigned kTakenText = 920569;
 
 }  // namespace
 
-SeptPointInfoDialog::SeptPointInfoDialog() {
-    NotificationManager::getInstance()->addObserver(this, {kPointBattlePreviews, kEmptyPointTaken});
-}
-
 SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
     SeptPointInfoDialog* dialog = new SeptPointInfoDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pTableViewExt || !dialog->m_pSpriteTitle ||
-        !dialog->m_pLabelDesc) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("SeptPointInfoDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
@@ -47,21 +41,17 @@ SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-SeptPointInfoDialog::~SeptPointInfoDialog() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pTableViewExt);
-    CC_SAFE_RELEASE(m_pSpriteTitle);
-    CC_SAFE_RELEASE(m_pLabelDesc);
+SeptPointInfoDialog::~SeptPointInfoDialog() { NotificationManager::getInstance()->removeObserver(this); }
+
+SeptPointInfoDialog::SeptPointInfoDialog()
+    : m_members("SeptPointInfoDialog", {{"m_pTableViewExt", &m_pTableViewExt},
+                                        {"m_pSpriteTitle", &m_pSpriteTitle},
+                                        {"m_pLabelDesc", &m_pLabelDesc}}) {
+    NotificationManager::getInstance()->addObserver(this, {kPointBattlePreviews, kEmptyPointTaken});
 }
 
 bool SeptPointInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptPointInfoDialog";
-    if (member == "m_pTableViewExt") return bindCCBMember(m_pTableViewExt, node, owner, name);
-    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptPointInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
@@ -35,6 +36,7 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    MemberTable m_members;
     int m_nPointIndex = 0;
     CCAsynImageLoader m_imageLoader;
 };

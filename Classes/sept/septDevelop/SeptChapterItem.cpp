@@ -15,7 +15,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -31,7 +30,7 @@ const unsigned kNoTasksText = 40039;
 
 SeptChapterItem* SeptChapterItem::createWithCCBI(const char* file) {
     SeptChapterItem* item = new SeptChapterItem();
-    if (!item->initWithCCBI(file) || !item->allBound()) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("SeptChapterItem: %s cannot be read or lacks one of its members", file);
         item->release();
         return nullptr;
@@ -40,27 +39,16 @@ SeptChapterItem* SeptChapterItem::createWithCCBI(const char* file) {
     return item;
 }
 
-SeptChapterItem::~SeptChapterItem() {
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pLabelTitle, m_pLabelDesc, m_pLabelLevel,
-                                                             m_pSpriteFinish, m_pEnterBtn, m_pAvatarHead})
-        CC_SAFE_RELEASE(member);
-}
-
-bool SeptChapterItem::allBound() const {
-    return m_pLabelTitle && m_pLabelDesc && m_pLabelLevel && m_pSpriteFinish && m_pEnterBtn && m_pAvatarHead;
-}
+SeptChapterItem::SeptChapterItem()
+    : m_members("SeptChapterItem", {{"m_pLabelTitle", &m_pLabelTitle},
+                                    {"m_pLabelDesc", &m_pLabelDesc},
+                                    {"m_pLabelLevel", &m_pLabelLevel},
+                                    {"m_pSpriteFinish", &m_pSpriteFinish},
+                                    {"m_pEnterBtn", &m_pEnterBtn},
+                                    {"m_pAvatarHead", &m_pAvatarHead}}) {}
 
 bool SeptChapterItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptChapterItem";
-    if (member == "m_pLabelTitle") return bindCCBMember(m_pLabelTitle, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, name);
-    if (member == "m_pSpriteFinish") return bindCCBMember(m_pSpriteFinish, node, owner, name);
-    if (member == "m_pEnterBtn") return bindCCBMember(m_pEnterBtn, node, owner, name);
-    if (member == "m_pAvatarHead") return bindCCBMember(m_pAvatarHead, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptChapterItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -19,7 +20,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptChapterItem* createWithCCBI(const char* file);
-    ~SeptChapterItem() override;
 
     // Not owned: the page's loader of portraits.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -34,8 +34,7 @@ public:
     void onClickEnterBtn(engine::CCObject* sender);
 
 private:
-    SeptChapterItem() = default;
-    bool allBound() const;
+    SeptChapterItem();
 
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nChapterId = 0;
@@ -45,4 +44,5 @@ private:
     engine::CCSprite* m_pSpriteFinish = nullptr;
     engine::CCMenuItemImage* m_pEnterBtn = nullptr;
     engine::CCSprite* m_pAvatarHead = nullptr;
+    MemberTable m_members;
 };

@@ -11,7 +11,6 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstdio>
 #include <string>
@@ -26,7 +25,7 @@ const int kAvatarTag = 1001;
 
 SeptCardListEquipCell* SeptCardListEquipCell::createWithCCBI(const char* file) {
     SeptCardListEquipCell* cell = new SeptCardListEquipCell();
-    if (!cell->initWithCCBI(file) || !cell->m_pNameLevelLabel || !cell->m_pStarNode || !cell->m_pAvatarBtn) {
+    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
         CCLog("SeptCardListEquipCell: %s cannot be read or lacks one of its members", file);
         cell->release();
         return nullptr;
@@ -35,20 +34,14 @@ SeptCardListEquipCell* SeptCardListEquipCell::createWithCCBI(const char* file) {
     return cell;
 }
 
-SeptCardListEquipCell::~SeptCardListEquipCell() {
-    CC_SAFE_RELEASE(m_pNameLevelLabel);
-    CC_SAFE_RELEASE(m_pStarNode);
-    CC_SAFE_RELEASE(m_pAvatarBtn);
+SeptCardListEquipCell::SeptCardListEquipCell()
+    : m_members(
+          "SeptCardListEquipCell",
+          {{"m_pNameLevelLabel", &m_pNameLevelLabel}, {"m_pStarNode", &m_pStarNode}, {"m_pAvatarBtn", &m_pAvatarBtn}}) {
 }
 
 bool SeptCardListEquipCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptCardListEquipCell";
-    if (member == "m_pNameLevelLabel") return bindCCBMember(m_pNameLevelLabel, node, owner, name);
-    if (member == "m_pStarNode") return bindCCBMember(m_pStarNode, node, owner, name);
-    if (member == "m_pAvatarBtn") return bindCCBMember(m_pAvatarBtn, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptCardListEquipCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

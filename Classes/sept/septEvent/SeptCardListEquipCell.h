@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -19,7 +20,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptCardListEquipCell* createWithCCBI(const char* file);
-    ~SeptCardListEquipCell() override;
 
     // Not owned: the page's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -32,7 +32,7 @@ public:
     uint32_t getKnightId() const { return m_nKnightId; }
 
 private:
-    SeptCardListEquipCell() = default;
+    SeptCardListEquipCell();
     KnightInfo* knight() const;
     void onClickEquipBtn(engine::CCObject* sender);
     void onClickAvatarBtn(engine::CCObject* sender);
@@ -41,6 +41,7 @@ private:
     engine::CCLabelTTF* m_pNameLevelLabel = nullptr;
     engine::CCNode* m_pStarNode = nullptr;
     engine::CCMenuItem* m_pAvatarBtn = nullptr;
+    MemberTable m_members;
     uint32_t m_nKnightId = 0;
     int m_nLineupType = 0;
 };

@@ -22,7 +22,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTableViewExt.h"
 
 #include <cstdio>
@@ -61,7 +60,7 @@ void setFrame(CCSprite* sprite, const char* name) {
 
 SeptLineupCell* SeptLineupCell::createWithCCBI(const char* file) {
     SeptLineupCell* cell = new SeptLineupCell();
-    if (!cell->initWithCCBI(file) || !cell->allBound()) {
+    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
         CCLog("SeptLineupCell: %s cannot be read or lacks one of its members", file);
         cell->release();
         return nullptr;
@@ -70,30 +69,17 @@ SeptLineupCell* SeptLineupCell::createWithCCBI(const char* file) {
     return cell;
 }
 
-SeptLineupCell::~SeptLineupCell() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pLabelName, m_pLabelPosition, m_pAvatarBtn, m_pLabelAttack,
-                                          m_pSpriteAttackIcon, m_pSpriteLock, m_pLabelDesc})
-        CC_SAFE_RELEASE(member);
-}
-
-bool SeptLineupCell::allBound() const {
-    return m_pLabelName && m_pLabelPosition && m_pAvatarBtn && m_pLabelAttack && m_pSpriteAttackIcon && m_pSpriteLock &&
-           m_pLabelDesc;
-}
+SeptLineupCell::SeptLineupCell()
+    : m_members("SeptLineupCell", {{"m_pLabelName", &m_pLabelName},
+                                   {"m_pLabelPosition", &m_pLabelPosition},
+                                   {"m_pLabelAttack", &m_pLabelAttack},
+                                   {"m_pLabelDesc", &m_pLabelDesc},
+                                   {"m_pAvatarBtn", &m_pAvatarBtn},
+                                   {"m_pSpriteAttackIcon", &m_pSpriteAttackIcon},
+                                   {"m_pSpriteLock", &m_pSpriteLock}}) {}
 
 bool SeptLineupCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptLineupCell";
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelPosition") return bindCCBMember(m_pLabelPosition, node, owner, name);
-    if (member == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pAvatarBtn") return bindCCBMember(m_pAvatarBtn, node, owner, name);
-    if (member == "m_pSpriteAttackIcon") return bindCCBMember(m_pSpriteAttackIcon, node, owner, name);
-    if (member == "m_pSpriteLock") return bindCCBMember(m_pSpriteLock, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptLineupCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

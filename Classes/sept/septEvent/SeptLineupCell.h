@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -22,7 +23,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptLineupCell* createWithCCBI(const char* file);
-    ~SeptLineupCell() override;
 
     // Not owned: the page's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -40,8 +40,7 @@ public:
     void onRemoveCard(engine::CCObject* sender);
 
 private:
-    SeptLineupCell() = default;
-    bool allBound() const;
+    SeptLineupCell();
     // The row's slot as the store holds it now; null on the lock row.
     SeptSlotInfo* slot() const;
     void showSlot(const SeptSlotInfo* slot);
@@ -57,6 +56,7 @@ private:
     engine::CCSprite* m_pSpriteAttackIcon = nullptr;
     engine::CCSprite* m_pSpriteLock = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    MemberTable m_members;
     int m_nSlotNumber = 0;
     int m_nRowState = 0;
     int m_nLineupType = -1;

@@ -9,7 +9,6 @@
 #include "SeptMarkers.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstdlib>
 
@@ -27,8 +26,7 @@ const char* kInputFrame = "scale9sprite_input_bg.png";
 
 SeptDonateNumDialog* SeptDonateNumDialog::createWithCCBI(const char* file) {
     SeptDonateNumDialog* dialog = new SeptDonateNumDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pLabelPlaceHolder ||
-        !dialog->m_pInputNode || !dialog->m_pLabelDesc || !dialog->m_pLabelValue) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("SeptDonateNumDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
@@ -37,22 +35,14 @@ SeptDonateNumDialog* SeptDonateNumDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-SeptDonateNumDialog::~SeptDonateNumDialog() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pLabelPlaceHolder, m_pInputNode, m_pLabelDesc, m_pLabelValue}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+SeptDonateNumDialog::SeptDonateNumDialog()
+    : m_members("SeptDonateNumDialog", {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder},
+                                        {"m_pInputNode", &m_pInputNode},
+                                        {"m_pLabelDesc", &m_pLabelDesc},
+                                        {"m_pLabelValue", &m_pLabelValue}}) {}
 
 bool SeptDonateNumDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptDonateNumDialog";
-    if (member == "m_pLabelPlaceHolder") return bindCCBMember(m_pLabelPlaceHolder, node, owner, name);
-    if (member == "m_pInputNode") return bindCCBMember(m_pInputNode, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pLabelValue") return bindCCBMember(m_pLabelValue, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptDonateNumDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

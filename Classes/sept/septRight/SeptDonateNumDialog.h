@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "MemberTable.h"
 #include "SeptBaseDialog.h"
 
 class ItemInfo;
@@ -19,7 +20,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptDonateNumDialog* createWithCCBI(const char* file);
-    ~SeptDonateNumDialog() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -34,7 +34,7 @@ public:
     static int typedNumber(const std::string& text, int stackSize);
 
 private:
-    SeptDonateNumDialog() = default;
+    SeptDonateNumDialog();
     int stackSize() const;
     void showNumber();
     void onClickDonateBtn(engine::CCObject* sender);
@@ -46,6 +46,7 @@ private:
     engine::CCNode* m_pInputNode = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCLabelTTF* m_pLabelValue = nullptr;
+    MemberTable m_members;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
     std::shared_ptr<const ItemInfo> m_item;
     int m_nNumber = 1;

@@ -11,7 +11,6 @@
 #include "SeptDataManager.h"
 #include "SeptEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
 
 #include <cstdlib>
@@ -44,8 +43,8 @@ void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(v
 
 SeptGiveContributeDialog* SeptGiveContributeDialog::createWithCCBI(const char* file) {
     SeptGiveContributeDialog* dialog = new SeptGiveContributeDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pLabelTotalContribute ||
-        !dialog->m_pLabelGiveContribute || !dialog->findCells()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file) ||
+        !dialog->findCells()) {
         CCLog("SeptGiveContributeDialog: %s lacks its labels or a tier cell", file);
         dialog->release();
         return nullptr;
@@ -57,17 +56,14 @@ SeptGiveContributeDialog* SeptGiveContributeDialog::createWithCCBI(const char* f
 SeptGiveContributeDialog::~SeptGiveContributeDialog() {
     for (Cell& cell : m_cells)
         if (cell.field) cell.field->setDelegate(nullptr);
-    CC_SAFE_RELEASE(m_pLabelTotalContribute);
-    CC_SAFE_RELEASE(m_pLabelGiveContribute);
 }
 
+SeptGiveContributeDialog::SeptGiveContributeDialog()
+    : m_members("SeptGiveContributeDialog", {{"m_pLabelTotalContribute", &m_pLabelTotalContribute},
+                                             {"m_pLabelGiveContribute", &m_pLabelGiveContribute}}) {}
+
 bool SeptGiveContributeDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptGiveContributeDialog";
-    if (member == "m_pLabelTotalContribute") return bindCCBMember(m_pLabelTotalContribute, node, owner, name);
-    if (member == "m_pLabelGiveContribute") return bindCCBMember(m_pLabelGiveContribute, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptGiveContributeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -50,11 +51,12 @@ private:
         engine::extension::CCEditBox* field = nullptr;
     };
 
-    SeptGiveContributeDialog() = default;
+    SeptGiveContributeDialog();
     bool findCells();
     void onClickGiveBtn(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelTotalContribute = nullptr;
     engine::CCLabelTTF* m_pLabelGiveContribute = nullptr;
+    MemberTable m_members;
     Cell m_cells[kTiers];
 };

@@ -16,7 +16,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 
 #include <string>
@@ -46,9 +45,7 @@ void showLoading() {
 
 SeptRightDialog* SeptRightDialog::createWithCCBI(const char* file) {
     SeptRightDialog* dialog = new SeptRightDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pAddFriendBtn ||
-        !dialog->m_pSpriteAddFriend || !dialog->m_pChatBtn || !dialog->m_pSpriteChat || !dialog->m_pKickMemberBtn ||
-        !dialog->m_pSpriteKickMember) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("SeptRightDialog: %s lacks a button or its picture", file);
         dialog->release();
         return nullptr;
@@ -57,25 +54,18 @@ SeptRightDialog* SeptRightDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-SeptRightDialog::~SeptRightDialog() {
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pAddFriendBtn, m_pSpriteAddFriend, m_pChatBtn,
-                                                             m_pSpriteChat, m_pKickMemberBtn, m_pSpriteKickMember}) {
-        CC_SAFE_RELEASE(member);
-    }
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
+SeptRightDialog::~SeptRightDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
+
+SeptRightDialog::SeptRightDialog()
+    : m_members("SeptRightDialog", {{"m_pAddFriendBtn", &m_pAddFriendBtn},
+                                    {"m_pSpriteAddFriend", &m_pSpriteAddFriend},
+                                    {"m_pChatBtn", &m_pChatBtn},
+                                    {"m_pSpriteChat", &m_pSpriteChat},
+                                    {"m_pKickMemberBtn", &m_pKickMemberBtn},
+                                    {"m_pSpriteKickMember", &m_pSpriteKickMember}}) {}
 
 bool SeptRightDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptRightDialog";
-    if (member == "m_pAddFriendBtn") return bindCCBMember(m_pAddFriendBtn, node, owner, name);
-    if (member == "m_pSpriteAddFriend") return bindCCBMember(m_pSpriteAddFriend, node, owner, name);
-    if (member == "m_pChatBtn") return bindCCBMember(m_pChatBtn, node, owner, name);
-    if (member == "m_pSpriteChat") return bindCCBMember(m_pSpriteChat, node, owner, name);
-    if (member == "m_pKickMemberBtn") return bindCCBMember(m_pKickMemberBtn, node, owner, name);
-    if (member == "m_pSpriteKickMember") return bindCCBMember(m_pSpriteKickMember, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptRightDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

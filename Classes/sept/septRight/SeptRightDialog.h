@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -36,7 +37,7 @@ public:
     void onConfirmKick(engine::CCObject* sender);
 
 private:
-    SeptRightDialog() = default;
+    SeptRightDialog();
     // Null once the member has left the store's list.
     SeptMemberInfo* member() const;
     void refreshButtons();
@@ -52,4 +53,5 @@ private:
     engine::CCSprite* m_pSpriteChat = nullptr;
     engine::CCMenuItem* m_pKickMemberBtn = nullptr;
     engine::CCSprite* m_pSpriteKickMember = nullptr;
+    MemberTable m_members;
 };

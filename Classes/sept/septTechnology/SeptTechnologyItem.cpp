@@ -17,7 +17,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -54,7 +53,7 @@ bool isChiefOrAdviser() {
 
 SeptTechnologyItem* SeptTechnologyItem::createWithCCBI(const char* file) {
     SeptTechnologyItem* item = new SeptTechnologyItem();
-    if (!item->initWithCCBI(file) || !item->allBound()) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("SeptTechnologyItem: %s lacks one of its members", file);
         item->release();
         return nullptr;
@@ -63,35 +62,21 @@ SeptTechnologyItem* SeptTechnologyItem::createWithCCBI(const char* file) {
     return item;
 }
 
-SeptTechnologyItem::~SeptTechnologyItem() {
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pLabelName, m_pLabelDesc, m_pLabelHonor, m_pLabelState,
-                                                             m_pLevelupBtn, m_pReceiveBtn, m_pCallBtn, m_pActivityBtn,
-                                                             m_pSpriteHead, m_pSpriteGold, m_pLabelPrice}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
-
-bool SeptTechnologyItem::allBound() const {
-    return m_pLabelName && m_pLabelDesc && m_pLabelHonor && m_pLabelState && m_pLevelupBtn && m_pReceiveBtn &&
-           m_pCallBtn && m_pActivityBtn && m_pSpriteHead && m_pSpriteGold && m_pLabelPrice;
-}
+SeptTechnologyItem::SeptTechnologyItem()
+    : m_members("SeptTechnologyItem", {{"m_pLabelName", &m_pLabelName},
+                                       {"m_pLabelDesc", &m_pLabelDesc},
+                                       {"m_pLabelHonor", &m_pLabelHonor},
+                                       {"m_pLabelState", &m_pLabelState},
+                                       {"m_pLevelupBtn", &m_pLevelupBtn},
+                                       {"m_pReceiveBtn", &m_pReceiveBtn},
+                                       {"m_pCallBtn", &m_pCallBtn},
+                                       {"m_pActivityBtn", &m_pActivityBtn},
+                                       {"m_pSpriteHead", &m_pSpriteHead},
+                                       {"m_pSpriteGold", &m_pSpriteGold},
+                                       {"m_pLabelPrice", &m_pLabelPrice}}) {}
 
 bool SeptTechnologyItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptTechnologyItem";
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pLabelHonor") return bindCCBMember(m_pLabelHonor, node, owner, name);
-    if (member == "m_pLabelState") return bindCCBMember(m_pLabelState, node, owner, name);
-    if (member == "m_pLevelupBtn") return bindCCBMember(m_pLevelupBtn, node, owner, name);
-    if (member == "m_pReceiveBtn") return bindCCBMember(m_pReceiveBtn, node, owner, name);
-    if (member == "m_pCallBtn") return bindCCBMember(m_pCallBtn, node, owner, name);
-    if (member == "m_pActivityBtn") return bindCCBMember(m_pActivityBtn, node, owner, name);
-    if (member == "m_pSpriteHead") return bindCCBMember(m_pSpriteHead, node, owner, name);
-    if (member == "m_pSpriteGold") return bindCCBMember(m_pSpriteGold, node, owner, name);
-    if (member == "m_pLabelPrice") return bindCCBMember(m_pLabelPrice, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptTechnologyItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

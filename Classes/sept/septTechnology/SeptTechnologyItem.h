@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewItem.h"
 
@@ -21,7 +22,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptTechnologyItem* createWithCCBI(const char* file);
-    ~SeptTechnologyItem() override;
 
     // Not owned: the page's loader of technology icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -32,8 +32,7 @@ public:
     void onConfirmCall(engine::CCObject* sender);
 
 private:
-    SeptTechnologyItem() = default;
-    bool allBound() const;
+    SeptTechnologyItem();
     // The technology of the row in the store, or null once it is gone.
     SeptTechnologyInfo* technology() const;
     void updateState(const SeptTechnologyInfo& technology);
@@ -58,4 +57,5 @@ private:
     engine::CCSprite* m_pSpriteHead = nullptr;
     engine::CCSprite* m_pSpriteGold = nullptr;
     engine::CCLabelTTF* m_pLabelPrice = nullptr;
+    MemberTable m_members;
 };
