@@ -97,9 +97,12 @@ void CCFileUtils::purgeCachedEntries() {
 }
 
 unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize) {
+    return readWholeFile(fullPathForFilename(pszFileName), pszMode, pSize);
+}
+
+unsigned char* CCFileUtils::readWholeFile(const std::string& path, const char* pszMode, unsigned long* pSize) {
     *pSize = 0;
-    const std::string fullPath = fullPathForFilename(pszFileName);
-    FILE* file = std::fopen(fullPath.c_str(), pszMode);
+    FILE* file = std::fopen(path.c_str(), pszMode);
     if (!file) return nullptr;
     struct stat info;
     unsigned char* buffer = nullptr;

@@ -23,6 +23,10 @@ public:
     // True when the path is relative and none of its pieces is "..", so that it stays inside
     // whatever directory it is appended to.
     static bool isContainedRelativePath(const std::string& path);
+    // The whole of a regular file at a path used as it stands, as a new[] buffer the caller frees
+    // with delete[], or null. It touches nothing shared, so any thread may call it, also while the
+    // shared object is purged.
+    static unsigned char* readWholeFile(const std::string& path, const char* pszMode, unsigned long* pSize);
 
     virtual unsigned int getClassTypeInfo();
     virtual ~CCFileUtils();

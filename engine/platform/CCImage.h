@@ -64,6 +64,8 @@ public:
 protected:
     // Reads the file at a full path and decodes it.
     bool initWithFullPath(const char* fullpath, EImageFormat imageType);
+    // Decodes a file's new[] bytes and frees them.
+    bool initWithFileData(unsigned char* data, unsigned long size, EImageFormat imageType);
     // The platform decoder for PNG, JPEG and data it recognises by itself.
     bool initWithSystemDecoder(void* pData, int nDataLen);
 

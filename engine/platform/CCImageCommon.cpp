@@ -45,13 +45,21 @@ bool CCImage::initWithImageFile(const char* strPath, EImageFormat imageType) {
     return initWithFullPath(fullPath.c_str(), imageType);
 }
 
+// On the image-loading thread: the file is read without the shared file utilities, which the main
+// thread may purge (the director's end) while an image is being loaded.
 bool CCImage::initWithImageFileThreadSafe(const char* fullpath, EImageFormat imageType) {
-    return initWithFullPath(fullpath, imageType);
+    unsigned long size = 0;
+    unsigned char* data = CCFileUtils::readWholeFile(fullpath, "rb", &size);
+    return initWithFileData(data, size, imageType);
 }
 
 bool CCImage::initWithFullPath(const char* fullpath, EImageFormat imageType) {
     unsigned long size = 0;
     unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(fullpath, "rb", &size);
+    return initWithFileData(data, size, imageType);
+}
+
+bool CCImage::initWithFileData(unsigned char* data, unsigned long size, EImageFormat imageType) {
     bool ok = false;
     if (data && size > 0 && size <= 0x7FFFFFFFul) {
         ok = initWithImageData(data, int(size), imageType);

@@ -1,4 +1,5 @@
 #include "platform/CCImage.h"
+#include "platform/CCFileUtils.h"
 
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/TempDirectory.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <thread>
 
 using namespace engine;
 using fixtures::Bytes;
@@ -140,6 +143,29 @@ TEST(CCImageDecodeTest, DecodesByContentToPremultipliedRGBA) {
             }
         }
     }
+}
+
+// The image-loading thread reads its file while the main thread ends the director, which purges
+// the shared file utilities: the thread-safe read must not go through them.
+TEST(CCImageDecodeTest, AThreadSafeLoadDoesNotMeetTheFileUtilitiesBeingPurged) {
+    TempDirectory dir;
+    const DecodeCase png = decodeCases().front();
+    const std::string path = dir.write(png.fileName, fixtures::text(png.file));
+    std::atomic<bool> done{false};
+    std::atomic<int> decoded{0};
+    std::thread loader([&] {
+        for (int i = 0; i < 300; ++i) {
+            CCImage image;
+            if (image.initWithImageFileThreadSafe(path.c_str(), png.declared)) ++decoded;
+        }
+        done = true;
+    });
+    while (!done) {
+        CCFileUtils::sharedFileUtils()->fullPathForFilename("a.png");
+        CCFileUtils::purgeFileUtils();
+    }
+    loader.join();
+    EXPECT_EQ(decoded.load(), 300);
 }
 
 TEST(CCImageDecodeTest, WebPDecodesStraightAlpha) {
