@@ -7,19 +7,12 @@ namespace {
 // The shared object of the interface its headers declare, with its ABI version.
 const char kLibraryName[] = "libuuid.so.1";
 
-bool resolveAll(const SystemLibrary& library, UuidFunctions& f) {
+bool resolveAll(const SystemLibrary& library, UuidFunctions& functions) {
     bool resolved = true;
-#define UUID_RESOLVE(name) resolved = library.resolve(#name, f.name) && resolved;
-    UUID_FUNCTION_NAMES(UUID_RESOLVE)
-#undef UUID_RESOLVE
+    UUID_FUNCTION_NAMES(SYSTEM_LIBRARY_RESOLVE)
     return resolved;
 }
 
 }  // namespace
 
-const UuidFunctions* uuidLibrary() {
-    static const SystemLibrary library(kLibraryName);
-    static UuidFunctions functions{};
-    static const bool resolved = resolveAll(library, functions);
-    return resolved ? &functions : nullptr;
-}
+const UuidFunctions* uuidLibrary() { return SystemLibrary::table(kLibraryName, &resolveAll); }

@@ -25,12 +25,25 @@ public:
         return function != nullptr;
     }
 
+    // The table of a library's functions: the library opened and resolveAll run at the first call
+    // (from any thread, once); null when it cannot be opened or lacks one of them (logged).
+    template <class Functions>
+    static const Functions* table(const char* soname, bool (*resolveAll)(const SystemLibrary&, Functions&)) {
+        static const SystemLibrary library(soname);
+        static Functions functions{};
+        static const bool resolved = resolveAll(library, functions);
+        return resolved ? &functions : nullptr;
+    }
+
 private:
     void* symbol(const char* name) const;
 
     std::string m_soname;
     void* m_handle;
 };
+
+// In a resolveAll over a list of function names: each resolved into the table's member of its name.
+#define SYSTEM_LIBRARY_RESOLVE(name) resolved = library.resolve(#name, functions.name) && resolved;
 
 // For the functions that forward to a table of a library's resolved functions (null when the
 // library could not be loaded): the table's function called with the arguments, or, without the

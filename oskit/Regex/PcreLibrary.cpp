@@ -15,9 +15,4 @@ bool resolveAll(const SystemLibrary& library, PcreFunctions& f) {
 
 }  // namespace
 
-const PcreFunctions* pcreLibrary() {
-    static const SystemLibrary library(kLibraryName);
-    static PcreFunctions functions{};
-    static const bool resolved = resolveAll(library, functions);
-    return resolved ? &functions : nullptr;
-}
+const PcreFunctions* pcreLibrary() { return SystemLibrary::table(kLibraryName, &resolveAll); }

@@ -28,9 +28,4 @@ bool resolveAll(const SystemLibrary& library, CryptoFunctions& f) {
 
 }  // namespace
 
-const CryptoFunctions* cryptoLibrary() {
-    static const SystemLibrary library(kLibraryName);
-    static CryptoFunctions functions{};
-    static const bool resolved = resolveAll(library, functions);
-    return resolved ? &functions : nullptr;
-}
+const CryptoFunctions* cryptoLibrary() { return SystemLibrary::table(kLibraryName, &resolveAll); }
