@@ -25,8 +25,8 @@ void playAndExit(const SoundDirectory& sounds) {
             if (player->isPlaying()) _exit(3);
     });
     for (int i = 0; i < 6; ++i) {
-        std::unique_ptr<AVAudioPlayer> player =
-            AVAudioPlayer::playerWithContentsOfURL(sounds.wav16("song" + std::to_string(i) + ".wav", 2, 441000), nullptr);
+        std::unique_ptr<AVAudioPlayer> player = AVAudioPlayer::playerWithContentsOfURL(
+            sounds.wav16("song" + std::to_string(i) + ".wav", 2, 441000), nullptr);
         if (!player || !player->play()) _exit(2);
         g_leftPlaying.push_back(player.release());
     }
