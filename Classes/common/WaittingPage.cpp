@@ -102,7 +102,7 @@ void WaittingPage::onImageLoaded(const char*, CCObject*) {
 
 void WaittingPage::finish() {
     retain();  // removing the page from its parent must not end it while it posts
-    removeFromParentAndCleanup(true);
+    close();
     if (m_pDelegate) m_pDelegate->onWaittingFinished();
     CCObject* object1 = m_pObject1;
     CCObject* object2 = m_pObject2;
