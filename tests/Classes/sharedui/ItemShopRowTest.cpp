@@ -4,14 +4,10 @@
 
 #include "CCBReader/CCBMemberBindingObserver.h"
 #include "CCBReader/CCBReader.h"
-#include "CCBWriter.h"
 #include "CoreTableRecords.h"
-#include "Foundation/Log.h"
 #include "ItemShopRow.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "testsupport/SceneTestSupport.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/MemberLayoutTest.h"
 
 #include <map>
 #include <string>
@@ -59,13 +55,8 @@ struct Bindings : extension::CCBMemberBindingObserver {
     void onMemberBound(CCNode* node, const std::string& name) override { nodes[name] = node; }
 };
 
-ccbwriter::Node ownerMember(const std::string& className, const std::string& name) {
-    ccbwriter::Node node;
-    node.className = className;
-    node.memberType = 2;
-    node.memberName = name;
-    return node;
-}
+using testsupport::MemberLayoutTest;
+using testsupport::ownerMember;
 
 // The members every kind binds, with the extra nodes (name, class) the case adds.
 ccbwriter::Document rowLayout(const std::vector<std::pair<std::string, std::string>>& extras) {
@@ -86,19 +77,8 @@ ccbwriter::Document rowLayout(const std::vector<std::pair<std::string, std::stri
     return layout;
 }
 
-class ItemShopRowTest : public ::testing::Test {
+class ItemShopRowTest : public MemberLayoutTest {
 protected:
-    void SetUp() override {
-        ASSERT_NE(testsupport::directorWithLaunchView(), nullptr);
-        CCPoolManager::sharedPoolManager()->push();
-        m_level = Log::level();
-        Log::setLevel(LogLevel::Info);
-    }
-    void TearDown() override {
-        Log::setLevel(m_level);
-        CCPoolManager::sharedPoolManager()->pop();
-    }
-
     // The row made from a layout with the extras, while the log and the bindings are recorded.
     KindRow* make(const char* priceIcon, bool openLevel,
                   const std::vector<std::pair<std::string, std::string>>& extras) {
@@ -106,17 +86,12 @@ protected:
         EXPECT_TRUE(ccbwriter::writeFile(rowLayout(extras), s_layout));
         bindings.nodes.clear();
         extension::CCBReader::setMemberBindingObserver(&bindings);
-        testing::internal::CaptureStderr();
-        KindRow* row = KindRow::create(priceIcon, openLevel);
-        logged = testing::internal::GetCapturedStderr();
+        KindRow* row = logging([&] { return KindRow::create(priceIcon, openLevel); });
         extension::CCBReader::setMemberBindingObserver(nullptr);
         return row;
     }
 
-    TempDirectory dir;
     Bindings bindings;
-    std::string logged;
-    LogLevel m_level = LogLevel::Notice;
 };
 
 TEST_F(ItemShopRowTest, TheKindTellsWhichOfThePriceIconAndTheLevelTheRowNeeds) {
