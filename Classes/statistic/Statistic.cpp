@@ -106,12 +106,9 @@ SEL_MenuHandler Statistic::onResolveCCBCCMenuItemSelector(CCObject* target, cons
 
 void Statistic::onEnter() {
     CCLayer::onEnter();
-    if (m_pContentView) {
-        m_pContentView->setTouchPriority(getTouchPriority());
-        const float hidden =
-            m_pContentView->getViewSize().height - m_pContentView->getContainer()->getContentSize().height;
-        m_pContentView->setContentOffset(CCPoint(0, hidden), false);
-    }
+    m_pContentView->setTouchPriority(getTouchPriority());
+    const float hidden = m_pContentView->getViewSize().height - m_pContentView->getContainer()->getContentSize().height;
+    m_pContentView->setContentOffset(CCPoint(0, hidden), false);
     refresh();
     CCDialogStack::sharedDialogStack()->push(this, 0);
 }
