@@ -12,10 +12,8 @@
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 #include "tools/CCProgress.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -23,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-// The class named in the log line of a mistyped member.
+// The class named in the log lines of its members.
 const char kOwner[] = "UserInfo";
 
 std::function<void()>& statisticOpener() {
@@ -68,41 +66,18 @@ UserInfo* UserInfo::create() {
     return bar;
 }
 
-UserInfo::~UserInfo() {
-    CC_SAFE_RELEASE(exp_Progress);
-    CC_SAFE_RELEASE(energy_Progress);
-    CC_SAFE_RELEASE(physical_Progress);
-    CC_SAFE_RELEASE(lineup_Progress);
-    CC_SAFE_RELEASE(lvTTF);
-    CC_SAFE_RELEASE(moneyTTF);
-    CC_SAFE_RELEASE(goldTTF);
-    CC_SAFE_RELEASE(nameTTF);
-    CC_SAFE_RELEASE(attackTTF);
-    CC_SAFE_RELEASE(defenseTTF);
-    CC_SAFE_RELEASE(banggongTTF);
-    CC_SAFE_RELEASE(weiminTTF);
-    CC_SAFE_RELEASE(soulTTF);
-    CC_SAFE_RELEASE(scoreTTF);
-}
+UserInfo::UserInfo()
+    : m_members(kOwner,
+                {PageMember::optional("exp", &exp_Progress), PageMember::optional("energy", &energy_Progress),
+                 PageMember::optional("physical", &physical_Progress), PageMember::optional("lineup", &lineup_Progress),
+                 PageMember::optional("lv", &lvTTF), PageMember::optional("money", &moneyTTF),
+                 PageMember::optional("gold", &goldTTF), PageMember::optional("name", &nameTTF),
+                 PageMember::optional("attack", &attackTTF), PageMember::optional("defense", &defenseTTF),
+                 PageMember::optional("banggong", &banggongTTF), PageMember::optional("weimin", &weiminTTF),
+                 PageMember::optional("soul", &soulTTF), PageMember::optional("score", &scoreTTF)}) {}
 
 bool UserInfo::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "exp") return bindCCBMember(exp_Progress, node, kOwner, memberName);
-    if (name == "energy") return bindCCBMember(energy_Progress, node, kOwner, memberName);
-    if (name == "physical") return bindCCBMember(physical_Progress, node, kOwner, memberName);
-    if (name == "lineup") return bindCCBMember(lineup_Progress, node, kOwner, memberName);
-    if (name == "lv") return bindCCBMember(lvTTF, node, kOwner, memberName);
-    if (name == "money") return bindCCBMember(moneyTTF, node, kOwner, memberName);
-    if (name == "gold") return bindCCBMember(goldTTF, node, kOwner, memberName);
-    if (name == "name") return bindCCBMember(nameTTF, node, kOwner, memberName);
-    if (name == "attack") return bindCCBMember(attackTTF, node, kOwner, memberName);
-    if (name == "defense") return bindCCBMember(defenseTTF, node, kOwner, memberName);
-    if (name == "banggong") return bindCCBMember(banggongTTF, node, kOwner, memberName);
-    if (name == "weimin") return bindCCBMember(weiminTTF, node, kOwner, memberName);
-    if (name == "soul") return bindCCBMember(soulTTF, node, kOwner, memberName);
-    if (name == "score") return bindCCBMember(scoreTTF, node, kOwner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void UserInfo::refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "sprite_nodes/CCSprite.h"
 #include "touch_dispatcher/CCTouchDelegateProtocol.h"
@@ -23,7 +24,6 @@ class UserInfo : public engine::CCSprite,
                  public engine::CCTouchDelegate {
 public:
     static UserInfo* create();
-    ~UserInfo() override;
 
     void refresh();
     void setIgnoreUpdates(bool ignore) { m_bIgnoreUpdates = ignore; }
@@ -52,7 +52,7 @@ public:
     void onNotification(NotificationMsg* message) override;
 
 private:
-    UserInfo() = default;
+    UserInfo();
     bool contains(engine::CCTouch* touch);
 
     CCProgress* exp_Progress = nullptr;
@@ -70,4 +70,5 @@ private:
     engine::CCLabelTTF* soulTTF = nullptr;
     engine::CCLabelTTF* scoreTTF = nullptr;
     bool m_bIgnoreUpdates = false;
+    MemberTable m_members;
 };

@@ -7,7 +7,6 @@
 #include "actions/CCSequence.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
 #include <string>
@@ -17,14 +16,6 @@ using namespace engine;
 namespace {
 
 const char kOpenFrame[] = "daily_live_box.png", kShutFrame[] = "daily_live_box_gray.png";
-
-// Members the box only points at; its node tree owns them.
-template <typename Node>
-bool pointAt(Node*& member, CCNode* node, const char* name) {
-    member = dynamic_cast<Node*>(node);
-    if (!member) CCLog("DailyLiveAwardBox::onAssignCCBMemberVariable: %s is not of the member's class", name);
-    return member != nullptr;
-}
 
 // Three beats, then a rest of three seconds, forever.
 CCAction* pulse() {
@@ -45,13 +36,13 @@ DailyLiveAwardBox* DailyLiveAwardBox::create() {
     return box;
 }
 
+DailyLiveAwardBox::DailyLiveAwardBox()
+    : m_members("DailyLiveAwardBox",
+                {PageMember::optional("m_pPoints", &m_pPoints), PageMember::optional("m_pBox", &m_pBox),
+                 PageMember::optional("m_pMark", &m_pMark)}) {}
+
 bool DailyLiveAwardBox::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pPoints") return pointAt(m_pPoints, node, "m_pNeedPoints");
-    if (member == "m_pBox") return pointAt(m_pBox, node, name);
-    if (member == "m_pMark") return pointAt(m_pMark, node, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void DailyLiveAwardBox::setReceivable(bool receivable) {

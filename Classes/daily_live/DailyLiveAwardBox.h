@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ class CCMenuItemImage;
 }  // namespace engine
 
 // One award box of the daily activity: its points, the box button (tagged with the award id) that
-// pulses while it can be taken, and the mark of a taken box.
+// pulses while it can be taken, and the mark of a taken box. A member its layout leaves out is
+// skipped.
 class DailyLiveAwardBox : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
 public:
     // The tag of the box button's pulse.
@@ -26,11 +28,12 @@ public:
     engine::CCNode* getMark() const { return m_pMark; }
 
 private:
-    DailyLiveAwardBox() = default;
+    DailyLiveAwardBox();
 
     engine::CCLabelTTF* m_pPoints = nullptr;
     engine::CCMenuItemImage* m_pBox = nullptr;
     engine::CCNode* m_pMark = nullptr;
+    MemberTable m_members;
 };
 
 // Scene-file class "DailyLiveBox".

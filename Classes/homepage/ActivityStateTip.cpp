@@ -12,7 +12,6 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomLoaderRegistry.h"
 #include "tools/CCTimerLabelTTF.h"
 
@@ -56,10 +55,10 @@ void ActivityStateTip::registerLoader() {
     CCCustomLoaderRegistry::sharedRegistry()->addLoader("ActivityStateTip", ActivityStateTipLoader::loader());
 }
 
-ActivityStateTip::~ActivityStateTip() {
-    CC_SAFE_RELEASE(m_pLabelTimer);
-    CC_SAFE_RELEASE(m_pLabelName);
-}
+// A layout without the timer or the name makes a note that never shows.
+ActivityStateTip::ActivityStateTip()
+    : m_members("ActivityStateTip", {PageMember::optional("m_pLabelTimer", &m_pLabelTimer),
+                                     PageMember::optional("m_pLabelName", &m_pLabelName)}) {}
 
 bool ActivityStateTip::init() { return CCNode::init(); }
 
@@ -76,11 +75,7 @@ void ActivityStateTip::onExit() {
 }
 
 bool ActivityStateTip::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, "ActivityStateTip", name);
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, "ActivityStateTip", name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler ActivityStateTip::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

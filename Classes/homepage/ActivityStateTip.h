@@ -3,6 +3,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "base_nodes/CCNode.h"
 
@@ -25,7 +26,6 @@ public:
     static ActivityStateTip* create();
     // Makes the scene-file class "ActivityStateTip" known to every layout read after this.
     static void registerLoader();
-    ~ActivityStateTip() override;
 
     bool init() override;
     void onEnter() override;
@@ -43,12 +43,13 @@ public:
     void onClickBtn(engine::CCObject* sender);
 
 private:
-    ActivityStateTip() = default;
+    ActivityStateTip();
     void onCountdownEnd(engine::CCNode* label);
 
     CCTimerLabelTTF* m_pLabelTimer = nullptr;
     engine::CCLabelTTF* m_pLabelName = nullptr;
     int m_nType = kNone;
+    MemberTable m_members;
 };
 
 // Scene-file class "ActivityStateTip".

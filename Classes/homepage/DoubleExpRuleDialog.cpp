@@ -7,7 +7,6 @@
 #include "SenderWrapper.h"
 #include "cocoa/CCInteger.h"
 #include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <string>
@@ -22,7 +21,7 @@ const char kOwner[] = "DoubleExpRuleDialog";
 
 DoubleExpRuleDialog* DoubleExpRuleDialog::createWithCCBI(const char* file) {
     DoubleExpRuleDialog* dialog = new DoubleExpRuleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->m_pLabelTimer) {
+    if (!dialog->initWithCCBI(file) || !dialog->m_members.allBound(file)) {
         CCLog("DoubleExpRuleDialog: %s cannot be read or lacks m_pLabelTimer", file);
         dialog->release();
         return nullptr;
@@ -31,7 +30,7 @@ DoubleExpRuleDialog* DoubleExpRuleDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-DoubleExpRuleDialog::~DoubleExpRuleDialog() { CC_SAFE_RELEASE(m_pLabelTimer); }
+DoubleExpRuleDialog::DoubleExpRuleDialog() : m_members(kOwner, {{"m_pLabelTimer", &m_pLabelTimer}}) {}
 
 void DoubleExpRuleDialog::onEnter() {
     CCDialog::onEnter();
@@ -49,9 +48,8 @@ SEL_MenuHandler DoubleExpRuleDialog::onResolveCCBCCMenuItemSelector(CCObject*, c
     return nullptr;
 }
 
-bool DoubleExpRuleDialog::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
-    if (name && std::string(name) == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, name);
-    return false;
+bool DoubleExpRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    return target == this && m_members.bind(name, node);
 }
 
 // The open flag of the status is not shown; only the time left.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
@@ -15,7 +16,6 @@ public:
     static const char* layoutFile() { return "ui_ccb/double_exp_rule.ccbi"; }
 
     static DoubleExpRuleDialog* createWithCCBI(const char* file);
-    ~DoubleExpRuleDialog() override;
 
     void onEnter() override;
     void onExit() override;
@@ -27,7 +27,8 @@ public:
     CCTimerLabelTTF* getTimer() const { return m_pLabelTimer; }
 
 private:
-    DoubleExpRuleDialog() = default;
+    DoubleExpRuleDialog();
 
     CCTimerLabelTTF* m_pLabelTimer = nullptr;
+    MemberTable m_members;
 };

@@ -14,7 +14,6 @@
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomLoaderRegistry.h"
 #include "tools/CCTimerLabelTTF.h"
 
@@ -43,12 +42,12 @@ void OnlineAward::registerLoader() {
     CCCustomLoaderRegistry::sharedRegistry()->addLoader("OnlineAward", OnlineAwardLoader::loader());
 }
 
-OnlineAward::~OnlineAward() {
-    CC_SAFE_RELEASE(m_pLabelTimer);
-    CC_SAFE_RELEASE(m_pOnlineGiftBtn);
-    CC_SAFE_RELEASE(m_pSpriteSign);
-    CC_SAFE_RELEASE(m_pSpriteLabelBG);
-}
+// Each member may be left out of the layout; the button goes on without it.
+OnlineAward::OnlineAward()
+    : m_members(kOwner, {PageMember::optional("m_pLabelTimer", &m_pLabelTimer),
+                         PageMember::optional("m_pOnlineGiftBtn", &m_pOnlineGiftBtn),
+                         PageMember::optional("m_pSpriteSign", &m_pSpriteSign),
+                         PageMember::optional("m_pSpriteLabelBG", &m_pSpriteLabelBG)}) {}
 
 void OnlineAward::onEnter() {
     CCNode::onEnter();
@@ -62,13 +61,7 @@ void OnlineAward::onExit() {
 }
 
 bool OnlineAward::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pLabelTimer") return bindCCBMember(m_pLabelTimer, node, kOwner, name);
-    if (member == "m_pOnlineGiftBtn") return bindCCBMember(m_pOnlineGiftBtn, node, kOwner, name);
-    if (member == "m_pSpriteSign") return bindCCBMember(m_pSpriteSign, node, kOwner, name);
-    if (member == "m_pSpriteLabelBG") return bindCCBMember(m_pSpriteLabelBG, node, kOwner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler OnlineAward::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

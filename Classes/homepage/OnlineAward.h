@@ -5,6 +5,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "base_nodes/CCNode.h"
 
@@ -27,7 +28,6 @@ public:
     static OnlineAward* create();
     // Makes the class known to every scene file read after this.
     static void registerLoader();
-    ~OnlineAward() override;
 
     void onEnter() override;
     void onExit() override;
@@ -49,7 +49,7 @@ public:
     const ActivityCfgData* getNextGift() const { return m_pNextGift; }
 
 private:
-    OnlineAward() = default;
+    OnlineAward();
     void onCountdownFinished(engine::CCNode* sender);
     void showReady(bool ready);
 
@@ -59,6 +59,7 @@ private:
     const ActivityCfgData* m_pPendingGift = nullptr;
     engine::CCSprite* m_pSpriteSign = nullptr;
     engine::CCSprite* m_pSpriteLabelBG = nullptr;
+    MemberTable m_members;
 };
 
 // Scene-file class "OnlineAward".

@@ -8,7 +8,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -16,15 +15,13 @@ using namespace engine;
 
 namespace {
 
-const char* const kOwner = "ArenaRankItem";
 const unsigned kRankText = 17004;
 
 }  // namespace
 
 ArenaRankItem* ArenaRankItem::createWithCCBI(const char* file) {
     ArenaRankItem* item = new ArenaRankItem();
-    if (!item->initWithCCBI(file) || !item->m_pLabelName || !item->m_pLabelRank || !item->m_pLabelLevel ||
-        !item->m_pLabelAttack || !item->m_pLabelDefence || !item->m_pAvatarHead || !item->m_pSpriteRank) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("ArenaRankItem: %s cannot be read or lacks a member", file);
         item->release();
         return nullptr;
@@ -33,27 +30,17 @@ ArenaRankItem* ArenaRankItem::createWithCCBI(const char* file) {
     return item;
 }
 
-ArenaRankItem::~ArenaRankItem() {
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pLabelRank);
-    CC_SAFE_RELEASE(m_pLabelLevel);
-    CC_SAFE_RELEASE(m_pLabelAttack);
-    CC_SAFE_RELEASE(m_pLabelDefence);
-    CC_SAFE_RELEASE(m_pAvatarHead);
-    CC_SAFE_RELEASE(m_pSpriteRank);
-}
+ArenaRankItem::ArenaRankItem()
+    : m_members("ArenaRankItem", {{"m_pLabelName", &m_pLabelName},
+                                  {"m_pLabelRank", &m_pLabelRank},
+                                  {"m_pLabelLevel", &m_pLabelLevel},
+                                  {"m_pLabelAttack", &m_pLabelAttack},
+                                  {"m_pLabelDefence", &m_pLabelDefence},
+                                  {"m_pAvatarHead", &m_pAvatarHead},
+                                  {"m_pSpriteRank", &m_pSpriteRank}}) {}
 
 bool ArenaRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, memberName);
-    if (name == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, kOwner, memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, kOwner, memberName);
-    if (name == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, kOwner, memberName);
-    if (name == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, kOwner, memberName);
-    if (name == "m_pAvatarHead") return bindCCBMember(m_pAvatarHead, node, kOwner, memberName);
-    if (name == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, kOwner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler ArenaRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class ArenaRoleInfo;
@@ -18,7 +19,6 @@ class ArenaRankItem : public CCTableViewItem, public engine::extension::CCBMembe
 public:
     // Null when the layout cannot be read or lacks a member.
     static ArenaRankItem* createWithCCBI(const char* file);
-    ~ArenaRankItem() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -29,7 +29,7 @@ public:
     uint32_t getRoleId() const { return m_roleId; }
 
 private:
-    ArenaRankItem() = default;
+    ArenaRankItem();
 
     void onClickLineupBtn(engine::CCObject* sender);
     // The hero's icon on its star frame in the avatar head (hero 99 stands in for an unknown one).
@@ -44,4 +44,5 @@ private:
     engine::CCSprite* m_pSpriteRank = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     uint32_t m_roleId = 0;
+    MemberTable m_members;
 };

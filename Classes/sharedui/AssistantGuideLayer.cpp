@@ -15,14 +15,12 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCDialogStack.h"
-
-#include <string>
 
 using namespace engine;
 
@@ -57,32 +55,22 @@ AssistantGuideLayer* AssistantGuideLayer::create() {
     return layer;
 }
 
-AssistantGuideLayer::~AssistantGuideLayer() {
-    CC_SAFE_RELEASE(m_pAvatar);
-    CC_SAFE_RELEASE(m_pMonster);
-    CC_SAFE_RELEASE(m_pLabelMonster);
-    CC_SAFE_RELEASE(m_pLabelAvatar);
-    CC_SAFE_RELEASE(m_pArrow);
-    CC_SAFE_RELEASE(m_pLine);
-}
+AssistantGuideLayer::AssistantGuideLayer()
+    : m_members("AssistantGuideLayer", {{"m_pAvatar", &m_pAvatar},
+                                        {"m_pMonster", &m_pMonster},
+                                        {"m_pLabelMonster", &m_pLabelMonster},
+                                        {"m_pLabelAvatar", &m_pLabelAvatar},
+                                        {"m_pArrow", &m_pArrow},
+                                        {"m_pLine", &m_pLine}}) {}
 
 bool AssistantGuideLayer::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "AssistantGuideLayer";
-    if (member == "m_pAvatar") return bindCCBMember(m_pAvatar, node, owner, name);
-    if (member == "m_pMonster") return bindCCBMember(m_pMonster, node, owner, name);
-    if (member == "m_pLabelMonster") return bindCCBMember(m_pLabelMonster, node, owner, name);
-    if (member == "m_pLabelAvatar") return bindCCBMember(m_pLabelAvatar, node, owner, name);
-    if (member == "m_pArrow") return bindCCBMember(m_pArrow, node, owner, name);
-    if (member == "m_pLine") return bindCCBMember(m_pLine, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 bool AssistantGuideLayer::init() {
     if (!CCLayerColor::initWithColor(kVeil)) return false;
     m_pRoot = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRoot || !m_pAvatar || !m_pMonster || !m_pLabelMonster || !m_pLabelAvatar || !m_pArrow || !m_pLine) {
+    if (!m_pRoot || !m_members.allBound(layoutFile())) {
         CCLog("AssistantGuideLayer: %s lacks its portraits, texts, arrow or line", layoutFile());
         return false;
     }

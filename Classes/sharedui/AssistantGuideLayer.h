@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "cocoa/CCGeometry.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "tools/CCAsynImageLoader.h"
@@ -24,7 +25,6 @@ public:
     static constexpr int kAvatarGuideType = 1;
 
     static AssistantGuideLayer* create();
-    ~AssistantGuideLayer() override;
 
     bool init() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
@@ -44,7 +44,7 @@ public:
     engine::CCSprite* getLine() const { return m_pLine; }
 
 private:
-    AssistantGuideLayer() = default;
+    AssistantGuideLayer();
 
     void showAvatar();
     void showMonster();
@@ -63,4 +63,5 @@ private:
     engine::CCPoint m_arrowBase;
     engine::CCNode* m_pRoot = nullptr;
     TransparentMaskLayer* m_pSlideMask = nullptr;
+    MemberTable m_members;
 };

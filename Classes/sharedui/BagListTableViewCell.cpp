@@ -1,7 +1,6 @@
 #include "BagListTableViewCell.h"
 
 #include <cstdio>
-#include <string>
 
 #include "CardInfo.h"
 #include "CardListRows.h"
@@ -11,7 +10,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -31,32 +29,19 @@ BagListTableViewCell* BagListTableViewCell::create() {
     return cell;
 }
 
-BagListTableViewCell::~BagListTableViewCell() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pNameLevelLabel, m_pStarNode, m_pCardStatus, m_pAvatarBtn, m_pStrengthenBtn, m_pExchangeBtn,
-             m_pReincarnateBtn, m_pReincarnateEquipBtn, m_pReincarnateGodBtn})
-        CC_SAFE_RELEASE(member);
-}
+BagListTableViewCell::BagListTableViewCell()
+    : m_members("BagListTableViewCell", {{"m_pNameLevelLabel", &m_pNameLevelLabel},
+                                         {"m_pStarNode", &m_pStarNode},
+                                         {"m_pCardStatus", &m_pCardStatus},
+                                         {"m_pAvatarBtn", &m_pAvatarBtn},
+                                         {"m_pStrengthenButton", &m_pStrengthenBtn},
+                                         {"m_pExchangeBtn", &m_pExchangeBtn},
+                                         {"m_pReincarnateBtn", &m_pReincarnateBtn},
+                                         {"m_pReincarnateEquipBtn", &m_pReincarnateEquipBtn},
+                                         {"m_pReincarnateGodBtn", &m_pReincarnateGodBtn}}) {}
 
 bool BagListTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const char* owner = "BagListTableViewCell";
-    const std::string member = name;
-    if (member == "m_pNameLevelLabel") return bindCCBMember(m_pNameLevelLabel, node, owner, name);
-    if (member == "m_pStarNode") return bindCCBMember(m_pStarNode, node, owner, name);
-    if (member == "m_pCardStatus") return bindCCBMember(m_pCardStatus, node, owner, name);
-    if (member == "m_pAvatarBtn") return bindCCBMember(m_pAvatarBtn, node, owner, name);
-    if (member == "m_pStrengthenButton") return bindCCBMember(m_pStrengthenBtn, node, owner, name);
-    if (member == "m_pExchangeBtn") return bindCCBMember(m_pExchangeBtn, node, owner, name);
-    if (member == "m_pReincarnateBtn") return bindCCBMember(m_pReincarnateBtn, node, owner, name);
-    if (member == "m_pReincarnateEquipBtn") return bindCCBMember(m_pReincarnateEquipBtn, node, owner, name);
-    if (member == "m_pReincarnateGodBtn") return bindCCBMember(m_pReincarnateGodBtn, node, owner, name);
-    return false;
-}
-
-bool BagListTableViewCell::allBound() const {
-    return m_pNameLevelLabel && m_pStarNode && m_pCardStatus && m_pAvatarBtn && m_pStrengthenBtn && m_pExchangeBtn &&
-           m_pReincarnateBtn && m_pReincarnateEquipBtn && m_pReincarnateGodBtn;
+    return target == this && m_members.bind(name, node);
 }
 
 void BagListTableViewCell::setCard(const CardInfo& card, bool inLineup) {

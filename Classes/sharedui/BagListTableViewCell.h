@@ -3,6 +3,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "MemberTable.h"
 
 class CCAsynImageLoader;
 class CardInfo;
@@ -21,10 +22,10 @@ public:
     static constexpr int kAvatarFrameTag = 1000;
 
     static BagListTableViewCell* create();
-    ~BagListTableViewCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    bool allBound() const;
+    // False when the row's layout left one of its members unbound (each is logged by name).
+    bool allBound(const char* layout) const { return m_members.allBound(layout); }
     // Fills the row from the card; `inLineup` marks a knight of the line-up or a worn piece of
     // equipment.
     void setCard(const CardInfo& card, bool inLineup);
@@ -40,7 +41,7 @@ public:
     engine::CCMenuItem* getReincarnateGodButton() const { return m_pReincarnateGodBtn; }
 
 private:
-    BagListTableViewCell() = default;
+    BagListTableViewCell();
 
     engine::CCLabelTTF* m_pNameLevelLabel = nullptr;
     engine::CCNode* m_pStarNode = nullptr;
@@ -52,6 +53,7 @@ private:
     engine::CCMenuItem* m_pReincarnateEquipBtn = nullptr;
     engine::CCMenuItem* m_pReincarnateGodBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };
 
 // Scene-file class "BagListTableViewCell" as the bag reads it.

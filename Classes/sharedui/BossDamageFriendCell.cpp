@@ -4,15 +4,14 @@
 #include "SeptBossBattleDataManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
+#include "platform/CCLog.h"
 
 #include <string>
 
 using namespace engine;
 
 bool BossDamageFriendCell::initCell(BossDamageFriendCell* cell, const char* file) {
-    if (cell->initWithCCBI(file) && cell->m_pLabelName && cell->m_pLabelRank && cell->m_pLabelDamage &&
-        cell->m_pSpriteAvatar) {
+    if (cell->initWithCCBI(file) && cell->m_members.allBound(file)) {
         cell->autorelease();
         return true;
     }
@@ -26,21 +25,14 @@ BossDamageFriendCell* BossDamageFriendCell::createWithCCBI(const char* file) {
     return initCell(cell, file) ? cell : nullptr;
 }
 
-BossDamageFriendCell::~BossDamageFriendCell() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pLabelName, m_pLabelRank, m_pLabelDamage, m_pSpriteAvatar})
-        CC_SAFE_RELEASE(member);
-}
+BossDamageFriendCell::BossDamageFriendCell()
+    : m_members("BossDamageFriendCell", {{"m_pLabelName", &m_pLabelName},
+                                         {"m_pLabelRank", &m_pLabelRank},
+                                         {"m_pLabelDamage", &m_pLabelDamage},
+                                         {"m_pSpriteAvatar", &m_pSpriteAvatar}}) {}
 
 bool BossDamageFriendCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "BossDamageFriendCell";
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, owner, name);
-    if (member == "m_pLabelDamage") return bindCCBMember(m_pLabelDamage, node, owner, name);
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void BossDamageFriendCell::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -2,6 +2,7 @@
 
 #include "BossBattleSort.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -19,7 +20,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static BossDamageFriendCell* createWithCCBI(const char* file);
-    ~BossDamageFriendCell() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -30,7 +30,7 @@ public:
     void showAvatar(int heroId);
 
 protected:
-    BossDamageFriendCell() = default;
+    BossDamageFriendCell();
     static bool initCell(BossDamageFriendCell* cell, const char* file);
 
 private:
@@ -39,4 +39,5 @@ private:
     engine::CCLabelTTF* m_pLabelDamage = nullptr;
     engine::CCSprite* m_pSpriteAvatar = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };

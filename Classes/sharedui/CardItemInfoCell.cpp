@@ -1,21 +1,16 @@
 #include "CardItemInfoCell.h"
 
-#include <string>
-
 #include "CardSkillRows.h"
 #include "SkillInfo.h"
 #include "SkillTexts.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCHtmlTTF.h"
 
 using namespace engine;
 
-CardItemInfoCell::~CardItemInfoCell() {
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pLabelDesc);
-}
+CardItemInfoCell::CardItemInfoCell()
+    : m_members("CardItemInfoCell", {{"m_pLabelName", &m_pLabelName}, {"m_pLabelDesc", &m_pLabelDesc}}) {}
 
 CardItemInfoCell* CardItemInfoCell::create() {
     auto* cell = new CardItemInfoCell();
@@ -29,18 +24,14 @@ CardItemInfoCell* CardItemInfoCell::create() {
 
 bool CardItemInfoCell::load() {
     CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pLabelName || !m_pLabelDesc) return false;
+    if (!root || !m_members.allBound(layoutFile())) return false;
     addChild(root);
     setContentSize(root->getContentSize());
     return true;
 }
 
 bool CardItemInfoCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, "CardItemInfoCell", name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, "CardItemInfoCell", name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void CardItemInfoCell::setSkillInfo(const SkillInfo& info) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 struct SkillInfo;
@@ -14,7 +15,6 @@ class CardItemInfoCell : public engine::CCNode, public engine::extension::CCBMem
 public:
     static const char* layoutFile() { return "ui_ccb/card_info_item_list_cell.ccbi"; }
     static CardItemInfoCell* create();
-    ~CardItemInfoCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void setSkillInfo(const SkillInfo& info);
@@ -23,9 +23,10 @@ public:
     engine::CCHtmlTTF* getDescLabel() const { return m_pLabelDesc; }
 
 private:
-    CardItemInfoCell() = default;
+    CardItemInfoCell();
     bool load();
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCHtmlTTF* m_pLabelDesc = nullptr;
+    MemberTable m_members;
 };

@@ -1,14 +1,11 @@
 #include "CardItemInfoNode.h"
 
-#include <string>
-
 #include "CardItemInfoCell.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "SkillInfo.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -23,10 +20,8 @@ const float kFirstLineOffset = 20.0f;
 
 }  // namespace
 
-CardItemInfoNode::~CardItemInfoNode() {
-    CC_SAFE_RELEASE(m_pSpriteBG);
-    CC_SAFE_RELEASE(m_pSpriteTitle);
-}
+CardItemInfoNode::CardItemInfoNode()
+    : m_members("CardItemInfoNode", {{"m_pSpriteBG", &m_pSpriteBG}, {"m_pSpriteTitle", &m_pSpriteTitle}}) {}
 
 CardItemInfoNode* CardItemInfoNode::create() {
     auto* node = new CardItemInfoNode();
@@ -41,18 +36,14 @@ CardItemInfoNode* CardItemInfoNode::create() {
 bool CardItemInfoNode::init() {
     if (!CCNode::init()) return false;
     CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_pSpriteBG || !m_pSpriteTitle) return false;
+    if (!root || !m_members.allBound(layoutFile())) return false;
     addChild(root);
     setContentSize(root->getContentSize());
     return true;
 }
 
 bool CardItemInfoNode::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, "CardItemInfoNode", name);
-    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, "CardItemInfoNode", name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 CCSize CardItemInfoNode::listSize(size_t lines) {

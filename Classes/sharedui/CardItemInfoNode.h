@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCGeometry.h"
 
@@ -20,7 +21,6 @@ class CardItemInfoNode : public engine::CCNode, public engine::extension::CCBMem
 public:
     static const char* layoutFile() { return "ui_ccb/card_info_item_list.ccbi"; }
     static CardItemInfoNode* create();
-    ~CardItemInfoNode() override;
 
     bool init() override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -34,9 +34,10 @@ public:
     static float lineY(float listHeight, size_t line);
 
 private:
-    CardItemInfoNode() = default;
+    CardItemInfoNode();
 
     engine::extension::CCScale9Sprite* m_pSpriteBG = nullptr;
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCSize m_listSize;
+    MemberTable m_members;
 };

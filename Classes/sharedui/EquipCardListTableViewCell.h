@@ -3,6 +3,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "MemberTable.h"
 
 class CCAsynImageLoader;
 namespace engine {
@@ -12,12 +13,11 @@ class CCSprite;
 }  // namespace engine
 
 // One row of the card chooser: name and level, stars, the in-use mark, the picture, the choose
-// button and the exchange button. The chooser fills it.
+// button and the exchange button. The chooser fills it and skips a member its layout leaves out.
 class EquipCardListTableViewCell : public engine::extension::CCTableViewCell,
                                    public engine::extension::CCBMemberVariableAssigner {
 public:
     static EquipCardListTableViewCell* create();
-    ~EquipCardListTableViewCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
@@ -31,7 +31,7 @@ public:
     engine::CCMenuItem* getExchangeButton() const { return m_pExchangeBtn; }
 
 private:
-    EquipCardListTableViewCell() = default;
+    EquipCardListTableViewCell();
 
     engine::CCLabelTTF* m_pNameLevelLabel = nullptr;
     engine::CCNode* m_pStarNode = nullptr;
@@ -40,6 +40,7 @@ private:
     engine::CCMenuItem* m_pCellButton = nullptr;
     engine::CCMenuItem* m_pExchangeBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };
 
 // Scene-file class "BagListTableViewCell" as the chooser reads it.

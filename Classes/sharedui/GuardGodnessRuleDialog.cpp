@@ -3,7 +3,6 @@
 #include "SceneManager.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstring>
 
@@ -18,7 +17,7 @@ const int kDialogZOrder = 10;
 
 GuardGodnessRuleDialog* GuardGodnessRuleDialog::createWithCCBI(const char* file) {
     GuardGodnessRuleDialog* dialog = new GuardGodnessRuleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pSpriteDesc) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("GuardGodnessRuleDialog: %s cannot be read or lacks m_pSpriteDesc", file ? file : "(null)");
         dialog->release();
         return nullptr;
@@ -27,11 +26,11 @@ GuardGodnessRuleDialog* GuardGodnessRuleDialog::createWithCCBI(const char* file)
     return dialog;
 }
 
-GuardGodnessRuleDialog::~GuardGodnessRuleDialog() { CC_SAFE_RELEASE(m_pSpriteDesc); }
+GuardGodnessRuleDialog::GuardGodnessRuleDialog()
+    : m_members("GuardGodnessRuleDialog", {{"m_pSpriteDesc", &m_pSpriteDesc}}) {}
 
 bool GuardGodnessRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name || std::strcmp(name, "m_pSpriteDesc") != 0) return false;
-    return bindCCBMember(m_pSpriteDesc, node, "GuardGodnessRuleDialog", name);
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler GuardGodnessRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -18,7 +19,6 @@ public:
 
     // Null when the layout cannot be read or lacks its picture.
     static GuardGodnessRuleDialog* createWithCCBI(const char* file);
-    ~GuardGodnessRuleDialog() override;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -27,9 +27,10 @@ public:
     void showGuardGodnessRules();
 
 private:
-    GuardGodnessRuleDialog() = default;
+    GuardGodnessRuleDialog();
     void onClickCloseBtn(engine::CCObject* sender);
 
     engine::CCSprite* m_pSpriteDesc = nullptr;
     CCAsynImageLoader m_imageLoader;
+    MemberTable m_members;
 };

@@ -32,7 +32,6 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <initializer_list>
 
@@ -83,23 +82,26 @@ void openDonation(const DataManager::Item& held) {
 
 }  // namespace
 
-ItemShopRow::~ItemShopRow() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pSpriteAvatar, m_pLabelName, m_pLabelDesc, m_pLabelPrice, m_pPriceIcon,
-                                          m_pLabelLevel, m_pNumNode, m_pLabelNum, m_pUseBtn, m_pBuyBtn, m_pExchangeBtn})
-        CC_SAFE_RELEASE(member);
-}
-
-bool ItemShopRow::allBound() const {
-    return m_pSpriteAvatar && m_pLabelName && m_pLabelDesc && m_pLabelPrice && (!priceIconFrame() || m_pPriceIcon) &&
-           (!showsOpenLevel() || m_pLabelLevel) && m_pNumNode && m_pLabelNum && m_pUseBtn && m_pBuyBtn &&
-           m_pExchangeBtn;
+std::vector<PageMember> ItemShopRow::memberRows() {
+    std::vector<PageMember> rows = {{"m_pSpriteAvatar", &m_pSpriteAvatar},
+                                    {"m_pLabelName", &m_pLabelName},
+                                    {"m_pLabelDesc", &m_pLabelDesc},
+                                    {"m_pLabelPrice", &m_pLabelPrice},
+                                    {"m_pNumNode", &m_pNumNode},
+                                    {"m_pLabelNum", &m_pLabelNum},
+                                    {"m_pUseBtn", &m_pUseBtn},
+                                    {"m_pBuyBtn", &m_pBuyBtn},
+                                    {"m_pExchangeBtn", &m_pExchangeBtn}};
+    if (priceIconFrame()) rows.emplace_back("m_pPriceIcon", &m_pPriceIcon);
+    if (showsOpenLevel()) rows.emplace_back("m_pLabelLevel", &m_pLabelLevel);
+    return rows;
 }
 
 bool ItemShopRow::init() {
     if (!CCNode::init()) return false;
+    m_members.emplace(ownerName(), memberRows());
     CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !allBound()) {
+    if (!root || !m_members->allBound(layoutFile())) {
         CCLog("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
         return false;
     }
@@ -118,21 +120,7 @@ void ItemShopRow::onExit() {
 }
 
 bool ItemShopRow::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = ownerName();
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pLabelPrice") return bindCCBMember(m_pLabelPrice, node, owner, name);
-    if (member == "m_pPriceIcon" && priceIconFrame()) return bindCCBMember(m_pPriceIcon, node, owner, name);
-    if (member == "m_pLabelLevel" && showsOpenLevel()) return bindCCBMember(m_pLabelLevel, node, owner, name);
-    if (member == "m_pNumNode") return bindCCBMember(m_pNumNode, node, owner, name);
-    if (member == "m_pLabelNum") return bindCCBMember(m_pLabelNum, node, owner, name);
-    if (member == "m_pUseBtn") return bindCCBMember(m_pUseBtn, node, owner, name);
-    if (member == "m_pBuyBtn") return bindCCBMember(m_pBuyBtn, node, owner, name);
-    if (member == "m_pExchangeBtn") return bindCCBMember(m_pExchangeBtn, node, owner, name);
-    return false;
+    return target == this && m_members && m_members->bind(name, node);
 }
 
 SEL_MenuHandler ItemShopRow::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

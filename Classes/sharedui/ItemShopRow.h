@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 
 class CCAsynImageLoader;
@@ -30,8 +33,7 @@ public:
     // The held count an exchange needs when its exchange row is missing.
     static constexpr int kMissingExchangeNeed = 10000;
 
-    ~ItemShopRow() override;
-
+    // Reads the kind's layout and binds the members the kind shows; false when one is left unbound.
     bool init() override;
     void onEnter() override;
     void onExit() override;
@@ -89,7 +91,8 @@ protected:
     virtual int beautyLevel() const { return 0; }
 
 private:
-    bool allBound() const;
+    // The kind's member rows: the price icon and the clan level only where the kind shows them.
+    std::vector<PageMember> memberRows();
     int heldCount() const;
     void showPicture();
     void showButtons();
@@ -109,4 +112,6 @@ private:
     engine::CCMenuItem* m_pExchangeBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     const ItemCfg* m_pItem = nullptr;
+    // Made as the row is initialised, when its kind tells which members it binds.
+    std::optional<MemberTable> m_members;
 };

@@ -4,17 +4,13 @@
 #include "NoticePadInfo.h"
 #include "NoticePadModel.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCHtmlTTF.h"
-
-#include <string>
 
 using namespace engine;
 using namespace engine::extension;
 
 namespace {
 
-const char* const kOwner = "NoticePadItemCell";
 const float kTitleGap = 20;
 const float kFrame = 68;
 
@@ -30,21 +26,15 @@ NoticePadItemCell* NoticePadItemCell::create() {
     return cell;
 }
 
-NoticePadItemCell::~NoticePadItemCell() {
-    CC_SAFE_RELEASE(m_pBg);
-    CC_SAFE_RELEASE(m_pTitleNode);
-    CC_SAFE_RELEASE(m_pTitle);
-    CC_SAFE_RELEASE(m_pComment);
-}
+// Every member may be left out: without the title or the text the cell stays as its layout is, and
+// without the background nothing is stretched.
+NoticePadItemCell::NoticePadItemCell()
+    : m_members("NoticePadItemCell",
+                {PageMember::optional("m_pBg", &m_pBg), PageMember::optional("m_pTitleNode", &m_pTitleNode),
+                 PageMember::optional("m_pTitle", &m_pTitle), PageMember::optional("m_pComment", &m_pComment)}) {}
 
 bool NoticePadItemCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pBg") return bindCCBMember(m_pBg, node, kOwner, memberName);
-    if (name == "m_pTitleNode") return bindCCBMember(m_pTitleNode, node, kOwner, memberName);
-    if (name == "m_pTitle") return bindCCBMember(m_pTitle, node, kOwner, memberName);
-    if (name == "m_pComment") return bindCCBMember(m_pComment, node, kOwner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void NoticePadItemCell::setNoticeIndex(unsigned index) {

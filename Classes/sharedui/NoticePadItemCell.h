@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -16,7 +17,6 @@ class CCScale9Sprite;
 class NoticePadItemCell : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
 public:
     static NoticePadItemCell* create();
-    ~NoticePadItemCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     // Fills the cell with the model's notice of this index ("" for an index without one) and lays
@@ -28,11 +28,12 @@ public:
     engine::CCHtmlTTF* getComment() const { return m_pComment; }
 
 private:
-    NoticePadItemCell() = default;
+    NoticePadItemCell();
 
     int m_nTouchPriority = 0;
     engine::extension::CCScale9Sprite* m_pBg = nullptr;
     engine::CCNode* m_pTitleNode = nullptr;
     engine::CCLabelTTF* m_pTitle = nullptr;
     engine::CCHtmlTTF* m_pComment = nullptr;
+    MemberTable m_members;
 };

@@ -147,7 +147,7 @@ BagListTableViewCell* PackagePage::loadRow() {
     auto* row = dynamic_cast<BagListTableViewCell*>(
         createNodeFromCCBI(rowFile(), this, nullptr, "BagListTableViewCell", BagListTableViewCellLoader::loader(),
                            "CCTableViewMenu", CCTableViewMenuLoader::loader()));
-    if (!row || !row->allBound()) return nullptr;
+    if (!row || !row->allBound(rowFile())) return nullptr;
     m_cellSize = row->getContentSize();
     row->setAnchorPoint(CCPoint(0, 0));
     row->setPosition(CCPoint(0, 0));

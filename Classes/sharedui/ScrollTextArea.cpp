@@ -1,7 +1,7 @@
 #include "ScrollTextArea.h"
 
 #include "SeptBossBattleDataManager.h"
-#include "tools/CCBMemberBinding.h"
+#include "platform/CCLog.h"
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCTableViewExt.h"
 
@@ -40,7 +40,7 @@ void ScrollTextArea::appendLine() {
 }
 
 bool ScrollTextAreaItem::initItem(ScrollTextAreaItem* item, const char* file) {
-    if (item->initWithCCBI(file) && item->m_pLabelMessage) {
+    if (item->initWithCCBI(file) && item->m_members.allBound(file)) {
         item->autorelease();
         return true;
     }
@@ -54,11 +54,10 @@ ScrollTextAreaItem* ScrollTextAreaItem::createWithCCBI(const char* file) {
     return initItem(item, file) ? item : nullptr;
 }
 
-ScrollTextAreaItem::~ScrollTextAreaItem() { CC_SAFE_RELEASE(m_pLabelMessage); }
+ScrollTextAreaItem::ScrollTextAreaItem() : m_members("ScrollTextAreaItem", {{"m_pLabelMessage", &m_pLabelMessage}}) {}
 
 bool ScrollTextAreaItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name || std::string(name) != "m_pLabelMessage") return false;
-    return bindCCBMember(m_pLabelMessage, node, "ScrollTextAreaItem", name);
+    return target == this && m_members.bind(name, node);
 }
 
 void ScrollTextAreaItem::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewExtDelegate.h"
 #include "tools/CCTableViewItem.h"
 
@@ -38,16 +39,18 @@ public:
 
     // Null when the layout cannot be read or lacks its label.
     static ScrollTextAreaItem* createWithCCBI(const char* file);
-    ~ScrollTextAreaItem() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
 protected:
-    ScrollTextAreaItem() = default;
+    ScrollTextAreaItem();
     // Lines from the battle's players and the server are text, never markup.
     void showText(const std::string& text);
     static bool initItem(ScrollTextAreaItem* item, const char* file);
 
     engine::CCHtmlTTF* m_pLabelMessage = nullptr;
+
+private:
+    MemberTable m_members;
 };

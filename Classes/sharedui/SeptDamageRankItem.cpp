@@ -12,7 +12,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCDialogStack.h"
 
 #include <cstdio>
@@ -37,8 +36,7 @@ const char* SeptDamageRankItem::placeFrame(uint32_t lastKiller, uint32_t rank) {
 }
 
 bool SeptDamageRankItem::initItem(SeptDamageRankItem* item, const char* file) {
-    if (item->initWithCCBI(file) && item->m_pLabelName && item->m_pSpriteRank && item->m_pSpriteAvatar &&
-        item->m_pLabelDamage && item->m_pLabelAttack && item->m_pLineupBtn && item->m_pMenu) {
+    if (item->initWithCCBI(file) && item->m_members.allBound(file)) {
         item->autorelease();
         return true;
     }
@@ -52,24 +50,17 @@ SeptDamageRankItem* SeptDamageRankItem::createWithCCBI(const char* file) {
     return initItem(item, file) ? item : nullptr;
 }
 
-SeptDamageRankItem::~SeptDamageRankItem() {
-    for (CCObject* member : std::initializer_list<CCObject*>{m_pLabelName, m_pSpriteRank, m_pSpriteAvatar,
-                                                             m_pLabelDamage, m_pLabelAttack, m_pLineupBtn, m_pMenu})
-        CC_SAFE_RELEASE(member);
-}
+SeptDamageRankItem::SeptDamageRankItem()
+    : m_members("SeptDamageRankItem", {{"m_pLabelName", &m_pLabelName},
+                                       {"m_pSpriteRank", &m_pSpriteRank},
+                                       {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                                       {"m_pLabelDamage", &m_pLabelDamage},
+                                       {"m_pLabelAttack", &m_pLabelAttack},
+                                       {"m_pLineupBtn", &m_pLineupBtn},
+                                       {"m_pMenu", &m_pMenu}}) {}
 
 bool SeptDamageRankItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptDamageRankItem";
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, owner, name);
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
-    if (member == "m_pLabelDamage") return bindCCBMember(m_pLabelDamage, node, owner, name);
-    if (member == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, owner, name);
-    if (member == "m_pLineupBtn") return bindCCBMember(m_pLineupBtn, node, owner, name);
-    if (member == "m_pMenu") return bindCCBMember(m_pMenu, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptDamageRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 #include <cstdint>
@@ -23,7 +24,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptDamageRankItem* createWithCCBI(const char* file);
-    ~SeptDamageRankItem() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -41,7 +41,7 @@ public:
     static const char* placeFrame(uint32_t lastKiller, uint32_t rank);
 
 protected:
-    SeptDamageRankItem() = default;
+    SeptDamageRankItem();
     static bool initItem(SeptDamageRankItem* item, const char* file);
     virtual const BossBattleSort* entryAt(unsigned int index) const;
 
@@ -56,4 +56,5 @@ private:
     uint32_t m_entryId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     engine::CCSprite* m_pRankNode = nullptr;
+    MemberTable m_members;
 };

@@ -7,7 +7,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
+#include "platform/CCLog.h"
 
 #include <string>
 
@@ -46,18 +46,17 @@ SevendayAwardCell* SevendayAwardCell::create() {
     return cell;
 }
 
-SevendayAwardCell::~SevendayAwardCell() {
-    CC_SAFE_RELEASE(m_pSpriteAvatar);
-    CC_SAFE_RELEASE(m_pSpriteTitle);
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pSpriteStatus);
-    CC_SAFE_RELEASE(m_pSpriteMask);
-}
+SevendayAwardCell::SevendayAwardCell()
+    : m_members(kOwner, {{"m_pSpriteAvatar", &m_pSpriteAvatar},
+                         {"m_pSpriteTitle", &m_pSpriteTitle},
+                         {"m_pLabelName", &m_pLabelName},
+                         {"m_pSpriteStatus", &m_pSpriteStatus},
+                         {"m_pSpriteMask", &m_pSpriteMask}}) {}
 
 bool SevendayAwardCell::init() {
     if (!CCNode::init()) return false;
     CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !m_pSpriteAvatar || !m_pSpriteTitle || !m_pLabelName || !m_pSpriteStatus || !m_pSpriteMask) {
+    if (!root || !m_members.allBound(kLayout)) {
         CCLog("SevendayAwardCell: %s cannot be read or lacks one of its five members", kLayout);
         return false;
     }
@@ -67,14 +66,7 @@ bool SevendayAwardCell::init() {
 }
 
 bool SevendayAwardCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, kOwner, name);
-    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, kOwner, name);
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, name);
-    if (member == "m_pSpriteStatus") return bindCCBMember(m_pSpriteStatus, node, kOwner, name);
-    if (member == "m_pSpriteMask") return bindCCBMember(m_pSpriteMask, node, kOwner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void SevendayAwardCell::setGift(const SevenGiftInfo* gift, int day) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -18,7 +19,6 @@ public:
     static const int kAvatarTag = 1001, kAvatarFrameTag = 1000;
 
     static SevendayAwardCell* create();
-    ~SevendayAwardCell() override;
 
     bool init() override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -30,7 +30,7 @@ public:
     engine::CCLabelTTF* getNameLabel() const { return m_pLabelName; }
 
 private:
-    SevendayAwardCell() = default;
+    SevendayAwardCell();
     void loadAvatar(const SevenDayGiftCfg& row);
 
     engine::CCSprite* m_pSpriteAvatar = nullptr;
@@ -39,4 +39,5 @@ private:
     engine::CCSprite* m_pSpriteStatus = nullptr;
     engine::CCSprite* m_pSpriteMask = nullptr;
     CCAsynImageLoader m_imageLoader;
+    MemberTable m_members;
 };

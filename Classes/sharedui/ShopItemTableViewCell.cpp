@@ -2,7 +2,6 @@
 
 #include "ActivityCountdown.h"
 
-#include <cstring>
 #include <string>
 
 #include "CardAttributeUnit.h"
@@ -18,7 +17,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTimerLabelTTF.h"
 
 using namespace engine;
@@ -55,32 +53,22 @@ ShopItemTableViewCell* ShopItemTableViewCell::create() {
     return cell;
 }
 
-ShopItemTableViewCell::~ShopItemTableViewCell() {
-    CCObject* members[] = {
-        m_pAvatarBg, m_pNameLabel,   m_pDescLabel, m_pOldPriceNode, m_pPriceNode,          m_pNumNode,   m_pUseBtn,
-        m_pBuyBtn,   m_pExchangeBtn, m_pGainBtn,   m_pExchangeNode, m_pLabelFragmentCount, m_pTimerNode, m_pItemMark};
-    for (CCObject* member : members) CC_SAFE_RELEASE(member);
-}
+// A shop's layout binds the members its goods show; the row skips the others.
+ShopItemTableViewCell::ShopItemTableViewCell()
+    : m_members(
+          "ShopItemTableViewCell",
+          {PageMember::optional("m_pAvatarBg", &m_pAvatarBg), PageMember::optional("m_pNameLabel", &m_pNameLabel),
+           PageMember::optional("m_pDescLabel", &m_pDescLabel),
+           PageMember::optional("m_pOldPriceNode", &m_pOldPriceNode),
+           PageMember::optional("m_pPriceNode", &m_pPriceNode), PageMember::optional("m_pNumNode", &m_pNumNode),
+           PageMember::optional("m_pUseBtn", &m_pUseBtn), PageMember::optional("m_pBuyBtn", &m_pBuyBtn),
+           PageMember::optional("m_pExchangeBtn", &m_pExchangeBtn), PageMember::optional("m_pGainBtn", &m_pGainBtn),
+           PageMember::optional("m_pExchangeNode", &m_pExchangeNode),
+           PageMember::optional("m_pLabelFragmentCount", &m_pLabelFragmentCount),
+           PageMember::optional("m_pTimerNode", &m_pTimerNode), PageMember::optional("m_pItemMark", &m_pItemMark)}) {}
 
 bool ShopItemTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "ShopItemTableViewCell";
-    if (name == "m_pAvatarBg") return bindCCBMember(m_pAvatarBg, node, owner, memberName);
-    if (name == "m_pNameLabel") return bindCCBMember(m_pNameLabel, node, owner, memberName);
-    if (name == "m_pDescLabel") return bindCCBMember(m_pDescLabel, node, owner, memberName);
-    if (name == "m_pOldPriceNode") return bindCCBMember(m_pOldPriceNode, node, owner, memberName);
-    if (name == "m_pPriceNode") return bindCCBMember(m_pPriceNode, node, owner, memberName);
-    if (name == "m_pNumNode") return bindCCBMember(m_pNumNode, node, owner, memberName);
-    if (name == "m_pUseBtn") return bindCCBMember(m_pUseBtn, node, owner, memberName);
-    if (name == "m_pBuyBtn") return bindCCBMember(m_pBuyBtn, node, owner, memberName);
-    if (name == "m_pExchangeBtn") return bindCCBMember(m_pExchangeBtn, node, owner, memberName);
-    if (name == "m_pGainBtn") return bindCCBMember(m_pGainBtn, node, owner, memberName);
-    if (name == "m_pExchangeNode") return bindCCBMember(m_pExchangeNode, node, owner, memberName);
-    if (name == "m_pLabelFragmentCount") return bindCCBMember(m_pLabelFragmentCount, node, owner, memberName);
-    if (name == "m_pTimerNode") return bindCCBMember(m_pTimerNode, node, owner, memberName);
-    if (name == "m_pItemMark") return bindCCBMember(m_pItemMark, node, owner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void ShopItemTableViewCell::giveRecord(CCMenuItem* button, int itemId) {

@@ -6,6 +6,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "MemberTable.h"
 
 class CCAsynImageLoader;
 class ItemCfg;
@@ -22,7 +23,6 @@ class ShopItemTableViewCell : public engine::extension::CCTableViewCell,
                               public engine::extension::CCBMemberVariableAssigner {
 public:
     static ShopItemTableViewCell* create();
-    ~ShopItemTableViewCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
@@ -48,7 +48,7 @@ public:
     engine::CCLabelTTF* getDescLabel() const { return m_pDescLabel; }
 
 protected:
-    ShopItemTableViewCell() = default;
+    ShopItemTableViewCell();
     CCAsynImageLoader* getImageLoader() const { return m_pImageLoader; }
 
 private:
@@ -74,6 +74,7 @@ private:
     engine::CCLabelTTF* m_pLabelFragmentCount = nullptr;
     engine::CCNode* m_pTimerNode = nullptr;
     engine::CCSprite* m_pItemMark = nullptr;
+    MemberTable m_members;
 };
 
 class ShopItemTableViewCellLoader : public engine::extension::CCNodeLoader {

@@ -9,7 +9,6 @@
 #include "label_nodes/CCLabelTTF.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -33,16 +32,10 @@ TipsNum* TipsNum::create() {
     return badge;
 }
 
-TipsNum::~TipsNum() { CC_SAFE_RELEASE(m_numTTF); }
+TipsNum::TipsNum() : m_members("TipsNum", {PageMember::optional("num", &m_numTTF)}) {}
 
 bool TipsNum::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName || std::strcmp(memberName, "num") != 0) return false;
-    CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(node);
-    if (!label) return false;
-    CC_SAFE_RETAIN(label);
-    CC_SAFE_RELEASE(m_numTTF);
-    m_numTTF = label;
-    return true;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void TipsNum::setNumber(int n) {

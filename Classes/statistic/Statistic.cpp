@@ -14,7 +14,7 @@
 #include "SlotInfoList.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
+#include "platform/CCLog.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -72,7 +72,7 @@ std::string pair(int first, int second, const char* separator) {
 
 Statistic* Statistic::createWithCCBI(const char* file) {
     Statistic* dialog = new Statistic();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->bound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
         CCLog("Statistic: %s cannot be read or lacks one of its members", file);
         dialog->release();
         return nullptr;
@@ -85,32 +85,17 @@ int Statistic::winRate(int wins, int count) {
     return static_cast<int>(static_cast<float>(wins) / static_cast<float>(count == 0 ? 1 : count) * 100.0f);
 }
 
-Statistic::Statistic() { setOpenActionEnabled(true); }
+Statistic::Statistic() : m_members(kOwner, memberRows()) { setOpenActionEnabled(true); }
 
-Statistic::~Statistic() {
-    CC_SAFE_RELEASE(m_pContentView);
-    for (CCLabelTTF* label : m_labels) CC_SAFE_RELEASE(label);
-    for (CCTimerLabelTTF* timer : m_timers) CC_SAFE_RELEASE(timer);
-    CC_SAFE_RELEASE(m_pVipRef);
-}
-
-bool Statistic::bound() const {
-    for (CCLabelTTF* label : m_labels)
-        if (!label) return false;
-    for (CCTimerLabelTTF* timer : m_timers)
-        if (!timer) return false;
-    return m_pContentView && m_pVipRef;
+std::vector<PageMember> Statistic::memberRows() {
+    std::vector<PageMember> rows = {{"m_pContentView", &m_pContentView}, {"m_pVipRef", &m_pVipRef}};
+    for (int i = 0; i < kLabelCount; ++i) rows.emplace_back(kLabelNames[i], &m_labels[i]);
+    for (int i = 0; i < kTimerCount; ++i) rows.emplace_back(kTimerNames[i], &m_timers[i]);
+    return rows;
 }
 
 bool Statistic::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    if (std::strcmp(name, "m_pContentView") == 0) return bindCCBMember(m_pContentView, node, kOwner, name);
-    if (std::strcmp(name, "m_pVipRef") == 0) return bindCCBMember(m_pVipRef, node, kOwner, name);
-    for (int i = 0; i < kLabelCount; ++i)
-        if (std::strcmp(name, kLabelNames[i]) == 0) return bindCCBMember(m_labels[i], node, kOwner, name);
-    for (int i = 0; i < kTimerCount; ++i)
-        if (std::strcmp(name, kTimerNames[i]) == 0) return bindCCBMember(m_timers[i], node, kOwner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler Statistic::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -121,12 +106,9 @@ SEL_MenuHandler Statistic::onResolveCCBCCMenuItemSelector(CCObject* target, cons
 
 void Statistic::onEnter() {
     CCLayer::onEnter();
-    if (m_pContentView) {
-        m_pContentView->setTouchPriority(getTouchPriority());
-        const float hidden =
-            m_pContentView->getViewSize().height - m_pContentView->getContainer()->getContentSize().height;
-        m_pContentView->setContentOffset(CCPoint(0, hidden), false);
-    }
+    m_pContentView->setTouchPriority(getTouchPriority());
+    const float hidden = m_pContentView->getViewSize().height - m_pContentView->getContainer()->getContentSize().height;
+    m_pContentView->setContentOffset(CCPoint(0, hidden), false);
     refresh();
     CCDialogStack::sharedDialogStack()->push(this, 0);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
+
+#include <vector>
 
 class CCTimerLabelTTF;
 namespace engine {
@@ -24,7 +27,6 @@ public:
     static Statistic* createWithCCBI(const char* file);
     // Wins in percent of the count, truncated; a count of 0 counts as 1.
     static int winRate(int wins, int count);
-    ~Statistic() override;
 
     void onEnter() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -69,7 +71,8 @@ public:
 
 private:
     Statistic();
-    bool bound() const;
+    // The layout's names of the content view, the VIP reference, every label and every timer.
+    std::vector<PageMember> memberRows();
     void showVip(unsigned vip);
     void onQuitChicked(engine::CCObject* sender);
 
@@ -77,4 +80,5 @@ private:
     engine::CCLabelTTF* m_labels[kLabelCount] = {};
     CCTimerLabelTTF* m_timers[kTimerCount] = {};
     engine::CCNode* m_pVipRef = nullptr;
+    MemberTable m_members;
 };

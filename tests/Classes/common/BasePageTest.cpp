@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "BasePage.h"
-#include "CCBWriter.h"
 #include "CCDirector.h"
-#include "Foundation/Log.h"
 #include "NotificationManager.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/SceneTestSupport.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/MemberLayoutTest.h"
 
 #include <string>
 #include <vector>
@@ -73,19 +70,12 @@ public:
     CCLayer* m_pPanel = nullptr;
 };
 
-ccbwriter::Node ownerMember(const std::string& className, const std::string& name) {
-    ccbwriter::Node node;
-    node.className = className;
-    node.memberType = 2;
-    node.memberName = name;
-    return node;
-}
+using testsupport::ownerMember;
 
-class BasePageTest : public ::testing::Test {
+class BasePageTest : public testsupport::MemberLayoutTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(testsupport::directorWithLaunchView(), nullptr);
-        CCPoolManager::sharedPoolManager()->push();
+        MemberLayoutTest::SetUp();
         ccbwriter::Document layout;
         layout.root.className = "CCNode";
         // The panel is bound twice by the one name: the later node is the member.
@@ -93,26 +83,13 @@ protected:
                                 ownerMember("CCLayer", "m_pPanel"), ownerMember("CCSprite", "m_pNotInTheTable")};
         s_layout = dir.file("icon_page.ccbi");
         ASSERT_TRUE(ccbwriter::writeFile(layout, s_layout));
-        m_level = Log::level();
-        Log::setLevel(LogLevel::Info);
-    }
-    void TearDown() override {
-        Log::setLevel(m_level);
-        CCPoolManager::sharedPoolManager()->pop();
     }
 
     // The page made while the log is captured; the log is left in `logged`.
     template <class Page>
     Page* createLogged() {
-        testing::internal::CaptureStderr();
-        Page* page = BasePage::create<Page>();
-        logged = testing::internal::GetCapturedStderr();
-        return page;
+        return logging([] { return BasePage::create<Page>(); });
     }
-
-    TempDirectory dir;
-    std::string logged;
-    LogLevel m_level = LogLevel::Notice;
 };
 
 TEST_F(BasePageTest, TheTableIsBoundByNameAndClassAndTheRootIsAdded) {

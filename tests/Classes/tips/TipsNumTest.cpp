@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "CCBWriter.h"
+#include "Foundation/Log.h"
 #include "TipsLoaders.h"
 #include "TipsNum.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "testsupport/DemoBundle.h"
 #include "testsupport/SceneTestSupport.h"
+#include "testsupport/TempDirectory.h"
 #include "tools/CCBLoading.h"
 #include "CCDirector.h"
 #include "actions/CCActionManager.h"
@@ -74,6 +77,34 @@ TEST_F(TipsNumTest, BadgeWithoutItsLabelIgnoresCounts) {
     bare->setNumber(4);
     EXPECT_FALSE(bare->isVisible());
     EXPECT_EQ(bare->getActionByTag(TipsNum::kHopActionTag), nullptr);
+}
+
+TEST_F(TipsNumTest, ABadgeWhoseNumIsNotALabelIsToldAndIgnoresCounts) {
+    ccbwriter::Node num;
+    num.className = "CCSprite";
+    num.memberType = 1;
+    num.memberName = "num";
+    ccbwriter::Document layout;
+    layout.root.className = "TipsNum";
+    layout.root.children = {num};
+    TempDirectory dir;
+    const std::string file = dir.file("sprite_num.ccbi");
+    ASSERT_TRUE(ccbwriter::writeFile(layout, file));
+
+    const LogLevel level = Log::level();
+    Log::setLevel(LogLevel::Info);
+    testing::internal::CaptureStderr();
+    TipsNum* mistyped = dynamic_cast<TipsNum*>(createNodeFromCCBI(file.c_str(), nullptr));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    Log::setLevel(level);
+    ASSERT_NE(mistyped, nullptr);
+    EXPECT_NE(logged.find("TipsNum::onAssignCCBMemberVariable: num is not of the member's class"), std::string::npos)
+        << logged;
+    EXPECT_EQ(mistyped->getNumLabel(), nullptr);
+    mistyped->setVisible(false);
+    mistyped->setNumber(3);
+    EXPECT_FALSE(mistyped->isVisible());
+    EXPECT_EQ(mistyped->getActionByTag(TipsNum::kHopActionTag), nullptr);
 }
 
 }  // namespace
