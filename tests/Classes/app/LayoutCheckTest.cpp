@@ -349,7 +349,7 @@ TEST_F(LayoutCheckTest, TheNoticeBannerMayPassOverAPageButHidesNoFaultOfEither) 
         },
         "the notice across the banner"));
     // The banner over the page, its words running over the button and the lines.
-    engine::CCRect band = banner->boundingBox();
+    const engine::CCRect band = banner->boundingBox();
     ASSERT_TRUE(band.containsPoint(button->getParent()->convertToWorldSpace(button->getPosition())));
 
     LayoutCheck check(driver);
@@ -385,16 +385,19 @@ TEST_F(LayoutCheckTest, TheNoticeBannerMayPassOverAPageButHidesNoFaultOfEither) 
 
 // A grid row of slots, as the strengthen page lists its materials: each slot a button holding its
 // material's quality squares. Squares running past their slot's side into the gap before the next
-// slot, or a picture past the row's own edge, are found; laid inside, they are not.
-TEST_F(LayoutCheckTest, WhatARowShowsStaysInsideTheRowAndOnTheButtonItIsLaidOn) {
+// slot, or a picture past the row's own edge, are found; laid inside, they are not. A row's lone
+// button may carry what stands past its sides (a name plate wider than its tile) inside the row.
+TEST_F(LayoutCheckTest, WhatARowShowsStaysInsideTheRowAndOnTheSlotOfItsGrid) {
     const struct {
         const char* layout;
+        int slots;
         float squaresFrom, squaresApart, pictureX;
         const char* finding;  // null when none
     } cases[] = {
-        {"squares past the slot's right side", 20, 20, 340, "CCLayerColor in CCMenuItemImage"},
-        {"a picture past the row's right edge", 14, 19, 370, "CCSprite in CCTableViewCell"},
-        {"squares and picture inside", 14, 19, 340, nullptr},
+        {"squares past the slot's right side", 2, 20, 20, 340, "CCLayerColor in CCMenuItemImage"},
+        {"a picture past the row's right edge", 2, 14, 19, 370, "CCSprite in CCTableViewCell"},
+        {"squares and picture inside", 2, 14, 19, 340, nullptr},
+        {"squares past a lone button's side, inside the row", 1, 20, 20, 340, nullptr},
     };
     engine::CCSpriteFrameCache* frames = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
     ASSERT_NE(frames->spriteFrameByName("home_head_cell.png"), nullptr);
@@ -406,16 +409,16 @@ TEST_F(LayoutCheckTest, WhatARowShowsStaysInsideTheRowAndOnTheButtonItIsLaidOn) 
         row->setContentSize(CCSize(460, 150));
         row->setPosition(CCPoint(20, 400));
         grid->addChild(row);
-        // Two slots of 100 x 100, from x 10 to 110 and from 120 to 220 of the row, the first with five
-        // squares of 18 along its foot.
+        // Slots of 100 x 100, from x 10 to 110 and from 120 to 220 of the row (or the first alone), the
+        // first with five squares of 18 along its foot.
         engine::CCMenu* menu = engine::CCMenu::create();
         menu->setPosition(CCPoint(0, 0));
         row->addChild(menu);
         engine::CCMenuItemImage* slot = nullptr;
-        for (const float x : {60.0f, 170.0f}) {
+        for (int i = 0; i < c.slots; ++i) {
             engine::CCMenuItemImage* button = engine::CCMenuItemImage::create();
             button->setNormalSpriteFrame(frames->spriteFrameByName("home_head_cell.png"));
-            button->setPosition(CCPoint(x, 75));
+            button->setPosition(CCPoint(60 + 110 * i, 75));
             menu->addChild(button);
             slot = slot ? slot : button;
         }
