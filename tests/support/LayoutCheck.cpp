@@ -126,10 +126,30 @@ CCTableViewCell* rowOf(CCNode* node) {
     return nullptr;
 }
 
+bool isButtonNode(CCNode* node) { return dynamic_cast<CCMenuItem*>(node) || dynamic_cast<CCControlButton*>(node); }
+
+// The nearest button the node is drawn with or laid on, below the holder; null when none is.
+CCNode* buttonOf(CCNode* node, CCNode* holder = nullptr) {
+    for (CCNode* p = node->getParent(); p && p != holder; p = p->getParent())
+        if (isButtonNode(p)) return p;
+    return nullptr;
+}
+
 // A node a button is drawn with: its images and its title.
-bool partOfAButton(CCNode* node) {
-    for (CCNode* p = node->getParent(); p; p = p->getParent())
-        if (dynamic_cast<CCMenuItem*>(p) || dynamic_cast<CCControlButton*>(p)) return true;
+bool partOfAButton(CCNode* node) { return buttonOf(node) != nullptr; }
+
+// One of the slots of a grid: a button beside another visible one of its size in one holder, as a
+// row of materials or of heads lays them side by side.
+bool isSlotOfAGrid(CCNode* button) {
+    CCArray* siblings = button->getParent() ? button->getParent()->getChildren() : nullptr;
+    const CCSize size = button->getContentSize();
+    for (unsigned i = 0; siblings && i < siblings->count(); ++i) {
+        CCNode* other = static_cast<CCNode*>(siblings->objectAtIndex(i));
+        const CCSize otherSize = other->getContentSize();
+        if (other != button && other->isVisible() && isButtonNode(other) &&
+            std::abs(otherSize.width - size.width) < 1 && std::abs(otherSize.height - size.height) < 1)
+            return true;
+    }
     return false;
 }
 
@@ -239,13 +259,19 @@ struct LayoutCheck::Shown {
     std::string text;  // a label's text; empty for other nodes
     bool inRoot;
     bool isText() const { return !text.empty(); }
-    bool isButton() const { return dynamic_cast<CCMenuItem*>(node) || dynamic_cast<CCControlButton*>(node); }
+    bool isButton() const { return isButtonNode(node); }
     // Something drawn that text may sit on: an image, a stretched panel, a coloured layer.
     // The pieces a stretched panel is drawn with are not boxes of their own.
     bool isBox() const {
         return !isText() && !dynamic_cast<CCLabelProtocol*>(node) && !insidePanel() &&
                (dynamic_cast<CCSprite*>(node) || dynamic_cast<CCScale9Sprite*>(node) ||
                 dynamic_cast<CCLayerColor*>(node));
+    }
+    // An image of a band the scene lays over every page (a strip along the foot of the screen, the
+    // banner of the server's notices), not of the layer that holds the other node.
+    bool isBandOver(const Shown& page) const {
+        return isBox() && area(box) < 0.5f * kScreenWidth * kScreenHeight && !partOfAButton(node) &&
+               layerOf(node) != layerOf(page.node);
     }
     bool insidePanel() const {
         CCNode* parent = node->getParent();
@@ -265,6 +291,10 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
     const char* speech =
         "before the chapter's boss task the boss pops out over the task page with a line of speech in "
         "a bubble, over the task's figures and the boss tips, until the task is played";
+    const char* banner =
+        "the banner of the server's notices shows over whatever scene runs, a fifth of the way down from its "
+        "top: each notice passes across it once and the banner leaves; it takes no touch, so a tap on what "
+        "lies under it reaches that";
     const char* figures =
         "the blood-battle page's two figures slide in from beyond its edges once their pictures "
         "are in, and stand inside the screen when the slide ends";
@@ -272,6 +302,8 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
         {kOverlap, "in m_pTipNum", badge},
         {kOverlap, "in m_pTipsNum", badge},
         {kOverlap, "in TipsNum", badge},
+        {kOverlap, "", banner, nullptr, "in ServerNoticeInfo"},
+        {kCovered, "", banner, nullptr, "in ServerNoticeInfo"},
         {kOffScreen, "m_pSpriteAvatar1 in BloodBattlePage", figures},
         {kOffScreen, "m_pSpriteAvatar2 in BloodBattlePage", figures},
         {kOverlap, "m_pLabelBook",
@@ -365,7 +397,7 @@ void LayoutCheck::checkOverlaps(const std::vector<Shown>& shown, std::vector<Lay
             const float common = area(intersection(a.box, b.box));
             if (common > 0.2f * std::min(area(a.box), area(b.box)))
                 out.push_back({m_page, kOverlap, describe(a.node) + " and " + describe(b.node),
-                               points(a.box) + " " + points(b.box)});
+                               points(a.box) + " " + points(b.box), describe(b.node)});
         }
     }
 }
@@ -383,7 +415,7 @@ void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<Layo
             const CCRect common = intersection(text.box, box.box);
             if (area(common) > 0.2f * area(text.box) && textContrasts(common).empty())
                 out.push_back({m_page, kCovered, describe(text.node) + " under " + describe(box.node),
-                               points(text.box) + " " + points(box.box)});
+                               points(text.box) + " " + points(box.box), describe(box.node)});
         }
     }
 }
@@ -393,17 +425,14 @@ void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<Layo
 // the frame changes once the image is hidden. What a page lays over its own buttons and texts (a
 // mask, a lock, a plate of a caption) is its own design.
 void LayoutCheck::checkOverlaid(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
-    const float backdrop = 0.5f * kScreenWidth * kScreenHeight;
     std::vector<std::pair<const Shown*, const Shown*>> pairs;
     for (size_t i = 0; i < shown.size(); ++i) {
         const Shown& under = shown[i];
         if (!under.inRoot || !(under.isButton() || under.isText())) continue;
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& cover = shown[j];
-            if (!cover.isBox() || area(cover.box) >= backdrop || partOfAButton(cover.node) ||
-                layerOf(cover.node) == layerOf(under.node))
-                continue;
-            if (area(intersection(under.box, cover.box)) > 0.2f * area(under.box)) pairs.push_back({&under, &cover});
+            if (cover.isBandOver(under) && area(intersection(under.box, cover.box)) > 0.2f * area(under.box))
+                pairs.push_back({&under, &cover});
         }
     }
     if (pairs.empty() || m_withText.empty()) return;
@@ -421,7 +450,8 @@ void LayoutCheck::checkOverlaid(const std::vector<Shown>& shown, std::vector<Lay
         // An opaque image hides a text of the page the same way whoever lays it: told once.
         const bool told = std::any_of(out.begin(), out.end(), [&](const LayoutFinding& f) { return f.nodes == nodes; });
         if (!told && sameShare(m_withText, without, intersection(under->box, cover->box)) < 0.5)
-            out.push_back({m_page, kCovered, nodes, points(under->box) + " " + points(cover->box)});
+            out.push_back(
+                {m_page, kCovered, nodes, points(under->box) + " " + points(cover->box), describe(cover->node)});
     }
 }
 
@@ -464,10 +494,9 @@ void LayoutCheck::checkBoxes(const std::vector<Shown>& shown, std::vector<Layout
     for (size_t i = 0; i < shown.size(); ++i) {
         const Shown& text = shown[i];
         if (!text.inRoot || !text.isText()) continue;
-        const CCPoint centre(text.unclipped.origin.x + text.unclipped.size.width / 2,
-                             text.unclipped.origin.y + text.unclipped.size.height / 2);
-        // What the text is laid on: the last box drawn before it under its middle (a plate laid
-        // over a smaller picture hides that picture).
+        const CCPoint centre(text.box.origin.x + text.box.size.width / 2, text.box.origin.y + text.box.size.height / 2);
+        // What the text is laid on: the last box drawn before it under the middle of what it shows
+        // (a plate laid over a smaller picture hides that picture).
         const Shown* under = nullptr;
         for (size_t j = 0; j < i; ++j) {
             const Shown& box = shown[j];
@@ -493,7 +522,7 @@ void LayoutCheck::drawFrames(const std::vector<Shown>& shown) {
         m_behindText = PresentedFrame();
 }
 
-std::vector<double> LayoutCheck::textContrasts(const CCRect& designBox) const {
+std::vector<double> LayoutCheck::textContrasts(const CCRect& designBox, const std::vector<CCRect>& unmeasured) const {
     std::vector<double> ratios;
     if (m_withText.empty() || m_behindText.empty()) return ratios;
     const CCRect box = intersection(designBox, CCRect(0, 0, kScreenWidth, kScreenHeight));
@@ -501,6 +530,10 @@ std::vector<double> LayoutCheck::textContrasts(const CCRect& designBox) const {
     for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy)); y < int((kScreenHeight - box.getMinY()) * sy);
          ++y)
         for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x) {
+            const CCPoint point((x + 0.5f) / sx, kScreenHeight - (y + 0.5f) / sy);
+            if (std::any_of(unmeasured.begin(), unmeasured.end(),
+                            [&](const CCRect& r) { return r.containsPoint(point); }))
+                continue;
             const unsigned a = rgbAt(m_withText, x, y), b = rgbAt(m_behindText, x, y);
             if (channelDistance(a, b) > 24) ratios.push_back(contrastRatio(a, b));
         }
@@ -517,17 +550,31 @@ const LayoutCheck::Shown* LayoutCheck::coverOf(const std::vector<Shown>& shown, 
     return cover;
 }
 
+std::vector<CCRect> LayoutCheck::bandsOver(const std::vector<Shown>& shown, const Shown& text) const {
+    std::vector<CCRect> bands;
+    for (const Shown* s = &text + 1; s != shown.data() + shown.size(); ++s)
+        if (s->isBandOver(text) && area(intersection(s->box, text.box)) > 0) bands.push_back(s->box);
+    return bands;
+}
+
+// Text is read against what is drawn behind it where a band laid over every page leaves it, and a
+// text such a band lies over for the most part once it has passed; what the band hides of a page is
+// the covered rule's.
 void LayoutCheck::checkContrast(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
     if (m_withText.empty() || m_behindText.empty()) return;
     for (const Shown& s : shown) {
         if (!s.inRoot || !s.isText() || area(s.box) < 4) continue;
-        std::vector<double> ratios = textContrasts(s.box);
+        const std::vector<CCRect> bands = bandsOver(shown, s);
+        float underBands = 0;
+        for (const CCRect& band : bands) underBands += area(intersection(band, s.box));
+        if (underBands > 0.5f * area(s.box)) continue;
+        std::vector<double> ratios = textContrasts(s.box, bands);
         if (ratios.size() < 3) {
             // A scrolling line may show only the blank between its runs for a moment.
-            if (!contains(s.box, s.unclipped, kSlack)) continue;
+            if (!contains(s.box, s.unclipped, kSlack) || !bands.empty()) continue;
             const Shown* cover = coverOf(shown, s);
             out.push_back({m_page, kContrast, describe(s.node) + (cover ? " under " + describe(cover->node) : ""),
-                           "is not seen"});
+                           "is not seen", cover ? describe(cover->node) : ""});
             continue;
         }
         std::sort(ratios.begin(), ratios.end());
@@ -536,8 +583,8 @@ void LayoutCheck::checkContrast(const std::vector<Shown>& shown, std::vector<Lay
             char ratio[48];
             std::snprintf(ratio, sizeof ratio, "%.1f:1", core);
             const Shown* cover = coverOf(shown, s);
-            out.push_back(
-                {m_page, kContrast, describe(s.node) + (cover ? " under " + describe(cover->node) : ""), ratio});
+            out.push_back({m_page, kContrast, describe(s.node) + (cover ? " under " + describe(cover->node) : ""),
+                           ratio, cover ? describe(cover->node) : ""});
         }
     }
 }
@@ -630,16 +677,24 @@ void LayoutCheck::checkCards(const std::vector<Shown>& shown, std::vector<Layout
     }
 }
 
-// A row's size is the room the list gives it: a button or a text standing past its edges runs
-// into the row beside it, or past the list's side.
+// A row's size is the room the list gives it: a button, a text or a picture standing past its
+// edges runs into the row beside it, or past the list's side. What a row lays on a slot of its grid
+// (a material's picture, name and quality squares on its slot) stays on that slot, which is the
+// cell the player sees it belong to.
 void LayoutCheck::checkRows(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
     for (const Shown& s : shown) {
-        if (!s.inRoot || !(s.isText() || s.isButton()) || partOfAButton(s.node)) continue;
-        CCTableViewCell* row = rowOf(s.node);
-        const CCRect rowBox = row ? worldBox(row) : CCRect();
-        if (area(rowBox) > 0 && !contains(rowBox, s.unclipped, kSlack))
-            out.push_back({m_page, kOutsideRow, describe(s.node) + " in " + describe(row),
-                           points(s.unclipped) + " " + points(rowBox)});
+        if (!s.inRoot || !(s.isText() || s.isButton() || s.isBox())) continue;
+        CCNode* holder = rowOf(s.node);
+        if (!holder) continue;
+        CCNode* button = buttonOf(s.node, holder);
+        if (button && isSlotOfAGrid(button))
+            holder = button;
+        else if (button && contains(worldBox(button), s.unclipped, kSlack))
+            continue;  // told with its button
+        const CCRect holderBox = worldBox(holder);
+        if (area(holderBox) > 0 && !contains(holderBox, s.unclipped, kSlack))
+            out.push_back({m_page, kOutsideRow, describe(s.node) + " in " + describe(holder),
+                           points(s.unclipped) + " " + points(holderBox)});
     }
 }
 
@@ -660,7 +715,8 @@ std::string LayoutCheck::describe(CCNode* node) const {
 bool LayoutCheck::allowed(const LayoutFinding& finding) const {
     return std::any_of(m_allowances.begin(), m_allowances.end(), [&](const LayoutAllowance& a) {
         return (!a.rule || finding.rule == a.rule) && finding.nodes.find(a.nodes) != std::string::npos &&
-               !(a.exceptOnPage && finding.page == a.exceptOnPage);
+               !(a.exceptOnPage && finding.page == a.exceptOnPage) &&
+               (!a.over || finding.over.find(a.over) != std::string::npos);
     });
 }
 

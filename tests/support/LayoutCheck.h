@@ -20,18 +20,23 @@ struct LayoutFinding {
     std::string rule;
     std::string nodes;
     std::string detail;
+    // What lies over the node the finding is about (a text or an image drawn after it), when the
+    // finding names one.
+    std::string over = {};
     std::string line() const;
 };
 
 // A node placed over another, or beside its box, on purpose: a finding of this rule (of any rule
 // when null) whose nodes name this text (a member name or a label's text) is not reported, except
-// on the page named last, which is laid out so that it needs none. The reason says what the player
-// sees that needs it.
+// on the page named last, which is laid out so that it needs none; with `over`, only a finding
+// whose node over the one it is about names that text. The reason says what the player sees that
+// needs it.
 struct LayoutAllowance {
     const char* rule;
     const char* nodes;
     const char* reason;
     const char* exceptOnPage = nullptr;
+    const char* over = nullptr;
 };
 
 // Looks at what the running scene shows, in screen space, as a player would: text or buttons of
@@ -43,10 +48,11 @@ struct LayoutAllowance {
 // as they are written instead of the colours they ask for, a picture laid under its frame that the
 // frame hides altogether (measured once more with the frames drawn clear) or that the nodes drawn
 // after it hide (measured once more without the pictures), a card's or an icon's
-// rarity background with no picture standing on it, a button or a text of a list row standing
-// past the row's edges, a button or a text of the page under an image the scene lays over every
-// page (measured once more without those images), a bar longer than its track by more than a
-// point. The findings of every page checked are kept for one report.
+// rarity background with no picture standing on it, a button, a text or a picture of a list row
+// standing past the row's edges or past the slot of the row's grid it is laid on, a button or a text
+// of the page under an image the scene lays over every page (measured once more without those
+// images), a bar longer than its track by more than a point. The findings of every page checked
+// are kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -90,8 +96,11 @@ private:
     void checkBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void drawFrames(const std::vector<Shown>& shown);
     // The contrast of each pixel of the box that the text changes, against the same pixel drawn
-    // without the text.
-    std::vector<double> textContrasts(const engine::CCRect& designBox) const;
+    // without the text; the pixels inside the boxes passed last are not measured.
+    std::vector<double> textContrasts(const engine::CCRect& designBox,
+                                      const std::vector<engine::CCRect>& unmeasured = {}) const;
+    // The boxes of the images of a band the scene lays over every page that are drawn over the text.
+    std::vector<engine::CCRect> bandsOver(const std::vector<Shown>& shown, const Shown& text) const;
     void checkContrast(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     // The last box drawn over the text, or null.
     const Shown* coverOf(const std::vector<Shown>& shown, const Shown& text) const;

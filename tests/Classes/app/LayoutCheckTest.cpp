@@ -1,8 +1,13 @@
 // The layout check on a page made for it, laid over the home page: each fault it is built with is
 // reported once, by its rule and its node, and nothing else is; an allowance keeps its overlap out.
-// A clear page, a bubble over a picture among its parts, has no findings.
+// A clear page, a bubble over a picture among its parts, has no findings. The banner of the
+// server's notices is allowed over a page and hides no fault of the page's or its own; what a list
+// row shows stays inside the row and on the slot of its grid it is laid on.
+#include "ServerNoticeInfo.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
+#include "testsupport/LayoutCheckPages.h"
+#include "testsupport/ServerNoticePush.h"
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
@@ -15,6 +20,7 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCHtmlTTF.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -293,6 +299,152 @@ TEST_F(LayoutCheckTest, AStripOverEveryPageMustNotPassOverAPageText) {
     EXPECT_TRUE(mended.empty()) << linesOf(mended);
     strip->removeFromParentAndCleanup(true);
     card->removeFromParentAndCleanup(true);
+}
+
+// How many findings of the rule (of any rule when null) name the node text.
+int countOf(const std::vector<testsupport::LayoutFinding>& found, const char* rule, const std::string& nodes) {
+    return int(std::count_if(found.begin(), found.end(), [&](const testsupport::LayoutFinding& f) {
+        return (!rule || f.rule == rule) && f.nodes.find(nodes) != std::string::npos;
+    }));
+}
+
+// The banner of the server's notices over a page: what lies under its band (a button, a line of
+// text) is allowed, as the banner passes once and takes no touch; what the page gets wrong of its
+// own there (two lines over one another, a grey line on grey read above the band) is still found,
+// and so are the banner's own faults: its words unreadable on its backing, its band leaving the
+// screen.
+TEST_F(LayoutCheckTest, TheNoticeBannerMayPassOverAPageButHidesNoFaultOfEither) {
+    CCNode* under = page();
+    driver.runningScene()->reorderChild(under, ServerNoticeInfo::kSceneZOrder - 1);
+    // The band runs from 743 to 793 and from 64 to 576: a line and a button under it, two lines and
+    // a grey one standing out of it at its top.
+    label(under, "Under the notice", CCPoint(170, 768));
+    engine::CCMenuItemImage* button = engine::CCMenuItemImage::create();
+    button->setNormalSpriteFrame(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_ok.png"));
+    button->setScale(0.5f);
+    button->setPosition(CCPoint(400, 768));
+    engine::CCMenu* menu = engine::CCMenu::create();
+    menu->setPosition(CCPoint(0, 0));
+    menu->addChild(button);
+    under->addChild(menu);
+    label(under, "First words", CCPoint(150, 800));
+    label(under, "Second words", CCPoint(165, 806));
+    label(under, "Grey on grey", CCPoint(500, 804), {45, 45, 45});
+    // The day's notice of the login gone first, and the home page hidden under the page made here,
+    // so that the whole scene checked is that page and the banner.
+    testsupport::awaitPassingOverlays(driver);
+    std::vector<CCNode*> hidden;
+    engine::CCArray* layers = driver.runningScene()->getChildren();
+    for (unsigned i = 0; i < layers->count(); ++i) {
+        auto* layer = static_cast<CCNode*>(layers->objectAtIndex(i));
+        if (layer != under && layer->isVisible()) hidden.push_back(layer);
+    }
+    for (CCNode* layer : hidden) layer->setVisible(false);
+    testsupport::pushServerNotice("The demo realm opens its gates: collect the gift in your mailbox!");
+    ServerNoticeInfo* banner = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            banner = dynamic_cast<ServerNoticeInfo*>(driver.runningScene()->getChildByTag(ServerNoticeInfo::kSceneTag));
+            return banner && banner->getLabel()->getPositionX() < banner->getContentSize().width / 3;
+        },
+        "the notice across the banner"));
+    // The banner over the page, its words running over the button and the lines.
+    const engine::CCRect band = banner->boundingBox();
+    ASSERT_TRUE(band.containsPoint(button->getParent()->convertToWorldSpace(button->getPosition())));
+
+    LayoutCheck check(driver);
+    const std::vector<testsupport::LayoutFinding> found = check.checkRunningScene("under the notice");
+    EXPECT_EQ(countOf(found, LayoutCheck::kOverlap, "\"First words\""), 1) << linesOf(found);
+    EXPECT_EQ(countOf(found, LayoutCheck::kContrast, "\"Grey on grey\""), 1) << linesOf(found);
+    EXPECT_EQ(found.size(), 2u) << linesOf(found);
+    // Without the allowance the band's passing is found over the button and the line under it.
+    LayoutCheck unallowed(driver, {});
+    const std::vector<testsupport::LayoutFinding> all = unallowed.checkRunningScene("under the notice");
+    EXPECT_EQ(countOf(all, LayoutCheck::kCovered, "CCMenuItemImage under CCLayerColor#1 in ServerNoticeInfo"), 1)
+        << linesOf(all);
+    EXPECT_GE(countOf(all, nullptr, "\"Under the notice\""), 1) << linesOf(all);
+
+    // The banner's white words on a pale backing, and its band pushed past the left edge.
+    auto* backing = static_cast<CCLayerColor*>(
+        banner->getChildByTag(ServerNoticeInfo::kClipTag)->getChildByTag(ServerNoticeInfo::kBackingTag));
+    const engine::ccColor3B dark = backing->getColor();
+    const GLubyte opacity = backing->getOpacity();
+    backing->setColor({200, 200, 200});
+    backing->setOpacity(255);
+    const std::vector<testsupport::LayoutFinding> unreadable = check.checkRunningScene("under the notice");
+    EXPECT_EQ(countOf(unreadable, LayoutCheck::kContrast, "CCHtmlTTF#2 \"The demo realm"), 1) << linesOf(unreadable);
+    backing->setColor(dark);
+    backing->setOpacity(opacity);
+    banner->setPositionX(200);
+    const std::vector<testsupport::LayoutFinding> leaving = check.checkRunningScene("under the notice");
+    EXPECT_EQ(countOf(leaving, LayoutCheck::kOffScreen, "CCLayerColor#1 in ServerNoticeInfo"), 1) << linesOf(leaving);
+    ServerNoticeInfo::destroyInstance();
+    for (CCNode* layer : hidden) layer->setVisible(true);
+    under->removeFromParentAndCleanup(true);
+}
+
+// A grid row of slots, as the strengthen page lists its materials: each slot a button holding its
+// material's quality squares. Squares running past their slot's side into the gap before the next
+// slot, or a picture past the row's own edge, are found; laid inside, they are not. A row's lone
+// button may carry what stands past its sides (a name plate wider than its tile) inside the row.
+TEST_F(LayoutCheckTest, WhatARowShowsStaysInsideTheRowAndOnTheSlotOfItsGrid) {
+    const struct {
+        const char* layout;
+        int slots;
+        float squaresFrom, squaresApart, pictureX;
+        const char* finding;  // null when none
+    } cases[] = {
+        {"squares past the slot's right side", 2, 20, 20, 340, "CCLayerColor in CCMenuItemImage"},
+        {"a picture past the row's right edge", 2, 14, 19, 370, "CCSprite in CCTableViewCell"},
+        {"squares and picture inside", 2, 14, 19, 340, nullptr},
+        {"squares past a lone button's side, inside the row", 1, 20, 20, 340, nullptr},
+    };
+    engine::CCSpriteFrameCache* frames = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
+    ASSERT_NE(frames->spriteFrameByName("home_head_cell.png"), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        CCNode* grid = page();
+        auto* row = new engine::extension::CCTableViewCell();
+        row->autorelease();
+        row->setContentSize(CCSize(460, 150));
+        row->setPosition(CCPoint(20, 400));
+        grid->addChild(row);
+        // Slots of 100 x 100, from x 10 to 110 and from 120 to 220 of the row (or the first alone), the
+        // first with five squares of 18 along its foot.
+        engine::CCMenu* menu = engine::CCMenu::create();
+        menu->setPosition(CCPoint(0, 0));
+        row->addChild(menu);
+        engine::CCMenuItemImage* slot = nullptr;
+        for (int i = 0; i < c.slots; ++i) {
+            engine::CCMenuItemImage* button = engine::CCMenuItemImage::create();
+            button->setNormalSpriteFrame(frames->spriteFrameByName("home_head_cell.png"));
+            button->setPosition(CCPoint(60 + 110 * i, 75));
+            menu->addChild(button);
+            slot = slot ? slot : button;
+        }
+        CCNode* squares = CCNode::create();
+        squares->setPosition(CCPoint(c.squaresFrom, 20));
+        for (int i = 0; i < 5; ++i) {
+            CCLayerColor* square = CCLayerColor::create({240, 208, 64, 255}, 18, 18);
+            square->setPosition(CCPoint(i * c.squaresApart - 9, -9));
+            squares->addChild(square);
+        }
+        slot->addChild(squares);
+        // A picture 200 points wide beside the slot.
+        engine::CCSprite* picture = engine::CCSprite::createWithSpriteFrameName("btn_ok.png");
+        picture->setPosition(CCPoint(c.pictureX, 75));
+        row->addChild(picture);
+        LayoutCheck check(driver);
+        const std::vector<testsupport::LayoutFinding> found = check.checkUnder(grid, "grid");
+        if (c.finding) {
+            ASSERT_EQ(found.size(), 1u) << linesOf(found);
+            EXPECT_EQ(found[0].rule, LayoutCheck::kOutsideRow);
+            EXPECT_NE(found[0].nodes.find(c.finding), std::string::npos) << found[0].line();
+        } else {
+            EXPECT_TRUE(found.empty()) << linesOf(found);
+        }
+        grid->removeFromParentAndCleanup(true);
+    }
 }
 
 // A bar runs inside its track: a bar timer laid over its track, and a bar image laid on its frame,

@@ -1,6 +1,7 @@
 // The bag reached as a player reaches it: the main menu's bag button, the knight tab with the
 // line-up first, a bag knight traded in for fragments through the question, the empty book tab
-// with its text, and a knight's strengthen button leading to the strengthen page.
+// with its text, and a knight's strengthen button leading to the strengthen page, also while the
+// server's notice passes over it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "DataManager.h"
 #include "PackagePage.h"
 #include "SceneManager.h"
+#include "ServerNoticeInfo.h"
 #include "SimpleAudioEngine.h"
 #include "StrengthenPage.h"
 #include "UIKit/UIAlertView.h"
@@ -22,7 +24,10 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheckPages.h"
+#include "testsupport/ServerNoticePush.h"
 #include "testsupport/UIDriver.h"
+#include "tools/CCHtmlTTF.h"
 
 namespace {
 
@@ -32,6 +37,15 @@ class PackagePageEndToEndTest : public testsupport::HomePageTest {
 protected:
     BagListTableViewCell* row(PackagePage* bag, unsigned index) {
         return dynamic_cast<BagListTableViewCell*>(bag->getTableView()->cellAtIndex(index));
+    }
+    // The bag opened by the main menu's bag button, which sits beside the jianghu button (tag 3 of
+    // the same menu).
+    PackagePage* openBag() {
+        engine::CCNode* jianghu = driver.findByMember("m_pJianghuBtn");
+        if (!jianghu || !driver.tap(jianghu->getParent()->getChildByTag(3)) ||
+            !driver.stepUntil([&] { return scene() == "packagepage" && mainLayer<PackagePage>(); }, "the bag"))
+            return nullptr;
+        return mainLayer<PackagePage>();
     }
     // Rows slide in as the list enters; a row is tapped once it has stood in place a few frames.
     bool awaitStill(engine::CCNode* cell) {
@@ -43,14 +57,9 @@ protected:
 };
 
 TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
-    // The main menu's bag button sits beside the jianghu button (tag 3 of the same menu).
-    engine::CCNode* jianghu = driver.findByMember("m_pJianghuBtn");
-    ASSERT_NE(jianghu, nullptr) << driver.lastError();
-    ASSERT_TRUE(driver.tap(jianghu->getParent()->getChildByTag(3))) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "packagepage" && mainLayer<PackagePage>(); }, "the bag"))
-        << driver.lastError();
+    PackagePage* bag = openBag();
+    ASSERT_NE(bag, nullptr) << driver.lastError();
     EXPECT_TRUE(SceneManager::getInstance()->isRegistered("packagepage"));
-    PackagePage* bag = mainLayer<PackagePage>();
 
     // The line-up's knights in slot order, then the bag's, strongest first.
     const char* const names[] = {"Arthur LV 12", "Lancelot LV 10", "Gawain LV 8", "Tristan LV 1", "Percival LV 1"};
@@ -107,6 +116,50 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     EXPECT_EQ(mainLayer<StrengthenPage>()->getTarget()->id, 13u);
     // Weapons, armour and horses of the bag are its materials; the blade itself is not.
     EXPECT_EQ(mainLayer<StrengthenPage>()->getMaterialList()->count(), 0u);
+}
+
+// The banner of the server's notices shows over the bag with its band across the first row's
+// strengthen button and its words running over it: the button still takes the player's tap and
+// opens the strengthen page with that knight, as it does with no notice up.
+TEST_F(PackagePageEndToEndTest, ANoticePassingOverTheStrengthenButtonLeavesItToTheTap) {
+    PackagePage* bag = openBag();
+    ASSERT_NE(bag, nullptr) << driver.lastError();
+    testsupport::awaitPassingOverlays(driver);
+    BagListTableViewCell* arthur = row(bag, 0);
+    ASSERT_NE(arthur, nullptr);
+    ASSERT_EQ(UIDriver::labelText(arthur->getNameLevelLabel()), "Arthur LV 12");
+    ASSERT_TRUE(awaitStill(arthur)) << driver.lastError();
+    engine::CCNode* button = arthur->getStrengthenButton();
+
+    testsupport::pushServerNotice("The demo realm opens its gates: collect the gift in your mailbox!");
+    ServerNoticeInfo* banner = nullptr;
+    auto boxOf = [](engine::CCNode* node) {
+        const engine::CCPoint origin = node->convertToWorldSpace(engine::CCPointZero);
+        return engine::CCRect(origin.x, origin.y, node->getContentSize().width, node->getContentSize().height);
+    };
+    const engine::CCRect buttonBox = boxOf(button);
+    const engine::CCPoint middle(buttonBox.origin.x + buttonBox.size.width / 2,
+                                 buttonBox.origin.y + buttonBox.size.height / 2);
+    // The words come in from the banner's right end: they run over the button once they have
+    // passed its middle.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            banner = dynamic_cast<ServerNoticeInfo*>(driver.runningScene()->getChildByTag(ServerNoticeInfo::kSceneTag));
+            const engine::CCRect words = banner ? boxOf(banner->getLabel()) : engine::CCRect();
+            return banner && words.getMinX() < middle.x && words.getMaxX() > middle.x;
+        },
+        "the notice's words over the button"))
+        << driver.lastError();
+    ASSERT_TRUE(banner->boundingBox().containsPoint(middle)) << middle.x << "," << middle.y;
+    EXPECT_GT(driver.presentedPixelsOver(button, 0xffffff), 20);  // the words drawn over it
+    shoot("packagepage_under_a_notice.png");
+
+    ASSERT_TRUE(driver.tap(button)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "strengthenpage" && mainLayer<StrengthenPage>(); },
+                                 "the strengthen page"))
+        << driver.lastError();
+    ASSERT_NE(mainLayer<StrengthenPage>()->getTarget(), nullptr);
+    EXPECT_EQ(mainLayer<StrengthenPage>()->getTarget()->id, 1u);
 }
 
 }  // namespace
