@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "BasePage.h"
-#include "CCBWriter.h"
 #include "CCDirector.h"
 #include "Foundation/Log.h"
 #include "NotificationManager.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/CCBTestSupport.h"
 #include "testsupport/SceneTestSupport.h"
 #include "testsupport/TempDirectory.h"
 
@@ -73,13 +73,7 @@ public:
     CCLayer* m_pPanel = nullptr;
 };
 
-ccbwriter::Node ownerMember(const std::string& className, const std::string& name) {
-    ccbwriter::Node node;
-    node.className = className;
-    node.memberType = 2;
-    node.memberName = name;
-    return node;
-}
+using ccbtest::ownerMember;
 
 class BasePageTest : public ::testing::Test {
 protected:

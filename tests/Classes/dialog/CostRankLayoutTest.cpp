@@ -3,7 +3,6 @@
 // instead of stopping the client.
 #include <gtest/gtest.h>
 
-#include "CCBWriter.h"
 #include "CCDirector.h"
 #include "CostRankDataManager.h"
 #include "CostRankDialog.h"
@@ -11,6 +10,7 @@
 #include "Foundation/Log.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/CCBTestSupport.h"
 #include "testsupport/SceneTestSupport.h"
 #include "testsupport/TempDirectory.h"
 #include "tools/CCTableViewExt.h"
@@ -22,13 +22,7 @@ namespace {
 
 using namespace engine;
 
-ccbwriter::Node ownerMember(const std::string& className, const std::string& name) {
-    ccbwriter::Node node;
-    node.className = className;
-    node.memberType = 2;
-    node.memberName = name;
-    return node;
-}
+using ccbtest::ownerMember;
 
 class CostRankLayoutTest : public ::testing::Test {
 protected:
