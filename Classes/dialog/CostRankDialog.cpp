@@ -1,6 +1,5 @@
 #include "CostRankDialog.h"
 
-#include <cassert>
 #include <cstring>
 
 #include "CostRankDataManager.h"
@@ -30,19 +29,16 @@ CostRankDialog* CostRankDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
+// Without its table the dialog is not shown (setupTableView).
+CostRankDialog::CostRankDialog()
+    : m_members("CostRankDialog", {PageMember::optional("m_pTableViewExt", &m_pTableViewExt)}) {}
+
 CostRankDialog::~CostRankDialog() {
-    CC_SAFE_RELEASE(m_pTableViewExt);
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile("ui_cost_rank.plist");
 }
 
 bool CostRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName || std::strcmp(memberName, "m_pTableViewExt") != 0) return false;
-    auto* table = dynamic_cast<CCTableViewExt*>(node);
-    assert(table && "m_pTableViewExt");
-    CC_SAFE_RETAIN(table);
-    CC_SAFE_RELEASE(m_pTableViewExt);
-    m_pTableViewExt = table;
-    return true;
+    return target == this && m_members.bind(memberName, node);
 }
 
 bool CostRankDialog::setupTableView() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -30,8 +31,9 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
-    CostRankDialog() = default;
+    CostRankDialog();
     void onClickCloseBtn(engine::CCObject* sender);
 
     CCTableViewExt* m_pTableViewExt = nullptr;
+    MemberTable m_members;
 };

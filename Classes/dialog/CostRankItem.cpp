@@ -1,6 +1,5 @@
 #include "CostRankItem.h"
 
-#include <cassert>
 #include <string>
 
 #include "CostRankDataManager.h"
@@ -16,16 +15,6 @@ namespace {
 const char* const kTopFrames[] = {"beauty_rank_top1.png", "beauty_rank_top2.png", "beauty_rank_top3.png"};
 const char* const kDigits = "mainresource/beauty/beauty_rank_num.png.mine";
 
-template <typename Node>
-void bind(Node*& member, CCNode* node, const char* name) {
-    auto* typed = dynamic_cast<Node*>(node);
-    assert(typed && name);
-    (void)name;
-    CC_SAFE_RETAIN(typed);
-    CC_SAFE_RELEASE(member);
-    member = typed;
-}
-
 }  // namespace
 
 CostRankItem* CostRankItem::createWithCCBI(const char* file) {
@@ -38,27 +27,16 @@ CostRankItem* CostRankItem::createWithCCBI(const char* file) {
     return item;
 }
 
-CostRankItem::~CostRankItem() {
-    CCObject* members[] = {m_pLabelName, m_pSpriteRank, m_pLabelLevel, m_pLabelGold, m_pSpriteBG};
-    for (CCObject* member : members) CC_SAFE_RELEASE(member);
-}
+// The row shows what of it the layout has.
+CostRankItem::CostRankItem()
+    : m_members(
+          "CostRankItem",
+          {PageMember::optional("m_pLabelName", &m_pLabelName), PageMember::optional("m_pSpriteRank", &m_pSpriteRank),
+           PageMember::optional("m_pLabelLevel", &m_pLabelLevel), PageMember::optional("m_pLabelGold", &m_pLabelGold),
+           PageMember::optional("m_pSpriteBG", &m_pSpriteBG)}) {}
 
 bool CostRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelName")
-        bind(m_pLabelName, node, "m_pLabelName");
-    else if (name == "m_pSpriteRank")
-        bind(m_pSpriteRank, node, "m_pSpriteRank");
-    else if (name == "m_pLabelLevel")
-        bind(m_pLabelLevel, node, "m_pLabelLevel");
-    else if (name == "m_pLabelGold")
-        bind(m_pLabelGold, node, "m_pLabelGold");
-    else if (name == "m_pSpriteBG")
-        bind(m_pSpriteBG, node, "m_pSpriteBG");
-    else
-        return false;
-    return true;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void CostRankItem::updateItem(CCTableViewExt* table, unsigned int index) {

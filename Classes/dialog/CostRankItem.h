@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 namespace engine {
@@ -16,7 +17,6 @@ class CostRankItem : public CCTableViewItem, public engine::extension::CCBMember
 public:
     static const char* layoutFile() { return "ui_ccb/cost_rank_item.ccbi"; }
     static CostRankItem* createWithCCBI(const char* file);
-    ~CostRankItem() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -31,7 +31,7 @@ public:
     engine::CCSprite* getBackground() const { return m_pSpriteBG; }
 
 private:
-    CostRankItem() = default;
+    CostRankItem();
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCSprite* m_pSpriteRank = nullptr;
@@ -39,4 +39,5 @@ private:
     engine::CCLabelTTF* m_pLabelGold = nullptr;
     engine::CCSprite* m_pRankNumber = nullptr;
     engine::CCSprite* m_pSpriteBG = nullptr;
+    MemberTable m_members;
 };

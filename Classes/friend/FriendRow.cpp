@@ -5,7 +5,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -17,31 +16,11 @@ std::string range(int low, int high) { return std::to_string(low) + "-" + std::t
 
 }  // namespace
 
-bool FriendRow::bind(const char* owner, const char* name, CCNode* node) {
-    const std::string member = name;
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, name);
-    if (member == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, owner, name);
-    if (member == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, owner, name);
-    if (member == "m_pMakeFriendBtn") return bindCCBMember(m_pMakeFriendBtn, node, owner, name);
-    if (member == "m_pLeaveMessageBtn") return bindCCBMember(m_pLeaveMessageBtn, node, owner, name);
-    if (member == "m_pAvatarHead") return bindCCBMember(m_pAvatarHead, node, owner, name);
-    return false;
-}
-
-bool FriendRow::isComplete() const {
-    return m_pAvatarHead && m_pLabelLevel && m_pLabelName && m_pLabelAttack && m_pLabelDefence && m_pMakeFriendBtn &&
-           m_pLeaveMessageBtn;
-}
-
-void FriendRow::release() {
-    CC_SAFE_RELEASE_NULL(m_pAvatarHead);
-    CC_SAFE_RELEASE_NULL(m_pLabelLevel);
-    CC_SAFE_RELEASE_NULL(m_pLabelName);
-    CC_SAFE_RELEASE_NULL(m_pLabelAttack);
-    CC_SAFE_RELEASE_NULL(m_pLabelDefence);
-    CC_SAFE_RELEASE_NULL(m_pMakeFriendBtn);
-    CC_SAFE_RELEASE_NULL(m_pLeaveMessageBtn);
+std::vector<PageMember> FriendRow::members() {
+    return {{"m_pLabelName", &m_pLabelName},         {"m_pLabelLevel", &m_pLabelLevel},
+            {"m_pLabelAttack", &m_pLabelAttack},     {"m_pLabelDefence", &m_pLabelDefence},
+            {"m_pMakeFriendBtn", &m_pMakeFriendBtn}, {"m_pLeaveMessageBtn", &m_pLeaveMessageBtn},
+            {"m_pAvatarHead", &m_pAvatarHead}};
 }
 
 void FriendRow::show(const BuddyInfo& player, bool defenceKnown, CCAsynImageLoader* loader) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "PageMember.h"
+
+#include <vector>
+
 class BuddyInfo;
 class CCAsynImageLoader;
 namespace engine {
 class CCLabelTTF;
 class CCMenuItem;
-class CCNode;
 class CCSprite;
 }  // namespace engine
 
@@ -19,12 +22,9 @@ public:
     FriendRow() = default;
     FriendRow(const FriendRow&) = delete;
     FriendRow& operator=(const FriendRow&) = delete;
-    ~FriendRow() { release(); }
 
-    // Binds the layout member of the name for its owner; false for a name not of this layout.
-    bool bind(const char* owner, const char* name, engine::CCNode* node);
-    bool isComplete() const;
-    void release();
+    // The rows of the member table of the row that loads the layout: it binds and holds the nodes.
+    std::vector<PageMember> members();
     // Level "LV n", name, the attack range "low-high", the defence range (or "?" when it is not
     // known) and the head icon.
     void show(const BuddyInfo& player, bool defenceKnown, CCAsynImageLoader* loader);

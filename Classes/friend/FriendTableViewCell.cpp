@@ -30,12 +30,14 @@ FriendTableViewCell* FriendTableViewCell::create() {
     return cell;
 }
 
+FriendTableViewCell::FriendTableViewCell() : m_members(kOwner, m_row.members()) {}
+
 FriendTableViewCell::~FriendTableViewCell() { NotificationManager::getInstance()->removeObserver(this); }
 
 bool FriendTableViewCell::init() {
     if (!CCNode::init()) return false;
     m_pRootNode = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRootNode || !m_row.isComplete()) {
+    if (!m_pRootNode || !m_members.allBound(layoutFile())) {
         CCLog("FriendTableViewCell: %s cannot be read or lacks a member", layoutFile());
         return false;
     }
@@ -50,7 +52,7 @@ bool FriendTableViewCell::init() {
 CCSize FriendTableViewCell::getLayoutSize() const { return m_pRootNode->getContentSize(); }
 
 bool FriendTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && memberName && m_row.bind(kOwner, memberName, node);
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler FriendTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

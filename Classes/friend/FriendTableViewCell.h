@@ -6,6 +6,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "FriendRow.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 
 class BuddyInfo;
@@ -41,12 +42,13 @@ public:
     uint32_t getFriendId() const { return m_friendId; }
 
 private:
-    FriendTableViewCell() = default;
+    FriendTableViewCell();
 
     void onClickLeaveMessageBtn(engine::CCObject* sender);
 
     engine::CCNode* m_pRootNode = nullptr;
     FriendRow m_row;
+    MemberTable m_members;
     uint32_t m_friendId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     bool m_buttonTouched = false;

@@ -6,7 +6,6 @@
 #include "QorvLanguage.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -16,7 +15,6 @@ using namespace engine;
 namespace {
 
 const char* const kOwner = "SearchFriendCell";
-const char* const kRefreshButton = "m_pBtnRefresh";
 
 }  // namespace
 
@@ -31,10 +29,12 @@ SearchFriendCell* SearchFriendCell::createWithCCBI(const char* file) {
     return cell;
 }
 
-SearchFriendCell::~SearchFriendCell() = default;
+// The player layout binds the player row, the refresh layout its button.
+SearchFriendCell::SearchFriendCell()
+    : m_members(kOwner, m_row.members(), {PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
 
 bool SearchFriendCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && memberName && m_row.bind(kOwner, memberName, node);
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler SearchFriendCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -48,16 +48,15 @@ void SearchFriendCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     m_index = index;
     m_refreshRow = !table || index + 1 >= table->m_uRowCount;
-    m_row.release();
+    m_members.unbindAll();
     if (!m_refreshRow) {
         loadCCBI(playerLayoutFile());
-        if (!m_row.isComplete()) return CCLog("SearchFriendCell: %s lacks a member", playerLayoutFile());
+        if (!m_members.allBound(playerLayoutFile())) return;
         setBuddyInfo(BuddyDataManager::getInstance()->getSearchResultAt(index).get());
         return;
     }
     loadCCBI(refreshLayoutFile());
-    if (CCMenuItem* refresh = dynamic_cast<CCMenuItem*>(getCCBOwner()->getMemberVariable(kRefreshButton)))
-        refresh->setTarget(this, menu_selector(SearchFriendCell::onClickRefreshBtn));
+    if (m_pBtnRefresh) m_pBtnRefresh->setTarget(this, menu_selector(SearchFriendCell::onClickRefreshBtn));
 }
 
 void SearchFriendCell::setBuddyInfo(const BuddyInfo* buddy) {

@@ -4,6 +4,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "FriendRow.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class BuddyInfo;
@@ -19,7 +20,6 @@ public:
 
     // Null when the layout cannot be read.
     static SearchFriendCell* createWithCCBI(const char* file);
-    ~SearchFriendCell() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -31,13 +31,15 @@ public:
     bool isRefreshRow() const { return m_refreshRow; }
 
 private:
-    SearchFriendCell() = default;
+    SearchFriendCell();
 
     void onClickMakeFriendBtn(engine::CCObject* sender);
     void onClickRefreshBtn(engine::CCObject* sender);
 
     unsigned m_index = 0;
     FriendRow m_row;
+    engine::CCMenuItem* m_pBtnRefresh = nullptr;
+    MemberTable m_members;
     uint32_t m_roleId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     bool m_refreshRow = false;

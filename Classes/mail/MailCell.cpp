@@ -15,10 +15,8 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCHtmlTTF.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -39,21 +37,21 @@ CCSprite* childSprite(CCNode* holder, int tag, const CCPoint& position) {
 
 }  // namespace
 
-MailCell::MailCell() { NotificationManager::getInstance()->addObserver(this, {kMailProcessed}); }
-
-MailCell::~MailCell() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pLabelType);
-    CC_SAFE_RELEASE(m_pLabelDesc);
-    CC_SAFE_RELEASE(m_pHead);
-    CC_SAFE_RELEASE(m_pStatus);
-    CC_SAFE_RELEASE(m_pDealBtn);
-    CC_SAFE_RELEASE(m_pLabelLevel);
+MailCell::MailCell()
+    : m_members("MailCell", {{"m_pLabelType", &m_pLabelType},
+                             {"m_pLabelDesc", &m_pLabelDesc},
+                             {"m_pHead", &m_pHead},
+                             {"m_pStatus", &m_pStatus},
+                             {"m_pDealBtn", &m_pDealBtn},
+                             {"m_pLabelLevel", &m_pLabelLevel}}) {
+    NotificationManager::getInstance()->addObserver(this, {kMailProcessed});
 }
+
+MailCell::~MailCell() { NotificationManager::getInstance()->removeObserver(this); }
 
 MailCell* MailCell::createWithCCBI(const char* file) {
     MailCell* cell = new MailCell;
-    if (!cell->initWithCCBI(file) || !cell->allBound()) {
+    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
         CCLog("MailCell: %s lacks one of its six members", file);
         cell->release();
         return nullptr;
@@ -62,20 +60,8 @@ MailCell* MailCell::createWithCCBI(const char* file) {
     return cell;
 }
 
-bool MailCell::allBound() const {
-    return m_pLabelType && m_pLabelDesc && m_pHead && m_pStatus && m_pDealBtn && m_pLabelLevel;
-}
-
 bool MailCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelType") return bindCCBMember(m_pLabelType, node, "MailCell", memberName);
-    if (name == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, "MailCell", memberName);
-    if (name == "m_pHead") return bindCCBMember(m_pHead, node, "MailCell", memberName);
-    if (name == "m_pStatus") return bindCCBMember(m_pStatus, node, "MailCell", memberName);
-    if (name == "m_pDealBtn") return bindCCBMember(m_pDealBtn, node, "MailCell", memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, "MailCell", memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void MailCell::onEnter() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCTableViewItem.h"
 
@@ -45,7 +46,6 @@ public:
 
 private:
     MailCell();
-    bool allBound() const;
     void onDealBtnClick(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelType = nullptr;
@@ -56,4 +56,5 @@ private:
     engine::CCLabelTTF* m_pLabelLevel = nullptr;
     uint32_t m_mailId = UINT32_MAX;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };

@@ -7,17 +7,12 @@
 class BeautyTopRankItem : public TopRankItem {
 public:
     static BeautyTopRankItem* createWithCCBI(const char* file);
-    ~BeautyTopRankItem() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void refresh() override;
-
-protected:
-    bool hasMembers() const override;
 
 private:
     friend class TopRankItem;
-    BeautyTopRankItem() = default;
+    BeautyTopRankItem();
 
     engine::CCLabelTTF* m_pLabelStarNum = nullptr;
     engine::CCLabelTTF* m_pLabelBeautyNum = nullptr;

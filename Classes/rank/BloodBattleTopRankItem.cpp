@@ -3,7 +3,6 @@
 #include "BloodBattleDataManager.h"
 #include "BloodBattleRankRoleInfo.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -13,25 +12,9 @@ BloodBattleTopRankItem* BloodBattleTopRankItem::createWithCCBI(const char* file)
     return createRow<BloodBattleTopRankItem>(file, "BloodBattleTopRankItem");
 }
 
-BloodBattleTopRankItem::~BloodBattleTopRankItem() {
-    CC_SAFE_RELEASE(m_pLabelMaxStarNum);
-    CC_SAFE_RELEASE(m_pLabelMaxLevelNum);
-}
-
-bool BloodBattleTopRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (TopRankItem::onAssignCCBMemberVariable(target, memberName, node)) return true;
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelMaxStarNum")
-        return bindCCBMember(m_pLabelMaxStarNum, node, "BloodBattleTopRankItem", memberName);
-    if (name == "m_pLabelMaxLevelNum")
-        return bindCCBMember(m_pLabelMaxLevelNum, node, "BloodBattleTopRankItem", memberName);
-    return false;
-}
-
-bool BloodBattleTopRankItem::hasMembers() const {
-    return TopRankItem::hasMembers() && m_pLabelMaxStarNum && m_pLabelMaxLevelNum;
-}
+BloodBattleTopRankItem::BloodBattleTopRankItem()
+    : TopRankItem("BloodBattleTopRankItem",
+                  {{"m_pLabelMaxStarNum", &m_pLabelMaxStarNum}, {"m_pLabelMaxLevelNum", &m_pLabelMaxLevelNum}}) {}
 
 void BloodBattleTopRankItem::refresh() {
     BloodBattleRankRoleInfo* entry = BloodBattleDataManager::getInstance()->getRankRoleInfoAt(getIndex());

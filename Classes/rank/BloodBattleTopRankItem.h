@@ -7,17 +7,12 @@
 class BloodBattleTopRankItem : public TopRankItem {
 public:
     static BloodBattleTopRankItem* createWithCCBI(const char* file);
-    ~BloodBattleTopRankItem() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void refresh() override;
-
-protected:
-    bool hasMembers() const override;
 
 private:
     friend class TopRankItem;
-    BloodBattleTopRankItem() = default;
+    BloodBattleTopRankItem();
 
     engine::CCLabelTTF* m_pLabelMaxStarNum = nullptr;
     engine::CCLabelTTF* m_pLabelMaxLevelNum = nullptr;

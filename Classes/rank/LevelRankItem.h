@@ -7,17 +7,12 @@
 class LevelRankItem : public TopRankItem {
 public:
     static LevelRankItem* createWithCCBI(const char* file);
-    ~LevelRankItem() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void refresh() override;
-
-protected:
-    bool hasMembers() const override;
 
 private:
     friend class TopRankItem;
-    LevelRankItem() = default;
+    LevelRankItem();
 
     engine::CCLabelTTF* m_pLabelAttack = nullptr;
     engine::CCLabelTTF* m_pLabelDefence = nullptr;

@@ -4,7 +4,6 @@
 #include "SeptConfig.h"
 #include "SeptRankInfo.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -12,25 +11,10 @@ using namespace engine;
 
 SeptRankItem* SeptRankItem::createWithCCBI(const char* file) { return createRow<SeptRankItem>(file, "SeptRankItem"); }
 
-SeptRankItem::~SeptRankItem() {
-    CC_SAFE_RELEASE(m_pLabelDefence);
-    CC_SAFE_RELEASE(m_pLabelAttack);
-    CC_SAFE_RELEASE(m_pLabelMasterName);
-}
-
-bool SeptRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (TopRankItem::onAssignCCBMemberVariable(target, memberName, node)) return true;
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, "SeptRankItem", memberName);
-    if (name == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, "SeptRankItem", memberName);
-    if (name == "m_pLabelMasterName") return bindCCBMember(m_pLabelMasterName, node, "SeptRankItem", memberName);
-    return false;
-}
-
-bool SeptRankItem::hasMembers() const {
-    return TopRankItem::hasMembers() && m_pLabelDefence && m_pLabelAttack && m_pLabelMasterName;
-}
+SeptRankItem::SeptRankItem()
+    : TopRankItem("SeptRankItem", {{"m_pLabelDefence", &m_pLabelDefence},
+                                   {"m_pLabelAttack", &m_pLabelAttack},
+                                   {"m_pLabelMasterName", &m_pLabelMasterName}}) {}
 
 // A clan level without a row in the clan table shows its members alone.
 std::string SeptRankItem::memberText(int members, int level) {

@@ -11,17 +11,12 @@ public:
     static SeptRankItem* createWithCCBI(const char* file);
     // "<members>/<limit of the level>"; without a row for the level, the members alone.
     static std::string memberText(int members, int level);
-    ~SeptRankItem() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void refresh() override;
-
-protected:
-    bool hasMembers() const override;
 
 private:
     friend class TopRankItem;
-    SeptRankItem() = default;
+    SeptRankItem();
 
     engine::CCLabelTTF* m_pLabelDefence = nullptr;
     engine::CCLabelTTF* m_pLabelAttack = nullptr;

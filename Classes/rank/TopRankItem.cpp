@@ -3,39 +3,23 @@
 #include "RankAvatar.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
+#include <utility>
 
 using namespace engine;
 
-namespace {
-
-const char* const kOwner = "TopRankItem";
-
-}  // namespace
-
-TopRankItem::~TopRankItem() {
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pLabelRank);
-    CC_SAFE_RELEASE(m_pLabelLevel);
-    CC_SAFE_RELEASE(m_pAvatarHead);
-    CC_SAFE_RELEASE(m_pSpriteRank);
-}
+TopRankItem::TopRankItem(const char* owner, std::vector<PageMember> members)
+    : m_members(owner,
+                {{"m_pLabelName", &m_pLabelName},
+                 {"m_pLabelRank", &m_pLabelRank},
+                 {"m_pLabelLevel", &m_pLabelLevel},
+                 {"m_pAvatarHead", &m_pAvatarHead},
+                 {"m_pSpriteRank", &m_pSpriteRank}},
+                std::move(members)) {}
 
 bool TopRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, memberName);
-    if (name == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, kOwner, memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, kOwner, memberName);
-    if (name == "m_pAvatarHead") return bindCCBMember(m_pAvatarHead, node, kOwner, memberName);
-    if (name == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, kOwner, memberName);
-    return false;
-}
-
-bool TopRankItem::hasMembers() const {
-    return m_pLabelName && m_pLabelRank && m_pLabelLevel && m_pAvatarHead && m_pSpriteRank;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void TopRankItem::updateItem(CCTableViewExt* table, unsigned int index) {

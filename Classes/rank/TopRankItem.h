@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "platform/CCLog.h"
 #include "tools/CCTableViewItem.h"
 
@@ -16,8 +18,6 @@ class CCSprite;
 // player's avatar and the rank badge. Each kind of ranking fills it from its own store.
 class TopRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
-    ~TopRankItem() override;
-
     // Keeps the row's index and fills the row from its entry.
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -30,14 +30,16 @@ public:
     unsigned getIndex() const { return m_index; }
 
 protected:
-    TopRankItem() = default;
+    // The owner names the row's class in log lines; its members are bound after the five every
+    // ranking shows.
+    TopRankItem(const char* owner, std::vector<PageMember> members);
 
     // A row of the class made from the layout, autoreleased; null when the layout cannot be read
     // or lacks a member.
     template <class Row>
     static Row* createRow(const char* file, const char* rowClass) {
         Row* row = new Row();
-        if (!row->initWithCCBI(file) || !row->hasMembers()) {
+        if (!row->initWithCCBI(file) || !row->m_members.allBound(file)) {
             engine::CCLog("%s: %s cannot be read or lacks a member", rowClass, file);
             row->release();
             return nullptr;
@@ -45,7 +47,6 @@ protected:
         row->autorelease();
         return row;
     }
-    virtual bool hasMembers() const;
     // Name, "LV <level>", avatar and badge.
     void showEntry(const std::string& name, int level, int heroId, int rank);
 
@@ -58,4 +59,5 @@ protected:
 
 private:
     unsigned m_index = 0;
+    MemberTable m_members;
 };

@@ -15,7 +15,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -37,13 +36,8 @@ VipDailyGiftNode* VipDailyGiftNode::create() {
     return node;
 }
 
-VipDailyGiftNode::~VipDailyGiftNode() { CC_SAFE_RELEASE(m_pGetAwardBtn); }
-
-bool VipDailyGiftNode::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::strcmp(memberName, "m_pGetAwardBtn") == 0)
-        return bindCCBMember(m_pGetAwardBtn, node, "VipDailyGiftNode", memberName);
-    return VipSlideContentNode::onAssignCCBMemberVariable(target, memberName, node);
-}
+VipDailyGiftNode::VipDailyGiftNode()
+    : VipSlideContentNode("VipDailyGiftNode", {PageMember::optional("m_pGetAwardBtn", &m_pGetAwardBtn)}) {}
 
 SEL_MenuHandler VipDailyGiftNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target == this && name && std::strcmp(name, "onClickGetAward") == 0)

@@ -10,9 +10,7 @@
 class VipDailyGiftNode : public VipSlideContentNode {
 public:
     static VipDailyGiftNode* create();
-    ~VipDailyGiftNode() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The gift of level row rowId may be taken now: it is the player's level and the last gift
@@ -29,7 +27,7 @@ protected:
     void onSlideShowPageChanged(int index) override;
 
 private:
-    VipDailyGiftNode() = default;
+    VipDailyGiftNode();
 
     engine::CCMenuItem* m_pGetAwardBtn = nullptr;
 };

@@ -14,7 +14,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCProgress.h"
 
@@ -46,22 +45,17 @@ VipMainInfoNode* VipMainInfoNode::create() {
     return node;
 }
 
-VipMainInfoNode::~VipMainInfoNode() {
-    CCObject* members[] = {m_pAvatarNode, m_pName, m_pDesc, m_pProgress, m_pDstVip, m_pCurVip, m_pImageLoader};
-    for (CCObject* member : members) CC_SAFE_RELEASE(member);
-}
+// The header shows what of it the layout has.
+VipMainInfoNode::VipMainInfoNode()
+    : m_members("VipMainInfoNode",
+                {PageMember::optional("m_pAvatarNode", &m_pAvatarNode), PageMember::optional("m_pName", &m_pName),
+                 PageMember::optional("m_pDesc", &m_pDesc), PageMember::optional("m_pProgress", &m_pProgress),
+                 PageMember::optional("m_pDstVip", &m_pDstVip), PageMember::optional("m_pCurVip", &m_pCurVip)}) {}
+
+VipMainInfoNode::~VipMainInfoNode() { CC_SAFE_RELEASE(m_pImageLoader); }
 
 bool VipMainInfoNode::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "VipMainInfoNode";
-    if (name == "m_pAvatarNode") return bindCCBMember(m_pAvatarNode, node, owner, memberName);
-    if (name == "m_pName") return bindCCBMember(m_pName, node, owner, memberName);
-    if (name == "m_pDesc") return bindCCBMember(m_pDesc, node, owner, memberName);
-    if (name == "m_pProgress") return bindCCBMember(m_pProgress, node, owner, memberName);
-    if (name == "m_pDstVip") return bindCCBMember(m_pDstVip, node, owner, memberName);
-    if (name == "m_pCurVip") return bindCCBMember(m_pCurVip, node, owner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 VipMainInfoNode::Standing VipMainInfoNode::standingOf(int vip, uint32_t totalPoints, float factor) {

@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCAsynImageLoader;
@@ -32,7 +33,7 @@ public:
     static Standing standingOf(int vip, uint32_t totalPoints, float factor);
 
 private:
-    VipMainInfoNode() = default;
+    VipMainInfoNode();
     void showAvatar();
     void showLevel(engine::CCNode* holder, const std::string& text);
 
@@ -43,6 +44,7 @@ private:
     CCProgress* m_pProgress = nullptr;
     engine::CCNode* m_pDstVip = nullptr;
     engine::CCNode* m_pCurVip = nullptr;
+    MemberTable m_members;
 };
 
 class VipMainInfoNodeLoader : public engine::extension::CCNodeLoader {

@@ -8,7 +8,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -26,12 +25,12 @@ VipRechargeNode* VipRechargeNode::create() {
     return node;
 }
 
-VipRechargeNode::~VipRechargeNode() { CC_SAFE_RELEASE(m_pDesc); }
+VipRechargeNode::VipRechargeNode() : m_members("VipRechargeNode", {{"m_pDesc", &m_pDesc}}) {}
 
 bool VipRechargeNode::init() {
     if (!CCNode::init()) return false;
     CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !m_pDesc) {
+    if (!root || !m_members.allBound(kLayout)) {
         CCLog("VipRechargeNode: %s lacks its layout or m_pDesc", kLayout);
         return false;
     }
@@ -40,8 +39,7 @@ bool VipRechargeNode::init() {
 }
 
 bool VipRechargeNode::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName || std::strcmp(memberName, "m_pDesc") != 0) return false;
-    return bindCCBMember(m_pDesc, node, "VipRechargeNode", memberName);
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler VipRechargeNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

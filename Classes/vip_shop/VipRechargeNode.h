@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ class VipRechargeNode : public engine::CCNode,
                         public engine::extension::CCBSelectorResolver {
 public:
     static VipRechargeNode* create();
-    ~VipRechargeNode() override;
 
     bool init() override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -29,7 +29,8 @@ public:
     void onClickRecharge(engine::CCObject* sender);
 
 private:
-    VipRechargeNode() = default;
+    VipRechargeNode();
 
     engine::CCLabelTTF* m_pDesc = nullptr;
+    MemberTable m_members;
 };

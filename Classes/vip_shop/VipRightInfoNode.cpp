@@ -29,6 +29,8 @@ VipRightInfoNode* VipRightInfoNode::create() {
     return node;
 }
 
+VipRightInfoNode::VipRightInfoNode() : VipSlideContentNode("VipRightInfoNode", {}) {}
+
 CCNode* VipRightInfoNode::loadContent() { return createNodeFromCCBI(kLayout, this); }
 
 CCArray* VipRightInfoNode::createPages() {

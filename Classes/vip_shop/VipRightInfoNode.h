@@ -13,5 +13,5 @@ protected:
     void onPageShown(int index) override;
 
 private:
-    VipRightInfoNode() = default;
+    VipRightInfoNode();
 };

@@ -9,7 +9,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -35,17 +34,13 @@ VipShopItemTableViewCell* VipShopItemTableViewCell::create() {
     return cell;
 }
 
-VipShopItemTableViewCell::~VipShopItemTableViewCell() {
-    CC_SAFE_RELEASE(m_pNeedVIP);
-    CC_SAFE_RELEASE(m_pLimitBuy);
-}
+// The VIP rows beside the shop row's own, which the shop row binds.
+VipShopItemTableViewCell::VipShopItemTableViewCell()
+    : m_members("VipShopItemTableViewCell",
+                {PageMember::optional("m_pNeedVIP", &m_pNeedVIP), PageMember::optional("m_pLimitBuy", &m_pLimitBuy)}) {}
 
 bool VipShopItemTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName) {
-        const std::string name = memberName;
-        if (name == "m_pNeedVIP") return bindCCBMember(m_pNeedVIP, node, "VipShopItemTableViewCell", memberName);
-        if (name == "m_pLimitBuy") return bindCCBMember(m_pLimitBuy, node, "VipShopItemTableViewCell", memberName);
-    }
+    if (target == this && m_members.bind(memberName, node)) return true;
     return ShopItemTableViewCell::onAssignCCBMemberVariable(target, memberName, node);
 }
 

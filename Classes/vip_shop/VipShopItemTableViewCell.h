@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "ShopItemTableViewCell.h"
 
 // One offer of the VIP shop: a shop row that shows a VIP gift pack with its list and sale price,
@@ -10,7 +11,6 @@
 class VipShopItemTableViewCell : public ShopItemTableViewCell {
 public:
     static VipShopItemTableViewCell* create();
-    ~VipShopItemTableViewCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
@@ -21,10 +21,11 @@ public:
     engine::CCLabelTTF* getLimitBuy() const { return m_pLimitBuy; }
 
 private:
-    VipShopItemTableViewCell() = default;
+    VipShopItemTableViewCell();
 
     engine::CCLabelTTF* m_pNeedVIP = nullptr;
     engine::CCLabelTTF* m_pLimitBuy = nullptr;
+    MemberTable m_members;
 };
 
 class VipShopItemTableViewCellLoader : public engine::extension::CCNodeLoader {

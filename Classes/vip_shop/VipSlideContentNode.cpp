@@ -1,21 +1,24 @@
 #include "VipSlideContentNode.h"
 
 #include <string>
+#include <utility>
 
 #include "DataManager.h"
 #include "VipModel.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCSlideShowNode.h"
 
 using namespace engine;
 
-VipSlideContentNode::~VipSlideContentNode() {
-    CCObject* members[] = {m_pContent, m_pTitle, m_pPages, m_pLeftBtn, m_pRightBtn};
-    for (CCObject* member : members) CC_SAFE_RELEASE(member);
-}
+VipSlideContentNode::VipSlideContentNode(const char* owner, std::vector<PageMember> members)
+    : m_members(owner,
+                {PageMember::optional("m_pContent", &m_pContent), PageMember::optional("m_pTitle", &m_pTitle),
+                 PageMember::optional("m_pLeftBtn", &m_pLeftBtn), PageMember::optional("m_pRightBtn", &m_pRightBtn)},
+                std::move(members)) {}
+
+VipSlideContentNode::~VipSlideContentNode() { CC_SAFE_RELEASE(m_pPages); }
 
 CCArray* VipSlideContentNode::levelRows() {
     CCArray* rows = CCArray::create();
@@ -44,14 +47,7 @@ bool VipSlideContentNode::init() {
 }
 
 bool VipSlideContentNode::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "VipSlideContentNode";
-    if (name == "m_pContent") return bindCCBMember(m_pContent, node, owner, memberName);
-    if (name == "m_pTitle") return bindCCBMember(m_pTitle, node, owner, memberName);
-    if (name == "m_pLeftBtn") return bindCCBMember(m_pLeftBtn, node, owner, memberName);
-    if (name == "m_pRightBtn") return bindCCBMember(m_pRightBtn, node, owner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler VipSlideContentNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -2,8 +2,11 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 #include "tools/CCSlideShowNodeDelegate.h"
+
+#include <vector>
 
 class CCSlideShowNode;
 namespace engine {
@@ -42,7 +45,9 @@ public:
     void onClickRight(engine::CCObject* sender);
 
 protected:
-    VipSlideContentNode() = default;
+    // The owner names the tab in log lines; its members are bound after the slide show's own. The
+    // layouts may leave any of them out.
+    VipSlideContentNode(const char* owner, std::vector<PageMember> members);
     virtual engine::CCNode* loadContent() = 0;
     virtual engine::CCArray* createPages() = 0;
     virtual void onPageShown(int index) = 0;
@@ -58,4 +63,5 @@ private:
     engine::CCArray* m_pPages = nullptr;
     engine::CCMenuItem* m_pLeftBtn = nullptr;
     engine::CCMenuItem* m_pRightBtn = nullptr;
+    MemberTable m_members;
 };

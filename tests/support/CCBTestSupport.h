@@ -44,6 +44,14 @@ inline Node node(const std::string& className, std::vector<Property> properties 
     return n;
 }
 
+// A node of the class bound to the document's owner under the member name.
+inline Node ownerMember(const std::string& className, const std::string& name) {
+    Node n = node(className);
+    n.memberType = 2;
+    n.memberName = name;
+    return n;
+}
+
 // Each test: a GL context, a fresh autorelease pool, a directory for its documents.
 class CCBTest : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CCBWriter.h"
+#include "testsupport/CCBTestSupport.h"
 #include "Foundation/Log.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "testsupport/SceneTestSupport.h"
@@ -12,18 +12,9 @@
 
 namespace testsupport {
 
-// A node of the class that the layout binds to its owner's member of the name.
-inline ccbwriter::Node ownerMember(const std::string& className, const std::string& name) {
-    ccbwriter::Node node;
-    node.className = className;
-    node.memberType = 2;
-    node.memberName = name;
-    return node;
-}
-
 // A test of how a class binds its layout's members, on small layouts the test writes: a director
 // with its view, a fresh autorelease pool and the log at info level for each test, a directory
-// for the layouts, and what the log says while the class is made.
+// for the layouts, and what the log says while the class is made (the layouts' nodes: `ccbtest`).
 class MemberLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {

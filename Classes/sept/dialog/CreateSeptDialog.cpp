@@ -33,7 +33,7 @@ const char* kInputBackground = "scale9sprite_input_bg.png";
 
 CreateSeptDialog* CreateSeptDialog::createWithCCBI(const char* file) {
     CreateSeptDialog* dialog = new CreateSeptDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("CreateSeptDialog: %s lacks its input area or its placeholder label", file);
         dialog->release();
         return nullptr;
@@ -47,11 +47,8 @@ CreateSeptDialog::~CreateSeptDialog() {
 }
 
 CreateSeptDialog::CreateSeptDialog()
-    : m_members("CreateSeptDialog", {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder}, {"m_pInputNode", &m_pInputNode}}) {}
-
-bool CreateSeptDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : SeptBaseDialog("CreateSeptDialog",
+                     {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder}, {"m_pInputNode", &m_pInputNode}}) {}
 
 SEL_MenuHandler CreateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;

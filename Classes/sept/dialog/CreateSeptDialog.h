@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "MemberTable.h"
 #include "SeptBaseDialog.h"
 
 #include <string>
@@ -26,7 +25,6 @@ public:
     // The return key sends nothing.
     void editBoxReturn(engine::extension::CCEditBox*) override {}
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The language text refusing the name, or 0 when it may be sent: the gold first, then an
@@ -43,5 +41,4 @@ private:
     engine::extension::CCEditBox* m_pEditBox = nullptr;
     engine::CCLabelTTF* m_pLabelPlaceHolder = nullptr;
     engine::CCNode* m_pInputNode = nullptr;
-    MemberTable m_members;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCDialog.h"
 
-// The base of the clan's modal dialogs: a dialog that binds its own members from its scene file
-// and resolves its own selectors (the plain dialog's "onClose" does not apply), shown in the main
-// layer of the running scene.
+#include <vector>
+
+// The base of the clan's modal dialogs: a dialog that binds the members of its table from its
+// scene file and resolves its own selectors (the plain dialog's "onClose" does not apply), shown in
+// the main layer of the running scene.
 class SeptBaseDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const int kZOrder = 10;
@@ -17,8 +20,14 @@ public:
     void showDialog();
 
 protected:
-    SeptBaseDialog() = default;
+    // The owner names the dialog in log lines.
+    SeptBaseDialog(const char* owner, std::vector<PageMember> members);
 
+    // False, with each missing member logged, when the layout read leaves a required member unbound.
+    bool membersBound(const char* layout) const { return m_members.allBound(layout); }
     // Removes the dialog from its parent; the clan dialogs' close buttons and their sent requests.
     void onClickCloseBtn(engine::CCObject* sender);
+
+private:
+    MemberTable m_members;
 };

@@ -25,7 +25,7 @@ const char* kBoxBackground = "scale9sprite_info_bg.png";
 
 SeptChangeNotifyDialog* SeptChangeNotifyDialog::createWithCCBI(const char* file) {
     SeptChangeNotifyDialog* dialog = new SeptChangeNotifyDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptChangeNotifyDialog: %s lacks its text label or input areas", file);
         dialog->release();
         return nullptr;
@@ -39,13 +39,9 @@ SeptChangeNotifyDialog::~SeptChangeNotifyDialog() {
 }
 
 SeptChangeNotifyDialog::SeptChangeNotifyDialog()
-    : m_members(
+    : SeptBaseDialog(
           "SeptChangeNotifyDialog",
           {{"m_pLabelText", &m_pLabelText}, {"m_pInputNode", &m_pInputNode}, {"m_pEditBoxNode", &m_pEditBoxNode}}) {}
-
-bool SeptChangeNotifyDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
 
 SEL_MenuHandler SeptChangeNotifyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "MemberTable.h"
 #include "SeptBaseDialog.h"
 
 #include <string>
@@ -29,7 +28,6 @@ public:
     void editBoxTextChanged(engine::extension::CCEditBox*, const std::string&) override {}
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The language text refusing the notice, or 0 when it may be sent.
@@ -47,7 +45,6 @@ private:
     engine::CCLabelTTF* m_pLabelText = nullptr;
     engine::CCNode* m_pInputNode = nullptr;
     engine::CCNode* m_pEditBoxNode = nullptr;
-    MemberTable m_members;
     TextArea* m_pTextArea = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
 };

@@ -31,7 +31,7 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 
 SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
     SeptBattleRankDialog* dialog = new SeptBattleRankDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptBattleRankDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
@@ -43,17 +43,13 @@ SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
 SeptBattleRankDialog::~SeptBattleRankDialog() { NotificationManager::getInstance()->removeObserver(this); }
 
 SeptBattleRankDialog::SeptBattleRankDialog()
-    : m_members("SeptBattleRankDialog", {{"m_pTableViewExt", &m_pTableViewExt},
-                                         {"m_pLabelName", &m_pLabelName},
-                                         {"m_pLabelLevel", &m_pLabelLevel},
-                                         {"m_pLabelScore", &m_pLabelScore},
-                                         {"m_pSpriteRank", &m_pSpriteRank},
-                                         {"m_pSpriteTitle", &m_pSpriteTitle}}) {
+    : SeptBaseDialog("SeptBattleRankDialog", {{"m_pTableViewExt", &m_pTableViewExt},
+                                              {"m_pLabelName", &m_pLabelName},
+                                              {"m_pLabelLevel", &m_pLabelLevel},
+                                              {"m_pLabelScore", &m_pLabelScore},
+                                              {"m_pSpriteRank", &m_pSpriteRank},
+                                              {"m_pSpriteTitle", &m_pSpriteTitle}}) {
     NotificationManager::getInstance()->addObserver(this, {kPointBattleRanking});
-}
-
-bool SeptBattleRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptBattleRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

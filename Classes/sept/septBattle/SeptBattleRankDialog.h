@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -21,7 +20,6 @@ public:
     static SeptBattleRankDialog* createWithCCBI(const char* file);
     ~SeptBattleRankDialog() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -41,7 +39,6 @@ private:
     engine::CCLabelTTF* m_pLabelScore = nullptr;
     engine::CCSprite* m_pSpriteRank = nullptr;
     engine::CCSprite* m_pSpriteTitle = nullptr;
-    MemberTable m_members;
     engine::CCSprite* m_pRankNumber = nullptr;
     bool m_bAllFlag = false;
 };

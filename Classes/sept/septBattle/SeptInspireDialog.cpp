@@ -26,7 +26,7 @@ const char* kSheet = "ui_sept_inspire_dialog.plist";
 
 SeptInspireDialog* SeptInspireDialog::createWithCCBI(const char* file) {
     SeptInspireDialog* dialog = new SeptInspireDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptInspireDialog: %s cannot be read or lacks a label", file);
         dialog->release();
         return nullptr;
@@ -40,18 +40,14 @@ SeptInspireDialog::~SeptInspireDialog() {
 }
 
 SeptInspireDialog::SeptInspireDialog()
-    : m_members("SeptInspireDialog", {{"m_pLabelDesc", &m_pLabelDesc},
-                                      {"m_pLabelPrice1", &m_pLabelPriceList[0]},
-                                      {"m_pLabelBuffDesc1", &m_pLabelBuffDescList[0]},
-                                      {"m_pLabelPrice2", &m_pLabelPriceList[1]},
-                                      {"m_pLabelBuffDesc2", &m_pLabelBuffDescList[1]},
-                                      {"m_pLabelPrice3", &m_pLabelPriceList[2]},
-                                      {"m_pLabelBuffDesc3", &m_pLabelBuffDescList[2]}}) {
+    : SeptBaseDialog("SeptInspireDialog", {{"m_pLabelDesc", &m_pLabelDesc},
+                                           {"m_pLabelPrice1", &m_pLabelPriceList[0]},
+                                           {"m_pLabelBuffDesc1", &m_pLabelBuffDescList[0]},
+                                           {"m_pLabelPrice2", &m_pLabelPriceList[1]},
+                                           {"m_pLabelBuffDesc2", &m_pLabelBuffDescList[1]},
+                                           {"m_pLabelPrice3", &m_pLabelPriceList[2]},
+                                           {"m_pLabelBuffDesc3", &m_pLabelBuffDescList[2]}}) {
     static_assert(kBuffs == 3, "one price and one description row for each buff");
-}
-
-bool SeptInspireDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptInspireDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

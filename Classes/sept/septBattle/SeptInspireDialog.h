@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -19,7 +18,6 @@ public:
     static SeptInspireDialog* createWithCCBI(const char* file);
     ~SeptInspireDialog() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onEnter() override;
@@ -36,5 +34,4 @@ private:
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCLabelTTF* m_pLabelPriceList[kBuffs] = {};
     engine::CCLabelTTF* m_pLabelBuffDescList[kBuffs] = {};
-    MemberTable m_members;
 };

@@ -32,7 +32,7 @@ const unsigned kTakenText = 920569;
 
 SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
     SeptPointInfoDialog* dialog = new SeptPointInfoDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptPointInfoDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
@@ -44,14 +44,10 @@ SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
 SeptPointInfoDialog::~SeptPointInfoDialog() { NotificationManager::getInstance()->removeObserver(this); }
 
 SeptPointInfoDialog::SeptPointInfoDialog()
-    : m_members("SeptPointInfoDialog", {{"m_pTableViewExt", &m_pTableViewExt},
-                                        {"m_pSpriteTitle", &m_pSpriteTitle},
-                                        {"m_pLabelDesc", &m_pLabelDesc}}) {
+    : SeptBaseDialog("SeptPointInfoDialog", {{"m_pTableViewExt", &m_pTableViewExt},
+                                             {"m_pSpriteTitle", &m_pSpriteTitle},
+                                             {"m_pLabelDesc", &m_pLabelDesc}}) {
     NotificationManager::getInstance()->addObserver(this, {kPointBattlePreviews, kEmptyPointTaken});
-}
-
-bool SeptPointInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptPointInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

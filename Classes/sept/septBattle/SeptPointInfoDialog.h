@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
@@ -22,7 +21,6 @@ public:
     static SeptPointInfoDialog* createWithCCBI(const char* file);
     ~SeptPointInfoDialog() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -36,7 +34,6 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
-    MemberTable m_members;
     int m_nPointIndex = 0;
     CCAsynImageLoader m_imageLoader;
 };

@@ -11,8 +11,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCTableViewExt.h"
 
@@ -40,25 +38,16 @@ SeptEventItem* SeptEventItem::createWithCCBI(const char* file) {
     return item;
 }
 
-SeptEventItem::~SeptEventItem() { releaseMembers(); }
-
-void SeptEventItem::releaseMembers() {
-    CC_SAFE_RELEASE_NULL(m_pLabelType);
-    CC_SAFE_RELEASE_NULL(m_pLabelTime);
-    CC_SAFE_RELEASE_NULL(m_pLabelDesc);
-    CC_SAFE_RELEASE_NULL(m_pSpriteAvatar);
-    CC_SAFE_RELEASE_NULL(m_pBtnRefresh);
-}
+// Each of the two layouts binds its own members only.
+SeptEventItem::SeptEventItem()
+    : m_members("SeptEventItem", {PageMember::optional("m_pLabelType", &m_pLabelType),
+                                  PageMember::optional("m_pLabelTime", &m_pLabelTime),
+                                  PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
+                                  PageMember::optional("m_pSpriteAvatar", &m_pSpriteAvatar),
+                                  PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
 
 bool SeptEventItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptEventItem";
-    if (member == "m_pLabelType") return bindCCBMember(m_pLabelType, node, owner, name);
-    if (member == "m_pLabelTime") return bindCCBMember(m_pLabelTime, node, owner, name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, owner, name);
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptEventItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -70,18 +59,14 @@ SEL_MenuHandler SeptEventItem::onResolveCCBCCMenuItemSelector(CCObject* target, 
 void SeptEventItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     // A recycled row may change between the two layouts: the last one's members go first.
-    releaseMembers();
+    m_members.unbindAll();
     if (index + 1 < table->m_uRowCount) {
         loadCCBI(eventLayout());
         setEventInfo(SeptEventDataManager::getInstance()->getEventAt(index));
         return;
     }
     loadCCBI(refreshLayout());
-    if (!getCCBOwner()) return;
-    m_pBtnRefresh = dynamic_cast<CCMenuItem*>(getCCBOwner()->getMemberVariable("m_pBtnRefresh"));
-    if (!m_pBtnRefresh) return;
-    m_pBtnRefresh->retain();
-    m_pBtnRefresh->setTarget(this, menu_selector(SeptEventItem::onClickRefreshBtn));
+    if (m_pBtnRefresh) m_pBtnRefresh->setTarget(this, menu_selector(SeptEventItem::onClickRefreshBtn));
 }
 
 void SeptEventItem::setEventInfo(const SeptEventInfo* event) {

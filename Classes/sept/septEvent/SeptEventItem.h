@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -21,7 +22,6 @@ public:
 
     // Null when the layout cannot be read.
     static SeptEventItem* createWithCCBI(const char* file);
-    ~SeptEventItem() override;
 
     // Not owned: the list's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -35,8 +35,7 @@ public:
     void onClickRefreshBtn(engine::CCObject* sender);
 
 private:
-    SeptEventItem() = default;
-    void releaseMembers();
+    SeptEventItem();
     void onClickWatchBtn(engine::CCObject* sender);
 
     CCAsynImageLoader* m_pImageLoader = nullptr;
@@ -45,4 +44,5 @@ private:
     engine::CCHtmlTTF* m_pLabelDesc = nullptr;
     engine::CCSprite* m_pSpriteAvatar = nullptr;
     engine::CCMenuItem* m_pBtnRefresh = nullptr;
+    MemberTable m_members;
 };

@@ -13,7 +13,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTableViewExt.h"
 
 #include <cstdio>
@@ -44,28 +43,17 @@ SeptListItem* SeptListItem::createWithCCBI(const char* file) {
     return item;
 }
 
-SeptListItem::~SeptListItem() { releaseMembers(); }
-
-void SeptListItem::releaseMembers() {
-    CC_SAFE_RELEASE_NULL(m_pLabelName);
-    CC_SAFE_RELEASE_NULL(m_pLabelMasterName);
-    CC_SAFE_RELEASE_NULL(m_pLabelMemberCount);
-    CC_SAFE_RELEASE_NULL(m_pSpriteSeptIcon);
-    CC_SAFE_RELEASE_NULL(m_pSpriteAvatar);
-    CC_SAFE_RELEASE_NULL(m_pBtnRefresh);
-}
+// Each of the two layouts binds its own members only.
+SeptListItem::SeptListItem()
+    : m_members("SeptListItem", {PageMember::optional("m_pLabelName", &m_pLabelName),
+                                 PageMember::optional("m_pLabelMasterName", &m_pLabelMasterName),
+                                 PageMember::optional("m_pLabelMemberCount", &m_pLabelMemberCount),
+                                 PageMember::optional("m_pSpriteSeptIcon", &m_pSpriteSeptIcon),
+                                 PageMember::optional("m_pSpriteAvatar", &m_pSpriteAvatar),
+                                 PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
 
 bool SeptListItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptListItem";
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, name);
-    if (member == "m_pLabelMasterName") return bindCCBMember(m_pLabelMasterName, node, owner, name);
-    if (member == "m_pLabelMemberCount") return bindCCBMember(m_pLabelMemberCount, node, owner, name);
-    if (member == "m_pSpriteSeptIcon") return bindCCBMember(m_pSpriteSeptIcon, node, owner, name);
-    if (member == "m_pSpriteAvatar") return bindCCBMember(m_pSpriteAvatar, node, owner, name);
-    if (member == "m_pBtnRefresh") return bindCCBMember(m_pBtnRefresh, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -77,7 +65,7 @@ SEL_MenuHandler SeptListItem::onResolveCCBCCMenuItemSelector(CCObject* target, c
 void SeptListItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     // A reused row may switch layouts: the members of the last one go first.
-    releaseMembers();
+    m_members.unbindAll();
     m_pSept = nullptr;
     if (index + 1 < table->m_uRowCount) {
         loadCCBI(clanLayout());

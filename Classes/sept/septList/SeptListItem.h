@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -18,7 +19,6 @@ public:
     static const char* refreshLayout() { return "ui_ccb/common_refresh_item.ccbi"; }
 
     static SeptListItem* createWithCCBI(const char* file);
-    ~SeptListItem() override;
 
     // The clan rows load the clan layout, the last row the refresh layout.
     void updateItem(CCTableViewExt* table, unsigned int index) override;
@@ -36,8 +36,7 @@ public:
     void onClickRefreshBtn(engine::CCObject* sender);
 
 private:
-    SeptListItem() = default;
-    void releaseMembers();
+    SeptListItem();
 
     SeptSimpleInfo* m_pSept = nullptr;
     int m_nSeptId = 0;
@@ -48,4 +47,5 @@ private:
     engine::CCSprite* m_pSpriteSeptIcon = nullptr;
     engine::CCSprite* m_pSpriteAvatar = nullptr;
     engine::CCMenuItem* m_pBtnRefresh = nullptr;
+    MemberTable m_members;
 };

@@ -5,7 +5,6 @@
 #include "SeptMemberInfo.h"
 #include "SeptRightDialog.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -13,7 +12,7 @@ using namespace engine;
 
 SeptMemberItem* SeptMemberItem::createWithCCBI(const char* file) {
     SeptMemberItem* item = new SeptMemberItem();
-    if (!item->initWithCCBI(file) || !item->allBound()) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("SeptMemberItem: %s lacks one of its members", file);
         item->release();
         return nullptr;
@@ -22,21 +21,12 @@ SeptMemberItem* SeptMemberItem::createWithCCBI(const char* file) {
     return item;
 }
 
-SeptMemberItem::~SeptMemberItem() {
-    CC_SAFE_RELEASE(m_pOperationBtn);
-    CC_SAFE_RELEASE(m_pKickBtn);
-}
-
-bool SeptMemberItem::allBound() const { return m_row.complete() && m_pOperationBtn && m_pKickBtn; }
+SeptMemberItem::SeptMemberItem()
+    : m_members("SeptMemberItem", m_row.members(),
+                {{"m_pOperationBtn", &m_pOperationBtn}, {"m_pKickBtn", &m_pKickBtn}}) {}
 
 bool SeptMemberItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "SeptMemberItem";
-    if (m_row.bind(member, node, owner)) return true;
-    if (member == "m_pOperationBtn") return bindCCBMember(m_pOperationBtn, node, owner, name);
-    if (member == "m_pKickBtn") return bindCCBMember(m_pKickBtn, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler SeptMemberItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

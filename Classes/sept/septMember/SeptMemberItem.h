@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "SeptMemberRow.h"
 #include "tools/CCTableViewItem.h"
 
@@ -18,7 +19,6 @@ public:
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptMemberItem* createWithCCBI(const char* file);
-    ~SeptMemberItem() override;
 
     // Not owned: the page's loader of hero icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -30,8 +30,7 @@ public:
     engine::CCMenuItem* getOperationBtn() const { return m_pOperationBtn; }
 
 private:
-    SeptMemberItem() = default;
-    bool allBound() const;
+    SeptMemberItem();
     void showMember(const SeptMemberInfo& member);
     void onClickOperateBtn(engine::CCObject* sender);
 
@@ -40,4 +39,5 @@ private:
     SeptMemberRow m_row;
     engine::CCMenuItem* m_pOperationBtn = nullptr;
     engine::CCMenuItem* m_pKickBtn = nullptr;
+    MemberTable m_members;
 };

@@ -1,28 +1,27 @@
 #pragma once
 
-#include <string>
+#include "PageMember.h"
+
+#include <vector>
 
 class CCAsynImageLoader;
 class SeptMemberInfo;
 namespace engine {
 class CCLabelTTF;
-class CCNode;
 class CCSprite;
 }  // namespace engine
 
 // The bound nodes that show one clan member in a list row: name and level, attack and defence,
-// exploit and honour, the office's title and flag, and the hero avatar. Rows keep one and retain
-// its nodes while they live.
+// exploit and honour, the office's title and flag, and the hero avatar. Rows keep one and bind its
+// nodes through their member table.
 class SeptMemberRow {
 public:
     SeptMemberRow() = default;
     SeptMemberRow(const SeptMemberRow&) = delete;
     SeptMemberRow& operator=(const SeptMemberRow&) = delete;
-    ~SeptMemberRow();
 
-    // Takes the node when the name is one of the row's; false otherwise.
-    bool bind(const std::string& name, engine::CCNode* node, const char* owner);
-    bool complete() const;
+    // The rows of the owner's member table that bind this row's nodes.
+    std::vector<PageMember> members();
     void show(const SeptMemberInfo& member, CCAsynImageLoader* loader);
 
 private:

@@ -18,7 +18,7 @@ const int kRequestTimeout = 15;
 
 AppointMemberItem* AppointMemberItem::createWithCCBI(const char* file) {
     AppointMemberItem* item = new AppointMemberItem();
-    if (!item->initWithCCBI(file) || !item->m_row.complete()) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("AppointMemberItem: %s lacks one of its members", file);
         item->release();
         return nullptr;
@@ -27,8 +27,10 @@ AppointMemberItem* AppointMemberItem::createWithCCBI(const char* file) {
     return item;
 }
 
+AppointMemberItem::AppointMemberItem() : m_members("AppointMemberItem", m_row.members()) {}
+
 bool AppointMemberItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && name && m_row.bind(name, node, "AppointMemberItem");
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler AppointMemberItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

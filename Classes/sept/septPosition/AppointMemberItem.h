@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "SeptMemberRow.h"
 #include "tools/CCTableViewItem.h"
 
@@ -26,11 +27,12 @@ public:
     unsigned getRoleId() const { return m_nRoleId; }
 
 private:
-    AppointMemberItem() = default;
+    AppointMemberItem();
     void onClickAppointBtn(engine::CCObject* sender);
 
     SeptMemberRow m_row;
     unsigned m_nRoleId = 0;
     int m_nTargetPosition = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };

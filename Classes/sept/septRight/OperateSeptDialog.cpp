@@ -19,11 +19,12 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCCustomUtils.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -68,11 +69,21 @@ void showLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
+// Each operation's button and icon, bound by the names of its row.
+std::vector<PageMember> operationMembers(CCMenuItem** buttons, CCSprite** icons) {
+    std::vector<PageMember> members;
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        members.emplace_back(kRows[i].button, &buttons[i]);
+        members.emplace_back(kRows[i].icon, &icons[i]);
+    }
+    return members;
+}
+
 }  // namespace
 
 OperateSeptDialog* OperateSeptDialog::createWithCCBI(const char* file) {
     OperateSeptDialog* dialog = new OperateSeptDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->allBound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("OperateSeptDialog: %s lacks an operation's button or icon", file);
         dialog->release();
         return nullptr;
@@ -81,29 +92,9 @@ OperateSeptDialog* OperateSeptDialog::createWithCCBI(const char* file) {
     return dialog;
 }
 
-OperateSeptDialog::~OperateSeptDialog() {
-    for (int i = 0; i < kOperations; ++i) {
-        CC_SAFE_RELEASE(m_buttons[i]);
-        CC_SAFE_RELEASE(m_icons[i]);
-    }
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
+OperateSeptDialog::OperateSeptDialog() : SeptBaseDialog("OperateSeptDialog", operationMembers(m_buttons, m_icons)) {}
 
-bool OperateSeptDialog::allBound() const {
-    for (int i = 0; i < kOperations; ++i)
-        if (!m_buttons[i] || !m_icons[i]) return false;
-    return true;
-}
-
-bool OperateSeptDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    for (int i = 0; i < kOperations; ++i) {
-        if (std::strcmp(name, kRows[i].button) == 0)
-            return bindCCBMember(m_buttons[i], node, "OperateSeptDialog", name);
-        if (std::strcmp(name, kRows[i].icon) == 0) return bindCCBMember(m_icons[i], node, "OperateSeptDialog", name);
-    }
-    return false;
-}
+OperateSeptDialog::~OperateSeptDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
 SEL_MenuHandler OperateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;

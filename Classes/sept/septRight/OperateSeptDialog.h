@@ -21,7 +21,6 @@ public:
 
     void onEnter() override;
     void onNotification(NotificationMsg*) override {}
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // Enables each right-bound button by its bit and gives its icon the matching frame.
@@ -37,8 +36,7 @@ private:
     enum Operation { kLevelup, kDonate, kGiveContribute, kDismiss, kRefresh, kAdjustPosition, kChangeMaster, kExit };
     static const int kOperations = 8;
 
-    OperateSeptDialog() = default;
-    bool allBound() const;
+    OperateSeptDialog();
     void onClickLevelupBtn(engine::CCObject* sender);
     void onClickDonateBtn(engine::CCObject* sender);
     void onClickGiveContributeBtn(engine::CCObject* sender);

@@ -38,7 +38,7 @@ GameItemCfg* itemRow(int id) { return ConfigDataManager::getInstance()->getGameI
 
 SeptDonateDialog* SeptDonateDialog::createWithCCBI(const char* file) {
     SeptDonateDialog* dialog = new SeptDonateDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptDonateDialog: %s lacks one of its members", file);
         dialog->release();
         return nullptr;
@@ -56,22 +56,18 @@ SeptDonateDialog* SeptDonateDialog::open() {
 }
 
 SeptDonateDialog::SeptDonateDialog()
-    : m_members("SeptDonateDialog", {{"m_pLabelName1", &m_pLabelName1},
-                                     {"m_pLabelDesc1", &m_pLabelDesc1},
-                                     {"m_pSpriteAvatar1", &m_pSpriteAvatar1},
-                                     {"m_pLabelTipNum1", &m_pLabelTipNum1},
-                                     {"m_pLabelName2", &m_pLabelName2},
-                                     {"m_pLabelDesc2", &m_pLabelDesc2},
-                                     {"m_pSpriteAvatar2", &m_pSpriteAvatar2},
-                                     {"m_pLabelTipNum2", &m_pLabelTipNum2},
-                                     {"m_pLabelLimitCount", &m_pLabelLimitCount},
-                                     {"m_pLabelPrice", &m_pLabelPrice},
-                                     {"m_pUseGoldBtn", &m_pUseGoldBtn},
-                                     {"m_pUseGoldBlockBtn", &m_pUseGoldBlockBtn}}) {}
-
-bool SeptDonateDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : SeptBaseDialog("SeptDonateDialog", {{"m_pLabelName1", &m_pLabelName1},
+                                          {"m_pLabelDesc1", &m_pLabelDesc1},
+                                          {"m_pSpriteAvatar1", &m_pSpriteAvatar1},
+                                          {"m_pLabelTipNum1", &m_pLabelTipNum1},
+                                          {"m_pLabelName2", &m_pLabelName2},
+                                          {"m_pLabelDesc2", &m_pLabelDesc2},
+                                          {"m_pSpriteAvatar2", &m_pSpriteAvatar2},
+                                          {"m_pLabelTipNum2", &m_pLabelTipNum2},
+                                          {"m_pLabelLimitCount", &m_pLabelLimitCount},
+                                          {"m_pLabelPrice", &m_pLabelPrice},
+                                          {"m_pUseGoldBtn", &m_pUseGoldBtn},
+                                          {"m_pUseGoldBlockBtn", &m_pUseGoldBlockBtn}}) {}
 
 SEL_MenuHandler SeptDonateDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
@@ -27,7 +26,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // Fills the whole dialog; true.
@@ -59,5 +57,4 @@ private:
     engine::CCMenuItem* m_pUseGoldBtn = nullptr;
     engine::CCMenuItem* m_pUseGoldBlockBtn = nullptr;
     CCAsynImageLoader m_imageLoader;
-    MemberTable m_members;
 };

@@ -26,7 +26,7 @@ const char* kInputFrame = "scale9sprite_input_bg.png";
 
 SeptDonateNumDialog* SeptDonateNumDialog::createWithCCBI(const char* file) {
     SeptDonateNumDialog* dialog = new SeptDonateNumDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptDonateNumDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
@@ -36,14 +36,10 @@ SeptDonateNumDialog* SeptDonateNumDialog::createWithCCBI(const char* file) {
 }
 
 SeptDonateNumDialog::SeptDonateNumDialog()
-    : m_members("SeptDonateNumDialog", {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder},
-                                        {"m_pInputNode", &m_pInputNode},
-                                        {"m_pLabelDesc", &m_pLabelDesc},
-                                        {"m_pLabelValue", &m_pLabelValue}}) {}
-
-bool SeptDonateNumDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : SeptBaseDialog("SeptDonateNumDialog", {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder},
+                                             {"m_pInputNode", &m_pInputNode},
+                                             {"m_pLabelDesc", &m_pLabelDesc},
+                                             {"m_pLabelValue", &m_pLabelValue}}) {}
 
 SEL_MenuHandler SeptDonateNumDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;

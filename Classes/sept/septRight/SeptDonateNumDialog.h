@@ -4,7 +4,6 @@
 #include <string>
 
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "MemberTable.h"
 #include "SeptBaseDialog.h"
 
 class ItemInfo;
@@ -21,7 +20,6 @@ public:
     // Null when the layout cannot be read or lacks one of its members.
     static SeptDonateNumDialog* createWithCCBI(const char* file);
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     // Builds the number field; true.
     virtual bool refresh();
@@ -46,7 +44,6 @@ private:
     engine::CCNode* m_pInputNode = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCLabelTTF* m_pLabelValue = nullptr;
-    MemberTable m_members;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
     std::shared_ptr<const ItemInfo> m_item;
     int m_nNumber = 1;

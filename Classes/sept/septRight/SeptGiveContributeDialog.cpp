@@ -43,8 +43,7 @@ void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(v
 
 SeptGiveContributeDialog* SeptGiveContributeDialog::createWithCCBI(const char* file) {
     SeptGiveContributeDialog* dialog = new SeptGiveContributeDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file) ||
-        !dialog->findCells()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file) || !dialog->findCells()) {
         CCLog("SeptGiveContributeDialog: %s lacks its labels or a tier cell", file);
         dialog->release();
         return nullptr;
@@ -59,12 +58,8 @@ SeptGiveContributeDialog::~SeptGiveContributeDialog() {
 }
 
 SeptGiveContributeDialog::SeptGiveContributeDialog()
-    : m_members("SeptGiveContributeDialog", {{"m_pLabelTotalContribute", &m_pLabelTotalContribute},
-                                             {"m_pLabelGiveContribute", &m_pLabelGiveContribute}}) {}
-
-bool SeptGiveContributeDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : SeptBaseDialog("SeptGiveContributeDialog", {{"m_pLabelTotalContribute", &m_pLabelTotalContribute},
+                                                  {"m_pLabelGiveContribute", &m_pLabelGiveContribute}}) {}
 
 SEL_MenuHandler SeptGiveContributeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;

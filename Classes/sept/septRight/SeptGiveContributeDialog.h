@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -25,7 +24,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // Builds the amount fields and writes the tiers' counts and the clan's figures; true.
@@ -57,6 +55,5 @@ private:
 
     engine::CCLabelTTF* m_pLabelTotalContribute = nullptr;
     engine::CCLabelTTF* m_pLabelGiveContribute = nullptr;
-    MemberTable m_members;
     Cell m_cells[kTiers];
 };

@@ -45,7 +45,7 @@ void showLoading() {
 
 SeptRightDialog* SeptRightDialog::createWithCCBI(const char* file) {
     SeptRightDialog* dialog = new SeptRightDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptRightDialog: %s lacks a button or its picture", file);
         dialog->release();
         return nullptr;
@@ -57,16 +57,12 @@ SeptRightDialog* SeptRightDialog::createWithCCBI(const char* file) {
 SeptRightDialog::~SeptRightDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
 SeptRightDialog::SeptRightDialog()
-    : m_members("SeptRightDialog", {{"m_pAddFriendBtn", &m_pAddFriendBtn},
-                                    {"m_pSpriteAddFriend", &m_pSpriteAddFriend},
-                                    {"m_pChatBtn", &m_pChatBtn},
-                                    {"m_pSpriteChat", &m_pSpriteChat},
-                                    {"m_pKickMemberBtn", &m_pKickMemberBtn},
-                                    {"m_pSpriteKickMember", &m_pSpriteKickMember}}) {}
-
-bool SeptRightDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : SeptBaseDialog("SeptRightDialog", {{"m_pAddFriendBtn", &m_pAddFriendBtn},
+                                         {"m_pSpriteAddFriend", &m_pSpriteAddFriend},
+                                         {"m_pChatBtn", &m_pChatBtn},
+                                         {"m_pSpriteChat", &m_pSpriteChat},
+                                         {"m_pKickMemberBtn", &m_pKickMemberBtn},
+                                         {"m_pSpriteKickMember", &m_pSpriteKickMember}}) {}
 
 SEL_MenuHandler SeptRightDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;

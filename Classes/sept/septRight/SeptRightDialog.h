@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -30,7 +29,6 @@ public:
 
     void onEnter() override;
     void onNotification(NotificationMsg*) override {}
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     engine::CCMenuItem* getKickMemberBtn() const { return m_pKickMemberBtn; }
@@ -53,5 +51,4 @@ private:
     engine::CCSprite* m_pSpriteChat = nullptr;
     engine::CCMenuItem* m_pKickMemberBtn = nullptr;
     engine::CCSprite* m_pSpriteKickMember = nullptr;
-    MemberTable m_members;
 };

@@ -21,23 +21,21 @@ const unsigned kTooLittleContributeText = 40074;
 }  // namespace
 
 SeptUpgradeDialog::SeptUpgradeDialog()
-    : m_labels("SeptUpgradeDialog",
-               {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
-                "m_pLabelCurrentTask", "m_pLabelNextTask", "m_pLabelNeedContribute", "m_pLabelContribute"}) {}
+    : SeptBaseDialog("SeptUpgradeDialog",
+                     SeptLevelLabels::members(
+                         {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
+                          "m_pLabelCurrentTask", "m_pLabelNextTask", "m_pLabelNeedContribute", "m_pLabelContribute"},
+                         m_labels)) {}
 
 SeptUpgradeDialog* SeptUpgradeDialog::createWithCCBI(const char* file) {
     SeptUpgradeDialog* dialog = new SeptUpgradeDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_labels.allBound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptUpgradeDialog: %s lacks one of its labels", file);
         dialog->release();
         return nullptr;
     }
     dialog->autorelease();
     return dialog;
-}
-
-bool SeptUpgradeDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && name && m_labels.bind(name, node);
 }
 
 SEL_MenuHandler SeptUpgradeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -64,7 +62,7 @@ bool SeptUpgradeDialog::initDialog() {
     SeptConfig* config = SeptConfig::getInstance();
     const SeptLevelCfg* now = config->getSeptLevelCfg(sept->getLevel());
     const SeptLevelCfg* next = config->getSeptLevelCfg(sept->getLevel() + 1);
-    auto show = [this](Label label, int value) { m_labels.show(label, value); };
+    auto show = [this](Label label, int value) { SeptLevelLabels::show(m_labels[label], value); };
     show(kCurrentLevel, sept->getLevel());
     show(kNextLevel, sept->getLevel() + 1);
     show(kContribute, sept->getContribute());

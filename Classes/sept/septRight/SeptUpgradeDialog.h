@@ -18,7 +18,6 @@ public:
     void onNotification(NotificationMsg* message) override;
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
 private:
@@ -37,5 +36,5 @@ private:
     SeptUpgradeDialog();
     void onClickLevelupBtn(engine::CCObject* sender);
 
-    SeptLevelLabels m_labels;
+    engine::CCLabelTTF* m_labels[kLabels] = {};
 };

@@ -30,23 +30,21 @@ int clanHonour() {
 }  // namespace
 
 SeptUpgradeTechnologyDialog::SeptUpgradeTechnologyDialog()
-    : m_labels("SeptUpgradeTechnologyDialog",
-               {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
-                "m_pLabelNeedContribute", "m_pLabelContribute", "m_pLabelBufffTitle"}) {}
+    : SeptBaseDialog("SeptUpgradeTechnologyDialog",
+                     SeptLevelLabels::members(
+                         {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
+                          "m_pLabelNeedContribute", "m_pLabelContribute", "m_pLabelBufffTitle"},
+                         m_labels)) {}
 
 SeptUpgradeTechnologyDialog* SeptUpgradeTechnologyDialog::createWithCCBI(const char* file) {
     SeptUpgradeTechnologyDialog* dialog = new SeptUpgradeTechnologyDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_labels.allBound()) {
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
         CCLog("SeptUpgradeTechnologyDialog: %s lacks one of its labels", file);
         dialog->release();
         return nullptr;
     }
     dialog->autorelease();
     return dialog;
-}
-
-bool SeptUpgradeTechnologyDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && name && m_labels.bind(name, node);
 }
 
 SEL_MenuHandler SeptUpgradeTechnologyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -73,7 +71,7 @@ void SeptUpgradeTechnologyDialog::setTechnology(const SeptTechnologyInfo* techno
     m_nTechId = technology->getTechId();
     const SeptTechnologyCfg* next =
         SeptTechnologyConfig::getInstance()->getSeptTechnologyCfgByLevel(now->tech_id, now->tech_level + 1);
-    auto show = [this](Label label, const std::string& text) { m_labels.show(label, text); };
+    auto show = [this](Label label, const std::string& text) { SeptLevelLabels::show(m_labels[label], text); };
     show(kCurrentLevel, std::to_string(now->tech_level));
     show(kNextLevel, std::to_string(now->tech_level + 1));
     show(kHonour, std::to_string(clanHonour()));
@@ -88,14 +86,16 @@ void SeptUpgradeTechnologyDialog::setTechnology(const SeptTechnologyInfo* techno
 void SeptUpgradeTechnologyDialog::showEffects(int techId, int level, int value, int nextValue) {
     if (techId == kBossTechnology) {
         SeptBossConfig* bosses = SeptBossConfig::getInstance();
-        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level)) m_labels.show(kCurrentSize, boss->award_size_0_1);
-        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level + 1)) m_labels.show(kNextSize, boss->award_size_0_1);
+        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level))
+            SeptLevelLabels::show(m_labels[kCurrentSize], boss->award_size_0_1);
+        if (const SeptBossCfg* boss = bosses->getSeptBossCfg(level + 1))
+            SeptLevelLabels::show(m_labels[kNextSize], boss->award_size_0_1);
     } else if (techId == 2 || techId == 3) {
-        m_labels.show(kCurrentSize, std::to_string(value / 10) + "%");
-        m_labels.show(kNextSize, std::to_string(nextValue / 10) + "%");
+        SeptLevelLabels::show(m_labels[kCurrentSize], std::to_string(value / 10) + "%");
+        SeptLevelLabels::show(m_labels[kNextSize], std::to_string(nextValue / 10) + "%");
     } else if (techId == kIncomeTechnology) {
-        m_labels.show(kCurrentSize, value);
-        m_labels.show(kNextSize, nextValue);
+        SeptLevelLabels::show(m_labels[kCurrentSize], value);
+        SeptLevelLabels::show(m_labels[kNextSize], nextValue);
     }
 }
 

@@ -21,7 +21,6 @@ public:
     void onNotification(NotificationMsg* message) override;
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
 private:
@@ -32,5 +31,5 @@ private:
     void onClickLevelupBtn(engine::CCObject* sender);
 
     int m_nTechId = 0;
-    SeptLevelLabels m_labels;
+    engine::CCLabelTTF* m_labels[kLabels] = {};
 };

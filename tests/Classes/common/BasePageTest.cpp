@@ -70,7 +70,7 @@ public:
     CCLayer* m_pPanel = nullptr;
 };
 
-using testsupport::ownerMember;
+using ccbtest::ownerMember;
 
 class BasePageTest : public testsupport::MemberLayoutTest {
 protected:

@@ -56,7 +56,7 @@ struct Bindings : extension::CCBMemberBindingObserver {
 };
 
 using testsupport::MemberLayoutTest;
-using testsupport::ownerMember;
+using ccbtest::ownerMember;
 
 // The members every kind binds, with the extra nodes (name, class) the case adds.
 ccbwriter::Document rowLayout(const std::vector<std::pair<std::string, std::string>>& extras) {

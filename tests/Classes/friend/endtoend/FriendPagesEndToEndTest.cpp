@@ -405,12 +405,25 @@ TEST_F(FriendPagesEndToEndTest, TheRefreshRowWalksThroughTheSuggestionsAndAddAll
     ASSERT_TRUE(driver.step(10));
     SearchFriendCell* refresh = dynamic_cast<SearchFriendCell*>(search->getTableView()->cellAtIndex(2));
     ASSERT_TRUE(refresh && refresh->isRefreshRow());
-    ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(refresh->getCCBOwner()->getMemberVariable("m_pBtnRefresh"))))
+    // The row showed a player before the short page: it reads the refresh layout and binds its button.
+    ASSERT_TRUE(driver.tap(findUnder<CCMenuItem>(refresh, [](CCMenuItem* item) { return item->isVisible(); })))
         << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_GetSearchFriendList>(3)) << driver.lastError();
     EXPECT_EQ(0u, received<brel::C2S_GetSearchFriendList>()[2].begin_index());
     ASSERT_TRUE(driver.stepUntil([&] { return search->getTableView()->m_uRowCount == 11; }, "the first page again"))
         << driver.lastError();
+    // The refresh row handed out for a player again binds and shows the player.
+    ASSERT_TRUE(driver.step(10));
+    unsigned index = 0;
+    while (index < 10 && search->getTableView()->cellAtIndex(index) != refresh) ++index;
+    ASSERT_LT(index, 10u) << "the refresh row is handed out for no player";
+    const BuddyDataManager::Entry player = BuddyDataManager::getInstance()->getSearchResultAt(index);
+    ASSERT_TRUE(player);
+    EXPECT_FALSE(refresh->isRefreshRow());
+    EXPECT_EQ(uint32_t(player->getId()), refresh->getRoleId());
+    const std::string level = "LV " + std::to_string(player->getLevel());
+    EXPECT_TRUE(findUnder<CCLabelTTF>(refresh, [&](CCLabelTTF* shown) { return UIDriver::labelText(shown) == level; }))
+        << level;
 
     ASSERT_TRUE(tapMember("m_pAddAllBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_RequestAddFriend>(10)) << driver.lastError();

@@ -1,0 +1,96 @@
+// The spending rank's dialog and row on layouts whose members are of the wrong class: each such
+// member is logged by name and left unbound, and the dialog and the row are made without it
+// instead of stopping the client.
+#include <gtest/gtest.h>
+
+#include "CCDirector.h"
+#include "CostRankDataManager.h"
+#include "CostRankDialog.h"
+#include "CostRankItem.h"
+#include "Foundation/Log.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "sprite_nodes/CCSprite.h"
+#include "testsupport/CCBTestSupport.h"
+#include "testsupport/SceneTestSupport.h"
+#include "testsupport/TempDirectory.h"
+#include "tools/CCTableViewExt.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+using ccbtest::ownerMember;
+
+class CostRankLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(testsupport::directorWithLaunchView(), nullptr);
+        CCPoolManager::sharedPoolManager()->push();
+        CostRankDataManager::getInstance()->clear();
+        m_level = Log::level();
+        Log::setLevel(LogLevel::Info);
+    }
+    void TearDown() override {
+        Log::setLevel(m_level);
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+    // A layout of the children, each an owner member.
+    std::string layout(const std::string& name, std::vector<ccbwriter::Node> children) {
+        ccbwriter::Document document;
+        document.root.className = "CCLayer";
+        document.root.children = std::move(children);
+        const std::string path = dir.file(name);
+        EXPECT_TRUE(ccbwriter::writeFile(document, path));
+        return path;
+    }
+
+    TempDirectory dir;
+    LogLevel m_level = LogLevel::Notice;
+};
+
+TEST_F(CostRankLayoutTest, ADialogWhoseTableIsNoTableIsMadeWithoutItAndNotShown) {
+    const std::string file = layout("cost_rank_dialog.ccbi", {ownerMember("CCSprite", "m_pTableViewExt")});
+    testing::internal::CaptureStderr();
+    CostRankDialog* dialog = CostRankDialog::createWithCCBI(file.c_str());
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(logged.find("CostRankDialog::onAssignCCBMemberVariable: m_pTableViewExt is not of the member's class"),
+              std::string::npos)
+        << logged;
+    EXPECT_EQ(dialog->getTableView(), nullptr);
+    EXPECT_FALSE(dialog->setupTableView());
+}
+
+TEST_F(CostRankLayoutTest, ARowShowsTheMembersOfTheirClassAndLeavesTheMistypedOnesOut) {
+    // The name is a sprite and the background a layer; the place and the gold are what they should be.
+    const std::string file =
+        layout("cost_rank_item.ccbi", {ownerMember("CCSprite", "m_pLabelName"), ownerMember("CCLayer", "m_pSpriteBG"),
+                                       ownerMember("CCSprite", "m_pSpriteRank")});
+    testing::internal::CaptureStderr();
+    CostRankItem* item = CostRankItem::createWithCCBI(file.c_str());
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_NE(item, nullptr);
+    for (const char* member : {"m_pLabelName", "m_pSpriteBG"})
+        EXPECT_NE(logged.find(std::string("CostRankItem::onAssignCCBMemberVariable: ") + member +
+                              " is not of the member's class"),
+                  std::string::npos)
+            << member << "\n"
+            << logged;
+    EXPECT_EQ(item->getNameLabel(), nullptr);
+    EXPECT_EQ(item->getBackground(), nullptr);
+    ASSERT_NE(item->getRankSprite(), nullptr);
+
+    // A row without its entry still takes its place; one with a place beyond the third shows the number.
+    CCTableViewExt* table = CCTableViewExt::create();
+    table->m_uRowCount = 5;
+    item->updateItem(table, 0);
+    item->setRank(4);
+    EXPECT_FALSE(item->getRankSprite()->isVisible());
+    ASSERT_NE(item->getRankNumberNode(), nullptr);
+    EXPECT_TRUE(item->getRankNumberNode()->isVisible());
+}
+
+}  // namespace
