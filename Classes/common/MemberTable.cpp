@@ -9,21 +9,32 @@
 using namespace engine;
 
 MemberTable::MemberTable(const char* owner, std::vector<PageMember> members)
-    : m_owner(owner), m_members(std::move(members)) {}
+    : m_owner(owner), m_members(std::move(members)), m_held(m_members.size(), nullptr) {}
 
 MemberTable::~MemberTable() {
-    for (CCNode* node : m_held) node->release();
+    for (CCNode* node : m_held)
+        if (node) node->release();
 }
 
 bool MemberTable::bind(const char* name, CCNode* node) {
     if (!name) return false;
-    for (const PageMember& member : m_members) {
-        if (std::strcmp(member.name(), name) != 0) continue;
-        CCNode* bound = member.bind(node, m_owner);
-        if (bound) m_held.push_back(bound);
-        return bound != nullptr;
+    for (size_t row = 0; row < m_members.size(); ++row) {
+        if (std::strcmp(m_members[row].name(), name) != 0) continue;
+        CCNode* bound = m_members[row].bind(node, m_owner);
+        if (!bound) return false;
+        if (m_held[row]) m_held[row]->release();
+        m_held[row] = bound;
+        return true;
     }
     return false;
+}
+
+void MemberTable::unbindAll() {
+    for (size_t row = 0; row < m_members.size(); ++row) {
+        m_members[row].clear();
+        if (m_held[row]) m_held[row]->release();
+        m_held[row] = nullptr;
+    }
 }
 
 bool MemberTable::allBound(const char* layout) const {

@@ -8,7 +8,7 @@ class PageMember {
 public:
     template <class Node>
     PageMember(const char* name, Node** member)
-        : m_name(name), m_member(member), m_bind(&bindAs<Node>), m_isBound(&isSet<Node>) {}
+        : m_name(name), m_member(member), m_bind(&bindAs<Node>), m_isBound(&isSet<Node>), m_clear(&clearAs<Node>) {}
     // A member the layout may leave out: the page is made without it and checks it before use.
     template <class Node>
     static PageMember optional(const char* name, Node** member) {
@@ -26,6 +26,8 @@ public:
         return m_bind(m_member, node, owner, m_name);
     }
     bool isBound() const { return m_isBound(m_member); }
+    // Sets the member back to null; whoever retained the node releases it.
+    void clear() const { m_clear(m_member); }
 
 private:
     template <class Node>
@@ -39,10 +41,15 @@ private:
     static bool isSet(void* member) {
         return *static_cast<Node**>(member) != nullptr;
     }
+    template <class Node>
+    static void clearAs(void* member) {
+        *static_cast<Node**>(member) = nullptr;
+    }
 
     const char* m_name;
     void* m_member;
     engine::CCNode* (*m_bind)(void*, engine::CCNode*, const char*, const char*);
     bool (*m_isBound)(void*);
+    void (*m_clear)(void*);
     bool m_required = true;
 };
