@@ -12,7 +12,6 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCDraggableSprite.h"
 
 #include <vector>
@@ -26,8 +25,6 @@ const int kNoMove = -1;
 const int kHeroAward = 3;
 const int kEquipmentAward = 4;
 const int kItemAward = 5;
-
-std::string memberName(const char* prefix, int index) { return prefix + std::to_string(index); }
 
 int integerOf(CCDictionary* record, const char* key) {
     CCInteger* value = dynamic_cast<CCInteger*>(record->objectForKey(key));
@@ -50,32 +47,21 @@ CCPoint centreOf(CCNode* node) {
 
 }  // namespace
 
-ActivityBranchCell::~ActivityBranchCell() {
-    CC_SAFE_RELEASE(m_pDesc);
-    CC_SAFE_RELEASE(m_pCellsNode);
-    for (CCNode*& slot : m_pCells) CC_SAFE_RELEASE(slot);
-    for (CCSprite*& sign : m_pOperators) CC_SAFE_RELEASE(sign);
-    CC_SAFE_RELEASE(m_pMenu);
-    CC_SAFE_RELEASE(m_pBtn);
-}
+ActivityBranchCell::ActivityBranchCell(const char* owner)
+    : m_members(owner, {{"m_pDesc", &m_pDesc},
+                        {"m_pCellsNode", &m_pCellsNode},
+                        {"m_pMenu", &m_pMenu},
+                        {"m_pBtn", &m_pBtn},
+                        {"m_pCells0", &m_pCells[0]},
+                        {"m_pCells1", &m_pCells[1]},
+                        PageMember::optional("m_pCells2", &m_pCells[2]),
+                        PageMember::optional("m_pCells3", &m_pCells[3]),
+                        PageMember::optional("m_pOperator0", &m_pOperators[0]),
+                        PageMember::optional("m_pOperator1", &m_pOperators[1]),
+                        PageMember::optional("m_pOperator2", &m_pOperators[2])}) {}
 
 bool ActivityBranchCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = ownerName();
-    if (member == "m_pDesc") return bindCCBMember(m_pDesc, node, owner, name);
-    if (member == "m_pCellsNode") return bindCCBMember(m_pCellsNode, node, owner, name);
-    if (member == "m_pMenu") return bindCCBMember(m_pMenu, node, owner, name);
-    if (member == "m_pBtn") return bindCCBMember(m_pBtn, node, owner, name);
-    for (int i = 0; i < kSlotCount; ++i)
-        if (member == memberName("m_pCells", i)) return bindCCBMember(m_pCells[i], node, owner, name);
-    for (int i = 0; i < kSlotCount - 1; ++i)
-        if (member == memberName("m_pOperator", i)) return bindCCBMember(m_pOperators[i], node, owner, name);
-    return false;
-}
-
-bool ActivityBranchCell::hasMembers() const {
-    return m_pDesc && m_pMenu && m_pBtn && m_pCellsNode && m_pCells[0] && m_pCells[1];
+    return target == this && m_members.bind(name, node);
 }
 
 void ActivityBranchCell::setUpRow(int branchIndex, const std::string& caption) {

@@ -5,6 +5,7 @@
 #include "ActivityBranchItem.h"
 #include "AwardIconInfo.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 #include "tools/CCDraggableSpriteActionDelegate.h"
 
@@ -26,8 +27,8 @@ class ActivityBranchCell : public engine::CCNode,
 public:
     static const int kSlotCount = 4;
     static const int kIconTag = 1, kTextTag = 2, kCountTag = 3;
-
-    ~ActivityBranchCell() override;
+    // The rows of the dynamic and the ranking activities share one layout.
+    static const char* layoutFile() { return "ui_ccb/dynamic_activity_cell.ccbi"; }
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void draggableSpriteClicked(CCDraggableSprite* sprite) override;
@@ -42,11 +43,12 @@ public:
     engine::CCLabelTTF* getDescLabel() const { return m_pDesc; }
 
 protected:
-    ActivityBranchCell() = default;
-    virtual const char* ownerName() const = 0;
+    // The owner names the row in log lines.
+    explicit ActivityBranchCell(const char* owner);
 
-    // The caption, the menu, the button, the slot area and the first two slots are bound.
-    bool hasMembers() const;
+    // The caption, the menu, the button, the slot area and the first two slots are bound; each
+    // one missing is logged.
+    bool hasMembers() const { return m_members.allBound(layoutFile()); }
     // The menu's touch priority 0, the button's tag the branch index, the caption its text.
     void setUpRow(int branchIndex, const std::string& caption);
     // Shows the record in the slot; false when it cannot be displayed (the slot stays free).
@@ -67,4 +69,7 @@ protected:
     engine::CCMenu* m_pMenu = nullptr;
     engine::CCMenuItemImage* m_pBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+
+private:
+    MemberTable m_members;
 };

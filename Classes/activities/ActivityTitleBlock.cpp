@@ -2,26 +2,25 @@
 
 #include "ActivityCountdown.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTimerLabelTTF.h"
+
+#include <utility>
 
 using namespace engine;
 
-ActivityTitleBlock::~ActivityTitleBlock() {
-    CC_SAFE_RELEASE(m_pTitle);
-    CC_SAFE_RELEASE(m_pDesc);
-    CC_SAFE_RELEASE(m_pTimer);
-    CC_SAFE_RELEASE(m_pExtraNode);
+ActivityTitleBlock::ActivityTitleBlock(const char* owner, std::vector<PageMember> buttons)
+    : m_members(owner, withTexts(std::move(buttons))) {}
+
+std::vector<PageMember> ActivityTitleBlock::withTexts(std::vector<PageMember> buttons) {
+    buttons.insert(buttons.begin(), {{"m_pTitle", &m_pTitle},
+                                     {"m_pDesc", &m_pDesc},
+                                     {"m_pTimer", &m_pTimer},
+                                     PageMember::optional("m_pExtraNode", &m_pExtraNode)});
+    return buttons;
 }
 
 bool ActivityTitleBlock::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pTitle") return bindCCBMember(m_pTitle, node, ownerName(), name);
-    if (member == "m_pDesc") return bindCCBMember(m_pDesc, node, ownerName(), name);
-    if (member == "m_pTimer") return bindCCBMember(m_pTimer, node, ownerName(), name);
-    if (member == "m_pExtraNode") return bindCCBMember(m_pExtraNode, node, ownerName(), name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void ActivityTitleBlock::setTexts(const std::string& title, const std::string& description, int seconds) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCTimerLabelTTF;
@@ -14,7 +16,8 @@ class CCLabelTTF;
 // an extra decoration the activity pages hide. The dynamic and the ranking titles add their button.
 class ActivityTitleBlock : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
 public:
-    ~ActivityTitleBlock() override;
+    // The titles of every activity page share one layout.
+    static const char* layoutFile() { return "ui_ccb/dynamic_activity_title.ccbi"; }
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
@@ -26,13 +29,20 @@ public:
     CCTimerLabelTTF* getTimer() const { return m_pTimer; }
 
 protected:
-    ActivityTitleBlock() = default;
-    bool hasTexts() const { return m_pTitle && m_pDesc && m_pTimer; }
-    virtual const char* ownerName() const = 0;
+    // The owner names the block in log lines; its own members, which the layout may leave out,
+    // join the block's.
+    ActivityTitleBlock(const char* owner, std::vector<PageMember> buttons);
+    // The title, the description and the timer are bound; each one missing is logged.
+    bool hasTexts() const { return m_members.allBound(layoutFile()); }
 
     uint32_t m_nActivityId = 0;
     engine::CCLabelTTF* m_pTitle = nullptr;
     engine::CCLabelTTF* m_pDesc = nullptr;
     CCTimerLabelTTF* m_pTimer = nullptr;
     engine::CCNode* m_pExtraNode = nullptr;
+
+private:
+    std::vector<PageMember> withTexts(std::vector<PageMember> buttons);
+
+    MemberTable m_members;
 };

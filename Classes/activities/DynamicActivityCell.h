@@ -10,17 +10,13 @@ class DynamicActivityInfo;
 // exchange) button.
 class DynamicActivityCell : public ActivityBranchCell {
 public:
-    static const char* layoutFile() { return "ui_ccb/dynamic_activity_cell.ccbi"; }
     static DynamicActivityCell* create();
 
     // branchIndex counts from 1.
     void setActivityBranch(const DynamicActivityInfo* info, int branchIndex);
 
-protected:
-    const char* ownerName() const override { return "DynamicActivityCell"; }
-
 private:
-    DynamicActivityCell() = default;
+    DynamicActivityCell() : ActivityBranchCell("DynamicActivityCell") {}
 };
 
 // Scene-file class "DynamicActivityCell".

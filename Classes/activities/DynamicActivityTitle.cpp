@@ -4,7 +4,6 @@
 #include "RechargeDialog.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -24,18 +23,9 @@ DynamicActivityTitle* DynamicActivityTitle::create() {
     return title;
 }
 
-DynamicActivityTitle::~DynamicActivityTitle() {
-    CC_SAFE_RELEASE(m_pRechargeMenu);
-    CC_SAFE_RELEASE(m_pRechargeBtn);
-}
-
-bool DynamicActivityTitle::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pRechargeMenu") return bindCCBMember(m_pRechargeMenu, node, ownerName(), name);
-    if (member == "m_pRechargeBtn") return bindCCBMember(m_pRechargeBtn, node, ownerName(), name);
-    return ActivityTitleBlock::onAssignCCBMemberVariable(target, name, node);
-}
+DynamicActivityTitle::DynamicActivityTitle()
+    : ActivityTitleBlock("DynamicActivityTitle", {PageMember::optional("m_pRechargeMenu", &m_pRechargeMenu),
+                                                  PageMember::optional("m_pRechargeBtn", &m_pRechargeBtn)}) {}
 
 void DynamicActivityTitle::setActivityInfo(const DynamicActivityInfo* info) {
     if (!info) return;

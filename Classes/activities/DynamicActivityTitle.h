@@ -14,21 +14,15 @@ class CCMenuItem;
 // shows its texts in it too.
 class DynamicActivityTitle : public ActivityTitleBlock {
 public:
-    static const char* layoutFile() { return "ui_ccb/dynamic_activity_title.ccbi"; }
     static DynamicActivityTitle* create();
-    ~DynamicActivityTitle() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void setActivityInfo(const DynamicActivityInfo* info);
     void onRechargeClicked(engine::CCObject* sender);
 
     engine::CCMenu* getRechargeMenu() const { return m_pRechargeMenu; }
 
-protected:
-    const char* ownerName() const override { return "DynamicActivityTitle"; }
-
 private:
-    DynamicActivityTitle() = default;
+    DynamicActivityTitle();
 
     engine::CCMenu* m_pRechargeMenu = nullptr;
     engine::CCMenuItem* m_pRechargeBtn = nullptr;

@@ -17,7 +17,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -25,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-const char kOwner[] = "MoneyTreeFriendCell";
 const int kNoSignCount = 2;
 
 uint32_t playerId() { return uint32_t(DataManager::getInstance()->getRoleInfo().id); }
@@ -42,7 +40,7 @@ CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
 
 MoneyTreeFriendCell* MoneyTreeFriendCell::createWithCCBI(const char* file) {
     MoneyTreeFriendCell* cell = new MoneyTreeFriendCell();
-    if (!cell->initWithCCBI(file) || !cell->m_pAvatarBtn || !cell->m_pLabelName || !cell->m_pSpriteSign) {
+    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
         CCLog("MoneyTreeFriendCell: %s cannot be read or lacks one of its three members", file);
         cell->release();
         return nullptr;
@@ -51,19 +49,13 @@ MoneyTreeFriendCell* MoneyTreeFriendCell::createWithCCBI(const char* file) {
     return cell;
 }
 
-MoneyTreeFriendCell::~MoneyTreeFriendCell() {
-    CC_SAFE_RELEASE(m_pAvatarBtn);
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pSpriteSign);
+MoneyTreeFriendCell::MoneyTreeFriendCell()
+    : m_members("MoneyTreeFriendCell",
+                {{"m_pAvatarBtn", &m_pAvatarBtn}, {"m_pLabelName", &m_pLabelName}, {"m_pSpriteSign", &m_pSpriteSign}}) {
 }
 
 bool MoneyTreeFriendCell::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
-    if (!name) return false;
-    const std::string member = name;
-    if (member == "m_pAvatarBtn") return bindCCBMember(m_pAvatarBtn, node, kOwner, name);
-    if (member == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, name);
-    if (member == "m_pSpriteSign") return bindCCBMember(m_pSpriteSign, node, kOwner, name);
-    return false;
+    return m_members.bind(name, node);
 }
 
 void MoneyTreeFriendCell::onEnter() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCTableViewItem.h"
 
@@ -24,7 +25,6 @@ public:
     static const int kHolderTag = 100, kHolderFrameTag = 200;
 
     static MoneyTreeFriendCell* createWithCCBI(const char* file);
-    ~MoneyTreeFriendCell() override;
 
     void onEnter() override;
     void onExit() override;
@@ -41,7 +41,7 @@ public:
     static bool showsSign(const RoleMoneyTreeInfo& tree, uint32_t playerId);
 
 private:
-    MoneyTreeFriendCell() = default;
+    MoneyTreeFriendCell();
     void showAvatar(int heroId);
     void refreshSign();
 
@@ -50,4 +50,5 @@ private:
     engine::CCSprite* m_pSpriteSign = nullptr;
     uint32_t m_nRoleId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };

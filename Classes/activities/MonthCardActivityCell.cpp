@@ -5,7 +5,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -17,14 +16,6 @@ namespace {
 
 const char kGoldIcon[] = "mainresource/icon/beCurrent/1.png";
 const unsigned kUsedDaysText = 32054, kGoldWord = 10051;
-
-// Members the row only points at; its node tree owns them.
-template <typename Node>
-bool pointAt(Node*& member, CCNode* node, const char* name) {
-    member = dynamic_cast<Node*>(node);
-    if (!member) CCLog("MonthCardActivityCell::onAssignCCBMemberVariable: %s is not of the member's class", name);
-    return member != nullptr;
-}
 
 std::string goldText(uint32_t amount) {
     char text[256];
@@ -44,25 +35,25 @@ MonthCardActivityCell* MonthCardActivityCell::create() {
     return cell;
 }
 
+MonthCardActivityCell::MonthCardActivityCell()
+    : m_members("MonthCardActivityCell", {{"m_pDesc", &m_pDesc},
+                                          PageMember::optional("m_pDescLeft", &m_pDescLeft),
+                                          PageMember::optional("m_pDescRight", &m_pDescRight),
+                                          {"m_pCellsNode", &m_pCellsNode},
+                                          {"m_pCells0", &m_pCells[0]},
+                                          {"m_pCells1", &m_pCells[1]},
+                                          {"m_pMenu", &m_pMenu},
+                                          {"m_pBuyBtn", &m_pBuyBtn},
+                                          {"m_pGainBtn", &m_pGainBtn}}) {}
+
 bool MonthCardActivityCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pDesc") return pointAt(m_pDesc, node, name);
-    if (member == "m_pDescLeft") return pointAt(m_pDescLeft, node, name);
-    if (member == "m_pDescRight") return pointAt(m_pDescRight, node, name);
-    if (member == "m_pCellsNode") return pointAt(m_pCellsNode, node, name);
-    if (member == "m_pCells0") return pointAt(m_pCells[0], node, name);
-    if (member == "m_pCells1") return pointAt(m_pCells[1], node, name);
-    if (member == "m_pMenu") return pointAt(m_pMenu, node, name);
-    if (member == "m_pBuyBtn") return pointAt(m_pBuyBtn, node, name);
-    if (member == "m_pGainBtn") return pointAt(m_pGainBtn, node, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void MonthCardActivityCell::setMonthCardCfg(const MonthCardCfg* offer) {
     if (!offer) return;
     m_offerId = offer->id;
-    if (!m_pDesc || !m_pMenu || !m_pBuyBtn || !m_pGainBtn || !m_pCellsNode || !m_pCells[0] || !m_pCells[1]) return;
+    if (!m_members.allBound(layoutFile())) return;
     m_pMenu->setTouchPriority(0);
     m_pBuyBtn->setTag(int(offer->id));
     m_pGainBtn->setTag(int(offer->id));

@@ -5,6 +5,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCAsynImageLoader;
@@ -35,7 +36,7 @@ public:
     engine::CCMenuItemImage* getGainBtn() const { return m_pGainBtn; }
 
 private:
-    MonthCardActivityCell() = default;
+    MonthCardActivityCell();
     void setIconSlot(engine::CCNode* slot, const std::string& icon, const std::string& text);
 
     uint32_t m_offerId = 0;
@@ -48,6 +49,7 @@ private:
     engine::CCMenuItemImage* m_pBuyBtn = nullptr;
     engine::CCMenuItemImage* m_pGainBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };
 
 // Scene-file class "MonthCardActivityCell".

@@ -14,11 +14,8 @@ public:
     // branchIndex counts from 1.
     void setActivityBranch(const RankingActivityInfo* info, int branchIndex);
 
-protected:
-    const char* ownerName() const override { return "RankingActivityCell"; }
-
 private:
-    RankingActivityCell() = default;
+    RankingActivityCell() : ActivityBranchCell("RankingActivityCell") {}
 };
 
 // Scene-file class "DynamicActivityCell" of the ranking page.

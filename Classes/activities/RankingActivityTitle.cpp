@@ -13,7 +13,6 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTimerLabelTTF.h"
 
 using namespace engine;
@@ -46,18 +45,9 @@ RankingActivityTitle* RankingActivityTitle::create() {
     return title;
 }
 
-RankingActivityTitle::~RankingActivityTitle() {
-    CC_SAFE_RELEASE(m_pRankMenu);
-    CC_SAFE_RELEASE(m_pRankBtn);
-}
-
-bool RankingActivityTitle::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pRankMenu") return bindCCBMember(m_pRankMenu, node, ownerName(), name);
-    if (member == "m_pRankBtn") return bindCCBMember(m_pRankBtn, node, ownerName(), name);
-    return ActivityTitleBlock::onAssignCCBMemberVariable(target, name, node);
-}
+RankingActivityTitle::RankingActivityTitle()
+    : ActivityTitleBlock("RankingActivityTitle", {PageMember::optional("m_pRankMenu", &m_pRankMenu),
+                                                  PageMember::optional("m_pRankBtn", &m_pRankBtn)}) {}
 
 int RankingActivityTitle::rankingOfType(uint32_t type) {
     switch (type) {

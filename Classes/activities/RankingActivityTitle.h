@@ -24,9 +24,7 @@ public:
     // What the spending ranking's button opens; the app sets the spending-rank dialog.
     static void setSpendingRankOpener(SpendingRankOpener opener);
     static bool hasSpendingRankOpener();
-    ~RankingActivityTitle() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void setActivityInfo(const RankingActivityInfo* info);
     // The block's texts; at 0 seconds the ended state instead of the countdown.
     void setRankingTexts(const std::string& title, const std::string& description, int seconds);
@@ -37,11 +35,8 @@ public:
 
     engine::CCMenuItemImage* getRankButton() const { return m_pRankBtn; }
 
-protected:
-    const char* ownerName() const override { return "RankingActivityTitle"; }
-
 private:
-    RankingActivityTitle() = default;
+    RankingActivityTitle();
 
     engine::CCMenu* m_pRankMenu = nullptr;
     engine::CCMenuItemImage* m_pRankBtn = nullptr;

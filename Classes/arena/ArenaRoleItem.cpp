@@ -16,7 +16,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -24,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kOwner = "ArenaRoleItem";
 const unsigned kRankText = 17004;
 const unsigned kBetterRankText = 17023;
 const unsigned kNoUsesLeftText = 99940;
@@ -37,7 +35,7 @@ std::string number(int value) { return std::to_string(value); }
 
 ArenaRoleItem* ArenaRoleItem::createWithCCBI(const char* file) {
     ArenaRoleItem* item = new ArenaRoleItem();
-    if (!item->initWithCCBI(file) || !item->allBound()) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("ArenaRoleItem: %s cannot be read or lacks a member", file);
         item->release();
         return nullptr;
@@ -46,32 +44,17 @@ ArenaRoleItem* ArenaRoleItem::createWithCCBI(const char* file) {
     return item;
 }
 
-ArenaRoleItem::~ArenaRoleItem() {
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pLabelLevel);
-    CC_SAFE_RELEASE(m_pLabelRank);
-    CC_SAFE_RELEASE(m_pLabelWinExp);
-    CC_SAFE_RELEASE(m_pLabelWinMoney);
-    CC_SAFE_RELEASE(m_pSpriteHead);
-    CC_SAFE_RELEASE(m_pWinInfo);
-}
-
-bool ArenaRoleItem::allBound() const {
-    return m_pLabelName && m_pLabelLevel && m_pLabelRank && m_pLabelWinExp && m_pLabelWinMoney && m_pSpriteHead &&
-           m_pWinInfo;
-}
+ArenaRoleItem::ArenaRoleItem()
+    : m_members("ArenaRoleItem", {{"m_pLabelName", &m_pLabelName},
+                                  {"m_pLabelLevel", &m_pLabelLevel},
+                                  {"m_pLabelRank", &m_pLabelRank},
+                                  {"m_pLabelWinExp", &m_pLabelWinExp},
+                                  {"m_pLabelWinMoney", &m_pLabelWinMoney},
+                                  {"m_pSpriteHead", &m_pSpriteHead},
+                                  {"m_pWinInfo", &m_pWinInfo}}) {}
 
 bool ArenaRoleItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, kOwner, memberName);
-    if (name == "m_pLabelRank") return bindCCBMember(m_pLabelRank, node, kOwner, memberName);
-    if (name == "m_pLabelWinExp") return bindCCBMember(m_pLabelWinExp, node, kOwner, memberName);
-    if (name == "m_pLabelWinMoney") return bindCCBMember(m_pLabelWinMoney, node, kOwner, memberName);
-    if (name == "m_pSpriteHead") return bindCCBMember(m_pSpriteHead, node, kOwner, memberName);
-    if (name == "m_pWinInfo") return bindCCBMember(m_pWinInfo, node, kOwner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler ArenaRoleItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

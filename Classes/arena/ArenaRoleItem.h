@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -17,7 +18,6 @@ public:
 
     // Null when the layout cannot be read or lacks a member.
     static ArenaRoleItem* createWithCCBI(const char* file);
-    ~ArenaRoleItem() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -27,9 +27,8 @@ public:
     void refresh();
 
 private:
-    ArenaRoleItem() = default;
+    ArenaRoleItem();
 
-    bool allBound() const;
     void showAvatar(int heroId);
     void onClickChallengeBtn(engine::CCObject* sender);
     // The use-item dialog's confirmation: spends one challenge item.
@@ -43,4 +42,5 @@ private:
     engine::CCSprite* m_pSpriteHead = nullptr;
     engine::CCNode* m_pWinInfo = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };

@@ -2,7 +2,6 @@
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
@@ -17,22 +16,16 @@ const char* const kTimelines[] = {"skill_positive", "skill_crit", "skill_negativ
 
 BattleSkillsUnit* BattleSkillsUnit::create() { return ccFinishCreate(new BattleSkillsUnit(), true); }
 
-BattleSkillsUnit::~BattleSkillsUnit() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pPositive, m_pNegative, m_pCrit, m_pRemoveNegative, m_pAnimationManager}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+BattleSkillsUnit::~BattleSkillsUnit() { CC_SAFE_RELEASE(m_pAnimationManager); }
+
+BattleSkillsUnit::BattleSkillsUnit()
+    : m_members(
+          "BattleSkillsUnit",
+          {PageMember::optional("m_pPositive", &m_pPositive), PageMember::optional("m_pNegative", &m_pNegative),
+           PageMember::optional("m_pCrit", &m_pCrit), PageMember::optional("m_pRemoveNegative", &m_pRemoveNegative)}) {}
 
 bool BattleSkillsUnit::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "BattleSkillsUnit";
-    if (member == "m_pPositive") return bindCCBMember(m_pPositive, node, owner, name);
-    if (member == "m_pNegative") return bindCCBMember(m_pNegative, node, owner, name);
-    if (member == "m_pCrit") return bindCCBMember(m_pCrit, node, owner, name);
-    if (member == "m_pRemoveNegative") return bindCCBMember(m_pRemoveNegative, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void BattleSkillsUnit::pickUpAnimationManager() {

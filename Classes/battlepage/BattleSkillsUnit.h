@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -26,11 +27,13 @@ public:
     engine::CCSprite* getBanner(uint32_t type) const;
 
 private:
-    BattleSkillsUnit() = default;
+    BattleSkillsUnit();
 
     engine::CCSprite* m_pPositive = nullptr;
     engine::CCSprite* m_pNegative = nullptr;
     engine::CCSprite* m_pCrit = nullptr;
     engine::CCSprite* m_pRemoveNegative = nullptr;
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
+    // Each banner may be left out of the layout.
+    MemberTable m_members;
 };

@@ -16,7 +16,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCProgress.h"
 
@@ -69,11 +68,7 @@ void dropLabel(CCLabelAtlas*& label) {
 BattleUnit* BattleUnit::create() { return ccFinishCreate(new BattleUnit(), true); }
 
 BattleUnit::~BattleUnit() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pAvatar, m_pAvatarBg, m_pStarsNode, m_pName, m_pHP, m_pInactiveMark,
-                                          m_pDeadMark, m_pFightAttr, m_pAnimationManager}) {
-        CC_SAFE_RELEASE(member);
-    }
+    CC_SAFE_RELEASE(m_pAnimationManager);
     CC_SAFE_RELEASE(m_pDamageLabel);
     CC_SAFE_RELEASE(m_pSkillLabel);
 }
@@ -88,19 +83,16 @@ void BattleUnit::onExit() {
     CCNode::onExit();
 }
 
+BattleUnit::BattleUnit()
+    : m_members(
+          "BattleUnit",
+          {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pAvatarBg", &m_pAvatarBg),
+           PageMember::optional("m_pStarsNode", &m_pStarsNode), PageMember::optional("m_pName", &m_pName),
+           PageMember::optional("m_pHP", &m_pHP), PageMember::optional("m_pInactiveMark", &m_pInactiveMark),
+           PageMember::optional("m_pDeadMark", &m_pDeadMark), PageMember::optional("m_pFightAttr", &m_pFightAttr)}) {}
+
 bool BattleUnit::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const char* owner = "BattleUnit";
-    if (member == "m_pAvatar") return bindCCBMember(m_pAvatar, node, owner, name);
-    if (member == "m_pAvatarBg") return bindCCBMember(m_pAvatarBg, node, owner, name);
-    if (member == "m_pStarsNode") return bindCCBMember(m_pStarsNode, node, owner, name);
-    if (member == "m_pName") return bindCCBMember(m_pName, node, owner, name);
-    if (member == "m_pHP") return bindCCBMember(m_pHP, node, owner, name);
-    if (member == "m_pInactiveMark") return bindCCBMember(m_pInactiveMark, node, owner, name);
-    if (member == "m_pDeadMark") return bindCCBMember(m_pDeadMark, node, owner, name);
-    if (member == "m_pFightAttr") return bindCCBMember(m_pFightAttr, node, owner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void BattleUnit::pickUpAnimationManager() {

@@ -4,6 +4,7 @@
 
 #include "CCBReader/CCBAnimationManagerDelegate.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCAsynImageLoader;
@@ -85,7 +86,7 @@ public:
     bool hasAnimationManager() const { return m_pAnimationManager != nullptr; }
 
 private:
-    BattleUnit() = default;
+    BattleUnit();
 
     void runTimeline(const char* name);
     void clearCallback();
@@ -122,4 +123,6 @@ private:
     int m_shownIndex = 0;
     engine::CCPoint m_homePosition;
     bool m_hpHidden = false;
+    // Each member may be left out of the layout; what is there is shown.
+    MemberTable m_members;
 };

@@ -34,7 +34,6 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCShake.h"
 
 using namespace engine;
@@ -94,7 +93,7 @@ int levelupCost(const BeautyInfo& beauty) {
 
 BeautyCell* BeautyCell::createWithCCBI(const char* file) {
     BeautyCell* cell = new BeautyCell;
-    if (!cell->initWithCCBI(file) || !cell->allBound()) {
+    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
         CCLog("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
         cell->release();
         return nullptr;
@@ -103,52 +102,30 @@ BeautyCell* BeautyCell::createWithCCBI(const char* file) {
     return cell;
 }
 
+BeautyCell::BeautyCell()
+    : m_members("BeautyCell", {{"m_pLabelFlower", &m_pLabelFlower},
+                               {"m_pLabelCandle", &m_pLabelCandle},
+                               {"m_pSpriteBeauty", &m_pSpriteBeauty},
+                               {"m_pSpriteClothes", &m_pSpriteClothes},
+                               {"m_pSpriteClothes1", &m_pSpriteClothes1},
+                               {"m_pOpenNode", &m_pOpenNode},
+                               {"m_pLockNode", &m_pLockNode},
+                               {"m_pLabelCondition1", &m_pLabelCondition1},
+                               {"m_pLabelCondition2", &m_pLabelCondition2},
+                               {"m_pSpriteTitle", &m_pSpriteTitle},
+                               {"m_pLabelPos1", &m_pLabelPos1},
+                               {"m_pLabelPos2", &m_pLabelPos2},
+                               {"m_pBeautyNode", &m_pBeautyNode},
+                               {"m_pParticleSystem", &m_pParticleSystem},
+                               {"m_pLevelupBtn", &m_pLevelupBtn}}) {}
+
 BeautyCell::~BeautyCell() {
-    CC_SAFE_RELEASE(m_pLabelFlower);
-    CC_SAFE_RELEASE(m_pLabelCandle);
-    CC_SAFE_RELEASE(m_pSpriteBeauty);
-    CC_SAFE_RELEASE(m_pSpriteClothes);
-    CC_SAFE_RELEASE(m_pSpriteClothes1);
-    CC_SAFE_RELEASE(m_pOpenNode);
-    CC_SAFE_RELEASE(m_pLockNode);
-    CC_SAFE_RELEASE(m_pLabelCondition1);
-    CC_SAFE_RELEASE(m_pLabelCondition2);
-    CC_SAFE_RELEASE(m_pSpriteTitle);
-    CC_SAFE_RELEASE(m_pLabelPos1);
-    CC_SAFE_RELEASE(m_pLabelPos2);
-    CC_SAFE_RELEASE(m_pBeautyNode);
-    CC_SAFE_RELEASE(m_pParticleSystem);
-    CC_SAFE_RELEASE(m_pLevelupBtn);
     CC_SAFE_RELEASE(m_pPlaysBadge);
     CC_SAFE_RELEASE(m_pLoveBadge);
 }
 
-bool BeautyCell::allBound() const {
-    return m_pLabelFlower && m_pLabelCandle && m_pSpriteBeauty && m_pSpriteClothes && m_pSpriteClothes1 &&
-           m_pOpenNode && m_pLockNode && m_pLabelCondition1 && m_pLabelCondition2 && m_pSpriteTitle && m_pLabelPos1 &&
-           m_pLabelPos2 && m_pBeautyNode && m_pParticleSystem && m_pLevelupBtn;
-}
-
 bool BeautyCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "BeautyCell";
-    if (name == "m_pLabelFlower") return bindCCBMember(m_pLabelFlower, node, owner, memberName);
-    if (name == "m_pLabelCandle") return bindCCBMember(m_pLabelCandle, node, owner, memberName);
-    if (name == "m_pSpriteBeauty") return bindCCBMember(m_pSpriteBeauty, node, owner, memberName);
-    if (name == "m_pSpriteClothes") return bindCCBMember(m_pSpriteClothes, node, owner, memberName);
-    if (name == "m_pSpriteClothes1") return bindCCBMember(m_pSpriteClothes1, node, owner, memberName);
-    if (name == "m_pOpenNode") return bindCCBMember(m_pOpenNode, node, owner, memberName);
-    if (name == "m_pLockNode") return bindCCBMember(m_pLockNode, node, owner, memberName);
-    if (name == "m_pLabelCondition1") return bindCCBMember(m_pLabelCondition1, node, owner, memberName);
-    if (name == "m_pLabelCondition2") return bindCCBMember(m_pLabelCondition2, node, owner, memberName);
-    if (name == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, owner, memberName);
-    if (name == "m_pLabelPos1") return bindCCBMember(m_pLabelPos1, node, owner, memberName);
-    if (name == "m_pLabelPos2") return bindCCBMember(m_pLabelPos2, node, owner, memberName);
-    if (name == "m_pBeautyNode") return bindCCBMember(m_pBeautyNode, node, owner, memberName);
-    if (name == "m_pParticleSystem") return bindCCBMember(m_pParticleSystem, node, owner, memberName);
-    if (name == "m_pLevelupBtn") return bindCCBMember(m_pLevelupBtn, node, owner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler BeautyCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewItem.h"
@@ -54,8 +55,7 @@ public:
     engine::CCMenuItem* getLevelupButton() const { return m_pLevelupBtn; }
 
 private:
-    BeautyCell() = default;
-    bool allBound() const;
+    BeautyCell();
     void makeBadges();
     void showOpenBeauty(BeautyInfo* beauty);
     void showLockedBeauty(BeautyCfg* row);
@@ -101,4 +101,5 @@ private:
     TipsNum* m_pPlaysBadge = nullptr;
     TipsNum* m_pLoveBadge = nullptr;
     CCAsynImageLoader m_imageLoader;
+    MemberTable m_members;
 };

@@ -7,7 +7,6 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCLabelAtlasExt.h"
 
 using namespace engine;
@@ -26,7 +25,7 @@ CCSpriteFrame* frameNamed(const std::string& name) {
 
 BeautyRankItem* BeautyRankItem::createWithCCBI(const char* file) {
     BeautyRankItem* item = new BeautyRankItem;
-    if (!item->initWithCCBI(file) || !item->allBound()) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("BeautyRankItem: %s cannot be read or lacks a member", file ? file : "(null)");
         item->release();
         return nullptr;
@@ -35,30 +34,16 @@ BeautyRankItem* BeautyRankItem::createWithCCBI(const char* file) {
     return item;
 }
 
-BeautyRankItem::~BeautyRankItem() {
-    CC_SAFE_RELEASE(m_pSpriteRank);
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pLabelLoveNum);
-    CC_SAFE_RELEASE(m_pLabelBeautyNumTTF);
-    CC_SAFE_RELEASE(m_pLabelLevel);
-    CC_SAFE_RELEASE(m_pSpriteBG);
-}
-
-bool BeautyRankItem::allBound() const {
-    return m_pSpriteRank && m_pLabelName && m_pLabelLoveNum && m_pLabelBeautyNumTTF && m_pLabelLevel && m_pSpriteBG;
-}
+BeautyRankItem::BeautyRankItem()
+    : m_members("BeautyRankItem", {{"m_pSpriteRank", &m_pSpriteRank},
+                                   {"m_pLabelName", &m_pLabelName},
+                                   {"m_pLabelLoveNum", &m_pLabelLoveNum},
+                                   {"m_pLabelBeautyNumTTF", &m_pLabelBeautyNumTTF},
+                                   {"m_pLabelLevel", &m_pLabelLevel},
+                                   {"m_pSpriteBG", &m_pSpriteBG}}) {}
 
 bool BeautyRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    const char* owner = "BeautyRankItem";
-    if (name == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, owner, memberName);
-    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, owner, memberName);
-    if (name == "m_pLabelLoveNum") return bindCCBMember(m_pLabelLoveNum, node, owner, memberName);
-    if (name == "m_pLabelBeautyNumTTF") return bindCCBMember(m_pLabelBeautyNumTTF, node, owner, memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, owner, memberName);
-    if (name == "m_pSpriteBG") return bindCCBMember(m_pSpriteBG, node, owner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 float BeautyRankItem::suffixOffset(int rank, float numberWidth) {

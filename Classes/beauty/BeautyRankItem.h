@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -15,7 +16,6 @@ class BeautyRankItem : public CCTableViewItem, public engine::extension::CCBMemb
 public:
     // Null when the layout cannot be read or lacks a member.
     static BeautyRankItem* createWithCCBI(const char* file);
-    ~BeautyRankItem() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -32,8 +32,7 @@ public:
     engine::CCLabelTTF* getLevelLabel() const { return m_pLabelLevel; }
 
 private:
-    BeautyRankItem() = default;
-    bool allBound() const;
+    BeautyRankItem();
     void showRank(int rank);
 
     engine::CCSprite* m_pSpriteRank = nullptr;
@@ -44,4 +43,5 @@ private:
     engine::CCSprite* m_pSpriteBG = nullptr;
     engine::CCSprite* m_pRankHolder = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };

@@ -6,22 +6,14 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <string>
 
 using namespace engine;
 
-namespace {
-
-const char* const kOwner = "BloodBattleRankItem";
-
-}  // namespace
-
 BloodBattleRankItem* BloodBattleRankItem::createWithCCBI(const char* file) {
     BloodBattleRankItem* item = new BloodBattleRankItem();
-    if (!item->initWithCCBI(file) || !item->m_pLabelName || !item->m_pLabelStarNum || !item->m_pLabelLevel ||
-        !item->m_pSpriteHead || !item->m_pSpriteRank) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("BloodBattleRankItem: %s cannot be read or lacks a member", file);
         item->release();
         return nullptr;
@@ -30,23 +22,15 @@ BloodBattleRankItem* BloodBattleRankItem::createWithCCBI(const char* file) {
     return item;
 }
 
-BloodBattleRankItem::~BloodBattleRankItem() {
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pLabelStarNum);
-    CC_SAFE_RELEASE(m_pLabelLevel);
-    CC_SAFE_RELEASE(m_pSpriteHead);
-    CC_SAFE_RELEASE(m_pSpriteRank);
-}
+BloodBattleRankItem::BloodBattleRankItem()
+    : m_members("BloodBattleRankItem", {{"m_pLabelName", &m_pLabelName},
+                                        {"m_pLabelStarNum", &m_pLabelStarNum},
+                                        {"m_pLabelLevel", &m_pLabelLevel},
+                                        {"m_pSpriteHead", &m_pSpriteHead},
+                                        {"m_pSpriteRank", &m_pSpriteRank}}) {}
 
 bool BloodBattleRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, memberName);
-    if (name == "m_pLabelStarNum") return bindCCBMember(m_pLabelStarNum, node, kOwner, memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, kOwner, memberName);
-    if (name == "m_pSpriteHead") return bindCCBMember(m_pSpriteHead, node, kOwner, memberName);
-    if (name == "m_pSpriteRank") return bindCCBMember(m_pSpriteRank, node, kOwner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void BloodBattleRankItem::updateItem(CCTableViewExt* table, unsigned int index) {

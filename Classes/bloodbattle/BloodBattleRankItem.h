@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class BloodBattleRankRoleInfo;
@@ -18,7 +19,6 @@ class BloodBattleRankItem : public CCTableViewItem, public engine::extension::CC
 public:
     // Null when the layout cannot be read or lacks a member.
     static BloodBattleRankItem* createWithCCBI(const char* file);
-    ~BloodBattleRankItem() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -29,7 +29,7 @@ public:
     static std::string nameText(const std::string& name, int level);
 
 private:
-    BloodBattleRankItem() = default;
+    BloodBattleRankItem();
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCLabelTTF* m_pLabelStarNum = nullptr;
@@ -37,4 +37,5 @@ private:
     engine::CCSprite* m_pSpriteHead = nullptr;
     engine::CCSprite* m_pSpriteRank = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };

@@ -26,14 +26,12 @@
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCProgress.h"
 
 using namespace engine;
 
 namespace {
 
-const char* kOwner = "LineUpListTableViewCell";
 const int kCardBgTag = 101;
 const ccColor3B kComplete{167, 4, 4};
 const ccColor3B kIncomplete{83, 35, 3};
@@ -130,35 +128,21 @@ LineUpListTableViewCell* LineUpListTableViewCell::create() {
     return cell;
 }
 
-LineUpListTableViewCell::~LineUpListTableViewCell() {
-    for (CCObject* member : std::initializer_list<CCObject*>{
-             m_pMainInfoNode, m_pKnightInfoNode, m_pWeaponInfoNode, m_pArmorInfoNode, m_pHorseInfoNode, m_pBookInfoNode,
-             m_pKnightBtn, m_pWeaponBtn, m_pArmorBtn, m_pHorseBtn, m_pBookBtn, m_lightMenu})
-        CC_SAFE_RELEASE(member);
-}
+LineUpListTableViewCell::LineUpListTableViewCell()
+    : m_members(
+          "LineUpListTableViewCell",
+          {PageMember::optional("m_pMainInfoNode", &m_pMainInfoNode),
+           PageMember::optional("m_pKnightInfoNode", &m_pKnightInfoNode),
+           PageMember::optional("m_pWeaponInfoNode", &m_pWeaponInfoNode),
+           PageMember::optional("m_pArmorInfoNode", &m_pArmorInfoNode),
+           PageMember::optional("m_pHorseInfoNode", &m_pHorseInfoNode),
+           PageMember::optional("m_pBookInfoNode", &m_pBookInfoNode),
+           PageMember::optional("m_pKnightBtn", &m_pKnightBtn), PageMember::optional("m_pWeaponBtn", &m_pWeaponBtn),
+           PageMember::optional("m_pArmorBtn", &m_pArmorBtn), PageMember::optional("m_pHorseBtn", &m_pHorseBtn),
+           PageMember::optional("m_pBookBtn", &m_pBookBtn), PageMember::optional("m_lightMenu", &m_lightMenu)}) {}
 
 bool LineUpListTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    static const std::pair<const char*, CCNode * LineUpListTableViewCell::*> nodes[] = {
-        {"m_pMainInfoNode", &LineUpListTableViewCell::m_pMainInfoNode},
-        {"m_pKnightInfoNode", &LineUpListTableViewCell::m_pKnightInfoNode},
-        {"m_pWeaponInfoNode", &LineUpListTableViewCell::m_pWeaponInfoNode},
-        {"m_pArmorInfoNode", &LineUpListTableViewCell::m_pArmorInfoNode},
-        {"m_pHorseInfoNode", &LineUpListTableViewCell::m_pHorseInfoNode},
-        {"m_pBookInfoNode", &LineUpListTableViewCell::m_pBookInfoNode}};
-    for (const auto& [memberName, field] : nodes)
-        if (member == memberName) return bindCCBMember(this->*field, node, kOwner, name);
-    static const std::pair<const char*, CCMenuItemImage * LineUpListTableViewCell::*> buttons[] = {
-        {"m_pKnightBtn", &LineUpListTableViewCell::m_pKnightBtn},
-        {"m_pWeaponBtn", &LineUpListTableViewCell::m_pWeaponBtn},
-        {"m_pArmorBtn", &LineUpListTableViewCell::m_pArmorBtn},
-        {"m_pHorseBtn", &LineUpListTableViewCell::m_pHorseBtn},
-        {"m_pBookBtn", &LineUpListTableViewCell::m_pBookBtn}};
-    for (const auto& [memberName, field] : buttons)
-        if (member == memberName) return bindCCBMember(this->*field, node, kOwner, name);
-    if (member == "m_lightMenu") return bindCCBMember(m_lightMenu, node, kOwner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler LineUpListTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -8,6 +8,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "MemberTable.h"
 
 class CCAsynImageLoader;
 class SlotInfo;
@@ -24,7 +25,6 @@ class LineUpListTableViewCell : public engine::extension::CCTableViewCell,
                                 public engine::extension::CCBSelectorResolver {
 public:
     static LineUpListTableViewCell* create();
-    ~LineUpListTableViewCell() override;
 
     void setImageLoader(CCAsynImageLoader* loader);
     void setSlotInfo(SlotInfo* slot);
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    LineUpListTableViewCell() = default;
+    LineUpListTableViewCell();
     void fillMainInfo();
     void fillNames(engine::CCNode* names);
     std::string comboHint() const;
@@ -69,6 +69,8 @@ private:
     engine::CCMenu* m_lightMenu = nullptr;
     SlotInfo* m_pSlotInfo = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    // Each member may be left out of the layout; what is there is filled.
+    MemberTable m_members;
 };
 
 // Scene-file class "LineUpListTableViewCell".

@@ -9,23 +9,15 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 #include <cstring>
 #include <string>
-
-namespace {
-
-// The class named in the log line of a mistyped member.
-const char kOwner[] = "ServerListItem";
-
-}  // namespace
 
 using namespace engine;
 
 ServerListItem* ServerListItem::createWithCCBI(const char* file) {
     ServerListItem* item = new ServerListItem;
-    if (!item->initWithCCBI(file) || !item->allBound()) {
+    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
         CCLog("ServerListItem: %s lacks a server name, sign or button", file);
         item->release();
         return nullptr;
@@ -34,30 +26,16 @@ ServerListItem* ServerListItem::createWithCCBI(const char* file) {
     return item;
 }
 
-ServerListItem::~ServerListItem() {
-    CC_SAFE_RELEASE(m_pLabelServerName1);
-    CC_SAFE_RELEASE(m_pSpriteServerState1);
-    CC_SAFE_RELEASE(m_pLabelServerName2);
-    CC_SAFE_RELEASE(m_pSpriteServerState2);
-    CC_SAFE_RELEASE(m_pServerBtn1);
-    CC_SAFE_RELEASE(m_pServerBtn2);
-}
-
-bool ServerListItem::allBound() const {
-    return m_pLabelServerName1 && m_pSpriteServerState1 && m_pLabelServerName2 && m_pSpriteServerState2 &&
-           m_pServerBtn1 && m_pServerBtn2;
-}
+ServerListItem::ServerListItem()
+    : m_members("ServerListItem", {{"m_pLabelServerName1", &m_pLabelServerName1},
+                                   {"m_pSpriteServerState1", &m_pSpriteServerState1},
+                                   {"m_pLabelServerName2", &m_pLabelServerName2},
+                                   {"m_pSpriteServerState2", &m_pSpriteServerState2},
+                                   {"m_pServerBtn1", &m_pServerBtn1},
+                                   {"m_pServerBtn2", &m_pServerBtn2}}) {}
 
 bool ServerListItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelServerName1") return bindCCBMember(m_pLabelServerName1, node, kOwner, memberName);
-    if (name == "m_pSpriteServerState1") return bindCCBMember(m_pSpriteServerState1, node, kOwner, memberName);
-    if (name == "m_pLabelServerName2") return bindCCBMember(m_pLabelServerName2, node, kOwner, memberName);
-    if (name == "m_pSpriteServerState2") return bindCCBMember(m_pSpriteServerState2, node, kOwner, memberName);
-    if (name == "m_pServerBtn1") return bindCCBMember(m_pServerBtn1, node, kOwner, memberName);
-    if (name == "m_pServerBtn2") return bindCCBMember(m_pServerBtn2, node, kOwner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void ServerListItem::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 namespace engine {
@@ -15,7 +16,6 @@ class ServerListItem : public CCTableViewItem, public engine::extension::CCBMemb
 public:
     // Null when the layout lacks one of the six members.
     static ServerListItem* createWithCCBI(const char* file);
-    ~ServerListItem() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -28,8 +28,7 @@ public:
     }
 
 private:
-    ServerListItem() = default;
-    bool allBound() const;
+    ServerListItem();
     void showServer(int half, unsigned listIndex);
     void onClickServerBtn(engine::CCObject* sender);
 
@@ -39,4 +38,5 @@ private:
     engine::CCSprite* m_pSpriteServerState2 = nullptr;
     engine::CCMenuItem* m_pServerBtn1 = nullptr;
     engine::CCMenuItem* m_pServerBtn2 = nullptr;
+    MemberTable m_members;
 };

@@ -14,7 +14,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 
@@ -22,12 +21,6 @@
 #include <string>
 
 using namespace engine;
-
-namespace {
-
-const char* const kOwner = "LootPlayerTableViewCell";
-
-}  // namespace
 
 LootPlayerTableViewCell* LootPlayerTableViewCell::createWithCCBI(const char* file) {
     LootPlayerTableViewCell* cell = new LootPlayerTableViewCell();
@@ -39,18 +32,15 @@ LootPlayerTableViewCell* LootPlayerTableViewCell::createWithCCBI(const char* fil
     return cell;
 }
 
-LootPlayerTableViewCell::~LootPlayerTableViewCell() { releaseMembers(); }
-
-void LootPlayerTableViewCell::releaseMembers() {
-    CC_SAFE_RELEASE_NULL(m_pLabelName);
-    CC_SAFE_RELEASE_NULL(m_pLabelLevel);
-    CC_SAFE_RELEASE_NULL(m_pLabelAttack);
-    CC_SAFE_RELEASE_NULL(m_pLabelDefence);
-    CC_SAFE_RELEASE_NULL(m_pLabelProbabilityLow);
-    CC_SAFE_RELEASE_NULL(m_pLabelProbabilityNormal);
-    CC_SAFE_RELEASE_NULL(m_pLabelProbabilityHigh);
-    CC_SAFE_RELEASE_NULL(m_pSpriteHead);
-}
+LootPlayerTableViewCell::LootPlayerTableViewCell()
+    : m_members("LootPlayerTableViewCell", {{"m_pLabelName", &m_pLabelName},
+                                            {"m_pLabelLevel", &m_pLabelLevel},
+                                            {"m_pLabelAttack", &m_pLabelAttack},
+                                            {"m_pLabelDefence", &m_pLabelDefence},
+                                            {"m_pLabelProbabilityLow", &m_pLabelProbabilityLow},
+                                            {"m_pLabelProbabilityNormal", &m_pLabelProbabilityNormal},
+                                            {"m_pLabelProbabilityHigh", &m_pLabelProbabilityHigh},
+                                            {"m_pSpriteHead", &m_pSpriteHead}}) {}
 
 int LootPlayerTableViewCell::chanceMark(float chance) {
     if (chance <= 0.3f) return 0;
@@ -64,17 +54,7 @@ CCLabelTTF* LootPlayerTableViewCell::chanceLabel(int mark) const {
 }
 
 bool LootPlayerTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pLabelName") return bindCCBMember(m_pLabelName, node, kOwner, memberName);
-    if (name == "m_pLabelLevel") return bindCCBMember(m_pLabelLevel, node, kOwner, memberName);
-    if (name == "m_pLabelAttack") return bindCCBMember(m_pLabelAttack, node, kOwner, memberName);
-    if (name == "m_pLabelDefence") return bindCCBMember(m_pLabelDefence, node, kOwner, memberName);
-    if (name == "m_pLabelProbabilityLow") return bindCCBMember(m_pLabelProbabilityLow, node, kOwner, memberName);
-    if (name == "m_pLabelProbabilityNormal") return bindCCBMember(m_pLabelProbabilityNormal, node, kOwner, memberName);
-    if (name == "m_pLabelProbabilityHigh") return bindCCBMember(m_pLabelProbabilityHigh, node, kOwner, memberName);
-    if (name == "m_pSpriteHead") return bindCCBMember(m_pSpriteHead, node, kOwner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler LootPlayerTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -86,7 +66,7 @@ SEL_MenuHandler LootPlayerTableViewCell::onResolveCCBCCMenuItemSelector(CCObject
 
 void LootPlayerTableViewCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
-    releaseMembers();
+    m_members.unbindAll();
     const bool refreshRow = index + 1 >= table->m_uRowCount;
     loadCCBI(refreshRow ? refreshFile() : playerFile());
     if (!refreshRow) return refresh();
@@ -98,7 +78,7 @@ void LootPlayerTableViewCell::refresh() {
     const std::vector<PreviewRoleInfo>& roles = LootDataManager::getInstance()->getLootRoles();
     const std::vector<PreviewKnightInfo>& knights = LootDataManager::getInstance()->getLootKnights();
     const size_t index = size_t(getRowIndex());
-    if (index >= roles.size() || !m_pLabelName) return;
+    if (index >= roles.size() || !m_members.allBound(playerFile())) return;
     const PreviewRoleInfo& role = roles[index];
     m_pLabelName->setString(role.getName().c_str());
     m_pLabelLevel->setString(("LV " + std::to_string(role.getLevel())).c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -21,7 +22,6 @@ public:
 
     // Null when the layout cannot be read.
     static LootPlayerTableViewCell* createWithCCBI(const char* file);
-    ~LootPlayerTableViewCell() override;
 
     // The chance mark of a loot chance: 0 low (at most 0.3), 1 normal (below 0.7), 2 high.
     static int chanceMark(float chance);
@@ -40,8 +40,7 @@ public:
     engine::CCLabelTTF* chanceLabel(int mark) const;
 
 private:
-    LootPlayerTableViewCell() = default;
-    void releaseMembers();
+    LootPlayerTableViewCell();
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCLabelTTF* m_pLabelLevel = nullptr;
@@ -53,4 +52,6 @@ private:
     engine::CCSprite* m_pSpriteHead = nullptr;
     float m_chance = 0.0f;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    // Bound while the row shows a player: the refresh row's layout binds none of them.
+    MemberTable m_members;
 };

@@ -20,7 +20,6 @@
 #include "tools/CCBLoading.h"
 #include "tools/CCTableViewActionShake.h"
 #include "tools/CCTableViewExt.h"
-#include "tools/CCTableViewMenu.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <cstring>
@@ -41,19 +40,6 @@ const char* const kCompoundDialogLayout = "ui_ccb/compound_book_dialog.ccbi";
 
 void post(int id, CCObject* first = nullptr) {
     NotificationManager::getInstance()->postNotification(id, nullptr, first);
-}
-
-// The table's rectangle on screen: its origin in world space, its view size scaled by every
-// ancestor's scale.
-CCRect worldRect(CCTableView* table) {
-    const CCPoint origin = table->getParent()->convertToWorldSpace(table->getPosition());
-    float scaleX = 1.0f, scaleY = 1.0f;
-    for (CCNode* node = table; node; node = node->getParent()) {
-        scaleX *= node->getScaleX();
-        scaleY *= node->getScaleY();
-    }
-    const CCSize size = table->getViewSize();
-    return CCRect(origin.x, origin.y, size.width * scaleX, size.height * scaleY);
 }
 
 }  // namespace
@@ -110,17 +96,15 @@ LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
     CCNode* node =
         createNodeFromCCBI(kRowLayout, this, nullptr, "LootbookTableViewCell", LootbookTableViewCellLoader::loader());
     LootbookTableViewCell* row = dynamic_cast<LootbookTableViewCell*>(node);
-    if (!row) CCLog("LootbookDetailLayer: %s cannot be read", kRowLayout);
-    return row;
+    if (row && row->allBound(kRowLayout)) return row;
+    CCLog("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);
+    return nullptr;
 }
 
 bool LootbookDetailLayer::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0) {
-        // Touches on a row's buttons outside the visible table are ignored.
-        CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
-        if (menu && m_pTableView) menu->setTouchRect(worldRect(m_pTableView));
-        return menu != nullptr;
-    }
+    // Touches on a row's buttons outside the visible table are ignored.
+    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0)
+        return ListPageSupport::bindRowMenu(node, m_pTableView);
     return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 

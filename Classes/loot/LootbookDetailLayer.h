@@ -8,7 +8,6 @@
 #include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
-class CCTableViewMenu;
 class CCTimerLabelTTF;
 class LootbookTableViewCell;
 namespace engine {

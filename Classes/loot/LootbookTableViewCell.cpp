@@ -22,7 +22,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <cstring>
@@ -32,7 +31,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kOwner = "LootbookTableViewCell";
 const int kLoadingSeconds = 15;
 const int kCompoundGuideStep = 59;
 const unsigned kAttributeTextBase = 200003;
@@ -57,26 +55,36 @@ LootbookTableViewCell* LootbookTableViewCell::create() {
     return cell;
 }
 
-LootbookTableViewCell::LootbookTableViewCell() {
+static_assert(LootbookTableViewCell::kSlotCount == 6, "the table binds six piece slots");
+
+LootbookTableViewCell::LootbookTableViewCell()
+    : m_members("LootbookTableViewCell", {{"m_pLabelTitle", &m_pLabelTitle},
+                                          {"m_pSpriteBook", &m_pSpriteBook},
+                                          {"m_pLabelBookName", &m_pLabelBookName},
+                                          {"m_pLabelBookAmount", &m_pLabelBookAmount},
+                                          {"m_pBookBtn0", &m_pBookBtnArr[0]},
+                                          {"m_pBookBtn1", &m_pBookBtnArr[1]},
+                                          {"m_pBookBtn2", &m_pBookBtnArr[2]},
+                                          {"m_pBookBtn3", &m_pBookBtnArr[3]},
+                                          {"m_pBookBtn4", &m_pBookBtnArr[4]},
+                                          {"m_pBookBtn5", &m_pBookBtnArr[5]},
+                                          {"m_pLabelBook0Amount", &m_pLabelBookAmountArr[0]},
+                                          {"m_pLabelBook1Amount", &m_pLabelBookAmountArr[1]},
+                                          {"m_pLabelBook2Amount", &m_pLabelBookAmountArr[2]},
+                                          {"m_pLabelBook3Amount", &m_pLabelBookAmountArr[3]},
+                                          {"m_pLabelBook4Amount", &m_pLabelBookAmountArr[4]},
+                                          {"m_pLabelBook5Amount", &m_pLabelBookAmountArr[5]},
+                                          {"m_pCompositeBtn", &m_pCompositeBtn},
+                                          {"m_pGetBookBtn", &m_pGetBookBtn},
+                                          {"m_pQuickReceiveBtn", &m_pQuickReceiveBtn},
+                                          {"m_pTimerLabelTTF", &m_pTimerLabelTTF},
+                                          {"m_pLabelCompositing", &m_pLabelCompositing},
+                                          {"m_pLabelCompositeFinish", &m_pLabelCompositeFinish}}) {
     NotificationManager::getInstance()->addObserver(this, {kSynthesesChanged, kSynthesisStarted});
 }
 
 LootbookTableViewCell::~LootbookTableViewCell() {
     NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pLabelTitle);
-    CC_SAFE_RELEASE(m_pSpriteBook);
-    CC_SAFE_RELEASE(m_pLabelBookName);
-    CC_SAFE_RELEASE(m_pLabelBookAmount);
-    for (int i = 0; i < kSlotCount; ++i) {
-        CC_SAFE_RELEASE(m_pBookBtnArr[i]);
-        CC_SAFE_RELEASE(m_pLabelBookAmountArr[i]);
-    }
-    CC_SAFE_RELEASE(m_pCompositeBtn);
-    CC_SAFE_RELEASE(m_pGetBookBtn);
-    CC_SAFE_RELEASE(m_pQuickReceiveBtn);
-    CC_SAFE_RELEASE(m_pTimerLabelTTF);
-    CC_SAFE_RELEASE(m_pLabelCompositing);
-    CC_SAFE_RELEASE(m_pLabelCompositeFinish);
     CC_SAFE_RELEASE(m_pQuickReceiveDialog);
 }
 
@@ -101,24 +109,7 @@ bool LootbookTableViewCell::holdsAllPieces(int bookId) {
 bool LootbookTableViewCell::hasAllPieces() const { return m_pBook && holdsAllPieces(m_pBook->id); }
 
 bool LootbookTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (name == "m_pBookBtn" + std::to_string(i)) return bindCCBMember(m_pBookBtnArr[i], node, kOwner, memberName);
-        if (name == "m_pLabelBook" + std::to_string(i) + "Amount")
-            return bindCCBMember(m_pLabelBookAmountArr[i], node, kOwner, memberName);
-    }
-    if (name == "m_pLabelTitle") return bindCCBMember(m_pLabelTitle, node, kOwner, memberName);
-    if (name == "m_pSpriteBook") return bindCCBMember(m_pSpriteBook, node, kOwner, memberName);
-    if (name == "m_pLabelBookName") return bindCCBMember(m_pLabelBookName, node, kOwner, memberName);
-    if (name == "m_pLabelBookAmount") return bindCCBMember(m_pLabelBookAmount, node, kOwner, memberName);
-    if (name == "m_pCompositeBtn") return bindCCBMember(m_pCompositeBtn, node, kOwner, memberName);
-    if (name == "m_pGetBookBtn") return bindCCBMember(m_pGetBookBtn, node, kOwner, memberName);
-    if (name == "m_pQuickReceiveBtn") return bindCCBMember(m_pQuickReceiveBtn, node, kOwner, memberName);
-    if (name == "m_pTimerLabelTTF") return bindCCBMember(m_pTimerLabelTTF, node, kOwner, memberName);
-    if (name == "m_pLabelCompositing") return bindCCBMember(m_pLabelCompositing, node, kOwner, memberName);
-    if (name == "m_pLabelCompositeFinish") return bindCCBMember(m_pLabelCompositeFinish, node, kOwner, memberName);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler LootbookTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

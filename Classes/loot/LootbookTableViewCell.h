@@ -6,6 +6,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
@@ -50,6 +51,8 @@ public:
         return nullptr;
     }
     void onNotification(NotificationMsg* message) override;
+    // Every member is bound once the layout is read; each one missing is logged with the layout.
+    bool allBound(const char* layout) const { return m_members.allBound(layout); }
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setPiece(int index, int itemId);
@@ -91,6 +94,7 @@ private:
     CCAsynImageLoader* m_pImageLoader = nullptr;
     uint32_t m_compoundId = 0;
     ConfirmDialog* m_pQuickReceiveDialog = nullptr;
+    MemberTable m_members;
 };
 
 // Scene-file class "LootbookTableViewCell".

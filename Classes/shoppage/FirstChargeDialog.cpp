@@ -1,6 +1,5 @@
 #include "FirstChargeDialog.h"
 
-#include <cassert>
 #include <string>
 #include <vector>
 
@@ -48,7 +47,20 @@ bool shown(const ActivityAwardInfo* reward) { return reward && reward->summary !
 
 }  // namespace
 
-FirstChargeDialog::FirstChargeDialog() { m_pImageLoader = new CCAsynImageLoader; }
+static_assert(FirstChargeDialog::kCellCount == 5, "the table binds five cells");
+
+FirstChargeDialog::FirstChargeDialog()
+    : m_members(
+          "FirstChargeDialog",
+          {PageMember::optional("m_pCell1", &m_pCellList[0]), PageMember::optional("m_pCell2", &m_pCellList[1]),
+           PageMember::optional("m_pCell3", &m_pCellList[2]), PageMember::optional("m_pCell4", &m_pCellList[3]),
+           PageMember::optional("m_pCell5", &m_pCellList[4]), PageMember::optional("m_pLabelCell1", &m_pLabelList[0]),
+           PageMember::optional("m_pLabelCell2", &m_pLabelList[1]),
+           PageMember::optional("m_pLabelCell3", &m_pLabelList[2]),
+           PageMember::optional("m_pLabelCell4", &m_pLabelList[3]),
+           PageMember::optional("m_pLabelCell5", &m_pLabelList[4])}) {
+    m_pImageLoader = new CCAsynImageLoader;
+}
 
 FirstChargeDialog* FirstChargeDialog::createWithCCBI(const char* file) {
     FirstChargeDialog* dialog = new FirstChargeDialog;
@@ -68,37 +80,13 @@ FirstChargeDialog* FirstChargeDialog::open() {
 }
 
 FirstChargeDialog::~FirstChargeDialog() {
-    for (int i = 0; i < kCellCount; ++i) {
-        CC_SAFE_RELEASE(m_pCellList[i]);
-        CC_SAFE_RELEASE(m_pLabelList[i]);
-    }
     CC_SAFE_RELEASE(m_pImageLoader);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_charge.plist");
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_effect2.plist");
 }
 
 bool FirstChargeDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    for (int i = 0; i < kCellCount; ++i) {
-        if (name == "m_pLabelCell" + std::to_string(i + 1)) {
-            auto* label = dynamic_cast<CCLabelTTF*>(node);
-            assert(label && "this->m_pLabelList[i]");
-            CC_SAFE_RETAIN(label);
-            CC_SAFE_RELEASE(m_pLabelList[i]);
-            m_pLabelList[i] = label;
-            return true;
-        }
-        if (name == "m_pCell" + std::to_string(i + 1)) {
-            auto* cell = dynamic_cast<CCSprite*>(node);
-            assert(cell && "this->m_pCellList[i]");
-            CC_SAFE_RETAIN(cell);
-            CC_SAFE_RELEASE(m_pCellList[i]);
-            m_pCellList[i] = cell;
-            return true;
-        }
-    }
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler FirstChargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCDialog.h"
 
 class CCAsynImageLoader;
@@ -49,4 +50,6 @@ private:
     engine::CCLabelTTF* m_pLabelList[kCellCount] = {};
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nTouchedReward = -1;
+    // Each member may be left out of the layout; what is there is filled.
+    MemberTable m_members;
 };

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "ActivityDataManager.h"
 #include "BuyItemPage.h"
 #include "CCDirector.h"
 #include "ChangeNameDialog.h"
@@ -26,20 +25,16 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
+#include "RechargeGiftFlag.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "SeptDataManager.h"
 #include "ShopItemTableViewCell.h"
 #include "ShopActions.h"
 #include "ShopLotteryPage.h"
-#include "ShopNodeHelpers.h"
 #include "ShopRebateModule.h"
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
-#include "actions/CCDelayTime.h"
-#include "actions/CCRepeatForever.h"
-#include "actions/CCRotateBy.h"
-#include "actions/CCSequence.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -53,7 +48,6 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
-#include "tools/CCTableViewMenu.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -66,8 +60,6 @@ const char* const kCellLayout = "ui_ccb/shop_listcell.ccbi";
 const char* const kSheet = "ui_shop.plist";
 const CCSize kCellSize(621.4f, 262);
 const int kLotteryPanelTag = 103;
-const int kFirstChargeActivity = 1001;
-const int kTaken = 3;
 const int kLoadingSeconds = 15;
 
 // Texts.
@@ -139,11 +131,8 @@ ShopPage::~ShopPage() {
 }
 
 bool ShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0) {
-        auto* menu = dynamic_cast<CCTableViewMenu*>(node);
-        limitMenuToTable(menu, m_pTableView);
-        return menu != nullptr;
-    }
+    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0)
+        return ListPageSupport::bindRowMenu(node, m_pTableView);
     return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 
@@ -210,26 +199,9 @@ bool ShopPage::onLoaded() {
         button->selected();
         onTabItemClick(button);
     }
-    startRechargeFlag();
+    showRechargeGiftFlag(m_pFlagRechargeGift);
     if (m_pTipsNum) m_pTipsNum->setNumber(FreePickCardModel::getInstance()->getFreePickCount());
     return true;
-}
-
-void ShopPage::startRechargeFlag() {
-    if (!m_pFlagRechargeGift) return;
-    if (ActivityDataManager::getInstance()->getActivityState(kFirstChargeActivity) == kTaken) {
-        m_pFlagRechargeGift->setVisible(false);
-        return;
-    }
-    m_pFlagRechargeGift->setVisible(true);
-    CCArray* steps = CCArray::create();
-    steps->addObject(CCDelayTime::create(4));
-    for (int i = 0; i < 3; ++i) {
-        steps->addObject(CCRotateBy::create(0.05f, 40));
-        steps->addObject(CCRotateBy::create(0.1f, -80));
-        steps->addObject(CCRotateBy::create(0.05f, 40));
-    }
-    m_pFlagRechargeGift->runAction(CCRepeatForever::create(CCSequence::create(steps)));
 }
 
 void ShopPage::onEnter() {

@@ -80,7 +80,6 @@ private:
     void rebuildList();
     void slideIn();
     void refreshSelectedCell();
-    void startRechargeFlag();
     ItemIdOnCellIndexObj* pressedRecord(engine::CCObject* sender);
     void useItem(const ItemCfg* cfg, unsigned int heldId, int value);
     void confirmExchange(engine::CCObject* sender);

@@ -7,15 +7,12 @@
 #include "StrategyConfigTable.h"
 #include "StrategyDestinations.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
 BaseStrategyListCell* BaseStrategyListCell::createWithCCBI(const char* file, int group, CCAsynImageLoader* loader) {
     auto* cell = new BaseStrategyListCell();
-    if (!cell->initRow(file, group, true, loader) || !cell->m_pGotoBtn) {
-        CCLog("BaseStrategyListCell: %s lacks m_pGotoBtn", file);
+    if (!cell->initRow(file, group, true, loader)) {
         cell->release();
         return nullptr;
     }
@@ -23,13 +20,8 @@ BaseStrategyListCell* BaseStrategyListCell::createWithCCBI(const char* file, int
     return cell;
 }
 
-BaseStrategyListCell::~BaseStrategyListCell() { CC_SAFE_RELEASE(m_pGotoBtn); }
-
-bool BaseStrategyListCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::string(name) == "m_pGotoBtn")
-        return bindCCBMember(m_pGotoBtn, node, "BaseStrategyListCell", name);
-    return StrategyPageCell::onAssignCCBMemberVariable(target, name, node);
-}
+BaseStrategyListCell::BaseStrategyListCell()
+    : StrategyPageCell("BaseStrategyListCell", {{"m_pGotoBtn", &m_pGotoBtn}}) {}
 
 SEL_MenuHandler BaseStrategyListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target == this && name && std::string(name) == "onClickGotoBtn")

@@ -11,9 +11,7 @@ class CCMenuItem;
 class BaseStrategyListCell : public StrategyPageCell {
 public:
     static BaseStrategyListCell* createWithCCBI(const char* file, int group, CCAsynImageLoader* loader);
-    ~BaseStrategyListCell() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     virtual void onClickGotoBtn(engine::CCObject* sender);
@@ -21,7 +19,7 @@ public:
     engine::CCMenuItem* getGotoButton() const { return m_pGotoBtn; }
 
 private:
-    BaseStrategyListCell() = default;
+    BaseStrategyListCell();
 
     engine::CCMenuItem* m_pGotoBtn = nullptr;
 };

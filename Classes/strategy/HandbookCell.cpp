@@ -1,6 +1,5 @@
 #include "HandbookCell.h"
 
-#include <cstdio>
 #include <string>
 
 #include "CardConfigInfoDialog.h"
@@ -15,7 +14,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -46,7 +44,7 @@ int formValue(const HandbookCfg& entry, int form) {
 HandbookCell* HandbookCell::createWithCCBI(const char* file, CCAsynImageLoader* loader) {
     auto* cell = new HandbookCell();
     cell->m_pImageLoader = loader;
-    if (!cell->initWithCCBI(file) || !cell->allBound()) {
+    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
         CCLog("HandbookCell: %s cannot be read or lacks its members", file);
         cell->release();
         return nullptr;
@@ -55,32 +53,24 @@ HandbookCell* HandbookCell::createWithCCBI(const char* file, CCAsynImageLoader* 
     return cell;
 }
 
-HandbookCell::~HandbookCell() {
-    for (int i = 0; i < kEntries; ++i) {
-        CC_SAFE_RELEASE(m_pBtnHead[i]);
-        CC_SAFE_RELEASE(m_pLabelName[i]);
-        CC_SAFE_RELEASE(m_pMasks[i]);
-    }
-}
+static_assert(HandbookCell::kEntries == 4, "the table binds four entries");
 
-bool HandbookCell::allBound() const {
-    for (int i = 0; i < kEntries; ++i)
-        if (!m_pBtnHead[i] || !m_pLabelName[i] || !m_pMasks[i]) return false;
-    return true;
-}
+HandbookCell::HandbookCell()
+    : m_members("HandbookCell", {{"m_pBtnHead_0", &m_pBtnHead[0]},
+                                 {"m_pLabelName_0", &m_pLabelName[0]},
+                                 {"m_pMask_0", &m_pMasks[0]},
+                                 {"m_pBtnHead_1", &m_pBtnHead[1]},
+                                 {"m_pLabelName_1", &m_pLabelName[1]},
+                                 {"m_pMask_1", &m_pMasks[1]},
+                                 {"m_pBtnHead_2", &m_pBtnHead[2]},
+                                 {"m_pLabelName_2", &m_pLabelName[2]},
+                                 {"m_pMask_2", &m_pMasks[2]},
+                                 {"m_pBtnHead_3", &m_pBtnHead[3]},
+                                 {"m_pLabelName_3", &m_pLabelName[3]},
+                                 {"m_pMask_3", &m_pMasks[3]}}) {}
 
 bool HandbookCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    for (int i = 0; i < kEntries; ++i) {
-        char member[32];
-        std::snprintf(member, sizeof member, "m_pBtnHead_%d", i);
-        if (std::string(name) == member) return bindCCBMember(m_pBtnHead[i], node, "HandbookCell", name);
-        std::snprintf(member, sizeof member, "m_pLabelName_%d", i);
-        if (std::string(name) == member) return bindCCBMember(m_pLabelName[i], node, "HandbookCell", name);
-        std::snprintf(member, sizeof member, "m_pMask_%d", i);
-        if (std::string(name) == member) return bindCCBMember(m_pMasks[i], node, "HandbookCell", name);
-    }
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_MenuHandler HandbookCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -22,7 +23,6 @@ public:
     static constexpr int kFrameTag = 1000;
 
     static HandbookCell* createWithCCBI(const char* file, CCAsynImageLoader* loader);
-    ~HandbookCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -35,8 +35,7 @@ public:
     engine::CCSprite* getMask(int i) const { return m_pMasks[i]; }
 
 private:
-    HandbookCell() = default;
-    bool allBound() const;
+    HandbookCell();
     void showEntry(int i, const CardCfg* cfg, bool collected);
     void showAvatar(const CardCfg& cfg, engine::CCMenuItem* head);
     void onClickAvatarCell(engine::CCObject* sender);
@@ -48,4 +47,5 @@ private:
     engine::CCSprite* m_pMasks[kEntries] = {};
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nFormCounter = 0;
+    MemberTable m_members;
 };

@@ -1,19 +1,18 @@
 #include "StrategyPageCell.h"
 
-#include <string>
+#include <utility>
 
 #include "StrategyConfigTable.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
 StrategyPageCell* StrategyPageCell::createWithCCBI(const char* file, int group, bool withText,
                                                    CCAsynImageLoader* loader) {
-    auto* cell = new StrategyPageCell();
+    auto* cell = new StrategyPageCell("StrategyPageCell", {});
     if (!cell->initRow(file, group, withText, loader)) {
         cell->release();
         return nullptr;
@@ -25,22 +24,23 @@ StrategyPageCell* StrategyPageCell::createWithCCBI(const char* file, int group, 
 bool StrategyPageCell::initRow(const char* file, int group, bool withText, CCAsynImageLoader* loader) {
     m_nGroup = group;
     m_pImageLoader = loader;
-    if (initWithCCBI(file) && m_pSpriteTitle && (!withText || m_pLabelDesc)) return true;
+    if (initWithCCBI(file) && m_members.allBound(file) && (!withText || m_pLabelDesc)) return true;
     CCLog("StrategyPageCell: %s cannot be read or lacks its members", file);
     return false;
 }
 
-StrategyPageCell::~StrategyPageCell() {
-    CC_SAFE_RELEASE(m_pSpriteTitle);
-    CC_SAFE_RELEASE(m_pLabelDesc);
+StrategyPageCell::StrategyPageCell(const char* owner, std::vector<PageMember> members)
+    : m_members(owner, withPicture(std::move(members))) {}
+
+// The text is asked for only on the index page's rows.
+std::vector<PageMember> StrategyPageCell::withPicture(std::vector<PageMember> members) {
+    members.insert(members.begin(),
+                   {{"m_pSpriteTitle", &m_pSpriteTitle}, PageMember::optional("m_pLabelDesc", &m_pLabelDesc)});
+    return members;
 }
 
 bool StrategyPageCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pSpriteTitle") return bindCCBMember(m_pSpriteTitle, node, "StrategyPageCell", name);
-    if (member == "m_pLabelDesc") return bindCCBMember(m_pLabelDesc, node, "StrategyPageCell", name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 void StrategyPageCell::updateItem(CCTableViewExt* table, unsigned int index) {

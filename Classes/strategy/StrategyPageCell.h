@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
+
+#include <vector>
 
 class CCAsynImageLoader;
 struct StrategyCfg;
@@ -16,7 +19,6 @@ class StrategyPageCell : public CCTableViewItem, public engine::extension::CCBMe
 public:
     // The index page's rows carry a text; the other pages' rows only the picture.
     static StrategyPageCell* createWithCCBI(const char* file, int group, bool withText, CCAsynImageLoader* loader);
-    ~StrategyPageCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
@@ -25,14 +27,18 @@ public:
     engine::CCLabelTTF* getDescLabel() const { return m_pLabelDesc; }
 
 protected:
-    StrategyPageCell() = default;
+    // The owner names the row in log lines; its own members join the row's.
+    StrategyPageCell(const char* owner, std::vector<PageMember> members);
     // Reads the layout into a new row; false when it cannot be read or lacks a member.
     bool initRow(const char* file, int group, bool withText, CCAsynImageLoader* loader);
     int getGroup() const { return m_nGroup; }
 
 private:
+    std::vector<PageMember> withPicture(std::vector<PageMember> members);
+
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nGroup = 0;
+    MemberTable m_members;
 };

@@ -251,7 +251,7 @@ StrengthenTableViewCell* StrengthenPage::loadRow() {
     auto* row = dynamic_cast<StrengthenTableViewCell*>(
         createNodeFromCCBI(rowFile(), this, nullptr, "CCTableViewMenu", CCTableViewMenuLoader::loader(),
                            "StrengthenTableViewCell", StrengthenTableViewCellLoader::loader()));
-    if (!row || !row->allBound()) return nullptr;
+    if (!row || !row->allBound(rowFile())) return nullptr;
     m_cellSize = row->getContentSize();
     row->setAnchorPoint(CCPoint(0, 0));
     row->setPosition(CCPoint(0, 0));

@@ -1,7 +1,6 @@
 #include "StrengthenTableViewCell.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "CardListRows.h"
@@ -10,7 +9,6 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 
@@ -35,30 +33,20 @@ StrengthenTableViewCell* StrengthenTableViewCell::create() {
     return cell;
 }
 
-StrengthenTableViewCell::~StrengthenTableViewCell() {
-    for (int i = 0; i < kSlots; ++i) {
-        CC_SAFE_RELEASE(m_pMaterialNode[i]);
-        CC_SAFE_RELEASE(m_pMaterialBtn[i]);
-    }
-}
+static_assert(StrengthenTableViewCell::kSlots == 4, "the table binds four slots");
+
+StrengthenTableViewCell::StrengthenTableViewCell()
+    : m_members("StrengthenTableViewCell", {{"m_pMaterialNode_0", &m_pMaterialNode[0]},
+                                            {"m_pMaterialNode_1", &m_pMaterialNode[1]},
+                                            {"m_pMaterialNode_2", &m_pMaterialNode[2]},
+                                            {"m_pMaterialNode_3", &m_pMaterialNode[3]},
+                                            {"m_pBtnMaterial_0", &m_pMaterialBtn[0]},
+                                            {"m_pBtnMaterial_1", &m_pMaterialBtn[1]},
+                                            {"m_pBtnMaterial_2", &m_pMaterialBtn[2]},
+                                            {"m_pBtnMaterial_3", &m_pMaterialBtn[3]}}) {}
 
 bool StrengthenTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    for (int i = 0; i < kSlots; ++i) {
-        char member[32];
-        std::snprintf(member, sizeof member, "m_pMaterialNode_%d", i);
-        if (std::string(name) == member)
-            return bindCCBMember(m_pMaterialNode[i], node, "StrengthenTableViewCell", name);
-        std::snprintf(member, sizeof member, "m_pBtnMaterial_%d", i);
-        if (std::string(name) == member) return bindCCBMember(m_pMaterialBtn[i], node, "StrengthenTableViewCell", name);
-    }
-    return false;
-}
-
-bool StrengthenTableViewCell::allBound() const {
-    for (int i = 0; i < kSlots; ++i)
-        if (!m_pMaterialNode[i] || !m_pMaterialBtn[i]) return false;
-    return true;
+    return target == this && m_members.bind(name, node);
 }
 
 CCNode* StrengthenTableViewCell::selectionMarkOf(CCNode* button) {

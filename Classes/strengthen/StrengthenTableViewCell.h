@@ -5,6 +5,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "MemberTable.h"
 
 class CCAsynImageLoader;
 class CardInfo;
@@ -26,10 +27,10 @@ public:
     static constexpr int kSelectionMark = 5;
 
     static StrengthenTableViewCell* create();
-    ~StrengthenTableViewCell() override;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    bool allBound() const;
+    // Every slot is bound once the layout is read; each member missing is logged with the layout.
+    bool allBound(const char* layout) const { return m_members.allBound(layout); }
 
     // Shows the card in slot i, marked when the selection holds its id; null hides the slot.
     void setMaterial(int slot, const CardInfo* card, const std::vector<int>& selectedIds);
@@ -40,11 +41,12 @@ public:
     static engine::CCNode* selectionMarkOf(engine::CCNode* button);
 
 private:
-    StrengthenTableViewCell() = default;
+    StrengthenTableViewCell();
 
     engine::CCNode* m_pMaterialNode[kSlots] = {};
     engine::CCMenuItem* m_pMaterialBtn[kSlots] = {};
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    MemberTable m_members;
 };
 
 // Scene-file class "StrengthenTableViewCell".

@@ -9,14 +9,12 @@
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
 
 using namespace engine;
 using namespace engine::extension;
 
 namespace {
 
-const char kOwner[] = "TaskChapterBoss";
 const float kBlinkSeconds = 1.0f;
 
 }  // namespace
@@ -31,12 +29,7 @@ TaskChapterBoss* TaskChapterBoss::create() {
     return node;
 }
 
-TaskChapterBoss::~TaskChapterBoss() {
-    for (CCObject* member :
-         std::initializer_list<CCObject*>{m_pAvatar, m_pTextNode, m_pText, m_pBossTips, m_pAnimationManager}) {
-        CC_SAFE_RELEASE(member);
-    }
-}
+TaskChapterBoss::~TaskChapterBoss() { CC_SAFE_RELEASE(m_pAnimationManager); }
 
 bool TaskChapterBoss::init() { return CCNode::init(); }
 
@@ -50,14 +43,13 @@ void TaskChapterBoss::onExit() {
     CCNode::onExit();
 }
 
+TaskChapterBoss::TaskChapterBoss()
+    : m_members("TaskChapterBoss",
+                {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pTextNode", &m_pTextNode),
+                 PageMember::optional("m_pText", &m_pText), PageMember::optional("m_pBossTips", &m_pBossTips)}) {}
+
 bool TaskChapterBoss::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pAvatar") return bindCCBMember(m_pAvatar, node, kOwner, name);
-    if (member == "m_pTextNode") return bindCCBMember(m_pTextNode, node, kOwner, name);
-    if (member == "m_pText") return bindCCBMember(m_pText, node, kOwner, name);
-    if (member == "m_pBossTips") return bindCCBMember(m_pBossTips, node, kOwner, name);
-    return false;
+    return target == this && m_members.bind(name, node);
 }
 
 SEL_CallFuncN TaskChapterBoss::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {

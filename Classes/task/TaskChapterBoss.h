@@ -6,6 +6,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -51,7 +52,7 @@ public:
     engine::CCLabelTTF* getText() const { return m_pText; }
 
 private:
-    TaskChapterBoss() = default;
+    TaskChapterBoss();
     void onAvatarEnter(engine::CCNode* sender);
     void onAvatarExit(engine::CCNode*) {}
     void tell(const char* event);
@@ -64,6 +65,8 @@ private:
     CCAsynImageLoader m_imageLoader;
     engine::CCObject* m_pListener = nullptr;
     engine::SEL_CallFuncO m_pfnListener = nullptr;
+    // Each member may be left out of the layout; what is there is shown.
+    MemberTable m_members;
 };
 
 // Scene-file class "TaskChapterBoss".

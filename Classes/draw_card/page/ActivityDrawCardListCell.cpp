@@ -24,12 +24,6 @@ const unsigned kTenLimit = 3;
 const int kIconTag = 1;
 const int kPriceTag = 2;
 
-template <class Node>
-bool bindMember(Node*& member, CCNode* node) {
-    member = dynamic_cast<Node*>(node);
-    return member != nullptr;
-}
-
 }  // namespace
 
 ActivityDrawCardListCell* ActivityDrawCardListCell::create() {
@@ -42,21 +36,20 @@ ActivityDrawCardListCell* ActivityDrawCardListCell::create() {
     return cell;
 }
 
+ActivityDrawCardListCell::ActivityDrawCardListCell()
+    : m_members("ActivityDrawCardListCell",
+                {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pMark", &m_pMark),
+                 PageMember::optional("m_pTitle", &m_pTitle), PageMember::optional("m_pDesc", &m_pDesc),
+                 PageMember::optional("m_pContinuousTitle", &m_pContinuousTitle),
+                 PageMember::optional("m_pSingleTitle", &m_pSingleTitle),
+                 PageMember::optional("m_pContinuousLeftCount", &m_pContinuousLeftCount),
+                 PageMember::optional("m_pSingleLeftCount", &m_pSingleLeftCount),
+                 PageMember::optional("m_pLeftTimeTitle", &m_pLeftTimeTitle),
+                 PageMember::optional("m_pLeftTimeLabel", &m_pLeftTimeLabel),
+                 PageMember::optional("m_pPriceNode", &m_pPriceNode)}) {}
+
 bool ActivityDrawCardListCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pAvatar") return bindMember(m_pAvatar, node);
-    if (name == "m_pMark") return bindMember(m_pMark, node);
-    if (name == "m_pTitle") return bindMember(m_pTitle, node);
-    if (name == "m_pDesc") return bindMember(m_pDesc, node);
-    if (name == "m_pContinuousTitle") return bindMember(m_pContinuousTitle, node);
-    if (name == "m_pSingleTitle") return bindMember(m_pSingleTitle, node);
-    if (name == "m_pContinuousLeftCount") return bindMember(m_pContinuousLeftCount, node);
-    if (name == "m_pSingleLeftCount") return bindMember(m_pSingleLeftCount, node);
-    if (name == "m_pLeftTimeTitle") return bindMember(m_pLeftTimeTitle, node);
-    if (name == "m_pLeftTimeLabel") return bindMember(m_pLeftTimeLabel, node);
-    if (name == "m_pPriceNode") return bindMember(m_pPriceNode, node);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 bool ActivityDrawCardListCell::leftCountText(int count, const DrawCardInfo& info, unsigned limitType,

@@ -3,6 +3,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "MemberTable.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ public:
     engine::CCNode* getPriceNode() const { return m_pPriceNode; }
 
 private:
-    ActivityDrawCardListCell() = default;
+    ActivityDrawCardListCell();
     void showPrice(unsigned currency, unsigned price);
 
     unsigned m_index = 0;
@@ -56,6 +57,8 @@ private:
     engine::CCLabelTTF* m_pLeftTimeTitle = nullptr;
     CCTimerLabelTTF* m_pLeftTimeLabel = nullptr;
     engine::CCNode* m_pPriceNode = nullptr;
+    // Each member may be left out of the layout; what is there is filled.
+    MemberTable m_members;
 };
 
 // Scene-file class "ActivityDrawCardListCell".

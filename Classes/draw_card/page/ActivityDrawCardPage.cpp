@@ -18,7 +18,6 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
-#include "tools/CCTableViewMenu.h"
 #include "tools/CCTimerLabelTTF.h"
 
 using namespace engine;
@@ -34,13 +33,6 @@ const int kPageZOrder = 10;
 const int kPageTag = 1;
 const float kSlideTime = 0.12f;
 const float kSlideDelay = 0.05f;
-
-// The node's box scaled by it and all its ancestors.
-CCPoint worldScale(CCNode* node) {
-    CCPoint scale(1, 1);
-    for (CCNode* n = node; n; n = n->getParent()) scale = CCPoint(scale.x * n->getScaleX(), scale.y * n->getScaleY());
-    return scale;
-}
 
 }  // namespace
 
@@ -132,20 +124,9 @@ void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell*
 }
 
 bool ActivityDrawCardPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::string(memberName) == "pTmpMenu") {
-        limitMenuToTable(node);
-        return true;
-    }
+    if (target == this && memberName && std::string(memberName) == "pTmpMenu")
+        return ListPageSupport::bindRowMenu(node, m_pTableView);
     return BasePage::onAssignCCBMemberVariable(target, memberName, node);
-}
-
-void ActivityDrawCardPage::limitMenuToTable(CCNode* node) {
-    CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
-    if (!menu || !m_pTableView) return;
-    const CCPoint origin = m_pTableView->convertToWorldSpace(CCPoint());
-    const CCPoint scale = worldScale(m_pTableView);
-    const CCSize view = m_pTableView->getViewSize();
-    menu->setTouchRect(CCRect(origin.x, origin.y, view.width * scale.x, view.height * scale.y));
 }
 
 SEL_MenuHandler ActivityDrawCardPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -45,7 +45,6 @@ private:
     // The offers' table fills the content node; the offers are asked for when not yet known.
     bool onLoaded() override;
     int rootZOrder() const override { return 10; }
-    void limitMenuToTable(engine::CCNode* menu);
     void onChargeClick(engine::CCObject* sender);
 
     engine::CCNode* m_pContentNode = nullptr;

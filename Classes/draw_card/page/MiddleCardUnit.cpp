@@ -15,12 +15,6 @@ namespace {
 
 const int kStarCount = 5;
 
-template <class Node>
-bool bindMember(Node*& member, CCNode* node) {
-    member = dynamic_cast<Node*>(node);
-    return member != nullptr;
-}
-
 }  // namespace
 
 MiddleCardUnit* MiddleCardUnit::create() {
@@ -33,14 +27,13 @@ MiddleCardUnit* MiddleCardUnit::create() {
     return unit;
 }
 
+MiddleCardUnit::MiddleCardUnit()
+    : m_members("MiddleCardUnit",
+                {PageMember::optional("m_pAvatarBg", &m_pAvatarBg), PageMember::optional("m_pAvatar", &m_pAvatar),
+                 PageMember::optional("m_pName", &m_pName), PageMember::optional("m_pStarsNode", &m_pStarsNode)}) {}
+
 bool MiddleCardUnit::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target != this || !memberName) return false;
-    const std::string name = memberName;
-    if (name == "m_pAvatarBg") return bindMember(m_pAvatarBg, node);
-    if (name == "m_pAvatar") return bindMember(m_pAvatar, node);
-    if (name == "m_pName") return bindMember(m_pName, node);
-    if (name == "m_pStarsNode") return bindMember(m_pStarsNode, node);
-    return false;
+    return target == this && m_members.bind(memberName, node);
 }
 
 void MiddleCardUnit::setCard(const CardCfg* row, CCAsynImageLoader* loader) {

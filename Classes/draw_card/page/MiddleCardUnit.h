@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCNodeLoader.h"
+#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCAsynImageLoader;
@@ -25,12 +26,14 @@ public:
     engine::CCNode* getStars() const { return m_pStarsNode; }
 
 private:
-    MiddleCardUnit() = default;
+    MiddleCardUnit();
 
     engine::CCSprite* m_pAvatarBg = nullptr;
     engine::CCSprite* m_pAvatar = nullptr;
     engine::CCLabelTTF* m_pName = nullptr;
     engine::CCNode* m_pStarsNode = nullptr;
+    // Each member may be left out of the layout; what is there is filled.
+    MemberTable m_members;
 };
 
 // Scene-file class "MiddleCardUnit".

@@ -72,7 +72,7 @@ TEST_F(MemberTableTest, ARowBoundAgainLetsGoOfItsLastNode) {
     second->release();
 }
 
-TEST_F(MemberTableTest, ANodeOfAnotherClassIsRefusedAndTheRowKeepsItsNode) {
+TEST_F(MemberTableTest, ANodeOfAnotherClassOrAnUnknownNameIsRefusedAndTheRowKeepsItsNode) {
     CCSprite* icon = held<CCSprite>();
     CCLayer* layer = held<CCLayer>();
     {
@@ -88,6 +88,10 @@ TEST_F(MemberTableTest, ANodeOfAnotherClassIsRefusedAndTheRowKeepsItsNode) {
         EXPECT_EQ(icon->retainCount(), 2u);
         EXPECT_EQ(layer->retainCount(), 1u);
         EXPECT_TRUE(table.allBound("row.ccbi"));
+        // A name the table lacks, or none, is refused the same way.
+        EXPECT_FALSE(table.bind("m_pNotInTheTable", layer));
+        EXPECT_FALSE(table.bind(nullptr, layer));
+        EXPECT_EQ(layer->retainCount(), 1u);
     }
     EXPECT_EQ(icon->retainCount(), 1u);
     icon->release();
