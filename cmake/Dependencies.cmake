@@ -3,8 +3,14 @@ find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 # Where the project's libraries are static (the release tree), protobuf is linked into the program
 # as well: its own references are bound when it is linked rather than looked up at every start.
+# A tree configured before keeps the shared library it found then in its cache: it is looked up again.
 if(NOT CLIENT_SHARED_LIBS)
   set(Protobuf_USE_STATIC_LIBS ON)
+  foreach(variable Protobuf_LIBRARY_RELEASE Protobuf_LIBRARY_DEBUG)
+    if(${variable} AND NOT ${variable} MATCHES "\\.a$")
+      unset(${variable} CACHE)
+    endif()
+  endforeach()
 endif()
 find_package(Protobuf REQUIRED)
 find_package(jsoncpp REQUIRED)

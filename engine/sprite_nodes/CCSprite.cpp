@@ -79,6 +79,16 @@ void toEyeSpace(ccV3F_C4B_T2F_Quad& out, const ccV3F_C4B_T2F_Quad& in, const kmM
     toEyeSpace(out.br, in.br, m);
 }
 
+// The source factor GL blends the sprite with. Source alpha is 1 in every fragment of a texture
+// whose texels all have alpha 1, drawn with full alpha at every corner: blending by it is blending
+// by one, the same pixels, for which the GL builds and runs a shorter blend.
+GLenum drawnSourceFactor(const ccBlendFunc& blend, CCTexture2D* texture, const ccV3F_C4B_T2F_Quad& quad) {
+    const bool fullAlpha =
+        quad.tl.colors.a == 255 && quad.bl.colors.a == 255 && quad.tr.colors.a == 255 && quad.br.colors.a == 255;
+    const bool opaque = texture && texture->hasOpaqueStraightAlpha() && fullAlpha;
+    return blend.src == GL_SRC_ALPHA && opaque ? GLenum(GL_ONE) : blend.src;
+}
+
 }  // namespace
 
 CCSprite::CCSprite()
@@ -552,7 +562,7 @@ void CCSprite::draw() {
         kmMat4Identity(&modelView);
     }
     m_pShaderProgram->setUniformsForBuiltins(modelView);
-    ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
+    ccGLBlendFunc(drawnSourceFactor(m_sBlendFunc, m_pobTexture, m_sQuad), m_sBlendFunc.dst);
     ccGLBindTexture2D(m_pobTexture ? m_pobTexture->getName() : 0);
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
 

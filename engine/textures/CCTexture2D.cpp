@@ -109,6 +109,16 @@ bool keepsImageBytes(CCTexture2DPixelFormat format) {
            format != kCCTexture2DPixelFormat_RGB888;
 }
 
+// Whether every pixel of the RGBA bytes has alpha 0xFF: in every format converted from them, each
+// texel then samples with alpha 1.
+bool isAlphaFull(const unsigned char* rgba, size_t pixels) {
+    unsigned char all = 0xFF;
+    for (size_t i = 0; i < pixels; ++i) {
+        all &= rgba[i * 4 + 3];
+    }
+    return all == 0xFF;
+}
+
 }  // namespace
 
 CCTexture2D::CCTexture2D()
@@ -120,6 +130,7 @@ CCTexture2D::CCTexture2D()
       m_fMaxT(0),
       m_bHasPremultipliedAlpha(false),
       m_bHasMipmaps(false),
+      m_bOpaqueStraightAlpha(false),
       m_pShaderProgram(nullptr),
       m_bDefaultProgram(false) {}
 
@@ -194,6 +205,7 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
     m_fMaxT = contentSize.height / static_cast<float>(pixelsHigh);
     m_bHasPremultipliedAlpha = false;
     m_bHasMipmaps = false;
+    m_bOpaqueStraightAlpha = false;
     setShaderProgram(nullptr);
     m_bDefaultProgram = true;
     return true;
@@ -228,6 +240,8 @@ bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned in
         initWithData(converted.data(), format, width, height, imageSize);
     }
     m_bHasPremultipliedAlpha = image->isPremultipliedAlpha();
+    m_bOpaqueStraightAlpha =
+        !m_bHasPremultipliedAlpha && (!hasAlpha || isAlphaFull(image->getData(), size_t(width) * height));
     return true;
 }
 

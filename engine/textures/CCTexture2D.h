@@ -57,6 +57,9 @@ public:
     static unsigned int bitsPerPixelForFormat(CCTexture2DPixelFormat format);
     const CCSize& getContentSizeInPixels() { return m_tContentSize; }
     bool hasPremultipliedAlpha() { return m_bHasPremultipliedAlpha; }
+    // Made from an image whose alpha is straight (not premultiplied) and full in every pixel, so
+    // that every texel samples with alpha 1.
+    bool hasOpaqueStraightAlpha() const { return m_bOpaqueStraightAlpha; }
     bool hasMipmaps() { return m_bHasMipmaps; }
 
     static void setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format);
@@ -73,6 +76,7 @@ protected:
     CCSize m_tContentSize;
     bool m_bHasPremultipliedAlpha;
     bool m_bHasMipmaps;
+    bool m_bOpaqueStraightAlpha;
     CCGLProgram* m_pShaderProgram;
     // The program is the built-in position-texture one, not yet looked up.
     bool m_bDefaultProgram;

@@ -2,6 +2,8 @@
 
 #include <uuid/uuid.h>
 
+#include "Foundation/SystemLibrary.h"
+
 // libuuid, opened at the first id the client draws rather than when it starts: the first frames
 // draw none. The uuid_* functions the client calls are defined beside this (UuidFunctions.cpp) and
 // forward to the table.
@@ -12,9 +14,7 @@
 // clang-format on
 
 struct UuidFunctions {
-#define UUID_FUNCTION_POINTER(name) decltype(&::name) name;
-    UUID_FUNCTION_NAMES(UUID_FUNCTION_POINTER)
-#undef UUID_FUNCTION_POINTER
+    UUID_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
 // Loaded and resolved at the first call (from any thread); null when the library cannot be loaded

@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include "Foundation/SystemLibrary.h"
+
 // OpenAL Soft, opened at the first audio call rather than when the process starts: nothing before
 // the first frames plays a sound, and the library would otherwise be loaded and relocated at start
 // with the back ends it links. The al* and alc* functions the client calls are defined beside this
@@ -40,9 +42,7 @@
 // clang-format on
 
 struct OpenALFunctions {
-#define OPENAL_FUNCTION_POINTER(name) decltype(&::name) name;
-    OPENAL_FUNCTION_NAMES(OPENAL_FUNCTION_POINTER)
-#undef OPENAL_FUNCTION_POINTER
+    OPENAL_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
 // Loaded and resolved at the first call (from any thread); null when the library cannot be loaded

@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include "Foundation/SystemLibrary.h"
+
 // libsndfile, opened at the first sound file the client reads rather than when it starts: nothing
 // before the first frames decodes a sound, and the library would otherwise be loaded and relocated
 // at start with its codecs' libraries (FLAC, Vorbis, Opus, MPEG). The sf_* functions the client
@@ -18,9 +20,7 @@
 // clang-format on
 
 struct SoundFileFunctions {
-#define SOUND_FILE_FUNCTION_POINTER(name) decltype(&::name) name;
-    SOUND_FILE_FUNCTION_NAMES(SOUND_FILE_FUNCTION_POINTER)
-#undef SOUND_FILE_FUNCTION_POINTER
+    SOUND_FILE_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
 // Loaded and resolved at the first call (from any thread); null when the library cannot be loaded

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include "Foundation/SystemLibrary.h"
+
 // cairo, opened at the first drawing that goes through it rather than when the process starts: the
 // first frames only decode images into bitmaps, and cairo would otherwise be loaded and relocated at
 // start with pixman and the X rendering libraries it links. The cairo_* functions Core Graphics
@@ -62,9 +64,7 @@
 // clang-format on
 
 struct CairoFunctions {
-#define CAIRO_FUNCTION_POINTER(name) decltype(&::name) name;
-    CAIRO_FUNCTION_NAMES(CAIRO_FUNCTION_POINTER)
-#undef CAIRO_FUNCTION_POINTER
+    CAIRO_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
 // Loaded and resolved at the first call (from any thread); null when the library cannot be loaded

@@ -12,31 +12,32 @@ namespace coregraphics {
 
 namespace {
 
-// giflib, opened at the first GIF file: the functions the decoder calls.
+// giflib, opened at the first GIF file: the functions the decoder calls. Version 7 of the shared
+// object is giflib 5's interface, the one the header declares.
+// clang-format off
+#define GIF_FUNCTION_NAMES(F) \
+    F(DGifOpen) \
+    F(DGifCloseFile) \
+    F(DGifGetRecordType) \
+    F(DGifGetExtension) \
+    F(DGifGetExtensionNext) \
+    F(DGifExtensionToGCB) \
+    F(DGifGetImageDesc) \
+    F(DGifGetLine)
+// clang-format on
+
 struct GIFFunctions {
-    decltype(&DGifOpen) open;
-    decltype(&DGifCloseFile) close;
-    decltype(&DGifGetRecordType) getRecordType;
-    decltype(&DGifGetExtension) getExtension;
-    decltype(&DGifGetExtensionNext) getExtensionNext;
-    decltype(&DGifExtensionToGCB) extensionToGCB;
-    decltype(&DGifGetImageDesc) getImageDesc;
-    decltype(&DGifGetLine) getLine;
+    GIF_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
-// Null when the library cannot be loaded (logged). Version 7 of the shared object is giflib 5's
-// interface, the one the header declares.
-const GIFFunctions* gifLibrary() {
-    static const SystemLibrary library("libgif.so.7");
-    static GIFFunctions f{};
-    static const bool resolved =
-        library.resolve("DGifOpen", f.open) && library.resolve("DGifCloseFile", f.close) &&
-        library.resolve("DGifGetRecordType", f.getRecordType) && library.resolve("DGifGetExtension", f.getExtension) &&
-        library.resolve("DGifGetExtensionNext", f.getExtensionNext) &&
-        library.resolve("DGifExtensionToGCB", f.extensionToGCB) &&
-        library.resolve("DGifGetImageDesc", f.getImageDesc) && library.resolve("DGifGetLine", f.getLine);
-    return resolved ? &f : nullptr;
+bool resolveAll(const SystemLibrary& library, GIFFunctions& functions) {
+    bool resolved = true;
+    GIF_FUNCTION_NAMES(SYSTEM_LIBRARY_RESOLVE)
+    return resolved;
 }
+
+// Null when the library cannot be loaded or lacks one of the functions (logged).
+const GIFFunctions* gifLibrary() { return SystemLibrary::table("libgif.so.7", &resolveAll); }
 
 struct MemoryReader {
     const uint8_t* bytes;
@@ -57,17 +58,17 @@ int readBytes(GifFileType* gif, GifByteType* buffer, int size) {
 bool readExtension(const GIFFunctions& library, GifFileType* gif, int& transparent) {
     int code = 0;
     GifByteType* block = nullptr;
-    if (library.getExtension(gif, &code, &block) != GIF_OK) {
+    if (library.DGifGetExtension(gif, &code, &block) != GIF_OK) {
         return false;
     }
     if (code == GRAPHICS_EXT_FUNC_CODE && block) {
         GraphicsControlBlock control;
-        if (library.extensionToGCB(block[0], block + 1, &control) == GIF_OK) {
+        if (library.DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
             transparent = control.TransparentColor;
         }
     }
     while (block) {
-        if (library.getExtensionNext(gif, &block) != GIF_OK) {
+        if (library.DGifGetExtensionNext(gif, &block) != GIF_OK) {
             return false;
         }
     }
@@ -114,7 +115,7 @@ void paintRow(const std::vector<GifPixelType>& line, int screenY, const GifImage
 }
 
 bool readFrame(const GIFFunctions& library, GifFileType* gif, int transparent, DecodedImage& out) {
-    if (library.getImageDesc(gif) != GIF_OK) {
+    if (library.DGifGetImageDesc(gif) != GIF_OK) {
         return false;
     }
     const GifImageDesc& frame = gif->Image;
@@ -124,7 +125,7 @@ bool readFrame(const GIFFunctions& library, GifFileType* gif, int transparent, D
     }
     std::vector<GifPixelType> line(size_t(frame.Width));
     for (int y : rowOrder(frame.Height, frame.Interlace)) {
-        if (library.getLine(gif, line.data(), frame.Width) != GIF_OK) {
+        if (library.DGifGetLine(gif, line.data(), frame.Width) != GIF_OK) {
             return false;
         }
         paintRow(line, frame.Top + y, frame, *map, transparent, out);
@@ -145,7 +146,7 @@ bool readFirstFrame(const GIFFunctions& library, GifFileType* gif, DecodedImage&
     int transparent = NO_TRANSPARENT_COLOR;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
-        if (library.getRecordType(gif, &type) != GIF_OK) {
+        if (library.DGifGetRecordType(gif, &type) != GIF_OK) {
             return false;
         }
         if (type == IMAGE_DESC_RECORD_TYPE) {
@@ -170,12 +171,12 @@ bool decodeGIF(const uint8_t* bytes, size_t length, DecodedImage& out) {
     }
     MemoryReader reader{bytes, length, 0};
     int error = 0;
-    GifFileType* gif = library->open(&reader, readBytes, &error);
+    GifFileType* gif = library->DGifOpen(&reader, readBytes, &error);
     if (!gif) {
         return false;
     }
     const bool ok = readFirstFrame(*library, gif, out);
-    library->close(gif, &error);
+    library->DGifCloseFile(gif, &error);
     if (!ok) {
         out.pixels.reset();
     }

@@ -11,32 +11,32 @@ namespace coregraphics {
 
 namespace {
 
-// libjpeg, opened at the first JPEG file: the functions the decoder calls.
+// libjpeg, opened at the first JPEG file: the functions the decoder calls. The shared object's name
+// carries the version of the interface the header declares (JPEG_LIB_VERSION).
+// clang-format off
+#define JPEG_FUNCTION_NAMES(F) \
+    F(jpeg_std_error) \
+    F(jpeg_CreateDecompress) \
+    F(jpeg_mem_src) \
+    F(jpeg_read_header) \
+    F(jpeg_start_decompress) \
+    F(jpeg_read_scanlines) \
+    F(jpeg_finish_decompress) \
+    F(jpeg_destroy_decompress)
+// clang-format on
+
 struct JPEGFunctions {
-    decltype(&jpeg_std_error) stdError;
-    decltype(&jpeg_CreateDecompress) createDecompress;
-    decltype(&jpeg_mem_src) memorySource;
-    decltype(&jpeg_read_header) readHeader;
-    decltype(&jpeg_start_decompress) startDecompress;
-    decltype(&jpeg_read_scanlines) readScanlines;
-    decltype(&jpeg_finish_decompress) finishDecompress;
-    decltype(&jpeg_destroy_decompress) destroyDecompress;
+    JPEG_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
-// Null when the library cannot be loaded (logged). Its name carries the version of the interface
-// the header declares (JPEG_LIB_VERSION).
-const JPEGFunctions* jpegLibrary() {
-    static const SystemLibrary library("libjpeg.so.62");
-    static JPEGFunctions f{};
-    static const bool resolved =
-        library.resolve("jpeg_std_error", f.stdError) && library.resolve("jpeg_CreateDecompress", f.createDecompress) &&
-        library.resolve("jpeg_mem_src", f.memorySource) && library.resolve("jpeg_read_header", f.readHeader) &&
-        library.resolve("jpeg_start_decompress", f.startDecompress) &&
-        library.resolve("jpeg_read_scanlines", f.readScanlines) &&
-        library.resolve("jpeg_finish_decompress", f.finishDecompress) &&
-        library.resolve("jpeg_destroy_decompress", f.destroyDecompress);
-    return resolved ? &f : nullptr;
+bool resolveAll(const SystemLibrary& library, JPEGFunctions& functions) {
+    bool resolved = true;
+    JPEG_FUNCTION_NAMES(SYSTEM_LIBRARY_RESOLVE)
+    return resolved;
 }
+
+// Null when the library cannot be loaded or lacks one of the functions (logged).
+const JPEGFunctions* jpegLibrary() { return SystemLibrary::table("libjpeg.so.62", &resolveAll); }
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -77,22 +77,23 @@ bool readScanlines(const JPEGFunctions& jpeg, jpeg_decompress_struct& info, Erro
     if (setjmp(errors.escape)) {
         return false;
     }
-    jpeg.createDecompress(&info, JPEG_LIB_VERSION, sizeof info);
-    jpeg.memorySource(&info, bytes, static_cast<unsigned long>(length));
-    if (jpeg.readHeader(&info, TRUE) != JPEG_HEADER_OK || !isAcceptableImageSize(info.image_width, info.image_height)) {
+    jpeg.jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+    jpeg.jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
+    if (jpeg.jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        !isAcceptableImageSize(info.image_width, info.image_height)) {
         return false;
     }
     info.out_color_space = isInk(info.jpeg_color_space) ? JCS_CMYK : JCS_EXT_RGBA;
-    jpeg.startDecompress(&info);
+    jpeg.jpeg_start_decompress(&info);
     out.width = info.output_width;
     out.height = info.output_height;
     // Every row is read, or the decoding fails: no fill before.
     out.pixels.reset(new uint8_t[out.byteCount()]);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out.pixels.get() + static_cast<size_t>(info.output_scanline) * out.width * 4;
-        jpeg.readScanlines(&info, &row, 1);
+        jpeg.jpeg_read_scanlines(&info, &row, 1);
     }
-    jpeg.finishDecompress(&info);
+    jpeg.jpeg_finish_decompress(&info);
     if (info.out_color_space == JCS_CMYK) {
         inkToRGB(out.pixels.get(), out.byteCount(), info.saw_Adobe_marker);
     }
@@ -112,12 +113,12 @@ bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out) {
     }
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    info.err = jpeg->stdError(&errors.base);
+    info.err = jpeg->jpeg_std_error(&errors.base);
     errors.base.error_exit = failDecoding;
     errors.base.emit_message = failOnWarning;
     errors.base.output_message = discardMessage;
     const bool ok = readScanlines(*jpeg, info, errors, bytes, length, out);
-    jpeg->destroyDecompress(&info);
+    jpeg->jpeg_destroy_decompress(&info);
     if (!ok) {
         out.pixels.reset();
     }

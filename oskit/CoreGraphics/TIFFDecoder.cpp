@@ -12,35 +12,32 @@ namespace coregraphics {
 namespace {
 
 // libtiff, opened at the first TIFF file: the functions the decoder calls.
+// clang-format off
+#define TIFF_FUNCTION_NAMES(F) \
+    F(TIFFOpenOptionsAlloc) \
+    F(TIFFOpenOptionsFree) \
+    F(TIFFOpenOptionsSetMaxSingleMemAlloc) \
+    F(TIFFOpenOptionsSetErrorHandlerExtR) \
+    F(TIFFOpenOptionsSetWarningHandlerExtR) \
+    F(TIFFClientOpenExt) \
+    F(TIFFClose) \
+    F(TIFFRGBAImageBegin) \
+    F(TIFFRGBAImageGet) \
+    F(TIFFRGBAImageEnd)
+// clang-format on
+
 struct TIFFFunctions {
-    decltype(&TIFFOpenOptionsAlloc) openOptionsAlloc;
-    decltype(&TIFFOpenOptionsFree) openOptionsFree;
-    decltype(&TIFFOpenOptionsSetMaxSingleMemAlloc) setMaxSingleMemAlloc;
-    decltype(&TIFFOpenOptionsSetErrorHandlerExtR) setErrorHandler;
-    decltype(&TIFFOpenOptionsSetWarningHandlerExtR) setWarningHandler;
-    decltype(&TIFFClientOpenExt) clientOpen;
-    decltype(&TIFFClose) close;
-    decltype(&TIFFRGBAImageBegin) imageBegin;
-    decltype(&TIFFRGBAImageGet) imageGet;
-    decltype(&TIFFRGBAImageEnd) imageEnd;
+    TIFF_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
-// Null when the library cannot be loaded (logged).
-const TIFFFunctions* tiffLibrary() {
-    static const SystemLibrary library("libtiff.so.6");
-    static TIFFFunctions f{};
-    static const bool resolved =
-        library.resolve("TIFFOpenOptionsAlloc", f.openOptionsAlloc) &&
-        library.resolve("TIFFOpenOptionsFree", f.openOptionsFree) &&
-        library.resolve("TIFFOpenOptionsSetMaxSingleMemAlloc", f.setMaxSingleMemAlloc) &&
-        library.resolve("TIFFOpenOptionsSetErrorHandlerExtR", f.setErrorHandler) &&
-        library.resolve("TIFFOpenOptionsSetWarningHandlerExtR", f.setWarningHandler) &&
-        library.resolve("TIFFClientOpenExt", f.clientOpen) && library.resolve("TIFFClose", f.close) &&
-        library.resolve("TIFFRGBAImageBegin", f.imageBegin) && library.resolve("TIFFRGBAImageGet", f.imageGet) &&
-        library.resolve("TIFFRGBAImageEnd", f.imageEnd);
-    return resolved ? &f : nullptr;
+bool resolveAll(const SystemLibrary& library, TIFFFunctions& functions) {
+    bool resolved = true;
+    TIFF_FUNCTION_NAMES(SYSTEM_LIBRARY_RESOLVE)
+    return resolved;
 }
 
+// Null when the library cannot be loaded or lacks one of the functions (logged).
+const TIFFFunctions* tiffLibrary() { return SystemLibrary::table("libtiff.so.6", &resolveAll); }
 // libtiff's largest single buffer while reading a file (strips, tiles, tables).
 const tmsize_t kMaxTIFFAllocation = tmsize_t(1) << 27;
 
@@ -86,13 +83,13 @@ void noUnmapping(thandle_t, void*, toff_t) {}
 int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
 TIFF* openInMemory(const TIFFFunctions& tiff, MemoryFile& file) {
-    TIFFOpenOptions* options = tiff.openOptionsAlloc();
-    tiff.setMaxSingleMemAlloc(options, kMaxTIFFAllocation);
-    tiff.setErrorHandler(options, quiet, nullptr);
-    tiff.setWarningHandler(options, quiet, nullptr);
-    TIFF* opened = tiff.clientOpen("memory", "rm", &file, readBytes, refuseWrite, seekTo, closeFile, fileSize,
-                                   noMapping, noUnmapping, options);
-    tiff.openOptionsFree(options);
+    TIFFOpenOptions* options = tiff.TIFFOpenOptionsAlloc();
+    tiff.TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTIFFAllocation);
+    tiff.TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
+    tiff.TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
+    TIFF* opened = tiff.TIFFClientOpenExt("memory", "rm", &file, readBytes, refuseWrite, seekTo, closeFile, fileSize,
+                                          noMapping, noUnmapping, options);
+    tiff.TIFFOpenOptionsFree(options);
     return opened;
 }
 
@@ -124,7 +121,7 @@ void unpackWords(uint8_t* pixels, size_t bytes) {
 bool readImage(const TIFFFunctions& library, TIFF* tiff, DecodedImage& out) {
     char message[1024];
     TIFFRGBAImage image;
-    if (!library.imageBegin(&image, tiff, 1, message)) {
+    if (!library.TIFFRGBAImageBegin(&image, tiff, 1, message)) {
         return false;
     }
     bool ok = isAcceptableImageSize(image.width, image.height);
@@ -135,9 +132,9 @@ bool readImage(const TIFFFunctions& library, TIFF* tiff, DecodedImage& out) {
         out.hasAlpha = image.alpha != 0;
         out.pixels.reset(new uint8_t[out.byteCount()]());
         // The words are filled in place of the bytes; the array's storage is aligned for them.
-        ok = library.imageGet(&image, reinterpret_cast<uint32_t*>(out.pixels.get()), image.width, image.height);
+        ok = library.TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(out.pixels.get()), image.width, image.height);
     }
-    library.imageEnd(&image);
+    library.TIFFRGBAImageEnd(&image);
     return ok;
 }
 
@@ -160,7 +157,7 @@ bool decodeTIFF(const uint8_t* bytes, size_t length, DecodedImage& out) {
         return false;
     }
     const bool ok = readImage(*library, tiff, out);
-    library->close(tiff);
+    library->TIFFClose(tiff);
     if (!ok) {
         out.pixels.reset();
         return false;

@@ -42,6 +42,10 @@ private:
     void* m_handle;
 };
 
+// In a table of a library's functions over a list of function names: a member of each name, a pointer
+// to the function its header declares.
+#define SYSTEM_LIBRARY_FUNCTION(name) decltype(&::name) name;
+
 // In a resolveAll over a list of function names: each resolved into the table's member of its name.
 #define SYSTEM_LIBRARY_RESOLVE(name) resolved = library.resolve(#name, functions.name) && resolved;
 

@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "Foundation/SystemLibrary.h"
+
 // fontconfig, opened at the first font the client looks up rather than when the process starts:
 // the first frames draw no text, and fontconfig would otherwise be loaded and relocated at start.
 // The Fc* functions the font registry calls are defined beside this (FontconfigFunctions.cpp) and
@@ -27,9 +29,7 @@
 // clang-format on
 
 struct FontconfigFunctions {
-#define FONTCONFIG_FUNCTION_POINTER(name) decltype(&::name) name;
-    FONTCONFIG_FUNCTION_NAMES(FONTCONFIG_FUNCTION_POINTER)
-#undef FONTCONFIG_FUNCTION_POINTER
+    FONTCONFIG_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
 // Loaded and resolved at the first call (from any thread); null when the library cannot be loaded

@@ -5,6 +5,8 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include "Foundation/SystemLibrary.h"
+
 // FreeType, opened at the first font the client loads rather than when the process starts: the
 // first frames draw no text, and FreeType would otherwise be loaded and relocated at start with the
 // libraries it links. The FT_* functions the string drawing calls are defined beside this
@@ -30,9 +32,7 @@
 // clang-format on
 
 struct FreeTypeFunctions {
-#define FREETYPE_FUNCTION_POINTER(name) decltype(&::name) name;
-    FREETYPE_FUNCTION_NAMES(FREETYPE_FUNCTION_POINTER)
-#undef FREETYPE_FUNCTION_POINTER
+    FREETYPE_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
 // Loaded and resolved at the first call (from any thread); null when the library cannot be loaded

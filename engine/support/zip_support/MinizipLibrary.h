@@ -2,6 +2,8 @@
 
 #include <unzip.h>
 
+#include "Foundation/SystemLibrary.h"
+
 // minizip, opened at the first archive the client reads rather than when it starts: the first
 // frames read no archive. The unz* functions the engine and the resource updater call are defined
 // beside this (MinizipFunctions.cpp) and forward to the table.
@@ -19,9 +21,7 @@
 // clang-format on
 
 struct MinizipFunctions {
-#define MINIZIP_FUNCTION_POINTER(name) decltype(&::name) name;
-    MINIZIP_FUNCTION_NAMES(MINIZIP_FUNCTION_POINTER)
-#undef MINIZIP_FUNCTION_POINTER
+    MINIZIP_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
 };
 
 // Loaded and resolved at the first call (from any thread); null when the library cannot be loaded

@@ -155,6 +155,42 @@ TEST_F(SpriteRenderingTest, SpritesBetweenOtherDrawsEachShowTheirOwnCorners) {
     expectPixel(frame, 300, 959 - 300, {0, 0, 0});
 }
 
+// 2 x 2 straight-alpha texels as the quadrant texture's, the bottom right one transparent.
+CCTexture2D* quadrantsWithAHole() {
+    return testsupport::rgbaTexture("quadrants with a hole", 2, 2,
+                                    {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0});
+}
+
+TEST_F(SpriteRenderingTest, StraightAlphaSpritesBlendOverWhatIsBehindThem) {
+    // Over grey; whichever factor the GL blends with, each pixel is the texel weighed by its
+    // alpha and the opacity, over the grey weighed by the rest.
+    struct Case {
+        const char* name;
+        bool hole;
+        GLubyte opacity;
+        Rgb topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"opaque texels at full opacity", false, 255, {255, 0, 0}, {255, 255, 255}},
+        {"opaque texels at half opacity", false, 128, {192, 64, 64}, {192, 192, 192}},
+        {"a transparent texel at full opacity", true, 255, {255, 0, 0}, {128, 128, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCNode* content = CCNode::create();
+        content->addChild(CCLayerColor::create(ccColor4B{128, 128, 128, 255}, 640, 960));
+        CCSprite* sprite = CCSprite::createWithTexture(c.hole ? quadrantsWithAHole() : testsupport::quadrantTexture());
+        sprite->setScale(100);
+        sprite->setPosition(CCPoint(320, 480));
+        sprite->setOpacity(c.opacity);
+        content->addChild(sprite);
+        const PresentedFrame& frame = drawOneFrame(content);
+        expectPixel(frame, kLeft, kTop, c.topLeft);
+        expectPixel(frame, kRight, kBottom, c.bottomRight);
+        expectPixel(frame, 100, 100, {128, 128, 128});
+    }
+}
+
 class SpriteTest : public testsupport::TextureTest {};
 
 TEST_F(SpriteTest, PlainSpriteShowsTheWhitePlaceholderOverNothing) {
@@ -206,6 +242,50 @@ TEST_F(SpriteTest, BlendAndVertexColoursFollowPremultipliedAlpha) {
         EXPECT_EQ(got.g, c.colour.g);
         EXPECT_EQ(got.b, c.colour.b);
         EXPECT_EQ(got.a, c.colour.a);
+    }
+}
+
+TEST_F(SpriteTest, SourceAlphaThatIsOneEverywhereIsBlendedAsOne) {
+    // The sprite keeps its blend function; the GL is given GL_ONE for the source only where the
+    // source alpha of every fragment is 1: straight, opaque texels at full alpha in every corner.
+    struct Case {
+        const char* name;
+        std::uint8_t lastAlpha;
+        bool premultiplied;
+        GLubyte opacity;
+        GLint drawnSource;
+    };
+    const Case cases[] = {
+        {"straight opaque texels, full opacity", 255, false, 255, GL_ONE},
+        {"straight opaque texels, faded", 255, false, 254, GL_SRC_ALPHA},
+        {"one straight texel not quite opaque", 254, false, 255, GL_SRC_ALPHA},
+        {"premultiplied texels", 255, true, 255, GL_ONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::Bytes rgba(16, 255);
+        rgba[15] = c.lastAlpha;
+        fixtures::Bytes png = fixtures::png(2, 2, 4, rgba);
+        CCImage* image = new CCImage();
+        if (c.premultiplied) {
+            ASSERT_TRUE(image->initWithImageData(png.data(), int(png.size()), CCImage::kFmtPng));
+        } else {
+            ASSERT_TRUE(image->initWithImageData(rgba.data(), 16, CCImage::kFmtRawData, 2, 2, 8));
+        }
+        CCTexture2D* texture = new CCTexture2D();
+        texture->initWithImage(image);
+        image->release();
+        EXPECT_EQ(texture->hasOpaqueStraightAlpha(), !c.premultiplied && c.lastAlpha == 255);
+        CCSprite* sprite = CCSprite::createWithTexture(texture);
+        texture->release();
+        sprite->setOpacity(c.opacity);
+        sprite->draw();
+        GLint source = 0, destination = 0;
+        glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+        glGetIntegerv(GL_BLEND_DST_RGB, &destination);
+        EXPECT_EQ(source, c.drawnSource);
+        EXPECT_EQ(destination, GLint(GL_ONE_MINUS_SRC_ALPHA));
+        EXPECT_EQ(sprite->getBlendFunc().src, c.premultiplied ? GLenum(GL_ONE) : GLenum(GL_SRC_ALPHA));
     }
 }
 
