@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -135,6 +136,21 @@ TEST(DemoBundleTest, EveryPictureTheCardAndItemTablesNameIsInTheBundle) {
         ++checked;
     }
     EXPECT_GT(checked, 200u) << "the knights, equipment, skills and items name their pictures";
+}
+
+// Each item shows a picture of its own: two goods of the item table drawn alike would be told
+// apart by their names alone (the clan shop's banner, seal and horn were all the healing potion).
+TEST(DemoBundleTest, NoTwoItemsShareAPicture) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    std::map<std::string, unsigned> owner;
+    for (unsigned id : rowIds("item_info.xml")) {
+        const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(int(id));
+        ASSERT_NE(item, nullptr) << "item " << id;
+        const auto [first, added] = owner.emplace(item->icon_path, id);
+        EXPECT_TRUE(added) << "items " << first->second << " and " << id << " both show " << item->icon_path;
+    }
+    EXPECT_GT(owner.size(), 5u);
 }
 
 // The tables the client reads when a page first asks for them. A file the bundle lacks leaves its
