@@ -46,7 +46,9 @@ struct LayoutAllowance {
 // rarity background with no picture standing on it, a button or a text of a list row standing
 // past the row's edges, a button or a text of the page under an image the scene lays over every
 // page (measured once more without those images), a bar longer than its track by more than a
-// point. The findings of every page checked are kept for one report.
+// point, a text that still shows a place its value was to fill (a format's "%d", a language
+// text's "#1#", "null", a level caption with no level). The findings of every page checked are
+// kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -60,6 +62,7 @@ public:
     static constexpr const char* kEmptyCard = "card without its picture";
     static constexpr const char* kOutsideRow = "outside its row";
     static constexpr const char* kWiderThanTrack = "wider than its track";
+    static constexpr const char* kPlaceholder = "placeholder text";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -102,6 +105,7 @@ private:
     void checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkRows(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBars(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkPlaceholders(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 
