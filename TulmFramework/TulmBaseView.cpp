@@ -1,6 +1,8 @@
 #include "TulmBaseView.h"
 
+#include "TulmResource.h"
 #include "UIColorFlat.h"
+#include "UIKit/UIImage.h"
 #include "UIKit/UIScreen.h"
 
 TulmBaseView::TulmBaseView() : TulmBaseView(CGSizeMake(280, 307.2), false) {}
@@ -47,6 +49,13 @@ std::function<void(bool)> TulmBaseView::whileAlive(std::function<void()> block) 
     return [life, block = std::move(block)](bool) {
         if (!life.expired()) block();
     };
+}
+
+bool TulmBaseView::showLoginBackground() {
+    std::shared_ptr<UIImage> background = TulmResource::image("harnvik_login_bg.png");
+    if (!background) return false;
+    m_alertContainer->setBackgroundPatternImage(background->resizableImageWithCapInsets(UIEdgeInsetsMake(5, 5, 5, 5)));
+    return true;
 }
 
 void TulmBaseView::show(UIView* parentView) {

@@ -40,6 +40,9 @@ protected:
     virtual bool usesScalingPresentation() const { return false; }
     // Runs the block when the view still exists.
     std::function<void(bool)> whileAlive(std::function<void()> block) const;
+    // Fills the panel with the login panels' background picture, stretched past its 5-point caps;
+    // false when the bundle has no such picture.
+    bool showLoginBackground();
     // Expires when the view goes away.
     std::weak_ptr<bool> lifeToken() const { return m_life; }
 

@@ -41,12 +41,7 @@ TulmForgetAccount::TulmForgetAccount(bool landscape) : TulmBaseView(CGSizeMake(2
 TulmForgetAccount::~TulmForgetAccount() = default;
 
 void TulmForgetAccount::build() {
-    if (std::shared_ptr<UIImage> background = TulmResource::image("harnvik_login_bg.png")) {
-        alertContainer()->setBackgroundPatternImage(
-            background->resizableImageWithCapInsets(UIEdgeInsetsMake(5, 5, 5, 5)));
-    } else {
-        alertContainer()->setBackgroundColor(UIColorRGBA{1, 1, 1, 1});
-    }
+    if (!showLoginBackground()) alertContainer()->setBackgroundColor(UIColorRGBA{1, 1, 1, 1});
     UIView* area = alertContentContainer();
     auto logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
     if (std::shared_ptr<UIImage> image = TulmResource::image("harnvik_Dravo_logo.png"))

@@ -60,9 +60,7 @@ TulmLoginView::~TulmLoginView() = default;
 
 void TulmLoginView::layOut() {
     UIView* content = alertContentContainer();
-    if (auto background = TulmResource::image("harnvik_login_bg.png"))
-        alertContainer()->setBackgroundPatternImage(
-            background->resizableImageWithCapInsets(UIEdgeInsetsMake(5, 5, 5, 5)));
+    showLoginBackground();
     m_logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
     TulmResource::showImage(*m_logo, "harnvik_Dravo_logo.png");
     content->addSubview(m_logo.get());

@@ -56,6 +56,7 @@ std::unique_ptr<TulmButton> flatButton(const CGRect& frame, UIColorRGBA colour, 
 
 TulmRegisterView::TulmRegisterView(CompleteBlock complete, bool landScape)
     : TulmBaseView(CGSizeMake(256, 180), landScape), m_complete(std::move(complete)) {
+    showLoginBackground();
     UIView* content = alertContentContainer();
     m_logo = std::make_unique<UIImageView>(CGRectMake(93, 5, 70, 25));
     TulmResource::showImage(*m_logo, "harnvik_Dravo_logo.png");

@@ -91,6 +91,8 @@ void VipMainInfoNode::updateInfo() {
             m_pProgress->setProgress(standing.current, standing.next, "", false);
     }
     showLevel(m_pDstVip, top ? "" : formatted("%u", role.vip + 1));
+    // The top level shows no next level: its badge goes with its number.
+    if (m_pDstVip) m_pDstVip->setVisible(!top);
     showLevel(m_pCurVip, formatted("%u", role.vip));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "UIKit/UIGraphics.h"
+#include "UIKit/UIScreen.h"
 
 namespace {
 
@@ -37,8 +38,16 @@ void UIDrawText(CGContextRef context, const std::string& text, CGRect rect, cons
     CGContextRestoreGState(context);
 }
 
+// Measured as it is drawn on the screen: with the font at the screen's scale, whose glyphs may be
+// wider than the point font's scaled up, so that a box sized to the text holds all of it.
 CGSize UIMeasureText(const std::string& text, const UIFont& font, CGFloat width, CGFloat height) {
-    return UIStringSizeWithFont(text, font, CGSizeMake(width, height), UILineBreakModeWordWrap);
+    const CGFloat scale = std::max<CGFloat>(1, UIScreen::mainScreen()->scale());
+    std::shared_ptr<UIFont> pixelFont =
+        scale > 1 ? UIFont::fontWithName(font.fontName(), font.pointSize() * scale) : nullptr;
+    if (!pixelFont) return UIStringSizeWithFont(text, font, CGSizeMake(width, height), UILineBreakModeWordWrap);
+    const CGSize pixels = UIStringSizeWithFont(
+        text, *pixelFont, CGSizeMake(std::ceil(width * scale), std::ceil(height * scale)), UILineBreakModeWordWrap);
+    return CGSizeMake(pixels.width / scale, pixels.height / scale);
 }
 
 void UIAddRoundedRectPath(CGContextRef context, CGRect rect, CGFloat radius) {

@@ -1,3 +1,8 @@
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
 #include "Md5HexDigest.h"
 #include "Network/HTTPRequestService.h"
 #include "TulmAutoLoginView.h"
@@ -8,9 +13,11 @@
 #include "TulmTestSupport.h"
 #include "TulmViewTestSupport.h"
 #include "UIKit/UIButton.h"
+#include "UIKit/UIImage.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIProgressHUD.h"
+#include "UIKit/UIScreenLayer.h"
 
 namespace {
 
@@ -271,6 +278,36 @@ TEST_F(LoginPanelOnScreenTest, ATapOnThePanelClosesTheKeyboardOfEitherField) {
     EXPECT_TRUE(shows("用户名不能为空")) << "the login button still answers";
 }
 
+// The registration form covers the login panel it opens over with its own background: where the
+// login panel's recovery line lies under the form, between the form's fields and buttons, the
+// form's plain background shows and none of that line shows through.
+TEST_F(LoginPanelOnScreenTest, TheRegistrationFormHidesThePanelUnderIt) {
+    UIView* hint = m_views.find("忘记密码？");
+    ASSERT_NE(hint, nullptr);
+    const CGRect under = m_window.convertRectFromView(hint->bounds(), hint);
+    ASSERT_TRUE(tap("快速注册"));
+    runFor(1);
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(UIScreenLayer::render(640, 960, rgba));
+    const CGFloat scale = 2;
+    const auto pixel = [&](int x, int y) {
+        const size_t at = (size_t(y) * 640 + size_t(x)) * 4;
+        return std::array<int, 3>{rgba[at], rgba[at + 1], rgba[at + 2]};
+    };
+    const int left = int(under.origin.x * scale), top = int(under.origin.y * scale);
+    const int right = int((under.origin.x + under.size.width) * scale);
+    const int bottom = int((under.origin.y + under.size.height) * scale);
+    const std::array<int, 3> ground = pixel(left, top);
+    int differing = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const std::array<int, 3> seen = pixel(x, y);
+            differing +=
+                std::abs(seen[0] - ground[0]) + std::abs(seen[1] - ground[1]) + std::abs(seen[2] - ground[2]) > 24;
+        }
+    EXPECT_EQ(differing, 0) << "the login panel's recovery line shows through the registration form";
+}
+
 // The registration form opened from the panel shows the platform's logo at its top.
 TEST_F(LoginPanelOnScreenTest, TheRegistrationFormShowsTheLogo) {
     ASSERT_TRUE(tap("快速注册"));
@@ -284,7 +321,11 @@ TEST_F(LoginPanelOnScreenTest, TheRegistrationFormShowsTheLogo) {
     for (UIView* child : form->alertContentContainer()->subviews())
         if (auto* image = dynamic_cast<UIImageView*>(child); image && image->image()) logo = image;
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(CGImageGetWidth(logo->image()), 80u) << "the logo picture of the resource folder, 40 points at scale 2";
+    std::shared_ptr<UIImage> shipped =
+        UIImage::imageWithContentsOfFile(m_dir.file("bundle/harnviksdkresources.bundle/harnvik_Dravo_logo.png"));
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(CGImageGetWidth(logo->image()), CGImageGetWidth(shipped->CGImage()))
+        << "the logo picture of the resource folder";
 }
 
 }  // namespace

@@ -37,31 +37,11 @@ protected:
         UPPayPlugin::setServiceURL(m_server.platformBaseUrl() + "unionpay/settle");
         SMSSender::setGatewayURL(m_server.platformBaseUrl() + "sms/gateway");
         TulmSdkImp::sharedInstance()->setUsername(std::string(kUser));
-        writePayArt();
     }
     void TearDown() override {
         if (PaymentSheet* sheet = PaymentSheet::current()) sheet->window()->setHidden(true);
         if (UIViewController* shown = m_root.presentedViewController()) shown->dismissViewControllerAnimated(false);
         SdkViewTest::TearDown();
-    }
-
-    // The methods' images and the card cells' backgrounds in the SDK's resource bundle.
-    void writePayArt() {
-        const std::pair<const char*, const char*> art[] = {
-            {"alipayquick.png", "1E90FF"},      {"alipayquick_click.png", "0B5FA5"},
-            {"unionpay.png", "D0312D"},         {"unionpay_click.png", "8E1C1A"},
-            {"mo9pay.png", "F39C12"},           {"mo9pay_click.png", "B86E0A"},
-            {"cardpay.png", "27AE60"},          {"cardpay_click.png", "1B7A43"},
-            {"message.png", "9B59B6"},          {"message_click.png", "6C3483"},
-            {"card_type.png", "F2F2F2"},        {"card_type_click.png", "D5F5C8"},
-            {"recharge_back_btn.png", "FFFFFF"}};
-        for (const auto& [name, colour] : art) {
-            const bool back = std::string(name) == "recharge_back_btn.png";
-            std::shared_ptr<UIImage> image = UIImageFlat::imageWithColor(
-                UIColorFlat::colorFromHexCode(colour), 4, back ? CGSizeMake(18, 28) : CGSizeMake(96, 58));
-            const std::vector<std::uint8_t> png = UIImagePNGRepresentation(image->CGImage());
-            m_dir.write(std::string("bundle/harnviksdkresources.bundle/") + name, std::string(png.begin(), png.end()));
-        }
     }
 
     PayViewController* page() const { return TulmSdkImp::sharedInstance()->payViewController(); }

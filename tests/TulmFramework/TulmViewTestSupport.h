@@ -8,8 +8,6 @@
 #include <string>
 
 #include "TulmTestSupport.h"
-#include "UIColorFlat.h"
-#include "UIImageFlat.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UIKeyboard.h"
@@ -100,35 +98,15 @@ private:
         m_dir.write("bundle/tulm.plist", NSPropertyListSerialization::dataWithPropertyList(plist));
     }
 
-    // Flat stand-ins for the SDK's artwork in its resource bundle.
+    // The SDK's artwork as the demo bundle ships it in its resource bundle, so that a page is seen
+    // and pictured as a player sees it: buttons and tiles with their captions.
     void writeArt() {
-        const std::pair<const char*, const char*> art[] = {
-            {"harnvik_login_bg.png", "ECF0F1"},
-            {"harnvik_Dravo_logo.png", "E67E22"},
-            {"backbtn_port.png", "3498DB"},
-            {"telephone.png", "2ECC71"},
-            {"home_phone.png", "9B59B6"},
-            {"qq.png", "1ABC9C"},
-            {"back.png", "FFFFFF"},
-            {"harnvik_company_logo.png", "E74C3C"},
-            {"harnvik_float_background.png", "34495E"},
-            {"icon_ser.png", "F1C40F"},
-            {"icon_ac.png", "2ECC71"},
-            {"icon_meun_ser.png", "3498DB"},
-            {"icon_meun_ac.png", "3498DB"},
-            {"ac_menu_change.png", "FFFFFF"},
-            {"ac_menu_bang.png", "FFFFFF"},
-            {"ac_down.png", "FFFFFF"},
-            {"icon_call_phone_default.png", "27AE60"},
-            {"icon_meun_bangding.png", "0098FE"},
-            {"icon_meun_change_pw.png", "0098FE"},
-        };
-        for (const auto& [name, colour] : art) {
-            std::shared_ptr<UIImage> image =
-                UIImageFlat::imageWithColor(UIColorFlat::colorFromHexCode(colour), 4, CGSizeMake(40, 40));
-            const std::vector<std::uint8_t> png = UIImagePNGRepresentation(image->CGImage());
-            m_dir.write(std::string("bundle/harnviksdkresources.bundle/") + name, std::string(png.begin(), png.end()));
-        }
+        namespace fs = std::filesystem;
+        const fs::path shipped = fs::path(TestPaths::demoBundle()) / "harnviksdkresources.bundle";
+        const fs::path folder = fs::path(m_dir.file("bundle/harnviksdkresources.bundle"));
+        fs::create_directories(folder);
+        for (const fs::directory_entry& picture : fs::directory_iterator(shipped))
+            fs::copy_file(picture.path(), folder / picture.path().filename(), fs::copy_options::overwrite_existing);
     }
 };
 

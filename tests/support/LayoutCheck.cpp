@@ -354,6 +354,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkCards(shown, found);
     checkRows(shown, found);
     checkBars(shown, found);
+    checkPlaceholders(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -725,6 +726,29 @@ bool LayoutCheck::writeReport(const std::string& path) const {
     for (const LayoutFinding& f : m_findings) report << f.line() << "\n";
     report << m_findings.size() << " findings\n";
     return bool(report);
+}
+
+// A text that shows the place of a value instead of the value: a format's conversion ("%d", "%s",
+// "%@"), a language text's numbered marker ("#1#"), "null" where a string was missing, or a level
+// caption ("LV") that no text follows on its line, its level left out.
+void LayoutCheck::checkPlaceholders(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    static const std::regex place("%[-+#0]*[0-9]*(\\.[0-9]+)?[dsfux@]|#[0-9]+#|\\(?\\bnull\\b\\)?", std::regex::icase);
+    static const std::regex levelCaption("^\\s*lv\\.?\\s*$", std::regex::icase);
+    // A text standing on the caption's line just after it: the caption's value.
+    const auto followed = [&shown](const Shown& caption) {
+        const CCRect& c = caption.box;
+        return std::any_of(shown.begin(), shown.end(), [&c, &caption](const Shown& other) {
+            const CCRect& o = other.box;
+            const float common = std::min(c.getMaxY(), o.getMaxY()) - std::max(c.getMinY(), o.getMinY());
+            return &other != &caption && other.isText() && common > 0.5f * std::min(c.size.height, o.size.height) &&
+                   o.getMinX() >= c.getMinX() + c.size.width / 2 && o.getMinX() <= c.getMaxX() + c.size.height * 2;
+        });
+    };
+    for (const Shown& s : shown) {
+        if (!s.inRoot || !s.isText()) continue;
+        if (std::regex_search(s.text, place) || (std::regex_search(s.text, levelCaption) && !followed(s)))
+            out.push_back({m_page, kPlaceholder, describe(s.node), points(s.box)});
+    }
 }
 
 }  // namespace testsupport

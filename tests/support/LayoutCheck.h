@@ -51,8 +51,9 @@ struct LayoutAllowance {
 // rarity background with no picture standing on it, a button, a text or a picture of a list row
 // standing past the row's edges or past the slot of the row's grid it is laid on, a button or a text
 // of the page under an image the scene lays over every page (measured once more without those
-// images), a bar longer than its track by more than a point. The findings of every page checked
-// are kept for one report.
+// images), a bar longer than its track by more than a point, a text that still shows a place its
+// value was to fill (a format's "%d", a language text's "#1#", "null", a level caption with no
+// level). The findings of every page checked are kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -66,6 +67,7 @@ public:
     static constexpr const char* kEmptyCard = "card without its picture";
     static constexpr const char* kOutsideRow = "outside its row";
     static constexpr const char* kWiderThanTrack = "wider than its track";
+    static constexpr const char* kPlaceholder = "placeholder text";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -111,6 +113,7 @@ private:
     void checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkRows(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBars(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkPlaceholders(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

@@ -53,7 +53,7 @@ out_base::Sept& playerSept(World& world) { return *world.state<brel::S2C_Sept>()
 
 bool inSept(World& world) { return world.state<brel::S2C_Sept>().sm().id() != 0; }
 
-// The player as the members list shows the player.
+// The player as the members list shows the player, with the avatar's knight for a head.
 out_base::SeptMember playerAsMember(World& world, uint32_t position) {
     const out_base::Role& role = world.state<brel::S2C_GetRole>().role();
     out_base::SeptMember member;
@@ -61,6 +61,8 @@ out_base::SeptMember playerAsMember(World& world, uint32_t position) {
     member.set_name(role.name());
     member.set_position(position);
     member.set_level(role.level());
+    member.mutable_pk()->set_id(role.id());
+    member.mutable_pk()->set_knight_info_id(role.default_avatar_id());
     fillRequired(member);
     return member;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "DropInfoData.h"
 #include "FileCryptoUtility.h"
 #include "QorvLanguage.h"
+#include "SkillTexts.h"
 #include "StartupTableLoader.h"
 #include "ios/CDOpenALSupport.h"
 #include "platform/CCImage.h"
@@ -135,6 +137,45 @@ TEST(DemoBundleTest, EveryPictureTheCardAndItemTablesNameIsInTheBundle) {
         ++checked;
     }
     EXPECT_GT(checked, 200u) << "the knights, equipment, skills and items name their pictures";
+}
+
+// Each item shows a picture of its own: two goods of the item table drawn alike would be told
+// apart by their names alone (the clan shop's banner, seal and horn were all the healing potion).
+TEST(DemoBundleTest, NoTwoItemsShareAPicture) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    std::map<std::string, unsigned> owner;
+    for (unsigned id : rowIds("item_info.xml")) {
+        const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(int(id));
+        ASSERT_NE(item, nullptr) << "item " << id;
+        const auto [first, added] = owner.emplace(item->icon_path, id);
+        EXPECT_TRUE(added) << "items " << first->second << " and " << id << " both show " << item->icon_path;
+    }
+    EXPECT_GT(owner.size(), 5u);
+}
+
+// The demo's combo words join into lines with one space between words, whether a knight combo
+// closes its list of names or an equipment combo its list of pieces before the bonus.
+TEST(DemoBundleTest, TheComboWordsJoinWithSingleSpaces) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    struct Case {
+        int type;
+        std::vector<uint32_t> members;
+        const char* comment;
+    } const cases[] = {
+        {1, {1001, 1002}, "With Arthur, Lancelot in the line-up: attack +10%"},
+        {2, {2003}, "weapon Knight's Blade, attack +10%"},
+    };
+    for (const Case& c : cases) {
+        AssociationCfg combo;
+        combo.info_type = c.type;
+        combo.type_1 = 1;
+        combo.value_1 = 100;
+        ComboMatch match;
+        formatSkillComment(match, &combo, c.members, nullptr);
+        EXPECT_EQ(match.comment, c.comment);
+    }
 }
 
 // The tables the client reads when a page first asks for them. A file the bundle lacks leaves its

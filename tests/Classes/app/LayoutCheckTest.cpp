@@ -490,6 +490,45 @@ TEST_F(LayoutCheckTest, ABarLongerThanItsTrackIsFoundAndOneThatFitsIsNot) {
     }
 }
 
+// A text still showing the place of its value is found, whatever fills the rest of it; the same
+// texts with their values, a share in percent, and a level caption with its level beside it or in
+// it, are not.
+TEST_F(LayoutCheckTest, ATextShowingThePlaceOfItsValueIsFound) {
+    struct Case {
+        const char* text;
+        const char* beside;  // a text just after it on its line, or null
+        bool found;
+    } const cases[] = {
+        {"LV", nullptr, true},         {"Lv. ", nullptr, true},       {"%d gold", nullptr, true},
+        {"Award: %s", nullptr, true},  {"Reward #1#", nullptr, true}, {"(null)", nullptr, true},
+        {"name null", nullptr, true},  {"LV", "12", false},           {"LV 12", nullptr, false},
+        {"100% done", nullptr, false}, {"Rank #1", nullptr, false},   {"Nullify", nullptr, false},
+    };
+    CCNode* texts = page();
+    float y = 900;
+    for (const Case& c : cases) {
+        CCLabelTTF* caption = label(texts, c.text, CCPoint(200, y));
+        if (c.beside)
+            label(texts, c.beside, CCPoint(caption->getPositionX() + caption->getContentSize().width / 2 + 20, y));
+        y -= 60;
+    }
+    LayoutCheck check(driver);
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(texts, "texts");
+    for (const Case& c : cases) {
+        int matches = 0;
+        for (const testsupport::LayoutFinding& f : found)
+            matches += f.rule == LayoutCheck::kPlaceholder &&
+                       f.nodes.find(std::string("\"") + c.text + "\"") != std::string::npos;
+        if (std::string(c.text) == "LV") continue;  // two cases share the text: counted below
+        EXPECT_EQ(matches, c.found ? 1 : 0) << c.text << " in\n" << linesOf(found);
+    }
+    const long placeholders = std::count_if(found.begin(), found.end(), [](const testsupport::LayoutFinding& f) {
+        return f.rule == LayoutCheck::kPlaceholder;
+    });
+    EXPECT_EQ(placeholders, 7) << linesOf(found);
+    texts->removeFromParentAndCleanup(true);
+}
+
 TEST(LayoutContrastTest, RatiosFollowRelativeLuminance) {
     EXPECT_NEAR(LayoutCheck::contrastRatio(0xFFFFFF, 0x000000), 21.0, 0.01);
     EXPECT_NEAR(LayoutCheck::contrastRatio(0x777777, 0x777777), 1.0, 0.001);

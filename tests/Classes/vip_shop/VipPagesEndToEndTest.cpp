@@ -198,4 +198,24 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
         << driver.lastError();
 }
 
+// The veteran stands at the top VIP level of the demo table: the header shows no points to go and
+// no next level, neither its number nor its badge, and the current level's digits.
+class TopVipEndToEndTest : public VipPagesEndToEndTest {
+protected:
+    TopVipEndToEndTest() { veteran = true; }
+};
+
+TEST_F(TopVipEndToEndTest, TheHeaderOfTheTopLevelShowsNoNextLevel) {
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMember("m_pVIPBtn"), [&] { return scene() == "vip_main_page" && vipPage(); }, "the VIP page"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return digits("m_pCurVip") == "5"; }, "the top level")) << driver.lastError();
+    EXPECT_EQ("", member("m_pDesc"));
+    CCNode* next = driver.findByMember("m_pDstVip");
+    ASSERT_NE(nullptr, next);
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_TRUE(driver.findByMember("m_pCurVip")->isVisible());
+    shoot("vip_main_page_top.png");
+}
+
 }  // namespace

@@ -145,7 +145,9 @@ TEST(PlaceholderTest, ClearSidesLeaveTheEndsOfThePictureClear) {
 }
 
 // A character map's strip writes each glyph in its own cell, as a label of the map cuts it: every
-// cell shows writing at its centre; a caption written across the strip leaves the outer cells bare.
+// cell shows writing at its centre, on a clear ground, and the writing is tall enough to read (a
+// number made of the strip reads as digits, not as small marks in a coloured box); a caption
+// written across a picture leaves the outer cells bare on the panel's colour.
 TEST(PlaceholderTest, AGlyphStripWritesEachCharacterInItsOwnCell) {
     TempDirectory dir;
     std::vector<ArtEntry> entries;
@@ -155,8 +157,13 @@ TEST(PlaceholderTest, AGlyphStripWritesEachCharacterInItsOwnCell) {
                     ArtListKind::Pictures, entries, error))
         << error;
     ASSERT_EQ(entries.size(), 2u);
-    // For each of the ten cells, the pixels of its middle that are not the panel's colour.
-    const auto writingPerCell = [](const ArtEntry& entry) {
+    struct Cell {
+        int writing = 0;    // pixels inside its border that are neither clear nor the panel's colour
+        int clear = 0;      // pixels of the whole cell with no alpha
+        int top = 1 << 20;  // the rows the writing spans
+        int bottom = -1;
+    };
+    const auto cellsOf = [](const ArtEntry& entry) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
         cairo_t* cr = cairo_create(surface);
         drawPlaceholder(cr, entry, 0, 0);
@@ -164,19 +171,33 @@ TEST(PlaceholderTest, AGlyphStripWritesEachCharacterInItsOwnCell) {
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
-        std::vector<int> writing(10, 0);
-        for (int cell = 0; cell < 10; ++cell)
-            for (int y = 4; y < entry.height - 4; ++y)
-                for (int x = cell * 20 + 3; x < cell * 20 + 17; ++x)
-                    writing[size_t(cell)] +=
-                        *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) != 0xFFF0C040u;
+        std::vector<Cell> cells(10);
+        for (int index = 0; index < 10; ++index) {
+            Cell& cell = cells[size_t(index)];
+            for (int y = 0; y < entry.height; ++y)
+                for (int x = index * 20; x < index * 20 + 20; ++x) {
+                    const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+                    cell.clear += (pixel >> 24) == 0;
+                    const bool written = (pixel >> 24) != 0 && pixel != 0xFFF0C040u;
+                    if (!written || x < index * 20 + 3 || x >= index * 20 + 17 || y < 4 || y >= entry.height - 4)
+                        continue;
+                    ++cell.writing;
+                    cell.top = std::min(cell.top, y);
+                    cell.bottom = std::max(cell.bottom, y);
+                }
+        }
         cairo_surface_destroy(surface);
-        return writing;
+        return cells;
     };
-    for (int written : writingPerCell(entries[0])) EXPECT_GT(written, 10);
-    const std::vector<int> across = writingPerCell(entries[1]);
-    EXPECT_EQ(across.front(), 0);
-    EXPECT_EQ(across.back(), 0);
+    for (const Cell& cell : cellsOf(entries[0])) {
+        EXPECT_GT(cell.writing, 10);
+        EXPECT_GT(cell.clear, 20 * 32 / 3) << "the glyph stands on a clear ground";
+        EXPECT_GE(cell.bottom - cell.top + 1, 32 * 6 / 10) << "the glyph is as tall as the strip lets it";
+    }
+    const std::vector<Cell> across = cellsOf(entries[1]);
+    EXPECT_EQ(across.front().writing, 0);
+    EXPECT_EQ(across.back().writing, 0);
+    EXPECT_EQ(across.front().clear, 0);
     releaseArtCaches();
 }
 

@@ -206,3 +206,19 @@ TEST_F(ClanRulesTest, TheEventLogAnswersItsWindowAndSaysWhenItEnds) {
         EXPECT_EQ(page.start_index(), c.start);
     }
 }
+
+// Each row of the members list shows its member's knight as a head: the world's members carry one,
+// and a player who founds a clan shows the avatar's.
+TEST_F(ClanRulesTest, EveryMemberOfTheListCarriesAKnightForItsHead) {
+    for (const out_base::SeptMember& member : world.state<brel::S2C_GetSeptMemberList>().sm())
+        EXPECT_NE(member.pk().knight_info_id(), 0u) << member.name();
+    answer(brel::C2S_QuitSept());
+    brel::C2S_CreateSept found;
+    found.set_name("Oak Hall");
+    found.set_type(brel::C2S_CreateSept::GOLD);
+    answer(found);
+    const auto& members = world.state<brel::S2C_GetSeptMemberList>().sm();
+    ASSERT_EQ(members.size(), 1);
+    EXPECT_EQ(members[0].pk().knight_info_id(), world.state<brel::S2C_GetRole>().role().default_avatar_id());
+    EXPECT_NE(members[0].pk().knight_info_id(), 0u);
+}

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CardAvatarInfoNode.h"
@@ -30,6 +32,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/ServerNoticePush.h"
@@ -155,6 +158,15 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_EQ(animation->getResultTimeline(), "success-hero-levelup");
     EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "13");
     shoot("strengthenanimpage.png");
+    // The four rows of a knight, its least and most attack and defence, each show their own icon.
+    engine::CCNode* rows = animation->getRootNode()->getChildByTag(12);
+    std::set<std::pair<float, float>> icons;
+    for (int row = 11; row <= 14; ++row) {
+        auto* icon = dynamic_cast<engine::CCSprite*>(rows->getChildByTag(row)->getChildByTag(1));
+        ASSERT_NE(icon, nullptr) << row;
+        icons.insert({icon->getTextureRect().origin.x, icon->getTextureRect().origin.y});
+    }
+    EXPECT_EQ(icons.size(), 4u);
     for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("strengthenanimpage"))
         ADD_FAILURE() << finding.line();
     // The title's light glows behind the title: the knight's name reads the same with it and

@@ -240,7 +240,7 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(press("m_pTechBtn")) << driver.lastError();
     ASSERT_TRUE(awaitScene("sept_technology_page")) << driver.lastError();
     ASSERT_TRUE(awaitText("War Drums   Lv 1 ")) << driver.lastError();
-    EXPECT_TRUE(driver.findByText("Attack in the clan war +5%") != nullptr);
+    EXPECT_TRUE(driver.findByText("Clan war attack 5%") != nullptr);
     EXPECT_TRUE(driver.findByText("Calls today: 1/3") != nullptr);
     CCNode* drums = findBelow(driver.runningScene(), [](CCNode* node) {
         auto* item = dynamic_cast<CCTableViewItem*>(node);
@@ -252,6 +252,8 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     EXPECT_EQ(label("m_pLabelNeedContribute"), "200");
     EXPECT_EQ(label("m_pLabelContribute"), "500");
     EXPECT_EQ(label("m_pLabelNextSize"), "10%");
+    // The description the page writes its value after stands alone here as the title, and reads whole.
+    EXPECT_EQ(label("m_pLabelBufffTitle"), "Clan war attack ");
     ASSERT_TRUE(shoot("sept_levelup_technology_dialog")) << driver.lastError();
     ASSERT_TRUE(driver.tap(topDialogButton(1))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_UpgradeSeptTechnology)) << driver.lastError();
