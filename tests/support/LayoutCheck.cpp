@@ -322,6 +322,8 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkCards(shown, found);
     checkRows(shown, found);
     checkBars(shown, found);
+    checkTextAcrossPictures(shown, found);
+    checkPicturesUnderBoxes(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -669,6 +671,90 @@ bool LayoutCheck::writeReport(const std::string& path) const {
     for (const LayoutFinding& f : m_findings) report << f.line() << "\n";
     report << m_findings.size() << " findings\n";
     return bool(report);
+}
+
+// A text laid on a picture (a head, an icon, a card's face) is its caption when it stands inside
+// it, and a text of its own beside it; one whose letters stand partly on it and partly off it runs
+// over the picture's edge, as a name laid too close under a picture larger than its place.
+// A text on a plate of its own laid over the picture (a count badge on an icon's corner) reads on
+// its plate.
+void LayoutCheck::checkTextAcrossPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Shown& text = shown[i];
+        if (!text.inRoot || !text.isText()) continue;
+        const size_t ink = textContrasts(text.box).size();
+        const size_t least = std::max<size_t>(3, ink / 10);
+        for (size_t j = 0; j < i && ink >= 2 * least; ++j) {
+            auto* picture = dynamic_cast<CCSprite*>(shown[j].node);
+            if (!shown[j].inRoot || !picture || dynamic_cast<CCLabelProtocol*>(picture) ||
+                !showsAPictureFile(picture) || isCardBackground(picture) || area(shown[j].box) < 16 ||
+                isAncestor(text.node, picture))
+                continue;
+            const size_t on = textContrasts(intersection(text.box, shown[j].box)).size();
+            if (on >= least && ink - on >= least && !onAPlate(shown, j, i))
+                out.push_back({m_page, kAcrossPicture, describe(text.node) + " across " + describe(picture),
+                               points(text.box) + " " + points(shown[j].box)});
+        }
+    }
+}
+
+bool LayoutCheck::onAPlate(const std::vector<Shown>& shown, size_t picture, size_t text) const {
+    const CCRect& box = shown[text].unclipped;
+    const CCPoint centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+    for (size_t k = picture + 1; k < text; ++k)
+        if (shown[k].isBox() && !isAncestor(shown[k].node, shown[picture].node) && shown[k].box.containsPoint(centre))
+            return true;
+    return false;
+}
+
+// A box drawn after a picture, of a third of its size or more, that lies across the picture's edge
+// (a strip or a panel laid over a part of it) hides that part where it is opaque: where they meet, the frame changes
+// once the box is hidden. A frame around the picture, a plate inside it (a badge, a lock, a caption's plate) or a box
+// of a holder of the picture is its design.
+void LayoutCheck::checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+    std::vector<std::pair<const Shown*, const Shown*>> pairs;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        auto* picture = dynamic_cast<CCSprite*>(shown[i].node);
+        if (!shown[i].inRoot || !picture || dynamic_cast<CCLabelProtocol*>(picture) || !showsAPictureFile(picture) ||
+            isCardBackground(picture) || area(shown[i].box) < 16)
+            continue;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown& box = shown[j];
+            if (!box.inRoot || !box.isBox() || isAncestor(picture, box.node) || isAncestor(box.node, picture) ||
+                contains(box.box, shown[i].box, kSlack) || contains(shown[i].box, box.box, kSlack))
+                continue;
+            // A box far smaller than the picture laid on its edge is a badge or a caption's plate.
+            if (area(box.box) >= area(shown[i].box) / 3 &&
+                area(intersection(shown[i].box, box.box)) > 0.1f * area(shown[i].box))
+                pairs.push_back({&shown[i], &box});
+        }
+    }
+    if (pairs.empty() || m_withText.empty()) return;
+    // Each box hidden once, for every picture it lies across; a picture found hidden whole is told
+    // once.
+    std::vector<std::pair<CCNode*, PresentedFrame>> withouts;
+    for (const auto& pair : pairs) {
+        const Shown* picture = pair.first;
+        const Shown* box = pair.second;
+        const std::string hidden = describe(picture->node) + " under";
+        if (std::any_of(out.begin(), out.end(), [&](const LayoutFinding& f) {
+                return f.rule == kHiddenPicture && f.nodes.compare(0, hidden.size(), hidden) == 0;
+            }))
+            continue;
+        auto seen = std::find_if(withouts.begin(), withouts.end(), [&](const auto& w) { return w.first == box->node; });
+        if (seen == withouts.end()) {
+            box->node->setVisible(false);
+            const PresentedFrame* drawn = m_driver.redrawnFrame();
+            withouts.push_back({box->node, drawn ? *drawn : PresentedFrame()});
+            box->node->setVisible(true);
+            seen = withouts.end() - 1;
+        }
+        const PresentedFrame& without = seen->second;
+        if (without.width != m_withText.width || without.height != m_withText.height) continue;
+        if (sameShare(m_withText, without, intersection(picture->box, box->box)) < 0.5)
+            out.push_back({m_page, kPictureUnderBox, describe(picture->node) + " under " + describe(box->node),
+                           points(picture->box) + " " + points(box->box)});
+    }
 }
 
 }  // namespace testsupport

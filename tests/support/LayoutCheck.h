@@ -46,7 +46,9 @@ struct LayoutAllowance {
 // rarity background with no picture standing on it, a button or a text of a list row standing
 // past the row's edges, a button or a text of the page under an image the scene lays over every
 // page (measured once more without those images), a bar longer than its track by more than a
-// point. The findings of every page checked are kept for one report.
+// point, a text that stands partly on a picture and partly beside it, a picture that an opaque box
+// laid across its edge hides in part (measured once more without that box). The findings of every
+// page checked are kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -60,6 +62,8 @@ public:
     static constexpr const char* kEmptyCard = "card without its picture";
     static constexpr const char* kOutsideRow = "outside its row";
     static constexpr const char* kWiderThanTrack = "wider than its track";
+    static constexpr const char* kAcrossPicture = "across a picture's edge";
+    static constexpr const char* kPictureUnderBox = "picture under a box";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -102,6 +106,11 @@ private:
     void checkCards(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkRows(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBars(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkTextAcrossPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    // Whether a box drawn between the picture and the text, other than the picture, lies under the
+    // text's middle: the text's own plate.
+    bool onAPlate(const std::vector<Shown>& shown, size_t picture, size_t text) const;
+    void checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 
