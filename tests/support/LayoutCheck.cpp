@@ -324,6 +324,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkBars(shown, found);
     checkTextAcrossPictures(shown, found);
     checkPicturesUnderBoxes(shown, found);
+    checkButtonsOverLists(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -754,6 +755,32 @@ void LayoutCheck::checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::
         if (sameShare(m_withText, without, intersection(picture->box, box->box)) < 0.5)
             out.push_back({m_page, kPictureUnderBox, describe(picture->node) + " under " + describe(box->node),
                            points(picture->box) + " " + points(box->box)});
+    }
+}
+
+// A list shows its rows in its view and scrolls them under whatever is laid over it: a button of
+// the page over that view hides the rows that pass under it and takes their taps.
+void LayoutCheck::checkButtonsOverLists(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (const Shown& list : shown) {
+        auto* scroll = dynamic_cast<CCScrollView*>(list.node);
+        if (!list.inRoot || !scroll) continue;
+        const CCRect view = intersection(list.box, scroll->getViewRectInWorld());
+        // A list as large as the screen pages through whole screens, each with its own buttons;
+        // an empty list has no rows to hide, as a page shows its hint in its place.
+        const bool pager = view.size.width >= kScreenWidth - kSlack && view.size.height >= kScreenHeight - kSlack;
+        const bool rows = std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
+            return (s.isText() || s.isButton()) && isAncestor(scroll->getContainer(), s.node) &&
+                   area(intersection(s.box, view)) > 0;
+        });
+        if (pager || !rows) continue;
+        for (const Shown& button : shown) {
+            if (!button.inRoot || !button.isButton() || isAncestor(scroll, button.node) ||
+                isAncestor(button.node, scroll))
+                continue;
+            if (area(intersection(button.box, view)) > 0.2f * area(button.box))
+                out.push_back({m_page, kOverList, describe(button.node) + " over " + describe(scroll),
+                               points(button.box) + " " + points(view)});
+        }
     }
 }
 

@@ -47,7 +47,8 @@ struct LayoutAllowance {
 // past the row's edges, a button or a text of the page under an image the scene lays over every
 // page (measured once more without those images), a bar longer than its track by more than a
 // point, a text that stands partly on a picture and partly beside it, a picture that an opaque box
-// laid across its edge hides in part (measured once more without that box). The findings of every
+// laid across its edge hides in part (measured once more without that box), a button laid over the
+// rows a list shows. The findings of every
 // page checked are kept for one report.
 class LayoutCheck {
 public:
@@ -64,6 +65,7 @@ public:
     static constexpr const char* kWiderThanTrack = "wider than its track";
     static constexpr const char* kAcrossPicture = "across a picture's edge";
     static constexpr const char* kPictureUnderBox = "picture under a box";
+    static constexpr const char* kOverList = "over a list";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -111,6 +113,7 @@ private:
     // text's middle: the text's own plate.
     bool onAPlate(const std::vector<Shown>& shown, size_t picture, size_t text) const;
     void checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
+    void checkButtonsOverLists(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

@@ -4,6 +4,7 @@
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
 
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
 #include "label_nodes/CCLabelTTF.h"
@@ -392,6 +393,35 @@ TEST_F(LayoutCheckTest, APictureAPanelHidesInPartIsFoundAndItsPlatesAndFramesAre
     const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(figure, "figure");
     EXPECT_TRUE(mended.empty()) << linesOf(mended);
     figure->removeFromParentAndCleanup(true);
+}
+
+// A claim button laid over the top of a list hides the rows that scroll under it; laid above the
+// list it is clear, and so is a button of a row inside the list.
+TEST_F(LayoutCheckTest, AButtonOverTheRowsOfAListIsFoundAndOneAboveItIsNot) {
+    CCNode* offers = page();
+    engine::extension::CCScrollView* list =
+        engine::extension::CCScrollView::create(CCSize(500, 400), CCLayerColor::create({50, 40, 70, 255}, 500, 400));
+    list->setPosition(CCPoint(70, 200));
+    offers->addChild(list);
+    row(list->getContainer(), CCPoint(0, 0), CCSize(500, 100), CCPoint(300, 50), CCPoint(90, 50));
+    engine::CCMenuItemImage* claim = engine::CCMenuItemImage::create();
+    claim->setNormalSpriteFrame(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_ok.png"));
+    claim->setPosition(CCPoint(320, 600));
+    engine::CCMenu* menu = engine::CCMenu::create();
+    menu->setPosition(CCPoint(0, 0));
+    menu->addChild(claim);
+    offers->addChild(menu);
+
+    LayoutCheck check(driver);
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(offers, "offers");
+    ASSERT_EQ(found.size(), 1u) << linesOf(found);
+    EXPECT_EQ(found[0].rule, LayoutCheck::kOverList);
+    EXPECT_NE(found[0].nodes.find("CCMenuItemImage over CCScrollView"), std::string::npos) << found[0].line();
+
+    claim->setPositionY(600 + claim->getContentSize().height);
+    const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(offers, "offers");
+    EXPECT_TRUE(mended.empty()) << linesOf(mended);
+    offers->removeFromParentAndCleanup(true);
 }
 
 TEST(LayoutContrastTest, RatiosFollowRelativeLuminance) {
