@@ -190,7 +190,7 @@ TEST_F(LootSceneEndToEndTest, ABookWithEveryPieceIsCompoundedAndFinishedAtOnce) 
     ASSERT_TRUE(started) << driver.lastError();
     EXPECT_EQ("Peace Seal", text(started, "m_pLabelItemName"));
     EXPECT_EQ("2", text(started, "m_pLabelItemNum"));
-    EXPECT_EQ("Protects you from plunder and loot for 1 hours.", text(started, "m_pLabelDesc2"));
+    EXPECT_EQ("Protects you from plunder and loot for 1 h.", text(started, "m_pLabelDesc2"));
     EXPECT_TRUE(member(started, "m_pUseBtn")->isVisible());
     EXPECT_FALSE(member(started, "m_pBuyBtn")->isVisible());
     EXPECT_GE(dynamic_cast<CCTimerLabelTTF*>(member(started, "m_pLabelCompoundTime"))->getRemaining(), 3590);
