@@ -244,7 +244,7 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(press("m_pTechBtn")) << driver.lastError();
     ASSERT_TRUE(awaitScene("sept_technology_page")) << driver.lastError();
     ASSERT_TRUE(awaitText("War Drums   Lv 1 ")) << driver.lastError();
-    EXPECT_TRUE(driver.findByText("Attack in the clan war +5%") != nullptr);
+    EXPECT_TRUE(driver.findByText("Clan war attack bonus: 5%") != nullptr);
     EXPECT_TRUE(driver.findByText("Calls today: 1/3") != nullptr);
     CCNode* drums = findBelow(driver.runningScene(), [](CCNode* node) {
         auto* item = dynamic_cast<CCTableViewItem*>(node);
