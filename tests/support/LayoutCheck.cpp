@@ -278,6 +278,8 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
          "how many of each piece the player holds sits on the piece's corner, as a count badge"},
         {nullptr, "in m_pBossConversation", speech},
         {nullptr, "in m_pTextNode", speech},
+        {kPictureUnderBox, "DungeonManager> under",
+         "a copy's monster stands behind the plate that carries its name and rewards, its feet hidden"},
         {kPictureUnderBox, "CCSprite#1000 in StrengthenAnimPage",
          "the strengthen result's title stands on the light the page loads behind it"},
         {nullptr, "TempHero",
