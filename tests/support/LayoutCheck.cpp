@@ -310,6 +310,10 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
          "how many of each piece the player holds sits on the piece's corner, as a count badge"},
         {nullptr, "in m_pBossConversation", speech},
         {nullptr, "in m_pTextNode", speech},
+        {kPictureUnderBox, "DungeonManager> under",
+         "a copy's monster stands behind the plate that carries its name and rewards, its feet hidden"},
+        {kPictureUnderBox, "CCSprite#1000 in StrengthenAnimPage",
+         "the strengthen result's title stands on the light the page loads behind it"},
         {nullptr, "TempHero",
          "in a battle the next hero card flies from the bench to the fight and lands over the card it "
          "takes the place of"},
@@ -355,6 +359,9 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkRows(shown, found);
     checkBars(shown, found);
     checkPlaceholders(shown, found);
+    checkTextAcrossPictures(shown, found);
+    checkPicturesUnderBoxes(shown, found);
+    checkButtonsOverLists(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -748,6 +755,116 @@ void LayoutCheck::checkPlaceholders(const std::vector<Shown>& shown, std::vector
         if (!s.inRoot || !s.isText()) continue;
         if (std::regex_search(s.text, place) || (std::regex_search(s.text, levelCaption) && !followed(s)))
             out.push_back({m_page, kPlaceholder, describe(s.node), points(s.box)});
+    }
+}
+
+// A text laid on a picture (a head, an icon, a card's face) is its caption when it stands inside
+// it, and a text of its own beside it; one whose letters stand partly on it and partly off it runs
+// over the picture's edge, as a name laid too close under a picture larger than its place.
+// A text on a plate of its own laid over the picture (a count badge on an icon's corner) reads on
+// its plate.
+void LayoutCheck::checkTextAcrossPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Shown& text = shown[i];
+        if (!text.inRoot || !text.isText()) continue;
+        const size_t ink = textContrasts(text.box).size();
+        const size_t least = std::max<size_t>(3, ink / 10);
+        for (size_t j = 0; j < i && ink >= 2 * least; ++j) {
+            auto* picture = dynamic_cast<CCSprite*>(shown[j].node);
+            if (!shown[j].inRoot || !picture || dynamic_cast<CCLabelProtocol*>(picture) ||
+                !showsAPictureFile(picture) || isCardBackground(picture) || area(shown[j].box) < 16 ||
+                isAncestor(text.node, picture))
+                continue;
+            const size_t on = textContrasts(intersection(text.box, shown[j].box)).size();
+            if (on >= least && ink - on >= least && !onAPlate(shown, j, i))
+                out.push_back({m_page, kAcrossPicture, describe(text.node) + " across " + describe(picture),
+                               points(text.box) + " " + points(shown[j].box)});
+        }
+    }
+}
+
+bool LayoutCheck::onAPlate(const std::vector<Shown>& shown, size_t picture, size_t text) const {
+    const CCRect& box = shown[text].unclipped;
+    const CCPoint centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+    for (size_t k = picture + 1; k < text; ++k)
+        if (shown[k].isBox() && !isAncestor(shown[k].node, shown[picture].node) && shown[k].box.containsPoint(centre))
+            return true;
+    return false;
+}
+
+// A box drawn after a picture, of a third of its size or more, that lies across the picture's edge
+// (a strip or a panel laid over a part of it) hides that part where it is opaque: where they meet, the frame changes
+// once the box is hidden. A frame around the picture, a plate inside it (a badge, a lock, a caption's plate) or a box
+// of a holder of the picture is its design.
+void LayoutCheck::checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+    std::vector<std::pair<const Shown*, const Shown*>> pairs;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        auto* picture = dynamic_cast<CCSprite*>(shown[i].node);
+        if (!shown[i].inRoot || !picture || dynamic_cast<CCLabelProtocol*>(picture) || !showsAPictureFile(picture) ||
+            isCardBackground(picture) || area(shown[i].box) < 16)
+            continue;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown& box = shown[j];
+            if (!box.inRoot || !box.isBox() || isAncestor(picture, box.node) || isAncestor(box.node, picture) ||
+                contains(box.box, shown[i].box, kSlack) || contains(shown[i].box, box.box, kSlack))
+                continue;
+            // A box far smaller than the picture laid on its edge is a badge or a caption's plate.
+            if (area(box.box) >= area(shown[i].box) / 3 &&
+                area(intersection(shown[i].box, box.box)) > 0.1f * area(shown[i].box))
+                pairs.push_back({&shown[i], &box});
+        }
+    }
+    if (pairs.empty() || m_withText.empty()) return;
+    // Each box hidden once, for every picture it lies across; a picture found hidden whole is told
+    // once.
+    std::vector<std::pair<CCNode*, PresentedFrame>> withouts;
+    for (const auto& pair : pairs) {
+        const Shown* picture = pair.first;
+        const Shown* box = pair.second;
+        const std::string hidden = describe(picture->node) + " under";
+        if (std::any_of(out.begin(), out.end(), [&](const LayoutFinding& f) {
+                return f.rule == kHiddenPicture && f.nodes.compare(0, hidden.size(), hidden) == 0;
+            }))
+            continue;
+        auto seen = std::find_if(withouts.begin(), withouts.end(), [&](const auto& w) { return w.first == box->node; });
+        if (seen == withouts.end()) {
+            box->node->setVisible(false);
+            const PresentedFrame* drawn = m_driver.redrawnFrame();
+            withouts.push_back({box->node, drawn ? *drawn : PresentedFrame()});
+            box->node->setVisible(true);
+            seen = withouts.end() - 1;
+        }
+        const PresentedFrame& without = seen->second;
+        if (without.width != m_withText.width || without.height != m_withText.height) continue;
+        if (sameShare(m_withText, without, intersection(picture->box, box->box)) < 0.5)
+            out.push_back({m_page, kPictureUnderBox, describe(picture->node) + " under " + describe(box->node),
+                           points(picture->box) + " " + points(box->box)});
+    }
+}
+
+// A list shows its rows in its view and scrolls them under whatever is laid over it: a button of
+// the page over that view hides the rows that pass under it and takes their taps.
+void LayoutCheck::checkButtonsOverLists(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    for (const Shown& list : shown) {
+        auto* scroll = dynamic_cast<CCScrollView*>(list.node);
+        if (!list.inRoot || !scroll) continue;
+        const CCRect view = intersection(list.box, scroll->getViewRectInWorld());
+        // A list as large as the screen pages through whole screens, each with its own buttons;
+        // an empty list has no rows to hide, as a page shows its hint in its place.
+        const bool pager = view.size.width >= kScreenWidth - kSlack && view.size.height >= kScreenHeight - kSlack;
+        const bool rows = std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
+            return (s.isText() || s.isButton()) && isAncestor(scroll->getContainer(), s.node) &&
+                   area(intersection(s.box, view)) > 0;
+        });
+        if (pager || !rows) continue;
+        for (const Shown& button : shown) {
+            if (!button.inRoot || !button.isButton() || isAncestor(scroll, button.node) ||
+                isAncestor(button.node, scroll))
+                continue;
+            if (area(intersection(button.box, view)) > 0.2f * area(button.box))
+                out.push_back({m_page, kOverList, describe(button.node) + " over " + describe(scroll),
+                               points(button.box) + " " + points(view)});
+        }
     }
 }
 

@@ -53,7 +53,9 @@ struct LayoutAllowance {
 // of the page under an image the scene lays over every page (measured once more without those
 // images), a bar longer than its track by more than a point, a text that still shows a place its
 // value was to fill (a format's "%d", a language text's "#1#", "null", a level caption with no
-// level). The findings of every page checked are kept for one report.
+// level), a text that stands partly on a picture and partly beside it, a picture that an opaque box
+// laid across its edge hides in part (measured once more without that box), a button laid over the
+// rows a list shows. The findings of every page checked are kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -68,6 +70,9 @@ public:
     static constexpr const char* kOutsideRow = "outside its row";
     static constexpr const char* kWiderThanTrack = "wider than its track";
     static constexpr const char* kPlaceholder = "placeholder text";
+    static constexpr const char* kAcrossPicture = "across a picture's edge";
+    static constexpr const char* kPictureUnderBox = "picture under a box";
+    static constexpr const char* kOverList = "over a list";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -114,6 +119,12 @@ private:
     void checkRows(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBars(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkPlaceholders(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkTextAcrossPictures(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    // Whether a box drawn between the picture and the text, other than the picture, lies under the
+    // text's middle: the text's own plate.
+    bool onAPlate(const std::vector<Shown>& shown, size_t picture, size_t text) const;
+    void checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
+    void checkButtonsOverLists(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

@@ -9,6 +9,7 @@
 #include "testsupport/LayoutCheckPages.h"
 #include "testsupport/ServerNoticePush.h"
 
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
 #include "label_nodes/CCLabelTTF.h"
@@ -527,6 +528,91 @@ TEST_F(LayoutCheckTest, ATextShowingThePlaceOfItsValueIsFound) {
     });
     EXPECT_EQ(placeholders, 7) << linesOf(found);
     texts->removeFromParentAndCleanup(true);
+}
+
+// A name laid under a picture larger than its place runs over the picture's bottom edge; a caption
+// inside the picture and a text clear of it are their design. Moved below the picture the name is
+// clear.
+TEST_F(LayoutCheckTest, ATextAcrossAPicturesEdgeIsFoundAndItsCaptionInsideIsNot) {
+    CCNode* book = page();
+    engine::CCSprite* picture = engine::CCSprite::create("mainresource/other1/equip/4801.png.mine");
+    ASSERT_NE(picture, nullptr);
+    picture->setPosition(CCPoint(200, 500));
+    book->addChild(picture);
+    const float bottom = picture->boundingBox().getMinY();
+    CCLabelTTF* name = label(book, "Tome of Flames", CCPoint(200, bottom));
+    label(book, "LV 3", CCPoint(200, 560));
+    label(book, "Beside it", CCPoint(450, 500));
+
+    LayoutCheck check(driver);
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(book, "book");
+    ASSERT_EQ(found.size(), 1u) << linesOf(found);
+    EXPECT_EQ(found[0].rule, LayoutCheck::kAcrossPicture);
+    EXPECT_NE(found[0].nodes.find("\"Tome of Flames\" across CCSprite"), std::string::npos) << found[0].line();
+
+    name->setPositionY(bottom - 20);
+    const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(book, "book");
+    EXPECT_TRUE(mended.empty()) << linesOf(mended);
+    book->removeFromParentAndCleanup(true);
+}
+
+// A panel laid across the foot of a picture hides that foot, and a see-through strip does not; a
+// plate inside the picture and a frame around it are its design. Moved below the picture the panel
+// hides nothing.
+TEST_F(LayoutCheckTest, APictureAPanelHidesInPartIsFoundAndItsPlatesAndFramesAreNot) {
+    CCNode* figure = page();
+    engine::CCSprite* picture = engine::CCSprite::create("mainresource/other1/knight/1003.png.mine");
+    ASSERT_NE(picture, nullptr);
+    picture->setPosition(CCPoint(200, 500));
+    figure->addChild(picture);
+    const engine::CCRect box = picture->boundingBox();
+    CCLayerColor* frame = panel(figure, {90, 90, 90, 255}, CCPoint(box.origin.x - 6, box.origin.y - 6),
+                                CCSize(box.size.width + 12, box.size.height + 12));
+    figure->reorderChild(frame, -1);
+    panel(figure, {200, 40, 40, 255}, CCPoint(box.origin.x + 10, box.getMaxY() - 40), CCSize(60, 30));
+    CCLayerColor* across =
+        panel(figure, {40, 40, 60, 255}, CCPoint(box.origin.x - 40, box.origin.y - 30), CCSize(300, 90));
+    panel(figure, {0, 0, 0, 8}, CCPoint(box.origin.x - 40, box.origin.y + box.size.height / 2), CCSize(300, 40));
+
+    LayoutCheck check(driver);
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(figure, "figure");
+    ASSERT_EQ(found.size(), 1u) << linesOf(found);
+    EXPECT_EQ(found[0].rule, LayoutCheck::kPictureUnderBox);
+    EXPECT_NE(found[0].nodes.find("CCSprite under CCLayerColor"), std::string::npos) << found[0].line();
+
+    across->setPositionY(box.origin.y - 100);
+    const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(figure, "figure");
+    EXPECT_TRUE(mended.empty()) << linesOf(mended);
+    figure->removeFromParentAndCleanup(true);
+}
+
+// A claim button laid over the top of a list hides the rows that scroll under it; laid above the
+// list it is clear, and so is a button of a row inside the list.
+TEST_F(LayoutCheckTest, AButtonOverTheRowsOfAListIsFoundAndOneAboveItIsNot) {
+    CCNode* offers = page();
+    engine::extension::CCScrollView* list =
+        engine::extension::CCScrollView::create(CCSize(500, 400), CCLayerColor::create({50, 40, 70, 255}, 500, 400));
+    list->setPosition(CCPoint(70, 200));
+    offers->addChild(list);
+    row(list->getContainer(), CCPoint(0, 0), CCSize(500, 100), CCPoint(300, 50), CCPoint(90, 50));
+    engine::CCMenuItemImage* claim = engine::CCMenuItemImage::create();
+    claim->setNormalSpriteFrame(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_ok.png"));
+    claim->setPosition(CCPoint(320, 600));
+    engine::CCMenu* menu = engine::CCMenu::create();
+    menu->setPosition(CCPoint(0, 0));
+    menu->addChild(claim);
+    offers->addChild(menu);
+
+    LayoutCheck check(driver);
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(offers, "offers");
+    ASSERT_EQ(found.size(), 1u) << linesOf(found);
+    EXPECT_EQ(found[0].rule, LayoutCheck::kOverList);
+    EXPECT_NE(found[0].nodes.find("CCMenuItemImage over CCScrollView"), std::string::npos) << found[0].line();
+
+    claim->setPositionY(600 + claim->getContentSize().height);
+    const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(offers, "offers");
+    EXPECT_TRUE(mended.empty()) << linesOf(mended);
+    offers->removeFromParentAndCleanup(true);
 }
 
 TEST(LayoutContrastTest, RatiosFollowRelativeLuminance) {

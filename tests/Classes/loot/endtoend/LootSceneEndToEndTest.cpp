@@ -121,6 +121,12 @@ TEST_F(LootSceneEndToEndTest, AMissingPieceIsLootedFromAHolder) {
     // A piece has no level, values or skills: none of their places shows empty.
     for (const char* part : {"m_pLevel", "m_pExpProgress", "m_pAttackIcon", "m_pDefenseIcon", "m_pSkillRoot"})
         EXPECT_FALSE(member(piece, part) == nullptr || UIDriver::isShown(member(piece, part))) << part;
+    // It tells how many of it the player holds, as only a piece's card does.
+    ASSERT_NE(member(piece, "m_pLabelCurItemNum"), nullptr);
+    EXPECT_TRUE(driver.stepUntil([&] { return UIDriver::isShown(member(piece, "m_pLabelCurItemNum")); }, "the count"))
+        << driver.lastError();
+    EXPECT_EQ(text(piece, "m_pLabelCurItemNum"), "0");
+    EXPECT_TRUE(UIDriver::isShown(driver.findByText("Held:")));
     ASSERT_TRUE(driver.tap(piece->getLeftButton())) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return loot->getPlayerList()->getParent() != nullptr; }, "the holders"))
         << driver.lastError();
@@ -190,7 +196,7 @@ TEST_F(LootSceneEndToEndTest, ABookWithEveryPieceIsCompoundedAndFinishedAtOnce) 
     ASSERT_TRUE(started) << driver.lastError();
     EXPECT_EQ("Peace Seal", text(started, "m_pLabelItemName"));
     EXPECT_EQ("2", text(started, "m_pLabelItemNum"));
-    EXPECT_EQ("Protects you from plunder and loot for 1 hours.", text(started, "m_pLabelDesc2"));
+    EXPECT_EQ("Protects you from plunder and loot for 1 h.", text(started, "m_pLabelDesc2"));
     EXPECT_TRUE(member(started, "m_pUseBtn")->isVisible());
     EXPECT_FALSE(member(started, "m_pBuyBtn")->isVisible());
     EXPECT_GE(dynamic_cast<CCTimerLabelTTF*>(member(started, "m_pLabelCompoundTime"))->getRemaining(), 3590);

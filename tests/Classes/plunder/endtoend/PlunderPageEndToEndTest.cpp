@@ -172,7 +172,7 @@ TEST_F(PlunderPageEndToEndTest, TheTabsTheSearchAndTheShieldAskTheServer) {
         << driver.lastError();
     EXPECT_EQ("Peace Seal", text(dialog, "m_pLabelItemName"));
     EXPECT_EQ("01:30:00", text(dialog, "m_pLabelFreewarTime"));
-    EXPECT_EQ("Protects you from plunder and loot for 1 hours.", text(dialog, "m_pLabelDesc"));
+    EXPECT_EQ("Protects you from plunder and loot for 1 h.", text(dialog, "m_pLabelDesc"));
     EXPECT_EQ("2", text(dialog, "m_pLabelItemNum"));
     ASSERT_TRUE(driver.step(10));
     ASSERT_TRUE(driver.saveFrame(home.file("shots/freewar_dialog.png"))) << driver.lastError();

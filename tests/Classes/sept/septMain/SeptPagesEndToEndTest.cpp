@@ -208,7 +208,11 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
     ASSERT_TRUE(awaitText("Edwin    LV 8")) << driver.lastError();
     std::vector<std::string> names;
-    for (const auto& member : SeptDataManager::getInstance()->getMemberList()) names.push_back(member->getName());
+    for (const auto& member : SeptDataManager::getInstance()->getMemberList()) {
+        names.push_back(member->getName());
+        // Every member's row shows the head of the knight the member leads with.
+        EXPECT_GT(member->getPreviewKnightInfo()->getKnightInfoId(), 0) << member->getName();
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"Aldric", "Brenna", "Gareth", "Edwin", "Fenna", "Dara"}));
 
     // The row of Edwin, a captain: the master may expel him after confirming.
