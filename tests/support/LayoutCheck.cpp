@@ -304,6 +304,8 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
         {kOverlap, "in TipsNum", badge},
         {kOverlap, "", banner, nullptr, "in ServerNoticeInfo"},
         {kCovered, "", banner, nullptr, "in ServerNoticeInfo"},
+        {kPictureUnderBox, "", banner, nullptr, "in ServerNoticeInfo"},
+        {kAcrossPicture, "", banner, nullptr, "in ServerNoticeInfo"},
         {kOffScreen, "m_pSpriteAvatar1 in BloodBattlePage", figures},
         {kOffScreen, "m_pSpriteAvatar2 in BloodBattlePage", figures},
         {kOverlap, "m_pLabelBook",
@@ -778,7 +780,7 @@ void LayoutCheck::checkTextAcrossPictures(const std::vector<Shown>& shown, std::
             const size_t on = textContrasts(intersection(text.box, shown[j].box)).size();
             if (on >= least && ink - on >= least && !onAPlate(shown, j, i))
                 out.push_back({m_page, kAcrossPicture, describe(text.node) + " across " + describe(picture),
-                               points(text.box) + " " + points(shown[j].box)});
+                               points(text.box) + " " + points(shown[j].box), describe(text.node)});
         }
     }
 }
@@ -838,7 +840,7 @@ void LayoutCheck::checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::
         if (without.width != m_withText.width || without.height != m_withText.height) continue;
         if (sameShare(m_withText, without, intersection(picture->box, box->box)) < 0.5)
             out.push_back({m_page, kPictureUnderBox, describe(picture->node) + " under " + describe(box->node),
-                           points(picture->box) + " " + points(box->box)});
+                           points(picture->box) + " " + points(box->box), describe(box->node)});
     }
 }
 

@@ -331,6 +331,11 @@ TEST_F(LayoutCheckTest, TheNoticeBannerMayPassOverAPageButHidesNoFaultOfEither) 
     label(under, "First words", CCPoint(150, 800));
     label(under, "Second words", CCPoint(165, 806));
     label(under, "Grey on grey", CCPoint(500, 804), {45, 45, 45});
+    // A picture standing across the band's top edge, its lower part under the backing and the words.
+    engine::CCSprite* picture = engine::CCSprite::create("mainresource/other1/equip/4801.png.mine");
+    ASSERT_NE(picture, nullptr);
+    picture->setPosition(CCPoint(300, 800));
+    under->addChild(picture);
     // The day's notice of the login gone first, and the home page hidden under the page made here,
     // so that the whole scene checked is that page and the banner.
     testsupport::awaitPassingOverlays(driver);
@@ -364,6 +369,8 @@ TEST_F(LayoutCheckTest, TheNoticeBannerMayPassOverAPageButHidesNoFaultOfEither) 
     EXPECT_EQ(countOf(all, LayoutCheck::kCovered, "CCMenuItemImage under CCLayerColor#1 in ServerNoticeInfo"), 1)
         << linesOf(all);
     EXPECT_GE(countOf(all, nullptr, "\"Under the notice\""), 1) << linesOf(all);
+    EXPECT_EQ(countOf(all, LayoutCheck::kPictureUnderBox, "under CCLayerColor#1 in ServerNoticeInfo"), 1)
+        << linesOf(all);
 
     // The banner's white words on a pale backing, and its band pushed past the left edge.
     auto* backing = static_cast<CCLayerColor*>(
