@@ -3,12 +3,10 @@
 // was, and unbinding every row lets go of every node and empties the members.
 #include <gtest/gtest.h>
 
-#include "Foundation/Log.h"
 #include "MemberTable.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/MemberLayoutTest.h"
 
 #include <string>
 #include <vector>
@@ -25,19 +23,8 @@ struct Row {
     std::vector<PageMember> shared() { return {{"m_pSpriteFlag", &m_pSpriteFlag}}; }
 };
 
-class MemberTableTest : public ::testing::Test {
+class MemberTableTest : public testsupport::MemberLayoutTest {
 protected:
-    void SetUp() override {
-        ASSERT_NE(testsupport::directorWithLaunchView(), nullptr);
-        CCPoolManager::sharedPoolManager()->push();
-        m_level = Log::level();
-        Log::setLevel(LogLevel::Info);
-    }
-    void TearDown() override {
-        Log::setLevel(m_level);
-        CCPoolManager::sharedPoolManager()->pop();
-    }
-
     // A node the test holds once, as a layout's tree holds it.
     template <class Node>
     Node* held() {
@@ -49,7 +36,6 @@ protected:
     }
 
     Row row;
-    LogLevel m_level = LogLevel::Notice;
 };
 
 TEST_F(MemberTableTest, ARowBoundAgainLetsGoOfItsLastNode) {

@@ -7,12 +7,8 @@
 #include "CostRankDataManager.h"
 #include "CostRankDialog.h"
 #include "CostRankItem.h"
-#include "Foundation/Log.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/CCBTestSupport.h"
-#include "testsupport/SceneTestSupport.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/MemberLayoutTest.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -24,18 +20,11 @@ using namespace engine;
 
 using ccbtest::ownerMember;
 
-class CostRankLayoutTest : public ::testing::Test {
+class CostRankLayoutTest : public testsupport::MemberLayoutTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(testsupport::directorWithLaunchView(), nullptr);
-        CCPoolManager::sharedPoolManager()->push();
+        MemberLayoutTest::SetUp();
         CostRankDataManager::getInstance()->clear();
-        m_level = Log::level();
-        Log::setLevel(LogLevel::Info);
-    }
-    void TearDown() override {
-        Log::setLevel(m_level);
-        CCPoolManager::sharedPoolManager()->pop();
     }
     // A layout of the children, each an owner member.
     std::string layout(const std::string& name, std::vector<ccbwriter::Node> children) {
@@ -46,9 +35,6 @@ protected:
         EXPECT_TRUE(ccbwriter::writeFile(document, path));
         return path;
     }
-
-    TempDirectory dir;
-    LogLevel m_level = LogLevel::Notice;
 };
 
 TEST_F(CostRankLayoutTest, ADialogWhoseTableIsNoTableIsMadeWithoutItAndNotShown) {

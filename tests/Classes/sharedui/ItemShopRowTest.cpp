@@ -55,8 +55,8 @@ struct Bindings : extension::CCBMemberBindingObserver {
     void onMemberBound(CCNode* node, const std::string& name) override { nodes[name] = node; }
 };
 
-using testsupport::MemberLayoutTest;
 using ccbtest::ownerMember;
+using testsupport::MemberLayoutTest;
 
 // The members every kind binds, with the extra nodes (name, class) the case adds.
 ccbwriter::Document rowLayout(const std::vector<std::pair<std::string, std::string>>& extras) {

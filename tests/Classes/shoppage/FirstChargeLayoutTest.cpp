@@ -2,15 +2,10 @@
 // such node is told by name and left out, and the offer is made with the rest.
 #include <gtest/gtest.h>
 
-#include "CCBWriter.h"
-#include "CCDirector.h"
 #include "FirstChargeDialog.h"
-#include "Foundation/Log.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/SceneTestSupport.h"
-#include "testsupport/TempDirectory.h"
+#include "testsupport/MemberLayoutTest.h"
 
 #include <string>
 
@@ -18,30 +13,9 @@ namespace {
 
 using namespace engine;
 
-ccbwriter::Node ownerMember(const std::string& className, const std::string& name) {
-    ccbwriter::Node node;
-    node.className = className;
-    node.memberType = 2;
-    node.memberName = name;
-    return node;
-}
+using ccbtest::ownerMember;
 
-class FirstChargeLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NE(testsupport::directorWithLaunchView(), nullptr);
-        CCPoolManager::sharedPoolManager()->push();
-        m_level = Log::level();
-        Log::setLevel(LogLevel::Info);
-    }
-    void TearDown() override {
-        Log::setLevel(m_level);
-        CCPoolManager::sharedPoolManager()->pop();
-    }
-
-    TempDirectory dir;
-    LogLevel m_level = LogLevel::Notice;
-};
+class FirstChargeLayoutTest : public testsupport::MemberLayoutTest {};
 
 TEST_F(FirstChargeLayoutTest, ANodeOfAnotherClassIsToldAndLeftOut) {
     ccbwriter::Document layout;
