@@ -10,6 +10,7 @@
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "tools/CCTextureAsynLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -457,6 +458,11 @@ void SceneCrawler::settle() {
         m_frames.count("settles that ran out");
         say(page + ": stood still only once the most frames a page is given had passed");
     }
+    // The pictures a page asks for stay hidden until they arrive and move nothing when they do: a
+    // page is looked at once they are there.
+    m_driver.stepUntil(
+        [] { return asyn_loader::CCTextureAsynLoader::sharedTextureAsynLoader()->activeRequests() == 0; },
+        "the pictures on their way", kSettleFrames);
     noteShownPages();
     m_settledAtFrame = m_driver.framesDrawn();
 }

@@ -1,13 +1,16 @@
 // The rows of tabs as a player uses them: the tab tapped shows its highlight and the one left shows
 // its plain look, back and forth, on the tab menus of the VIP page, the score shop, the mail page,
 // the bag and its strengthening chooser, the achievements and the handbook, and on the shop, whose
-// page keeps its tab buttons selected itself.
+// page keeps its tab buttons selected itself. Every tab of those rows stands clear of the page's other
+// buttons.
+#include "menu_nodes/CCMenuItem.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheckPages.h"
 #include "testsupport/SceneCrawlerView.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,39 @@ TEST_P(TabMenuEndToEndTest, TheHighlightFollowsTheTabTappedBackAndForth) {
         ASSERT_TRUE(driver.step(10));
         expectLook(*tap[0], true);
         expectLook(*tap[1], false);
+    }
+}
+
+// Whether the node and every parent above it are shown.
+bool shown(engine::CCNode* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// The buttons shown under the root.
+void collectButtons(engine::CCNode* root, std::vector<engine::CCMenuItem*>& buttons) {
+    if (engine::CCMenuItem* button = dynamic_cast<engine::CCMenuItem*>(root))
+        if (shown(button)) buttons.push_back(button);
+    if (!root->getChildren()) return;
+    for (unsigned int i = 0; i < root->getChildren()->count(); ++i)
+        collectButtons(static_cast<engine::CCNode*>(root->getChildren()->objectAtIndex(i)), buttons);
+}
+
+TEST_P(TabMenuEndToEndTest, NoOtherButtonOfThePageStandsOverATab) {
+    const TabRow& row = GetParam();
+    ASSERT_TRUE(testsupport::openPage(driver, row.page)) << driver.lastError();
+    engine::CCNode* tabMenu = driver.findByMember(row.first.member)->getParent();
+    std::vector<engine::CCMenuItem*> buttons;
+    collectButtons(driver.runningScene(), buttons);
+    for (engine::CCMenuItem* tab : buttons) {
+        if (tab->getParent() != tabMenu) continue;
+        const engine::CCRect tabRect = driver.pixelRectOnWindow(tab);
+        for (engine::CCMenuItem* other : buttons) {
+            if (other->getParent() == tabMenu) continue;
+            EXPECT_FALSE(tabRect.intersectsRect(driver.pixelRectOnWindow(other)))
+                << "a button of " << driver.selectorOf(other) << " over the tab of tag " << tab->getTag();
+        }
     }
 }
 

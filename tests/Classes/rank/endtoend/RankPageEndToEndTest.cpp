@@ -22,6 +22,7 @@
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,53 @@ protected:
         return false;
     }
 };
+
+// A pixel's rounding at the edges of the rectangles below.
+const float kSlack = 1;
+
+// Whether the inner rectangle lies wholly inside the outer one.
+bool within(const CCRect& inner, const CCRect& outer) {
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+// Whether the node hangs in the scene, shown: the strip keeps only the tabs in sight in its cells.
+bool inScene(CCNode* node, CCNode* scene) {
+    for (; node; node = node->getParent()) {
+        if (node == scene) return true;
+        if (!node->isVisible()) return false;
+    }
+    return false;
+}
+
+// How far the rectangles share the horizontal.
+float sharedWidth(const CCRect& a, const CCRect& b) {
+    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+}
+
+TEST_F(RankPageEndToEndTest, TheStripShowsWholeTabsWhereverItsArrowsBringIt) {
+    RankMainPage* page = openRankings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, kccTopRankType_arean, 3)) << driver.lastError();
+    const CCRect strip = driver.pixelRectOnWindow(driver.findByMember("m_pTableMenuNode"));
+    for (const char* arrow : {"", "m_pRightBtn", "m_pRightBtn", "m_pRightBtn", "m_pLeftBtn"}) {
+        SCOPED_TRACE(std::string("after ") + arrow);
+        if (*arrow) ASSERT_TRUE(tapMember(arrow)) << driver.lastError();
+        ASSERT_TRUE(driver.step(30));
+        int whole = 0;
+        for (int kind = kccTopRankType_arean; kind <= kccTopRankType_sept; ++kind) {
+            CCMenuItem* item = page->findTabItem(kind);
+            if (!inScene(item, driver.runningScene())) continue;
+            const CCRect tab = driver.pixelRectOnWindow(item);
+            if (within(tab, strip)) {
+                ++whole;
+                continue;
+            }
+            EXPECT_LE(sharedWidth(tab, strip), kSlack) << "the tab of kind " << kind << " is cut at the strip's edge";
+        }
+        EXPECT_EQ(whole, 3);
+    }
+}
 
 TEST_F(RankPageEndToEndTest, TheArenaRankingOpensWithOneRequestAndTheLoadingPage) {
     RankMainPage* page = openRankings();

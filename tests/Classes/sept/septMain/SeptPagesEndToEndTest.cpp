@@ -18,6 +18,8 @@
 #include "SeptUpgradeDialog.h"
 #include "SeptListDataManager.h"
 #include "brel.pb.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCTableViewExt.h"
 
 namespace {
 
@@ -263,6 +265,39 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_UpgradeSeptTechnology)) << driver.lastError();
     ASSERT_TRUE(awaitText("War Drums   Lv 2 ")) << driver.lastError();
     ASSERT_TRUE(shoot("sept_technology_page")) << driver.lastError();
+}
+
+// The hero icon a member row shows on its avatar holder (tag 100), once it has one.
+engine::CCSprite* rowIcon(CCNode* row) {
+    CCNode* holder = findBelow(row, [](CCNode* node) { return node->getChildByTag(100) != nullptr; });
+    return holder ? dynamic_cast<engine::CCSprite*>(holder->getChildByTag(100)) : nullptr;
+}
+
+TEST_F(SeptPagesEndToEndTest, EveryMemberRowShowsItsHeroAfterTheListIsScrolledAndBack) {
+    enterHome(false);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Edwin    LV 8")) << driver.lastError();
+    ASSERT_TRUE(driver.dragOnWindow(engine::CCPoint(320, 200), engine::CCPoint(320, 700))) << driver.lastError();
+    ASSERT_TRUE(driver.step(120));
+    ASSERT_TRUE(driver.dragOnWindow(engine::CCPoint(320, 700), engine::CCPoint(320, 200))) << driver.lastError();
+    ASSERT_TRUE(driver.step(120));
+    auto* table = dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableViewExt"));
+    ASSERT_NE(table, nullptr);
+    int shown = 0;
+    for (unsigned int index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        CCNode* row = table->cellAtIndex(index);
+        if (!row || !UIDriver::insideItsScrollView(row)) continue;
+        ++shown;
+        engine::CCSprite* icon = rowIcon(row);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_NE(icon->getTexture(), nullptr);
+    }
+    EXPECT_GE(shown, 4);
 }
 
 TEST_F(SeptPagesEndToEndTest, TheMasterLeavesAMemberAMessageOverTheRightsDialog) {
