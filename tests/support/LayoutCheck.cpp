@@ -314,6 +314,8 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
         {nullptr, "in m_pTextNode", speech},
         {kPictureUnderBox, "DungeonManager> under",
          "a copy's monster stands behind the plate that carries its name and rewards, its feet hidden"},
+        {kPictureUnderBox, "under m_pInactiveMark",
+         "a battle hero that is spent has its mark laid over its head while it is spent"},
         {kPictureUnderBox, "CCSprite#1000 in StrengthenAnimPage",
          "the strengthen result's title stands on the light the page loads behind it"},
         {nullptr, "TempHero",
