@@ -664,7 +664,12 @@ bool SceneCrawler::stepBack(std::set<std::string>& tried, bool towardHome) {
         for (int touch = 0; touch < kTouchesToGoOn; ++touch)
             if (tried.insert(page + "|" + sceneShown + "|a touch beside its controls #" + std::to_string(touch))
                     .second) {
-                const std::optional<CCPoint> spot = SceneCrawlerView::clearSpot(m_view.controls(scene, true));
+                // A player lets what the page plays (its opening, a result) end before touching it
+                // to go on: a page may take no touch while it plays.
+                m_driver.stepUntil([&] { return !SceneCrawlerView::isPlayingATimeline(m_driver.runningScene()); },
+                                   "its timelines played", SettledPage::kMostFrames);
+                const std::optional<CCPoint> spot =
+                    SceneCrawlerView::clearSpot(m_view.controls(m_driver.runningScene(), true));
                 if (spot)
                     say(page + ": a touch at " + std::to_string(std::lround(spot->x)) + "," +
                         std::to_string(std::lround(spot->y)) + ", beside its controls");

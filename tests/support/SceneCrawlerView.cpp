@@ -1,5 +1,6 @@
 #include "SceneCrawlerView.h"
 
+#include "CCBReader/CCBAnimationManager.h"
 #include "CCDirector.h"
 #include "DialogLayer.h"
 #include "GUI/CCControlExtension/CCControl.h"
@@ -85,6 +86,16 @@ bool showsWaiting(CCNode* node) {
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
         if (showsWaiting(static_cast<CCNode*>(children->objectAtIndex(i)))) return true;
+    return false;
+}
+
+// Whether a layout under the node (itself included) is playing one of its timelines.
+bool playsTimeline(CCNode* node) {
+    auto* timelines = dynamic_cast<extension::CCBAnimationManager*>(node->getUserObject());
+    if (timelines && timelines->getRunningSequence()) return true;
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (playsTimeline(static_cast<CCNode*>(children->objectAtIndex(i)))) return true;
     return false;
 }
 
@@ -237,6 +248,8 @@ CCNode* SceneCrawlerView::topDialog(CCScene* scene) {
 }
 
 bool SceneCrawlerView::isWaiting(CCScene* scene) { return scene && showsWaiting(scene); }
+
+bool SceneCrawlerView::isPlayingATimeline(CCScene* scene) { return scene && playsTimeline(scene); }
 
 std::string SceneCrawlerView::nameOf(CCNode* control) const {
     std::string name = m_names.selector(control);

@@ -60,6 +60,8 @@ public:
     static std::string className(engine::CCNode* node);
     // Whether the waiting spinner or the loading overlay of a pending request is on screen.
     static bool isWaiting(engine::CCScene* scene);
+    // Whether a layout of the running scene is playing one of its timelines (an opening, a result).
+    static bool isPlayingATimeline(engine::CCScene* scene);
 
     // The visible, enabled buttons and menu items, the rows of lists that carry no button (a touch
     // on the row is its button), then the lists longer than their view, of the top dialog, or of

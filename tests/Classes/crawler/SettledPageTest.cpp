@@ -5,6 +5,8 @@
 #include "testsupport/SceneCrawlerView.h"
 #include "testsupport/SettledPage.h"
 
+#include "CCBReader/CCBAnimationManager.h"
+#include "CCBReader/CCBSequence.h"
 #include "Foundation/NSClock.h"
 #include "Foundation/NSRunLoop.h"
 #include "SceneManager.h"
@@ -163,6 +165,34 @@ TEST_F(SettledPageTest, ThePageStandsStillOnlyOnceTheCallersWatchHasHeldAsLong) 
     CCSprite* row = slideIn(100.0f);
     settled.await("page", SettledPage::kMostFrames, [] { return false; });
     EXPECT_EQ(settled.movingOnItsOwn("page").count(testsupport::SceneCrawlerView::pathOf(row)), 0u);
+}
+
+// A page's layout plays its opening for half a second: the crawler waits for its end before it
+// touches the page to go on, as a page may take no touch while it plays.
+TEST_F(SettledPageTest, ALayoutIsPlayingATimelineUntilItsEnd) {
+    showScene(0);
+    CCScene* scene = director->getRunningScene();
+    CCNode* layout = CCNode::create();
+    scene->addChild(layout);
+    auto* timelines = new extension::CCBAnimationManager();
+    timelines->setRootNode(layout);
+    auto* opening = new extension::CCBSequence();
+    opening->setName("opening");
+    opening->setSequenceId(0);
+    opening->setDuration(0.5f);
+    opening->setChainedSequenceId(-1);
+    timelines->getSequences()->addObject(opening);
+    opening->release();
+    layout->setUserObject(timelines);
+    timelines->release();
+    EXPECT_FALSE(testsupport::SceneCrawlerView::isPlayingATimeline(nullptr));
+    EXPECT_FALSE(testsupport::SceneCrawlerView::isPlayingATimeline(scene));
+
+    timelines->runAnimationsForSequenceNamed("opening");
+    EXPECT_TRUE(testsupport::SceneCrawlerView::isPlayingATimeline(scene));
+    for (int i = 0; i < 25; ++i) frame();
+    EXPECT_TRUE(testsupport::SceneCrawlerView::isPlayingATimeline(scene));
+    EXPECT_TRUE(stepUntil([&] { return !testsupport::SceneCrawlerView::isPlayingATimeline(scene); }, 60));
 }
 
 }  // namespace

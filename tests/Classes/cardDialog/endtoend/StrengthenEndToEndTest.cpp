@@ -2,7 +2,8 @@
 // information dialog with its strengthen button, the strengthen page with Arthur as its target, a
 // bag knight chosen as material after the high-star question, laid out cleanly with the server's
 // notice passing over it, the world's answer played by the animation page, and a tap back to the
-// strengthen page.
+// strengthen page; then, after going back to the line-up, a second strengthening the same way,
+// its bar skipped by a tap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,24 +63,31 @@ protected:
     bool shows(engine::CCNode* label, const std::string& text) {
         return driver.stepUntil([&] { return UIDriver::labelText(label) == text; }, "the text " + text);
     }
+    // From the way to the line-up to Arthur's information dialog, through his place on the first row.
+    ScrollCardInfoDialog* openArthursInformation() {
+        LineUpPage* lineup = nullptr;
+        if (!awaitScene("lineuppage") ||
+            !driver.stepUntil([&] { return (lineup = onStage<LineUpPage>()) != nullptr; }, "the line-up"))
+            return nullptr;
+        auto* row = dynamic_cast<LineUpListTableViewCell*>(lineup->getTableView()->cellAtIndex(0));
+        int stillFrames = 0;
+        ScrollCardInfoDialog* dialog = nullptr;
+        if (!row ||
+            !driver.stepUntil([&] { return (stillFrames = row->getPositionX() == 0.0f ? stillFrames + 1 : 0) > 5; },
+                              "the row in place") ||
+            !driver.tap(row->getPlaceButton(0)) ||
+            !driver.stepUntil([&] { return (dialog = onStage<ScrollCardInfoDialog>()) != nullptr; }, "the dialog"))
+            return nullptr;
+        return dialog;
+    }
 };
 
 TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformationDialog) {
     engine::CCNode* lineupButton = driver.findByMember("m_pLineupBtn");
     ASSERT_TRUE(lineupButton && driver.tap(lineupButton)) << driver.lastError();
-    ASSERT_TRUE(awaitScene("lineuppage")) << driver.lastError();
-    LineUpPage* lineup = nullptr;
-    ASSERT_TRUE(driver.stepUntil([&] { return (lineup = onStage<LineUpPage>()) != nullptr; }, "the line-up"));
-    auto* row = dynamic_cast<LineUpListTableViewCell*>(lineup->getTableView()->cellAtIndex(0));
-    ASSERT_NE(row, nullptr);
-    int stillFrames = 0;
-    ASSERT_TRUE(driver.stepUntil([&] { return (stillFrames = row->getPositionX() == 0.0f ? stillFrames + 1 : 0) > 5; },
-                                 "the row in place"));
-
     // Arthur's place opens his information with the strengthen and change buttons (level 12 of 20).
-    ASSERT_TRUE(driver.tap(row->getPlaceButton(0))) << driver.lastError();
-    ScrollCardInfoDialog* dialog = nullptr;
-    ASSERT_TRUE(driver.stepUntil([&] { return (dialog = onStage<ScrollCardInfoDialog>()) != nullptr; }, "the dialog"));
+    ScrollCardInfoDialog* dialog = openArthursInformation();
+    ASSERT_NE(dialog, nullptr) << driver.lastError();
     EXPECT_EQ(dialog->getMode(), 1);
     const KnightInfo* arthur = DataManager::getInstance()->findKnightById(1);
     ASSERT_NE(arthur, nullptr);
@@ -190,6 +198,40 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page again"));
     EXPECT_EQ(page->getTarget()->level, 13);
     EXPECT_EQ(page->getMaterialList()->count(), 1u);
+
+    // Back to the line-up and again to Arthur's strengthen page, then a second strengthening with
+    // Tristan through the same question: its animation plays to its result too, and a tap leads
+    // back to the strengthen page again.
+    ASSERT_TRUE(driver.tap(page->getRootNode()->getChildByTag(20)->getChildByTag(22))) << driver.lastError();
+    dialog = openArthursInformation();
+    ASSERT_NE(dialog, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog again"));
+    ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page anew"));
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getTableView()->cellAtIndex(0) != nullptr; }, "the material"));
+    materials = dynamic_cast<StrengthenTableViewCell*>(page->getTableView()->cellAtIndex(0));
+    ASSERT_NE(materials, nullptr);
+    ASSERT_TRUE(driver.tap(materials->getMaterialButton(0))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return (ok = driver.findByMember("m_pLeftBtn")) != nullptr && ok->isVisible(); },
+                                 "the second question"));
+    ASSERT_TRUE(driver.tap(ok)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getSelectedIds().size() == 1u; }, "the second material"));
+    menu = page->getRootNode()->getChildByTag(20);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(driver.tap(menu->getChildByTag(25))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strengthenanimpage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return (animation = onStage<StrengthenAnimPage>()) != nullptr; },
+                                 "the second animation"));
+    // This time a tap skips the bar while it runs.
+    ASSERT_TRUE(driver.stepUntil([&] { return animation->isAnimating(); }, "the second bar")) << driver.lastError();
+    driver.tapAt(engine::CCPoint(320, 480));
+    ASSERT_TRUE(driver.stepUntil([&] { return animation->isResultShown(); }, "the second result", 1200))
+        << driver.lastError();
+    driver.tapAt(engine::CCPoint(320, 480));
+    ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page once more"));
+    EXPECT_EQ(page->getMaterialList()->count(), 0u);
 }
 
 }  // namespace
