@@ -25,7 +25,18 @@ namespace {
 
 using namespace septtest;
 
-class SeptPagesEndToEndTest : public SeptEndToEndFixture {};
+class SeptPagesEndToEndTest : public SeptEndToEndFixture {
+protected:
+    // The clan's members page reached from the home page, its list shown.
+    void openMemberPage() {
+        enterHome(false);
+        ASSERT_TRUE(pressClanButton()) << driver.lastError();
+        ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+        ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
+        ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
+        ASSERT_TRUE(awaitText("Edwin    LV 8")) << driver.lastError();
+    }
+};
 
 TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTheNotice) {
     enterHome(true);
@@ -274,12 +285,7 @@ engine::CCSprite* rowIcon(CCNode* row) {
 }
 
 TEST_F(SeptPagesEndToEndTest, EveryMemberRowShowsItsHeroAfterTheListIsScrolledAndBack) {
-    enterHome(false);
-    ASSERT_TRUE(pressClanButton()) << driver.lastError();
-    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
-    ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
-    ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
-    ASSERT_TRUE(awaitText("Edwin    LV 8")) << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(openMemberPage());
     ASSERT_TRUE(driver.dragOnWindow(engine::CCPoint(320, 200), engine::CCPoint(320, 700))) << driver.lastError();
     ASSERT_TRUE(driver.step(120));
     ASSERT_TRUE(driver.dragOnWindow(engine::CCPoint(320, 700), engine::CCPoint(320, 200))) << driver.lastError();
@@ -301,12 +307,7 @@ TEST_F(SeptPagesEndToEndTest, EveryMemberRowShowsItsHeroAfterTheListIsScrolledAn
 }
 
 TEST_F(SeptPagesEndToEndTest, TheMasterLeavesAMemberAMessageOverTheRightsDialog) {
-    enterHome(false);
-    ASSERT_TRUE(pressClanButton()) << driver.lastError();
-    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
-    ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
-    ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
-    ASSERT_TRUE(awaitText("Edwin    LV 8")) << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(openMemberPage());
     CCNode* row = findBelow(driver.runningScene(), [](CCNode* node) {
         auto* item = dynamic_cast<CCTableViewItem*>(node);
         return item && item->getRowIndex() == 3;
