@@ -178,6 +178,18 @@ TEST(DemoBundleTest, TheComboWordsJoinWithSingleSpaces) {
     }
 }
 
+// The bug report's contact lines read on one line as the dialog shows them: an "@" of a words text
+// is a line break, so an e-mail address written there broke in two.
+TEST(DemoBundleTest, TheBugReportsContactLinesReadWhole) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    for (unsigned id : {99946u, 99947u}) {
+        const std::string text = QorvLanguage::getInstance()->getText(id);
+        EXPECT_NE(text.find("demo-realm.example"), std::string::npos) << id << ": " << text;
+        EXPECT_EQ(text.find('\n'), std::string::npos) << id << ": " << text;
+    }
+}
+
 // The tables the client reads when a page first asks for them. A file the bundle lacks leaves its
 // table empty without a word, so the page shows nothing where a row belongs.
 const char* const kOnDemandTables[] = {
