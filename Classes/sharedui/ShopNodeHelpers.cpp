@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "GUI/CCScrollView/CCTableView.h"
 #include "LoadingPage.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCTableViewMenu.h"
 
 using namespace engine;
 
@@ -24,18 +22,6 @@ CCSprite* childSpriteOf(CCNode* parent, int tag, bool centred) {
     }
     parent->addChild(sprite, -1, tag);
     return sprite;
-}
-
-void limitMenuToTable(CCTableViewMenu* menu, extension::CCTableView* table) {
-    if (!menu || !table) return;
-    float scaleX = 1, scaleY = 1;
-    for (CCNode* node = table; node; node = node->getParent()) {
-        scaleX *= node->getScaleX();
-        scaleY *= node->getScaleY();
-    }
-    const CCPoint origin = table->convertToWorldSpace(CCPointZero);
-    const CCSize view = table->getViewSize();
-    menu->setTouchRect(CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY));
 }
 
 void setPriceNode(CCNode* node, int priceType, int price, const char* caption) {

@@ -3,21 +3,13 @@
 namespace engine {
 class CCNode;
 class CCSprite;
-namespace extension {
-class CCTableView;
-}
 }  // namespace engine
-class CCTableViewMenu;
 
 // What the shop, VIP and recharge screens share in filling their nodes.
 
 // The parent's child with the tag when it is a sprite; otherwise a new empty sprite added with the
 // tag at z-order -1, at the parent's centre when asked.
 engine::CCSprite* childSpriteOf(engine::CCNode* parent, int tag, bool centred);
-
-// Limits a row menu's touches to the table's rectangle on screen: its origin in world space, its
-// view size scaled by the table's and all its ancestors' scales.
-void limitMenuToTable(CCTableViewMenu* menu, engine::extension::CCTableView* table);
 
 // Fills a price block: child 1 the currency icon, 2 the amount, 3 the caption when given.
 void setPriceNode(engine::CCNode* node, int priceType, int price, const char* caption);

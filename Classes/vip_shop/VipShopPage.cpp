@@ -1,5 +1,7 @@
 #include "VipShopPage.h"
 
+#include "ListPageSupport.h"
+
 #include <cstdio>
 #include <string>
 
@@ -108,7 +110,7 @@ void VipShopPage::createTableView() {
 // The rows are read with the page as their owner: their menus take touches inside the table only.
 bool VipShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     if (target == this && memberName && std::string(memberName) == "pTmpMenu")
-        limitMenuToTable(dynamic_cast<CCTableViewMenu*>(node), m_pTableView);
+        ListPageSupport::bindRowMenu(node, m_pTableView);
     return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 
