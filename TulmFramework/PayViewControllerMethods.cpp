@@ -1,6 +1,6 @@
 // The pay page's Alipay, UnionPay and Mo9 flows: each creates the platform order, then hands it to
 // the outside payment service; their answers are the service's claims, reported to the game.
-#include <json/reader.h>
+#include "Foundation/JSONReader.h"
 
 #include <cstdio>
 #include <memory>
@@ -81,11 +81,8 @@ EVP_PKEY* readSigningKey(const CryptoFunctions& crypto, const std::string& text)
 }  // namespace
 
 int PayViewController::alipayResultCode(const std::string& resultText) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    if (!reader->parse(resultText.data(), resultText.data() + resultText.size(), &value, nullptr) ||
-        !value.isObject() || !value["memo"].isObject())
+    if (!JSONReader::parse(resultText, value) || !value.isObject() || !value["memo"].isObject())
         return tulm::kPayFailed;
     const Json::Value& status = value["memo"]["ResultStatus"];
     const bool paid = (status.isString() && status.asString() == std::to_string(kAlipayPaid)) ||
