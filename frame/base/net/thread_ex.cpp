@@ -11,13 +11,23 @@ thread_ex::~thread_ex() {
 }
 
 int thread_ex::Start() {
+    releasePrevious();
     int error = pthread_create(&m_thread, &m_attributes, &thread_ex::StartThread, this);
     m_started = error == 0;
+    m_joined = false;
     if (!m_started) {
         std::printf("Thread: create failed %s\n", std::strerror(error));
         std::fflush(stdout);
     }
     return 1;
+}
+
+// A thread started again lets go of the one before: joined when its run has ended, otherwise (a
+// lookup abandoned after its time-out still waits on the system) detached, to end by itself.
+void thread_ex::releasePrevious() {
+    if (!m_started || m_joined) return;
+    if (pthread_tryjoin_np(m_thread, nullptr) != 0) pthread_detach(m_thread);
+    m_joined = true;
 }
 
 void thread_ex::Join() {
