@@ -1,5 +1,6 @@
 #include "SenderWrapper.h"
 
+#include "SeptTaskDataManager.h"
 #include "brel.pb.h"
 
 // The requests whose replies the receivers of gamedata/SeptReceivers.cpp read.
@@ -63,7 +64,9 @@ int SenderWrapper::sendGetResetSeptTaskPrice() {
 
 int SenderWrapper::sendResetSeptTask() {
     brel::C2S_ResetSeptTask message;
-    return send(brel::ID_C2S_ResetSeptTask, message);
+    const int sent = send(brel::ID_C2S_ResetSeptTask, message);
+    if (sent) SeptTaskDataManager::getInstance()->setResetAsked(true);
+    return sent;
 }
 
 int SenderWrapper::sendMemberResetSeptTask() {
