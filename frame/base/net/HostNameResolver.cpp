@@ -48,6 +48,8 @@ HostNameResolver::HostNameResolver(engine::CCScheduler* scheduler)
       m_lookup(&::getaddrinfo),
       m_freeLookup(&::freeaddrinfo),
       m_clock(&systemSeconds) {
+    // Nothing waits for a lookup's thread (an abandoned one may outlive its time-out): it ends by itself.
+    detachThreads();
     // A lookup under way is work the client's frames wait for, as they wait for a web request.
     m_probe = BackgroundWork::addProbe("host name lookups", [shared = m_shared] {
         std::lock_guard<std::mutex> lock(shared->mutex);

@@ -18,6 +18,8 @@ public:
 
 protected:
     bool started() const { return m_started; }
+    // For a worker nobody waits for: its threads are detached as they start and end by themselves.
+    void detachThreads();
 
 private:
     void releasePrevious();
@@ -26,6 +28,7 @@ private:
     pthread_attr_t m_attributes;
     bool m_started;
     bool m_joined;
+    bool m_detached = false;
 };
 
 #endif
