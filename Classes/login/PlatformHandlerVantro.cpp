@@ -106,11 +106,15 @@ void PlatformHandlerVantro::login(const std::string& uuid, const std::string& em
          {{"uuid", uuid}, {"email", email}, {"password", password}, {"game_id", std::to_string(m_nGameId)}});
 }
 
-void PlatformHandlerVantro::saveAccount(const std::string& uuid, const std::string& email,
+bool PlatformHandlerVantro::saveAccount(const std::string& uuid, const std::string& email,
                                         const std::string& password) {
     LocalSetting::setString(LocalSetting::kUuid, uuid);
     LocalSetting::setString(LocalSetting::kPassword, password);
     LocalSetting::setString(LocalSetting::kEmail, email);
+    const bool kept = getSavedUuid() == uuid && getSavedPassword() == password &&
+                      LocalSetting::getString(LocalSetting::kEmail) == email;
+    getInstance()->m_bAccountLost = !kept;
+    return kept;
 }
 
 std::string PlatformHandlerVantro::getSavedEmail() {
