@@ -1,3 +1,9 @@
-// SenderWrapper's senders defined in DailyLiveSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetDailyLiveAward(uint32_t daily_award_id);
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of DailyLiveReceivers.cpp read.
+class DailyLiveSenders {
+public:
+    static int sendGetDailyLiveAward(uint32_t daily_award_id);
+};

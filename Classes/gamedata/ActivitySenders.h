@@ -1,5 +1,11 @@
-// SenderWrapper's senders defined in ActivitySenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendFinishActivity(uint32_t activity_info_id);
-int sendGetActivityFlags();
-int sendGetActivityNotify();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/ActivityReceivers.cpp read.
+class ActivitySenders {
+public:
+    static int sendFinishActivity(uint32_t activity_info_id);
+    static int sendGetActivityFlags();
+    static int sendGetActivityNotify();
+};

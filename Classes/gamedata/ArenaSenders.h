@@ -1,10 +1,16 @@
-// SenderWrapper's senders defined in ArenaSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetArenaRole();
-int sendArena(uint32_t role_id);
-int sendReceiveArenaAward();
-int sendGetRanking();
-int sendGetArenaAward();
-int sendGetRemainingArenaAwardDuration();
-int sendGetResetArenaCooldownPrice();
-int sendResetArenaCooldown();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/ArenaReceivers.cpp read.
+class ArenaSenders {
+public:
+    static int sendGetArenaRole();
+    static int sendArena(uint32_t role_id);
+    static int sendReceiveArenaAward();
+    static int sendGetRanking();
+    static int sendGetArenaAward();
+    static int sendGetRemainingArenaAwardDuration();
+    static int sendGetResetArenaCooldownPrice();
+    static int sendResetArenaCooldown();
+};

@@ -1,3 +1,10 @@
-// SenderWrapper's senders defined in PlunderSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendChallenge(uint32_t role_id);
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of plunder/PlunderReceivers.cpp read,
+// sent from other features too (the battle preview, the mails), so kept below the features.
+class ChallengeSenders {
+public:
+    static int sendChallenge(uint32_t role_id);
+};

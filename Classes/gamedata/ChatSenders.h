@@ -1,3 +1,10 @@
-// SenderWrapper's senders defined in ChatSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendChat_Request(uint32_t type, const std::string& content, const char* reciver);
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/ChatReceivers.cpp read.
+class ChatSenders {
+public:
+    static int sendChat_Request(uint32_t type, const std::string& content, const char* reciver);
+};

@@ -1,11 +1,10 @@
+#include "CostRankSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of rank/RankReceivers.cpp read, asked for
-// by another feature (the cost ranking dialog), so kept below the features.
-
-int SenderWrapper::sendCostSortList() {
+int CostRankSenders::sendCostSortList() {
     brel::C2S_CostSortList message;
-    return send(brel::ID_C2S_CostSortList, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_CostSortList, message);
 }

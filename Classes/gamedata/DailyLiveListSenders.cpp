@@ -1,11 +1,10 @@
+#include "DailyLiveListSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of daily_live/DailyLiveReceivers.cpp read,
-// sent by the start-up burst of the game handler, so kept below the features.
-
-int SenderWrapper::sendGetDailyLive() {
+int DailyLiveListSenders::sendGetDailyLive() {
     brel::C2S_GetDailyLive message;
-    return send(brel::ID_C2S_GetDailyLive, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetDailyLive, message);
 }

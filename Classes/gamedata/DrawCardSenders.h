@@ -1,3 +1,9 @@
-// SenderWrapper's senders defined in DrawCardSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetDrawCardStatus();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/DrawCardReceivers.cpp read.
+class DrawCardSenders {
+public:
+    static int sendGetDrawCardStatus();
+};

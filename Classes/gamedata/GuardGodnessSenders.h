@@ -1,6 +1,13 @@
-// SenderWrapper's senders defined in GuardGodnessSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendEnterGGBattleUI();
-int sendGetGGBattleNext(uint32_t info_id);
-int sendCallGGBattleBoss(uint32_t info_id);
-int sendSetGGBattleMonster(uint32_t info_id, uint32_t is_double);
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/GuardGodnessReceivers.cpp
+// read.
+class GuardGodnessSenders {
+public:
+    static int sendEnterGGBattleUI();
+    static int sendGetGGBattleNext(uint32_t info_id);
+    static int sendCallGGBattleBoss(uint32_t info_id);
+    static int sendSetGGBattleMonster(uint32_t info_id, uint32_t is_double);
+};

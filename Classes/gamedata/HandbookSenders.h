@@ -1,3 +1,9 @@
-// SenderWrapper's senders defined in HandbookSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetHandbook();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/HandbookReceivers.cpp read.
+class HandbookSenders {
+public:
+    static int sendGetHandbook();
+};

@@ -1,5 +1,12 @@
-// SenderWrapper's senders defined in MailSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetMail(const std::vector<uint32_t>& id);
-int sendReadMail(const std::vector<uint32_t>& id);
-int sendProcessMail(uint32_t id);
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/MailReceivers.cpp read.
+class MailSenders {
+public:
+    static int sendGetMail(const std::vector<uint32_t>& id);
+    static int sendReadMail(const std::vector<uint32_t>& id);
+    static int sendProcessMail(uint32_t id);
+};

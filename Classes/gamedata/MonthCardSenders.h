@@ -1,5 +1,12 @@
-// SenderWrapper's senders defined in MonthCardSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetMonthCardConfig();
-int sendBuyMonthCard(uint32_t month_card_id);
-int sendGetAwardMonthCard();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/MonthCardReceivers.cpp
+// read.
+class MonthCardSenders {
+public:
+    static int sendGetMonthCardConfig();
+    static int sendBuyMonthCard(uint32_t month_card_id);
+    static int sendGetAwardMonthCard();
+};

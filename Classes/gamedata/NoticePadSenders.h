@@ -1,3 +1,10 @@
-// SenderWrapper's senders defined in NoticePadSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetNoticePad();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/NoticePadReceivers.cpp
+// read.
+class NoticePadSenders {
+public:
+    static int sendGetNoticePad();
+};

@@ -1,23 +1,29 @@
-// SenderWrapper's senders defined in SeptWarSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetSeptTechnologyList();
-int sendActivateSeptTechnology(uint32_t tech_id);
-int sendUpgradeSeptTechnology(uint32_t tech_id);
-int sendReceiveSeptTechnologyMoney(uint32_t tech_id);
-int sendOpenSeptBossBattle(uint32_t tech_id);
-int sendGetSeptBossBattleInfo();
-int sendKillSeptBossBattle();
-int sendClearSeptBossBattleCD();
-int sendGetSeptBossBattleStatic();
-int sendGetSeptBossBattleLastAward();
-int sendGetSeptSlotList();
-int sendGetSeptSlotCardList();
-int sendEquipSeptSlot(uint32_t slot, uint32_t role_slot, uint32_t type);
-int sendUnEquipSeptSlot(uint32_t slot, uint32_t type);
-int sendJoinSeptPointBattle();
-int sendGetSeptPointBattleInfo();
-int sendGetSeptPointInfo(uint32_t index);
-int sendSetSeptPointBattleBuff(uint32_t buff_id);
-int sendKillSeptPoint(uint32_t sept_id, uint32_t index);
-int sendGetSeptPointBattleStatic(uint32_t all_flag);
-int sendRecvSeptPointAward();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/SeptWarReceivers.cpp read.
+class SeptWarSenders {
+public:
+    static int sendGetSeptTechnologyList();
+    static int sendActivateSeptTechnology(uint32_t tech_id);
+    static int sendUpgradeSeptTechnology(uint32_t tech_id);
+    static int sendReceiveSeptTechnologyMoney(uint32_t tech_id);
+    static int sendOpenSeptBossBattle(uint32_t tech_id);
+    static int sendGetSeptBossBattleInfo();
+    static int sendKillSeptBossBattle();
+    static int sendClearSeptBossBattleCD();
+    static int sendGetSeptBossBattleStatic();
+    static int sendGetSeptBossBattleLastAward();
+    static int sendGetSeptSlotList();
+    static int sendGetSeptSlotCardList();
+    static int sendEquipSeptSlot(uint32_t slot, uint32_t role_slot, uint32_t type);
+    static int sendUnEquipSeptSlot(uint32_t slot, uint32_t type);
+    static int sendJoinSeptPointBattle();
+    static int sendGetSeptPointBattleInfo();
+    static int sendGetSeptPointInfo(uint32_t index);
+    static int sendSetSeptPointBattleBuff(uint32_t buff_id);
+    static int sendKillSeptPoint(uint32_t sept_id, uint32_t index);
+    static int sendGetSeptPointBattleStatic(uint32_t all_flag);
+    static int sendRecvSeptPointAward();
+};

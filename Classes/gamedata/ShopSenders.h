@@ -1,4 +1,10 @@
-// SenderWrapper's senders defined in ShopSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetShopOnsale();
-int sendGetOrders();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/ShopReceivers.cpp read.
+class ShopSenders {
+public:
+    static int sendGetShopOnsale();
+    static int sendGetOrders();
+};

@@ -1,4 +1,10 @@
-// SenderWrapper's senders defined in TaskSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendTaskList();
-int sendExecuteTask(uint32_t id);
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/TaskReceivers.cpp read.
+class TaskSenders {
+public:
+    static int sendTaskList();
+    static int sendExecuteTask(uint32_t id);
+};

@@ -1,6 +1,13 @@
-// SenderWrapper's senders defined in WorldBossSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetWorldBossBattleInfo();
-int sendKillWorldBossBattle(uint32_t kill_type);
-int sendGetWorldBossBattleStatic();
-int sendGetWorldBossBattleLastAward();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/WorldBossReceivers.cpp
+// read.
+class WorldBossSenders {
+public:
+    static int sendGetWorldBossBattleInfo();
+    static int sendKillWorldBossBattle(uint32_t kill_type);
+    static int sendGetWorldBossBattleStatic();
+    static int sendGetWorldBossBattleLastAward();
+};

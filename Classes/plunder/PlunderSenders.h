@@ -1,5 +1,11 @@
-// SenderWrapper's senders defined in PlunderSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetChallengeRole(uint32_t begin_index, uint32_t end_index);
-int sendSearchChallengeRole(const char* name);
-int sendGetEnemyRole(uint32_t begin_index, uint32_t end_index);
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of PlunderReceivers.cpp read.
+class PlunderSenders {
+public:
+    static int sendGetChallengeRole(uint32_t begin_index, uint32_t end_index);
+    static int sendSearchChallengeRole(const char* name);
+    static int sendGetEnemyRole(uint32_t begin_index, uint32_t end_index);
+};

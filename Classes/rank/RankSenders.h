@@ -1,4 +1,10 @@
-// SenderWrapper's senders defined in RankSenders.cpp. The build gathers every library's *Senders.inc
-// into the class body (SenderWrapper.h).
-int sendGetSeptSort();
-int sendRoleLevelRankSort();
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of RankReceivers.cpp read.
+class RankSenders {
+public:
+    static int sendGetSeptSort();
+    static int sendRoleLevelRankSort();
+};

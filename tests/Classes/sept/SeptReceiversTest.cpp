@@ -4,6 +4,7 @@
 #include "SeptDataManager.h"
 #include "SeptEventDataManager.h"
 #include "SeptListDataManager.h"
+#include "SeptSenders.h"
 #include "SeptServices.h"
 #include "SeptTaskDataManager.h"
 #include <array>
@@ -373,8 +374,8 @@ TEST_F(SeptReceiversTest, TheDemoWorldsClanFillsTheStores) {
     EXPECT_EQ((std::vector<std::string>{"Aldric", "Brenna", "Gareth", "Edwin", "Fenna", "Dara"}), names);
     EXPECT_EQ(40, SeptTaskDataManager::getInstance()->findTask(2)->getProgress());
 
-    SenderWrapper::getInstance()->sendGetSeptList(0, 10);
-    SenderWrapper::getInstance()->sendGetSeptEventList(0, 10);
+    SeptSenders::sendGetSeptList(0, 10);
+    SeptSenders::sendGetSeptEventList(0, 10);
     world.answerAll(connection);
     EXPECT_EQ(3u, SeptListDataManager::getInstance()->getSeptList()->size());
     EXPECT_EQ(1005,
