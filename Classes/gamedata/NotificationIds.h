@@ -3,7 +3,9 @@
 // The hub's notifications, one line each: the name a source uses, the id, and what a message of
 // the id carries: the type of its data pointer, of its first object and of its second object.
 // void: the posts leave it empty; engine::CCObject: the posts carry objects of several types.
-// An object may be left empty where a type is given. No source defines an id of its own.
+// An object may be left empty where a type is given. No source defines an id of its own. The
+// table lives with the game state: every type it names is of this layer or below, and the layers
+// under it (the hub, the configuration) post no id of it.
 #define CLIENT_NOTIFICATIONS(N)                                                               \
     N(kOpenTaskPage, 1101, void, engine::CCInteger, void)                                     \
     N(kOpenCopyPage, 1102, void, engine::CCInteger, void)                                     \

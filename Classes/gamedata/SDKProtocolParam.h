@@ -1,5 +1,4 @@
-#ifndef CLASSES_APP_SDKPROTOCOLPARAM_H
-#define CLASSES_APP_SDKPROTOCOLPARAM_H
+#pragma once
 
 #include "cocoa/CCObject.h"
 
@@ -19,5 +18,3 @@ public:
 private:
     std::map<std::string, std::string> m_params;
 };
-
-#endif
