@@ -8,7 +8,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "BeautySenders.h"
 #include "platform/CCLog.h"
 #include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
@@ -67,7 +67,7 @@ void BeautyRankPage::onLoaded() {
 void BeautyRankPage::onEnter() {
     CCLayer::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kBeautyRankingChanged});
-    SenderWrapper::getInstance()->sendBeautyRankSort();
+    BeautySenders::sendBeautyRankSort();
 }
 
 void BeautyRankPage::onExit() {

@@ -6,7 +6,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "BloodBattleSenders.h"
 #include "platform/CCLog.h"
 #include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
@@ -81,7 +81,7 @@ bool BloodBattleRankPage::show() {
 void BloodBattleRankPage::onEnter() {
     CCDialog::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kBloodBattleRankingChanged});
-    SenderWrapper::getInstance()->sendDeadBattleSort();
+    BloodBattleSenders::sendDeadBattleSort();
 }
 
 void BloodBattleRankPage::onExit() {

@@ -1,8 +1,6 @@
 #include "GameConfig.h"
 
 #include "ConfigFileCipher.h"
-#include "NotificationIds.h"
-#include "NotificationManager.h"
 #include "base/net/HostNameResolver.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -202,7 +200,7 @@ bool GameConfig::parseServerList(const Json::Value& list) {
         }
         if (lastServerId < 1 || !found) defaultServerId_ = firstId;
         loaded_ = true;
-        NotificationManager::getInstance()->postNotification(kServerListLoaded);
+        if (services_.serverListLoaded) services_.serverListLoaded();
     }
     pending_ = false;
     return loaded_;

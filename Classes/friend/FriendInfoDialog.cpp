@@ -8,7 +8,7 @@
 #include "QorvLanguage.h"
 #include "RankAvatar.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
@@ -103,7 +103,7 @@ void FriendInfoDialog::onClickDeleteFriendBtn(CCObject*) {
 }
 
 void FriendInfoDialog::onConfirmDelete(CCObject*) {
-    SenderWrapper::getInstance()->sendRequestDeleteFriend(m_friendId);
+    FriendSenders::sendRequestDeleteFriend(m_friendId);
     close();
 }
 

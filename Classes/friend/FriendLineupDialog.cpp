@@ -13,7 +13,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "cocoa/CCArray.h"
 #include "com/ZintTableView.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -81,7 +81,7 @@ FriendLineupDialog* FriendLineupDialog::openForFriend(uint32_t roleId) {
     FriendLineupDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initView()) return nullptr;
     SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
-    SenderWrapper::getInstance()->sendGetFriendRole(roleId);
+    FriendSenders::sendGetFriendRole(roleId);
     return dialog;
 }
 
@@ -89,7 +89,7 @@ FriendLineupDialog* FriendLineupDialog::openForRankedPlayer(uint32_t roleId) {
     FriendLineupDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initView()) return nullptr;
     SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
-    SenderWrapper::getInstance()->sendGetArenaRoleLineUp(roleId);
+    FriendSenders::sendGetArenaRoleLineUp(roleId);
     return dialog;
 }
 

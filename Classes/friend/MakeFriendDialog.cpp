@@ -4,7 +4,7 @@
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
@@ -80,7 +80,7 @@ void MakeFriendDialog::onClickSendBtn(CCObject*) {
     const std::string text = m_pTextArea->getString();
     if (const unsigned refusal = refusalOf(text))
         return showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
-    SenderWrapper::getInstance()->sendRequestAddFriend(m_targetId, text);
+    FriendSenders::sendRequestAddFriend(m_targetId, text);
     close();
 }
 

@@ -17,7 +17,7 @@
 #include "QorvLanguage.h"
 #include "ResourceUpdater.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "TaskSenders.h"
 #include "StartupTableLoader.h"
 #include "actions/CCRepeatForever.h"
 #include "actions/CCRotateTo.h"
@@ -461,7 +461,7 @@ void LoadingScene::onLoginPageNotification(NotificationMsg* message, CCNode* pag
 void LoadingScene::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kRoleChanged:
-            SenderWrapper::getInstance()->sendTaskList();
+            TaskSenders::sendTaskList();
             break;
         case kTaskListLoaded:
             NotificationManager::getInstance()->postNotification(kOpenHomePage);

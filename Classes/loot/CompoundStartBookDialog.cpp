@@ -13,7 +13,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -80,7 +80,7 @@ void CompoundStartBookDialog::showWithItem(const ItemInfo* item) {
 void CompoundStartBookDialog::onEnter() {
     CCDialog::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kRemainingDurations, kItemPurchased});
-    SenderWrapper::getInstance()->sendGetRemainingDuration();
+    RoleSenders::sendGetRemainingDuration();
 }
 
 void CompoundStartBookDialog::onExit() {

@@ -5,7 +5,7 @@
 #include "GuideManager.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "TransparentMaskLayer.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCMoveBy.h"
@@ -161,7 +161,7 @@ void AssistantGuideLayer::ccTouchEnded(CCTouch*, CCEvent*) {
     if (!row) return;
     if (row->is_submit) {
         const unsigned group = row->group >= kFirstSentGroup ? unsigned(row->group) : 0;
-        SenderWrapper::getInstance()->sendGuide(unsigned(row->id), group);
+        RoleSenders::sendGuide(unsigned(row->id), group);
     } else {
         NotificationManager::getInstance()->postNotification(kGuideProgress, nullptr, CCInteger::create(row->group));
     }

@@ -8,7 +8,7 @@
 #include "MessageTips.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 
@@ -111,6 +111,6 @@ void ExpandBagDialog::onClickConfirmExpandBagBtn(CCObject*) {
     }
     // Too little gold: the gold shortage dialog opens over the confirmation, which stays open.
     if (role.gold < kExpandCost) return GameServices::ui().showPurchaseDialog(kGoldShortage);
-    SenderWrapper::getInstance()->sendAddMaxCardSize();
+    RoleSenders::sendAddMaxCardSize();
     close();
 }

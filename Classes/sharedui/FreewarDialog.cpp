@@ -6,7 +6,7 @@
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "ItemSenders.h"
 #include "ShopRebateModule.h"
 #include "TextFilling.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -86,7 +86,7 @@ bool FreewarDialog::useShieldItem(const ItemInfo* item) {
         showMessageTips(QorvLanguage::getInstance()->getText(kNoUsesText).c_str());
         return false;
     }
-    SenderWrapper::getInstance()->sendUseItem(item->id);
+    ItemSenders::sendUseItem(item->id);
     return true;
 }
 

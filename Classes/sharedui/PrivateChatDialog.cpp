@@ -10,7 +10,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ChatSenders.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -139,8 +139,7 @@ void PrivateChatDialog::onClickSendBtn(CCObject*) {
     if (!m_pChatTarget) return showRefusal(kNoPartnerText);
     const std::string text = box->getText() ? box->getText() : "";
     if (const unsigned refusal = ChatDialogParts::refusalOfLine(text)) return showRefusal(refusal);
-    SenderWrapper::getInstance()->sendChat_Request(ChatModel::kPrivate, stampedContent(text),
-                                                   m_pChatTarget->getCString());
+    ChatSenders::sendChat_Request(ChatModel::kPrivate, stampedContent(text), m_pChatTarget->getCString());
     box->setTextAndPlaceHolder("");
 }
 

@@ -7,7 +7,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBossBattleDataManager.h"
 #include "SeptDamageRankItem.h"
 #include "SeptMarkers.h"
@@ -103,7 +103,7 @@ void SeptDamageRankDialog::refresh() {
     showDescriptions();
 }
 
-void SeptDamageRankDialog::requestRanking() { SenderWrapper::getInstance()->sendGetSeptBossBattleStatic(); }
+void SeptDamageRankDialog::requestRanking() { SeptWarSenders::sendGetSeptBossBattleStatic(); }
 
 int SeptDamageRankDialog::rankingNotification() const { return kSeptBossRanking; }
 

@@ -14,7 +14,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RestCopyDlg.h"
-#include "SenderWrapper.h"
+#include "DungeonSenders.h"
 #include "TaskModel.h"
 #include "actions/CCRepeatForever.h"
 #include "actions/CCScaleTo.h"
@@ -295,9 +295,9 @@ void MapScene::onNotification(NotificationMsg* message) {
         refreshEntries(data);
         data->release();
         if (normal)
-            SenderWrapper::getInstance()->sendGetResetDungeonPrice();
+            DungeonSenders::sendGetResetDungeonPrice();
         else
-            SenderWrapper::getInstance()->sendGetResetDungeonPriceEx();
+            DungeonSenders::sendGetResetDungeonPriceEx();
         m_pSpriteFlag->setVisible(false);
         m_pSpriteFlag->pauseSchedulerAndActions();
     }

@@ -8,7 +8,7 @@
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptConfig.h"
 #include "SeptEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -81,7 +81,7 @@ void CreateSeptDialog::onClickCreateBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendCreateSept(name.c_str(), kPaidInGold);
+    SeptSenders::sendCreateSept(name.c_str(), kPaidInGold);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     close();
 }

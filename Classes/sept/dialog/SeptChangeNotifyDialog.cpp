@@ -3,7 +3,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptDataManager.h"
 #include "SeptEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -103,7 +103,7 @@ void SeptChangeNotifyDialog::onClickConfirmBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendSetNotify(notice.c_str());
+    SeptSenders::sendSetNotify(notice.c_str());
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     close();
 }

@@ -4,7 +4,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptAvatar.h"
 #include "SeptBattleDataManager.h"
 #include "SeptDataManager.h"
@@ -109,5 +109,5 @@ void SeptPointInfoCell::onConfirmAttack(CCObject*) { attackPoint(); }
 
 void SeptPointInfoCell::attackPoint() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendKillSeptPoint(m_nSeptId, uint32_t(m_nPointIndex));
+    SeptWarSenders::sendKillSeptPoint(m_nSeptId, uint32_t(m_nPointIndex));
 }

@@ -9,7 +9,7 @@
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "ScrollCardInfoDialog.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptCardAvatar.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
@@ -194,5 +194,5 @@ void SeptLineupCell::onRemoveCard(CCObject*) {
         return;
     }
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendUnEquipSeptSlot(uint32_t(shown->slot), uint32_t(m_nLineupType));
+    SeptWarSenders::sendUnEquipSeptSlot(uint32_t(shown->slot), uint32_t(m_nLineupType));
 }

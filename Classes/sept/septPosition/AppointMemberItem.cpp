@@ -1,7 +1,7 @@
 #include "AppointMemberItem.h"
 
 #include "LoadingPage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptDataManager.h"
 #include "SeptMemberInfo.h"
 #include "platform/CCLog.h"
@@ -48,6 +48,6 @@ void AppointMemberItem::updateItem(CCTableViewExt* table, unsigned int index) {
 }
 
 void AppointMemberItem::onClickAppointBtn(CCObject*) {
-    SenderWrapper::getInstance()->sendSetPosition(m_nRoleId, unsigned(m_nTargetPosition));
+    SeptSenders::sendSetPosition(m_nRoleId, unsigned(m_nTargetPosition));
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }

@@ -11,7 +11,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptAvatar.h"
 #include "SeptTexts.h"
 #include "ShopRebateModule.h"
@@ -126,7 +126,7 @@ void SeptDonateDialog::donate(int itemInfoId) {
     const DataManager::Item item = DataManager::getInstance()->findItemByInfoId(itemInfoId);
     if (!item) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendDonateGoldBlock(item->id, 1);
+    SeptSenders::sendDonateGoldBlock(item->id, 1);
 }
 
 void SeptDonateDialog::onClickUseGoldBtn(CCObject*) { donate(kGoldItem); }

@@ -4,7 +4,7 @@
 #include "ItemInfo.h"
 #include "LoadingPage.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptEditBox.h"
 #include "SeptMarkers.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -107,6 +107,6 @@ void SeptDonateNumDialog::onClickDecreaseBtn(CCObject*) {
 void SeptDonateNumDialog::onClickDonateBtn(CCObject*) {
     if (!m_item) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendDonateGoldBlock(m_item->id, uint32_t(m_nNumber));
+    SeptSenders::sendDonateGoldBlock(m_item->id, uint32_t(m_nNumber));
     close();
 }

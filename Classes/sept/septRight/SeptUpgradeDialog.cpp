@@ -5,7 +5,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
 #include "platform/CCLog.h"
@@ -87,7 +87,7 @@ void SeptUpgradeDialog::onClickLevelupBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(kTooLittleContributeText).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendUpLevel();
+    SeptSenders::sendUpLevel();
 }
 
 void SeptUpgradeDialog::onNotification(NotificationMsg* message) {

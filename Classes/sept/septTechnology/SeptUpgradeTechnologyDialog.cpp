@@ -5,7 +5,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBossConfig.h"
 #include "SeptDataManager.h"
 #include "SeptTechnologyConfig.h"
@@ -108,7 +108,7 @@ void SeptUpgradeTechnologyDialog::onClickLevelupBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(kTooLittleHonourText).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendUpgradeSeptTechnology(uint32_t(m_nTechId));
+    SeptWarSenders::sendUpgradeSeptTechnology(uint32_t(m_nTechId));
     close();
 }
 

@@ -4,6 +4,7 @@
 #include "SeptDataManager.h"
 #include "SeptEventDataManager.h"
 #include "SeptListDataManager.h"
+#include "SeptSenders.h"
 #include "SeptServices.h"
 #include "SeptTaskDataManager.h"
 #include "SenderWrapper.h"
@@ -295,7 +296,7 @@ TEST_F(SeptReceiversTest, TaskResets) {
     reset.set_ret(0);
     deliver(brel::ID_S2C_ResetSeptTask, reset);
     EXPECT_TRUE(connection.commands().empty());
-    SenderWrapper::getInstance()->sendResetSeptTask();
+    SeptSenders::sendResetSeptTask();
     deliver(brel::ID_S2C_ResetSeptTask, reset);
     deliver(brel::ID_S2C_ResetSeptTask, reset);
     EXPECT_EQ((std::vector<uint32_t>{brel::ID_C2S_ResetSeptTask, brel::ID_C2S_GetResetSeptTaskPrice}),
@@ -381,8 +382,8 @@ TEST_F(SeptReceiversTest, TheDemoWorldsClanFillsTheStores) {
     EXPECT_EQ((std::vector<std::string>{"Aldric", "Brenna", "Gareth", "Edwin", "Fenna", "Dara"}), names);
     EXPECT_EQ(40, SeptTaskDataManager::getInstance()->findTask(2)->getProgress());
 
-    SenderWrapper::getInstance()->sendGetSeptList(0, 10);
-    SenderWrapper::getInstance()->sendGetSeptEventList(0, 10);
+    SeptSenders::sendGetSeptList(0, 10);
+    SeptSenders::sendGetSeptEventList(0, 10);
     world.answerAll(connection);
     EXPECT_EQ(3u, SeptListDataManager::getInstance()->getSeptList()->size());
     EXPECT_EQ(1005,
