@@ -24,6 +24,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libcairo2-dev libplist-dev libtiff-dev libgif-dev
   uuid-dev
+  desktop-file-utils appstream man-db
   sox
   xvfb xauth
 )

@@ -74,7 +74,7 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"client", "/Classes/app/client"},
+    {"cardclient", "/Classes/app/cardclient"},
     {"devserver", "/tools/devserver"},
     {"demo_tour", "/tests/support/demo_tour"},
 };
@@ -116,15 +116,15 @@ TEST(ProgramOptionsTest, AnswersHelpVersionAndBadOptions) {
 }
 
 TEST(ProgramOptionsTest, ClientRefusesABadValue) {
-    const std::string client = TestPaths::binaryDir() + "/Classes/app/client";
+    const std::string client = TestPaths::binaryDir() + "/Classes/app/cardclient";
     const struct {
         std::vector<std::string> arguments;
         const char* told;
     } cases[] = {
-        {{"--frames", "many"}, "client: --frames needs a positive count, not many"},
-        {{"--frames"}, "client: option --frames needs a value"},
-        {{"--bundle="}, "client: --bundle needs a value"},
-        {{"--log-level", "loud"}, "client: --log-level is one of error, warning, notice, info, debug, not loud"},
+        {{"--frames", "many"}, "cardclient: --frames needs a positive count, not many"},
+        {{"--frames"}, "cardclient: option --frames needs a value"},
+        {{"--bundle="}, "cardclient: --bundle needs a value"},
+        {{"--log-level", "loud"}, "cardclient: --log-level is one of error, warning, notice, info, debug, not loud"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = run(client, c.arguments);
