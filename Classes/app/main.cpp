@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     if (!options.findInstalledBundle())
         return line.refuse("no game bundle is installed beside the program: give one with --bundle DIR");
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The GL driver's shader cache goes with the client's other caches, not into one of its own.
+    setenv("MESA_SHADER_CACHE_DIR", ClientOptions::cacheDirectory().c_str(), 0);
     ClientLauncher launcher;
     if (!launcher.launch(options)) return 1;
 
