@@ -63,6 +63,6 @@ configure_release_tree() {
             ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; }; then
         rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
     fi
-    CC=clang CXX=clang++ cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_LINKER=lld \
+    CC=clang CXX=clang++ cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCLIENT_TESTS=OFF >/dev/null
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Foundation/Log.h"
 #include "GLES/FramePlacement.h"
 #include "GLES/WindowPresentation.h"
 #include "QuartzCore/CALayer.h"
@@ -47,7 +48,7 @@ void tellWhenOffscreen(const char* driver) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (!driver || std::strcmp(driver, "offscreen") != 0 || !display || !*display) return;
     if (asked && std::strcmp(asked, "offscreen") == 0) return;
-    std::fprintf(stderr, "oskit: the display %s cannot be opened; running without a window\n", display);
+    Log::printf(LogLevel::Warning, "the display %s cannot be opened; running without a window", display);
 }
 
 void setContextAttributes() {
