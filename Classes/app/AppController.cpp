@@ -52,7 +52,7 @@ void AppController::installPlatformBackend(const LaunchOptions& options) {
     manager->setRootViewController(m_viewController->view());
     IOSPlatformBase* platform = manager->getPlatform();
     if (!platform || dynamic_cast<IOSPlatformNative*>(platform)) {
-        engine::CCLog("Error: could not get sdk processor!");
+        engine::CCLogError("Error: could not get sdk processor!");
     } else {
         platform->setSdkEnabled(true);
         platform->setPlatformId(kPlatformId);

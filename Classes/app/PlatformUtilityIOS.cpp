@@ -147,7 +147,7 @@ std::string PlatformUtilityIOS::installAddress(const std::string& manifestUrl) {
 
 bool PlatformUtilityIOS::openInstallUrl(const std::string& manifestUrl) {
     if (!InstallLinkFilter::fromPackageConfig().isAllowed(manifestUrl)) {
-        engine::CCLog("install link refused: %s", manifestUrl.c_str());
+        engine::CCLogWarning("install link refused: %s", manifestUrl.c_str());
         return false;
     }
     // One question at a time: a newer link replaces the one asked about while that question is on

@@ -435,7 +435,7 @@ void LoadingScene::addLoginPage() {
     if (page)
         addChild(page, 1, kLoginPageTag);
     else
-        CCLog("LoadingScene: the login page cannot be created");
+        CCLogError("LoadingScene: the login page cannot be created");
 }
 
 void LoadingScene::showRetryAlert(SEL_CallFunc retry) {

@@ -107,7 +107,7 @@ bool LoginPage::sdkEnabled() const { return ask(services().isSdkEnabled); }
 
 bool LoginPage::onLoaded() {
     if (!dynamic_cast<CCMenu*>(getRootNode()->getChildByTag(kMenuTag))) {
-        CCLog("LoginPage: %s lacks its menu", kLayout);
+        CCLogError("LoginPage: %s lacks its menu", kLayout);
         return false;
     }
     if (sdkEnabled()) {

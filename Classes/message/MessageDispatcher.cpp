@@ -158,12 +158,12 @@ void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int lengt
 
 bool MessageDispatcher::registerReceiver(uint32_t commandId, MessageReceiver receiver) {
     if (!isServerMessageId(commandId) || !receiver) {
-        engine::CCLog("MessageDispatcher: %u is not a server message", commandId);
+        engine::CCLogWarning("MessageDispatcher: %u is not a server message", commandId);
         return false;
     }
     auto placed = m_receivers.emplace(commandId, receiver);
     if (!placed.second && placed.first->second != receiver) {
-        engine::CCLog("MessageDispatcher: %u has a receiver already", commandId);
+        engine::CCLogWarning("MessageDispatcher: %u has a receiver already", commandId);
         return false;
     }
     return true;

@@ -109,7 +109,7 @@ void HostNameResolver::collect(float) {
     }
     if (shared.busy) {
         if (m_clock() - m_startTime < uint64_t(kTimeoutSeconds)) return;
-        engine::CCLog("ERROR: cannot parse the host:[%s]", m_current.host.c_str());
+        engine::CCLogError("ERROR: cannot parse the host:[%s]", m_current.host.c_str());
         shared.busy = false;
         HostElement timedOut = m_current;
         timedOut.errorCode = -1;

@@ -116,7 +116,7 @@ void HttpManager::handleResponse(CCHttpResponse* response) {
     auto entry = std::find_if(m_inFlight.begin(), m_inFlight.end(),
                               [request](const CheckInfo& info) { return info.request == request; });
     if (entry == m_inFlight.end()) {
-        engine::CCLog("HTTP reply no longer awaited dropped [%s]", request ? request->getTag() : "");
+        engine::CCLogWarning("HTTP reply no longer awaited dropped [%s]", request ? request->getTag() : "");
         return;
     }
     const std::string tag = entry->tag;
