@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,7 +86,9 @@ bool rawPeakKiB(const std::string& textures, double& kib, double& sampled) {
     int read = 0;
     char line[256];
     while (output && std::fgets(line, sizeof line, output))
-        read += std::sscanf(line, "raw: peak_kib %lf", &kib) + std::sscanf(line, "raw: %lf textures sampled", &sampled);
+        if (std::sscanf(line, "raw: peak_kib %lf", &kib) == 1 ||
+            (std::strstr(line, " textures sampled") && std::sscanf(line, "raw: %lf", &sampled) == 1))
+            ++read;
     if (output) std::fclose(output);
     int status = 0;
     const bool ran = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
