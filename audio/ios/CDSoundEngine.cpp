@@ -102,7 +102,7 @@ bool CDSoundEngine::initOpenAL() {
     if (MixerOutputRateFunction setRate = mixerOutputRateFunction()) setRate(s_mixerSampleRate);
     device_ = OpenALDevice::shared().acquire();
     if (!device_) return false;
-    context_ = alcCreateContext(device_, nullptr);
+    context_ = OpenALDevice::createContext(device_);
     if (context_) {
         alcMakeContextCurrent(context_);
         generateBuffers(0, bufferTotal_ - 1);

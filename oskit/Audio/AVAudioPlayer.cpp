@@ -50,7 +50,7 @@ private:
         if (!setThreadContextFunction()) return false;
         ALCdevice* device = OpenALDevice::shared().acquire();
         if (!device) return false;
-        context_ = alcCreateContext(device, nullptr);
+        context_ = OpenALDevice::createContext(device);
         if (context_) return true;
         OpenALDevice::shared().release();
         return false;

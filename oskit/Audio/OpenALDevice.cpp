@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 
+#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -75,6 +76,11 @@ void OpenALDevice::release() {
     if (m_users == 0 || --m_users > 0) return;
     alcCloseDevice(m_device);
     m_device = nullptr;
+}
+
+ALCcontext* OpenALDevice::createContext(ALCdevice* device) {
+    static const ALCint kAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return alcCreateContext(device, kAttributes);
 }
 
 int OpenALDevice::timesOpened() {

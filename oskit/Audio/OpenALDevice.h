@@ -16,6 +16,10 @@ public:
     ALCdevice* acquire();
     // Gives back one acquire; the last closes the device.
     void release();
+    // A context on the device for one of its users; null when OpenAL refuses it. It has no auxiliary
+    // effect sends: nothing plays through effect slots, and OpenAL Soft keeps the room of every send
+    // in each of a context's voices (about 0.75 MiB a context for its default two).
+    static ALCcontext* createContext(ALCdevice* device);
 
     // How many times this process has opened the device.
     int timesOpened();

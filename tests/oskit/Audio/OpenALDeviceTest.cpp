@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Audio/OpenALDevice.h"
+
+#include <AL/efx.h>
 #include "Foundation/Log.h"
 #include "testsupport/TempDirectory.h"
 
@@ -28,6 +30,19 @@ TEST(OpenALDeviceTest, OpensOnceForAllItsUsersAndClosesAfterTheLast) {
     ALCdevice* again = output.acquire();
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(opened + 2, output.timesOpened());
+    output.release();
+}
+
+TEST(OpenALDeviceTest, ContextsHaveNoAuxiliarySends) {
+    OpenALDevice& output = OpenALDevice::shared();
+    ALCdevice* device = output.acquire();
+    ASSERT_NE(nullptr, device);
+    ALCcontext* context = OpenALDevice::createContext(device);
+    ASSERT_NE(nullptr, context);
+    ALCint sends = -1;
+    alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(0, sends);
+    alcDestroyContext(context);
     output.release();
 }
 
