@@ -33,17 +33,23 @@ TEST(OpenALDeviceTest, OpensOnceForAllItsUsersAndClosesAfterTheLast) {
     output.release();
 }
 
-TEST(OpenALDeviceTest, ContextsHaveNoAuxiliarySends) {
+// One context for all its users, on the one device, without auxiliary sends; made again after the last.
+TEST(OpenALDeviceTest, OneContextWithoutAuxiliarySendsForAllItsUsers) {
     OpenALDevice& output = OpenALDevice::shared();
-    ALCdevice* device = output.acquire();
-    ASSERT_NE(nullptr, device);
-    ALCcontext* context = OpenALDevice::createContext(device);
-    ASSERT_NE(nullptr, context);
+    const int opened = output.timesOpened();
+    ALCcontext* first = output.acquireContext();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, output.acquireContext());
+    EXPECT_EQ(opened + 1, output.timesOpened());
+    ALCdevice* device = alcGetContextsDevice(first);
     ALCint sends = -1;
     alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
     EXPECT_EQ(0, sends);
-    alcDestroyContext(context);
-    output.release();
+    output.releaseContext();
+    output.releaseContext();
+    EXPECT_NE(nullptr, output.acquireContext());
+    EXPECT_EQ(opened + 2, output.timesOpened());
+    output.releaseContext();
 }
 
 // In a process of its own: OpenAL Soft on ALSA with a configuration that knows no card, as on a
