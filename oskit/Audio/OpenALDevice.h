@@ -6,8 +6,8 @@
 
 // The process's one OpenAL output device, shared by the sound engine and the audio players as the
 // one audio output of the device is: opened by its first user, closed after its last. They share
-// one context on it too (OpenAL Soft gives every context room for 256 voices, about 7.5 MiB): each
-// user keeps to its own sources and leaves the listener as it is.
+// one context on it too (OpenAL Soft gives every context a fixed room for its voices, about 7.5 MiB):
+// each user keeps to its own sources and leaves the listener as it is.
 class OpenALDevice {
 public:
     static OpenALDevice& shared();
