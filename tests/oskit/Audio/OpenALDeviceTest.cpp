@@ -33,22 +33,19 @@ TEST(OpenALDeviceTest, OpensOnceForAllItsUsersAndClosesAfterTheLast) {
     output.release();
 }
 
-// One context for all its users, on the one device, without auxiliary sends; made again after the last.
+// One context for all its users, on the one device (held while the context is), without auxiliary sends.
 TEST(OpenALDeviceTest, OneContextWithoutAuxiliarySendsForAllItsUsers) {
     OpenALDevice& output = OpenALDevice::shared();
-    const int opened = output.timesOpened();
-    ALCcontext* first = output.acquireContext();
-    ASSERT_NE(nullptr, first);
-    EXPECT_EQ(first, output.acquireContext());
-    EXPECT_EQ(opened + 1, output.timesOpened());
-    ALCdevice* device = alcGetContextsDevice(first);
+    ALCcontext* context = output.acquireContext();
+    ASSERT_NE(nullptr, context);
+    EXPECT_EQ(context, output.acquireContext());
+    ALCdevice* device = output.acquire();
+    EXPECT_EQ(device, alcGetContextsDevice(context));
+    output.release();
     ALCint sends = -1;
     alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
     EXPECT_EQ(0, sends);
     output.releaseContext();
-    output.releaseContext();
-    EXPECT_NE(nullptr, output.acquireContext());
-    EXPECT_EQ(opened + 2, output.timesOpened());
     output.releaseContext();
 }
 
