@@ -68,7 +68,7 @@ bool UIDriver::start(const ClientOptions& options) {
     m_started = true;
     publishTime();
     NetManager::getInstance()->setSocketClock([time = m_socketTime] { return time->load(); });
-    if (EAGLContext* context = EAGLContext::currentContext()) context->setFramesUnseen(true);
+    if (EAGLContext* context = EAGLContext::currentContext()) context->setFramesUnseen(!m_everyFrameSeen);
     return step();
 }
 
@@ -427,7 +427,7 @@ bool UIDriver::drawWholeFrame() {
     if (CCNode* notifications = director->getNotificationNode()) notifications->visit();
     kmGLPopMatrix();
     director->getOpenGLView()->swapBuffers();
-    context->setFramesUnseen(true);
+    context->setFramesUnseen(!m_everyFrameSeen);
     return !context->lastPresentedFrame().empty() || fail("no whole frame could be drawn");
 }
 
