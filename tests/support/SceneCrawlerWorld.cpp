@@ -189,6 +189,7 @@ SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, con
     SceneCrawlSettings settings;
     settings.outputDir = outputDir;
     settings.requestsSent = [&world] { return world.server().game().received().size(); };
+    settings.serverBusy = [&world] { return world.server().game().busy(); };
     settings.restartAtHome = [&driver, &world, options, player] {
         return startAtDemoHome(driver, world, options, player);
     };
