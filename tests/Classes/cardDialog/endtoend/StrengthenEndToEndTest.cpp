@@ -95,8 +95,8 @@ TEST_F(StrengthenEndToEndTest, WithoutACardThePageShowsNoBuyCardsButton) {
         << driver.lastError();
     ASSERT_TRUE(driver.step(10));
     EXPECT_EQ(page->getTarget(), nullptr);
-    engine::CCNode* choose = driver.findByText("Choose a card to strengthen");
-    EXPECT_TRUE(choose && UIDriver::isShown(choose));
+    engine::CCNode* choose = driver.findByMember("m_pNullCardInfo");
+    EXPECT_TRUE(choose && UIDriver::isShown(choose)) << "the ask for a card";
     engine::CCNode* buy = driver.findByMember("m_pArrowButton");
     ASSERT_NE(buy, nullptr);
     EXPECT_FALSE(UIDriver::isShown(buy)) << "a button that needs a card";
