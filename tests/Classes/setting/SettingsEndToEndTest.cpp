@@ -91,7 +91,7 @@ TEST_F(SettingsEndToEndTest, TheSwitchesTurnOffAndAreReadBackFromTheSavedDefault
     SettingPage* page = openSettings();
     ASSERT_TRUE(page) << driver.lastError();
     EXPECT_EQ("settingpage", SceneManager::getInstance()->getCurrentSceneName());
-    EXPECT_EQ(9u, page->getTableView()->m_uRowCount);
+    EXPECT_EQ(8u, page->getTableView()->m_uRowCount);
     ASSERT_TRUE(SettingDataManager::getInstance()->isEnableMusic());
     ASSERT_TRUE(SettingDataManager::getInstance()->isEnableFx());
     EXPECT_EQ("m_pCloseBtn", shownSwitch(row(page, 0)));

@@ -41,14 +41,14 @@ protected:
 TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTheNotice) {
     enterHome(true);
 
-    // The clan list: the world's three clans and the refresh row, after the cool-down was asked for.
+    // The clan list: the world's first ten clans and the refresh row, after the cool-down was asked for.
     ASSERT_TRUE(pressClanButton()) << driver.lastError();
     ASSERT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
     EXPECT_TRUE(awaitRequest(brel::ID_C2S_GetCreateSeptColdDownTime));
     ASSERT_TRUE(awaitText("Silver Elms   LV 1")) << driver.lastError();
     auto* table = dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableView"));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->m_uRowCount, 4u);
+    EXPECT_EQ(table->m_uRowCount, 11u);
     EXPECT_TRUE(driver.findByText("Hale") != nullptr);
     EXPECT_TRUE(driver.findByText("9/30") != nullptr);
     EXPECT_FALSE(driver.findByMember("m_pLabelTimer")->isVisible());
@@ -179,6 +179,31 @@ TEST_F(SeptDonationLimitEndToEndTest, TheGoldBlockShowsItsRebatedPriceAndIsRefus
     ASSERT_TRUE(driver.step(30));
     EXPECT_EQ(count(brel::ID_C2S_DonateGoldBlock), 0u);
     EXPECT_EQ(label("m_pLabelTipNum2"), "3");
+}
+
+// The list's last row brings the next ten clans, the world's last four here; after that short page
+// it brings the first ten again. (Which page a visit opens on depends on the pages fetched before in
+// the process: the list's place outlives the page.)
+TEST_F(SeptPagesEndToEndTest, TheClanListsLastRowBringsTheNextTenThenTheFirstTenAgain) {
+    enterHome(true);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
+    auto* table = dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableView"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return table->m_uRowCount == 11 || table->m_uRowCount == 5; }, "a page"))
+        << driver.lastError();
+    bool firstTen = table->m_uRowCount == 11;
+    for (int press = 0; press < 2; ++press) {
+        CCNode* button = nullptr;
+        ASSERT_TRUE(driver.scrollUntilShown(table, engine::CCPoint(0, 150), [&] {
+            return button = driver.findByMember("m_pBtnRefresh");
+        })) << driver.lastError();
+        ASSERT_TRUE(driver.tap(button)) << driver.lastError();
+        firstTen = !firstTen;
+        ASSERT_TRUE(awaitText(firstTen ? "Iron Oaks   LV 2" : "Frost Spears   LV 2")) << driver.lastError();
+        EXPECT_EQ(table->m_uRowCount, firstTen ? 11u : 5u);
+        EXPECT_EQ(driver.findByText(firstTen ? "Frost Spears   LV 2" : "Iron Oaks   LV 2"), nullptr);
+    }
 }
 
 // The creation dialog's recharge button: the first-charge offer for a player who never recharged,
