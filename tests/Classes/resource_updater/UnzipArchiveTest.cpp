@@ -31,12 +31,12 @@ TEST_F(UnzipArchiveTest, LongEntryNamesAreReadWhole) {
     const std::string directories = std::string(200, 'd') + "/" + std::string(200, 'e') + "/";
     const struct {
         std::string name;
-        int result;
+        UnpackResult result;
     } cases[] = {
         // 600 bytes in pieces the file system takes: unpacked under its full name.
-        {directories + std::string(600 - directories.size(), 'f'), 1},
+        {directories + std::string(600 - directories.size(), 'f'), UnpackResult::kUnpacked},
         // One piece of 600 bytes is longer than a file name may be: the archive fails, nothing is written.
-        {std::string(600, 'g'), 0},
+        {std::string(600, 'g'), UnpackResult::kCannotWrite},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(c.name.size(), 600u);
@@ -45,9 +45,10 @@ TEST_F(UnzipArchiveTest, LongEntryNamesAreReadWhole) {
         std::filesystem::remove_all(storage);
         std::filesystem::create_directories(storage);
         writeZip(archive, {{c.name, "long named"}});
-        EXPECT_EQ(unzipArchive(archive, storage, nullptr), c.result) << c.name.substr(0, 8);
-        EXPECT_EQ(std::filesystem::is_empty(storage), c.result == 0) << c.name.substr(0, 8);
-        if (c.result == 1) {
+        EXPECT_EQ(unzipArchive(archive, storage, 0, nullptr), c.result) << c.name.substr(0, 8);
+        const bool unpacked = c.result == UnpackResult::kUnpacked;
+        EXPECT_EQ(std::filesystem::is_empty(storage), !unpacked) << c.name.substr(0, 8);
+        if (unpacked) {
             EXPECT_EQ(readFile(storage + "/" + c.name), "long named");
         }
     }
