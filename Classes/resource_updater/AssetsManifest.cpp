@@ -173,6 +173,7 @@ std::vector<std::pair<CCDictionary*, std::string>> AssetsManifest::recordedFiles
 
 void AssetsManifest::checkInstalledFiles() {
     const auto files = recordedFiles();
+    bool damaged = false;
     for (const auto& [file, path] : files) {
         if (text(file, "updated") != "true" || !isInsideWritablePath(path.c_str())) continue;
         const std::string damage = damageOf(path, file);
@@ -180,7 +181,9 @@ void AssetsManifest::checkInstalledFiles() {
         engine::CCLog("resource %s is damaged (%s): it is fetched again", path.c_str(), damage.c_str());
         setText(file, "updated", "false");
         clearDamaged(path, files);
+        damaged = true;
     }
+    if (damaged) saveLocal();
 }
 
 void AssetsManifest::clearDamaged(const std::string& path,

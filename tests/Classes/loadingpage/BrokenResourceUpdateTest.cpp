@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CCDirector.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
+#include "AssetsUpdater.h"
 #include "QorvLanguage.h"
 #include "ResourceUpdatePage.h"
 #include "ResourceUpdater.h"
@@ -148,6 +150,32 @@ TEST_F(BrokenResourceUpdateTest, TriesWaitLongerEachTimeAndThePlayerCanQuit) {
     EXPECT_FALSE(NSRunLoop::mainRunLoop().stopped());
     ASSERT_TRUE(driver.answerAlert(text(43080))) << driver.lastError();
     EXPECT_TRUE(NSRunLoop::mainRunLoop().stopped()) << "the app ends";
+}
+
+// An installed archive damaged between two runs is fetched again at the next start: the player
+// is asked to confirm the download again and the road goes on once it is whole.
+TEST_F(BrokenResourceUpdateTest, ADamagedInstalledResourceIsFetchedAgainAtTheNextStart) {
+    ASSERT_TRUE(world.start()) << world.error();
+    const auto updateDone = [&] {
+        return driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the update confirmation", 1000) &&
+               driver.visibleAlert()->title() == text(43164) && driver.answerAlert(text(43165)) &&
+               driver.stepUntil([&] { return ResourceUpdater::getInstance()->getAssetsUpdater()->isAllUpdated(); },
+                                "the update", 1000);
+    };
+    ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+    ASSERT_TRUE(updateDone()) << driver.lastError();
+    std::string installed;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.file("home")))
+        if (entry.path().filename() == "update-2.zip") installed = entry.path();
+    ASSERT_FALSE(installed.empty());
+    const uintmax_t size = std::filesystem::file_size(installed);
+    driver.stop();
+
+    std::filesystem::resize_file(installed, size / 2);
+    ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+    ASSERT_TRUE(updateDone()) << driver.lastError();
+    EXPECT_EQ(std::filesystem::file_size(installed), size);
+    EXPECT_EQ(archiveHits(), 2);
 }
 
 }  // namespace
