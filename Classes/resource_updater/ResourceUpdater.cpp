@@ -56,7 +56,15 @@ ResourceUpdater* ResourceUpdater::getInstance() {
     return g_instance;
 }
 
-void ResourceUpdater::destroyInstance() { CC_SAFE_RELEASE_NULL(g_instance); }
+void ResourceUpdater::destroyInstance() {
+    // The scheduler holds what it will call: a wait for the next try, or the end of an update.
+    if (g_instance) {
+        CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+        scheduler->unscheduleSelector(schedule_selector(ResourceUpdater::retryTick), g_instance);
+        scheduler->unscheduleSelector(schedule_selector(ResourceUpdater::finishUpdate), g_instance);
+    }
+    CC_SAFE_RELEASE_NULL(g_instance);
+}
 
 ResourceUpdater::ResourceUpdater() { createAssetsUpdater(); }
 

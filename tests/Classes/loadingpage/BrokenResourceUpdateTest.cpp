@@ -19,6 +19,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/TempDirectory.h"
+#include "testsupport/TestPaths.h"
 #include "testsupport/UIDriver.h"
 
 namespace {
@@ -133,6 +134,8 @@ TEST_F(BrokenResourceUpdateTest, TriesWaitLongerEachTimeAndThePlayerCanQuit) {
     ASSERT_TRUE(start(garbage, garbage.size()));
     ASSERT_EQ(confirmAndFail(), text(43076));
     EXPECT_EQ(archiveHits(), 1);
+    ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_update_failure.png"))
+        << driver.lastError();
     const int frameRate =
         static_cast<int>(std::lround(1.0 / engine::CCDirector::sharedDirector()->getAnimationInterval()));
     for (int wait : {2, 4}) {
@@ -141,6 +144,9 @@ TEST_F(BrokenResourceUpdateTest, TriesWaitLongerEachTimeAndThePlayerCanQuit) {
         ASSERT_TRUE(driver.answerAlert(text(10018))) << driver.lastError();
         ASSERT_TRUE(driver.step());
         EXPECT_EQ(pageText(), "Trying again in " + std::to_string(wait) + " s");
+        if (wait == 2)
+            ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_update_retry_wait.png"))
+                << driver.lastError();
         ASSERT_TRUE(driver.step((wait - 1) * frameRate));
         EXPECT_EQ(archiveHits(), hits) << "nothing is fetched before the wait is over";
         ASSERT_TRUE(driver.stepUntil([&] { return failureAlert() != nullptr; }, "the next failure", 2 * frameRate))
