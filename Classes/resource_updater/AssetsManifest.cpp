@@ -153,8 +153,8 @@ bool AssetsManifest::loadLocal(const std::string& path) {
     return true;
 }
 
-std::vector<std::pair<CCDictionary*, std::string>> AssetsManifest::recordedFiles() {
-    std::vector<std::pair<CCDictionary*, std::string>> files;
+std::vector<AssetsManifest::RecordedFile> AssetsManifest::recordedFiles() {
+    std::vector<RecordedFile> files;
     CCDictionary* groups = child(m_local, "groups");
     if (groups == nullptr) return files;
     CCDictElement* element = nullptr;
@@ -165,16 +165,17 @@ std::vector<std::pair<CCDictionary*, std::string>> AssetsManifest::recordedFiles
         CCDictElement* item = nullptr;
         CCDICT_FOREACH(groupFiles, item) {
             CCDictionary* file = recordEntry(item);
-            if (file != nullptr && !text(file, "name").empty()) files.emplace_back(file, fullPathOf(group, file));
+            if (file != nullptr && !text(file, "name").empty())
+                files.push_back(RecordedFile{group, file, fullPathOf(group, file)});
         }
     }
     return files;
 }
 
 void AssetsManifest::checkInstalledFiles() {
-    const auto files = recordedFiles();
+    const std::vector<RecordedFile> files = recordedFiles();
     bool damaged = false;
-    for (const auto& [file, path] : files) {
+    for (const auto& [group, file, path] : files) {
         if (text(file, "updated") != "true" || !isInsideWritablePath(path.c_str())) continue;
         const std::string damage = damageOf(path, file);
         if (damage.empty()) continue;
@@ -186,8 +187,7 @@ void AssetsManifest::checkInstalledFiles() {
     if (damaged) saveLocal();
 }
 
-void AssetsManifest::clearDamaged(const std::string& path,
-                                  const std::vector<std::pair<CCDictionary*, std::string>>& files) {
+void AssetsManifest::clearDamaged(const std::string& path, const std::vector<RecordedFile>& files) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored))) {
         std::filesystem::remove(path, ignored);
@@ -196,8 +196,8 @@ void AssetsManifest::clearDamaged(const std::string& path,
     const std::string below = path + "/";
     for (const std::string& kept : {m_localPath, m_manifestPath, m_storageDirectory + "/"})
         if (kept.compare(0, below.size(), below) == 0) return;
-    for (const auto& other : files)
-        if (other.second.compare(0, below.size(), below) == 0) return;
+    for (const RecordedFile& other : files)
+        if (other.path.compare(0, below.size(), below) == 0) return;
     std::filesystem::remove_all(path, ignored);
 }
 
@@ -332,20 +332,10 @@ void AssetsManifest::addPending(CCDictionary* group, CCDictionary* file) {
 void AssetsManifest::rebuildPending(CCArray* paths) {
     ensureLoaded();
     m_pending->removeAllObjects();
-    CCDictionary* groups = child(m_local, "groups");
-    if (child(m_local, "metadata") == nullptr || groups == nullptr) return;
-    CCDictElement* element = nullptr;
-    CCDICT_FOREACH(groups, element) {
-        CCDictionary* group = recordEntry(element);
-        CCDictionary* files = child(group, "files");
-        if (files == nullptr) continue;
-        CCDictElement* item = nullptr;
-        CCDICT_FOREACH(files, item) {
-            CCDictionary* file = recordEntry(item);
-            if (file == nullptr) continue;
-            if (paths != nullptr) paths->addObject(CCString::create(fullPathOf(group, file)));
-            if (text(file, "updated") != "true") addPending(group, file);
-        }
+    if (child(m_local, "metadata") == nullptr) return;
+    for (const RecordedFile& recorded : recordedFiles()) {
+        if (paths != nullptr) paths->addObject(CCString::create(recorded.path));
+        if (text(recorded.file, "updated") != "true") addPending(recorded.group, recorded.file);
     }
 }
 

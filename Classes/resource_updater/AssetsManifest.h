@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 // The resource-update manifest, the local record of installed files, and the set of files still
@@ -57,12 +56,18 @@ public:
 
 private:
     bool ensureLoaded();
+    // A file of the local record, its group and its full local path.
+    struct RecordedFile {
+        engine::CCDictionary* group;
+        engine::CCDictionary* file;
+        std::string path;
+    };
     void checkInstalledFiles();
-    // Each file of the record with its full local path.
-    std::vector<std::pair<engine::CCDictionary*, std::string>> recordedFiles();
+    // Each named file of the record.
+    std::vector<RecordedFile> recordedFiles();
     // Clears what lies at the path of a damaged file so that its download can take its place;
     // a directory only when nothing else of the update lies below it.
-    void clearDamaged(const std::string& path, const std::vector<std::pair<engine::CCDictionary*, std::string>>& files);
+    void clearDamaged(const std::string& path, const std::vector<RecordedFile>& files);
     void addPending(engine::CCDictionary* group, engine::CCDictionary* file);
     std::string fullPathOf(engine::CCDictionary* group, engine::CCDictionary* file) const;
     engine::CCDictionary* localFile(const std::string& group, const std::string& file);

@@ -79,6 +79,15 @@ protected:
         return true;
     }
 
+    // An updater of the manifest at /version.xml that has heard what the manifest holds.
+    AssetsUpdater* decidedUpdater() {
+        auto* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+        updater->setDelegate(&recorder);
+        EXPECT_EQ(updater->downloadVersionFile(), 1);
+        EXPECT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+        return updater;
+    }
+
     bool heard(const std::string& event) {
         return std::find(recorder.events.begin(), recorder.events.end(), event) != recorder.events.end();
     }
@@ -154,10 +163,7 @@ TEST_F(AssetsUpdaterTest, AFileIsCutOffAtItsManifestSize) {
                                "remotepath=\"\"><file name=\"a.txt\" version=\"1\" size=\"100\" url=\"" +
                                    endless.url() + "\"/></group></files>",
                                "text/xml"});
-    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
-    updater->setDelegate(&recorder);
-    ASSERT_EQ(updater->downloadVersionFile(), 1);
-    ASSERT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+    AssetsUpdater* updater = decidedUpdater();
     ASSERT_EQ(updater->startUpdate(), 1);
     ASSERT_TRUE(runUntil([&] { return heard("success") || heard("error 2") || heard("error 5"); }));
     EXPECT_EQ(recorder.events.back(), "error 5") << "a file larger than its declared size";
@@ -182,10 +188,7 @@ TEST_F(AssetsUpdaterTest, AnArchiveOfManyEntriesEndsWithinAFewFrames) {
                                "remotepath=\"files/\"><file name=\"many.zip\" version=\"1\" type=\"archive\" size=\"" +
                                    std::to_string(archive.size()) + "\"/></group></files>",
                                "text/xml"});
-    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
-    updater->setDelegate(&recorder);
-    ASSERT_EQ(updater->downloadVersionFile(), 1);
-    ASSERT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+    AssetsUpdater* updater = decidedUpdater();
     ASSERT_EQ(updater->startUpdate(), 1);
     int frames = 0;
     for (; frames < 2000 && !heard("success") && !heard("error 8"); ++frames) {
