@@ -116,6 +116,11 @@ TEST_F(AssetsUpdaterTest, DownloadsTheManifestThenItsFilesAndUnpacksTheArchive) 
     EXPECT_EQ(engine::CCFileUtils::sharedFileUtils()->getSearchPaths().front(), storage);
     EXPECT_TRUE(updater->isAllUpdated());
     EXPECT_EQ(updater->getLocalVersion(), "2");
+
+    // Another try with nothing left to fetch ends at once.
+    recorder.events.clear();
+    ASSERT_EQ(updater->startUpdate(), 1);
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"success"});
     updater->release();
 }
 
