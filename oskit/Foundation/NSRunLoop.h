@@ -40,6 +40,8 @@ public:
     // Passes for everything due up to the date, then waits until it.
     void runUntilDate(double date);
     void stop() { stopped_ = true; }
+    // Whether the loop was stopped since it last began to run.
+    bool stopped() const { return stopped_; }
 
 private:
     NSRunLoop();
