@@ -103,6 +103,7 @@ private:
     void tokenRefused();
     void awaitLoginReply(bool on);
     void onRoleLess();
+    void onReloginRefused(int ret);
     void reportRole(int roleId, const std::string& roleName, bool created);
     bool networkAvailable() const;
     std::string currentSceneName() const;
