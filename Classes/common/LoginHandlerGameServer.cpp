@@ -11,6 +11,7 @@
 #include "GameConfig.h"
 #include "GameHandler.h"
 #include "GameServices.h"
+#include "ICommonUi.h"
 #include "ILoginOperatorDelegate.h"
 #include "LocalSetting.h"
 #include "MessageDispatcher.h"
