@@ -11,7 +11,6 @@
 #include "GameConfig.h"
 #include "GameHandler.h"
 #include "GameServices.h"
-#include "ICommonUi.h"
 #include "ILoginOperatorDelegate.h"
 #include "LocalSetting.h"
 #include "MessageDispatcher.h"
@@ -107,6 +106,7 @@ void LoginHandler::forgetSession() {
     m_nSelectedRoleId = -1;
     m_nConnectFailCount = 0;
     m_nServerListRetries = 0;
+    m_nRefusedLogin = 0;
 }
 
 void LoginHandler::recvKeepAlive(const char*, int) { m_fKeepAliveElapsed = 0; }
@@ -151,8 +151,16 @@ void LoginHandler::recvLogin(const char* body, int length) {
 void LoginHandler::onReloginRefused(int ret) {
     m_strToken.clear();
     m_bTokenReceived = false;
+    m_nRefusedLogin = ret;
     SceneManager::getInstance()->relogin(true);
-    GameServices::ui().showErrorTips(ret);
+}
+
+void LoginHandler::setLoginDelegate(ILoginOperatorDelegate* delegate) {
+    m_pLoginDelegate = delegate;
+    if (!delegate || m_nRefusedLogin == 0) return;
+    const int ret = m_nRefusedLogin;
+    m_nRefusedLogin = 0;
+    delegate->onLoginFailed(ret);
 }
 
 // A new player on this server: the opening animation, or straight to role creation.

@@ -9,6 +9,7 @@
 
 #include "LoadingPage.h"
 #include "LoginHandler.h"
+#include "LoginLanguage.h"
 #include "LoginPage.h"
 #include "PlatformHandlerVantro.h"
 #include "QorvLanguage.h"
@@ -25,7 +26,10 @@ using testsupport::DevServerFixture;
 using testsupport::UIDriver;
 
 const unsigned kBrokenMessage = 49010;
+const unsigned kLoginRefusedText = 910203;
 const int kRestarts = 6;
+
+std::string loginText(unsigned id) { return login::LoginLanguage::getInstance()->getText(id); }
 
 class LoginAcrossRestartsTest : public logintest::ClientStartTest {
 protected:
@@ -97,6 +101,9 @@ TEST_F(LoginAcrossRestartsTest, ANewServerOnTheSamePortsTakesThePlayerBackThroug
         << driver.lastError();
     LoginPage* page = testsupport::awaitLoginPage(driver);
     ASSERT_NE(page, nullptr) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText(loginText(kLoginRefusedText)) != nullptr; },
+                                 "the refusal told on the login page"))
+        << driver.lastError();
     EXPECT_FALSE(brokenDialogShown());
     EXPECT_EQ(accountRow(), "demo@cardgame.local");
     ASSERT_TRUE(enterTheGame()) << driver.lastError();
