@@ -98,6 +98,9 @@ void PlatformHandlerVantro::saveAccount(const std::string& uuid, const std::stri
     LocalSetting::setString(LocalSetting::kUuid, uuid);
     LocalSetting::setString(LocalSetting::kPassword, password);
     LocalSetting::setString(LocalSetting::kEmail, email);
+    // On disk at once, as the password in the keychain is: a client that ends before the game
+    // server's login (killed, or out of power) still knows the account at its next start.
+    LocalSetting::flush();
 }
 
 std::string PlatformHandlerVantro::getSavedEmail() {

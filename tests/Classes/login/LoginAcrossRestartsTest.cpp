@@ -7,6 +7,8 @@
 
 #include "ClientStartTest.h"
 
+#include "Foundation/NSPropertyListSerialization.h"
+
 #include "LoadingPage.h"
 #include "LoginHandler.h"
 #include "LoginLanguage.h"
@@ -62,6 +64,11 @@ TEST_F(LoginAcrossRestartsTest, TheAccountIsRememberedAtEveryStartAndEnterLogsIn
     ASSERT_NE(page, nullptr) << driver.lastError();
     ASSERT_TRUE(testsupport::logInOnAccountPage(driver, page, "demo@cardgame.local", DevServerFixture::demoPassword()))
         << driver.lastError();
+    // The account is in the settings' file before the game is entered.
+    const NSPropertyList saved =
+        NSPropertyListSerialization::propertyListWithContentsOfFile(NSUserDefaults::standardUserDefaults().filePath());
+    ASSERT_NE(saved.objectForKey("email"), nullptr);
+    EXPECT_EQ(saved.objectForKey("email")->stringValue(), "demo@cardgame.local");
     ASSERT_TRUE(enterTheGame()) << driver.lastError();
     for (int start = 1; start <= kRestarts; ++start) {
         SCOPED_TRACE("start " + std::to_string(start) + " after the login");
