@@ -61,4 +61,25 @@ TEST_F(PlatformSdkRestartTest, TheGuestLogsInAtEveryStartAndTheSdkStillAnswers) 
     EXPECT_NE(TulmSdkImp::sharedInstance()->defaultUsername(), guest);
 }
 
+// A player who paid at the first start: the payment leaves the next start's configuration whole.
+TEST_F(PlatformSdkRestartTest, APaymentAtTheFirstStartLeavesTheNextStartWhole) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    launch();
+    ASSERT_TRUE(autoLoginIntoTheGame()) << driver.lastError();
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    ASSERT_TRUE(testsupport::enterGameFromNoticePad(driver)) << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(buyFirstOffer());
+    ASSERT_NO_FATAL_FAILURE(chooseMethod(kAlipay));
+    ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
+    ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
+
+    driver.stop();
+    provisionSecrets();
+    launch();
+    ASSERT_TRUE(autoLoginIntoTheGame()) << driver.lastError();
+    EXPECT_EQ(TulmSdkImp::sharedInstance()->defaultUsername(), "demo");
+    EXPECT_EQ(world.server().platform().received("oauth2/login").size(), 2u);
+}
+
 }  // namespace
