@@ -215,3 +215,28 @@ INSTANTIATE_TEST_SUITE_P(Forms, LoginFormsWindowTest, ::testing::ValuesIn(kForms
                          [](const ::testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class HeroNameWindowTest : public logintest::ClientStartTest {
+protected:
+    HeroNameWindowTest() : ClientStartTest(switchesOf(kForms[2])) {}
+};
+
+// The name box takes as many characters as a name may have and no more, so the name typed in full
+// is the one sent: Confirm never answers that the name is too long.
+TEST_F(HeroNameWindowTest, TheBoxTakesNoMoreCharactersThanANameMayHave) {
+    const std::vector<CCEditBox*> fields = openHeroName(driver);
+    ASSERT_EQ(fields.size(), 1u) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(fields.front())) << driver.lastError();
+    auto* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
+    ASSERT_NE(field, nullptr);
+    for (int key = 0; key < 20 && !field->text().empty(); ++key) ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace));
+    ASSERT_TRUE(driver.typeOnWindow("Aldric诸葛")) << driver.lastError();
+    EXPECT_EQ(field->text(), "Aldric");
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pConfirmBtn"))) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return mainLayer<SelectHeroPage>(driver) == nullptr; }, "the hero made"))
+        << driver.lastError();
+}
+
+}  // namespace
