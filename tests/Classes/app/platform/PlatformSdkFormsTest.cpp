@@ -2,10 +2,18 @@
 // same steps: a click on a field, ASCII and Chinese typed, Return along the form's fields, a click
 // on another field, a click beside the fields and the form's button pressed while a field has the
 // keyboard.
+#include "AccountViewController.h"
+#include "BindPhoneViewController.h"
+#include "ChangePasswordViewController.h"
+#include "FloatWindow.h"
+#include "PopwidowViewController.h"
 #include "TulmForgetView.h"
 #include "TulmLoginView.h"
 #include "TulmRegisterView.h"
 #include "TulmSdkImp.h"
+#include "TulmSettingViewController.h"
+#include "TulmWindowTouch.h"
+#include "UIKit/UIDevice.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UITextField.h"
 #include "PlatformSdkTest.h"
@@ -29,20 +37,21 @@ View* findView(UIView* root) {
     return nullptr;
 }
 
+// The forms, each reached from the SDK's login view: the view itself, the registration and the
+// recovery it opens, and, once logged in, the phone binding and the password change of the
+// assistant's account page.
+enum class SdkRoad { kLogin, kRegistration, kRecovery, kBinding, kPasswordChange };
+
 struct SdkForm {
     const char* name;
-    // Opens the form from the SDK's login view; its fields in the order Return goes through them.
-    std::function<std::vector<UITextField*>(testsupport::PlatformSdkTest&, UIDriver&)> open;
+    SdkRoad road;
     // The form's button, and the platform request it sends.
     const char* button;
     const char* request;
+    // What the first two fields take for the button to send it.
+    const char* first;
+    const char* second;
 };
-
-TulmLoginView* loginView() { return TulmSdkImp::sharedInstance()->currentLoginView(); }
-
-std::vector<UITextField*> loginFields(testsupport::PlatformSdkTest&, UIDriver&) {
-    return {loginView()->username(), loginView()->password()};
-}
 
 // The form of the class on the SDK's views that show the text.
 template <class Form>
@@ -52,40 +61,68 @@ Form* formShowing(UIDriver& driver, const std::string& text) {
     return root ? findView<Form>(root) : nullptr;
 }
 
-std::vector<UITextField*> registrationFields(testsupport::PlatformSdkTest&, UIDriver& driver) {
-    if (!driver.tapNativeView(driver.findNativeView("快速注册")) ||
-        !driver.stepUntil([&] { return formShowing<TulmRegisterView>(driver, "注册") != nullptr; }, "registration"))
-        return {};
-    TulmRegisterView* form = formShowing<TulmRegisterView>(driver, "注册");
-    return {form->username(), form->password()};
-}
-
-std::vector<UITextField*> recoveryFields(testsupport::PlatformSdkTest&, UIDriver& driver) {
-    if (!driver.tapNativeView(driver.findNativeView("点击这里找回")) ||
-        !driver.stepUntil([&] { return driver.findNativeView("手机找回") != nullptr; }, "the recovery ways") ||
-        !driver.tapNativeView(driver.findNativeView("手机找回")) ||
-        !driver.stepUntil([&] { return driver.findNativeView("获取验证码") != nullptr; }, "the recovery form"))
-        return {};
-    TulmForgetView* form = formShowing<TulmForgetView>(driver, "获取验证码");
-    return form ? std::vector<UITextField*>{form->username(), form->password(), form->verify()}
-                : std::vector<UITextField*>{};
-}
-
 const SdkForm kSdkForms[] = {
-    {"Login", loginFields, "一键登录", "oauth2/login"},
-    {"Registration", registrationFields, "注册", "oauth2/register"},
-    {"Recovery", recoveryFields, "获取验证码", "user/cp_phone"},
+    {"Login", SdkRoad::kLogin, "一键登录", "oauth2/login", "player01", "secret-99"},
+    {"Registration", SdkRoad::kRegistration, "注册", "oauth2/register", "player01", "secret-99"},
+    {"Recovery", SdkRoad::kRecovery, "获取验证码", "user/cp_phone", "player01", "secret-99"},
+    {"Binding", SdkRoad::kBinding, "确定", "user/active_phone", "13800138000", "1234"},
+    {"PasswordChange", SdkRoad::kPasswordChange, "确定", "user/change_password", "brandnew99", "brandnew99"},
 };
 
 class PlatformSdkFormsTest : public testsupport::PlatformSdkTest, public ::testing::WithParamInterface<SdkForm> {
 protected:
+    // The form's fields in the order Return goes through them.
     std::vector<UITextField*> openForm() {
         TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
         launch();
         if (!testsupport::awaitLoginPage(driver) || !tapNative("切换账号") || !awaitGone("切换账号") ||
             !awaitNative("一键登录"))
             return {};
-        return GetParam().open(*this, driver);
+        TulmLoginView* login = TulmSdkImp::sharedInstance()->currentLoginView();
+        switch (GetParam().road) {
+            case SdkRoad::kLogin:
+                return {login->username(), login->password()};
+            case SdkRoad::kRegistration: {
+                if (!tapNative("快速注册") ||
+                    !driver.stepUntil([&] { return formShowing<TulmRegisterView>(driver, "注册") != nullptr; },
+                                      "registration"))
+                    return {};
+                TulmRegisterView* form = formShowing<TulmRegisterView>(driver, "注册");
+                return {form->username(), form->password()};
+            }
+            case SdkRoad::kRecovery: {
+                if (!tapNative("点击这里找回") || !tapNative("手机找回") || !awaitNative("获取验证码")) return {};
+                TulmForgetView* form = formShowing<TulmForgetView>(driver, "获取验证码");
+                if (!form) return {};
+                return {form->username(), form->password(), form->verify()};
+            }
+            case SdkRoad::kBinding:
+            case SdkRoad::kPasswordChange:
+                return assistantFields(login);
+        }
+        return {};
+    }
+    // Logged in and in the game: the assistant's account page, then its phone binding or its
+    // password change.
+    std::vector<UITextField*> assistantFields(TulmLoginView* login) {
+        if (!retype(login->password(), "demo-pass") || !tapNative("一键登录") || !enterAfterThePlatformLogin())
+            return {};
+        // The assistant's button shows once the device tells its orientation.
+        UIDevice::currentDevice().setOrientation(UIDeviceOrientationPortrait);
+        if (!tapNative("助手") || !tapNative("账号") || !awaitNative("绑定手机")) return {};
+        AccountViewController* account =
+            FloatWindow::shareInstance()->popOverWindow()->popcontroller()->destionController()->accountController();
+        if (GetParam().road == SdkRoad::kBinding) {
+            if (!tapNative("绑定手机") || !awaitNative("验证码")) return {};
+            BindPhoneViewController* bind = account->bindPhoneViewController();
+            return {bind->phoneNumberField(), bind->verifyField()};
+        }
+        if (!tapNative("修改密码")) return {};
+        ChangePasswordViewController* change = account->changePasswordController();
+        if (!change || !driver.stepUntil([&] { return testsupport::NativeViews::isShown(change->nowPasswordField()); },
+                                         "the password change"))
+            return {};
+        return {change->nowPasswordField(), change->nowConfirmPasswordField()};
     }
     static std::vector<std::string> texts(const std::vector<UITextField*>& fields) {
         std::vector<std::string> all;
@@ -143,8 +180,8 @@ TEST_P(PlatformSdkFormsTest, TheButtonPressedWhileAFieldIsEditedSendsOnce) {
     const std::vector<UITextField*> fields = openForm();
     ASSERT_FALSE(fields.empty()) << driver.lastError();
     const size_t sent = requests();
-    ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields.front(), "player01"));
-    if (fields.size() > 1) ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields[1], "secret-99"));
+    ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields.front(), GetParam().first));
+    if (fields.size() > 1) ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields[1], GetParam().second));
     ASSERT_TRUE(driver.tapNativeView(driver.findNativeView(GetParam().button))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return requests() == sent + 1; }, "the form's request")) << driver.lastError();
     ASSERT_TRUE(driver.step(30));
