@@ -135,16 +135,8 @@ protected:
     void clickAndType(CCEditBox* box, const std::string& text) {
         ASSERT_TRUE(driver.tapOnWindow(box)) << driver.lastError();
         ASSERT_EQ(UIResponder::firstResponder(), nativeField(box)) << "a click on the field gives it the keyboard";
-        clearFocused();
+        ASSERT_TRUE(driver.clearFocusedField()) << driver.lastError();
         ASSERT_TRUE(driver.typeOnWindow(text)) << driver.lastError();
-    }
-    // What the field being edited holds (the hero's name comes with a name of the dice), taken
-    // back with the backspace key.
-    void clearFocused() {
-        auto* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
-        ASSERT_NE(field, nullptr);
-        for (int key = 0; key < 20 && !field->text().empty(); ++key) ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace));
-        ASSERT_EQ(field->text(), "");
     }
     std::vector<std::string> texts(const std::vector<CCEditBox*>& fields) {
         std::vector<std::string> all;
@@ -168,7 +160,7 @@ TEST_P(LoginFormsWindowTest, ReturnGoesOnToTheNextFieldAndEndsEditingInTheLast) 
     for (size_t index = 0; index < fields.size(); ++index) {
         SCOPED_TRACE(index);
         ASSERT_EQ(focused(fields), fields[index]);
-        clearFocused();
+        ASSERT_TRUE(driver.clearFocusedField()) << driver.lastError();
         ASSERT_TRUE(driver.typeOnWindow("ab")) << driver.lastError();
         ASSERT_TRUE(driver.typeOnWindow("名字")) << driver.lastError();
         EXPECT_EQ(nativeField(fields[index])->text(), "ab名字");
@@ -231,7 +223,7 @@ TEST_F(HeroNameWindowTest, TheBoxTakesNoMoreCharactersThanANameMayHave) {
     ASSERT_TRUE(driver.tapOnWindow(fields.front())) << driver.lastError();
     auto* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
     ASSERT_NE(field, nullptr);
-    for (int key = 0; key < 20 && !field->text().empty(); ++key) ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace));
+    ASSERT_TRUE(driver.clearFocusedField()) << driver.lastError();
     ASSERT_TRUE(driver.typeOnWindow("Aldric诸葛")) << driver.lastError();
     EXPECT_EQ(field->text(), "Aldric");
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pConfirmBtn"))) << driver.lastError();

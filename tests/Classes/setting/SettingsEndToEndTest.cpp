@@ -394,9 +394,6 @@ protected:
         if (std::string(GetParam().name) == "GiftCode") return received<brel::C2S_UseActiviteCode>().size();
         return received<brel::C2S_SubmitBug>().size();
     }
-    bool clickAndType(engine::extension::CCEditBox* box, const std::string& text) {
-        return driver.tapOnWindow(box) && UIResponder::firstResponder() != nullptr && driver.typeOnWindow(text);
-    }
 };
 
 // Typed ASCII and Chinese stay in the form; Return ends the editing of its one field, and so does a
@@ -405,16 +402,14 @@ TEST_P(SettingsFormTest, ReturnOrAClickBesideTheFieldEndsEditingAndChangesNothin
     engine::extension::CCEditBox* box = nullptr;
     CCDialog* dialog = openForm(box);
     ASSERT_TRUE(dialog && box) << driver.lastError();
-    ASSERT_TRUE(clickAndType(box, "ab")) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "ab")) << driver.lastError();
     ASSERT_TRUE(driver.typeOnWindow("礼物")) << driver.lastError();
     ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
     EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the only field ends the editing";
     EXPECT_EQ(typed(box), "ab礼物");
 
-    ASSERT_TRUE(clickAndType(box, "c")) << driver.lastError();
-    const CCRect frame = box->boundingBox();
-    const CCPoint corner = box->getParent()->convertToWorldSpace(CCPoint(frame.getMinX(), frame.getMinY()));
-    ASSERT_TRUE(driver.tapAt(CCPoint(corner.x + 4, corner.y - 12))) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "c")) << driver.lastError();
+    ASSERT_TRUE(driver.tapBeside(box)) << driver.lastError();
     ASSERT_TRUE(driver.step(10));
     EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "a click beside the field ends the editing";
     EXPECT_EQ(typed(box), "ab礼物c");
@@ -428,7 +423,7 @@ TEST_P(SettingsFormTest, TheButtonWhileTypingSendsOnceAndEscapeClosesTheForm) {
     engine::extension::CCEditBox* box = nullptr;
     CCDialog* dialog = openForm(box);
     ASSERT_TRUE(dialog && box) << driver.lastError();
-    ASSERT_TRUE(clickAndType(box, "DEMO 礼物")) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "DEMO 礼物")) << driver.lastError();
     ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(GetParam().button))))
         << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return sent() == 1; }, "the form sent")) << driver.lastError();
@@ -436,7 +431,7 @@ TEST_P(SettingsFormTest, TheButtonWhileTypingSendsOnceAndEscapeClosesTheForm) {
     EXPECT_EQ(sent(), 1u);
 
     if (!form()) ASSERT_TRUE(openForm(box)) << driver.lastError();
-    ASSERT_TRUE(clickAndType(box, "x")) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "x")) << driver.lastError();
     ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return form() == nullptr; }, "the form closed")) << driver.lastError();
     EXPECT_EQ(UIResponder::firstResponder(), nullptr);

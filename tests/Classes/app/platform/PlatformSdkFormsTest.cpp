@@ -129,14 +129,6 @@ protected:
         for (UITextField* field : fields) all.push_back(field->text());
         return all;
     }
-    // What the field holds taken back with the backspace key, then the text typed.
-    void clickAndRetype(UITextField* field, const std::string& text) {
-        ASSERT_TRUE(driver.tapNativeView(field)) << driver.lastError();
-        ASSERT_TRUE(field->isFirstResponder()) << "a click on the field gives it the keyboard";
-        for (int key = 0; key < 30 && !field->text().empty(); ++key)
-            ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace)) << driver.lastError();
-        ASSERT_TRUE(driver.typeOnWindow(text)) << driver.lastError();
-    }
     size_t requests() { return world.server().platform().received(GetParam().request).size(); }
 };
 
@@ -146,7 +138,7 @@ TEST_P(PlatformSdkFormsTest, ReturnGoesOnAlongTheFieldsAndTheTypedTextStays) {
     ASSERT_FALSE(fields.empty()) << driver.lastError();
     for (size_t index = 0; index + 1 < fields.size(); ++index) {
         SCOPED_TRACE(index);
-        ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields[index], "ab"));
+        ASSERT_TRUE(retype(fields[index], "ab")) << driver.lastError();
         ASSERT_TRUE(driver.typeOnWindow("名字")) << driver.lastError();
         EXPECT_EQ(fields[index]->text(), "ab名字");
         ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
@@ -159,8 +151,8 @@ TEST_P(PlatformSdkFormsTest, ReturnGoesOnAlongTheFieldsAndTheTypedTextStays) {
 TEST_P(PlatformSdkFormsTest, AClickElsewhereMovesTheFocusOrEndsEditingAndChangesNothingElse) {
     const std::vector<UITextField*> fields = openForm();
     ASSERT_FALSE(fields.empty()) << driver.lastError();
-    ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields.back(), "ab"));
-    ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields.front(), "cd"));
+    ASSERT_TRUE(retype(fields.back(), "ab")) << driver.lastError();
+    ASSERT_TRUE(retype(fields.front(), "cd")) << driver.lastError();
     EXPECT_FALSE(fields.back()->isFirstResponder());
     EXPECT_EQ(fields.back()->text(), "ab");
     const std::vector<std::string> before = texts(fields);
@@ -180,8 +172,8 @@ TEST_P(PlatformSdkFormsTest, TheButtonPressedWhileAFieldIsEditedSendsOnce) {
     const std::vector<UITextField*> fields = openForm();
     ASSERT_FALSE(fields.empty()) << driver.lastError();
     const size_t sent = requests();
-    ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields.front(), GetParam().first));
-    if (fields.size() > 1) ASSERT_NO_FATAL_FAILURE(clickAndRetype(fields[1], GetParam().second));
+    ASSERT_TRUE(retype(fields.front(), GetParam().first)) << driver.lastError();
+    if (fields.size() > 1) ASSERT_TRUE(retype(fields[1], GetParam().second)) << driver.lastError();
     ASSERT_TRUE(driver.tapNativeView(driver.findNativeView(GetParam().button))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return requests() == sent + 1; }, "the form's request")) << driver.lastError();
     ASSERT_TRUE(driver.step(30));

@@ -472,9 +472,6 @@ protected:
     size_t sent() {
         return leavesMessage() ? received<brel::C2S_LeaveMessage>().size() : received<brel::C2S_SearchFriend>().size();
     }
-    bool clickAndType(CCNode* box, const std::string& text) {
-        return driver.tapOnWindow(box) && UIResponder::firstResponder() != nullptr && driver.typeOnWindow(text);
-    }
 };
 
 // Typed ASCII and Chinese stay in the form; Return and a click beside the field end the editing and
@@ -483,16 +480,14 @@ TEST_P(FriendFormTest, ReturnOrAClickBesideTheFieldEndsEditingAndChangesNothingE
     CCNode* button = nullptr;
     engine::extension::CCEditBox* box = openForm(button);
     ASSERT_TRUE(box && button) << driver.lastError();
-    ASSERT_TRUE(clickAndType(box, "ab")) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "ab")) << driver.lastError();
     ASSERT_TRUE(driver.typeOnWindow("朋友")) << driver.lastError();
     ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
     EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the only field ends the editing";
     EXPECT_EQ(typed(box), "ab朋友");
 
-    ASSERT_TRUE(clickAndType(box, "c")) << driver.lastError();
-    const CCRect frame = box->boundingBox();
-    const CCPoint corner = box->getParent()->convertToWorldSpace(CCPoint(frame.getMinX(), frame.getMinY()));
-    ASSERT_TRUE(driver.tapAt(CCPoint(corner.x + 4, corner.y - 12))) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "c")) << driver.lastError();
+    ASSERT_TRUE(driver.tapBeside(box)) << driver.lastError();
     ASSERT_TRUE(driver.step(10));
     EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "a click beside the field ends the editing";
     EXPECT_EQ(typed(box), "ab朋友c");
@@ -505,7 +500,7 @@ TEST_P(FriendFormTest, TheButtonWhileTypingSendsOnce) {
     CCNode* button = nullptr;
     engine::extension::CCEditBox* box = openForm(button);
     ASSERT_TRUE(box && button) << driver.lastError();
-    ASSERT_TRUE(clickAndType(box, "Hilda 你好")) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "Hilda 你好")) << driver.lastError();
     ASSERT_TRUE(driver.tap(button)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return sent() == 1; }, "the form sent")) << driver.lastError();
     ASSERT_TRUE(driver.step(30));

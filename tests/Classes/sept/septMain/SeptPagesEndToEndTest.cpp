@@ -510,14 +510,6 @@ protected:
         auto* notice = showing<SeptChangeNotifyDialog>();
         return notice ? notice->getTextArea()->getString() : std::string(box()->getText());
     }
-    bool clickAndType(CCNode* field, const std::string& text) {
-        return driver.tapOnWindow(field) && UIResponder::firstResponder() != nullptr &&
-               (text.empty() || driver.typeOnWindow(text));
-    }
-    static std::string nativeText() {
-        auto* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
-        return field ? field->text() : std::string();
-    }
 };
 
 // Typed ASCII and Chinese stay in the form; Return and a click beside the field end the editing and
@@ -525,18 +517,14 @@ protected:
 TEST_P(ClanFormTest, ReturnOrAClickBesideTheFieldEndsEditingAndChangesNothingElse) {
     engine::extension::CCEditBox* field = openForm();
     ASSERT_TRUE(field) << driver.lastError();
-    ASSERT_TRUE(clickAndType(field, "")) << driver.lastError();
-    for (int key = 0; key < 80 && !nativeText().empty(); ++key) ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace));
+    ASSERT_TRUE(driver.clickAndType(field, "") && driver.clearFocusedField()) << driver.lastError();
     ASSERT_TRUE(driver.typeOnWindow("ab氏族")) << driver.lastError();
     ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
     EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the only field ends the editing";
     EXPECT_EQ(typed(), "ab氏族");
 
-    ASSERT_TRUE(clickAndType(box(), "c")) << driver.lastError();
-    const engine::CCRect frame = box()->boundingBox();
-    const engine::CCPoint corner =
-        box()->getParent()->convertToWorldSpace(engine::CCPoint(frame.getMinX(), frame.getMinY()));
-    ASSERT_TRUE(driver.tapAt(engine::CCPoint(corner.x + 4, corner.y - 12))) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box(), "c")) << driver.lastError();
+    ASSERT_TRUE(driver.tapBeside(box())) << driver.lastError();
     ASSERT_TRUE(driver.step(10));
     EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "a click beside the field ends the editing";
     EXPECT_EQ(typed(), "ab氏族c");
@@ -548,8 +536,7 @@ TEST_P(ClanFormTest, ReturnOrAClickBesideTheFieldEndsEditingAndChangesNothingEls
 TEST_P(ClanFormTest, TheButtonWhileTypingSendsOnce) {
     engine::extension::CCEditBox* field = openForm();
     ASSERT_TRUE(field) << driver.lastError();
-    ASSERT_TRUE(clickAndType(field, "")) << driver.lastError();
-    for (int key = 0; key < 80 && !nativeText().empty(); ++key) ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace));
+    ASSERT_TRUE(driver.clickAndType(field, "") && driver.clearFocusedField()) << driver.lastError();
     ASSERT_TRUE(driver.typeOnWindow("Oak氏族")) << driver.lastError();
     ASSERT_TRUE(driver.tap(driver.findByMember(GetParam().button))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(GetParam().request)) << driver.lastError();
