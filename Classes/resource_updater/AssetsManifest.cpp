@@ -47,7 +47,8 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name) {
 // not a dictionary.
 CCDictionary* recordEntry(CCDictElement* element) {
     auto* entry = dynamic_cast<CCDictionary*>(element->getObject());
-    if (entry == nullptr) engine::CCLog("resource record entry %s is not a dictionary; left out", element->getStrKey());
+    if (entry == nullptr)
+        engine::CCLogWarning("resource record entry %s is not a dictionary; left out", element->getStrKey());
     return entry;
 }
 
@@ -88,7 +89,7 @@ bool withinReadBound(const std::string& path, const char* what) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || static_cast<uint64_t>(info.st_size) <= AssetsManifest::kMostFileBytes)
         return true;
-    engine::CCLog(
+    engine::CCLogWarning(
         "%s %s is %lld bytes, more than the %llu it may have: taken as damaged and not read; the update "
         "starts from the next manifest",
         what, path.c_str(), static_cast<long long>(info.st_size),
@@ -179,7 +180,7 @@ void AssetsManifest::checkInstalledFiles() {
         if (text(file, "updated") != "true" || !isInsideWritablePath(path.c_str())) continue;
         const std::string damage = damageOf(path, file);
         if (damage.empty()) continue;
-        engine::CCLog("resource %s is damaged (%s): it is fetched again", path.c_str(), damage.c_str());
+        engine::CCLogWarning("resource %s is damaged (%s): it is fetched again", path.c_str(), damage.c_str());
         setText(file, "updated", "false");
         clearDamaged(path, files);
         damaged = true;
@@ -315,7 +316,7 @@ void AssetsManifest::addPending(CCDictionary* group, CCDictionary* file) {
     const std::string fullPath = fullPathOf(group, file);
     // Names come from the server: none may lead out of the writable directory.
     if (!isInsideWritablePath(fullPath.c_str())) {
-        engine::CCLog("resource file %s left out: outside the writable directory", fullPath.c_str());
+        engine::CCLogWarning("resource file %s left out: outside the writable directory", fullPath.c_str());
         return;
     }
     const std::string relative = joinPath(text(group, "relative-path").c_str(), text(file, "name").c_str(), nullptr);
