@@ -47,7 +47,8 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name) {
 // not a dictionary.
 CCDictionary* recordEntry(CCDictElement* element) {
     auto* entry = dynamic_cast<CCDictionary*>(element->getObject());
-    if (entry == nullptr) engine::CCLogWarning("resource record entry %s is not a dictionary; left out", element->getStrKey());
+    if (entry == nullptr)
+        engine::CCLogWarning("resource record entry %s is not a dictionary; left out", element->getStrKey());
     return entry;
 }
 

@@ -188,6 +188,9 @@ int AssetsUpdater::startUpdate() {
         NetManager::getInstance()->downloadFile(tag.c_str(), url.c_str(), path.c_str(), expectedSize(record));
         m_queued += 1;
     }
+    // Nothing left to fetch (a try after everything arrived): the update is done at once, so a
+    // page opened for it never waits for an answer that no download will give.
+    if (m_queued == 0) checkCompletion();
     return 1;
 }
 

@@ -115,7 +115,7 @@ UnpackResult checkContentSize(const std::string& archivePath, const std::string&
     const uint64_t archiveBytes = declaredSize > 0 ? declaredSize : fileSize(archivePath);
     const auto megabytes = [](uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
     if (content > unpackAllowance(archiveBytes)) {
-        engine::CCLogWarning(
+        engine::CCLogError(
             "archive %s refused as damaged: it declares %.1f MB of contents, more than the %.1f MB an "
             "archive of %llu bytes may hold",
             archivePath.c_str(), megabytes(content), megabytes(unpackAllowance(archiveBytes)),
@@ -124,8 +124,8 @@ UnpackResult checkContentSize(const std::string& archivePath, const std::string&
     }
     const uint64_t freeBytes = NSFileManager::defaultManager().fileSystemFreeSizeAtPath(targetDirectory);
     if (content > freeBytes) {
-        engine::CCLog("archive %s not unpacked: its %.1f MB of contents do not fit in the %.1f MB free",
-                      archivePath.c_str(), megabytes(content), megabytes(freeBytes));
+        engine::CCLogError("archive %s not unpacked: its %.1f MB of contents do not fit in the %.1f MB free",
+                           archivePath.c_str(), megabytes(content), megabytes(freeBytes));
         return UnpackResult::kNoSpace;
     }
     return UnpackResult::kUnpacked;

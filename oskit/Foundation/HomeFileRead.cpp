@@ -1,6 +1,6 @@
 #include "Foundation/HomeFileRead.h"
 
-#include "Foundation/NSLog.h"
+#include "Foundation/Log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,9 @@
 namespace {
 
 void logOversized(const std::string& path, uint64_t size, uint64_t maxBytes, const char* instead) {
-    NSLog("%s is %llu bytes, more than the %llu it may have: taken as damaged and not read; %s", path.c_str(),
-          static_cast<unsigned long long>(size), static_cast<unsigned long long>(maxBytes), instead);
+    Log::printf(LogLevel::Warning,
+                "%s is %llu bytes, more than the %llu it may have: taken as damaged and not read; %s", path.c_str(),
+                static_cast<unsigned long long>(size), static_cast<unsigned long long>(maxBytes), instead);
 }
 
 }  // namespace
