@@ -1,12 +1,14 @@
 #include "platform/ios/CCUserDefault.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <tinyxml2.h>
 
+#include "Foundation/HomeFileRead.h"
 #include "Foundation/NSLog.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSUserDefaults.h"
@@ -16,6 +18,9 @@
 namespace engine {
 
 namespace {
+
+// The old file's bound, the settings' own.
+const uint64_t kMostLegacyFileBytes = 8 * 1024 * 1024;
 
 // Stored integers past the int range hold at its ends.
 int clampedInt(long long value) {
@@ -61,14 +66,14 @@ bool CCUserDefault::isXMLFileExist() {
 tinyxml2::XMLElement* CCUserDefault::getXMLNodeForKey(const char* pKey, Document& doc) {
     if (!pKey || !isXMLFileExist()) return nullptr;
     doc.reset(new tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE));
-    unsigned long size = 0;
-    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(m_sFilePath.c_str(), "rb", &size);
+    // The old file is as small as the settings are; one past their bound is damaged and stays unread.
+    const std::optional<std::string> data =
+        readHomeFile(m_sFilePath, kMostLegacyFileBytes, "its old values are not taken over");
     if (!data) {
         NSLog("can not read xml file");
         return nullptr;
     }
-    doc->Parse(reinterpret_cast<const char*>(data), size);
-    delete[] data;
+    doc->Parse(data->data(), data->size());
     tinyxml2::XMLElement* root = doc->RootElement();
     if (!root) {
         NSLog("read root node error");

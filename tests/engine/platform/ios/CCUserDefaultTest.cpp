@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -110,6 +111,17 @@ TEST_F(CCUserDefaultTest, LegacyValuesMoveOnceAndWinOverTheStore) {
     EXPECT_EQ(again->getIntegerForKey("arena"), 1);
     EXPECT_EQ(again->getIntegerForKey("anything", 3), 3);
     EXPECT_FALSE(CCUserDefault::isXMLFileExist());
+}
+
+// An old file past the settings' bound is damaged: it is not read (a sparse file of 9 MiB would
+// take that much memory to read whole), its values are not taken over, and the store works on.
+TEST_F(CCUserDefaultTest, AnOversizedLegacyFileIsLeftUnread) {
+    writeLegacy("<email>old@x</email>");
+    ASSERT_EQ(truncate(legacyPath().c_str(), 9 * 1024 * 1024), 0);
+    CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
+    EXPECT_EQ(defaults->getStringForKey("email", "none"), "none");
+    defaults->setStringForKey("email", "new@x");
+    EXPECT_EQ(defaults->getStringForKey("email"), "new@x");
 }
 
 TEST_F(CCUserDefaultTest, SettingAKeyDropsItsLegacyValue) {
