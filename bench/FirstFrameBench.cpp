@@ -22,7 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The line each program writes after its first present.
-const char* const kClientPresented = "client: 1 frames presented";
+const char* const kClientPresented = "cardclient: 1 frames presented";
 const char* const kRawPresented = "raw: 1 frames presented";
 
 // Reads the program's output until the line that starts with the mark; the time it came.

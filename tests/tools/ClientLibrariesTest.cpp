@@ -25,7 +25,7 @@ std::set<std::string> loadedWith(const std::string& program) {
 }
 
 TEST(ClientLibrariesTest, TheClientIsLinkedWithEveryLibraryItCalls) {
-    const std::set<std::string> loaded = loadedWith(TestPaths::binaryDir() + "/Classes/app/client");
+    const std::set<std::string> loaded = loadedWith(TestPaths::binaryDir() + "/Classes/app/cardclient");
     ASSERT_FALSE(loaded.empty()) << "the client is not built or ldd cannot read it";
     for (const char* library :
          {"libcurl.so.4", "libcairo.so.2", "libopenal.so.1", "libsndfile.so.1", "libfreetype.so.6",
