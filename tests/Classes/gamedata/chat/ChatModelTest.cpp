@@ -1,4 +1,5 @@
 #include "ChatModel.h"
+#include "NotificationIds.h"
 
 #include "ChatInfo.h"
 #include "ChatReceivers.h"
@@ -115,7 +116,7 @@ TEST_F(ChatModelTest, ReceiversPostTheLineAndTheSendResult) {
     brel::S2C_Chat_Request sent;
     sent.set_ret(5);
     deliver(brel::ID_S2C_Chat_Request, sent);
-    ASSERT_EQ((std::vector<int>{1225, 1224}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kChatArrived, kChatAnswered}), observer.ids());
     EXPECT_EQ(4, static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
     EXPECT_STREQ("&lt;b&gt;x&lt;/b&gt;", static_cast<engine::CCString*>(observer.posted[0].second)->getCString());
     EXPECT_EQ(5, static_cast<engine::CCInteger*>(observer.posted[1].first)->getValue());

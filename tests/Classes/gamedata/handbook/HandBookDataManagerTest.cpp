@@ -1,4 +1,5 @@
 #include "HandBookDataManager.h"
+#include "NotificationIds.h"
 
 #include "HandbookConfigTable.h"
 #include "HandbookReceivers.h"
@@ -39,7 +40,7 @@ TEST_F(HandBookDataManagerTest, EachListReplacesTheCollectedEntries) {
     handbook->clearCollectedIds();
     EXPECT_FALSE(handbook->isCollected(5));
     EXPECT_TRUE(ui.errors.empty());
-    EXPECT_EQ((std::vector<int>{1165, 1165}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kHandbookChanged, kHandbookChanged}), observer.ids());
 }
 
 TEST_F(HandBookDataManagerTest, TheGridTakesItsRowsFourAtATime) {
@@ -70,7 +71,7 @@ TEST_F(HandBookDataManagerTest, TheWorldsCollectionFillsTheStore) {
         EXPECT_TRUE(handbook->isCollected(int(id)));
     EXPECT_TRUE(handbook->isCollected(3)) << "Gawain, whom the player holds";
     EXPECT_FALSE(handbook->isCollected(6)) << "Galahad, whom the player never had";
-    EXPECT_EQ(std::vector<int>{1165}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kHandbookChanged}, observer.ids());
 }
 
 }  // namespace

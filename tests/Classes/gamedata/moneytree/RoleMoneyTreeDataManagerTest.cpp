@@ -1,4 +1,5 @@
 #include "RoleMoneyTreeDataManager.h"
+#include "NotificationIds.h"
 
 #include <ctime>
 
@@ -187,7 +188,8 @@ TEST_F(RoleMoneyTreeDataManagerTest, ReportsWateringsAndTheGoldReachTheStore) {
 
     std::vector<int> announced;
     for (const Posted& p : observer.posted)
-        if (p.id == 1351 || p.id == 1353 || p.id == 1214) announced.push_back(p.id);
+        if (p.id == kMoneyTreesReported || p.id == kMoneyTreeWatered || p.id == kActivityFinished)
+            announced.push_back(p.id);
     EXPECT_EQ((std::vector<int>{1351, 1351, 1353, 1214, 1214}), announced);
     auto* watering = static_cast<engine::CCDictionary*>(observer.posted[2].first);
     ASSERT_NE(nullptr, watering);

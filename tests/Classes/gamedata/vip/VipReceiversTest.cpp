@@ -1,4 +1,5 @@
 #include "VipReceivers.h"
+#include "NotificationIds.h"
 
 #include "VipModel.h"
 #include "brel.pb.h"
@@ -104,7 +105,7 @@ TEST_F(VipReceiversTest, TheStatusKeepsWhatTheReplyLeavesOut) {
     status.set_ret(8);
     deliver(brel::ID_S2C_VipStatus, status);
     EXPECT_EQ(0u, vip->getBuyCount(11));
-    EXPECT_EQ((std::vector<int>{1432, 1432, 1432}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kVipStatusChanged, kVipStatusChanged, kVipStatusChanged}), observer.ids());
     EXPECT_EQ(std::vector<int>{8}, ui.errors);
 }
 

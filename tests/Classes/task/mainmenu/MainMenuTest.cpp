@@ -111,7 +111,7 @@ TEST_F(MainMenuTest, EveryPageGetsAMenuThatHighlightsItsButton) {
 }
 
 TEST_F(MainMenuTest, AdventureButtonCarriesOneFlickeringLight) {
-    post(1105);
+    post(kOpenHomePage);
     CCNode* adventure = menu()->getMenu()->getChildByTag(4);
     ASSERT_NE(adventure, nullptr);
     CCSprite* light = dynamic_cast<CCSprite*>(adventure->getChildByTag(MainMenu::kLightTag));
@@ -122,7 +122,7 @@ TEST_F(MainMenuTest, AdventureButtonCarriesOneFlickeringLight) {
 }
 
 TEST_F(MainMenuTest, FreeDrawBadgeFollowsTheCount) {
-    post(1105);
+    post(kOpenHomePage);
     TipsNum* badge = menu()->getTipNum();
     menu()->setFreeDrawBadge(0);
     EXPECT_FALSE(badge->isVisible());
@@ -138,7 +138,7 @@ TEST_F(MainMenuTest, FreeDrawBadgeFollowsTheCount) {
 }
 
 TEST_F(MainMenuTest, ButtonsPostTheirNavigationAndOnlyTheBagSkipsTheGuide) {
-    post(1105);
+    post(kOpenHomePage);
     const struct {
         const char* selector;
         std::vector<int> ids;
@@ -152,17 +152,17 @@ TEST_F(MainMenuTest, ButtonsPostTheirNavigationAndOnlyTheBagSkipsTheGuide) {
         if (std::string(c.selector) == "onClickJianghu") {
             EXPECT_EQ(recorder.firsts[1], 0) << "the task page of the current map";
         }
-        post(1105);
+        post(kOpenHomePage);
     }
     EXPECT_EQ(menu()->onResolveCCBCCMenuItemSelector(menu(), "onClickMail"), nullptr);
     EXPECT_EQ(menu()->onResolveCCBCCMenuItemSelector(nullptr, "onClickShop"), nullptr);
 }
 
 TEST_F(MainMenuTest, PressingOverAPushedSceneFirstPopsToTheRoot) {
-    post(1105);
+    post(kOpenHomePage);
     MainMenu* home = menu();
     home->retain();
-    post(1124);  // the battle is pushed over the home page
+    post(kPushBattleScene);  // the battle is pushed over the home page
     ASSERT_EQ(director->getSceneStackCount(), 2u);
     SEL_MenuHandler lineup = home->onResolveCCBCCMenuItemSelector(home, "onClickLineup");
     (home->*lineup)(nullptr);
@@ -174,7 +174,7 @@ TEST_F(MainMenuTest, PressingOverAPushedSceneFirstPopsToTheRoot) {
 }
 
 TEST_F(MainMenuTest, MenuTouchCanBeSwitchedOff) {
-    post(1105);
+    post(kOpenHomePage);
     menu()->setMenuEnabled(false);
     EXPECT_FALSE(menu()->getMenu()->isTouchEnabled());
     menu()->setMenuEnabled(true);
