@@ -2,7 +2,6 @@
 
 #include "CCDirector.h"
 #include "GuideConfigTable.h"
-#include "GuideManager.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "RoleSenders.h"

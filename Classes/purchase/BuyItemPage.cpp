@@ -4,11 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "GameServices.h"
 #include "HappyTableManager.h"
+#include "ICommonUi.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
@@ -241,7 +242,7 @@ bool BuyItemPage::checkPurchase(const ItemCfg* item, uint32_t total, bool clanPr
                 return false;
             }
             if (m_uPriceType == 1 && uint32_t(role.purchased_gold + role.presented_gold) < total) {
-                if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kGoldShortage)) shortage->show();
+                GameServices::ui().showPurchaseDialog(kGoldShortage);
                 return false;
             }
             return true;

@@ -19,4 +19,8 @@ public:
     virtual int pay(const std::map<std::string, std::string>& params) = 0;
     // A value of the parameter map a platform notification carries; "" when absent or not a map.
     virtual std::string getParam(engine::CCObject* params, const std::string& key) = 0;
+
+    // The adapter the app put in place (not owned); null: no payment.
+    static void install(IRechargePlatform* platform);
+    static IRechargePlatform* installed();
 };

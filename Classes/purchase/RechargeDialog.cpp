@@ -44,8 +44,6 @@ const int kAwardSlots = 3;
 const CCSize kCellSize(550, 136);
 const int kLoadingSeconds = 15;
 
-IRechargePlatform* g_platform = nullptr;
-
 // The child of that tag, made as an empty sprite at the parent's centre when missing.
 CCSprite* childSprite(CCNode* parent) {
     if (auto* sprite = dynamic_cast<CCSprite*>(parent->getChildByTag(1))) return sprite;
@@ -58,9 +56,9 @@ CCSprite* childSprite(CCNode* parent) {
 
 }  // namespace
 
-void RechargeDialog::setPlatform(IRechargePlatform* platform) { g_platform = platform; }
+void RechargeDialog::setPlatform(IRechargePlatform* platform) { IRechargePlatform::install(platform); }
 
-IRechargePlatform* RechargeDialog::platform() { return g_platform; }
+IRechargePlatform* RechargeDialog::platform() { return IRechargePlatform::installed(); }
 
 RechargeDialog::RechargeDialog() { setOpenActionEnabled(true); }
 
@@ -96,8 +94,8 @@ CCNode* RechargeDialog::member(const char* name) {
 void RechargeDialog::setupRechargeList() {
     if (!m_pOffers) {
         int store = 1;
-        if (g_platform && g_platform->getPlatformType() == kPaymentPlatform &&
-            g_platform->getPlatformId() == kSecondStorePlatform)
+        if (platform() && platform()->getPlatformType() == kPaymentPlatform &&
+            platform()->getPlatformId() == kSecondStorePlatform)
             store = 2;
         m_pOffers = ConfigDataManager::getInstance()->getRechargeCfgsByAppId(store);
         m_pOffers->retain();
@@ -196,7 +194,7 @@ void RechargeDialog::onNotification(NotificationMsg* message) {
             showMessageTips(words->getText(kPaidText).c_str());
             return;
         case kPlatformPayResult: {
-            const std::string code = g_platform ? g_platform->getParam(message->second, "errcode") : std::string();
+            const std::string code = platform() ? platform()->getParam(message->second, "errcode") : std::string();
             showMessageTips(code.empty() ? words->getText(kPayFailedText).c_str() : code.c_str());
             return;
         }

@@ -9,7 +9,6 @@
 #include "IRechargePlatform.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "RechargeDialog.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "tools/CCBOwner.h"
@@ -67,7 +66,7 @@ float RechargeItemCell::priceFactor(IRechargePlatform* platform) {
 void RechargeItemCell::setRechargeInfo(unsigned int index) {
     RechargeCfg* offer =
         m_pOffers && index < m_pOffers->count() ? dynamic_cast<RechargeCfg*>(m_pOffers->objectAtIndex(index)) : nullptr;
-    m_fPriceFactor = priceFactor(RechargeDialog::platform());
+    m_fPriceFactor = priceFactor(IRechargePlatform::installed());
     CCBOwner* owner = getCCBOwner();
     const std::string price =
         std::to_string(chargedPrice(offer, m_fPriceFactor)) + " " + QorvLanguage::getInstance()->getText(kCurrencyText);
@@ -86,7 +85,7 @@ void RechargeItemCell::setRechargeInfo(unsigned int index) {
 
 void RechargeItemCell::onClickBuy(CCObject* sender) {
     GameConfig* config = GameConfig::getInstance();
-    IRechargePlatform* platform = RechargeDialog::platform();
+    IRechargePlatform* platform = IRechargePlatform::installed();
     QorvLanguage* words = QorvLanguage::getInstance();
     if (config->isRechargeDisabled(config->getDefaultServerIdValue()) || !platform ||
         platform->getPlatformType() != kPaymentPlatform) {

@@ -49,6 +49,12 @@ void ExpandBagDialog::showNotice() {
     if (ExpandBagDialog* dialog = createWithCCBI(noticeFile())) dialog->showWithMode(0);
 }
 
+bool ExpandBagDialog::offerWhenFull() {
+    if (DataManager::getInstance()->getRoleInfo().max_card_size >= kCapacityLimit) return false;
+    showNotice();
+    return true;
+}
+
 CCLabelTTF* ExpandBagDialog::boundLabel(const char* name) {
     CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(getCCBOwner()->getMemberVariable(name));
     CC_SAFE_RETAIN(label);

@@ -20,6 +20,8 @@ public:
     static ExpandBagDialog* createWithCCBI(const char* file);
     // Opens the bag-full notice on the running scene.
     static void showNotice();
+    // The notice, while the bag is below the capacity limit; false when it did not open.
+    static bool offerWhenFull();
     ~ExpandBagDialog() override;
 
     // Fills the message and the capacity line once, then shows the dialog.

@@ -5,8 +5,8 @@
 #include "tools/CCNodeFadeIn.h"
 #include "tools/CCNodeFadeOut.h"
 #include "tools/CCCustomUtils.h"
-#include "DataManager.h"
-#include "ExpandBagDialog.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
 #include "QorvLanguage.h"
 #include "actions/CCCallFuncN.h"
 #include "actions/CCDelayTime.h"
@@ -102,11 +102,7 @@ void showMessageTips(const char* text) {
 }
 
 void showErrorTips(int ret) {
-    if (ret == kMaxCardSizeCode &&
-        DataManager::getInstance()->getRoleInfo().max_card_size < ExpandBagDialog::kCapacityLimit) {
-        ExpandBagDialog::showNotice();
-        return;
-    }
+    if (ret == kMaxCardSizeCode && GameServices::ui().offerBagExpansion()) return;
     std::string text = QorvLanguage::getInstance()->getErrorText(ret);
     if (text.empty()) text = "error ret:" + std::to_string(ret);
     showMessageTips(text.c_str());

@@ -12,6 +12,7 @@
 #include "ExpandBagDialog.h"
 #include "MessageTips.h"
 #include "brel.pb.h"
+#include "testsupport/RecordingCommonUi.h"
 #include "testsupport/SceneTestSupport.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -28,6 +29,12 @@ namespace {
 using namespace engine;
 
 const int kTipTag = 10000;
+
+// The common UI answering a full bag as the app's does.
+class BagExpandingUi : public testsupport::RecordingCommonUi {
+public:
+    bool offerBagExpansion() override { return ExpandBagDialog::offerWhenFull(); }
+};
 
 class MessageTipsTest : public ::testing::Test {
 protected:
@@ -86,6 +93,7 @@ protected:
     testsupport::TestApplication app;
     CCDirector* director = nullptr;
     CCScene* scene = nullptr;
+    BagExpandingUi ui;
 };
 
 TEST_F(MessageTipsTest, TipRisesStaysAndGoesAfterTwoAndAHalfSeconds) {
