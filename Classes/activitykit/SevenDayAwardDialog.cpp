@@ -33,7 +33,7 @@ void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(t
 SevenDayAwardDialog* SevenDayAwardDialog::createWithCCBI(const char* file) {
     SevenDayAwardDialog* dialog = new SevenDayAwardDialog();
     if (!dialog->initWithCCBI(file)) {
-        CCLog("SevenDayAwardDialog: %s cannot be read", file);
+        CCLogError("SevenDayAwardDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }

@@ -37,7 +37,7 @@ std::string number(int value) { return std::to_string(value); }
 ArenaRoleItem* ArenaRoleItem::createWithCCBI(const char* file) {
     ArenaRoleItem* item = new ArenaRoleItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("ArenaRoleItem: %s cannot be read or lacks a member", file);
+        CCLogError("ArenaRoleItem: %s cannot be read or lacks a member", file);
         item->release();
         return nullptr;
     }

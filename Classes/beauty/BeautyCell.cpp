@@ -95,7 +95,7 @@ int levelupCost(const BeautyInfo& beauty) {
 BeautyCell* BeautyCell::createWithCCBI(const char* file) {
     BeautyCell* cell = new BeautyCell;
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
+        CCLogError("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
         cell->release();
         return nullptr;
     }

@@ -33,7 +33,7 @@ const int kPageTag = 1;
 BeautyRankPage* BeautyRankPage::createWithCCBI(const char* file) {
     BeautyRankPage* dialog = new BeautyRankPage;
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pTableViewExt) {
-        CCLog("BeautyRankPage: %s cannot be read or lacks this->m_pTableViewExt", file ? file : "(null)");
+        CCLogError("BeautyRankPage: %s cannot be read or lacks this->m_pTableViewExt", file ? file : "(null)");
         dialog->release();
         return nullptr;
     }

@@ -30,7 +30,7 @@ const int kDialogTag = -1;
 BloodBattleRankPage* BloodBattleRankPage::createWithCCBI(const char* file) {
     BloodBattleRankPage* dialog = new BloodBattleRankPage();
     if (!dialog->initWithCCBI(file) || !dialog->m_pTableViewExt) {
-        CCLog("BloodBattleRankPage: %s cannot be read or lacks m_pTableViewExt", file);
+        CCLogError("BloodBattleRankPage: %s cannot be read or lacks m_pTableViewExt", file);
         dialog->release();
         return nullptr;
     }

@@ -130,7 +130,7 @@ void SeptBossBattlePage::preparePage(ScrollTextArea* (*makeArea)(CCTableViewExt*
 
 bool SeptBossBattlePage::onLoaded() {
     if (!m_pReceiveBtn) {
-        CCLog("%s: %s binds no m_pReceiveBtn of the member's class", kSceneName, layoutFile());
+        CCLogError("%s: %s binds no m_pReceiveBtn of the member's class", kSceneName, layoutFile());
         return false;
     }
     preparePage([](CCTableViewExt* table) { return new ScrollTextArea(table); });

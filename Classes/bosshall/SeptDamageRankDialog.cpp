@@ -35,7 +35,7 @@ bool SeptDamageRankDialog::initDialog(SeptDamageRankDialog* dialog, const char* 
         dialog->autorelease();
         return true;
     }
-    CCLog("SeptDamageRankDialog: %s cannot be read or lacks a member", file);
+    CCLogError("SeptDamageRankDialog: %s cannot be read or lacks a member", file);
     dialog->release();
     return false;
 }

@@ -67,7 +67,7 @@ std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getT
 ChatDialog* ChatDialog::createWithCCBI(const char* file) {
     ChatDialog* dialog = new ChatDialog();
     if (!dialog->initWithCCBI(file)) {
-        CCLog("ChatDialog: %s cannot be read or has no list", file);
+        CCLogError("ChatDialog: %s cannot be read or has no list", file);
         dialog->release();
         return nullptr;
     }

@@ -40,7 +40,7 @@ void showRefusal(unsigned text) { showMessageTips(QorvLanguage::getInstance()->g
 PrivateChatDialog* PrivateChatDialog::createWithCCBI(const char* file) {
     PrivateChatDialog* dialog = new PrivateChatDialog();
     if (!dialog->initWithCCBI(file)) {
-        CCLog("PrivateChatDialog: %s cannot be read or has no list", file);
+        CCLogError("PrivateChatDialog: %s cannot be read or has no list", file);
         dialog->release();
         return nullptr;
     }

@@ -34,7 +34,7 @@ template <typename Manager>
 CopyMonsterDialog<Manager>* CopyMonsterDialog<Manager>::create() {
     CopyMonsterDialog* dialog = new CopyMonsterDialog();
     if (!dialog->init()) {
-        CCLog("%s: %s cannot be read or lacks one of its members", kOwner, layoutFile());
+        CCLogError("%s: %s cannot be read or lacks one of its members", kOwner, layoutFile());
         dialog->release();
         return nullptr;
     }

@@ -96,7 +96,7 @@ bool isLiteralAddress(const std::string& url) {
 bool isListOfObjects(const Json::Value& list) {
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         if (!list[i].isObject()) {
-            engine::CCLog("GameConfig: server list entry %u is no object; the list is ignored", i);
+            engine::CCLogWarning("GameConfig: server list entry %u is no object; the list is ignored", i);
             return false;
         }
     }

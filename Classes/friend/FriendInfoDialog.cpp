@@ -31,7 +31,7 @@ std::string range(int low, int high) { return std::to_string(low) + "-" + std::t
 FriendInfoDialog* FriendInfoDialog::createWithCCBI(const char* file) {
     FriendInfoDialog* dialog = new FriendInfoDialog();
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("FriendInfoDialog: %s cannot be read or lacks a member", file);
+        CCLogError("FriendInfoDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

@@ -69,7 +69,7 @@ int basePriority() { return CCDialogStack::sharedDialogStack()->m_nBaseTouchPrio
 FriendLineupDialog* FriendLineupDialog::createWithCCBI(const char* file) {
     FriendLineupDialog* dialog = new FriendLineupDialog();
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("FriendLineupDialog: %s cannot be read or lacks a member", file);
+        CCLogError("FriendLineupDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

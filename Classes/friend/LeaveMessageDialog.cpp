@@ -31,7 +31,7 @@ const int kDialogTag = -1;
 LeaveMessageDialog* LeaveMessageDialog::createWithCCBI(const char* file) {
     LeaveMessageDialog* dialog = new LeaveMessageDialog();
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("LeaveMessageDialog: %s cannot be read or lacks a member", file);
+        CCLogError("LeaveMessageDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

@@ -28,7 +28,7 @@ const int kDialogTag = -1;
 MakeFriendDialog* MakeFriendDialog::createWithCCBI(const char* file) {
     MakeFriendDialog* dialog = new MakeFriendDialog();
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("MakeFriendDialog: %s cannot be read or lacks a member", file);
+        CCLogError("MakeFriendDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

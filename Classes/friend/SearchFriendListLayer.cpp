@@ -57,7 +57,7 @@ SearchFriendListLayer::~SearchFriendListLayer() {
 bool SearchFriendListLayer::onLoaded() {
     if (!getRootNode()->getChildByTag(kEditBoxHolderTag) ||
         !dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kHintLabelTag))) {
-        CCLog("%s: %s lacks the edit box's holder or hint", kOwner, layoutFile());
+        CCLogError("%s: %s lacks the edit box's holder or hint", kOwner, layoutFile());
         return false;
     }
     m_pTabBtn->selected();

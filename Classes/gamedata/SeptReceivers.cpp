@@ -262,7 +262,7 @@ void recvGetResetSeptTaskPrice(const char* body, int length) {
 void recvResetSeptTask(const char* body, int length) {
     if (!resetResult<brel::S2C_ResetSeptTask>(body, length)) return;
     Payloads::post(kSeptTasksReset);
-    SeptSenders::sendGetResetSeptTaskPrice();
+    if (SeptTaskDataManager::getInstance()->takeResetAsked()) SeptSenders::sendGetResetSeptTaskPrice();
 }
 
 void recvMemberResetSeptTask(const char* body, int length) {

@@ -2,6 +2,7 @@
 
 #include "SenderWrapper.h"
 
+#include "SeptTaskDataManager.h"
 #include "brel.pb.h"
 
 int SeptSenders::sendCreateSept(const char* name, uint32_t type) {
@@ -63,7 +64,9 @@ int SeptSenders::sendGetResetSeptTaskPrice() {
 
 int SeptSenders::sendResetSeptTask() {
     brel::C2S_ResetSeptTask message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_ResetSeptTask, message);
+    const int sent = SenderWrapper::getInstance()->send(brel::ID_C2S_ResetSeptTask, message);
+    if (sent) SeptTaskDataManager::getInstance()->setResetAsked(true);
+    return sent;
 }
 
 int SeptSenders::sendMemberResetSeptTask() {

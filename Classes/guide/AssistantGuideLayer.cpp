@@ -70,7 +70,7 @@ bool AssistantGuideLayer::init() {
     if (!CCLayerColor::initWithColor(kVeil)) return false;
     m_pRoot = createNodeFromCCBI(layoutFile(), this);
     if (!m_pRoot || !m_members.allBound(layoutFile())) {
-        CCLog("AssistantGuideLayer: %s lacks its portraits, texts, arrow or line", layoutFile());
+        CCLogError("AssistantGuideLayer: %s lacks its portraits, texts, arrow or line", layoutFile());
         return false;
     }
     addChild(m_pRoot);

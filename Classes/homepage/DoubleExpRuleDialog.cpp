@@ -22,7 +22,7 @@ const char kOwner[] = "DoubleExpRuleDialog";
 DoubleExpRuleDialog* DoubleExpRuleDialog::createWithCCBI(const char* file) {
     DoubleExpRuleDialog* dialog = new DoubleExpRuleDialog();
     if (!dialog->initWithCCBI(file) || !dialog->m_members.allBound(file)) {
-        CCLog("DoubleExpRuleDialog: %s cannot be read or lacks m_pLabelTimer", file);
+        CCLogError("DoubleExpRuleDialog: %s cannot be read or lacks m_pLabelTimer", file);
         dialog->release();
         return nullptr;
     }

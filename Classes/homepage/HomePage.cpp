@@ -260,7 +260,7 @@ bool HomePage::hasTaggedNodes() const {
 
 bool HomePage::onLoaded() {
     if (!hasTaggedNodes()) {
-        CCLog("HomePage: %s lacks one of its tagged nodes", kLayout);
+        CCLogError("HomePage: %s lacks one of its tagged nodes", kLayout);
         return false;
     }
     m_pFunctionButtons = CCArray::create();

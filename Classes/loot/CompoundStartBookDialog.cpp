@@ -38,7 +38,7 @@ const int kPlainPrice = 1;
 CompoundStartBookDialog* CompoundStartBookDialog::createWithCCBI(const char* file) {
     CompoundStartBookDialog* dialog = new CompoundStartBookDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLog("CompoundStartBookDialog: %s cannot be read", file);
+        CCLogError("CompoundStartBookDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }

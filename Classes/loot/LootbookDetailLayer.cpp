@@ -98,7 +98,7 @@ LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
         createNodeFromCCBI(kRowLayout, this, nullptr, "LootbookTableViewCell", LootbookTableViewCellLoader::loader());
     LootbookTableViewCell* row = dynamic_cast<LootbookTableViewCell*>(node);
     if (row && row->allBound(kRowLayout)) return row;
-    CCLog("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);
+    CCLogError("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);
     return nullptr;
 }
 

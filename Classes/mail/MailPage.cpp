@@ -97,7 +97,7 @@ int MailPage::rootZOrder() const { return kPageZOrder; }
 
 bool MailPage::onLoaded() {
     if (!setupTableView()) {
-        CCLog("MailPage: %s lacks its list", kLayout);
+        CCLogError("MailPage: %s lacks its list", kLayout);
         return false;
     }
     showTab(m_nCurrentTab);
@@ -234,7 +234,7 @@ void MailPage::openMailDialog(const MailInfo& mail) {
             dialog->setCloseCallback(menu_selector(MailPage::onProcessMail));
         }
     }
-    if (!dialog) CCLog("MailPage: %s cannot be read", kDialogLayout);
+    if (!dialog) CCLogError("MailPage: %s cannot be read", kDialogLayout);
 }
 
 void MailPage::processCurrentMail() { MailSenders::sendProcessMail(m_currentMailId); }

@@ -135,7 +135,7 @@ bool Plunder::onLoaded() {
     m_pRows->retain();
     CCTabMenu* tabs = dynamic_cast<CCTabMenu*>(getRootNode()->getChildByTag(kTabMenuTag));
     if (!tabs || !dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kSearchPromptTag))) {
-        CCLog("Plunder: %s lacks the tabs or the search prompt", kLayout);
+        CCLogError("Plunder: %s lacks the tabs or the search prompt", kLayout);
         return false;
     }
     NotificationManager::getInstance()->addObserver(

@@ -29,7 +29,7 @@ const int kSecondsPerHour = 3600;
 FreewarDialog* FreewarDialog::createWithCCBI(const char* file) {
     FreewarDialog* dialog = new FreewarDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLog("FreewarDialog: %s cannot be read", file);
+        CCLogError("FreewarDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }

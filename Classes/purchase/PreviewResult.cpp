@@ -46,7 +46,7 @@ int guideStep() {
 PreviewResult* PreviewResult::createWithCCBI(const char* file) {
     PreviewResult* dialog = new PreviewResult();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLog("PreviewResult: %s cannot be read", file);
+        CCLogError("PreviewResult: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }

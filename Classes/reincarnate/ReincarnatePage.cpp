@@ -160,7 +160,7 @@ CCNode* ReincarnatePage::readLayout(const char* layout) {
 
 bool ReincarnatePage::onLoaded() {
     if (!m_pAnimationManager) {
-        CCLog("%s: %s has no animation manager", kOwner, layoutFile());
+        CCLogError("%s: %s has no animation manager", kOwner, layoutFile());
         return false;
     }
     SceneManager* scenes = SceneManager::getInstance();

@@ -54,7 +54,7 @@ const SeptBossCfg* bossRow() {
 SeptBossBattleDialog* SeptBossBattleDialog::createWithCCBI(const char* file) {
     SeptBossBattleDialog* dialog = new SeptBossBattleDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLog("SeptBossBattleDialog: %s cannot be read or lacks a member", file);
+        CCLogError("SeptBossBattleDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

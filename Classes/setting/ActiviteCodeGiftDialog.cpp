@@ -36,7 +36,7 @@ ActiviteCodeGiftDialog* ActiviteCodeGiftDialog::createWithCCBI(const char* file)
         ready = dialog->m_pLabelTTF && dialog->m_pInputNode;
     }
     if (!ready) {
-        CCLog("ActiviteCodeGiftDialog: %s cannot be read or lacks a member", file);
+        CCLogError("ActiviteCodeGiftDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

@@ -104,7 +104,7 @@ bool ItemShopRow::init() {
     m_members.emplace(ownerName(), memberRows());
     CCNode* root = createNodeFromCCBI(layoutFile(), this);
     if (!root || !m_members->allBound(layoutFile())) {
-        CCLog("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
+        CCLogError("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
         return false;
     }
     addChild(root, kRootZOrder);

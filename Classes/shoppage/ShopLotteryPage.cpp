@@ -96,7 +96,7 @@ bool ShopLotteryPage::init() {
     if (!CCNode::init()) return false;
     m_pRoot = createNodeFromCCBI(kLayout, this);
     if (!m_pRoot) {
-        CCLog("ShopLotteryPage: %s did not load", kLayout);
+        CCLogError("ShopLotteryPage: %s did not load", kLayout);
         return false;
     }
     m_pRoot->retain();

@@ -187,7 +187,7 @@ void MapScene::showResetCount() {
 void MapScene::buildRows(const CCSize& rowSize, MapData* data) {
     CCSprite* templateRoot = dynamic_cast<CCSprite*>(createNodeFromCCBI(itemFile(), this));
     if (!templateRoot) {
-        CCLog("MapScene: %s has no sprite at its root", itemFile());
+        CCLogError("MapScene: %s has no sprite at its root", itemFile());
         return;
     }
     CCArray* pending = CCArray::create();

@@ -32,7 +32,7 @@ BugFeedbackDialog* BugFeedbackDialog::createWithCCBI(const char* file) {
     BugFeedbackDialog* dialog = new BugFeedbackDialog();
     dialog->setOpenActionEnabled(false);
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("BugFeedbackDialog: %s cannot be read or lacks a member", file);
+        CCLogError("BugFeedbackDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

@@ -44,7 +44,7 @@ ChangeNameDialog* ChangeNameDialog::createWithCCBI(const char* file) {
     ChangeNameDialog* dialog = new ChangeNameDialog();
     dialog->setOpenActionEnabled(true);
     if (!dialog->initWithCCBI(file)) {
-        CCLog("ChangeNameDialog: %s cannot be read", file);
+        CCLogError("ChangeNameDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }

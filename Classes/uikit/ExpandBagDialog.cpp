@@ -37,7 +37,7 @@ ExpandBagDialog::~ExpandBagDialog() {
 ExpandBagDialog* ExpandBagDialog::createWithCCBI(const char* file) {
     ExpandBagDialog* dialog = new ExpandBagDialog;
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pMessage || !dialog->m_pLabelCapacity) {
-        CCLog("ExpandBagDialog: %s lacks its page or its message and capacity labels", file);
+        CCLogError("ExpandBagDialog: %s lacks its page or its message and capacity labels", file);
         dialog->release();
         return nullptr;
     }

@@ -210,7 +210,7 @@ CCNode* GuardGodnessPage::readLayout(const char* layout) {
 
 bool GuardGodnessPage::onLoaded() {
     if (!m_pAnimationManager) {
-        CCLog("%s: %s has no animation manager", kOwner, layoutFile());
+        CCLogError("%s: %s has no animation manager", kOwner, layoutFile());
         return false;
     }
     m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this,

@@ -34,7 +34,7 @@ const char* kInputBackground = "scale9sprite_input_bg.png";
 CreateSeptDialog* CreateSeptDialog::createWithCCBI(const char* file) {
     CreateSeptDialog* dialog = new CreateSeptDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("CreateSeptDialog: %s lacks its input area or its placeholder label", file);
+        CCLogError("CreateSeptDialog: %s lacks its input area or its placeholder label", file);
         dialog->release();
         return nullptr;
     }

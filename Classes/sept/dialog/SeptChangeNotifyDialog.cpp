@@ -26,7 +26,7 @@ const char* kBoxBackground = "scale9sprite_info_bg.png";
 SeptChangeNotifyDialog* SeptChangeNotifyDialog::createWithCCBI(const char* file) {
     SeptChangeNotifyDialog* dialog = new SeptChangeNotifyDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptChangeNotifyDialog: %s lacks its text label or input areas", file);
+        CCLogError("SeptChangeNotifyDialog: %s lacks its text label or input areas", file);
         dialog->release();
         return nullptr;
     }

@@ -32,7 +32,7 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
     SeptBattleRankDialog* dialog = new SeptBattleRankDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptBattleRankDialog: %s cannot be read or lacks a member", file);
+        CCLogError("SeptBattleRankDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

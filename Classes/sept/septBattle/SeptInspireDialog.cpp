@@ -27,7 +27,7 @@ const char* kSheet = "ui_sept_inspire_dialog.plist";
 SeptInspireDialog* SeptInspireDialog::createWithCCBI(const char* file) {
     SeptInspireDialog* dialog = new SeptInspireDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptInspireDialog: %s cannot be read or lacks a label", file);
+        CCLogError("SeptInspireDialog: %s cannot be read or lacks a label", file);
         dialog->release();
         return nullptr;
     }

@@ -38,7 +38,7 @@ std::string cityName(int city) {
 SeptPointInfoCell* SeptPointInfoCell::createWithCCBI(const char* file) {
     SeptPointInfoCell* cell = new SeptPointInfoCell();
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("SeptPointInfoCell: %s cannot be read or lacks a member", file);
+        CCLogError("SeptPointInfoCell: %s cannot be read or lacks a member", file);
         cell->release();
         return nullptr;
     }

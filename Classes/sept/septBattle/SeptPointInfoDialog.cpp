@@ -33,7 +33,7 @@ const unsigned kTakenText = 920569;
 SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
     SeptPointInfoDialog* dialog = new SeptPointInfoDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptPointInfoDialog: %s cannot be read or lacks a member", file);
+        CCLogError("SeptPointInfoDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

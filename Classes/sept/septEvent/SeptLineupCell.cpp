@@ -61,7 +61,7 @@ void setFrame(CCSprite* sprite, const char* name) {
 SeptLineupCell* SeptLineupCell::createWithCCBI(const char* file) {
     SeptLineupCell* cell = new SeptLineupCell();
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("SeptLineupCell: %s cannot be read or lacks one of its members", file);
+        CCLogError("SeptLineupCell: %s cannot be read or lacks one of its members", file);
         cell->release();
         return nullptr;
     }
@@ -180,7 +180,7 @@ void SeptLineupCell::showCardDialog(const SeptSlotInfo& shown, KnightInfo* knigh
 
 void SeptLineupCell::onChangeCard(CCObject*) {
     if (!slot()) {
-        CCLog("error:m_slotInfo is Empty");
+        CCLogError("error:m_slotInfo is Empty");
         return;
     }
     postCardChoice();

@@ -19,7 +19,7 @@ const int kRequestTimeout = 15;
 AppointMemberItem* AppointMemberItem::createWithCCBI(const char* file) {
     AppointMemberItem* item = new AppointMemberItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("AppointMemberItem: %s lacks one of its members", file);
+        CCLogError("AppointMemberItem: %s lacks one of its members", file);
         item->release();
         return nullptr;
     }

@@ -84,7 +84,7 @@ std::vector<PageMember> operationMembers(CCMenuItem** buttons, CCSprite** icons)
 OperateSeptDialog* OperateSeptDialog::createWithCCBI(const char* file) {
     OperateSeptDialog* dialog = new OperateSeptDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("OperateSeptDialog: %s lacks an operation's button or icon", file);
+        CCLogError("OperateSeptDialog: %s lacks an operation's button or icon", file);
         dialog->release();
         return nullptr;
     }

@@ -39,7 +39,7 @@ GameItemCfg* itemRow(int id) { return ConfigDataManager::getInstance()->getGameI
 SeptDonateDialog* SeptDonateDialog::createWithCCBI(const char* file) {
     SeptDonateDialog* dialog = new SeptDonateDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptDonateDialog: %s lacks one of its members", file);
+        CCLogError("SeptDonateDialog: %s lacks one of its members", file);
         dialog->release();
         return nullptr;
     }

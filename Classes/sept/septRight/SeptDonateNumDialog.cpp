@@ -27,7 +27,7 @@ const char* kInputFrame = "scale9sprite_input_bg.png";
 SeptDonateNumDialog* SeptDonateNumDialog::createWithCCBI(const char* file) {
     SeptDonateNumDialog* dialog = new SeptDonateNumDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptDonateNumDialog: %s cannot be read or lacks a member", file);
+        CCLogError("SeptDonateNumDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

@@ -44,7 +44,7 @@ void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(v
 SeptGiveContributeDialog* SeptGiveContributeDialog::createWithCCBI(const char* file) {
     SeptGiveContributeDialog* dialog = new SeptGiveContributeDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file) || !dialog->findCells()) {
-        CCLog("SeptGiveContributeDialog: %s lacks its labels or a tier cell", file);
+        CCLogError("SeptGiveContributeDialog: %s lacks its labels or a tier cell", file);
         dialog->release();
         return nullptr;
     }

@@ -47,7 +47,7 @@ void showLoading() {
 SeptRightDialog* SeptRightDialog::createWithCCBI(const char* file) {
     SeptRightDialog* dialog = new SeptRightDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptRightDialog: %s lacks a button or its picture", file);
+        CCLogError("SeptRightDialog: %s lacks a button or its picture", file);
         dialog->release();
         return nullptr;
     }

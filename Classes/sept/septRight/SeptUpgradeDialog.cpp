@@ -30,7 +30,7 @@ SeptUpgradeDialog::SeptUpgradeDialog()
 SeptUpgradeDialog* SeptUpgradeDialog::createWithCCBI(const char* file) {
     SeptUpgradeDialog* dialog = new SeptUpgradeDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptUpgradeDialog: %s lacks one of its labels", file);
+        CCLogError("SeptUpgradeDialog: %s lacks one of its labels", file);
         dialog->release();
         return nullptr;
     }

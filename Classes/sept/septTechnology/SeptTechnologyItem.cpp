@@ -54,7 +54,7 @@ bool isChiefOrAdviser() {
 SeptTechnologyItem* SeptTechnologyItem::createWithCCBI(const char* file) {
     SeptTechnologyItem* item = new SeptTechnologyItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("SeptTechnologyItem: %s lacks one of its members", file);
+        CCLogError("SeptTechnologyItem: %s lacks one of its members", file);
         item->release();
         return nullptr;
     }

@@ -39,7 +39,7 @@ SeptUpgradeTechnologyDialog::SeptUpgradeTechnologyDialog()
 SeptUpgradeTechnologyDialog* SeptUpgradeTechnologyDialog::createWithCCBI(const char* file) {
     SeptUpgradeTechnologyDialog* dialog = new SeptUpgradeTechnologyDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptUpgradeTechnologyDialog: %s lacks one of its labels", file);
+        CCLogError("SeptUpgradeTechnologyDialog: %s lacks one of its labels", file);
         dialog->release();
         return nullptr;
     }

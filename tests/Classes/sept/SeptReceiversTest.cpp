@@ -8,6 +8,7 @@
 #include "SeptSenders.h"
 #include "SeptServices.h"
 #include "SeptTaskDataManager.h"
+#include "SenderWrapper.h"
 #include <array>
 
 #include "brel.pb.h"
@@ -291,21 +292,30 @@ TEST_F(SeptReceiversTest, TaskResets) {
     price.set_gold(25);
     deliver(brel::ID_S2C_GetResetSeptTaskPrice, price);
     EXPECT_EQ(25, SeptTaskDataManager::getInstance()->getResetPrice());
+    // Only the reply to a reset this client asked for asks for the new price: a reset reply that
+    // answers anything else (the price request itself, on a hostile server) asks nothing.
     brel::S2C_ResetSeptTask reset;
     reset.set_ret(0);
     deliver(brel::ID_S2C_ResetSeptTask, reset);
-    EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_GetResetSeptTaskPrice}, connection.commands());
+    EXPECT_TRUE(connection.commands().empty());
+    SeptSenders::sendResetSeptTask();
+    deliver(brel::ID_S2C_ResetSeptTask, reset);
+    deliver(brel::ID_S2C_ResetSeptTask, reset);
+    EXPECT_EQ((std::vector<uint32_t>{brel::ID_C2S_ResetSeptTask, brel::ID_C2S_GetResetSeptTaskPrice}),
+              connection.commands());
     brel::S2C_MemberResetSeptTask memberReset;
     memberReset.set_ret(4);
     deliver(brel::ID_S2C_MemberResetSeptTask, memberReset);
     brel::S2C_ResetSeptTaskNotify notice;
     notice.set_name("Aldric");
     deliver(brel::ID_S2C_ResetSeptTaskNotify, notice);
-    EXPECT_EQ((std::vector<int>{kSeptTaskResetPrice, kSeptTasksReset, kSeptTasksMemberReset}), observer.ids());
-    EXPECT_EQ((std::vector<std::string>{"tasks reset", "reset refused"}), ui.tips);
+    EXPECT_EQ((std::vector<int>{kSeptTaskResetPrice, kSeptTasksReset, kSeptTasksReset, kSeptTasksReset,
+                                kSeptTasksMemberReset}),
+              observer.ids());
+    EXPECT_EQ((std::vector<std::string>{"tasks reset", "tasks reset", "tasks reset", "reset refused"}), ui.tips);
     EXPECT_TRUE(ui.errors.empty());  // a refused reset shows its own text only
     EXPECT_EQ(std::vector<std::string>{"Aldric reset the clan tasks"}, ui.confirmations);
-    EXPECT_EQ(3, ui.loadingPageHidden);
+    EXPECT_EQ(5, ui.loadingPageHidden);
 }
 
 TEST_F(SeptReceiversTest, EventPagesComeNewestFirstUntilTheEnd) {
