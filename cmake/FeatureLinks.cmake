@@ -2,9 +2,11 @@
 # build still allows. A feature depends downward only: on the layers below and on the libraries of
 # these directories. A page opens another feature's page through the scene manager's navigation
 # and another feature's dialog through the dialog router in common; what several features build on
-# lives in the shared UI library.
+# lives in the shared UI components.
 set(CLIENT_LOWER_LIBRARY_DIRS
-  Classes/protocols Classes/message Classes/data Classes/gamedata Classes/common Classes/sharedui)
+  Classes/protocols Classes/message Classes/data Classes/gamedata Classes/common
+  # The shared UI components, each for one purpose.
+  Classes/uikit Classes/guide Classes/activitykit Classes/share Classes/rankrows Classes/battlelinks Classes/cardinfo Classes/cardlist Classes/purchase Classes/chat Classes/shopkit Classes/bosshall)
 # The app shell links every feature: it is above them, not one of them.
 set(CLIENT_TOP_LIBRARY_DIRS Classes/app)
 

@@ -5,6 +5,7 @@
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
+#include "ExpandBagDialog.h"
 #include "BuyItemPage.h"
 #include "FirstChargeDialog.h"
 #include "LevelUp.h"
@@ -32,6 +33,8 @@ GameCommonUi* GameCommonUi::getInstance() {
 }
 
 void GameCommonUi::showErrorTips(int ret) { ::showErrorTips(ret); }
+
+bool GameCommonUi::offerBagExpansion() { return ExpandBagDialog::offerWhenFull(); }
 
 void GameCommonUi::showMessageTips(const std::string& text) { ::showMessageTips(text.c_str()); }
 

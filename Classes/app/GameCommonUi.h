@@ -10,6 +10,7 @@ public:
     static GameCommonUi* getInstance();
 
     void showErrorTips(int ret) override;
+    bool offerBagExpansion() override;
     void showMessageTips(const std::string& text) override;
     void showConfirmDialog(const std::string& text) override;
     void hideLoadingPage() override;

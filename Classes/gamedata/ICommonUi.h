@@ -31,4 +31,7 @@ public:
     // The information of a knight's or an equipment's row without actions: the row's card dialog
     // for a book, the scrolling dialog without its page buttons for the rest.
     virtual void showCardRowInfo(const CardCfg* /*row*/) {}
+    // A full card bag: opens the bag-expansion notice while the bag can still grow; false when
+    // nothing opened and the error is shown as text.
+    virtual bool offerBagExpansion() { return false; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NotificationMsg.h"
+#include "NotificationIds.h"
 #include "ObserverProtocol.h"
 #include "testsupport/UIDriver.h"
 
@@ -12,7 +13,7 @@ namespace testsupport {
 // hub's own list after.
 struct ActivityLists : ObserverProtocol {
     int count = 0;
-    void onNotification(NotificationMsg* message) override { count += message->id == 1368; }
+    void onNotification(NotificationMsg* message) override { count += message->id == kActivitiesListed; }
 };
 
 // Steps until the client has taken in as many lists as asked() says the server was asked for.

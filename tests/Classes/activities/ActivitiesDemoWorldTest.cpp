@@ -1,5 +1,6 @@
 // The activity hub's requests answered by the demo world fill the activity models.
 #include "DataManager.h"
+#include "NotificationIds.h"
 #include "DynamicActivityChildInfo.h"
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityModel.h"
@@ -47,7 +48,7 @@ TEST_F(ActivitiesDemoWorldTest, TheHubListsDetailsAndStatesTheWorldsActivities) 
     answerRequests();
     EXPECT_LT(activity->getChildInfo(1)->count, activity->getChildInfo(1)->sum);
     EXPECT_EQ(activity->getChildInfo(2)->count, activity->getChildInfo(2)->sum);
-    EXPECT_EQ((std::vector<int>{1368, 1369, 1370}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kActivitiesListed, kActivityDetailed, kActivityStated}), observer.ids());
     EXPECT_TRUE(ui.errors.empty());
 }
 
@@ -77,7 +78,7 @@ TEST_F(ActivitiesDemoWorldTest, TheRankingActivitiesNameThePlayersOwnBand) {
     DataManager::getInstance()->getRoleInfo().id = world.state<brel::S2C_GetRole>().role().id();
     RankActivitySenders::sendGetRankActivity();
     EXPECT_EQ(1, answerRequests());
-    EXPECT_EQ(std::vector<int>{1422}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kRankActivitiesListed}, observer.ids());
     engine::CCArray* listed = RankingActivityModel::getInstance()->getActivityArray();
     ASSERT_EQ(1u, listed->count());
     auto* race = static_cast<RankingActivityInfo*>(listed->objectAtIndex(0));

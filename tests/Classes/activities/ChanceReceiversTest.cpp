@@ -1,4 +1,5 @@
 #include "ChanceReceivers.h"
+#include "NotificationIds.h"
 
 #include "DescribePayload.h"
 #include "QorvLanguage.h"
@@ -23,7 +24,7 @@ TEST_F(ChanceReceiversTest, ADrawListsCardsBeforeItems) {
     draw.set_ret(0);
     draw.set_draw_info_id(2);
     deliverAfresh(brel::ID_S2C_DrawCard, draw);
-    ASSERT_EQ(std::vector<int>{1323}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kCardDrawn}, observer.ids());
     EXPECT_EQ("{draw_info_id:2}", describe(observer.posted[0].second));
 
     for (uint32_t id : {7u, 8u}) {
@@ -58,7 +59,7 @@ TEST_F(ChanceReceiversTest, ATreasureBoxListsWhatItHeld) {
     box.set_gold(0);
     box.set_money(200);
     deliverAfresh(brel::ID_S2C_OpenTreasureBox, box);
-    ASSERT_EQ(std::vector<int>{1415}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kTreasureBoxOpened}, observer.ids());
     EXPECT_EQ(
         "[{id:\"5\",size:\"1\",type:\"hero\"},{id:\"3002\",size:\"4000000000\",type:\"item\"},"
         "{size:\"200\",type:\"money\"}]",
@@ -82,7 +83,7 @@ TEST_F(ChanceReceiversTest, ACodeHidesTheLoadingPageWhateverItsResult) {
 
     code.set_ret(0);
     deliverAfresh(brel::ID_S2C_UseActiviteCode, code);
-    EXPECT_EQ(std::vector<int>{1355}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kGiftCodeAccepted}, observer.ids());
     EXPECT_EQ(std::vector<std::string>{QorvLanguage::getInstance()->getText(21020)}, ui.tips);
     EXPECT_EQ(2, ui.loadingPageHidden);
 }

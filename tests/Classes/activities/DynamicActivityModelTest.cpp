@@ -1,4 +1,5 @@
 #include "DynamicActivityModel.h"
+#include "NotificationIds.h"
 
 #include "DataManager.h"
 #include "DynamicActivityChildInfo.h"
@@ -120,14 +121,14 @@ TEST_F(DynamicActivityModelTest, AListReplacesEveryActivityAndDropsTheUnlisted) 
     EXPECT_EQ(nullptr, second->getChildInfo(1));
     EXPECT_EQ("mainresource/activity/act2.png", second->icon_file);
     EXPECT_EQ("Activity 2", second->icon_name);
-    EXPECT_EQ((std::vector<int>{1368, 1369, 1368}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kActivitiesListed, kActivityDetailed, kActivitiesListed}), observer.ids());
 
     brel::S2C_EnterActivitiesUI refused;
     refused.set_ret(5);
     deliver(brel::ID_S2C_EnterActivitiesUI, refused);
     EXPECT_EQ((std::vector<uint32_t>{3, 2}), listedIds());
     EXPECT_EQ(std::vector<int>{5}, ui.errors);
-    EXPECT_EQ(1368, observer.posted.back().id);
+    EXPECT_EQ(kActivitiesListed, observer.posted.back().id);
     EXPECT_EQ(5, static_cast<engine::CCInteger*>(observer.posted.back().first)->getValue());
 }
 
@@ -198,7 +199,7 @@ TEST_F(DynamicActivityModelTest, AStateSetsTheCountersOfTheBranchesItNames) {
 
     uneven.set_id(40);
     EXPECT_FALSE(model->updateActivityState(uneven));
-    EXPECT_EQ((std::vector<int>{1369, 1370}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kActivityDetailed, kActivityStated}), observer.ids());
 }
 
 // The orders say 30 gold were spent in the hour the activities start.
@@ -347,7 +348,7 @@ TEST_F(DynamicActivityModelTest, ARewardAsksForTheNewStateAndListsWhatCame) {
     deliver(brel::ID_S2C_GetConfigurableActivityReward, reply);
     EXPECT_EQ(2u, ui.tips.size());
     EXPECT_EQ(std::vector<int>{8}, ui.errors);
-    EXPECT_EQ((std::vector<int>{1371, 1371, 1371}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kActivityRewarded, kActivityRewarded, kActivityRewarded}), observer.ids());
     EXPECT_EQ(2u, connection.requests.size());
 }
 

@@ -1,4 +1,5 @@
 #include "FreePickCardModel.h"
+#include "NotificationIds.h"
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -52,7 +53,7 @@ protected:
 TEST_F(FreePickCardModelTest, TheLoginRewardSetsTheCountersBeforeThePagesHearOfIt) {
     deliverTimes({kNow + 15, 5, kNow + 25});
     EXPECT_EQ((std::vector<uint32_t>{15, 0, 25}), counters());
-    ASSERT_EQ((std::vector<int>{1293, 1278}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kFreePicksChanged, kLoginRewarded}), observer.ids());
     EXPECT_EQ(1, integer(observer.posted[0].first));
     EXPECT_EQ(0, integer(observer.posted[1].first));
     auto* reward = static_cast<engine::CCDictionary*>(observer.posted[1].second);
@@ -69,7 +70,7 @@ TEST_F(FreePickCardModelTest, TheLoginRewardSetsTheCountersBeforeThePagesHearOfI
     EXPECT_TRUE(observer.ids().empty());
     tick(10.0f);
     EXPECT_EQ((std::vector<uint32_t>{0, 0, 5}), counters());
-    ASSERT_EQ(std::vector<int>{1293}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kFreePicksChanged}, observer.ids());
     EXPECT_EQ(2, integer(observer.posted[0].first));
     tick(10.0f);
     EXPECT_EQ(3, model->getFreePickCount());
@@ -88,7 +89,7 @@ TEST_F(FreePickCardModelTest, TicksRoundToWholeSecondsAndShortListsKeepTheRest) 
     observer.clear();
     deliverTimes({kNow - 1});
     EXPECT_EQ((std::vector<uint32_t>{0, 11, 11}), counters());
-    ASSERT_EQ((std::vector<int>{1293, 1278}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kFreePicksChanged, kLoginRewarded}), observer.ids());
     EXPECT_EQ(1, integer(observer.posted[0].first));
     deliverTimes({0, 0, 0});
     observer.clear();
@@ -107,7 +108,7 @@ TEST_F(FreePickCardModelTest, TicksRoundToWholeSecondsAndShortListsKeepTheRest) 
     observer.clear();
     deliverTimes({0, 0, 0}, 3);  // refused: the counters stay
     EXPECT_EQ(4000000000u - kNow, model->getFreeTime(0));
-    ASSERT_EQ(std::vector<int>{1278}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kLoginRewarded}, observer.ids());
     EXPECT_EQ(3, integer(observer.posted[0].first));
     EXPECT_EQ(nullptr, observer.posted[0].second);
     EXPECT_EQ(std::vector<int>{3}, ui.errors);

@@ -1,4 +1,5 @@
 #include "MonthCardReceivers.h"
+#include "NotificationIds.h"
 
 #include "MonthCardModel.h"
 #include "ServerTime.h"
@@ -77,7 +78,7 @@ TEST_F(MonthCardReceiversTest, TheConfigurationSetsOffersPeriodAndCard) {
     config.clear_month_card_config();
     deliver(brel::ID_S2C_GetMonthCardConfig, config);
     EXPECT_EQ(3u, model->getOffers().size());
-    EXPECT_EQ(std::vector<int>{1372}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kMonthCardListed}, observer.ids());
     EXPECT_EQ(std::vector<int>{9}, ui.errors);
 }
 
@@ -108,7 +109,7 @@ TEST_F(MonthCardReceiversTest, APurchaseSetsTheCardOnlyOnSuccess) {
         deliver(brel::ID_S2C_BuyMonthCard, bought);
         EXPECT_EQ(c.cardId, model->getCardId());
         EXPECT_EQ(c.startTime, model->getCardStartTime());
-        EXPECT_EQ(std::vector<int>{1373}, observer.ids());
+        EXPECT_EQ(std::vector<int>{kMonthCardBought}, observer.ids());
         EXPECT_EQ(int(c.ret), integer(observer.posted[0].first));
         EXPECT_EQ(c.errors, ui.errors);
     }
@@ -122,7 +123,7 @@ TEST_F(MonthCardReceiversTest, TheDailyAwardIsPostedAndStamped) {
     deliver(brel::ID_S2C_GetAwardMonthCard, award);
     EXPECT_EQ(ServerTime::getInstance()->getCurrentTime(), model->getAwardTime());
     EXPECT_NE(0u, model->getAwardTime());
-    ASSERT_EQ(std::vector<int>{1374}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kMonthCardAwardTaken}, observer.ids());
     auto* posted = static_cast<engine::CCDictionary*>(observer.posted[0].second);
     ASSERT_NE(nullptr, posted);
     EXPECT_EQ(1u, posted->count());

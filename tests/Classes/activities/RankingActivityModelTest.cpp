@@ -1,4 +1,5 @@
 #include "RankingActivityModel.h"
+#include "NotificationIds.h"
 
 #include "DataManager.h"
 #include "RankActivityReceivers.h"
@@ -111,7 +112,7 @@ TEST_F(RankingActivityModelTest, AListBuildsTheBandsAndThePlayersOwnEntry) {
     EXPECT_FALSE(two->can_receive);
     EXPECT_TRUE(info->getChildInfo(3)->can_receive);
     EXPECT_EQ(300u, info->getChildInfo(3)->awards.at(0).size);
-    EXPECT_EQ(std::vector<int>{1422}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kRankActivitiesListed}, observer.ids());
     EXPECT_EQ(nullptr, observer.posted[0].first);
 
     // The next list drops what it no longer names; a failed one changes nothing.
@@ -123,7 +124,7 @@ TEST_F(RankingActivityModelTest, AListBuildsTheBandsAndThePlayersOwnEntry) {
     deliver(brel::ID_S2C_GetRankActivity, refused);
     EXPECT_EQ(1u, model->getActivityArray()->count());
     EXPECT_EQ(std::vector<int>{4}, ui.errors);
-    EXPECT_EQ((std::vector<int>{1422, 1422}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kRankActivitiesListed, kRankActivitiesListed}), observer.ids());
 }
 
 TEST_F(RankingActivityModelTest, ClaimsOnlyBetweenTheSettleAndTheEndTime) {
@@ -239,7 +240,8 @@ TEST_F(RankingActivityModelTest, AClaimReplyListsWhatCameAndIsAnnouncedAlways) {
     deliverBody(brel::ID_S2C_ReceiveRankActivityAward, whole.substr(0, 2));
     deliverBody(brel::ID_S2C_ReceiveRankActivityAward, "");
     EXPECT_TRUE(ui.tips.empty());
-    ASSERT_EQ((std::vector<int>{1423, 1423, 1423}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kRankActivityAwardReceived, kRankActivityAwardReceived, kRankActivityAwardReceived}),
+              observer.ids());
     std::vector<int> results;
     for (const Posted& p : observer.posted) results.push_back(static_cast<engine::CCInteger*>(p.first)->getValue());
     EXPECT_EQ((std::vector<int>{9, 9, 0}), results);

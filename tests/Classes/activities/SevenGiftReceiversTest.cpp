@@ -1,4 +1,5 @@
 #include "RewardReceivers.h"
+#include "NotificationIds.h"
 
 #include "SevenGiftDataManager.h"
 #include "brel.pb.h"
@@ -55,7 +56,7 @@ TEST_F(SevenGiftReceiversTest, TheListReplacesTheGiftsInTheServersOrder) {
         EXPECT_EQ(c.receivable, gifts->getReceivableCount());
         EXPECT_EQ(c.firstReceivable, gifts->getFirstReceivableId());
         EXPECT_EQ(nullptr, gifts->getGiftAt(c.list.size()));
-        EXPECT_EQ(std::vector<int>{1357}, observer.ids());
+        EXPECT_EQ(std::vector<int>{kSevenGiftsListed}, observer.ids());
     }
     EXPECT_EQ(nullptr, gifts->getGiftAt(0)->getConfig());  // no seven-day table rows here
     deliverList({{9, 1}}, 4);
@@ -77,7 +78,7 @@ TEST_F(SevenGiftReceiversTest, AClaimMarksItsGiftReceived) {
     deliver(brel::ID_S2C_ReceiveSevendayGift, claim);
     EXPECT_EQ((std::vector<uint32_t>{3, 4}), states());
     EXPECT_EQ(nullptr, gifts->findGiftById(8));
-    ASSERT_EQ((std::vector<int>{1358, 1358}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kSevenGiftReceived, kSevenGiftReceived}), observer.ids());
     EXPECT_EQ(1, static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
     EXPECT_EQ(8, static_cast<engine::CCInteger*>(observer.posted[1].first)->getValue());
     EXPECT_EQ(std::vector<int>{5}, ui.errors);

@@ -14,8 +14,10 @@
 #include "DataManager.h"
 #include "FileCryptoUtility.h"
 #include "GameConfig.h"
+#include "ExpandBagDialog.h"
 #include "GameCommonUi.h"
 #include "GameServices.h"
+#include "ICommonUi.h"
 #include "HomePage.h"
 #include "IOSPlatformBase.h"
 #include "IOSPlatformManager.h"
@@ -185,11 +187,11 @@ TEST_F(AppWiringTest, TheSceneManagersHooksAreAllSet) {
 
 TEST_F(AppWiringTest, TheConfigurationsAndTheResourceUpdatersServicesAreAllSet) {
     const GameConfigServices& config = GameConfig::getInstance()->getServices();
-    expectAllSet({hook("getPlatformId", config.getPlatformId), hook("pullServerList", config.pullServerList),
-                  hook("pullStartupPage", config.pullStartupPage), hook("getLocalInteger", config.getLocalInteger),
-                  hook("setLocalInteger", config.setLocalInteger),
-                  hook("flushLocalSettings", config.flushLocalSettings),
-                  hook("getDefaultLoginUrl", config.getDefaultLoginUrl)});
+    expectAllSet(
+        {hook("getPlatformId", config.getPlatformId), hook("pullServerList", config.pullServerList),
+         hook("pullStartupPage", config.pullStartupPage), hook("getLocalInteger", config.getLocalInteger),
+         hook("setLocalInteger", config.setLocalInteger), hook("flushLocalSettings", config.flushLocalSettings),
+         hook("getDefaultLoginUrl", config.getDefaultLoginUrl), hook("serverListLoaded", config.serverListLoaded)});
     const ResourceUpdaterServices& updater = ResourceUpdater::getInstance()->getServices();
     expectAllSet({hook("resourcePackageUrl", updater.resourcePackageUrl),
                   hook("bundleIdentifier", updater.bundleIdentifier), hook("bundleVersion", updater.bundleVersion),
@@ -219,6 +221,18 @@ TEST_F(AppWiringTest, TheGameServicesAreTheAppsOwn) {
     EXPECT_EQ(GameServices::platform(), static_cast<IPlatformBridge*>(PlatformBridge::getInstance()));
     EXPECT_EQ(RoleInfo::bonuses(), static_cast<IRoleBonuses*>(RoleBonuses::getInstance()));
     EXPECT_EQ(LocalSetting::soundSwitches(), static_cast<ISoundSwitches*>(SettingDataManager::getInstance()));
+}
+
+// The tips know no dialog: a full bag reaches the bag-expansion notice through the app's common UI,
+// while the bag can still grow.
+TEST_F(AppWiringTest, AFullBagOffersTheExpansionThroughTheAppsCommonUi) {
+    RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    const int capacity = role.max_card_size;
+    role.max_card_size = ExpandBagDialog::kCapacityLimit - 1;
+    EXPECT_TRUE(GameServices::ui().offerBagExpansion());
+    role.max_card_size = ExpandBagDialog::kCapacityLimit;
+    EXPECT_FALSE(GameServices::ui().offerBagExpansion());
+    role.max_card_size = capacity;
 }
 
 TEST_F(AppWiringTest, EveryOpenerIsSet) {

@@ -1,4 +1,5 @@
 #include "ArenaReceivers.h"
+#include "NotificationIds.h"
 
 #include "ArenaAwardInfo.h"
 #include "ArenaDataManager.h"
@@ -49,7 +50,7 @@ TEST_F(ArenaReceiversTest, TheArenaStateCountsItsCooldownDown) {
     message.mutable_arena()->set_rank(12);
     message.mutable_arena()->set_remaining_cooldown(3);
     deliver(brel::ID_S2C_GetArena, message);
-    EXPECT_EQ(std::vector<int>{1174}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kArenaChanged}, observer.ids());
     EXPECT_EQ(12, arena->getArenaInfo()->getRank());
     tick();  // the timer's first update only starts it
     for (int left : {2, 1, 0, 0}) {
@@ -91,7 +92,7 @@ TEST_F(ArenaReceiversTest, OpponentsAndRankingReplaceTheirLists) {
     ranking.add_role()->set_id(1);
     deliver(brel::ID_S2C_GetRanking, ranking);
     EXPECT_EQ(1u, arena->getRankingList()->size());
-    EXPECT_EQ((std::vector<int>{1173, 1173, 1175}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kOpponentsChanged, kOpponentsChanged, kArenaRankingChanged}), observer.ids());
     EXPECT_EQ(std::vector<int>{5}, ui.errors);
 }
 
@@ -108,7 +109,7 @@ TEST_F(ArenaReceiversTest, ChallengesAndCooldownResetsUseTheirOwnTexts) {
     price.set_gold(25);
     deliver(brel::ID_S2C_GetResetArenaCooldownPrice, price);
     EXPECT_EQ(1, battles.arenas);
-    EXPECT_EQ((std::vector<int>{1314, 1296}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kArenaFought, kArenaCooldownReset}), observer.ids());
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_EQ(2u, ui.tips.size());
     EXPECT_EQ(25, arena->getResetCooldownPrice());
@@ -135,7 +136,7 @@ TEST_F(ArenaReceiversTest, AwardsPostTheirRecordAndOpenTheSceneForOneCard) {
         }
         deliver(brel::ID_S2C_ReceiveArenaAward, message);
         EXPECT_EQ(c.scene, ui.awardScene);
-        ASSERT_EQ(std::vector<int>{1346}, observer.ids());
+        ASSERT_EQ(std::vector<int>{kArenaAwardReceived}, observer.ids());
         auto* award = dynamic_cast<ArenaAwardInfo*>(observer.posted[0].first);
         ASSERT_NE(nullptr, award);
         EXPECT_EQ(300, award->getMoney());
@@ -157,7 +158,7 @@ TEST_F(ArenaReceiversTest, AwardIdAndDurationArePostedOnlyWhenThere) {
     deliver(brel::ID_S2C_GetRemainingArenaAwardDuration, duration);  // silent
     duration.set_ret(0);
     deliver(brel::ID_S2C_GetRemainingArenaAwardDuration, duration);
-    ASSERT_EQ((std::vector<int>{1176, 1177}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kArenaAwardState, kArenaAwardDuration}), observer.ids());
     EXPECT_EQ(6, static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
     EXPECT_EQ(50, static_cast<engine::CCInteger*>(observer.posted[1].first)->getValue());
     EXPECT_TRUE(ui.errors.empty() && ui.tips.empty());

@@ -28,7 +28,7 @@ protected:
         data->valueText = "43-63";
         data->secondValueText = second;
         data->type = 0;
-        NotificationMsg message(1179, nullptr, data, nullptr);
+        NotificationMsg message(kPushAwardScene, nullptr, data, nullptr);
         SceneManager::getInstance()->setSceneParams(&message);
         message.unInit();
         AwardScene* made = AwardScene::create();

@@ -1,4 +1,5 @@
 #include "BloodBattleDataManager.h"
+#include "NotificationIds.h"
 
 #include "BloodBattleReceivers.h"
 #include "IBattleStarter.h"
@@ -78,7 +79,7 @@ TEST_F(BloodBattleDataManagerTest, BothVariantsFillTheOneRecord) {
     EXPECT_EQ(2, info->getLevel());
     EXPECT_EQ(1, info->getCurrentStarNum());
     EXPECT_EQ(0, info->getBuffId1());  // absent buffs are none
-    EXPECT_EQ((std::vector<int>{1290, 1461}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kBloodBattleRecordChanged, kBloodBattleRecordExChanged}), observer.ids());
 
     store->reset();
     EXPECT_EQ(nullptr, store->getBloodBattleInfo());
@@ -136,7 +137,7 @@ TEST_F(BloodBattleDataManagerTest, TheRankingIsReplacedWhole) {
     deliver(brel::ID_S2C_DeadBattleSort, refused);
     EXPECT_EQ(2u, store->getRankRoleInfoList()->size());
     EXPECT_EQ(std::vector<int>{3}, ui.errors);
-    EXPECT_EQ((std::vector<int>{1398, 1398}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kBloodBattleRankingChanged, kBloodBattleRankingChanged}), observer.ids());
     store->reset();
     EXPECT_TRUE(store->getRankRoleInfoList()->empty());
 }
@@ -156,7 +157,7 @@ TEST_F(BloodBattleDataManagerTest, BuffsResultsAndTokensOfBothVariants) {
     buffEx.set_id(14);
     deliver(brel::ID_S2C_SetDeadBattleBuffIdEx, buffEx);
     EXPECT_EQ(13, store->getChosenBuffId());
-    EXPECT_EQ((std::vector<int>{1403, 1403}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kBloodBattleBuffChosen, kBloodBattleBuffChosen}), observer.ids());
 
     EXPECT_TRUE(store->isLastBattleWon());
     brel::S2C_DeadBattleResult lost;
@@ -184,7 +185,7 @@ TEST_F(BloodBattleDataManagerTest, BuffsResultsAndTokensOfBothVariants) {
     deliver(brel::ID_S2C_UseDeadBattleBraveToken, token);
     token.set_ret(2);
     deliver(brel::ID_S2C_UseDeadBattleBraveToken, token);
-    EXPECT_EQ(std::vector<int>{1413}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kBraveTokenUsed}, observer.ids());
     EXPECT_EQ(2, ui.loadingPageHidden);
     EXPECT_EQ((std::vector<int>{4, 7, 2}), ui.errors);
     store->reset();
@@ -204,7 +205,8 @@ TEST_F(BloodBattleDataManagerTest, TheWorldsRunsAndRankingFillTheStore) {
     BloodBattleSenders::sendEnterDeadBattleUIEx();
     EXPECT_EQ(1, answerRequests());
     EXPECT_EQ(1, store->getBloodBattleInfo()->getLevel());  // the second variant spoke last
-    EXPECT_EQ((std::vector<int>{1290, 1398, 1461}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kBloodBattleRecordChanged, kBloodBattleRankingChanged, kBloodBattleRecordExChanged}),
+              observer.ids());
 }
 
 }  // namespace

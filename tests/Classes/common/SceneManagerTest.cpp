@@ -113,7 +113,7 @@ TEST_F(SceneManagerTest, ADuplicateNameKeepsTheFirstFactoryAndAnUnknownNameIsRef
     EXPECT_EQ(std::count_if(registry.begin(), registry.end(),
                             [](const SceneRegistryEntry& e) { return e.name == "homepage"; }),
               1);
-    post(1105);
+    post(kOpenHomePage);
     EXPECT_EQ(s_pagesMade, 1);
     CCScene* home = m_director->getRunningScene();
     m_manager->switchScene(nullptr, "no_such_page", SceneManager::kReplace, false);
@@ -125,14 +125,14 @@ TEST_F(SceneManagerTest, ADuplicateNameKeepsTheFirstFactoryAndAnUnknownNameIsRef
 
 // A row for an id that has one already is left out; a row registered after the others is heard.
 TEST_F(SceneManagerTest, ADuplicateNavigationRowKeepsTheFirstAndALateRowIsHeard) {
-    EXPECT_FALSE(m_manager->registerNavigation({{1106, SceneManager::kPush, "homepage", true}}));
-    const SceneNavigation* row = m_manager->findNavigation(1106);
+    EXPECT_FALSE(m_manager->registerNavigation({{kOpenLineupPage, SceneManager::kPush, "homepage", true}}));
+    const SceneNavigation* row = m_manager->findNavigation(kOpenLineupPage);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->mode, SceneManager::kReplace);
     EXPECT_STREQ(row->scene, "lineuppage");
     EXPECT_FALSE(row->noMenu);
     EXPECT_EQ(m_manager->findNavigation(1110), nullptr);
-    post(1105);
+    post(kOpenHomePage);
     post(1110);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
     EXPECT_TRUE(m_manager->registerNavigation({{1110, SceneManager::kReplace, "lineuppage", true}}));
@@ -144,33 +144,33 @@ TEST_F(SceneManagerTest, ADuplicateNavigationRowKeepsTheFirstAndALateRowIsHeard)
 
 // A page that has not registered (here the mail page) is not switched to: the home page stays.
 TEST_F(SceneManagerTest, ASceneWithoutItsPageIsRefused) {
-    post(1105);
+    post(kOpenHomePage);
     CCScene* home = m_director->getRunningScene();
-    post(1238);
+    post(kOpenMailPage);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
     EXPECT_EQ(m_director->getRunningScene(), home);
     EXPECT_EQ(historyText(), "homepage");
 }
 
 TEST_F(SceneManagerTest, SameSceneTwiceCreatesItOnceAndKeepsTheNewPayload) {
-    post(1105);
+    post(kOpenHomePage);
     CCInteger* payload = CCInteger::create(4);
-    post(1105, payload);
+    post(kOpenHomePage, payload);
     EXPECT_EQ(s_pagesMade, 1);
     EXPECT_EQ(m_manager->getSceneParam1(), payload);
     EXPECT_EQ(historyText(), "homepage");
 }
 
 TEST_F(SceneManagerTest, PushAndPopRestoreNamesHistoryCheckerAndMenu) {
-    post(1105);
+    post(kOpenHomePage);
     CCNode* home = mainLayer();
-    post(1124);  // the battle over the home page
+    post(kPushBattleScene);  // the battle over the home page
     EXPECT_EQ(m_manager->getCurrentSceneName(), "battlescene");
     EXPECT_EQ(m_manager->getLastSceneName(), "homepage");
     EXPECT_EQ(historyText(), "homepage,battlescene");
     EXPECT_EQ(CCSceneManagerChecker::getInstance()->getTopSceneName(), "battlescene");
     EXPECT_EQ(mainLayer()->getChildByTag(SceneManager::kMainMenuTag), nullptr);  // no menu on the battle
-    post(1125);
+    post(kLeaveBattleScene);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
     EXPECT_EQ(m_manager->getLastSceneName(), "battlescene");
     EXPECT_EQ(historyText(), "homepage");
@@ -183,29 +183,29 @@ TEST_F(SceneManagerTest, PushAndPopRestoreNamesHistoryCheckerAndMenu) {
 // uncovers the page it was fought from, and no level-up comes between them.
 TEST_F(SceneManagerTest, TheVersusSceneGivesItsPlaceToTheBattleOverThePageBelow) {
     Counter levelUps(kOpenLevelUpPage);
-    post(1105);
+    post(kOpenHomePage);
     CCNode* home = mainLayer();
     m_levelUpPending = true;
     post(kPushBattleReadyScene);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "battlereadyscene");
     EXPECT_EQ(historyText(), "homepage,battlereadyscene");
     EXPECT_EQ(mainLayer()->getChildByTag(SceneManager::kMainMenuTag), nullptr);
-    post(1123);
+    post(kOpenBattleScene);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "battlescene");
     EXPECT_EQ(historyText(), "homepage,battlescene");
     EXPECT_EQ(m_director->getSceneStackCount(), 2u);
     EXPECT_EQ(CCSceneManagerChecker::getInstance()->getTopSceneName(), "battlescene");
     EXPECT_EQ(levelUps.m_count, 0);
     m_levelUpPending = false;
-    post(1125);
+    post(kLeaveBattleScene);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
     EXPECT_EQ(historyText(), "homepage");
     EXPECT_EQ(mainLayer(), home);
 }
 
 TEST_F(SceneManagerTest, PopWithoutPushedSceneKeepsTheScene) {
-    post(1105);
-    post(1125);
+    post(kOpenHomePage);
+    post(kLeaveBattleScene);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
     EXPECT_NE(m_director->getRunningScene(), nullptr);
 }
@@ -213,46 +213,46 @@ TEST_F(SceneManagerTest, PopWithoutPushedSceneKeepsTheScene) {
 TEST_F(SceneManagerTest, PendingLevelUpFollowsOrdinarySwitchesAndEveryPop) {
     Counter levelUps(kOpenLevelUpPage);
     m_levelUpPending = true;
-    post(1130);  // award scene: waits
+    post(kOpenAwardScene);  // award scene: waits
     EXPECT_EQ(levelUps.m_count, 0);
-    post(1105);
+    post(kOpenHomePage);
     EXPECT_EQ(levelUps.m_count, 1);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "leveluppage");
     m_levelUpPending = false;
-    post(1124);
+    post(kPushBattleScene);
     m_levelUpPending = true;
-    post(1125);  // a pop posts whatever it uncovers
+    post(kLeaveBattleScene);  // a pop posts whatever it uncovers
     EXPECT_EQ(levelUps.m_count, 2);
 }
 
 TEST_F(SceneManagerTest, TaskPageOrNextMap) {
     m_newMapStart = true;
-    post(1101, CCInteger::create(1));
+    post(kOpenTaskPage, CCInteger::create(1));
     EXPECT_EQ(m_manager->getCurrentSceneName(), "taskscene");
-    post(1101);
+    post(kOpenTaskPage);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "battlenextmap");
-    post(1101);  // already on the next-map page
+    post(kOpenTaskPage);  // already on the next-map page
     EXPECT_EQ(m_manager->getCurrentSceneName(), "taskscene");
-    post(1381);
+    post(kOpenSeptTaskPage);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "sept_task_page");
 }
 
 TEST_F(SceneManagerTest, ReloginRunsTheLoadingSceneAndLetsTheSameSceneIn) {
-    post(1105);
-    post(1126);
+    post(kOpenHomePage);
+    post(kOpenCardEquipPage);
     m_manager->relogin(true);
     m_director->mainLoop();
     EXPECT_EQ(m_resets, 1);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "");
     EXPECT_EQ(m_director->getSceneStackCount(), 1u);
     EXPECT_EQ(historyText(), "homepage");
-    post(1105);
+    post(kOpenHomePage);
     EXPECT_EQ(s_pagesMade, 2);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
 }
 
 TEST_F(SceneManagerTest, IdsOutsideTheTableAndNullMessagesAreIgnored) {
-    post(1105);
+    post(kOpenHomePage);
     post(1110);
     m_manager->onNotification(nullptr);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
@@ -260,7 +260,7 @@ TEST_F(SceneManagerTest, IdsOutsideTheTableAndNullMessagesAreIgnored) {
 }
 
 TEST_F(SceneManagerTest, AddChildGoesOnTheMainLayer) {
-    post(1105);
+    post(kOpenHomePage);
     CCNode* dialog = CCNode::create();
     EXPECT_EQ(m_manager->addChild(dialog, 100, -1), dialog);
     EXPECT_EQ(dialog->getParent(), mainLayer());

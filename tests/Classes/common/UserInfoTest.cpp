@@ -191,7 +191,7 @@ TEST_F(UserInfoTest, RoleAndClanNotificationsRefreshUnlessIgnored) {
 
     bar->setIgnoreUpdates(false);
     role.gold = 99;
-    NotificationManager::getInstance()->postNotification(1123);
+    NotificationManager::getInstance()->postNotification(kOpenBattleScene);
     EXPECT_EQ(text("gold"), "95") << "other notifications leave it";
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "NotificationIds.h"
 
 #include "DungeonManager.h"
 #include "EliteDungeonManager.h"
@@ -98,7 +99,7 @@ TEST_F(DungeonManagerTest, FirstListIsAnnouncedOnceAndAsksForThePriceUntilOneIsK
     EXPECT_EQ(dispatcher.connection.sent[brel::ID_C2S_GetDungeon], 1);
     reportChapterOneAtItsBoss();
     EXPECT_TRUE(manager()->isLoaded());
-    EXPECT_EQ(notifications.posted[1233], 1);
+    EXPECT_EQ(notifications.posted[kNormalListLoaded], 1);
     EXPECT_EQ(dispatcher.connection.sent[brel::ID_C2S_GetResetDungeonPrice], 1);
     EXPECT_EQ(manager()->getRemainingResetCount(), 2);
 
@@ -108,7 +109,7 @@ TEST_F(DungeonManagerTest, FirstListIsAnnouncedOnceAndAsksForThePriceUntilOneIsK
     again.set_reset_count(5);
     again.set_all_count(3);
     manager()->setDungeonList(again);
-    EXPECT_EQ(notifications.posted[1233], 1) << "a later list posts nothing";
+    EXPECT_EQ(notifications.posted[kNormalListLoaded], 1) << "a later list posts nothing";
     EXPECT_EQ(dispatcher.connection.sent[brel::ID_C2S_GetResetDungeonPrice], 1) << "price known";
     EXPECT_EQ(manager()->getRemainingResetCount(), -2);
     manager()->requestDungeonList();
@@ -147,7 +148,7 @@ TEST_F(DungeonManagerTest, DefeatingTheBossMovesOnToTheNextChapter) {
     manager()->addDungeons(added);
     EXPECT_EQ(manager()->getCurrentChapterId(), 2);
     EXPECT_EQ(manager()->getCurrentTaskId(), 201);
-    EXPECT_EQ(notifications.posted[1299], 1);
+    EXPECT_EQ(notifications.posted[kChapterMoved], 1);
     EXPECT_TRUE(manager()->isChapterComplete(1));
 }
 
@@ -161,7 +162,7 @@ TEST_F(DungeonManagerTest, SetMovesOnOnlyWhenTheNextChapterHasAKnownTask) {
     addRecord(next, 201, 2);
     manager()->setDungeons(next);
     EXPECT_EQ(manager()->getCurrentChapterId(), 2);
-    EXPECT_EQ(notifications.posted[1299], 1);
+    EXPECT_EQ(notifications.posted[kChapterMoved], 1);
 }
 
 TEST_F(DungeonManagerTest, SelectChapterFillsFiveSlotsInFirstReportOrder) {
@@ -198,14 +199,14 @@ TEST_F(DungeonManagerTest, EliteTwinMovesOnSilentlyAndListsOpenLevels) {
     list.set_ret(0);
     for (unsigned id = 101; id <= 105; ++id) addRecord(list, id, id == 105 ? 2 : 3);
     elite->setDungeonList(list);
-    EXPECT_EQ(notifications.posted[1454], 1);
+    EXPECT_EQ(notifications.posted[kEliteListLoaded], 1);
     EXPECT_EQ(dispatcher.connection.sent[brel::ID_C2S_GetResetDungeonPriceEx], 1);
     elite->selectChapter(1);
     brel::S2C_AddDungeonEx added;
     addRecord(added, 105, 3);
     elite->addDungeons(added);
     EXPECT_EQ(elite->getCurrentChapterId(), 2);
-    EXPECT_EQ(notifications.posted[1299], 0);
+    EXPECT_EQ(notifications.posted[kChapterMoved], 0);
     std::unique_ptr<MapData> data(elite->createMapData());
     EXPECT_EQ(data->notifyId, 1458);
     EXPECT_EQ(data->items[1].openLevel, 12);

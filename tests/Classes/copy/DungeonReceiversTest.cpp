@@ -1,5 +1,6 @@
 // A fought copy of either kind goes to the battle manager and is announced with its own id.
 #include <gtest/gtest.h>
+#include "NotificationIds.h"
 
 #include <map>
 
@@ -59,7 +60,7 @@ TEST(DungeonReceiversTest, AFoughtCopyIsPlayedAndAnnouncedOnlyOnSuccess) {
     GameHandler::recvExecuteDungeon("\x08", 1);  // truncated
 
     EXPECT_EQ((std::vector<std::string>{"normal:101", "elite:201"}), battles.played);
-    EXPECT_EQ((std::vector<int>{1234, 1455}), posted.ids);
+    EXPECT_EQ((std::vector<int>{kFoughtNormal, kFoughtElite}), posted.ids);
     GameServices::setBattles(nullptr);
 }
 

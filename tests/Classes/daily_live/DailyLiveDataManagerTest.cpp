@@ -1,4 +1,5 @@
 #include "DailyLiveDataManager.h"
+#include "NotificationIds.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -105,7 +106,7 @@ TEST_F(DailyLiveDataManagerTest, TheDaysPointsAreCountedByTheTable) {
     deliver(brel::ID_S2C_GetDailyLive, refused);
     EXPECT_EQ(20u, live->getPoints());
     EXPECT_EQ(std::vector<int>{3}, ui.errors);
-    EXPECT_EQ((std::vector<int>{1400, 1400}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kDailyLiveChanged, kDailyLiveChanged}), observer.ids());
 }
 
 TEST_F(DailyLiveDataManagerTest, AClaimMarksTheBoxAndNamesTheGains) {
@@ -124,7 +125,7 @@ TEST_F(DailyLiveDataManagerTest, AClaimMarksTheBoxAndNamesTheGains) {
     claim.mutable_card()->set_type(0);
     deliver(brel::ID_S2C_GetDailyLiveAward, claim);
     EXPECT_TRUE(live->isAwardReceived(2));
-    ASSERT_EQ(std::vector<int>{1401}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kDailyLiveAwardClaimed}, observer.ids());
     EXPECT_EQ(0, static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
     EXPECT_STREQ("Gained: 50 money Potion*3", static_cast<engine::CCString*>(observer.posted[0].second)->getCString());
     EXPECT_EQ(0u, live->getPoints());  // a claim raises no points
@@ -134,7 +135,7 @@ TEST_F(DailyLiveDataManagerTest, AClaimMarksTheBoxAndNamesTheGains) {
     claim.set_daily_award_id(1);
     deliver(brel::ID_S2C_GetDailyLiveAward, claim);
     EXPECT_FALSE(live->isAwardReceived(1));
-    ASSERT_EQ(std::vector<int>{1401}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kDailyLiveAwardClaimed}, observer.ids());
     EXPECT_EQ(9, static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
     EXPECT_EQ(nullptr, observer.posted[0].second);
     EXPECT_TRUE(ui.errors.empty());  // the dialog reports it
@@ -147,7 +148,7 @@ TEST_F(DailyLiveDataManagerTest, TheWorldsDayFillsTheStore) {
         EXPECT_EQ(std::min(done.finish_count(), unsigned(live->getDailyLiveCfgByType(done.type())->count)),
                   live->getFinishCount(done.type()));
     EXPECT_GT(live->getPoints(), 0u);
-    EXPECT_EQ(std::vector<int>{1400}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kDailyLiveChanged}, observer.ids());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "DrawCardModel.h"
+#include "NotificationIds.h"
 
 #include <algorithm>
 #include <ctime>
@@ -128,7 +129,7 @@ TEST_F(DrawCardModelTest, OnlyOffersOpenNowWithKnownPreviewsAreListed) {
     EXPECT_EQ(3, knights->continuousLeftCount);
     EXPECT_EQ(1, model->findInfoById(7)->showCards[0].cardType);  // the sword's card type
     EXPECT_TRUE(model->isLoaded());
-    EXPECT_EQ(std::vector<int>{1324}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kCardDrawStatusesApplied}, observer.ids());
 }
 
 TEST_F(DrawCardModelTest, TheListIsAskedForAgainAtTheHourOrWhenAnOfferOpens) {
@@ -180,7 +181,7 @@ TEST_F(DrawCardModelTest, TheDescriptionComesFromTheServersRecord) {
     refused.set_ret(4);
     deliver(brel::ID_S2C_GetDrawCardStatus, refused);
     EXPECT_EQ(std::vector<int>{4}, ui.errors);
-    ASSERT_EQ(std::vector<int>{1324}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kCardDrawStatusesApplied}, observer.ids());
     EXPECT_EQ(4, static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
 }
 

@@ -1,4 +1,5 @@
 #include "FriendReceivers.h"
+#include "NotificationIds.h"
 
 #include "BuddyDataManager.h"
 #include "BuddyRoleInfo.h"
@@ -61,7 +62,7 @@ TEST_F(FriendReceiversTest, TheFriendListAsksForEveryMoneyTree) {
     deliver(brel::ID_S2C_AddFriend, again);
     EXPECT_EQ(1u, buddies->getBuddyCount());
     EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_Flush}, connection.commands());
-    EXPECT_EQ((std::vector<int>{1222, 1222, 1222}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kFriendsChanged, kFriendsChanged, kFriendsChanged}), observer.ids());
 }
 
 TEST_F(FriendReceiversTest, SuggestionPagesMoveOnOnlyWhenFull) {
@@ -101,7 +102,8 @@ TEST_F(FriendReceiversTest, RequestsReportTheirResults) {
     left.set_ret(0);
     left.set_id(31);
     deliver(brel::ID_S2C_LeaveMessage, left);
-    ASSERT_EQ((std::vector<int>{1219, 1216, 1218, 1223}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kFriendSearchAnswered, kFriendRequestAnswered, kFriendConfirmed, kMessageLeft}),
+              observer.ids());
     EXPECT_EQ(2, static_cast<engine::CCInteger*>(observer.posted[2].first)->getValue());
     EXPECT_EQ(31, static_cast<engine::CCInteger*>(observer.posted[3].second)->getValue());
     EXPECT_EQ(std::vector<int>{4}, ui.errors);  // the refused confirmation shows its own text
@@ -125,7 +127,7 @@ TEST_F(FriendReceiversTest, LineUpsComeWithTheirOwnCards) {
     friendRole.set_ret(0);
     friendRole.mutable_role()->CopyFrom(*role);
     deliver(brel::ID_S2C_GetFriendRole, friendRole);
-    ASSERT_EQ((std::vector<int>{1317, 1221}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kArenaRoleLineUp, kFriendRoleArrived}), observer.ids());
     auto* lineUp = dynamic_cast<BuddyRoleInfo*>(observer.posted[0].first);
     ASSERT_NE(nullptr, lineUp);
     EXPECT_EQ("Opp", lineUp->getName());

@@ -1,4 +1,5 @@
 #include "ActivityDataManager.h"
+#include "NotificationIds.h"
 
 #include "ActivityConfigTable.h"
 #include "ActivityReceivers.h"
@@ -94,7 +95,7 @@ TEST_F(ActivityDataManagerTest, FreshRecordsAndTheBadgeOfATag) {
     EXPECT_EQ(5, activities->countClaimableForTag(4));
     EXPECT_TRUE(observer.posted.empty());  // deferred
     nextFrame();
-    ASSERT_EQ((std::vector<int>{1215, 1349}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kActivityStatesCounted, kActivityStatesChanged}), observer.ids());
     EXPECT_EQ(5, static_cast<engine::CCInteger*>(observer.posted[1].first)->getValue());
 }
 
@@ -139,10 +140,11 @@ TEST_F(ActivityDataManagerTest, ActivityRepliesMarkTakenAndAvailableAgain) {
     add.mutable_activity()->CopyFrom(activity(10));
     deliver(brel::ID_S2C_AddActivity, add);
     EXPECT_EQ(3, activities->getActivityState(10));
-    EXPECT_EQ(std::vector<int>{1349}, observer.ids());  // at once, no payload
+    EXPECT_EQ(std::vector<int>{kActivityStatesChanged}, observer.ids());  // at once, no payload
     EXPECT_EQ(nullptr, observer.posted[0].first);
     nextFrame();
-    EXPECT_EQ((std::vector<int>{1349, 1215, 1349}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kActivityStatesChanged, kActivityStatesCounted, kActivityStatesChanged}),
+              observer.ids());
 
     DataManager::getInstance()->getRoleInfo().recharge_count = 0;
     brel::S2C_GetActivity all;
@@ -180,7 +182,7 @@ TEST_F(ActivityDataManagerTest, FinishedActivitiesAndNoticesCarryTheirDictionari
     deliver(brel::ID_S2C_GetActivityNotify, boss);
     boss.set_type(0);
     deliver(brel::ID_S2C_GetActivityNotify, boss);
-    ASSERT_EQ((std::vector<int>{1214, 1438, 1438}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kActivityFinished, kActivityNotice, kActivityNotice}), observer.ids());
     auto* award = static_cast<engine::CCDictionary*>(observer.posted[0].second);
     EXPECT_EQ(5, static_cast<engine::CCInteger*>(award->objectForKey("gold"))->getValue());
     EXPECT_EQ(nullptr, award->objectForKey("item_id"));
@@ -210,10 +212,10 @@ TEST_F(ActivityDataManagerTest, FlagsSetTheTimeWindows) {
     deliver(brel::ID_S2C_GetActivityFlags, flags);
     EXPECT_EQ(77u, g_vipStart);
     EXPECT_EQ(1000u, ActivityConfigTable::getInstance()->getActivityCfg(51)->start_time);
-    EXPECT_EQ(std::vector<int>{1452}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kActivityWindows}, observer.ids());
     flags.set_ret(3);
     deliver(brel::ID_S2C_GetActivityFlags, flags);
-    EXPECT_EQ(std::vector<int>{1452}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kActivityWindows}, observer.ids());
     EXPECT_TRUE(ui.errors.empty());
     ActivityConfigTable::getInstance()->setActivityTime(51, 0, 0);
 }

@@ -1,4 +1,5 @@
 #include "BeautyReceivers.h"
+#include "NotificationIds.h"
 
 #include "BeautyConfigTable.h"
 #include "BeautyDataManager.h"
@@ -65,7 +66,7 @@ TEST_F(BeautyReceiversTest, TheListReplacesTheCollectionAndItsCounts) {
     EXPECT_EQ(2, bonuses.beautyRefreshes);  // an empty list takes the bonus away too
     list.set_ret(7);
     deliver(brel::ID_S2C_GetBeautyList, list);
-    EXPECT_EQ((std::vector<int>{1361, 1361}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kBeautiesChanged, kBeautiesChanged}), observer.ids());
     EXPECT_EQ(std::vector<int>{7}, ui.errors);
 }
 
@@ -151,7 +152,7 @@ TEST_F(BeautyReceiversTest, PlayTextsAndCounts) {
     nice.set_nice_num(2);
     deliver(brel::ID_S2C_UseBeautyNice, nice);
     EXPECT_EQ(2, beauties->getNiceNum());
-    EXPECT_EQ((std::vector<int>{1363, 1363, 1363, 1414}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kBeautyPlayed, kBeautyPlayed, kBeautyPlayed, kBeautyNiceUsed}), observer.ids());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "GameDataTest.h"
+#include "NotificationIds.h"
 
 #include "GameHandler.h"
 #include "ILineupBonuses.h"
@@ -107,7 +108,7 @@ TEST_F(CardReceiversTest, TheSlotListReplacesTheLineupAndRemembersThePickedHeroO
     ASSERT_EQ(2u, SlotInfoList::getInstance().size());
     EXPECT_EQ(31, LocalSetting::getInteger(LocalSetting::kPickCardId));
     EXPECT_EQ(1, bonuses.refreshes);
-    ASSERT_EQ(std::vector<int>{1227}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kSlotsListed}, observer.ids());
     EXPECT_EQ(GameHandler::getInstance(), observer.posted[0].data);
     deliverSlots({33});
     EXPECT_EQ(1u, SlotInfoList::getInstance().size());
@@ -144,7 +145,7 @@ TEST_F(CardReceiversTest, EquipAndUnequipPatchTheSlotAndPostDeferred) {
         deliver(c.equip ? brel::ID_S2C_EquipCard : brel::ID_S2C_UnequipCard, message);
         EXPECT_TRUE(observer.posted.empty());  // deferred to the next frame
         nextFrame();
-        ASSERT_EQ(std::vector<int>{c.equip ? 1203 : 1205}, observer.ids());
+        ASSERT_EQ(std::vector<int>{c.equip ? kCardEquipped : kCardUnequipped}, observer.ids());
         EXPECT_EQ(int(c.ret), static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
         auto* change = static_cast<engine::CCDictionary*>(observer.posted[0].second);
         if (c.dictionary.empty()) {
@@ -184,7 +185,8 @@ TEST_F(CardReceiversTest, StrengthenReincarnateAndCompoundResults) {
     EXPECT_TRUE(observer.posted.empty());
     nextFrame();
 
-    ASSERT_EQ((std::vector<int>{1209, 1209, 1228, 1291}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kCardStrengthened, kCardStrengthened, kReincarnated, kCardsCompounded}),
+              observer.ids());
     EXPECT_EQ((std::vector<int>{4, 6}), ui.errors);
     auto* first = static_cast<engine::CCDictionary*>(observer.posted[0].second);
     EXPECT_STREQ("0", static_cast<engine::CCString*>(observer.posted[0].first)->getCString());
@@ -231,7 +233,7 @@ TEST_F(CardReceiversTest, ThePickedHeroIsEquippedIntoTheSlotAfterTheOneNamed) {
         if (c.hasSlot) message.set_slot(c.slot);
         deliver(brel::ID_S2C_Pick, message);
         EXPECT_EQ(c.sent, connection.commands());
-        ASSERT_EQ(std::vector<int>{1347}, observer.ids());
+        ASSERT_EQ(std::vector<int>{kHeroPicked}, observer.ids());
         EXPECT_EQ(int(c.knight), static_cast<engine::CCInteger*>(observer.posted[0].first)->getValue());
         if (c.sent.empty()) continue;
         brel::C2S_EquipCard request;
@@ -259,7 +261,7 @@ TEST_F(CardReceiversTest, ExchangesPostTheirResultWhateverItIs) {
     fragment.set_item_id(2);
     fragment.set_type(0);
     deliver(brel::ID_S2C_ExchangeFragment, fragment);
-    ASSERT_EQ((std::vector<int>{1201, 1201, 1200}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kCardExchanged, kCardExchanged, kFragmentsExchanged}), observer.ids());
     auto* got = static_cast<engine::CCDictionary*>(observer.posted[0].second);
     EXPECT_EQ(90, integerAt(got, "id"));
     EXPECT_EQ(2, integerAt(got, "type"));

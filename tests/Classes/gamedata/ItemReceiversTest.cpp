@@ -1,4 +1,5 @@
 #include "GameDataTest.h"
+#include "NotificationIds.h"
 
 #include "LootDataManager.h"
 #include "brel.pb.h"
@@ -90,7 +91,8 @@ TEST_F(ItemReceiversTest, PurchasesAndUsesPostTheResultAndWhatWasGot) {
     bought.set_size(2);
     deliver(brel::ID_S2C_PurchaseItem, bought);
 
-    ASSERT_EQ((std::vector<int>{1211, 1211, 1211, 1213, 1212}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kSaleItemPurchased, kSaleItemPurchased, kSaleItemPurchased, kItemUsed, kItemPurchased}),
+              observer.ids());
     auto* withCard = static_cast<engine::CCDictionary*>(observer.posted[0].second);
     EXPECT_EQ(12, integer(withCard->objectForKey("sale_item_info_id")));
     auto* card = static_cast<engine::CCDictionary*>(withCard->objectForKey("card"));
@@ -114,7 +116,7 @@ TEST_F(ItemReceiversTest, SynthesesFillTheLootStoreAndHideTheLoadingPage) {
     running->set_remaining_duration(20);
     deliver(brel::ID_S2C_GetSynthesis, list);
     deliver(brel::ID_S2C_GetSynthesis, brel::S2C_GetSynthesis());  // empty: keeps what is there
-    EXPECT_EQ(std::vector<int>{1166}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kSynthesesChanged}, observer.ids());
     EXPECT_EQ(5u, LootDataManager::getInstance()->getSynthesisRecord(300).id);
 
     brel::S2C_StartSynthesis refused;
@@ -129,7 +131,7 @@ TEST_F(ItemReceiversTest, SynthesesFillTheLootStoreAndHideTheLoadingPage) {
     ended.set_ret(0);
     ended.set_id(5);
     deliver(brel::ID_S2C_EndSynthesis, ended);
-    ASSERT_EQ((std::vector<int>{1297, 1172}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kSynthesisAward, kSynthesisEnded}), observer.ids());
     auto* award = static_cast<engine::CCDictionary*>(observer.posted[0].first);
     EXPECT_EQ(4, integer(award->objectForKey("card_type")));
     EXPECT_EQ(0, integer(award->objectForKey("card_id")));
@@ -144,7 +146,7 @@ TEST_F(ItemReceiversTest, TheDailyGiftPostsItsResultEitherWay) {
     deliver(brel::ID_S2C_BuyDailyGift, message);
     message.set_ret(2);
     deliver(brel::ID_S2C_BuyDailyGift, message);
-    ASSERT_EQ((std::vector<int>{1416, 1416}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kDailyGiftBought, kDailyGiftBought}), observer.ids());
     EXPECT_EQ(2, integer(observer.posted[1].first));
     EXPECT_EQ(std::vector<int>{2}, ui.errors);
 }

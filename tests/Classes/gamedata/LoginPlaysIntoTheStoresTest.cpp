@@ -1,4 +1,5 @@
 #include <chrono>
+#include "NotificationIds.h"
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -130,7 +131,7 @@ TEST(LoginPlaysIntoTheStoresTest, ALoginAgainstTheServerFillsTheStores) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     auto announced = [&] {
         for (const Posted& p : observer.posted)
-            if (p.id == 1303) return true;
+            if (p.id == kFullRefreshDone) return true;
         return false;
     };
     while (!announced() && std::chrono::steady_clock::now() < deadline) {

@@ -1,4 +1,5 @@
 #include "LootDataManager.h"
+#include "NotificationIds.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_F(LootDataManagerTest, FullPagesMoveTheWindowAndAShortOneStartsOver) {
     EXPECT_EQ((std::vector<uint32_t>{7, 0, 10}), requestWindow());
     loot->setLootRoles(page(25, 20, 0));  // a window the wrong way round wraps as unsigned: a full page
     EXPECT_EQ((std::vector<uint32_t>{7, 10, 20}), requestWindow());
-    EXPECT_EQ((std::vector<int>{1168, 1168, 1168}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kLootRolesChanged, kLootRolesChanged, kLootRolesChanged}), observer.ids());
 }
 
 TEST_F(LootDataManagerTest, LootChanceFollowsTheLevelDifference) {
@@ -133,7 +134,7 @@ TEST_F(LootDataManagerTest, LootRepliesFillTheStoreOrStartTheBattle) {
     deliver(brel::ID_S2C_Loot, fought);
     fought.set_ret(2);
     deliver(brel::ID_S2C_Loot, fought);
-    EXPECT_EQ((std::vector<int>{1168, 1190}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kLootRolesChanged, kPhysicalTooLow}), observer.ids());
     EXPECT_EQ(std::vector<uint32_t>{88}, battles.loots);
     EXPECT_EQ((std::vector<int>{4, 2}), ui.errors);  // not the missing strength
     GameServices::setBattles(nullptr);

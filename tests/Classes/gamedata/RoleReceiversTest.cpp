@@ -1,4 +1,5 @@
 #include "GameDataTest.h"
+#include "NotificationIds.h"
 
 #include "CharactorCountDownData.h"
 #include "GameHandler.h"
@@ -145,7 +146,7 @@ TEST_F(RoleReceiversTest, TheFirstRoleIsNoLevelUpAndALaterHigherLevelIs) {
     EXPECT_EQ(7, role.level);
     EXPECT_EQ(300, role.max_card_size);  // the default capacity
     EXPECT_EQ(501u, SenderWrapper::getInstance()->header[2]);
-    EXPECT_EQ(std::vector<int>{1122}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kRoleChanged}, observer.ids());
     // Every role fill asks for the recovery count-downs.
     EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_GetRemainingDuration}, connection.commands());
     EXPECT_EQ(std::vector<int>{12}, guide.inits);
@@ -153,12 +154,12 @@ TEST_F(RoleReceiversTest, TheFirstRoleIsNoLevelUpAndALaterHigherLevelIs) {
 
     observer.clear();
     deliverRole(501, 7);  // the same level
-    EXPECT_EQ(std::vector<int>{1122}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kRoleChanged}, observer.ids());
 
     observer.clear();
     connection.requests.clear();
     deliverRole(501, 8);
-    EXPECT_EQ((std::vector<int>{1160, 1122}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kRoleLevelRose, kRoleChanged}), observer.ids());
     EXPECT_EQ(1, ui.levelUpPending);
     ASSERT_EQ((std::vector<uint32_t>{brel::ID_C2S_Flush, brel::ID_C2S_GetRemainingDuration}), connection.commands());
     brel::C2S_Flush request;
@@ -196,7 +197,7 @@ TEST_F(RoleReceiversTest, RemainingDurationsReachTheCountDownsTheLootStoreAndThe
     deliver(brel::ID_S2C_GetRemainingDuration, message);
     EXPECT_EQ(50u, LootDataManager::getInstance()->getPeaceDuration());
     EXPECT_EQ(30, CharactorCountDownData::getInstance()->energy_recover_duration);
-    ASSERT_EQ(std::vector<int>{1189}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kRemainingDurations}, observer.ids());
     auto* durations = static_cast<engine::CCDictionary*>(observer.posted[0].first);
     ASSERT_NE(nullptr, durations);
     EXPECT_EQ(4u, durations->count());
@@ -289,7 +290,7 @@ TEST_F(RoleReceiversTest, GuideStepsStoreTheirResultAndStartWhatTheStepNeeds) {
     failed.set_ret(9);
     failed.set_guide_info_id(48);
     deliver(brel::ID_S2C_Guide, failed);
-    EXPECT_EQ(std::vector<int>{1159}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kGuideFailed}, observer.ids());
     EXPECT_EQ(std::vector<int>{9}, ui.errors);
     EXPECT_EQ(-1, guide.result.guide_info_id);
 
@@ -313,7 +314,7 @@ TEST_F(RoleReceiversTest, GuideStepsStoreTheirResultAndStartWhatTheStepNeeds) {
         deliver(brel::ID_S2C_Guide, done);
         EXPECT_EQ(c.battles, guide.guideBattles) << c.step;
         EXPECT_EQ(c.award, ui.awardScene) << c.step;
-        EXPECT_EQ(std::vector<int>{1158}, observer.ids());
+        EXPECT_EQ(std::vector<int>{kGuideStepConfirmed}, observer.ids());
     }
     EXPECT_EQ(48, guide.result.guide_info_id);
     EXPECT_EQ(20, guide.result.money);

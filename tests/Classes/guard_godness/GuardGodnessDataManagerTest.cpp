@@ -1,4 +1,5 @@
 #include "GuardGodnessDataManager.h"
+#include "NotificationIds.h"
 
 #include "DataManager.h"
 #include "GuardGodnessConfig.h"
@@ -67,7 +68,8 @@ TEST_F(GuardGodnessDataManagerTest, CallsLeftDependOnLevelStageAndBattle) {
     EXPECT_EQ(6, manager->getRemainingCount());
     DataManager::getInstance()->getRoleInfo().level = 14;
     EXPECT_EQ(0, manager->getRemainingCount());
-    EXPECT_EQ((std::vector<int>{1388, 1388, 1388, 1388}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kGuardGoddessInfo, kGuardGoddessInfo, kGuardGoddessInfo, kGuardGoddessInfo}),
+              observer.ids());
 }
 
 TEST_F(GuardGodnessDataManagerTest, TheStateFollowsTheFlagsAndEndsTheStage) {
@@ -142,7 +144,7 @@ TEST_F(GuardGodnessDataManagerTest, AFoughtBattleGoesToTheBuilderAndClosesTheLoa
     result.set_ret(12);
     deliver(brel::ID_S2C_GGBattleResult, result);
     EXPECT_EQ(std::vector<uint32_t>{12}, battles.played);  // failures too: the builder shows them
-    EXPECT_EQ(std::vector<int>{1389}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kGuardGoddessFought}, observer.ids());
     EXPECT_EQ(1, ui.loadingPageHidden);
     EXPECT_TRUE(ui.errors.empty());
     deliverBody(brel::ID_S2C_GGBattleResult, "\x08");  // cut short: nothing at all
@@ -159,7 +161,7 @@ TEST_F(GuardGodnessDataManagerTest, TheWorldsStageFillsTheManager) {
     EXPECT_EQ(int(expected.info_id()), info->getInfoId());
     EXPECT_EQ(expected.name(), info->getName());
     EXPECT_EQ(1, info->getState());  // cooling down
-    EXPECT_EQ(std::vector<int>{1388}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kGuardGoddessInfo}, observer.ids());
 }
 
 }  // namespace

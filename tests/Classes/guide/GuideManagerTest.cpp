@@ -73,7 +73,7 @@ TEST_F(GuideManagerTest, StepShowsOnItsSceneAndNavigatesThereWhenAsked) {
     PostedIds posted;
     guide()->showGuide();
     EXPECT_EQ(shownLayer(), nullptr);
-    EXPECT_TRUE(posted.has(1101));
+    EXPECT_TRUE(posted.has(kOpenTaskPage));
     director->mainLoop();
     director->mainLoop();
     EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneName(), "taskscene");

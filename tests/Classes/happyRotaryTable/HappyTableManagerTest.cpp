@@ -1,4 +1,5 @@
 #include "HappyTableManager.h"
+#include "NotificationIds.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -153,7 +154,7 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
     EXPECT_EQ(41u, table->getScore());
 
     EXPECT_EQ((std::vector<int>{11, 12}), ui.errors);
-    EXPECT_EQ((std::vector<int>{1450, 1450, 1451}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kRotaryTableChanged, kRotaryTableChanged, kRotaryTableDrawn}), observer.ids());
     EXPECT_EQ(4, ui.loadingPageHidden);
 }
 
@@ -163,7 +164,7 @@ TEST_F(HappyTableManagerTest, TheWorldsTableAndDrawFillTheStore) {
     EXPECT_EQ(4, answerRequests());                     // the table; the tickets, the role and the draw
     EXPECT_EQ(size_t(world.state<brel::S2C_GetTurnTableInfo>().award_list_size()), table->getAwardList(1).size());
     EXPECT_EQ("Gold 50  ", formatTurnTableAwards(table->getDrawInfo().getAwardList()));
-    EXPECT_EQ((std::vector<int>{1450, 1451}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kRotaryTableChanged, kRotaryTableDrawn}), observer.ids());
 }
 
 TEST_F(HappyTableManagerTest, ADrawIsWalkedOnceAwardByAward) {

@@ -1,6 +1,7 @@
 // The home page of the demo bundle on a role set up by each test: level locks, the guide hint, the
 // strips, the activity column and the badges.
 #include <gtest/gtest.h>
+#include "NotificationIds.h"
 
 #include "ActivityDataManager.h"
 #include "AwardModel.h"
@@ -301,7 +302,7 @@ TEST_F(HomePageTest, OpeningLootOnceRetiresItsHint) {
     EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(hint->getPosition().equals(CCPoint(554, 429)));
     press("onClickLootBtn", bigButton(HomePage::kLootButtonTag));
-    EXPECT_EQ(recorder.ids(), (std::vector<int>{1309, 1104}));
+    EXPECT_EQ(recorder.ids(), (std::vector<int>{kGuideProgress, kOpenLootPage}));
     EXPECT_FALSE(hint->isVisible());
     EXPECT_TRUE(LocalSetting::getBool(LocalSetting::kLoot));
     ASSERT_TRUE(open());
@@ -436,7 +437,7 @@ TEST_F(HomePageTest, HeadStripHasASlotCellPerEntryAndALockCell) {
     EXPECT_EQ(itemTags, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(cellTags, (std::vector<int>{0, 0, 0, -1})) << "empty slots, then the lock cell";
     stripItem(3, cells)->activate();
-    ASSERT_EQ(recorder.ids(), (std::vector<int>{1106}));
+    ASSERT_EQ(recorder.ids(), (std::vector<int>{kOpenLineupPage}));
     EXPECT_EQ(recorder.posted[0].first, "3");
 
     // The empty slots' light fades; the lock cell has none.
@@ -449,7 +450,7 @@ TEST_F(HomePageTest, HeadStripHasASlotCellPerEntryAndALockCell) {
 
     // A new slot list rebuilds the strip.
     addSlots(1);
-    NotificationManager::getInstance()->postNotification(1227);
+    NotificationManager::getInstance()->postNotification(kSlotsListed);
     EXPECT_EQ(page->getHeadCells()->count(), 5u);
 }
 
@@ -593,16 +594,16 @@ TEST_F(HomePageTest, NotificationsDriveTheBadgesAndTheDoubleExperienceButton) {
     ASSERT_TRUE(open());
     CCNode* doubleExp = member("m_pDoubleExpBtn");
     for (bool shown : {false, true}) {
-        NotificationManager::getInstance()->postNotification(1356, nullptr, CCBool::create(shown));
+        NotificationManager::getInstance()->postNotification(kExtraServerStatus, nullptr, CCBool::create(shown));
         EXPECT_EQ(doubleExp->isVisible(), shown);
     }
     TipsNum* activity = dynamic_cast<TipsNum*>(member("m_pActivityTips"));
     ASSERT_NE(activity, nullptr);
     EXPECT_EQ(activity->getParent(), member("m_pWelfareActivityBtn"));
-    NotificationManager::getInstance()->postNotification(1215, nullptr, CCInteger::create(2));
+    NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
     EXPECT_TRUE(activity->isVisible());
     EXPECT_STREQ(activity->getNumLabel()->getString(), "2");
-    NotificationManager::getInstance()->postNotification(1215, nullptr, CCInteger::create(0));
+    NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(0));
     EXPECT_FALSE(activity->isVisible());
 
     for (int n : {3, 0}) {
@@ -623,17 +624,17 @@ TEST_F(HomePageTest, WhileTheWorldBossBattleIsOpenTheActivityBadgeCountsItToo) {
     brel::S2C_GetWorldBossBattleInfo battle;
     battle.set_battle_flag(1);
     WorldBossManager::getInstance()->setBattleInfo(battle);
-    NotificationManager::getInstance()->postNotification(1215, nullptr, CCInteger::create(2));
+    NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
     EXPECT_STREQ(activity->getNumLabel()->getString(), "3");
     const int claimable = ActivityDataManager::getInstance()->countClaimableForTag(4);
-    NotificationManager::getInstance()->postNotification(1440, nullptr, nullptr);
+    NotificationManager::getInstance()->postNotification(kWorldBossInfo, nullptr, nullptr);
     EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
 
     battle.set_battle_flag(0);
     WorldBossManager::getInstance()->setBattleInfo(battle);
-    NotificationManager::getInstance()->postNotification(1215, nullptr, CCInteger::create(2));
+    NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
     EXPECT_STREQ(activity->getNumLabel()->getString(), "2");
-    NotificationManager::getInstance()->postNotification(1440, nullptr, nullptr);
+    NotificationManager::getInstance()->postNotification(kWorldBossInfo, nullptr, nullptr);
     EXPECT_EQ(activity->isVisible(), claimable > 0);
     if (claimable > 0) {
         EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable));
@@ -693,7 +694,7 @@ TEST_F(HomePageTest, AchievementBadgeCountsTheFinishedGoalsOnEntryAndOnEachGoalL
 
     goal->set_get_awarded(true);
     AwardModel::getInstance()->initWithMessage(goals);
-    NotificationManager::getInstance()->postNotification(1280, nullptr, nullptr);
+    NotificationManager::getInstance()->postNotification(kAwardModulesListed, nullptr, nullptr);
     EXPECT_FALSE(page->getAwardTips()->isVisible()) << "the claimed goal leaves the badge";
     AwardModel::getInstance()->clear();
 }
@@ -731,7 +732,7 @@ TEST_F(HomePageTest, BloodBattleButtonTellsItIsOffWhereTheBuildSwitchesItOff) {
     setRole(30);
     ASSERT_TRUE(open());
     press("onClickBloodBattleBtn", bigButton(HomePage::kBloodBattleButtonTag));
-    EXPECT_EQ(recorder.ids(), std::vector<int>{1359}) << "switched on: the beauties open";
+    EXPECT_EQ(recorder.ids(), std::vector<int>{kOpenBeautyPage}) << "switched on: the beauties open";
     recorder.posted.clear();
 
     const NSPropertyList* version = NSBundle::mainBundle().objectForInfoDictionaryKey("CFBundleVersion");

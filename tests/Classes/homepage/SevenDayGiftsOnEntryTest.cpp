@@ -2,6 +2,7 @@
 // world: for a young player past the guide whose day's gift still waits, and not for the demo
 // player, who has taken today's.
 #include "ConfirmDialog.h"
+#include "NotificationIds.h"
 #include "HomePage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -24,7 +25,7 @@ protected:
     // Counts the seven-day lists the client has taken in (notification 1357).
     struct GiftLists : ObserverProtocol {
         int count = 0;
-        void onNotification(NotificationMsg* message) override { count += message->id == 1357; }
+        void onNotification(NotificationMsg* message) override { count += message->id == kSevenGiftsListed; }
     };
     void SetUp() override {
         NotificationManager::getInstance()->addObserver(&lists);

@@ -1,4 +1,5 @@
 #include "LineupBonusManager.h"
+#include "NotificationIds.h"
 
 #include "LineupFixture.h"
 #include "NotificationManager.h"
@@ -10,7 +11,7 @@ namespace {
 
 struct Counter : ObserverProtocol {
     int count = 0;
-    void onNotification(NotificationMsg* message) override { count += message->id == 1122; }
+    void onNotification(NotificationMsg* message) override { count += message->id == kRoleChanged; }
 };
 
 class LineupBonusManagerTest : public LineupFixture {

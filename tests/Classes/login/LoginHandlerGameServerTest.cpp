@@ -1,4 +1,5 @@
 #include "LoginTestSupport.h"
+#include "NotificationIds.h"
 
 #include "GameHandler.h"
 #include "ILoginOperatorDelegate.h"
@@ -255,7 +256,7 @@ TEST_F(NewPlayerTest, RoleLessAccountCreatesItsRoleAndFramesCarryTheRoleId) {
     handler()->createRole("Newcomer", 1001);
     ASSERT_TRUE(stepUntil([] { return handler()->getSelectedRoleId() > 0; }));
     EXPECT_EQ(SenderWrapper::getInstance()->header[2], uint32_t(handler()->getSelectedRoleId()));
-    ASSERT_NE(m_recorder.find(1202), nullptr);
+    ASSERT_NE(m_recorder.find(kRoleCreated), nullptr);
     ASSERT_TRUE(stepUntil([this] { return sent(m_server.server(), brel::ID_C2S_Flush); }));
     EXPECT_EQ(m_server.server().game().received().back().word2, SenderWrapper::getInstance()->header[2]);
     SenderWrapper::getInstance()->header[2] = 0;

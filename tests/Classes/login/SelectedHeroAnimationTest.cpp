@@ -24,7 +24,7 @@ protected:
         herotest::HeroPageTest::TearDown();
     }
     static void setParams(CCObject* first, CCObject* second) {
-        NotificationMsg message(1241, nullptr, first, second);
+        NotificationMsg message(kShowSelectedHero, nullptr, first, second);
         SceneManager::getInstance()->setSceneParams(&message);
         message.unInit();
     }

@@ -2,6 +2,7 @@
 // feature's receivers: after the initial burst the stores hold the world's player, and the
 // re-login reset empties them again.
 #include "LoginTestSupport.h"
+#include "NotificationIds.h"
 
 #include "BuddyDataManager.h"
 #include "DataManager.h"
@@ -45,7 +46,8 @@ protected:
     // The burst's replies and the clan's follow-ups are in once the full refresh is announced and
     // the clan members came.
     bool stateLoaded() const {
-        return m_recorder.find(1303) && m_recorder.find(1269) && BuddyDataManager::getInstance()->getBuddyCount() > 0;
+        return m_recorder.find(kFullRefreshDone) && m_recorder.find(kSeptMembers) &&
+               BuddyDataManager::getInstance()->getBuddyCount() > 0;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "MailReceivers.h"
+#include "NotificationIds.h"
 
 #include "MailConfigTable.h"
 #include "MailDataManager.h"
@@ -91,7 +92,7 @@ TEST_F(MailReceiversTest, SummariesThenBodiesFillTheMailbox) {
     EXPECT_EQ((std::vector<uint32_t>{4, 3, 2, 1, 9}), ids(mails->getMails()));
     EXPECT_EQ(3u, mails->getMailById(1)->getState());
     EXPECT_EQ((std::vector<uint32_t>{4, 1}), requestedIds());
-    EXPECT_EQ((std::vector<int>{1276, 1276, 1276}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kMailsChanged, kMailsChanged, kMailsChanged}), observer.ids());
     EXPECT_TRUE(ui.errors.empty());
 }
 
@@ -129,7 +130,8 @@ TEST_F(MailReceiversTest, StatesCountAndRemovalTouchOnlyHeldMails) {
     deliver(brel::ID_S2C_GetMailCount, count);
     EXPECT_EQ(INT32_MAX, mails->getNewMailCount());
 
-    EXPECT_EQ((std::vector<int>{1276, 1275, 1275, 1276, 1277}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kMailsChanged, kMailProcessed, kMailProcessed, kMailsChanged, kMailCountChanged}),
+              observer.ids());
     EXPECT_EQ(2, static_cast<engine::CCInteger*>(observer.posted[1].first)->getValue());
     EXPECT_EQ(8, static_cast<engine::CCInteger*>(observer.posted[2].first)->getValue());
 }

@@ -1,4 +1,5 @@
 #include "PlunderData.h"
+#include "NotificationIds.h"
 
 #include "PlunderReceivers.h"
 #include "SenderWrapper.h"
@@ -62,7 +63,7 @@ TEST_F(PlunderDataTest, AFullPageMovesOnAndAShortOneStartsAgain) {
     EXPECT_EQ(Range(10, 20), nextRange(&PlunderData::requestEnemyList));
     plunder->reset();
     EXPECT_EQ(Range(0, 10), nextRange(&PlunderData::requestEnemyList));
-    EXPECT_EQ((std::vector<int>{1229, 1229, 1230}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kChallengeListChanged, kChallengeListChanged, kEnemyListChanged}), observer.ids());
 }
 
 TEST_F(PlunderDataTest, EachReplyReplacesTheListWithItsHeroes) {
@@ -86,7 +87,7 @@ TEST_F(PlunderDataTest, EachReplyReplacesTheListWithItsHeroes) {
     deliver(brel::ID_S2C_GetEnemyRole, page<brel::S2C_GetEnemyRole>(0, 0, 0, 0));
     EXPECT_TRUE(plunder->getRoleList()->empty());
     EXPECT_TRUE(plunder->getKnightList()->empty());
-    EXPECT_EQ((std::vector<int>{1229, 1232, 1230}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kChallengeListChanged, kSearchResultChanged, kEnemyListChanged}), observer.ids());
     plunder->setSelectedRoleId(55);
     EXPECT_EQ(55, plunder->getSelectedRoleId());
 }
@@ -98,7 +99,7 @@ TEST_F(PlunderDataTest, TheWorldsEnemiesFillTheList) {
     ASSERT_EQ(size_t(expected.role_size()), plunder->getRoleList()->size());
     EXPECT_EQ(expected.role(0).name(), plunder->getRoleList()->at(0).getName());
     EXPECT_EQ(int(expected.knight(1).knight_info_id()), plunder->getKnightList()->at(1).getKnightInfoId());
-    EXPECT_EQ(std::vector<int>{1230}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kEnemyListChanged}, observer.ids());
 }
 
 }  // namespace

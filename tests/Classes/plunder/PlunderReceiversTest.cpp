@@ -1,4 +1,5 @@
 #include "PlunderReceivers.h"
+#include "NotificationIds.h"
 
 #include "IBattleStarter.h"
 #include "PlunderData.h"
@@ -53,7 +54,7 @@ TEST_F(PlunderReceiversTest, TheWorldsChallengeListFillsTheTargets) {
     EXPECT_EQ((std::vector<std::string>{"Hale", "Isolde", "Jory"}), names());
     EXPECT_EQ(1005, plunder->getKnightList()->at(1).getKnightInfoId());
     EXPECT_EQ(1, ui.loadingPageHidden);
-    EXPECT_EQ(std::vector<int>{1229}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kChallengeListChanged}, observer.ids());
     EXPECT_TRUE(ui.errors.empty());
 }
 
@@ -75,7 +76,7 @@ TEST_F(PlunderReceiversTest, AChallengePageIsAppliedWhateverItsResult) {
     deliverBody(brel::ID_S2C_GetChallengeRole, "\x08");  // truncated
     EXPECT_EQ(std::vector<std::string>{"Kit"}, names());
     EXPECT_EQ(2, ui.loadingPageHidden);
-    EXPECT_EQ(std::vector<int>{1229}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kChallengeListChanged}, observer.ids());
 }
 
 TEST_F(PlunderReceiversTest, ASearchFindsOnePlayerOrShowsTheTip) {
@@ -94,7 +95,7 @@ TEST_F(PlunderReceiversTest, ASearchFindsOnePlayerOrShowsTheTip) {
     EXPECT_EQ(std::vector<std::string>{"Jory"}, names());
     EXPECT_EQ(1001, plunder->getKnightList()->at(0).getKnightInfoId());
     EXPECT_EQ(2, ui.loadingPageHidden) << "a found player leaves the loading page";
-    EXPECT_EQ(std::vector<int>{1232}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kSearchResultChanged}, observer.ids());
 }
 
 TEST_F(PlunderReceiversTest, ARaidIsPlayedAndAnnouncedOnlyOnSuccess) {

@@ -1,4 +1,5 @@
 #include "RankDataManager.h"
+#include "NotificationIds.h"
 
 #include "CostRankDataManager.h"
 #include "RankReceivers.h"
@@ -64,7 +65,7 @@ TEST_F(RankReceiversTest, ALevelRankingAlsoEmptiesTheClanRanking) {
     levels.set_ret(6);
     deliver(brel::ID_S2C_RoleLevelRankSort, levels);
     EXPECT_EQ(1u, ranks->getSeptRankList().size());
-    EXPECT_EQ((std::vector<int>{1437, 1404, 1437}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptRankingChanged, kLevelRankingChanged, kSeptRankingChanged}), observer.ids());
     EXPECT_EQ(std::vector<int>{6}, ui.errors);
     EXPECT_EQ(2, ui.loadingPageHidden);
 }
@@ -90,7 +91,7 @@ TEST_F(RankReceiversTest, TheSpendingRankReplacesItsEntries) {
     list.clear_info();
     deliver(brel::ID_S2C_CostSortList, list);
     EXPECT_EQ(2u, costs->getCount());
-    EXPECT_EQ(std::vector<int>{1420}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kCostRankingChanged}, observer.ids());
     EXPECT_EQ(std::vector<int>{5}, ui.errors);
     EXPECT_EQ(2, ui.loadingPageHidden);
     costs->clear();

@@ -1,4 +1,5 @@
 #include "SeptWarReceivers.h"
+#include "NotificationIds.h"
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -87,7 +88,7 @@ TEST_F(SeptBossTest, TheCountdownRunsOnlyWhileThereIsTimeLeft) {
     deliver(brel::ID_S2C_GetSeptBossBattleInfo, battleInfo(0, 0, 9));  // no battle: stopped
     EXPECT_FALSE(boss->isCountdownRunning());
     EXPECT_EQ(5000u, boss->getSeptBossBattleInfo()->getBossHp());
-    EXPECT_EQ((std::vector<int>(4, 1427)), observer.ids());
+    EXPECT_EQ((std::vector<int>(4, kSeptBossInfo)), observer.ids());
 }
 
 TEST_F(SeptBossTest, TheLiveRankingFollowsTheDamage) {
@@ -141,7 +142,7 @@ TEST_F(SeptBossTest, TheFinalRankingListsThePlayerTheKillerAndTheTopThreeApart) 
     EXPECT_EQ(1u, boss->getFinalRanking(1)->getLastKiller());
     EXPECT_EQ(0u, boss->getFinalRanking(1)->getRank());
     EXPECT_EQ(kPlayer, boss->findFinalRanking(kPlayer)->getId());
-    EXPECT_EQ(std::vector<int>{1434}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kSeptBossRanking}, observer.ids());
 }
 
 TEST_F(SeptBossTest, CallingFightingAndTheEnd) {
@@ -188,7 +189,9 @@ TEST_F(SeptBossTest, CallingFightingAndTheEnd) {
     deliver(brel::ID_S2C_GetSeptBossBattleLastAward, award);
     EXPECT_EQ("rank 2: money 50; killed: money 10", ui.confirmations.back());
     EXPECT_FALSE(boss->getSeptBossBattleInfo()->isAward());
-    EXPECT_EQ((std::vector<int>{1447, 1429, -1, 1429, 1435, 1436}), observer.ids());
+    EXPECT_EQ(
+        (std::vector<int>{kSeptBossOpened, kSeptBossCooldown, -1, kSeptBossCooldown, kSeptBossEnded, kSeptBossAwarded}),
+        observer.ids());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "SeptWarReceivers.h"
+#include "NotificationIds.h"
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -119,7 +120,7 @@ TEST_F(SeptPointBattleTest, TheBattleInfoAndItsCountdowns) {
     store->setBattleCd(9);  // the count-down stopped with the battle time
     scheduler()->update(1.0f);
     EXPECT_EQ(9, info->getBattleCd());
-    EXPECT_EQ((std::vector<int>{1471, 1471}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kPointBattleInfo, kPointBattleInfo}), observer.ids());
     EXPECT_EQ(2, ui.loadingPageHidden);
 }
 
@@ -272,7 +273,8 @@ TEST_F(SeptPointBattleTest, OpeningBuffsAwardAndTheEndNotice) {
     deliver(brel::ID_S2C_EndSeptPointBattleInfo, end);
     EXPECT_EQ((std::vector<std::string>{"300 money ", "rank 2 +40 +7"}), ui.confirmations);
     EXPECT_EQ((std::vector<std::string>{"the point battle opens", "buffs set"}), ui.tips);
-    EXPECT_EQ((std::vector<int>{1471, 1477, 1472, 1475}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kPointBattleInfo, kPointBattleOpened, kPointBattleBuffs, kPointBattleEnded}),
+              observer.ids());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "SeptReceivers.h"
+#include "NotificationIds.h"
 
 #include "ISeptBattles.h"
 #include "SeptDataManager.h"
@@ -75,7 +76,7 @@ TEST_F(SeptReceiversTest, TheClanRecordAsksForWhatTheClanPagesNeed) {
     sept(0);
     EXPECT_FALSE(septs->hasSept());
     EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_GetCreateSeptColdDownTime}, connection.commands());
-    ASSERT_EQ(std::vector<int>{1252}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kNoSept}, observer.ids());
     EXPECT_EQ(0, integerOf(observer.posted[0].first));
 
     connection.requests.clear();
@@ -89,14 +90,14 @@ TEST_F(SeptReceiversTest, TheClanRecordAsksForWhatTheClanPagesNeed) {
     EXPECT_EQ(0u, members.start_index());
     EXPECT_EQ(100u, members.end_index());
     EXPECT_EQ(uint32_t(brel::LIST_ALLMEMBER), members.type());
-    EXPECT_EQ(std::vector<int>{1251}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kInSept}, observer.ids());
 
     // Disbanding says what a clan-less record says.
     observer.clear();
     brel::S2C_Disband disband;
     disband.set_ret(0);
     deliver(brel::ID_S2C_Disband, disband);
-    ASSERT_EQ(std::vector<int>{1252}, observer.ids());
+    ASSERT_EQ(std::vector<int>{kNoSept}, observer.ids());
     EXPECT_EQ(0, integerOf(observer.posted[0].first));
 }
 
@@ -123,7 +124,7 @@ TEST_F(SeptReceiversTest, TheMemberListIsRebuiltInOfficeOrder) {
     std::vector<int> order;
     for (const auto& member : septs->getMemberList()) order.push_back(member->getId());
     EXPECT_EQ((std::vector<int>{4, 5, 6}), order);  // 4 twice: once, as master
-    EXPECT_EQ(std::vector<int>{1269}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kSeptMembers}, observer.ids());
 }
 
 TEST_F(SeptReceiversTest, TheNoticeFallsBackToTheWelcome) {
@@ -134,7 +135,7 @@ TEST_F(SeptReceiversTest, TheNoticeFallsBackToTheWelcome) {
     sept(501);
     deliver(brel::ID_S2C_GetNotify, notify);
     EXPECT_EQ("Welcome to Iron Oaks, #1#!", septs->getSeptDetailInfo()->getNotify());
-    EXPECT_EQ((std::vector<int>{1255, 1251, 1255}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptNotifyChanged, kInSept, kSeptNotifyChanged}), observer.ids());
 }
 
 // The administration replies: what each asks for again, announces and does to the loading page.
@@ -192,7 +193,7 @@ TEST_F(SeptReceiversTest, JoiningRepliesCarryTheClanName) {
     cooldown.set_ret(0);
     cooldown.set_time(90);
     deliver(brel::ID_S2C_GetCreateSeptColdDownTime, cooldown);
-    ASSERT_EQ((std::vector<int>{1250, 1257, 1253}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kSeptCreated, kSeptApplied, kSeptCreateCooldown}), observer.ids());
     EXPECT_STREQ("Elms", static_cast<engine::CCString*>(observer.posted[0].second)->getCString());
     EXPECT_STREQ("Ashes", static_cast<engine::CCString*>(observer.posted[1].second)->getCString());
     EXPECT_EQ(0, integerOf(observer.posted[1].first));
@@ -228,7 +229,7 @@ TEST_F(SeptReceiversTest, TheClanListPagesAndLooks) {
     look.mutable_sept()->mutable_pk()->set_id(1);
     deliver(brel::ID_S2C_LookSeptInfo, look);
     EXPECT_EQ(8u, SeptListDataManager::getInstance()->getSeptSimpleInfo(2)->getLevel());
-    EXPECT_EQ((std::vector<int>{1256, 1256, 1268}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptsListed, kSeptsListed, kSeptLookedAt}), observer.ids());
 }
 
 brel::S2C_SetSeptTask tasks(std::vector<std::array<uint32_t, 3>> rows) {
@@ -254,7 +255,8 @@ TEST_F(SeptReceiversTest, ClanTasksAndTheirExecution) {
     deliver(brel::ID_S2C_AddSeptTask, tasks({{21, 2, 0}}));
     EXPECT_EQ(40, store->findTask(12)->getProgress());
     EXPECT_NE(nullptr, store->findTask(21));
-    EXPECT_EQ((std::vector<int>{1272, 1272, 1272, 1272}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptTasksChanged, kSeptTasksChanged, kSeptTasksChanged, kSeptTasksChanged}),
+              observer.ids());
     EXPECT_TRUE(ui.errors.empty());
 
     observer.clear();
@@ -262,7 +264,7 @@ TEST_F(SeptReceiversTest, ClanTasksAndTheirExecution) {
     refused.set_ret(3);
     refused.set_id(12);
     deliver(brel::ID_S2C_ExecuteSeptTask, refused);
-    EXPECT_EQ(std::vector<int>{1128}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kTaskExecuteFailed}, observer.ids());
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_TRUE(battles.played.empty());
 
@@ -274,7 +276,7 @@ TEST_F(SeptReceiversTest, ClanTasksAndTheirExecution) {
     executed.mutable_card()->set_id(8);
     executed.mutable_card()->set_type(2);
     deliver(brel::ID_S2C_ExecuteSeptTask, executed);
-    EXPECT_EQ((std::vector<int>{1128, 1127}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kTaskExecuteFailed, kTaskExecuted}), observer.ids());
     EXPECT_EQ(std::vector<uint32_t>{12}, battles.played);
     EXPECT_EQ(66, store->getCurrentTaskProgress());
     EXPECT_EQ(12, store->getCurrentTaskId());
@@ -307,7 +309,9 @@ TEST_F(SeptReceiversTest, TaskResets) {
     brel::S2C_ResetSeptTaskNotify notice;
     notice.set_name("Aldric");
     deliver(brel::ID_S2C_ResetSeptTaskNotify, notice);
-    EXPECT_EQ((std::vector<int>{1258, 1261, 1261, 1261, 1273}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptTaskResetPrice, kSeptTasksReset, kSeptTasksReset, kSeptTasksReset,
+                                kSeptTasksMemberReset}),
+              observer.ids());
     EXPECT_EQ((std::vector<std::string>{"tasks reset", "tasks reset", "tasks reset", "reset refused"}), ui.tips);
     EXPECT_TRUE(ui.errors.empty());  // a refused reset shows its own text only
     EXPECT_EQ(std::vector<std::string>{"Aldric reset the clan tasks"}, ui.confirmations);
@@ -352,14 +356,14 @@ TEST_F(SeptReceiversTest, EventPagesComeNewestFirstUntilTheEnd) {
     events->resetPaging();
     EXPECT_FALSE(events->isEnd());
     EXPECT_EQ(0, events->getStartIndex());
-    EXPECT_EQ((std::vector<int>{1271, 1271}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptEvents, kSeptEvents}), observer.ids());
 }
 
 TEST_F(SeptReceiversTest, TheExploitCountdownFollowsTheRoleCountdowns) {
     nextFrame();  // the clan store listens from the next frame
     engine::CCDictionary* durations = engine::CCDictionary::create();
     durations->setObject(engine::CCInteger::create(45), "grant_exploit_duration");
-    NotificationManager::getInstance()->postNotification(1189, nullptr, durations);
+    NotificationManager::getInstance()->postNotification(kRemainingDurations, nullptr, durations);
     EXPECT_EQ(45, septs->getGrantExploitCountdown());
 }
 

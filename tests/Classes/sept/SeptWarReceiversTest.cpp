@@ -1,4 +1,5 @@
 #include "SeptWarReceivers.h"
+#include "NotificationIds.h"
 
 #include "ISeptBattles.h"
 #include "SeptDataManager.h"
@@ -107,7 +108,7 @@ TEST_F(SeptWarReceiversTest, TheFirstFreeSlotOfThePlayersOfficeLeads) {
         EXPECT_EQ(c.order, numbers(1)) << c.office;
         EXPECT_EQ(c.order, numbers(2)) << c.office;
     }
-    EXPECT_EQ(std::vector<int>(3, 1463), observer.ids());
+    EXPECT_EQ(std::vector<int>(3, kSeptSlotCards), observer.ids());
     // The slot's cards are the clan line-up's copies of its type.
     EXPECT_EQ(71u, slots->findSlot(1, 1)->getKnightInfo()->id);
     EXPECT_EQ(nullptr, slots->findSlot(1, 2)->getKnightInfo());
@@ -146,7 +147,7 @@ TEST_F(SeptWarReceiversTest, EquippingCopiesTheOwnSlotAndUnequippingTakesTheCopi
     equip.set_role_slot(3);
     equip.set_type(2);
     deliver(brel::ID_S2C_EquipSeptSlot, equip);
-    EXPECT_EQ((std::vector<int>{1470, 1464}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptSlotsChanged, kSeptSlotEquipped}), observer.ids());
     SeptSlotInfo* taken = slots->getSlotAt(0, 2);  // the player's own slot leads now
     ASSERT_NE(nullptr, taken);
     EXPECT_EQ(10, taken->slot);
@@ -169,7 +170,8 @@ TEST_F(SeptWarReceiversTest, EquippingCopiesTheOwnSlotAndUnequippingTakesTheCopi
     EXPECT_EQ(2u, freed->type);
     EXPECT_EQ(nullptr, slots->findKnight(5, 2));
     EXPECT_EQ(nullptr, slots->findEquipment(6, 2));
-    EXPECT_EQ((std::vector<int>{1470, 1464, 1470, 1466}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptSlotsChanged, kSeptSlotEquipped, kSeptSlotsChanged, kSeptSlotUnequipped}),
+              observer.ids());
 }
 
 TEST_F(SeptWarReceiversTest, ARefusedSlotListLeavesBothLineupsEmpty) {
@@ -207,7 +209,7 @@ TEST_F(SeptWarReceiversTest, TechnologiesAndTheirTips) {
     EXPECT_EQ(2u, technologies->getCount());
     EXPECT_EQ(302, technologies->findByTechId(4)->getInfoId());
     EXPECT_EQ(2, technologies->getCallNum());
-    EXPECT_EQ((std::vector<int>{1424, 1424}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kSeptTechnologies, kSeptTechnologies}), observer.ids());
 
     brel::S2C_ReceiveSeptTechnologyMoney money;
     money.set_ret(0);
@@ -241,7 +243,7 @@ TEST_F(SeptWarReceiversTest, ClanWarRepliesAsDictionaries) {
     challenge.set_ret(0);
     deliver(brel::ID_S2C_SeptBattleChallenge, challenge);
     deliverBody(brel::ID_S2C_SeptBattleNotify, "not read at all");
-    ASSERT_EQ((std::vector<int>{1285, 1285, 1286}), observer.ids());
+    ASSERT_EQ((std::vector<int>{kSeptBattlePoint, kSeptBattlePoint, kSeptBattleChallenge}), observer.ids());
     EXPECT_EQ(1, battles.challenges);
 
     auto* first = static_cast<engine::CCDictionary*>(observer.posted[0].first);

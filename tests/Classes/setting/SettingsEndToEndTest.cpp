@@ -3,6 +3,7 @@
 // them; its rows open the problem report,
 // the gift code and the notice pad, whose requests the demo world answers.
 #include <gtest/gtest.h>
+#include "NotificationIds.h"
 
 #include <cmath>
 
@@ -310,7 +311,7 @@ TEST_F(SettingsWithNoGiftWaitingEndToEndTest, ClosingTheNoticePadLeadsToNoGifts)
 // Counts the seven-day lists the client has taken in (notification 1357).
 struct GiftLists : ObserverProtocol {
     int count = 0;
-    void onNotification(NotificationMsg* message) override { count += message->id == 1357; }
+    void onNotification(NotificationMsg* message) override { count += message->id == kSevenGiftsListed; }
 };
 
 class WaitingGiftSettingsEndToEndTest : public SettingsEndToEndTest {

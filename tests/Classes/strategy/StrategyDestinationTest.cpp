@@ -2,6 +2,7 @@
 // gates with their tips (the number as written, then the text), the objects some pages are opened
 // with, the recharge dialog and the codes that lead nowhere.
 #include <gtest/gtest.h>
+#include "NotificationIds.h"
 
 #include "StrategyDestinations.h"
 
@@ -52,7 +53,7 @@ TEST(StrategyDestinationTest, SomePagesOpenWithAnObjectAndOneCodeOpensTheRecharg
         EXPECT_EQ(destination.object, c.object) << c.faction;
         EXPECT_EQ(destination.entry, c.entry) << c.faction;
     }
-    EXPECT_EQ(StrategyDestination::of(30, 1, false).notification, 1119);
+    EXPECT_EQ(StrategyDestination::of(30, 1, false).notification, kOpenActivityPage);
     // Below its level the equipment reincarnation opens nothing and carries no object.
     EXPECT_EQ(StrategyDestination::of(34, 19, false).object, StrategyDestination::kNoObject);
     const StrategyDestination recharge = StrategyDestination::of(26, 1, false);

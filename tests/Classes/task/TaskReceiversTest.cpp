@@ -1,4 +1,5 @@
 #include "TaskReceivers.h"
+#include "NotificationIds.h"
 
 #include "DataManager.h"
 #include "GameServices.h"
@@ -96,7 +97,7 @@ TEST_F(TaskReceiversTest, TheListChoosesTheCurrentTaskAndTheMapStates) {
         EXPECT_EQ(c.current.difficulty, model->getCurrentDifficulty());
         EXPECT_EQ(c.current.progress, model->getCurrentProgress());
         EXPECT_EQ(c.statuses, statuses());
-        EXPECT_EQ(std::vector<int>{1198}, observer.ids());
+        EXPECT_EQ(std::vector<int>{kTaskListLoaded}, observer.ids());
     }
     EXPECT_EQ(0, model->getMapStatus(9));  // a map the tables do not know
     EXPECT_TRUE(connection.requests.empty());
@@ -138,7 +139,7 @@ TEST_F(TaskReceiversTest, AnExecutionMovesTheCurrentTaskOnAndStartsTheBattle) {
     EXPECT_EQ(1u, model->getExecuteResult()->card_type);
     // 102 is the chapter's boss, played at the first difficulty.
     EXPECT_EQ((std::vector<std::pair<uint32_t, bool>>{{102, true}}), battles.tasks);
-    EXPECT_EQ(std::vector<int>{1127}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kTaskExecuted}, observer.ids());
 
     result.set_id(101);  // an earlier task: not the boss, and it becomes the current task
     result.set_progress(100);
@@ -177,7 +178,7 @@ TEST_F(TaskReceiversTest, AFailedExecutionChangesNothingAndTellsThePages) {
         EXPECT_EQ(nullptr, model->getExecuteResult());
         EXPECT_EQ(c.tips, ui.tips);
         EXPECT_EQ(c.errors, ui.errors);
-        EXPECT_EQ(std::vector<int>{1128}, observer.ids());
+        EXPECT_EQ(std::vector<int>{kTaskExecuteFailed}, observer.ids());
     }
     EXPECT_TRUE(battles.tasks.empty());
 }

@@ -1,4 +1,5 @@
 #include "WorldBossManager.h"
+#include "NotificationIds.h"
 
 #include <algorithm>
 
@@ -142,7 +143,7 @@ TEST_F(WorldBossManagerTest, TheLiveRankingFollowsTheDamage) {
     EXPECT_EQ(15u, manager->getSort(0)->getDamage());
     EXPECT_EQ(400u, manager->getWorldBossBattleInfo()->getBossHp());
     EXPECT_EQ(nullptr, manager->getSort(4));
-    EXPECT_EQ((std::vector<int>{1440, 1440}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kWorldBossInfo, kWorldBossInfo}), observer.ids());
     EXPECT_EQ(2, ui.loadingPageHidden);
 }
 
@@ -223,7 +224,7 @@ TEST_F(WorldBossManagerTest, TheFinalRankingListsOwnKillerAndTopLinesFirst) {
     deliver(brel::ID_S2C_GetWorldBossBattleStatic, statistics);
     EXPECT_EQ(2u, manager->getFinalRankingCount());
     EXPECT_EQ(std::vector<int>{6}, ui.errors);
-    EXPECT_EQ((std::vector<int>{1444, 1444}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kWorldBossStatistics, kWorldBossStatistics}), observer.ids());
 }
 
 TEST_F(WorldBossManagerTest, TheEndIsAnnouncedOnTheNextFrame) {
@@ -244,7 +245,7 @@ TEST_F(WorldBossManagerTest, TheEndIsAnnouncedOnTheNextFrame) {
         EXPECT_EQ(0u, info->getBattleCd() + info->getRemainTime());
         EXPECT_EQ(award != 0, info->isAward());
         nextFrame();
-        EXPECT_EQ(std::vector<int>{1445}, observer.ids());
+        EXPECT_EQ(std::vector<int>{kWorldBossEnded}, observer.ids());
     }
     manager->clear();
     EXPECT_FALSE(manager->isBattleEnded());
@@ -264,7 +265,7 @@ TEST_F(WorldBossManagerTest, AttacksAndTheOpeningNoticeReachTheirReceivers) {
     deliver(brel::ID_S2C_KillWorldBossBattle, attack);
     EXPECT_EQ(30u, manager->getWorldBossBattleInfo()->getBattleCd());
     EXPECT_EQ(1, battles.played);
-    EXPECT_EQ(std::vector<int>{1441}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kWorldBossFought}, observer.ids());
 
     deliver(brel::ID_S2C_WorldBossBattleNotify, brel::S2C_WorldBossBattleNotify());
     EXPECT_EQ(1u, ui.tips.size());
@@ -293,7 +294,7 @@ TEST_F(WorldBossManagerTest, TheWorldsBattleAndStatisticsFillTheStore) {
     ASSERT_NE(nullptr, manager->findFinalRanking(kOwnRole));
     EXPECT_EQ(1u, manager->getFinalRanking(0)->order);  // the player's own line leads
     EXPECT_EQ(1, ui.loadingPageHidden);                 // by the statistics only: the battle page keeps it for the info
-    EXPECT_EQ((std::vector<int>{1440, 1444}), observer.ids());
+    EXPECT_EQ((std::vector<int>{kWorldBossInfo, kWorldBossStatistics}), observer.ids());
 }
 
 TEST_F(WorldBossManagerTest, TheLastAwardIsShownOnceAndClearsTheFlag) {
@@ -307,7 +308,7 @@ TEST_F(WorldBossManagerTest, TheLastAwardIsShownOnceAndClearsTheFlag) {
     const std::string shown = worldBossLastAwardText(world.state<brel::S2C_GetWorldBossBattleLastAward>());
     EXPECT_EQ(std::vector<std::string>{shown}, ui.confirmations);
     EXPECT_FALSE(manager->getWorldBossBattleInfo()->isAward());
-    EXPECT_EQ(std::vector<int>{1446}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kWorldBossLastAwardClaimed}, observer.ids());
     EXPECT_EQ(1, ui.loadingPageHidden);
 
     // Claimed already: the world refuses, and a refusal shows only its error and keeps the flag.
@@ -317,7 +318,7 @@ TEST_F(WorldBossManagerTest, TheLastAwardIsShownOnceAndClearsTheFlag) {
     EXPECT_EQ(std::vector<int>{brel::RET_AWARD_NOT_EXIST}, ui.errors);
     EXPECT_EQ(1u, ui.confirmations.size());
     EXPECT_TRUE(manager->getWorldBossBattleInfo()->isAward());
-    EXPECT_EQ(std::vector<int>{1446}, observer.ids());
+    EXPECT_EQ(std::vector<int>{kWorldBossLastAwardClaimed}, observer.ids());
     EXPECT_EQ(2, ui.loadingPageHidden);
 }
 

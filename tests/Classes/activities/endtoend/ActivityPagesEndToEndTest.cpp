@@ -2,6 +2,7 @@
 // against the demo world, through the hub's tabs to the dynamic and ranking activity pages, and
 // through the home page's achievement button to the goals.
 #include <gtest/gtest.h>
+#include "NotificationIds.h"
 
 #include "ActivityMainPage.h"
 #include "ActivityMoneyTreePage.h"
@@ -69,10 +70,10 @@ const int kAchievementIcon = 7;
 // the hub each ask for one.
 struct ActivityLists : ObserverProtocol {
     int count = 0;
-    int giftLists = 0;  // the seven-day lists (notification 1357)
+    int giftLists = 0;  // the seven-day lists (notification kSevenGiftsListed)
     void onNotification(NotificationMsg* message) override {
-        count += message->id == 1368;
-        giftLists += message->id == 1357;
+        count += message->id == kActivitiesListed;
+        giftLists += message->id == kSevenGiftsListed;
     }
 };
 

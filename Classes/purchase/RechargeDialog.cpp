@@ -1,0 +1,221 @@
+#include "RechargeDialog.h"
+
+#include <cstring>
+#include <string>
+
+#include "ActivityConfigTable.h"
+#include "ActivityDataManager.h"
+#include "CardAttributeUnit.h"
+#include "ChargeRuleDialog.h"
+#include "ConfigDataManager.h"
+#include "ConfirmDialog.h"
+#include "IRechargePlatform.h"
+#include "LoadingPage.h"
+#include "MessageTips.h"
+#include "NotificationIds.h"
+#include "NotificationManager.h"
+#include "NotificationMsg.h"
+#include "QorvLanguage.h"
+#include "RechargeItemCell.h"
+#include "ActivitySenders.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCAsynImageLoader.h"
+#include "tools/CCBOwner.h"
+#include "tools/CCCustomUtils.h"
+#include "tools/CCTableViewExt.h"
+
+using namespace engine;
+
+namespace {
+
+const unsigned kPaidText = 10062;
+const unsigned kPayFailedText = 10063;
+const int kPaymentPlatform = 1;
+const int kSecondStorePlatform = 611;
+const int kClaimable = 2;
+const int kTaken = 3;
+const int kFirstChargeType = 1;
+const int kAwardSlots = 3;
+const CCSize kCellSize(550, 136);
+const int kLoadingSeconds = 15;
+
+// The child of that tag, made as an empty sprite at the parent's centre when missing.
+CCSprite* childSprite(CCNode* parent) {
+    if (auto* sprite = dynamic_cast<CCSprite*>(parent->getChildByTag(1))) return sprite;
+    CCSprite* sprite = CCSprite::create();
+    const CCSize size = parent->getContentSize();
+    sprite->setPosition(CCPoint(size.width / 2, size.height / 2));
+    parent->addChild(sprite, -1, 1);
+    return sprite;
+}
+
+}  // namespace
+
+void RechargeDialog::setPlatform(IRechargePlatform* platform) { IRechargePlatform::install(platform); }
+
+IRechargePlatform* RechargeDialog::platform() { return IRechargePlatform::installed(); }
+
+RechargeDialog::RechargeDialog() { setOpenActionEnabled(true); }
+
+RechargeDialog::~RechargeDialog() {
+    CC_SAFE_RELEASE(m_pOffers);
+    CC_SAFE_RELEASE(m_pImageLoader);
+    CCCustomUtils* utils = CCCustomUtils::sharedCustomUtils();
+    utils->removeSpriteFramesFromFileLater("ui_effects.plist");
+    utils->removeSpriteFramesFromFileLater("ui_charge.plist");
+}
+
+RechargeDialog* RechargeDialog::showDialog() {
+    RechargeDialog* dialog = createWithCCBI(layoutFile());
+    if (dialog) dialog->setupDialog();
+    return dialog;
+}
+
+RechargeDialog* RechargeDialog::createWithCCBI(const char* file) {
+    RechargeDialog* dialog = new RechargeDialog;
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
+        dialog->release();
+        return nullptr;
+    }
+    dialog->m_pImageLoader = new CCAsynImageLoader;
+    dialog->autorelease();
+    return dialog;
+}
+
+CCNode* RechargeDialog::member(const char* name) {
+    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
+}
+
+void RechargeDialog::setupRechargeList() {
+    if (!m_pOffers) {
+        int store = 1;
+        if (platform() && platform()->getPlatformType() == kPaymentPlatform &&
+            platform()->getPlatformId() == kSecondStorePlatform)
+            store = 2;
+        m_pOffers = ConfigDataManager::getInstance()->getRechargeCfgsByAppId(store);
+        m_pOffers->retain();
+    }
+    if (auto* list = dynamic_cast<CCTableViewExt*>(member("rechargeList"))) {
+        list->m_pExtDelegate = this;
+        list->m_uRowCount = m_pOffers->count();
+        list->m_tCellSize = kCellSize;
+        list->reloadData();
+    }
+}
+
+void RechargeDialog::setupDialog() {
+    setupRechargeList();
+    show();
+    CCBOwner* owner = getCCBOwner();
+    owner->setMenuItemTarget("m_pCloseBtn", this, menu_selector(RechargeDialog::onClickCloseBtn));
+    owner->setMenuItemTarget("m_pGetAwardBtn", this, menu_selector(RechargeDialog::onClickRecevieFirstChargeBtn));
+    if (auto* list = dynamic_cast<CCTableViewExt*>(member("rechargeList"))) list->setTouchPriority(getTouchPriority());
+    setupAwards();
+    if (auto* claim = dynamic_cast<CCMenuItem*>(member("m_pGetAward")))
+        claim->setEnabled(ActivityDataManager::getInstance()->getActivityState(kFirstChargeActivity) == kClaimable);
+}
+
+void RechargeDialog::setupAwards() {
+    CCNode* awards = member("m_pAwardsNode");
+    if (!awards) return;
+    const std::vector<ActivityCfgData*> firstCharge =
+        ActivityConfigTable::getInstance()->getActivityCfgsByType(kFirstChargeType);
+    const ActivityCfgData* activity = firstCharge.empty() ? nullptr : firstCharge.front();
+    const bool taken = ActivityDataManager::getInstance()->getActivityState(kFirstChargeActivity) == kTaken;
+    for (int i = 0; i < kAwardSlots; ++i) {
+        CCNode* slot = awards->getChildByTag(i + 1);
+        if (!slot) continue;
+        const ActivityAwardInfo* award =
+            activity && size_t(i) < activity->awards.size() ? activity->awards[size_t(i)] : nullptr;
+        if (auto* caption = dynamic_cast<CCLabelTTF*>(slot->getChildByTag(2)))
+            caption->setString(award && award->summary != "0" ? award->summary.c_str() : "");
+        auto* holder = dynamic_cast<CCSprite*>(slot->getChildByTag(1));
+        if (holder && award && award->icon_index != "0") {
+            CCSprite* icon = childSprite(holder);
+            m_pImageLoader->loadImage(award->icon, icon, true, nullptr, nullptr);
+            CCSprite* frame = childSprite(icon);
+            frame->initWithSpriteFrameName(CardAttributeUnit::getSmallCardBgByStar(3).c_str());
+            const CCSize size = frame->getContentSize();
+            frame->setPosition(CCPoint(size.width / 2, size.height / 2));
+        }
+        if (CCNode* notTaken = slot->getChildByTag(3)) notTaken->setVisible(!taken);
+    }
+}
+
+void RechargeDialog::onEnter() {
+    CCTableViewDialog::onEnter();
+    NotificationManager::getInstance()->addObserver(
+        this, {kActivityFinished, kPlatformPayFailed, kPlatformPayResult, kOrderProcessed});
+}
+
+void RechargeDialog::onExit() {
+    CCTableViewDialog::onExit();
+    NotificationManager::getInstance()->removeObserver(this);
+}
+
+SEL_MenuHandler RechargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "onClickIntroduceBtn") == 0) return menu_selector(RechargeDialog::onClickIntroduceBtn);
+    if (std::strcmp(name, "onClickRecevieFirstChargeBtn") == 0)
+        return menu_selector(RechargeDialog::onClickRecevieFirstChargeBtn);
+    if (std::strcmp(name, "onClickViewVIP") == 0) return menu_selector(RechargeDialog::onClickViewVIP);
+    return nullptr;
+}
+
+CCTableViewItem* RechargeDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
+    RechargeItemCell* cell = RechargeItemCell::createWithCCBI(RechargeItemCell::layoutFile());
+    if (!cell) return nullptr;
+    cell->setRechargeList(m_pOffers);
+    cell->setTouchPriority(getTouchPriority());
+    return cell;
+}
+
+void RechargeDialog::onNotification(NotificationMsg* message) {
+    QorvLanguage* words = QorvLanguage::getInstance();
+    switch (message->id) {
+        case kActivityFinished: {
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            auto* ret = dynamic_cast<CCInteger*>(message->first);
+            auto* award = dynamic_cast<CCDictionary*>(message->second);
+            auto* id = award ? dynamic_cast<CCInteger*>(award->objectForKey("activity_info_id")) : nullptr;
+            if (!ret || ret->getValue() != 0 || !id) return;
+            const ActivityCfgData* activity = ActivityConfigTable::getInstance()->getActivityCfg(id->getValue());
+            if (!activity) return;
+            ConfirmDialog::show(ConfirmDialog::kModeOk, activity->comment2.c_str(), nullptr, nullptr, nullptr);
+            setupDialog();
+            return;
+        }
+        case kPlatformPayFailed:
+            showMessageTips(words->getText(kPaidText).c_str());
+            return;
+        case kPlatformPayResult: {
+            const std::string code = platform() ? platform()->getParam(message->second, "errcode") : std::string();
+            showMessageTips(code.empty() ? words->getText(kPayFailedText).c_str() : code.c_str());
+            return;
+        }
+        case kOrderProcessed:
+            setupDialog();
+            return;
+        default:
+            return;
+    }
+}
+
+void RechargeDialog::onClickIntroduceBtn(CCObject*) {
+    if (ChargeRuleDialog* rules = ChargeRuleDialog::createWithCCBI(ChargeRuleDialog::layoutFile())) addChild(rules);
+}
+
+void RechargeDialog::onClickRecevieFirstChargeBtn(CCObject* sender) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
+    ActivitySenders::sendFinishActivity(kFirstChargeActivity);
+    if (auto* button = dynamic_cast<CCMenuItem*>(sender)) button->setEnabled(false);
+}
+
+void RechargeDialog::onClickViewVIP(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenVipPage); }
+
+void RechargeDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,0 +1,122 @@
+#include "ExpandBagDialog.h"
+
+#include "NotificationIds.h"
+#include "tools/CCBOwner.h"
+#include "DataManager.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
+#include "MessageTips.h"
+#include "NotificationManager.h"
+#include "QorvLanguage.h"
+#include "RoleSenders.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "platform/CCLog.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+const unsigned kConfirmText = 100005;
+const unsigned kNoticeText = 100007;
+const unsigned kCapacityText = 100008;
+const int kMaxBagSizeCode = 10105;
+const int kGoldShortage = 4;
+
+}  // namespace
+
+ExpandBagDialog::ExpandBagDialog() : m_pMessage(nullptr), m_pLabelCapacity(nullptr) {}
+
+ExpandBagDialog::~ExpandBagDialog() {
+    CC_SAFE_RELEASE(m_pMessage);
+    CC_SAFE_RELEASE(m_pLabelCapacity);
+}
+
+ExpandBagDialog* ExpandBagDialog::createWithCCBI(const char* file) {
+    ExpandBagDialog* dialog = new ExpandBagDialog;
+    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pMessage || !dialog->m_pLabelCapacity) {
+        CCLogError("ExpandBagDialog: %s lacks its page or its message and capacity labels", file);
+        dialog->release();
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+void ExpandBagDialog::showNotice() {
+    if (ExpandBagDialog* dialog = createWithCCBI(noticeFile())) dialog->showWithMode(0);
+}
+
+bool ExpandBagDialog::offerWhenFull() {
+    if (DataManager::getInstance()->getRoleInfo().max_card_size >= kCapacityLimit) return false;
+    showNotice();
+    return true;
+}
+
+CCLabelTTF* ExpandBagDialog::boundLabel(const char* name) {
+    CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(getCCBOwner()->getMemberVariable(name));
+    CC_SAFE_RETAIN(label);
+    return label;
+}
+
+void ExpandBagDialog::onLoaded() {
+    CCDialog::onLoaded();
+    CC_SAFE_RELEASE_NULL(m_pMessage);
+    CC_SAFE_RELEASE_NULL(m_pLabelCapacity);
+    m_pMessage = boundLabel("m_pMessage");
+    m_pLabelCapacity = boundLabel("m_pLabelCapacity");
+}
+
+void ExpandBagDialog::showWithMode(int mode) {
+    QorvLanguage* language = QorvLanguage::getInstance();
+    const std::string cost = std::to_string(kExpandCost), slots = std::to_string(kSlotsPerExpansion);
+    const std::string message = mode == 1 ? language->getTextWithStrings(kConfirmText, {cost.c_str(), slots.c_str()})
+                                          : language->getText(kNoticeText);
+    m_pMessage->setString(message.c_str());
+
+    DataManager* data = DataManager::getInstance();
+    char counts[48];
+    std::snprintf(counts, sizeof counts, " %u/%d", data->getCardCount(), data->getRoleInfo().max_card_size);
+    m_pLabelCapacity->setString(language->getTextWithStrings(kCapacityText, {counts}).c_str());
+    show();
+}
+
+SEL_MenuHandler ExpandBagDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    if (target == this) {
+        const std::string selector = name ? name : "";
+        if (selector == "onClickCloseBtn") return menu_selector(ExpandBagDialog::onClickCloseBtn);
+        if (selector == "onClickStrengthenBtn") return menu_selector(ExpandBagDialog::onClickStrengthenBtn);
+        if (selector == "onClickExpandBagBtn") return menu_selector(ExpandBagDialog::onClickExpandBagBtn);
+        if (selector == "onClickConfirmExpandBagBtn") return menu_selector(ExpandBagDialog::onClickConfirmExpandBagBtn);
+    }
+    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
+}
+
+void ExpandBagDialog::onClickCloseBtn(CCObject*) { close(); }
+
+void ExpandBagDialog::onClickStrengthenBtn(CCObject*) {
+    NotificationManager::getInstance()->postNotification(kOpenStrengthenPage);
+    close();
+}
+
+void ExpandBagDialog::onClickExpandBagBtn(CCObject*) {
+    retain();  // this dialog goes with its parent before the confirmation opens
+    close();
+    if (ExpandBagDialog* confirm = createWithCCBI(confirmFile())) confirm->showWithMode(1);
+    release();
+}
+
+void ExpandBagDialog::onClickConfirmExpandBagBtn(CCObject*) {
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    if (role.max_card_size >= kCapacityLimit) {
+        showErrorTips(kMaxBagSizeCode);
+        close();
+        return;
+    }
+    // Too little gold: the gold shortage dialog opens over the confirmation, which stays open.
+    if (role.gold < kExpandCost) return GameServices::ui().showPurchaseDialog(kGoldShortage);
+    RoleSenders::sendAddMaxCardSize();
+    close();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tools/CCDialog.h"
+
+namespace engine {
+class CCLabelTTF;
+}
+
+// The bag-full notice (mode 0) and the expansion confirmation (mode 1): one dialog, two layouts.
+// The confirmation spends gold on ten more card slots through C2S_AddMaxCardSize.
+class ExpandBagDialog : public CCDialog {
+public:
+    static const char* noticeFile() { return "ui_ccb/expand_bag_dialog.ccbi"; }
+    static const char* confirmFile() { return "ui_ccb/expand_confirm_bag_dialog.ccbi"; }
+    static const int kExpandCost = 88;
+    static const int kSlotsPerExpansion = 10;
+    static const int kCapacityLimit = 800;
+
+    // Null when the layout cannot be read or lacks the message or capacity label.
+    static ExpandBagDialog* createWithCCBI(const char* file);
+    // Opens the bag-full notice on the running scene.
+    static void showNotice();
+    // The notice, while the bag is below the capacity limit; false when it did not open.
+    static bool offerWhenFull();
+    ~ExpandBagDialog() override;
+
+    // Fills the message and the capacity line once, then shows the dialog.
+    void showWithMode(int mode);
+
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    void onLoaded() override;
+
+    engine::CCLabelTTF* getMessageLabel() const { return m_pMessage; }
+    engine::CCLabelTTF* getCapacityLabel() const { return m_pLabelCapacity; }
+
+private:
+    ExpandBagDialog();
+    engine::CCLabelTTF* boundLabel(const char* name);
+
+    void onClickCloseBtn(engine::CCObject* sender);
+    void onClickStrengthenBtn(engine::CCObject* sender);
+    void onClickExpandBagBtn(engine::CCObject* sender);
+    void onClickConfirmExpandBagBtn(engine::CCObject* sender);
+
+    engine::CCLabelTTF* m_pMessage;
+    engine::CCLabelTTF* m_pLabelCapacity;
+};
