@@ -33,3 +33,7 @@ CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& fo
 // Glyphs the text layout has placed since the process started, measuring and drawing alike: what
 // text costs, for tests.
 size_t UIStringGlyphsLaidOut();
+
+// The family of the face the text layout draws the character at the byte offset of the text with
+// (the font's own or the one fontconfig falls back to); empty past the end. For tests.
+std::string UIStringFamilyAt(const std::string& text, size_t offset, const UIFont& font);

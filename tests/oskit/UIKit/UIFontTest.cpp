@@ -1,7 +1,7 @@
 #include "UIKit/UIFont.h"
 
 #include "Foundation/NSBundle.h"
-#include "UIKit/FontRegistry.h"
+#include "UIKit/UIStringDrawing.h"
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +35,18 @@ TEST(UIFontTest, NamesResolveToInstalledFamiliesOrNothing) {
     EXPECT_EQ(UIFont::systemFontOfSize(9)->familyName(), "Liberation Sans");
 }
 
-TEST(UIFontTest, CharactersMissingFromTheFaceFallBackToACoveringFont) {
-    std::shared_ptr<UIFont> font = UIFont::fontWithName("Helvetica", 12);
-    ASSERT_NE(font, nullptr);
-    uikit::FontRegistry& registry = uikit::FontRegistry::shared();
-    EXPECT_EQ(registry.faceForCharacter(font->face(), 'A'), font->face());
-    FT_Face cjk = registry.faceForCharacter(font->face(), 0x4E2D);
-    ASSERT_NE(cjk, font->face());
-    EXPECT_NE(std::string(cjk->family_name).find("WenQuanYi"), std::string::npos);
+TEST(UIFontTest, TextIsDrawnWithTheFontsFaceAndCharactersItLacksFallBackToACoveringFont) {
+    // fontconfig answers every name with some face: the family the layout really used counts.
+    const std::string text = "A\xE4\xB8\xAD";  // "A中"
+    for (const char* name : {"Helvetica", "Arial", "Helvetica-Bold"}) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<UIFont> font = UIFont::fontWithName(name, 12);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(UIStringFamilyAt(text, 0, *font), "Liberation Sans");
+        EXPECT_NE(UIStringFamilyAt(text, 1, *font).find("WenQuanYi"), std::string::npos);
+        EXPECT_EQ(UIStringFamilyAt(text, 4, *font), "");
+    }
+    EXPECT_EQ(UIStringFamilyAt("A", 0, *UIFont::fontWithName("DejaVu Serif", 12)), "DejaVu Serif");
 }
 
 TEST(UIFontTest, BundleFontsListedInInfoPlistRegisterByFaceName) {
@@ -57,6 +61,7 @@ TEST(UIFontTest, BundleFontsListedInInfoPlistRegisterByFaceName) {
         std::shared_ptr<UIFont> font = UIFont::fontWithName(name, 10);
         ASSERT_NE(font, nullptr);
         EXPECT_EQ(font->filePath(), bundle.file("fonts/game.ttf"));
+        EXPECT_EQ(UIStringFamilyAt("A", 0, *font), "DejaVu Sans Mono");
     }
     EXPECT_EQ(UIFont::fontWithName("game", 10), nullptr);
 }
