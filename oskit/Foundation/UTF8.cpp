@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 namespace utf8 {
 
 Character characterAt(std::string_view text, size_t offset) {
@@ -19,6 +21,40 @@ size_t characterCount(std::string_view text) {
         ++count;
     }
     return count;
+}
+
+namespace {
+
+size_t unitsOf(const Character& c) { return c.valid && c.codepoint > 0xFFFF ? 2 : 1; }
+
+}  // namespace
+
+size_t utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const Character c = characterAt(text, i);
+        units += unitsOf(c);
+        i += c.length;
+    }
+    return units;
+}
+
+size_t offsetOfUTF16(std::string_view text, size_t units) {
+    size_t i = 0;
+    while (i < text.size() && units > 0) {
+        const Character c = characterAt(text, i);
+        units -= std::min(units, unitsOf(c));
+        i += c.length;
+    }
+    return i;
+}
+
+size_t offsetAfterCharacters(std::string_view text, size_t count) {
+    size_t i = 0;
+    for (; i < text.size() && count > 0; --count) {
+        i += characterAt(text, i).length;
+    }
+    return i;
 }
 
 std::string valid(std::string_view text) {

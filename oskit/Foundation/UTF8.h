@@ -21,6 +21,13 @@ Character characterAt(std::string_view text, size_t offset);
 size_t characterCount(std::string_view text);
 // The text with each malformed byte read as the Latin-1 character of that value.
 std::string valid(std::string_view text);
+// The UTF-16 code units of the text: two for a character beyond the basic plane, one for any
+// other and for a malformed byte.
+size_t utf16Length(std::string_view text);
+// The byte offset of a position counted in UTF-16 code units, clamped to the text's end.
+size_t offsetOfUTF16(std::string_view text, size_t units);
+// The byte offset after the first count characters, clamped to the text's end.
+size_t offsetAfterCharacters(std::string_view text, size_t count);
 // The last offset not past the given one (nor past the end) where a character starts.
 size_t boundaryAtOrBefore(std::string_view text, size_t offset);
 

@@ -182,6 +182,16 @@ CGSize UIStringSizeWithFont(const std::string& text, const UIFont& font, CGSize 
 
 size_t UIStringGlyphsLaidOut() { return glyphsLaidOut; }
 
+std::vector<std::string> UIStringLines(const std::string& text, const UIFont& font, CGFloat width) {
+    const TextLayout laidOut = layout(text, font, width, 0);
+    const char* laidText = pango_layout_get_text(laidOut.layout.get());
+    std::vector<std::string> lines;
+    for (PangoLayoutLine* line : laidOut.lines) {
+        lines.emplace_back(laidText + line->start_index, size_t(line->length));
+    }
+    return lines;
+}
+
 std::string UIStringFamilyAt(const std::string& text, size_t offset, const UIFont& font) {
     const TextLayout laidOut = layout(text, font, 0, 0);
     for (PangoLayoutLine* line : laidOut.lines) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 enum UILineBreakMode {
     UILineBreakModeWordWrap = 0,
@@ -33,6 +34,10 @@ CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& fo
 // Glyphs the text layout has placed since the process started, measuring and drawing alike: what
 // text costs, for tests.
 size_t UIStringGlyphsLaidOut();
+
+// The texts of the lines the text breaks into in the width (the line break stays with the line
+// it ends). For tests.
+std::vector<std::string> UIStringLines(const std::string& text, const UIFont& font, CGFloat width);
 
 // The family of the face the text layout draws the character at the byte offset of the text with
 // (the font's own or the one fontconfig falls back to); empty past the end. For tests.
