@@ -64,16 +64,14 @@ FontRegistry::FontRegistry() {
     FT_Init_FreeType(&library_);
 }
 
+// fontconfig and the layout's font map stay until the process ends: the layout sorts the fonts for
+// each font it is asked for on threads of its own, which may still be at work (holding fontconfig's
+// caches) when the registry goes.
 FontRegistry::~FontRegistry() {
-    if (context_) {
-        g_object_unref(context_);
-        g_object_unref(fontMap_);
-    }
     for (auto& entry : faces_) {
         FT_Done_Face(entry.second);
     }
     FT_Done_FreeType(library_);
-    FcFini();
 }
 
 void FontRegistry::registerFontFile(const std::string& path) {
