@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -67,18 +68,19 @@ size_t firstGuess(const UIFont& font, CGFloat width, size_t maxLines) {
 // far as a part of it that runs past them, the part grown by what the lines laid out so far hold:
 // the work is bounded by the height, not by the text.
 TextLayout layout(const std::string& text, const UIFont& font, CGFloat width, CGFloat height) {
-    const std::string readable = utf8::valid(text);
     const size_t maxLines = linesThatFit(font, height);
     TextLayout out;
     for (size_t take = firstGuess(font, width, maxLines);;) {
-        const bool whole = take >= readable.size();
-        out.layout =
-            layoutOf(whole ? readable : readable.substr(0, utf8::boundaryAtOrBefore(readable, take)), font, width);
+        const bool whole = take >= text.size();
+        const std::string_view part =
+            whole ? std::string_view(text) : std::string_view(text).substr(0, utf8::boundaryAtOrBefore(text, take));
+        out.layout = layoutOf(utf8::valid(part), font, width);
         const size_t lines = size_t(std::max(1, pango_layout_get_line_count(out.layout.get())));
         if (whole || lines > maxLines) {
             break;
         }
-        take = take / lines * (maxLines + 1) * 5 / 4 + 16;
+        const double grown = double(take) / double(lines) * (double(maxLines) + 1) * 1.25 + 16;
+        take = size_t(std::min(grown, double(text.size())));
     }
     for (GSList* line = pango_layout_get_lines_readonly(out.layout.get()); line && out.lines.size() < maxLines;
          line = line->next) {
