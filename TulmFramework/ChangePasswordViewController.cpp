@@ -1,6 +1,7 @@
 #include "ChangePasswordViewController.h"
 
 #include "Foundation/JSONReader.h"
+#include "Foundation/UTF8.h"
 
 #include <json/value.h>
 
@@ -22,18 +23,10 @@ const int kAttempts = 2;
 const double kWatchPeriod = 1.0;
 const int kWatchChecks = 6;
 
-// UTF-8 characters, a Chinese character counting one.
-size_t characters(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 // The saved password as the row shows it: one dot a character, never the text.
 std::string masked(const std::string& password) {
     std::string dots;
-    for (size_t i = characters(password); i > 0; --i) dots += "\u2022";
+    for (size_t i = utf8::characterCount(password); i > 0; --i) dots += "\u2022";
     return dots;
 }
 
@@ -46,7 +39,7 @@ ChangePasswordViewController::~ChangePasswordViewController() = default;
 std::string ChangePasswordViewController::refusal(const std::string& password, const std::string& confirmation) {
     if (password.empty()) return "新密码不能为空";
     if (confirmation.empty()) return "确认密码不能为空";
-    const size_t length = characters(password);
+    const size_t length = utf8::characterCount(password);
     if (length < size_t(kMinimumLength) || length > size_t(kMaximumLength)) return "新密码长度不合法";
     if (password != confirmation) return "请确认两次密码输入是否一至";
     return std::string();

@@ -11,6 +11,7 @@
 #include "TulmRequestWatch.h"
 #include "TulmResource.h"
 #include "TulmRetry.h"
+#include "Foundation/UTF8.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIGestureRecognizer.h"
 #include "UIKit/UIImageView.h"
@@ -27,16 +28,6 @@ const int kWaitChecks = 6;
 const double kCloseSeconds = 0.2;
 const size_t kMinLength = 6;
 const size_t kMaxLength = 20;
-
-// UTF-16 code units of UTF-8 text: one per character, two for those beyond the basic plane.
-size_t utf16Length(const std::string& text) {
-    size_t units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue;
-        units += c >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
 
 std::string generatedUsername(std::mt19937& random) { return "Dravoyxa" + std::to_string(random() % 1000000 + 1); }
 
@@ -107,9 +98,9 @@ std::string TulmRegisterView::validate(const std::string& username, const std::s
     if (username.empty()) return "用户名为空";
     if (password.empty()) return "密码为空";
     if (isPureInt(username)) return "账户不能为纯数字";
-    const size_t nameLength = utf16Length(username);
+    const size_t nameLength = utf8::utf16Length(username);
     if (nameLength < kMinLength || nameLength > kMaxLength) return "账户长度为6到20位";
-    const size_t passwordLength = utf16Length(password);
+    const size_t passwordLength = utf8::utf16Length(password);
     if (passwordLength < kMinLength || passwordLength > kMaxLength) return "密码长度为6到20位";
     return std::string();
 }

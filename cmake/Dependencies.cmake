@@ -36,6 +36,12 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pangofc)
+# GLib's flags ask for -pthread when compiling, which the precompiled headers are made without;
+# the threads library is linked the ordinary way instead.
+get_target_property(pango_options PkgConfig::PANGO INTERFACE_COMPILE_OPTIONS)
+list(REMOVE_ITEM pango_options -pthread)
+set_target_properties(PkgConfig::PANGO PROPERTIES INTERFACE_COMPILE_OPTIONS "${pango_options}")
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
 find_path(UTHASH_INCLUDE_DIR uthash.h REQUIRED)
 include(GoogleTest)

@@ -19,7 +19,7 @@ packages=(
   libjsoncpp-dev libtinyxml2-dev libhtmlcxx-dev libminizip-dev zlib1g-dev
   libcurl4-openssl-dev libssl-dev uthash-dev libpcre2-dev libcpp-httplib-dev
   libgtest-dev libbenchmark-dev
-  libcairo2-dev libplist-dev libtiff-dev libgif-dev
+  libcairo2-dev libpango1.0-dev libplist-dev libtiff-dev libgif-dev
   uuid-dev
   desktop-file-utils appstream man-db
   sox

@@ -19,7 +19,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "support/ccUTF8.h"
+#include "Foundation/UTF8.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCLabelTTFLoaderExt.h"
@@ -88,13 +88,8 @@ std::string ChatTableViewElement::vipTag(int vip) {
 }
 
 std::string ChatTableViewElement::preview(const std::string& text) {
-    if (ccUTF8Length(text.c_str()) <= long(kPreviewLength)) return text;
-    size_t end = 0;
-    for (unsigned characters = 0; characters < kPreviewLength && end < text.size(); ++characters) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    }
-    return text.substr(0, end) + "...";
+    if (utf8::characterCount(text) <= kPreviewLength) return text;
+    return text.substr(0, utf8::offsetAfterCharacters(text, kPreviewLength)) + "...";
 }
 
 void ChatTableViewElement::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -3,6 +3,8 @@
 #include "Foundation/NSBundle.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cctype>
@@ -62,12 +64,14 @@ FontRegistry::FontRegistry() {
     FT_Init_FreeType(&library_);
 }
 
+// fontconfig and the layout's font map stay until the process ends: the layout sorts the fonts for
+// each font it is asked for on threads of its own, which may still be at work (holding fontconfig's
+// caches) when the registry goes.
 FontRegistry::~FontRegistry() {
     for (auto& entry : faces_) {
         FT_Done_Face(entry.second);
     }
     FT_Done_FreeType(library_);
-    FcFini();
 }
 
 void FontRegistry::registerFontFile(const std::string& path) {
@@ -97,6 +101,10 @@ void FontRegistry::registerFontFile(const std::string& path) {
     FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()));
     // fontconfig may answer a name with the new face now.
     installedMatches_.clear();
+    if (fontMap_) {
+        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap_));
+        pango_context_changed(context_);
+    }
 }
 
 void FontRegistry::registerBundleFonts() {
@@ -187,36 +195,30 @@ FT_Face FontRegistry::face(const FontFile& file) {
     return face;
 }
 
-FT_Face FontRegistry::faceForCharacter(FT_Face primary, unsigned long codepoint) {
-    if (FT_Get_Char_Index(primary, codepoint) != 0) {
-        return primary;
+PangoFontDescription* FontRegistry::describe(const FontFile& file) {
+    int count = 0;
+    FcPattern* pattern =
+        FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.path.c_str()), file.index, nullptr, &count);
+    if (!pattern) {
+        return nullptr;
     }
-    const auto key = std::make_pair(primary, codepoint);
-    const auto known = fallbacks_.find(key);
-    if (known == fallbacks_.end()) {
-        FontFile found;
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(primary->family_name));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-        for (int i = 0; sorted && i < sorted->nfont && found.path.empty(); ++i) {
-            FcCharSet* characters = nullptr;
-            if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
-                FcCharSetHasChar(characters, FcChar32(codepoint))) {
-                found = fileOf(sorted->fonts[i]);
-            }
-        }
-        if (sorted) {
-            FcFontSetDestroy(sorted);
-        }
-        FcPatternDestroy(pattern);
-        fallbacks_[key] = found;
+    PangoFontDescription* description = pango_fc_font_description_from_pattern(pattern, FALSE);
+    FcPatternDestroy(pattern);
+    return description;
+}
+
+PangoContext* FontRegistry::layoutContext() {
+    registerBundleFonts();
+    if (!context_) {
+        fontMap_ = pango_cairo_font_map_new();
+        context_ = pango_font_map_create_context(fontMap_);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
     }
-    const FontFile& file = fallbacks_[key];
-    FT_Face fallback = file.path.empty() ? nullptr : face(file);
-    return fallback ? fallback : primary;
+    return context_;
 }
 
 }  // namespace uikit

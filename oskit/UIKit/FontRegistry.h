@@ -8,6 +8,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoFontDescription PangoFontDescription;
+typedef struct _PangoFontMap PangoFontMap;
+
 namespace uikit {
 
 // A font file and the face index inside it.
@@ -18,7 +22,9 @@ struct FontFile {
 };
 
 // The fonts text drawing can use: system fonts found through fontconfig and the fonts the main
-// bundle lists under "UIAppFonts", known by their face names. Main thread only.
+// bundle lists under "UIAppFonts", known by their face names; fontconfig knows the bundle fonts
+// too, so that text layout finds them by family and falls back from them per character. Main
+// thread only.
 class FontRegistry {
 public:
     static FontRegistry& shared();
@@ -29,8 +35,12 @@ public:
     bool find(const std::string& name, FontFile& out);
     // The face of a file, loaded once and kept.
     FT_Face face(const FontFile& file);
-    // A face holding the character, preferring primary; primary itself when none does.
-    FT_Face faceForCharacter(FT_Face primary, unsigned long codepoint);
+    // The family, weight, slant and width of a file's face, for text layout to ask for; the
+    // caller frees it.
+    PangoFontDescription* describe(const FontFile& file);
+    // The context text is laid out in: fonts from fontconfig, whole-pixel (hinted) advances,
+    // grey antialiasing.
+    PangoContext* layoutContext();
 
 private:
     FontRegistry();
@@ -48,10 +58,11 @@ private:
     FT_Library library_ = nullptr;
     std::map<FontFile, FT_Face> faces_;
     std::map<std::string, FontFile> bundleNames_;
-    std::map<std::pair<FT_Face, unsigned long>, FontFile> fallbacks_;
     std::map<std::tuple<std::string, std::string, std::string>, std::pair<bool, FontFile>> installedMatches_;
     std::string scannedBundle_;
     bool scanned_ = false;
+    PangoFontMap* fontMap_ = nullptr;
+    PangoContext* context_ = nullptr;
 };
 
 }  // namespace uikit

@@ -2,6 +2,8 @@
 
 #include "UIKit/FontRegistry.h"
 
+#include <pango/pango-font.h>
+
 #include <cmath>
 
 std::shared_ptr<UIFont> UIFont::fontWithName(const std::string& name, CGFloat size) {
@@ -11,10 +13,12 @@ std::shared_ptr<UIFont> UIFont::fontWithName(const std::string& name, CGFloat si
         return nullptr;
     }
     FT_Face face = registry.face(file);
-    if (!face) {
+    PangoFontDescription* description = face ? registry.describe(file) : nullptr;
+    if (!description) {
         return nullptr;
     }
-    return std::make_shared<UIFont>(name, size, face, file.path);
+    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+    return std::make_shared<UIFont>(name, size, face, file.path, description);
 }
 
 std::shared_ptr<UIFont> UIFont::systemFontOfSize(CGFloat size) { return fontWithName("Helvetica", size); }
@@ -24,16 +28,17 @@ std::shared_ptr<UIFont> UIFont::boldSystemFontOfSize(CGFloat size) {
     return bold ? bold : systemFontOfSize(size);
 }
 
-UIFont::UIFont(const std::string& name, CGFloat size, FT_Face face, const std::string& path)
-    : name_(name), size_(size), face_(face), path_(path) {}
+UIFont::UIFont(const std::string& name, CGFloat size, FT_Face face, const std::string& path,
+               PangoFontDescription* description)
+    : name_(name), size_(size), face_(face), path_(path), description_(description, pango_font_description_free) {}
 
 std::string UIFont::familyName() const { return face_->family_name ? face_->family_name : ""; }
 
-FT_Face UIFont::sizedFace(FT_Face face) const {
-    FT_Set_Char_Size(face, 0, FT_F26Dot6(std::lround(size_ * 64)), 72, 72);
-    return face;
+FT_Face UIFont::sizedFace() const {
+    FT_Set_Char_Size(face_, 0, FT_F26Dot6(std::lround(size_ * 64)), 72, 72);
+    return face_;
 }
 
-CGFloat UIFont::lineHeight() const { return std::ceil(sizedFace(face_)->size->metrics.height / 64.0); }
+CGFloat UIFont::lineHeight() const { return std::ceil(sizedFace()->size->metrics.height / 64.0); }
 
-CGFloat UIFont::ascender() const { return std::round(sizedFace(face_)->size->metrics.ascender / 64.0); }
+CGFloat UIFont::ascender() const { return std::round(sizedFace()->size->metrics.ascender / 64.0); }

@@ -6,6 +6,7 @@
 #include <string>
 
 typedef struct FT_FaceRec_* FT_Face;
+typedef struct _PangoFontDescription PangoFontDescription;
 
 // A font face at a size in points (one point is one pixel of the bitmap drawn into).
 class UIFont {
@@ -27,15 +28,20 @@ public:
     // The file the face was loaded from.
     const std::string& filePath() const { return path_; }
 
-    // The face set to this font's size, ready for loading glyphs.
-    FT_Face sizedFace(FT_Face face) const;
-    FT_Face face() const { return face_; }
+    // What text layout asks fontconfig for: this face's family, weight, slant and width at this
+    // size in pixels.
+    const PangoFontDescription* description() const { return description_.get(); }
 
-    UIFont(const std::string& name, CGFloat size, FT_Face face, const std::string& path);
+    UIFont(const std::string& name, CGFloat size, FT_Face face, const std::string& path,
+           PangoFontDescription* description);
 
 private:
+    // The face set to this font's size, for its metrics.
+    FT_Face sizedFace() const;
+
     std::string name_;
     CGFloat size_;
     FT_Face face_;
     std::string path_;
+    std::shared_ptr<PangoFontDescription> description_;
 };

@@ -1,124 +1,29 @@
 #include "UIKit/UIStringDrawing.h"
 
+#include "Foundation/UTF8.h"
 #include "UIKit/FontRegistry.h"
 #include "UIKit/UIGraphics.h"
 
-#include <ft2build.h>
-#include FT_GLYPH_H
-#include FT_STROKER_H
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 size_t glyphsLaidOut = 0;
 
-struct PlacedGlyph {
-    FT_Face face;
-    FT_UInt index;
-    FT_Pos x;        // pen position from the line start, 26.6
-    FT_Pos advance;  // 26.6
-    bool space;
+using LayoutHandle = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+// The text laid out, of which only the first lines count.
+struct TextLayout {
+    LayoutHandle layout{nullptr, g_object_unref};
+    std::vector<PangoLayoutLine*> lines;
 };
-
-struct Line {
-    std::vector<PlacedGlyph> glyphs;
-    FT_Pos width = 0;  // up to the end of the last glyph that is not a space
-};
-
-// Code points of UTF-8 text; a malformed byte stands for itself.
-std::vector<unsigned long> codepoints(const std::string& text) {
-    std::vector<unsigned long> out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        unsigned long cp = extra == 0 ? lead : (lead & (0x3F >> extra));
-        bool valid = i + extra < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        out.push_back(valid ? cp : lead);
-        i += valid ? extra + 1 : 1;
-    }
-    return out;
-}
-
-// Ideographs and kana break anywhere.
-bool breaksAnywhere(unsigned long cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF);
-}
-
-void measure(Line& line) {
-    line.width = 0;
-    for (const PlacedGlyph& g : line.glyphs) {
-        if (!g.space) {
-            line.width = g.x + g.advance;
-        }
-    }
-}
-
-// Moves the glyphs from position cut on into a new line starting at x 0.
-Line splitAt(Line& line, size_t cut) {
-    Line rest;
-    rest.glyphs.assign(line.glyphs.begin() + long(cut), line.glyphs.end());
-    line.glyphs.resize(cut);
-    const FT_Pos start = rest.glyphs.empty() ? 0 : rest.glyphs.front().x;
-    for (PlacedGlyph& g : rest.glyphs) {
-        g.x -= start;
-    }
-    measure(line);
-    measure(rest);
-    return rest;
-}
-
-// Lays out one paragraph after the lines already there, stopping once there are maxLines.
-void layoutParagraph(const std::vector<unsigned long>& text, const UIFont& font, FT_Pos limit, size_t maxLines,
-                     std::vector<Line>& lines) {
-    uikit::FontRegistry& registry = uikit::FontRegistry::shared();
-    Line line;
-    size_t breakAfter = 0;  // glyphs before this index may end a line
-    FT_Pos pen = 0;
-    for (unsigned long cp : text) {
-        FT_Face face = font.sizedFace(registry.faceForCharacter(font.face(), cp));
-        const FT_UInt index = FT_Get_Char_Index(face, cp);
-        FT_Pos advance = 0;
-        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
-            advance = face->glyph->advance.x;
-        }
-        ++glyphsLaidOut;
-        const bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
-        if (breaksAnywhere(cp) && !line.glyphs.empty()) {
-            breakAfter = line.glyphs.size();
-        }
-        if (limit > 0 && !space && pen + advance > limit && !line.glyphs.empty()) {
-            Line rest = splitAt(line, breakAfter > 0 ? breakAfter : line.glyphs.size());
-            lines.push_back(line);
-            if (lines.size() >= maxLines) {
-                return;
-            }
-            line = rest;
-            pen = line.glyphs.empty() ? 0 : line.glyphs.back().x + line.glyphs.back().advance;
-            breakAfter = 0;
-            while (!line.glyphs.empty() && line.glyphs.front().space) {
-                line = splitAt(line, 1);
-                pen = line.glyphs.empty() ? 0 : line.glyphs.back().x + line.glyphs.back().advance;
-            }
-        }
-        line.glyphs.push_back(PlacedGlyph{face, index, pen, advance, space});
-        pen += advance;
-        if (space || breaksAnywhere(cp)) {
-            breakAfter = line.glyphs.size();
-        }
-    }
-    measure(line);
-    lines.push_back(line);
-}
 
 // How many lines fit in the height, at least one; no limit without a height.
 size_t linesThatFit(const UIFont& font, CGFloat height) {
@@ -129,83 +34,86 @@ size_t linesThatFit(const UIFont& font, CGFloat height) {
     return std::max<size_t>(1, size_t(std::min<CGFloat>(std::floor(height / lineHeight), CGFloat(SIZE_MAX / 2))));
 }
 
-// Only the lines that fit are laid out: the work is bounded by the height, not by the text.
-std::vector<Line> layout(const std::string& text, const UIFont& font, CGFloat width, CGFloat height) {
-    const FT_Pos limit = width > 0 && width < 1e9 ? FT_Pos(std::floor(width) * 64) : 0;
+size_t glyphsOf(PangoLayout* layout) {
+    size_t glyphs = 0;
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+            glyphs += size_t(static_cast<PangoGlyphItem*>(run->data)->glyphs->num_glyphs);
+        }
+    }
+    return glyphs;
+}
+
+LayoutHandle layoutOf(const std::string& text, const UIFont& font, CGFloat width) {
+    LayoutHandle layout(pango_layout_new(uikit::FontRegistry::shared().layoutContext()), g_object_unref);
+    pango_layout_set_font_description(layout.get(), font.description());
+    if (width > 0 && width < 1e9) {
+        pango_layout_set_width(layout.get(), int(std::floor(width)) * PANGO_SCALE);
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+    glyphsLaidOut += glyphsOf(layout.get());
+    return layout;
+}
+
+// Bytes of the text likely to fill the lines and start one more: three bytes per point of the
+// font's size across the width (Latin letters are about half as wide as high, ideographs as wide,
+// at three bytes), a little more than most text needs.
+size_t firstGuess(const UIFont& font, CGFloat width, size_t maxLines) {
+    const size_t perLine = width > 0 && width < 1e9 ? size_t(3 * width / std::max<CGFloat>(font.pointSize(), 1)) : 256;
+    return (std::min<size_t>(maxLines, 1 << 20) + 1) * (perLine + 1);
+}
+
+// Lays out the lines that fit in the height. A text longer than those lines is laid out only as
+// far as a part of it that runs past them, the part grown by what the lines laid out so far hold:
+// the work is bounded by the height, not by the text.
+TextLayout layout(const std::string& text, const UIFont& font, CGFloat width, CGFloat height) {
     const size_t maxLines = linesThatFit(font, height);
-    std::vector<Line> lines;
-    std::vector<unsigned long> paragraph;
-    for (unsigned long cp : codepoints(text)) {
-        if (cp != '\n') {
-            paragraph.push_back(cp);
-            continue;
+    TextLayout out;
+    for (size_t take = firstGuess(font, width, maxLines);;) {
+        const bool whole = take >= text.size();
+        const std::string_view part =
+            whole ? std::string_view(text) : std::string_view(text).substr(0, utf8::boundaryAtOrBefore(text, take));
+        out.layout = layoutOf(utf8::valid(part), font, width);
+        const size_t lines = size_t(std::max(1, pango_layout_get_line_count(out.layout.get())));
+        if (whole || lines > maxLines) {
+            break;
         }
-        layoutParagraph(paragraph, font, limit, maxLines, lines);
-        if (lines.size() >= maxLines) {
-            return lines;
-        }
-        paragraph.clear();
+        const double grown = double(take) / double(lines) * (double(maxLines) + 1) * 1.25 + 16;
+        take = size_t(std::min(grown, double(text.size())));
     }
-    layoutParagraph(paragraph, font, limit, maxLines, lines);
-    return lines;
+    for (GSList* line = pango_layout_get_lines_readonly(out.layout.get()); line && out.lines.size() < maxLines;
+         line = line->next) {
+        out.lines.push_back(static_cast<PangoLayoutLine*>(line->data));
+    }
+    return out;
 }
 
-CGSize sizeOf(const std::vector<Line>& lines, const UIFont& font) {
-    FT_Pos widest = 0;
-    for (const Line& line : lines) {
-        widest = std::max(widest, line.width);
+// Whole pixels from the line's start to the end of its last character that is not a space.
+int inkedWidth(PangoLayoutLine* line) {
+    const char* text = pango_layout_get_text(line->layout);
+    int end = line->start_index + line->length;
+    while (end > line->start_index) {
+        const int previous = int(g_utf8_find_prev_char(text + line->start_index, text + end) - text);
+        if (!g_unichar_isspace(g_utf8_get_char(text + previous))) {
+            break;
+        }
+        end = previous;
     }
-    return CGSizeMake(std::ceil(widest / 64.0), lines.size() * font.lineHeight());
+    if (end == line->start_index) {
+        return 0;
+    }
+    int x = 0;
+    pango_layout_line_index_to_x(line, int(g_utf8_find_prev_char(text, text + end) - text), TRUE, &x);
+    return int(std::ceil(double(x) / PANGO_SCALE));
 }
 
-// Adds a rendered glyph into a coverage mask, keeping the larger coverage.
-void blit(FT_Glyph glyph, int penX, int baseline, int width, int height, std::vector<uint8_t>& mask) {
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
-        FT_Done_Glyph(glyph);
-        return;
+CGSize sizeOf(const TextLayout& text, const UIFont& font) {
+    int widest = 0;
+    for (PangoLayoutLine* line : text.lines) {
+        widest = std::max(widest, inkedWidth(line));
     }
-    const FT_BitmapGlyph bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
-    const FT_Bitmap& b = bitmap->bitmap;
-    for (unsigned row = 0; row < b.rows; ++row) {
-        const int y = baseline - bitmap->top + int(row);
-        for (unsigned column = 0; column < b.width; ++column) {
-            const int x = penX + bitmap->left + int(column);
-            if (x >= 0 && y >= 0 && x < width && y < height) {
-                uint8_t& cell = mask[size_t(y) * width + x];
-                cell = std::max(cell, b.buffer[row * b.pitch + int(column)]);
-            }
-        }
-    }
-    FT_Done_Glyph(glyph);
-}
-
-struct StrokerHandle {
-    FT_Stroker stroker = nullptr;
-    ~StrokerHandle() {
-        if (stroker) {
-            FT_Stroker_Done(stroker);
-        }
-    }
-};
-
-void renderGlyph(const PlacedGlyph& g, const UIFont& font, int penX, int baseline, FT_Stroker stroker,
-                 CGTextMasks& masks) {
-    FT_Face face = font.sizedFace(g.face);
-    FT_Glyph glyph = nullptr;
-    if (FT_Load_Glyph(face, g.index, FT_LOAD_DEFAULT) != 0 || FT_Get_Glyph(face->glyph, &glyph) != 0) {
-        return;
-    }
-    if (stroker && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-        FT_Glyph outline = nullptr;
-        if (FT_Glyph_Copy(glyph, &outline) == 0) {
-            if (FT_Glyph_Stroke(&outline, stroker, 1) == 0) {
-                blit(outline, penX, baseline, masks.width, masks.height, masks.stroke);
-            } else {
-                FT_Done_Glyph(outline);
-            }
-        }
-    }
-    blit(glyph, penX, baseline, masks.width, masks.height, masks.fill);
+    return CGSizeMake(widest, text.lines.size() * font.lineHeight());
 }
 
 // The part of the rectangle grown by pad that the visible area (same space) covers, in whole
@@ -225,6 +133,49 @@ MaskArea maskArea(CGRect rect, int pad, CGRect visible) {
             clampTo(std::ceil(visible.origin.y + visible.size.height - top), height)};
 }
 
+// An A8 surface a mask is rendered into, and its drawing state.
+class MaskSurface {
+public:
+    MaskSurface(int width, int height)
+        : m_surface(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height)), m_cairo(cairo_create(m_surface)) {}
+    ~MaskSurface() {
+        cairo_destroy(m_cairo);
+        cairo_surface_destroy(m_surface);
+    }
+    MaskSurface(const MaskSurface&) = delete;
+    MaskSurface& operator=(const MaskSurface&) = delete;
+
+    cairo_t* cairo() const { return m_cairo; }
+    // The coverage, row after row without padding.
+    std::vector<uint8_t> coverage() const {
+        cairo_surface_flush(m_surface);
+        const int width = cairo_image_surface_get_width(m_surface);
+        const int height = cairo_image_surface_get_height(m_surface);
+        const int stride = cairo_image_surface_get_stride(m_surface);
+        const unsigned char* data = cairo_image_surface_get_data(m_surface);
+        std::vector<uint8_t> out(size_t(width) * height);
+        for (int row = 0; row < height; ++row) {
+            std::copy(data + size_t(row) * stride, data + size_t(row) * stride + width,
+                      out.begin() + long(row) * width);
+        }
+        return out;
+    }
+
+private:
+    cairo_surface_t* m_surface;
+    cairo_t* m_cairo;
+};
+
+int alignedOffset(UITextAlignment alignment, CGFloat width, int lineWidth) {
+    if (alignment == UITextAlignmentCenter) {
+        return int(std::floor((width - lineWidth) / 2));
+    }
+    if (alignment == UITextAlignmentRight) {
+        return int(std::floor(width - lineWidth));
+    }
+    return 0;
+}
+
 }  // namespace
 
 CGSize UIStringSizeWithFont(const std::string& text, const UIFont& font, CGSize constrained, UILineBreakMode) {
@@ -233,13 +184,39 @@ CGSize UIStringSizeWithFont(const std::string& text, const UIFont& font, CGSize 
 
 size_t UIStringGlyphsLaidOut() { return glyphsLaidOut; }
 
+std::vector<std::string> UIStringLines(const std::string& text, const UIFont& font, CGFloat width) {
+    const TextLayout laidOut = layout(text, font, width, 0);
+    const char* laidText = pango_layout_get_text(laidOut.layout.get());
+    std::vector<std::string> lines;
+    for (PangoLayoutLine* line : laidOut.lines) {
+        lines.emplace_back(laidText + line->start_index, size_t(line->length));
+    }
+    return lines;
+}
+
+std::string UIStringFamilyAt(const std::string& text, size_t offset, const UIFont& font) {
+    const TextLayout laidOut = layout(text, font, 0, 0);
+    for (PangoLayoutLine* line : laidOut.lines) {
+        for (GSList* run = line->runs; run; run = run->next) {
+            const PangoItem* item = static_cast<PangoGlyphItem*>(run->data)->item;
+            if (offset >= size_t(item->offset) && offset < size_t(item->offset + item->length)) {
+                PangoFontDescription* description = pango_font_describe(item->analysis.font);
+                const std::string family = pango_font_description_get_family(description);
+                pango_font_description_free(description);
+                return family;
+            }
+        }
+    }
+    return std::string();
+}
+
 CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& font, UILineBreakMode,
                           UITextAlignment alignment) {
     CGContextRef context = UIGraphicsGetCurrentContext();
     if (!context) {
         return CGSizeMake(0, 0);
     }
-    const std::vector<Line> lines = layout(text, font, rect.size.width, rect.size.height);
+    const TextLayout laidOut = layout(text, font, rect.size.width, rect.size.height);
     const CGTextDrawingMode mode = CGContextGetTextDrawingMode(context);
     const CGFloat lineWidth = CGContextGetLineWidth(context);
     const bool stroked = (mode == kCGTextStroke || mode == kCGTextFillStroke) && lineWidth > 0;
@@ -251,37 +228,35 @@ CGSize UIStringDrawInRect(const std::string& text, CGRect rect, const UIFont& fo
     masks.width = area.x1 - area.x0;
     masks.height = area.y1 - area.y0;
     if (masks.width <= 0 || masks.height <= 0) {
-        return sizeOf(lines, font);
+        return sizeOf(laidOut, font);
     }
-    masks.fill.assign(size_t(masks.width) * masks.height, 0);
-    StrokerHandle stroke;
-    if (stroked) {
-        masks.stroke.assign(masks.fill.size(), 0);
-        FT_Stroker_New(font.face()->glyph->library, &stroke.stroker);
-        FT_Stroker_Set(stroke.stroker, FT_Fixed(std::lround(lineWidth * 32)), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
-    }
+    MaskSurface fill(masks.width, masks.height);
+    MaskSurface stroke(stroked ? masks.width : 1, stroked ? masks.height : 1);
+    cairo_set_line_width(stroke.cairo(), lineWidth);
+    cairo_set_line_cap(stroke.cairo(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(stroke.cairo(), CAIRO_LINE_JOIN_ROUND);
     const int lineHeight = int(font.lineHeight());
     const int ascender = int(font.ascender());
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < laidOut.lines.size(); ++i) {
         // Line tops from the masks' first row; a line a whole line height clear of them is skipped.
         const int top = pad + int(i) * lineHeight - area.y0;
         if (top + 2 * lineHeight <= 0 || top - lineHeight >= masks.height) {
             continue;
         }
-        const Line& line = lines[i];
-        const int lineWidthPx = int(std::ceil(line.width / 64.0));
-        int offset = 0;
-        if (alignment == UITextAlignmentCenter) {
-            offset = int(std::floor((rect.size.width - lineWidthPx) / 2));
-        } else if (alignment == UITextAlignmentRight) {
-            offset = int(std::floor(rect.size.width - lineWidthPx));
-        }
-        for (const PlacedGlyph& g : line.glyphs) {
-            const int penX = pad + offset + int((g.x + 32) >> 6) - area.x0;
-            renderGlyph(g, font, penX, top + ascender, stroke.stroker, masks);
+        PangoLayoutLine* line = laidOut.lines[i];
+        const int x = pad + alignedOffset(alignment, rect.size.width, inkedWidth(line)) - area.x0;
+        cairo_move_to(fill.cairo(), x, top + ascender);
+        pango_cairo_show_layout_line(fill.cairo(), line);
+        if (stroked) {
+            cairo_move_to(stroke.cairo(), x, top + ascender);
+            pango_cairo_layout_line_path(stroke.cairo(), line);
+            cairo_stroke(stroke.cairo());
         }
     }
+    masks.fill = fill.coverage();
+    if (stroked) {
+        masks.stroke = stroke.coverage();
+    }
     CGContextDrawTextMasks(context, CGPointMake(rect.origin.x - pad + area.x0, rect.origin.y - pad + area.y0), masks);
-    return sizeOf(lines, font);
+    return sizeOf(laidOut, font);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Foundation/UTF8.h"
 #include "UIKit/UIDrawing.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
@@ -105,39 +106,14 @@ void UITextField::pressReturn() {
     }
 }
 
-unsigned long UITextField::utf16Length(const std::string& utf8) {
-    unsigned long units = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) == 0x80) {
-            continue;
-        }
-        units += (c >= 0xF0) ? 2 : 1;
-    }
-    return units;
-}
-
-namespace {
-
-// Byte offset of the UTF-16 position in a UTF-8 string (clamped to its end).
-size_t byteOffset(const std::string& utf8, unsigned long units) {
-    size_t i = 0;
-    while (i < utf8.size() && units > 0) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const size_t width = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        units -= std::min<unsigned long>(units, c >= 0xF0 ? 2 : 1);
-        i = std::min(utf8.size(), i + width);
-    }
-    return i;
-}
-
-}  // namespace
+unsigned long UITextField::utf16Length(const std::string& utf8) { return utf8::utf16Length(utf8); }
 
 bool UITextField::replace(NSRange range, const std::string& replacement) {
     if (delegate_ && !delegate_->textField(this, range, replacement)) {
         return false;
     }
-    const size_t start = byteOffset(text_, range.location);
-    const size_t end = byteOffset(text_, range.location + range.length);
+    const size_t start = utf8::offsetOfUTF16(text_, range.location);
+    const size_t end = utf8::offsetOfUTF16(text_, range.location + range.length);
     text_.replace(start, end - start, replacement);
     sendEditingChanged();
     return true;
@@ -158,10 +134,7 @@ void UITextField::deleteBackward() {
     if (text_.empty()) {
         return;
     }
-    size_t last = text_.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(text_[last]) & 0xC0) == 0x80) {
-        --last;
-    }
+    const size_t last = utf8::boundaryAtOrBefore(text_, text_.size() - 1);
     const unsigned long units = utf16Length(text_.substr(last));
     replace(NSRange{utf16Length(text_) - units, units}, "");
 }

@@ -22,6 +22,11 @@ extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; 
 // each thread's storage table points to, so the leak check still follows what they hold.
 extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=256:intercept_tls_get_addr=0"; }
 
+// fontconfig keeps a pattern's properties at an offset from the pattern rather than behind a
+// pointer, which the leak check cannot follow: the patterns the text layout's font-sorting threads
+// still hold when a test program ends look lost. The fuzz targets pass over them alike.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("MESA_SHADER_CACHE_DIR", (TestPaths::binaryDir() + "/mesa-shader-cache").c_str(), 0);

@@ -1,12 +1,16 @@
 #include "UIKit/UIFont.h"
 
 #include "Foundation/NSBundle.h"
-#include "UIKit/FontRegistry.h"
+#include "UIKit/UIStringDrawing.h"
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -35,14 +39,18 @@ TEST(UIFontTest, NamesResolveToInstalledFamiliesOrNothing) {
     EXPECT_EQ(UIFont::systemFontOfSize(9)->familyName(), "Liberation Sans");
 }
 
-TEST(UIFontTest, CharactersMissingFromTheFaceFallBackToACoveringFont) {
-    std::shared_ptr<UIFont> font = UIFont::fontWithName("Helvetica", 12);
-    ASSERT_NE(font, nullptr);
-    uikit::FontRegistry& registry = uikit::FontRegistry::shared();
-    EXPECT_EQ(registry.faceForCharacter(font->face(), 'A'), font->face());
-    FT_Face cjk = registry.faceForCharacter(font->face(), 0x4E2D);
-    ASSERT_NE(cjk, font->face());
-    EXPECT_NE(std::string(cjk->family_name).find("WenQuanYi"), std::string::npos);
+TEST(UIFontTest, TextIsDrawnWithTheFontsFaceAndCharactersItLacksFallBackToACoveringFont) {
+    // fontconfig answers every name with some face: the family the layout really used counts.
+    const std::string text = "A\xE4\xB8\xAD";  // "A中"
+    for (const char* name : {"Helvetica", "Arial", "Helvetica-Bold"}) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<UIFont> font = UIFont::fontWithName(name, 12);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(UIStringFamilyAt(text, 0, *font), "Liberation Sans");
+        EXPECT_NE(UIStringFamilyAt(text, 1, *font).find("WenQuanYi"), std::string::npos);
+        EXPECT_EQ(UIStringFamilyAt(text, 4, *font), "");
+    }
+    EXPECT_EQ(UIStringFamilyAt("A", 0, *UIFont::fontWithName("DejaVu Serif", 12)), "DejaVu Serif");
 }
 
 TEST(UIFontTest, BundleFontsListedInInfoPlistRegisterByFaceName) {
@@ -57,8 +65,47 @@ TEST(UIFontTest, BundleFontsListedInInfoPlistRegisterByFaceName) {
         std::shared_ptr<UIFont> font = UIFont::fontWithName(name, 10);
         ASSERT_NE(font, nullptr);
         EXPECT_EQ(font->filePath(), bundle.file("fonts/game.ttf"));
+        EXPECT_EQ(UIStringFamilyAt("A", 0, *font), "DejaVu Sans Mono");
     }
     EXPECT_EQ(UIFont::fontWithName("game", 10), nullptr);
+}
+
+// The bytes of a font file with every name of its family, in the one-byte and the UTF-16 forms
+// of its name table, replaced by another of the same length.
+std::string renamedFont(const std::string& path, const std::string& from, const std::string& to) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto wide = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            out += '\0';
+            out += c;
+        }
+        return out;
+    };
+    for (const auto& [old, now] : {std::make_pair(from, to), std::make_pair(wide(from), wide(to))}) {
+        for (size_t at = bytes.find(old); at != std::string::npos; at = bytes.find(old, at + old.size())) {
+            bytes.replace(at, old.size(), now);
+        }
+    }
+    return bytes;
+}
+
+TEST(UIFontTest, ABundleFontOfAFamilyNoSystemFontHasIsTheFaceTextIsDrawnWith) {
+    TempDirectory bundle;
+    bundle.write("own.ttf", renamedFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "DejaVu Sans Mono",
+                                        "Qorvix Sans Mono"));
+    bundle.write("Info.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>UIAppFonts</key><array><string>own.ttf</string></array></dict></plist>)");
+    ASSERT_EQ(UIFont::fontWithName("Qorvix Sans Mono", 10), nullptr);
+    // Text laid out before the bundle is there: the layout must learn of the fonts that come later.
+    ASSERT_EQ(UIStringFamilyAt("A", 0, *UIFont::systemFontOfSize(10)), "Liberation Sans");
+    NSBundle::setMainBundlePath(bundle.path());
+    std::shared_ptr<UIFont> font = UIFont::fontWithName("Qorvix Sans Mono", 10);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->familyName(), "Qorvix Sans Mono");
+    EXPECT_EQ(UIStringFamilyAt("A\xE4\xB8\xAD", 0, *font), "Qorvix Sans Mono");
+    EXPECT_NE(UIStringFamilyAt("A\xE4\xB8\xAD", 1, *font).find("WenQuanYi"), std::string::npos);
 }
 
 }  // namespace

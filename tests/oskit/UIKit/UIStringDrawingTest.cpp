@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -122,6 +123,65 @@ TEST(UIStringDrawingTest, AClippedDrawingMatchesTheSameDrawingUnclipped) {
         }
         EXPECT_EQ(differing, 0) << clip.origin.x << "," << clip.origin.y;
         EXPECT_GT(part.inkedRows(0, 100), 0);
+    }
+}
+
+TEST(UIStringDrawingTest, AMixedChineseAndEnglishParagraphBreaksByUnicodesRules) {
+    // "服务器将于今天中午重启，维护时间约为一小时。请提前下线，以免 progress is lost 或 data 丢失。"
+    const std::string text =
+        "\xE6\x9C\x8D\xE5\x8A\xA1\xE5\x99\xA8\xE5\xB0\x86\xE4\xBA\x8E\xE4\xBB\x8A\xE5\xA4\xA9"
+        "\xE4\xB8\xAD\xE5\x8D\x88\xE9\x87\x8D\xE5\x90\xAF\xEF\xBC\x8C\xE7\xBB\xB4\xE6\x8A\xA4"
+        "\xE6\x97\xB6\xE9\x97\xB4\xE7\xBA\xA6\xE4\xB8\xBA\xE4\xB8\x80\xE5\xB0\x8F\xE6\x97\xB6"
+        "\xE3\x80\x82\xE8\xAF\xB7\xE6\x8F\x90\xE5\x89\x8D\xE4\xB8\x8B\xE7\xBA\xBF\xEF\xBC\x8C"
+        "\xE4\xBB\xA5\xE5\x85\x8D progress is lost \xE6\x88\x96 data \xE4\xB8\xA2\xE5\xA4\xB1"
+        "\xE3\x80\x82";
+    const std::string comma = "\xEF\xBC\x8C", stop = "\xE3\x80\x82";
+    // Widths that would put a break right before a full-width comma or stop, or inside a word.
+    for (CGFloat width = 60; width <= 200; width += 7) {
+        SCOPED_TRACE(width);
+        const std::vector<std::string> lines = UIStringLines(text, *font(), width);
+        ASSERT_GT(lines.size(), 1u);
+        const CGSize size = UIStringSizeWithFont(text, *font(), CGSizeMake(width, 0), UILineBreakModeWordWrap);
+        EXPECT_EQ(size.height, lines.size() * font()->lineHeight());
+        EXPECT_LE(size.width, width);
+        EXPECT_EQ(size.width, std::floor(size.width));
+        std::string joined;
+        for (const std::string& line : lines) {
+            joined += line;
+        }
+        EXPECT_EQ(joined, text);
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.rfind(comma, 0), 0u) << line;
+            EXPECT_NE(line.rfind(stop, 0), 0u) << line;
+            for (const char* word : {"rogress", "ogress", "ost", "ata", "s "}) {
+                EXPECT_NE(line.rfind(word, 0), 0u) << line;
+            }
+        }
+    }
+}
+
+TEST(UIStringDrawingTest, KernedPairsAreCloserThanTheirLettersApart) {
+    const CGSize unlimited = CGSizeMake(0, 0);
+    auto width = [&](const char* text) {
+        return UIStringSizeWithFont(text, *font(), unlimited, UILineBreakModeWordWrap).width;
+    };
+    // "AV" is kerned in Liberation Sans; "AA" is not.
+    EXPECT_LT(width("AVAVAVAV"), width("AAAA") + width("VVVV"));
+    EXPECT_EQ(width("AAAAAAAA"), 2 * width("AAAA"));
+}
+
+TEST(UIStringDrawingTest, AHugeTextCostsOnlyTheLinesThatFit) {
+    // A megabyte in one paragraph without spaces, one with, and one of ideographs.
+    const std::string ideograph = "\xE4\xB8\xAD";
+    std::string ideographs;
+    for (size_t i = 0; i < (1u << 20) / 3; ++i) {
+        ideographs += ideograph;
+    }
+    for (const std::string& text : {std::string(1u << 20, 'x'), words(1u << 17), ideographs}) {
+        const size_t before = UIStringGlyphsLaidOut();
+        const CGSize size = UIStringSizeWithFont(text, *font(), CGSizeMake(300, 200), UILineBreakModeWordWrap);
+        EXPECT_EQ(size.height, std::floor(200 / font()->lineHeight()) * font()->lineHeight());
+        EXPECT_LT(UIStringGlyphsLaidOut() - before, 4000u);
     }
 }
 
