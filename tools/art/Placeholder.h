@@ -11,5 +11,7 @@
 inline constexpr const char* kHollowCaption = "[]";
 
 void drawPlaceholder(cairo_t* cr, const ArtEntry& entry, double x, double y);
-// Releases the font caches that cairo and fontconfig keep for the process once drawing is done.
+// Releases the font caches that cairo and fontconfig keep for the process once drawing is done: the
+// art maker's last call. Not for a process that lays out text elsewhere too (the text layout keeps
+// cairo fonts and fontconfig for the process's life).
 void releaseArtCaches();

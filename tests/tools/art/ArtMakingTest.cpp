@@ -113,7 +113,6 @@ TEST(PlaceholderTest, TheCaptionDecidesWhatTheCentreShows) {
     paint(entries[2], other, edge);
     EXPECT_EQ(other, 30 * 20) << "clear inside";
     EXPECT_EQ(edge, 0xFF204080u);
-    releaseArtCaches();
 }
 
 // A sign with clear sides is drawn between them: nothing at its left and right ends, its colour
@@ -141,7 +140,6 @@ TEST(PlaceholderTest, ClearSidesLeaveTheEndsOfThePictureClear) {
         for (int x : {0, 9, 40, 49}) EXPECT_EQ(alphaAt(x, y), 0u) << x << "," << y;
     for (int x : {10, 13, 36, 39}) EXPECT_EQ(alphaAt(x, 12), 0xFFu) << x;
     cairo_surface_destroy(surface);
-    releaseArtCaches();
 }
 
 // A character map's strip writes each glyph in its own cell, as a label of the map cuts it: every
@@ -198,7 +196,6 @@ TEST(PlaceholderTest, AGlyphStripWritesEachCharacterInItsOwnCell) {
     EXPECT_EQ(across.front().writing, 0);
     EXPECT_EQ(across.back().writing, 0);
     EXPECT_EQ(across.front().clear, 0);
-    releaseArtCaches();
 }
 
 // The frame cache knows a frame by its name alone, whichever sheet brought it: a name that two of
@@ -268,7 +265,6 @@ TEST(SpriteSheetTest, FramesArePackedApartInsideTheTexture) {
         frames.push_back({"f" + std::to_string(i) + ".png", 30 + 17 * i, 90 - 7 * i, 0x336699, "f"});
     std::string error;
     const bool written = writeSpriteSheet(frames, dir.path(), "sheet", error);
-    releaseArtCaches();
     ASSERT_TRUE(written) << error;
 
     engine::CCDictionary* sheet =
@@ -310,7 +306,6 @@ TEST(SpriteSheetTest, EveryFrameKeepsItsPixels) {
     std::string error;
     ASSERT_TRUE(writeSpriteSheet(frames, dir.path(), "sheet", error)) << error;
     ASSERT_TRUE(writeImages(frames, dir.path(), error)) << error;
-    releaseArtCaches();
     engine::CCDictionary* plist =
         engine::CCDictionary::createWithContentsOfFileThreadSafe(dir.file("sheet.plist").c_str());
     ASSERT_NE(plist, nullptr);
@@ -378,7 +373,6 @@ TEST(ImageFilesTest, WebpImagesAreLosslessPlaceholders) {
     entry.name = "ui_res/sheet.gif";
     EXPECT_FALSE(writeImages({entry}, dir.path(), error));
     EXPECT_NE(error.find(".webp"), std::string::npos) << error;
-    releaseArtCaches();
 }
 
 }  // namespace
