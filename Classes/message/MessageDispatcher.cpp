@@ -82,6 +82,7 @@ bool MessageDispatcher::connectToDefaultServer() {
 }
 
 bool MessageDispatcher::connectToServer(uint32_t serverId) {
+    m_repeatedRequests.forget();
     if (!m_initialised) {
         if (!init()) return false;
         m_connection->startSocketThread();

@@ -25,8 +25,13 @@ uint32_t RepeatedRequestGuard::replyOf(uint32_t requestId) {
 void RepeatedRequestGuard::beginReply(uint32_t replyId) {
     m_replying = replyId;
     for (auto at = m_unanswered.begin(); at != m_unanswered.end();) {
-        at = replyOf(std::get<1>(*at)) == replyId ? m_unanswered.erase(at) : std::next(at);
+        at = answers(replyId, *at) ? m_unanswered.erase(at) : std::next(at);
     }
+}
+
+bool RepeatedRequestGuard::answers(uint32_t replyId, const Request& request) {
+    const uint32_t own = replyOf(std::get<1>(request));
+    return own ? own == replyId : std::get<0>(request) != replyId;
 }
 
 bool RepeatedRequestGuard::holdsBack(uint32_t requestId, const std::string& body) {

@@ -9,7 +9,9 @@
 // command while that request is still unanswered. A server that answers every request with that
 // one reply would otherwise be asked the same thing for as long as the connection lasts. A
 // request goes out again once its own reply (the server message of the same name) has arrived;
-// requests sent outside a reply's dispatch (a player's tap) are never held back.
+// one answered under another name counts as answered by the next reply of a command other than
+// the one it was sent on. Requests sent outside a reply's dispatch (a player's tap) are never held
+// back.
 class RepeatedRequestGuard {
 public:
     // A reply of the command is about to reach its receiver: the requests it answers are answered.
@@ -28,6 +30,8 @@ public:
 private:
     // The reply being dispatched, the request's command id and its body.
     using Request = std::tuple<uint32_t, uint32_t, std::string>;
+
+    static bool answers(uint32_t replyId, const Request& request);
 
     uint32_t m_replying = 0;
     std::set<Request> m_unanswered;

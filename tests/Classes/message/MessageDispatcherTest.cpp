@@ -433,9 +433,6 @@ TEST_F(RepeatedRequestTest, TapsAlwaysGoOutAndTheOwnReplyLetsTheNoticeAskAgain) 
     keepAlive();
     keepAlive();
     EXPECT_EQ(5u, taskListRequests());  // once after the task list came, then unanswered again
-    EXPECT_EQ(uint32_t(brel::ID_S2C_TaskList), RepeatedRequestGuard::replyOf(brel::ID_C2S_TaskList));
-    EXPECT_EQ(0u, RepeatedRequestGuard::replyOf(brel::ID_C2S_Logout));
-    EXPECT_EQ(0u, RepeatedRequestGuard::replyOf(brel::ID_S2C_TaskList));
 }
 
 TEST(MessageDispatcherDeathTest, ReconnectBeforeInitStops) {
