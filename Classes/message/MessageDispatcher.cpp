@@ -82,6 +82,7 @@ bool MessageDispatcher::connectToDefaultServer() {
 }
 
 bool MessageDispatcher::connectToServer(uint32_t serverId) {
+    m_repeatedRequests.forget();
     if (!m_initialised) {
         if (!init()) return false;
         m_connection->startSocketThread();
@@ -113,6 +114,8 @@ int MessageDispatcher::sendMessage(uint32_t, uint32_t commandId, uint32_t word2,
     if (!m_initialised || !message || !message->IsInitialized()) return 0;
     const size_t size = message->ByteSizeLong();
     if (size > m_bodyBufferSize || !message->SerializeToArray(m_bodyBuffer, int(size))) return 0;
+    const std::string body(m_bodyBuffer, size);
+    if (m_repeatedRequests.holdsBack(commandId, body)) return 1;
     uint32_t bodyLength = 0;
     if (size > 0) {
         int n = xteaEncrypt(m_bodyBuffer, uint32_t(size), m_frameBuffer + kHeaderSize, m_frameBufferSize - kHeaderSize,
@@ -125,7 +128,9 @@ int MessageDispatcher::sendMessage(uint32_t, uint32_t commandId, uint32_t word2,
     putWord(m_frameBuffer + 4, commandId);
     putWord(m_frameBuffer + 8, word2);
     putWord(m_frameBuffer + 12, word3);
-    return m_connection->send(m_currentServerId, m_frameBuffer, total) ? 1 : 0;
+    if (!m_connection->send(m_currentServerId, m_frameBuffer, total)) return 0;
+    m_repeatedRequests.sent(commandId, body);
+    return 1;
 }
 
 int MessageDispatcher::splitFrame(uint32_t, const char* bytes, uint32_t count, uint32_t* frameLength) {
@@ -153,8 +158,10 @@ void MessageDispatcher::onMessage(uint32_t socketId, const char* frame, int leng
 }
 
 void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int length) {
+    m_repeatedRequests.beginReply(commandId);
     auto found = m_receivers.find(commandId);
     if (found != m_receivers.end()) found->second(body, length);
+    m_repeatedRequests.endReply();
 }
 
 bool MessageDispatcher::registerReceiver(uint32_t commandId, MessageReceiver receiver) {
@@ -182,6 +189,7 @@ MessageReceiver MessageDispatcher::receiverOf(uint32_t commandId) const {
 }
 
 void MessageDispatcher::onConnected(uint32_t socketId) {
+    if (socketId == m_currentServerId) m_repeatedRequests.forget();
     if (m_connectionObserver && m_directory && socketId == m_directory->getDefaultServerId())
         m_connectionObserver->onConnected();
 }
@@ -191,5 +199,6 @@ void MessageDispatcher::onConnectFailed(uint32_t socketId) {
 }
 
 void MessageDispatcher::onClosed(uint32_t socketId) {
+    if (socketId == m_currentServerId) m_repeatedRequests.forget();
     if (m_connectionObserver) m_connectionObserver->onDisconnected(socketId);
 }

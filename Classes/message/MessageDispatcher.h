@@ -2,6 +2,7 @@
 #define CLASSES_MESSAGE_MESSAGEDISPATCHER_H
 
 #include "MessageDispatcherReceivers.h"
+#include "RepeatedRequestGuard.h"
 #include "base/net/IMessageProtocolDelegate.h"
 #include "cocoa/CCObject.h"
 
@@ -56,7 +57,9 @@ public:
     bool connectToServer(uint32_t serverId);
     int reconnectToDefaultServer();
     int reconnectToServer(uint32_t serverId, uint32_t interval);
-    // 1 when the frame was queued for the current server, 0 otherwise.
+    // 1 when the frame was queued for the current server, 0 otherwise. A request a reply's receiver
+    // sends while an identical one it sent on an earlier reply of that command is unanswered is held
+    // back and counts as queued: the one already out stands for it.
     int sendMessage(uint32_t word0, uint32_t commandId, uint32_t word2, uint32_t word3,
                     const google::protobuf::Message* message);
     void onEnterBackground() {}
@@ -88,6 +91,7 @@ private:
     IConnectionObserver* m_connectionObserver;
     std::unordered_map<uint32_t, MessageReceiver> m_receivers;
     std::string m_frameKey;
+    RepeatedRequestGuard m_repeatedRequests;
     // The deciphered body of the frame being dispatched; kept from frame to frame, it grows to the
     // longest body received.
     std::vector<char> m_receivedBody;

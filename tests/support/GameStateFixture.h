@@ -152,6 +152,10 @@ protected:
         MessageDispatcher::getInstance()->setConnection(nullptr);
     }
 
+    // A connection of its own for each case of a table: what a receiver asked on the last one is
+    // not awaited any more, so it may be asked again.
+    void newConnection() { ASSERT_TRUE(MessageDispatcher::getInstance()->connectToDefaultServer()); }
+
     // A server frame with this body, enciphered and handed to the dispatcher.
     void deliverBody(uint32_t command, const std::string& body) {
         const std::string frame = devserver::GameServer::encode({command, 0, 1, body, 0}, kFrameKey);

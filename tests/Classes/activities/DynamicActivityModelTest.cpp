@@ -349,7 +349,8 @@ TEST_F(DynamicActivityModelTest, ARewardAsksForTheNewStateAndListsWhatCame) {
     EXPECT_EQ(2u, ui.tips.size());
     EXPECT_EQ(std::vector<int>{8}, ui.errors);
     EXPECT_EQ((std::vector<int>{kActivityRewarded, kActivityRewarded, kActivityRewarded}), observer.ids());
-    EXPECT_EQ(2u, connection.requests.size());
+    // The second reward's request for the same state waits for the answer to the first.
+    EXPECT_EQ(1u, connection.requests.size());
 }
 
 }  // namespace

@@ -224,6 +224,7 @@ TEST_F(CardReceiversTest, ThePickedHeroIsEquippedIntoTheSlotAfterTheOneNamed) {
         {true, 2, 71, {}, 0},  // not in the bag: announced, not equipped
     };
     for (const Case& c : cases) {
+        newConnection();
         connection.requests.clear();
         observer.clear();
         brel::S2C_Pick message;

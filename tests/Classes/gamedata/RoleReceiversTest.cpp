@@ -129,6 +129,7 @@ TEST_F(RoleReceiversTest, FlushesAnnounceOnlyTheFullRefreshAndAlwaysAskForTheSec
         {flush(5, true), {}, {}, {5}},
     };
     for (const Case& c : cases) {
+        newConnection();
         connection.requests.clear();
         observer.clear();
         ui.errors.clear();
@@ -155,6 +156,13 @@ TEST_F(RoleReceiversTest, TheFirstRoleIsNoLevelUpAndALaterHigherLevelIs) {
     observer.clear();
     deliverRole(501, 7);  // the same level
     EXPECT_EQ(std::vector<int>{kRoleChanged}, observer.ids());
+    // The count-downs come: the next fill may ask for them again.
+    brel::S2C_GetRemainingDuration durations;
+    durations.set_peace_duration(0);
+    durations.set_energy_recover_duration(0);
+    durations.set_physical_recover_duration(0);
+    durations.set_grant_exploit_duration(0);
+    deliver(brel::ID_S2C_GetRemainingDuration, durations);
 
     observer.clear();
     connection.requests.clear();

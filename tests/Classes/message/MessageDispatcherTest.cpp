@@ -366,6 +366,75 @@ TEST_F(MessageDispatcherTest, OnlyServerMessagesOfTheSchemaTakeAReceiver) {
     EXPECT_EQ(nullptr, dispatcher->receiverOf(brel::ID_C2S_Flush));
 }
 
+// A notice that a task was added, whose receiver asks for the task list, as a list kept up to date
+// by notices does.
+MessageDispatcher* g_asking = nullptr;
+int g_notices = 0;
+
+void askForTheTaskList(const char*, int) {
+    ++g_notices;
+    brel::C2S_TaskList request;
+    EXPECT_EQ(1, g_asking->sendMessage(16, brel::ID_C2S_TaskList, 0, 1, &request));
+}
+
+// A server that answers every request with that notice, a keep-alive also with its own reply.
+class RepeatedRequestTest : public MessageDispatcherTest {
+protected:
+    void SetUp() override {
+        MessageDispatcherTest::SetUp();
+        g_asking = dispatcher;
+        g_notices = 0;
+        ASSERT_TRUE(dispatcher->registerReceiver(brel::ID_S2C_AddTask, &askForTheTaskList));
+        server.setResponder([](const devserver::Frame& request) {
+            std::vector<devserver::Frame> replies{{brel::ID_S2C_AddTask, 0, 1, ""}};
+            if (request.command == brel::ID_C2S_KeepAlive) replies.push_back({brel::ID_S2C_KeepAlive, 0, 1, ""});
+            return replies;
+        });
+        connect();
+    }
+
+    // A player's request for the task list.
+    int tapTaskList() {
+        brel::C2S_TaskList request;
+        return dispatcher->sendMessage(16, brel::ID_C2S_TaskList, 0, 1, &request);
+    }
+
+    // Sends a keep-alive and pumps until its own reply is dispatched: every request sent before it
+    // has reached the server and every reply to them has been dispatched.
+    void keepAlive() {
+        const size_t before = g_calls.size();
+        brel::C2S_KeepAlive request;
+        request.set_serial(1);
+        ASSERT_EQ(1, dispatcher->sendMessage(16, brel::ID_C2S_KeepAlive, 0, 1, &request));
+        ASSERT_TRUE(connection.pumpUntil([&] { return g_calls.size() > before; }));
+    }
+
+    size_t taskListRequests() {
+        size_t count = 0;
+        for (const devserver::Frame& frame : server.received()) count += frame.command == brel::ID_C2S_TaskList;
+        return count;
+    }
+};
+
+TEST_F(RepeatedRequestTest, ANoticeAnsweringEveryRequestAsksOnceWhileItsRequestIsUnanswered) {
+    ASSERT_EQ(1, tapTaskList());
+    for (int round = 0; round < 10; ++round) keepAlive();
+    // The tap and the first notice's request; the 11 later notices asked again in vain.
+    EXPECT_EQ(2u, taskListRequests());
+    EXPECT_GE(g_notices, 12);
+}
+
+TEST_F(RepeatedRequestTest, TapsAlwaysGoOutAndTheOwnReplyLetsTheNoticeAskAgain) {
+    for (int tap = 0; tap < 3; ++tap) EXPECT_EQ(1, tapTaskList());
+    keepAlive();
+    EXPECT_EQ(4u, taskListRequests());  // three taps and the first notice's request
+    ASSERT_TRUE(server.sendFrame({brel::ID_S2C_TaskList, 0, 1, ""}));
+    ASSERT_TRUE(server.sendFrame({brel::ID_S2C_AddTask, 0, 1, ""}));
+    keepAlive();
+    keepAlive();
+    EXPECT_EQ(5u, taskListRequests());  // once after the task list came, then unanswered again
+}
+
 TEST(MessageDispatcherDeathTest, ReconnectBeforeInitStops) {
     MessageDispatcher* dispatcher = new MessageDispatcher();
     EXPECT_DEATH(dispatcher->reconnectToServer(1, 1), "reconnectToServer.*MessageDispatcher");

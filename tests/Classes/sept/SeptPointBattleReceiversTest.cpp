@@ -223,6 +223,7 @@ TEST_F(SeptPointBattleTest, AttacksOnACity) {
         {0, true, true, true, 3, {}, 1},
     };
     for (const Case& c : cases) {
+        newConnection();
         connection.requests.clear();
         observer.clear();
         battles.points = 0;
