@@ -414,8 +414,11 @@ void LayoutCheck::checkOverlaps(const std::vector<Shown>& shown, std::vector<Lay
             // A caption laid on a button inside its edges is the button's title.
             if (a.isText() != b.isText() && contains(a.isText() ? b.box : a.box, a.isText() ? a.box : b.box, kSlack))
                 continue;
-            const float common = area(intersection(a.box, b.box));
-            if (common > 0.2f * std::min(area(a.box), area(b.box)))
+            // Two buttons meet wherever they touch: a corner of one over the other takes its taps.
+            const CCRect meet = intersection(a.box, b.box);
+            const bool buttons = a.isButton() && b.isButton() && !a.isText() && !b.isText() &&
+                                 meet.size.width > kSlack && meet.size.height > kSlack;
+            if (buttons || area(meet) > 0.2f * std::min(area(a.box), area(b.box)))
                 out.push_back({m_page, kOverlap, describe(a.node) + " and " + describe(b.node),
                                points(a.box) + " " + points(b.box), describe(b.node)});
         }
@@ -929,7 +932,8 @@ void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, std::vector<L
 // "mask_frame"), a file's extension, or a lower-case word numbered after a space ("water 3"), as a
 // picture's or a table's name written out where its art or its text was to be.
 void LayoutCheck::checkFileNames(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
-    static const std::regex fileName("\\b[A-Za-z]+[0-9]*_[A-Za-z0-9_]*|\\.(png|jpg|plist|ccbi|mine|xml)\\b|^[a-z]{3,} [0-9]+$");
+    static const std::regex fileName(
+        "\\b[A-Za-z]+[0-9]*_[A-Za-z0-9_]*|\\.(png|jpg|plist|ccbi|mine|xml)\\b|^[a-z]{3,} [0-9]+$");
     for (const Shown& s : shown)
         if (s.inRoot && s.isText() && std::regex_search(s.text, fileName))
             out.push_back({m_page, kFileName, describe(s.node), points(s.box)});
