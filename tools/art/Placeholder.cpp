@@ -62,7 +62,7 @@ void drawGlyphStrip(cairo_t* cr, const ArtEntry& entry, double x, double y, doub
 double lighter(double c, double share) { return c + (1 - c) * share; }
 
 // A figure of a person in its frame: a head and shoulders in a darker shade of the colour on the
-// colour's ground, in a lighter rim, the figure's initial written light on its chest, so that
+// colour's ground, in a lighter rim, the figure's initial written light on its head, so that
 // light writing laid over a card's corners reads on it as on a plain panel.
 void drawFigure(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
     const double r = channel(entry.colour, 16), g = channel(entry.colour, 8), b = channel(entry.colour, 0);
@@ -85,7 +85,7 @@ void drawFigure(cairo_t* cr, const ArtEntry& entry, double x, double y, double w
     ArtEntry initial = entry;
     initial.caption = entry.caption.substr(1);
     initial.colour = 0;  // written light, as on a dark ground
-    drawCaption(cr, initial, x + w * 0.3, y + h * 0.7, w * 0.4, h * 0.26);
+    drawCaption(cr, initial, x + w * 0.34, y + h * 0.2, w * 0.32, h * 0.28);
 }
 
 // A shape on a clear ground, as a cloud, a drop of water or a wave stands over what is behind it:

@@ -125,7 +125,7 @@ TEST(PlaceholderTest, TheCaptionDecidesWhatTheCentreShows) {
 }
 
 // The drawings a caption asks for look like art, not like a panel with writing: a figure shows a
-// darker head on its ground and its initial on its chest; a shape leaves the corners of
+// darker head on its ground and its initial on the head; a shape leaves the corners of
 // its box clear; a land is darker at its foot than in its sky; a bar reads the same both ways up.
 TEST(PlaceholderTest, DrawingCaptionsDrawFiguresShapesLandsAndBars) {
     TempDirectory dir;
@@ -155,10 +155,10 @@ TEST(PlaceholderTest, DrawingCaptionsDrawFiguresShapesLandsAndBars) {
     }
     const auto green = [](uint32_t argb) { return int((argb >> 8) & 0xFF); };
     const std::vector<uint32_t>& figure = drawn[0];
-    EXPECT_LT(green(figure[54 * 120 + 60]), green(figure[54 * 120 + 12])) << "the head is darker than the ground";
-    int light = 0;  // the initial's strokes on the chest
-    for (int y = 112; y < 154; ++y)
-        for (int x = 36; x < 84; ++x) light += green(figure[y * 120 + x]) > 0xC0;
+    EXPECT_LT(green(figure[54 * 120 + 40]), green(figure[54 * 120 + 12])) << "the head is darker than the ground";
+    int light = 0;  // the initial's strokes on the head
+    for (int y = 32; y < 77; ++y)
+        for (int x = 41; x < 79; ++x) light += green(figure[y * 120 + x]) > 0xC0;
     EXPECT_GT(light, 20);
     const std::vector<uint32_t>& shape = drawn[1];
     EXPECT_EQ(shape[0] >> 24, 0u);
