@@ -324,6 +324,10 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
          "a battle hero that is spent has its mark laid over its head while it is spent"},
         {kPictureUnderBox, "CCSprite#1000 in StrengthenAnimPage",
          "the strengthen result's title stands on the light the page loads behind it"},
+        {kCovered, "ActivitedHero under CCSprite",
+         "in a battle the striking card flies to the middle and meets the card it strikes: its stars pass over "
+         "that card's name while it strikes",
+         nullptr, "in m_pStarsNode"},
         {nullptr, "TempHero",
          "in a battle the next hero card flies from the bench to the fight and lands over the card it "
          "takes the place of"},

@@ -162,7 +162,9 @@ void drawBar(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, d
 // The drawings a caption's first character asks for instead of writing.
 bool drawDrawing(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
     const std::string& c = entry.caption;
-    if (c.size() >= 2 && c[0] == kFigureMark)
+    if (c.size() > 2 && c.front() == kWordMark && c.back() == kWordMark)
+        drawGlyph(cr, entry, c.substr(1, c.size() - 2), x, y, w, h);
+    else if (c.size() >= 2 && c[0] == kFigureMark)
         drawFigure(cr, entry, x, y, w, h);
     else if (c == kShapeCaption)
         drawShape(cr, entry, x, y, w, h);

@@ -10,9 +10,12 @@
 // The caption of a frame that is only a rim, clear inside, for what a page shows through it.
 inline constexpr const char* kHollowCaption = "[]";
 
-// Captions that draw instead of writing: "@X" a figure in its frame with its initial X, "~" a shape
-// on a clear ground (a cloud, a drop, a wave), "^" a land under a sky, "=" an ornamental bar.
+// Captions that draw instead of writing on a panel: "@X" a figure in its frame with its initial X,
+// "~" a shape on a clear ground (a cloud, a drop, a wave), "^" a land under a sky, "=" an ornamental
+// bar, and a caption in double quotes a word alone on a clear ground, as a button's word laid on
+// the button's own frame.
 inline constexpr char kFigureMark = '@';
+inline constexpr char kWordMark = '"';
 inline constexpr const char* kShapeCaption = "~";
 inline constexpr const char* kLandCaption = "^";
 inline constexpr const char* kBarCaption = "=";
