@@ -1,6 +1,8 @@
 #include "ChangePasswordViewController.h"
 
-#include <json/reader.h>
+#include "Foundation/JSONReader.h"
+
+#include <json/value.h>
 
 #include "Md5HexDigest.h"
 #include "TulmButton.h"
@@ -156,10 +158,8 @@ void ChangePasswordViewController::bindDespatch() {
 
 void ChangePasswordViewController::onReply(const std::string& text, const std::string& password) {
     m_changing = false;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return;
+    if (!JSONReader::parse(text, value)) return;
     if (!value.isObject()) {
         TulmMessageFlash::flash(view(), "内部错误");
         return;

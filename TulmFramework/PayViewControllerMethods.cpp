@@ -1,6 +1,10 @@
 // The pay page's Alipay, UnionPay and Mo9 flows: each creates the platform order, then hands it to
 // the outside payment service; their answers are the service's claims, reported to the game.
-#include <json/reader.h>
+#include "Foundation/JSONReader.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <cstdio>
 #include <memory>
@@ -9,7 +13,6 @@
 #include "Mo9PayView.h"
 #include "PayViewController.h"
 #include "Payment/AlipaySDK.h"
-#include "Security/CryptoLibrary.h"
 #include "Security/SecKeychain.h"
 #include "TulmButton.h"
 #include "TulmBaseView.h"
@@ -57,35 +60,32 @@ std::string percentDecode(const std::string& text) {
     return out;
 }
 
-std::string base64(const CryptoFunctions& crypto, const unsigned char* bytes, size_t length) {
+std::string base64(const unsigned char* bytes, size_t length) {
     std::string out(4 * ((length + 2) / 3) + 1, '\0');
-    const int written = crypto.encodeBlock(reinterpret_cast<unsigned char*>(&out[0]), bytes, int(length));
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&out[0]), bytes, int(length));
     out.resize(size_t(written > 0 ? written : 0));
     return out;
 }
 
 // The key from the Base64 text of its PKCS#8 encoding; null when it does not read.
-EVP_PKEY* readSigningKey(const CryptoFunctions& crypto, const std::string& text) {
+EVP_PKEY* readSigningKey(const std::string& text) {
     std::string der(3 * (text.size() / 4) + 3, '\0');
-    const int length = crypto.decodeBlock(reinterpret_cast<unsigned char*>(&der[0]),
-                                          reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&der[0]),
+                                       reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
     if (length <= 0) return nullptr;
     size_t padding = 0;
     for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) ++padding;
     const unsigned char* start = reinterpret_cast<const unsigned char*>(der.data());
-    EVP_PKEY* key = crypto.readPrivateKey(nullptr, &start, long(size_t(length) - padding));
-    crypto.cleanse(&der[0], der.size());
+    EVP_PKEY* key = d2i_AutoPrivateKey(nullptr, &start, long(size_t(length) - padding));
+    OPENSSL_cleanse(&der[0], der.size());
     return key;
 }
 
 }  // namespace
 
 int PayViewController::alipayResultCode(const std::string& resultText) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    if (!reader->parse(resultText.data(), resultText.data() + resultText.size(), &value, nullptr) ||
-        !value.isObject() || !value["memo"].isObject())
+    if (!JSONReader::parse(resultText, value) || !value.isObject() || !value["memo"].isObject())
         return tulm::kPayFailed;
     const Json::Value& status = value["memo"]["ResultStatus"];
     const bool paid = (status.isString() && status.asString() == std::to_string(kAlipayPaid)) ||
@@ -121,26 +121,24 @@ std::string PayViewController::getNewOrderInfoWith(const std::string& subject, c
 // RSA with SHA-1 under the signing key from the keychain, Base64, every byte but letters and
 // digits escaped. The key lives only for the signing; without one the signature is empty.
 std::string PayViewController::doRsa(const std::string& text) const {
-    const CryptoFunctions* crypto = cryptoLibrary();
-    if (!crypto) return std::string();
     std::string keyText =
         SecKeychain::standard().stringFor(TulmSdkImp::kKeychainService, TulmSdkImp::kAlipayKeyAccount).value_or("");
-    EVP_PKEY* key = readSigningKey(*crypto, keyText);
-    crypto->cleanse(&keyText[0], keyText.size());
+    EVP_PKEY* key = readSigningKey(keyText);
+    OPENSSL_cleanse(&keyText[0], keyText.size());
     if (!key) return std::string();
     std::string signature;
-    EVP_MD_CTX* context = crypto->digestContextNew();
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
     size_t length = 0;
-    if (crypto->digestSignInit(context, nullptr, crypto->sha1(), nullptr, key) == 1 &&
-        crypto->digestSign(context, nullptr, &length, reinterpret_cast<const unsigned char*>(text.data()),
-                           text.size()) == 1) {
+    if (EVP_DigestSignInit(context, nullptr, EVP_sha1(), nullptr, key) == 1 &&
+        EVP_DigestSign(context, nullptr, &length, reinterpret_cast<const unsigned char*>(text.data()), text.size()) ==
+            1) {
         std::vector<unsigned char> bytes(length);
-        if (crypto->digestSign(context, bytes.data(), &length, reinterpret_cast<const unsigned char*>(text.data()),
-                               text.size()) == 1)
-            signature = percentEncodeAll(base64(*crypto, bytes.data(), length));
+        if (EVP_DigestSign(context, bytes.data(), &length, reinterpret_cast<const unsigned char*>(text.data()),
+                           text.size()) == 1)
+            signature = percentEncodeAll(base64(bytes.data(), length));
     }
-    crypto->digestContextFree(context);
-    crypto->keyFree(key);
+    EVP_MD_CTX_free(context);
+    EVP_PKEY_free(key);
     return signature;
 }
 

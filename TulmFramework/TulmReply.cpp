@@ -2,17 +2,13 @@
 
 #include "TulmResult.h"
 
-#include <json/reader.h>
+#include "Foundation/JSONReader.h"
+
 #include <json/writer.h>
 
-#include <memory>
-
 TulmReply::TulmReply(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors) || !value.isObject()) return;
+    if (!JSONReader::parse(text, value) || !value.isObject()) return;
     m_object = value;
     m_kind = value.isMember("error") ? Kind::Error : Kind::Ok;
 }

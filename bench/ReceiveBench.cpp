@@ -1,14 +1,29 @@
-// The receive path of one reply: the dispatcher deciphers the frame and hands its body to the
-// receiver, which parses it; against the plain chained decipher loop (PlainXtea.h, not the
-// client's cipher) and a protobuf parse of the same bytes.
+// The receive path of a reply as the client ships it, from a socket on 127.0.0.1: the socket
+// thread reads the frames into the connection's receive ring, and each frame the main thread's
+// network pump (NetManager::pump) takes one record out of the ring through the socket manager and
+// hands it to the dispatcher, which deciphers it for the receiver, which parses it. Against a plain
+// socket reader: the same frames from a socket of its own, read with recv on the main thread,
+// deciphered by the plain chained loop (PlainXtea.h, not the client's cipher) and parsed. Both
+// sides are measured in the main thread's CPU time a message; the frames are on their way (in the
+// ring, or in the plain socket's kernel buffer) before the measured span starts.
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <linux/sockios.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MessageDispatcher.h"
 #include "Paired.h"
 #include "PlainXtea.h"
-#include "base/net/IGameConnection.h"
+#include "base/net/NetManager.h"
 #include "base/net/xtea.h"
 #include "brel.pb.h"
 
@@ -16,30 +31,25 @@ namespace {
 
 const char* kKey = "{3D9A6C21-7E4B-4F85-A1C0-9B2E5D7F3A18}";
 const uint32_t kServerId = 7;
-
-class NoConnection : public IGameConnection {
-public:
-    int init(IMessageProtocolDelegate*, bool) override { return 1; }
-    int startSocketThread() override { return 1; }
-    int connect(uint32_t, const char*, uint16_t) override { return 1; }
-    int reconnect(uint32_t, uint32_t) override { return 1; }
-    int send(uint32_t, const char*, uint32_t) override { return 1; }
-    bool isConnected(uint32_t) override { return true; }
-};
+// Frames sent at once, read by each side one at a time (about 50 KB: the ring and the socket
+// buffers hold them all).
+const int kFramesPerRound = 16;
 
 class OneServer : public IGameServerDirectory {
 public:
+    explicit OneServer(uint16_t port) : m_port(port) {}
     uint32_t getDefaultServerId() override { return kServerId; }
     int getServerHostPort(uint32_t, std::string& host, uint16_t& port) override {
         host = "127.0.0.1";
-        port = 1;
+        port = m_port;
         return 1;
     }
+
+private:
+    uint16_t m_port;
 };
 
 brel::S2C_GetFriendList g_received;
-
-void receiveFriends(const char* body, int length) { g_received.ParseFromArray(body, length); }
 
 // About 3 KB of friends; with names or with integers only.
 std::string friendListBody(bool names) {
@@ -75,34 +85,164 @@ std::vector<char> frameOf(uint32_t commandId, const std::string& body) {
     return frame;
 }
 
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// A listening socket on 127.0.0.1 at a free port.
+int listenOnLoopback(uint16_t& port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd, 2) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+int connectToLoopback(uint16_t port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+bool sendAll(int fd, const std::vector<char>& bytes) {
+    for (size_t sent = 0; sent < bytes.size();) {
+        const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += size_t(n);
+    }
+    return true;
+}
+
+// Until the peer's kernel has taken every byte sent on the socket.
+void awaitDelivered(int fd) {
+    int unsent = 1;
+    while (ioctl(fd, SIOCOUTQ, &unsent) == 0 && unsent > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+uint32_t wordAt(const uint8_t* at) {
+    return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
+}
+
+// The plain reader: what the socket holds read into one buffer (a recv for as many bytes as it
+// has room for), and from there each frame's body deciphered and parsed.
+struct PlainReader {
+    int fd = -1;
+    bench::XteaKey key{};
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(4 * NetManager::kBufferSize);
+    size_t held = 0;
+    size_t at = 0;
+    std::vector<uint8_t> plain = std::vector<uint8_t>(NetManager::kBufferSize);
+    brel::S2C_GetFriendList parsed;
+
+    // Until a whole frame is held, or the socket fails.
+    bool holdFrame() {
+        for (;;) {
+            if (held - at >= 16 && held - at >= wordAt(&bytes[at])) return true;
+            if (at > 0) {
+                std::memmove(bytes.data(), &bytes[at], held - at);
+                held -= at;
+                at = 0;
+            }
+            const ssize_t n = recv(fd, &bytes[held], bytes.size() - held, 0);
+            if (n <= 0) return false;
+            held += size_t(n);
+        }
+    }
+
+    bool readOne() {
+        if (!holdFrame()) return false;
+        const uint32_t bodyLength = wordAt(&bytes[at]) - 16;
+        bench::plainDecipher(&bytes[at + 16], plain.data(), bodyLength / 8, key);
+        at += 16 + bodyLength;
+        const bench::PaddedBody body = bench::paddedBody(plain.data(), bodyLength);
+        return parsed.ParseFromArray(body.bytes, int(body.length));
+    }
+};
+
+// The client's main thread, frames after frames, until the receiver has this many more messages;
+// false when they do not come.
+bool pumpUntil(NetManager& network, int& received, int wanted) {
+    for (int frames = 0; received < wanted; ++frames) {
+        if (frames > 100000) return false;
+        network.pump(0);
+    }
+    return true;
+}
+
+int g_receivedCount = 0;
+
+void countFriends(const char* body, int length) {
+    g_received.ParseFromArray(body, length);
+    ++g_receivedCount;
+}
+
 void BM_ReceivePath(benchmark::State& state) {
-    NoConnection connection;
-    OneServer directory;
+    uint16_t port = 0;
+    const int listener = listenOnLoopback(port);
+    if (listener < 0) return state.SkipWithError("no listening socket");
+    OneServer directory(port);
     MessageDispatcher* dispatcher = new MessageDispatcher();
-    dispatcher->setConnection(&connection);
+    NetManager network;
+    network.init(dispatcher, false);
+    network.startSocketThread();
+    dispatcher->setConnection(&network);
     dispatcher->setServerDirectory(&directory);
     dispatcher->setFrameKey(kKey);
-    dispatcher->registerReceiver(brel::ID_S2C_GetFriendList, &receiveFriends);
+    dispatcher->registerReceiver(brel::ID_S2C_GetFriendList, &countFriends);
     dispatcher->connectToDefaultServer();
+    const int toClient = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    PlainReader reader;
+    reader.fd = connectToLoopback(port);
+    const int toReader = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    reader.key = bench::xteaKeyOf(kKey);
 
     const std::vector<char> frame = frameOf(brel::ID_S2C_GetFriendList, friendListBody(state.range(0) != 0));
-    const uint32_t bodyLength = uint32_t(frame.size() - 16);
-    const uint8_t* cipher = reinterpret_cast<const uint8_t*>(frame.data() + 16);
-    const bench::XteaKey key = bench::xteaKeyOf(kKey);
-    std::vector<uint8_t> plain(bodyLength);
-    brel::S2C_GetFriendList parsed;
-    bench::runPaired(
-        state, [&] { dispatcher->onMessage(kServerId, frame.data(), int(frame.size())); },
-        [&] {
-            bench::plainDecipher(cipher, plain.data(), bodyLength / 8, key);
-            const bench::PaddedBody body = bench::paddedBody(plain.data(), bodyLength);
-            parsed.ParseFromArray(body.bytes, int(body.length));
-        });
+    std::vector<char> round;
+    for (int i = 0; i < kFramesPerRound; ++i) round.insert(round.end(), frame.begin(), frame.end());
+    double clientSeconds = 0, plainSeconds = 0;
+    bool ok = toClient >= 0 && toReader >= 0 && reader.fd >= 0;
+    for (auto _ : state) {
+        if (!ok) break;
+        ok = sendAll(toClient, round) && sendAll(toReader, round);
+        awaitDelivered(toClient);
+        awaitDelivered(toReader);
+        // The socket thread's passes are 30 ms apart: two of them have moved every frame to the ring.
+        std::this_thread::sleep_for(std::chrono::milliseconds(70));
+        double start = threadSeconds();
+        for (int i = 0; ok && i < kFramesPerRound; ++i) ok = reader.readOne();
+        plainSeconds += threadSeconds() - start;
+        start = threadSeconds();
+        ok = ok && pumpUntil(network, g_receivedCount, g_receivedCount + kFramesPerRound);
+        const double seconds = threadSeconds() - start;
+        clientSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (!ok) state.SkipWithError("the frames did not arrive");
+    bench::reportRatio(state, clientSeconds, plainSeconds);
+    state.counters["messages_per_round"] = kFramesPerRound;
     state.counters["friends"] = double(g_received.friend__size());
-    if (parsed.friend__size() != g_received.friend__size()) state.SkipWithError("the two sides read different replies");
+    if (reader.parsed.friend__size() != g_received.friend__size())
+        state.SkipWithError("the two sides read different replies");
+    network.close(kServerId);
+    for (int fd : {toClient, toReader, reader.fd, listener})
+        if (fd >= 0) close(fd);
     dispatcher->release();
 }
 
 }  // namespace
 
-BENCHMARK(BM_ReceivePath)->ArgName("names")->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_ReceivePath)->ArgName("names")->Arg(0)->Arg(1)->UseManualTime()->Iterations(40);

@@ -4,7 +4,11 @@
 //   bench_startup home    "peak_kib N" and "resident_kib N": the peak resident memory of the
 //                         client's process and what it holds resident, a second after the demo
 //                         player reached the home page; "heap_kib N" and "heap_free_kib N":
-//                         what malloc then has handed out and what it keeps freed
+//                         what malloc then has handed out and what it keeps freed; and a line
+//                         "texture W H FORMAT" for each texture the home page's frame samples
+//                         (its size in pixels and its pixel format, the engine's number for it)
+// On the road to the home page every frame is drawn and presented whole, as a player's client
+// draws it.
 // Each run is a process of its own: the client's singletons live as long as the process. The demo
 // world runs in a process of its own too (forked before the client starts), so that the figures
 // hold the client's memory alone.
@@ -18,10 +22,16 @@
 #include <fstream>
 #include <string>
 
+#include <set>
+
+#include "CCDirector.h"
 #include "LoadingScene.h"
 #include "MessageDispatcher.h"
 #include "SceneManager.h"
+#include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "textures/CCTexture2D.h"
+#include "textures/CCTextureProtocol.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TestPaths.h"
@@ -49,6 +59,26 @@ long statusKiB(const std::string& name) {
         }
     }
     return kib;
+}
+
+// The textures the visible nodes under the node draw with: what a frame of it samples.
+void collectDrawnTextures(engine::CCNode* node, std::set<engine::CCTexture2D*>& textures) {
+    if (!node || !node->isVisible()) return;
+    if (auto* textured = dynamic_cast<engine::CCTextureProtocol*>(node))
+        if (engine::CCTexture2D* texture = textured->getTexture()) textures.insert(texture);
+    if (engine::CCArray* children = node->getChildren())
+        for (unsigned i = 0; i < children->count(); ++i)
+            collectDrawnTextures(static_cast<engine::CCNode*>(children->objectAtIndex(i)), textures);
+}
+
+void printDrawnTextures() {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    std::set<engine::CCTexture2D*> textures;
+    collectDrawnTextures(director->getRunningScene(), textures);
+    collectDrawnTextures(director->getNotificationNode(), textures);
+    for (engine::CCTexture2D* texture : textures)
+        std::printf("texture %u %u %d\n", texture->getPixelsWide(), texture->getPixelsHigh(),
+                    int(texture->getPixelFormat()));
 }
 
 int fail(const std::string& why) {
@@ -118,6 +148,7 @@ ClientOptions clientOptions(const WorldAddress& world, const std::string& home) 
 
 int walkClient(bool toHomePage, const WorldAddress& world, const std::string& home) {
     testsupport::UIDriver driver;
+    driver.setEveryFrameSeen(toHomePage);
     if (!driver.start(clientOptions(world, home))) return fail(driver.lastError());
     if (!driver.stepUntil([&] { return loginPageShown(driver); }, "the login page", 3000))
         return fail(driver.lastError());
@@ -131,6 +162,7 @@ int walkClient(bool toHomePage, const WorldAddress& world, const std::string& ho
         std::printf("peak_kib %ld\nresident_kib %ld\n", statusKiB("VmHWM:"), statusKiB("VmRSS:"));
         const struct mallinfo2 heap = mallinfo2();
         std::printf("heap_kib %zu\nheap_free_kib %zu\n", (heap.uordblks + heap.hblkhd) / 1024, heap.fordblks / 1024);
+        printDrawnTextures();
     }
     std::fflush(stdout);
     driver.stop();

@@ -8,12 +8,9 @@ function(client_library name dir)
   cmake_parse_arguments(L "" "" "PRIVATE;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
-  file(GLOB_RECURSE senders CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*Senders.inc)
   foreach(excluded ${L_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${excluded}/")
-    list(FILTER senders EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${excluded}/")
   endforeach()
-  set_property(GLOBAL APPEND PROPERTY CLIENT_SENDER_DECLARATIONS ${senders})
   if(sources)
     add_library(${name} ${sources})
     set(scope PUBLIC)
@@ -35,24 +32,6 @@ function(client_library name dir)
   set_property(GLOBAL APPEND PROPERTY CLIENT_LIBRARIES ${name})
   set_property(GLOBAL PROPERTY CLIENT_LIBRARY_DIR_${name} ${dir})
 endfunction()
-
-# The request senders are members of the one SenderWrapper, each library declaring its own in
-# <name>Senders.inc beside the receivers of their replies (client_library collects them). Once every
-# list is read, SenderDeclarations.inc in this directory includes them all, by paths relative to it,
-# and SenderWrapper.h includes it in the class body. The file is rewritten only when the set of
-# lists changes.
-set(CLIENT_SENDER_DECLARATIONS_DIR ${CMAKE_BINARY_DIR}/generated/senders)
-function(client_write_sender_declarations)
-  get_property(lists GLOBAL PROPERTY CLIENT_SENDER_DECLARATIONS)
-  list(SORT lists)
-  set(includes "")
-  foreach(list_file ${lists})
-    file(RELATIVE_PATH path ${CLIENT_SENDER_DECLARATIONS_DIR} ${list_file})
-    string(APPEND includes "#include \"${path}\"\n")
-  endforeach()
-  file(CONFIGURE OUTPUT ${CLIENT_SENDER_DECLARATIONS_DIR}/SenderDeclarations.inc CONTENT "${includes}" @ONLY)
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL client_write_sender_declarations)
 
 # One GoogleTest executable per test directory; skipped while the directory holds no tests.
 # A test sees the headers of the libraries it links, the shared support as "support/...", and the

@@ -37,17 +37,5 @@ pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
-# OpenAL Soft, libsndfile, cairo, FreeType, fontconfig, minizip and libuuid are opened at their first
-# call (through oskit's SystemLibrary) rather than linked: what uses them gets their headers and
-# compile flags only (Headers::OPENAL ...).
-foreach(package OPENAL SNDFILE CAIRO FREETYPE FONTCONFIG MINIZIP UUID)
-  add_library(Headers::${package} INTERFACE IMPORTED)
-  foreach(property INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_OPTIONS)
-    get_target_property(value PkgConfig::${package} ${property})
-    if(value)
-      set_property(TARGET Headers::${package} PROPERTY ${property} "${value}")
-    endif()
-  endforeach()
-endforeach()
 find_path(UTHASH_INCLUDE_DIR uthash.h REQUIRED)
 include(GoogleTest)

@@ -8,8 +8,7 @@
 # would miss every one in the compiler cache; these include them by their path relative to the
 # generated file, the same in every clone whose build tree sits at the same place in it.
 # A source with compile properties of its own, a generated source and a C source are compiled
-# alone. The gcc build (scripts/run's release tree) compiles every source alone, so an include a
-# source lacks still shows there.
+# alone. An include a source lacks, which its batch may hide, is found by scripts/check-includes.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   option(CLIENT_UNITY "Compile the sources of a target in batches" ON)
 else()

@@ -1,11 +1,9 @@
 // JSON replies of the web endpoints: the text parsed as the HTTP replies are, every member read
-// through the value helpers, and the reply taken as the server list.
-#include <json/reader.h>
-
-#include <memory>
-
+// through the value helpers, the reply taken as the server list and as a reply of the platform SDK.
+#include "Foundation/JSONReader.h"
 #include "FuzzSupport.h"
 #include "GameConfig.h"
+#include "TulmReply.h"
 #include "utilities/JsonValues.h"
 
 namespace {
@@ -30,12 +28,12 @@ void readMembers(const Json::Value& value, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* text = reinterpret_cast<const char*>(data);
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const TulmReply platformReply(text);
+    platformReply.member("error");
+    platformReply.failureCode();
     Json::Value reply;
-    std::string errors;
-    if (!reader->parse(text, text + size, &reply, &errors)) return 0;
+    if (!JSONReader::parse(text, reply)) return 0;
     readMembers(reply, 0);
     fuzzsupport::InputPool pool;
     GameConfig* config = new GameConfig();

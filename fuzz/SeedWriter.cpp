@@ -37,6 +37,20 @@ void seed(const std::string& target, const std::string& name, const Bytes& bytes
     seed(target, name, std::string(bytes.begin(), bytes.end()));
 }
 
+// Nesting one level past the JSON reader's limit: every parser of nested input is given this deep
+// an input, which a recursive reader without a limit of its own does not survive.
+const int kDeepNesting = 1001;
+
+// open repeated, then inner, then close repeated, each as often as the nesting is deep.
+std::string nested(const std::string& open, const std::string& inner, const std::string& close,
+                   int depth = kDeepNesting) {
+    std::string out;
+    for (int i = 0; i < depth; ++i) out += open;
+    out += inner;
+    for (int i = 0; i < depth; ++i) out += close;
+    return out;
+}
+
 // Scene files ------------------------------------------------------------------------------------
 
 namespace scene {
@@ -108,6 +122,11 @@ void write() {
     Document nesting;
     nesting.root = node("CCNode", {}, {node("CCBFile", {prop(kCCBPropTypeCCBFile, "ccbFile", {Str("fuzz")})})});
     seed("scene_file", "includes-itself.ccbi", ccbwriter::write(nesting));
+
+    Document deep;
+    deep.root = node("CCNode", {});
+    for (int i = 0; i < kDeepNesting; ++i) deep.root = node("CCNode", {}, {deep.root});
+    seed("scene_file", "deep.ccbi", ccbwriter::write(deep));
 }
 
 }  // namespace scene
@@ -136,6 +155,13 @@ void writePropertyLists() {
     seed("property_list", "values.plist", values);
     seed("property_list", "values.bplist", binaryOf(values));
     seed("property_list", "array.plist", plist(array({text("x"), real(1e10), integer(2147483647)})));
+    const std::string deep = plist(nested("<array>", "", "</array>"));
+    seed("property_list", "deep-arrays.plist", deep);
+    seed("property_list", "deep-dicts.plist", plist(nested("<dict><key>a</key>", "<true/>", "</dict>")));
+    seed("user_defaults", "deep.plist", plist(dict({entry("uuid", nested("<array>", "", "</array>"))})));
+    seed("user_defaults", "deep.xml",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userDefaultRoot>" + nested("<a>", "1", "</a>") +
+             "</userDefaultRoot>");
     seed("user_defaults", "settings.plist",
          plist(dict({entry("last_server_id", integer(3)), entry("uuid", text("abc")), entry("has_hero", flag(true)),
                      entry("loot", real(2.5))})));
@@ -165,6 +191,9 @@ void writeSpriteSheets() {
                                           entry("spriteOffset", text("{0,0}")), entry("spriteSize", text("{2,2}")),
                                           entry("spriteSourceSize", text("{4,4}")), entry("textureRotated", flag(true)),
                                           entry("aliases", array({text("alias.png")}))}))})));
+    seed("sprite_sheet", "deep.plist",
+         sheet(2, dict({entry("a.png", nested("<dict><key>frame</key>", "", "</dict>"))})));
+    seed("animation", "deep.plist", plist(dict({entry("animations", nested("<dict><key>walk</key>", "", "</dict>"))})));
     seed("animation", "version1.plist",
          plist(dict({entry("animations",
                            dict({entry("walk", dict({entry("frames", array({text("frame0.png"), text("frame1.png")})),
@@ -344,6 +373,8 @@ void writeTables() {
          tableXml({{{"id", "1"}, {"name", "Knight"}, {"type", "2"}, {"level", "3"}, {"value", "10"}},
                    {{"id", "2"}, {"name", "Sword"}, {"type_1", "1"}, {"value_1", "5"}, {"icon", "i2"}},
                    {{"id", "3"}, {"desc", "a @ b %d %s"}, {"map_id", "1"}, {"chapter_id", "2"}}}));
+    seed("config_table", "deep.xml",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>" + nested("<row id=\"1\">", "", "</row>") + "</root>");
 }
 
 void writeManifest() {
@@ -354,6 +385,10 @@ void writeManifest() {
          "<file name=\"b.zip\" extend=\"\" version=\"2\" type=\"archive\" size=\"32\" url=\"http://x/b.zip\"/>"
          "</group><group name=\"fx\" relativepath=\"fx/\" remotepath=\"\"><file name=\"x\" version=\"1\"/></group>"
          "</files>");
+    seed("update_manifest", "deep.xml",
+         "<files version=\"5\">" + nested("<group name=\"g\">", "<file name=\"a\" version=\"1\"/>", "</group>") +
+             "</files>");
+    seed("update_manifest", "deep.plist", plist(dict({entry("groups", nested("<dict><key>ui</key>", "", "</dict>"))})));
     seed(
         "update_manifest", "version-file-stats.plist",
         plist(dict(
@@ -375,6 +410,9 @@ void writeReplies() {
     seed("json_reply", "account.json",
          "{\"code\":0,\"msg\":\"ok\",\"data\":{\"uid\":12345678901,\"token\":\"t\",\"vip\":false,\"rate\":0.25,"
          "\"list\":[1,-2,\"3\",null]}}");
+    seed("json_reply", "deep-arrays.json", nested("[", "", "]"));
+    seed("json_reply", "deep-open-arrays.json", std::string(kDeepNesting, '['));
+    seed("json_reply", "deep-objects.json", nested("{\"data\":", "0", "}"));
     seed("url_variables", "values.txt", "plain\nwith space & = ?\n\xE4\xB8\xAD\xE6\x96\x87\n-42\n");
 }
 

@@ -50,3 +50,19 @@ configure_test_tree() {
         -DCMAKE_C_FLAGS_DEBUG="$flags" -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DCLIENT_LINKER=lld \
         -DCLIENT_FUZZ=ON -DCLIENT_TESTS=ON -DCLIENT_BENCH=ON -DCLIENT_SHARED_LIBS=ON >/dev/null
 }
+
+# The tree scripts/run plays from: an optimised client with debug information, built by clang
+# with Ninja as the test tree is, so its sources are compiled in the same batches and with the same
+# precompiled headers (cmake/Unity.cmake, cmake/Precompiled.cmake). The includes each source needs
+# are checked by scripts/check-includes instead, on the files a change touches. A tree configured
+# with another compiler or generator is configured anew.
+configure_release_tree() {
+    local build=$1
+    if [ -f "$build/CMakeCache.txt" ] &&
+        { ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt" ||
+            ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; }; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    fi
+    CC=clang CXX=clang++ cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCLIENT_TESTS=OFF >/dev/null
+}

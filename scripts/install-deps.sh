@@ -5,12 +5,9 @@
 # either it names the missing packages and exits 2. It waits while another install holds the
 # package manager's lock.
 set -euo pipefail
-case "${1:-}" in
--h | --help)
-    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
-    exit 0
-    ;;
-esac
+source "$(dirname "$0")/common.sh"
+answer_standard_options "$@"
+[ $# -eq 0 ] || refuse "unexpected argument $1"
 
 packages=(
   g++ cmake make ninja-build pkg-config ccache git clang-format clang lld
@@ -24,6 +21,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libcairo2-dev libplist-dev libtiff-dev libgif-dev
   uuid-dev
+  desktop-file-utils appstream man-db
   sox
   xvfb xauth
 )

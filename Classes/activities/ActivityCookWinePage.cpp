@@ -14,7 +14,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "ActivitySenders.h"
 #include "ServerTime.h"
 #include "VipModel.h"
 #include "cocoa/CCInteger.h"
@@ -142,5 +142,5 @@ void ActivityCookWinePage::onClickDrinkBtn(CCObject*) {
     const bool tired = row && (role.energy < row->max_energy ||
                                role.physical < row->max_physical + VipModel::getInstance()->getPhysicalExtra());
     if (!tired) return tip(kFullText);
-    SenderWrapper::getInstance()->sendFinishActivity(uint32_t(m_pOpenActivity->id));
+    ActivitySenders::sendFinishActivity(uint32_t(m_pOpenActivity->id));
 }

@@ -13,6 +13,8 @@
 #include "RoleMoneyTreeDataManager.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "GuardGodnessSenders.h"
+#include "WorldBossSenders.h"
 #include "SevenGiftDataManager.h"
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
@@ -93,8 +95,8 @@ void ActivityMainPage::onEnter() {
         return;
     }
     SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendGetWorldBossBattleInfo();
-    sender->sendEnterGGBattleUI();
+    WorldBossSenders::sendGetWorldBossBattleInfo();
+    GuardGodnessSenders::sendEnterGGBattleUI();
     requestServerActivities();
     m_bRequested = true;
 }

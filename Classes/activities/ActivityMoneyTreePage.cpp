@@ -15,7 +15,8 @@
 #include "RoleInfo.h"
 #include "RoleMoneyTreeDataManager.h"
 #include "RoleMoneyTreeInfo.h"
-#include "SenderWrapper.h"
+#include "MoneyTreeSenders.h"
+#include "RoleSenders.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -163,15 +164,14 @@ void ActivityMoneyTreePage::tableCellTouched(CCTableView*, CCTableViewCell* cell
     MoneyTreeFriendCell* friendCell = dynamic_cast<MoneyTreeFriendCell*>(cell);
     if (!friendCell) return;
     m_nShownRoleId = friendCell->getRoleId();
-    SenderWrapper::getInstance()->sendGetMoneyTreeInfo({m_nShownRoleId});
+    MoneyTreeSenders::sendGetMoneyTreeInfo({m_nShownRoleId});
     refreshTree();
 }
 
 void ActivityMoneyTreePage::onClickWaterBtn(CCObject*) {
-    SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendWaterMoneyTree(m_nShownRoleId);
+    MoneyTreeSenders::sendWaterMoneyTree(m_nShownRoleId);
     if (GuideManager::getInstance()->getCurrentGuideId() == kMoneyTreeGuideStep)
-        sender->sendGuide(kMoneyTreeGuideStep, kMoneyTreeGuideGroup);
+        RoleSenders::sendGuide(kMoneyTreeGuideStep, kMoneyTreeGuideGroup);
 }
 
 void ActivityMoneyTreePage::onClickBackBtn(CCObject*) {
@@ -180,7 +180,7 @@ void ActivityMoneyTreePage::onClickBackBtn(CCObject*) {
     refreshTree();
 }
 
-void ActivityMoneyTreePage::onClickPickGoldBtn(CCObject*) { SenderWrapper::getInstance()->sendGetMoneyTreeAward(); }
+void ActivityMoneyTreePage::onClickPickGoldBtn(CCObject*) { MoneyTreeSenders::sendGetMoneyTreeAward(); }
 
 void ActivityMoneyTreePage::onClickAddFriendBtn(CCObject*) {
     NotificationManager::getInstance()->postNotification(kOpenFriendSearch);

@@ -10,7 +10,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "ActivitySenders.h"
 #include "ServerTime.h"
 #include "TreasureBoxAwardDialog.h"
 #include "actions/CCCallFunc.h"
@@ -159,7 +159,7 @@ void ActivityTreasureBoxPage::openBox(CCObject*) {
     m_pSpriteLight->setVisible(false);
     setFrame(m_pSpriteTreasureBox, kEmptyFrame);
     m_nGoldBeforeOpening = playerGold();
-    SenderWrapper::getInstance()->sendFinishActivity(uint32_t(m_nActivityId));
+    ActivitySenders::sendFinishActivity(uint32_t(m_nActivityId));
     m_pGoldBtn->setEnabled(false);
 }
 

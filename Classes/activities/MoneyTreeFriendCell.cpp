@@ -41,7 +41,7 @@ CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
 MoneyTreeFriendCell* MoneyTreeFriendCell::createWithCCBI(const char* file) {
     MoneyTreeFriendCell* cell = new MoneyTreeFriendCell();
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("MoneyTreeFriendCell: %s cannot be read or lacks one of its three members", file);
+        CCLogError("MoneyTreeFriendCell: %s cannot be read or lacks one of its three members", file);
         cell->release();
         return nullptr;
     }

@@ -11,7 +11,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "MonthCardSenders.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -106,7 +106,7 @@ void MonthCardActivityPage::onBuyClicked(CCObject* sender) {
         if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kGoldShortage)) shortage->show();
         return;
     }
-    SenderWrapper::getInstance()->sendBuyMonthCard(offer->id);
+    MonthCardSenders::sendBuyMonthCard(offer->id);
     showLoading();
 }
 
@@ -116,7 +116,7 @@ void MonthCardActivityPage::onGainAwardClicked(CCObject* sender) {
     const MonthCardModel* model = MonthCardModel::getInstance();
     if (!model->hasActiveCard() || model->getCardId() != offer->id) return tip(kNoCardText);
     if (model->isAwardTakenToday()) return tip(kAwardTakenText);
-    SenderWrapper::getInstance()->sendGetAwardMonthCard();
+    MonthCardSenders::sendGetAwardMonthCard();
     showLoading();
 }
 

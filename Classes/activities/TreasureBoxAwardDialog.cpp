@@ -21,7 +21,7 @@ TreasureBoxAwardDialog* TreasureBoxAwardDialog::createWithCCBI(const char* file)
     TreasureBoxAwardDialog* dialog = new TreasureBoxAwardDialog();
     if (!dialog->initWithCCBI(file) || !dialog->m_pLabelGetGold || !dialog->m_pLabelEarnGold ||
         !dialog->m_pLabelThrowCount) {
-        CCLog("TreasureBoxAwardDialog: %s cannot be read or lacks one of its three labels", file);
+        CCLogError("TreasureBoxAwardDialog: %s cannot be read or lacks one of its three labels", file);
         dialog->release();
         return nullptr;
     }

@@ -29,7 +29,7 @@ bool AppController::didFinishLaunchingWithOptions(const LaunchOptions& options) 
     std::unique_ptr<engine::EAGLView> glView =
         engine::EAGLView::viewWithFrame(bounds, kEAGLColorFormatRGBA8, GL_DEPTH_COMPONENT16_OES, false, false, 0);
     if (!glView) {
-        std::fprintf(stderr, "client: OpenGL ES 2 is required and could not be set up\n");
+        std::fprintf(stderr, "cardclient: OpenGL ES 2 is required and could not be set up\n");
         m_window.reset();
         return false;
     }
@@ -52,7 +52,7 @@ void AppController::installPlatformBackend(const LaunchOptions& options) {
     manager->setRootViewController(m_viewController->view());
     IOSPlatformBase* platform = manager->getPlatform();
     if (!platform || dynamic_cast<IOSPlatformNative*>(platform)) {
-        engine::CCLog("Error: could not get sdk processor!");
+        engine::CCLogError("Error: could not get sdk processor!");
     } else {
         platform->setSdkEnabled(true);
         platform->setPlatformId(kPlatformId);

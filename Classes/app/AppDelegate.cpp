@@ -35,7 +35,7 @@
 #include "SimpleAudioEngine.h"
 #include "SocialShareModel.h"
 #include "SocialSharePlatform.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "TaskModel.h"
 // The world boss and the guard goddess.
 #include "ActivityMenuEntries.h"
@@ -134,7 +134,7 @@ void AppDelegate::applicationWillEnterForeground() {
         GameConfig::getInstance()->requestServerList();
         PlatformUtility::setBadgeNumber(0);
         GameHandler::getInstance()->sendInitRequests();
-        SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+        SeptWarSenders::sendGetSeptBossBattleInfo();
     }
     if (SDKProtocol* platform = installedSdkProtocol()) platform->onEnterForeground();
 }

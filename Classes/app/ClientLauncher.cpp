@@ -76,14 +76,14 @@ bool ClientLauncher::prepareSandbox(const ClientOptions& options) {
     bool isDirectory = false;
     if (!options.bundle.empty()) {
         if (!NSFileManager::defaultManager().fileExistsAtPath(options.bundle, &isDirectory) || !isDirectory) {
-            std::fprintf(stderr, "client: bundle directory %s not found\n", options.bundle.c_str());
+            std::fprintf(stderr, "cardclient: bundle directory %s not found\n", options.bundle.c_str());
             return false;
         }
         NSBundle::setMainBundlePath(options.bundle);
     }
     const std::string home = options.homeOrDefault();
     if (!NSFileManager::defaultManager().createDirectoryAtPath(home, true)) {
-        std::fprintf(stderr, "client: cannot make the home directory %s\n", home.c_str());
+        std::fprintf(stderr, "cardclient: cannot make the home directory %s\n", home.c_str());
         return false;
     }
     NSSetHomeDirectory(home);
@@ -157,16 +157,16 @@ bool ClientLauncher::writeScreenshot(const std::string& path) const {
     const std::string directory = path.substr(0, path.rfind('/'));
     if (path.find('/') != std::string::npos &&
         !NSFileManager::defaultManager().createDirectoryAtPath(directory, true)) {
-        std::fprintf(stderr, "client: cannot make the screenshot directory %s\n", directory.c_str());
+        std::fprintf(stderr, "cardclient: cannot make the screenshot directory %s\n", directory.c_str());
         return false;
     }
     const RootViewController* root = m_controller.viewController();
     const PresentedFrame* frame = root ? &root->view()->context()->lastPresentedFrame() : nullptr;
     if (!frame || frame->empty() || !frame->writePNG(path)) {
-        std::fprintf(stderr, "client: no frame written to %s\n", path.c_str());
+        std::fprintf(stderr, "cardclient: no frame written to %s\n", path.c_str());
         return false;
     }
-    std::printf("client: screenshot %s\n", path.c_str());
+    std::printf("cardclient: screenshot %s\n", path.c_str());
     return true;
 }
 

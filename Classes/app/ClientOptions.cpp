@@ -4,15 +4,17 @@
 
 #include "Foundation/Log.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <getopt.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-enum Option { kBundle = 1000, kHome, kHeadless, kFrames, kScreenshotDir, kWebBase, kPlatformSdk, kLogLevel };
+enum Option { kBundle = 1000, kHome, kHeadless, kFrames, kScreenshotDir, kWebBase, kPlatformSdk, kLogLevel, kLogFile };
 
 const option kOptions[] = {
     {"bundle", required_argument, nullptr, kBundle},
@@ -23,6 +25,7 @@ const option kOptions[] = {
     {"web-base", required_argument, nullptr, kWebBase},
     {"platform-sdk", no_argument, nullptr, kPlatformSdk},
     {"log-level", required_argument, nullptr, kLogLevel},
+    {"log-file", required_argument, nullptr, kLogFile},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, CommandLine::kVersionOption},
     {nullptr, 0, nullptr, 0},
@@ -62,6 +65,7 @@ const char ClientOptions::kOptionsUsage[] =
     "  --platform-sdk        log in and pay through the publishing platform's SDK\n"
     "  --log-level LEVEL     error, warning, notice (default), info or debug; the environment's\n"
     "                        CARDCLIENT_LOG_LEVEL sets it too\n"
+    "  --log-file FILE       write the log to FILE too (appended), e.g. for a bug report\n"
     "  -h, --help            print this help and exit\n"
     "  --version             print the version and exit\n";
 
@@ -102,6 +106,10 @@ std::optional<int> ClientOptions::parse(int argc, char** argv, const CommandLine
                 Log::setLevel(level);
                 break;
             }
+            case kLogFile:
+                if (!Log::setFile(optarg))
+                    return line.refuse(std::string("cannot write the log to ") + optarg + ": " + std::strerror(errno));
+                break;
             default:
                 return line.answerCommon(code, argv);
         }
@@ -115,6 +123,13 @@ std::string ClientOptions::homeOrDefault() const {
     if (data && *data) return std::string(data) + "/cardclient";
     const char* user = std::getenv("HOME");
     return std::string(user ? user : ".") + "/.local/share/cardclient";
+}
+
+std::string ClientOptions::cacheDirectory() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache) return std::string(cache) + "/cardclient";
+    const char* user = std::getenv("HOME");
+    return std::string(user ? user : ".") + "/.cache/cardclient";
 }
 
 bool ClientOptions::findInstalledBundle() {

@@ -28,6 +28,8 @@ struct ClientOptions {
     // has been answered through line.
     std::optional<int> parse(int argc, char** argv, const CommandLine& line);
     std::string homeOrDefault() const;
+    // Where the client's caches go: $XDG_CACHE_HOME/cardclient (~/.cache/cardclient).
+    static std::string cacheDirectory();
     // Without a bundle given, takes the one installed beside the program: the directory bundle next
     // to it, or share/cardclient/bundle of the prefix whose bin/ holds it. False when there is none.
     bool findInstalledBundle();

@@ -15,6 +15,7 @@
 #include "NetworkAlert.h"
 #include "NetworkBrokenDialog.h"
 #include "LocalNotificationManager.h"
+#include "NotificationManager.h"
 #include "NetworkReachability.h"
 #include "OSAlertManager.h"
 #include "PackageConfig.h"
@@ -135,6 +136,7 @@ GameConfigServices configServices() {
     };
     services.flushLocalSettings = LocalSetting::flush;
     services.getDefaultLoginUrl = [] { return PackageConfig::getInstance()->getDefaultLoginUrl(); };
+    services.serverListLoaded = [] { NotificationManager::getInstance()->postNotification(kServerListLoaded); };
     return services;
 }
 

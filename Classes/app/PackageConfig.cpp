@@ -167,7 +167,7 @@ void PackageConfig::onHostResolved(const std::string& host, int resultCode, cons
                                    const std::string& errorText) {
     int error = 0;
     if (resultCode != 0) {
-        engine::CCLog("host lookup of %s failed: %d %s", host.c_str(), resultCode, errorText.c_str());
+        engine::CCLogError("host lookup of %s failed: %d %s", host.c_str(), resultCode, errorText.c_str());
         error = -2;
     } else if (addresses.empty()) {
         error = -1;

@@ -147,16 +147,23 @@ std::string PlatformUtilityIOS::installAddress(const std::string& manifestUrl) {
 
 bool PlatformUtilityIOS::openInstallUrl(const std::string& manifestUrl) {
     if (!InstallLinkFilter::fromPackageConfig().isAllowed(manifestUrl)) {
-        engine::CCLog("install link refused: %s", manifestUrl.c_str());
+        engine::CCLogWarning("install link refused: %s", manifestUrl.c_str());
         return false;
     }
-    // One question at a time: a newer link replaces the one asked about.
-    const bool asking = !m_pendingInstall.empty();
+    // One question at a time: a newer link replaces the one asked about while that question is on
+    // screen; one no longer there (taken away unanswered) is asked anew.
+    const bool asking = !m_pendingInstall.empty() && isAskingToInstall();
     m_pendingInstall = manifestUrl;
     if (!asking)
         UIAlertView::show(std::make_unique<UIAlertView>(kInstallTitle, kInstallMessage, this, kInstallCancel,
                                                         std::vector<std::string>{kInstallConfirm}));
     return true;
+}
+
+bool PlatformUtilityIOS::isAskingToInstall() const {
+    for (const auto& alert : UIAlertView::visibleAlerts())
+        if (alert->delegate() == this) return true;
+    return false;
 }
 
 void PlatformUtilityIOS::alertViewClickedButtonAtIndex(UIAlertView&, int buttonIndex) {

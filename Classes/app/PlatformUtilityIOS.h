@@ -44,6 +44,7 @@ public:
     static std::string installAddress(const std::string& manifestUrl);
 
 private:
+    bool isAskingToInstall() const;
     PlatformUtilityIOS() = default;
     void schedule(const std::string& key, int id, const std::string& text, NSCalendarUnit repeat, double fireDate);
     const UILocalNotification* find(const std::string& key, int id) const;

@@ -15,7 +15,7 @@ namespace {
 
 std::string usage() {
     return std::string(
-               "usage: client [OPTION]...\n"
+               "usage: cardclient [OPTION]...\n"
                "Plays the game: in a window when a display is there, offscreen otherwise.\n") +
            ClientOptions::kOptionsUsage;
 }
@@ -25,12 +25,14 @@ std::string usage() {
 int main(int argc, char** argv) {
     // A line written is a line shown, even when the output goes to a file or a pipe.
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    const CommandLine line("client", usage());
+    const CommandLine line("cardclient", usage());
     ClientOptions options;
     if (const std::optional<int> status = options.parse(argc, argv, line)) return *status;
     if (!options.findInstalledBundle())
         return line.refuse("no game bundle is installed beside the program: give one with --bundle DIR");
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The GL driver's shader cache goes with the client's other caches, not into one of its own.
+    setenv("MESA_SHADER_CACHE_DIR", ClientOptions::cacheDirectory().c_str(), 0);
     ClientLauncher launcher;
     if (!launcher.launch(options)) return 1;
 
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     // The last presented frame as DIR/screenshot.png.
     const bool written =
         options.screenshotDir.empty() || launcher.writeScreenshot(options.screenshotDir + "/screenshot.png");
-    std::printf("client: %ld frames presented\n", launcher.presentedFrames());
+    std::printf("cardclient: %ld frames presented\n", launcher.presentedFrames());
     if (limit) {
         scheduler->unscheduleUpdateForTarget(limit);
         limit->release();

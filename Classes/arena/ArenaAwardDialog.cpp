@@ -47,7 +47,7 @@ bool bindOwned(CCBOwner* owner, Node*& member, const char* name) {
 ArenaAwardDialog* ArenaAwardDialog::createWithCCBI(const char* file) {
     ArenaAwardDialog* dialog = new ArenaAwardDialog();
     if (!dialog->initWithCCBI(file) || !dialog->m_bBound) {
-        CCLog("ArenaAwardDialog: %s cannot be read or lacks a member", file);
+        CCLogError("ArenaAwardDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }

@@ -18,7 +18,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ArenaSenders.h"
 #include "TreasureBoxTip.h"
 #include "UserInfo.h"
 #include "cocoa/CCInteger.h"
@@ -124,11 +124,10 @@ void ArenaMain::runArrowAnimation() { runArenaArrowAnimation(m_pMenuItemArrow, m
 
 void ArenaMain::onEnter() {
     BasePage::onEnter();
-    SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendGetArenaRole();
-    sender->sendGetRemainingArenaAwardDuration();
-    sender->sendGetResetArenaCooldownPrice();
-    sender->sendGetArenaAward();
+    ArenaSenders::sendGetArenaRole();
+    ArenaSenders::sendGetRemainingArenaAwardDuration();
+    ArenaSenders::sendGetResetArenaCooldownPrice();
+    ArenaSenders::sendGetArenaAward();
     refreshArenaInfo(*ArenaDataManager::getInstance()->getArenaInfo());
     showLoading();
 }
@@ -216,7 +215,7 @@ void ArenaMain::onClickReceiveRewardBtn(CCObject*) {
     if (!m_bAwardReceivable) return showAwardTip();
     showLoading();
     m_pUserInfo->setIgnoreUpdates(false);
-    SenderWrapper::getInstance()->sendReceiveArenaAward();
+    ArenaSenders::sendReceiveArenaAward();
 }
 
 void ArenaMain::showAwardTip() {
@@ -238,7 +237,7 @@ void ArenaMain::onClickCoolDownBtn(CCObject*) {
                         nullptr);
 }
 
-void ArenaMain::resetCooldown(CCObject*) { SenderWrapper::getInstance()->sendResetArenaCooldown(); }
+void ArenaMain::resetCooldown(CCObject*) { ArenaSenders::sendResetArenaCooldown(); }
 
 void ArenaMain::onNotification(NotificationMsg* message) {
     switch (message->id) {

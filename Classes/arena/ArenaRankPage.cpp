@@ -7,7 +7,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "ArenaSenders.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
@@ -44,7 +44,7 @@ bool ArenaRankPage::onLoaded() {
     if (m_pTableView) {
         m_pTableView->m_pExtDelegate = this;
         m_pTableView->m_tCellSize = kCellSize;
-        SenderWrapper::getInstance()->sendGetRanking();
+        ArenaSenders::sendGetRanking();
         if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     }
     runArenaArrowAnimation(m_pArrow, m_pLightArrow);

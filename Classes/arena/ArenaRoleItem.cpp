@@ -8,7 +8,8 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ArenaSenders.h"
+#include "ItemSenders.h"
 #include "ShopRebateModule.h"
 #include "UseItemDialog.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -36,7 +37,7 @@ std::string number(int value) { return std::to_string(value); }
 ArenaRoleItem* ArenaRoleItem::createWithCCBI(const char* file) {
     ArenaRoleItem* item = new ArenaRoleItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("ArenaRoleItem: %s cannot be read or lacks a member", file);
+        CCLogError("ArenaRoleItem: %s cannot be read or lacks a member", file);
         item->release();
         return nullptr;
     }
@@ -115,7 +116,7 @@ void ArenaRoleItem::onClickChallengeBtn(CCObject*) {
     const ArenaRoleInfo& opponent = (*opponents)[index];
     if (unsigned(arena->getArenaInfo()->getRank()) < unsigned(opponent.getRank()))
         return showMessageTips(QorvLanguage::getInstance()->getText(kBetterRankText).c_str());
-    SenderWrapper::getInstance()->sendArena(unsigned(opponent.getId()));
+    ArenaSenders::sendArena(unsigned(opponent.getId()));
 }
 
 void ArenaRoleItem::useChallengeItem(CCObject*) {
@@ -125,6 +126,6 @@ void ArenaRoleItem::useChallengeItem(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(kNoUsesLeftText).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendUseItem(item->id);
+    ItemSenders::sendUseItem(item->id);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }

@@ -4,7 +4,7 @@
 #include "AwardModulePage.h"
 #include "CoreTableRecords.h"
 #include "LoadingPage.h"
-#include "SenderWrapper.h"
+#include "RewardSenders.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -83,5 +83,5 @@ void AwardModuleCell::onCellButtonClicked(CCObject* sender) {
     if (!id || !m_pPage) return;
     m_pPage->setPendingAwardId(unsigned(id->getValue()));
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
-    SenderWrapper::getInstance()->sendReceiveAwardModuleAward(uint32_t(id->getValue()));
+    RewardSenders::sendReceiveAwardModuleAward(uint32_t(id->getValue()));
 }

@@ -19,7 +19,8 @@
 #include "QorvLanguage.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "BeautySenders.h"
+#include "RoleSenders.h"
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
 #include "UseItemDialog.h"
@@ -94,7 +95,7 @@ int levelupCost(const BeautyInfo& beauty) {
 BeautyCell* BeautyCell::createWithCCBI(const char* file) {
     BeautyCell* cell = new BeautyCell;
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
+        CCLogError("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
         cell->release();
         return nullptr;
     }
@@ -345,7 +346,7 @@ void BeautyCell::onClickPlayBtn(CCObject*) {
     const BeautyInfo* beauty = currentBeauty();
     if (!beauty) return;
     if (playsLeft() > 0) {
-        SenderWrapper::getInstance()->sendPlayBeauty(beauty->getId());
+        BeautySenders::sendPlayBeauty(beauty->getId());
         return;
     }
     openUseItemDialog(kExtraPlaysItem, this, menu_selector(BeautyCell::useExtraPlaysItem));
@@ -354,7 +355,7 @@ void BeautyCell::onClickPlayBtn(CCObject*) {
 void BeautyCell::useExtraPlaysItem(CCObject*) {
     DataManager::Item item = DataManager::getInstance()->findItemByInfoId(kExtraPlaysItem);
     if (!item) return;
-    SenderWrapper::getInstance()->sendUseBeautyNice(item->id);
+    BeautySenders::sendUseBeautyNice(item->id);
     waitForReply();
 }
 
@@ -373,7 +374,7 @@ void BeautyCell::onClickLevelupBtn(CCObject*) {
     }
     DataManager::Item flowers = DataManager::getInstance()->findItemByInfoId(kFlowerItem);
     if (flowers && flowers->stack_size >= levelupCost(*beauty)) {
-        SenderWrapper::getInstance()->sendLevelupBeauty(beauty->getId(), flowers->id);
+        BeautySenders::sendLevelupBeauty(beauty->getId(), flowers->id);
         return;
     }
     openBuyDialog(kFlowerItem);
@@ -399,7 +400,7 @@ void BeautyCell::onClickLoveBtn(CCObject*) {
         openUseItemDialog(kLoveExtraItem, this, menu_selector(BeautyCell::useLoveExtraItem));
         return;
     }
-    SenderWrapper::getInstance()->sendLoveBeauty(beauty->getId(), candles->id, 0);
+    BeautySenders::sendLoveBeauty(beauty->getId(), candles->id, 0);
 }
 
 void BeautyCell::useLoveExtraItem(CCObject*) {
@@ -408,7 +409,7 @@ void BeautyCell::useLoveExtraItem(CCObject*) {
     DataManager::Item candles = items->findItemByInfoId(kCandleItem);
     DataManager::Item extra = items->findItemByInfoId(kLoveExtraItem);
     if (!beauty || !candles || !extra) return;
-    SenderWrapper::getInstance()->sendLoveBeauty(beauty->getId(), candles->id, extra->id);
+    BeautySenders::sendLoveBeauty(beauty->getId(), candles->id, extra->id);
     waitForReply();
 }
 
@@ -418,7 +419,7 @@ void BeautyCell::onClickOpenBtn(CCObject*) {
         showErrorTips(kRoleLevelTooLowError);
         return;
     }
-    SenderWrapper::getInstance()->sendOpenBeauty(uint32_t(m_pLockedRow->id), 1);
+    BeautySenders::sendOpenBeauty(uint32_t(m_pLockedRow->id), 1);
     const int guide = currentGuideId();
-    if (guide == kGuideOpen) SenderWrapper::getInstance()->sendGuide(guide, kGuideGroup);
+    if (guide == kGuideOpen) RoleSenders::sendGuide(guide, kGuideGroup);
 }

@@ -23,7 +23,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "BeautySenders.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
 #include "actions/CCRepeatForever.h"
@@ -121,7 +121,7 @@ void BeautyPage::onEnter() {
         BeautyDataManager::getInstance()->addGuideBeauty();
         showBeauties();
     } else {
-        SenderWrapper::getInstance()->sendGetBeautyList();
+        BeautySenders::sendGetBeautyList();
     }
     m_pLeftBtn->runAction(pulse());
     m_pRightBtn->runAction(pulse());
@@ -208,9 +208,7 @@ void BeautyPage::offerOpen(int rowId) {
                         nullptr);
 }
 
-void BeautyPage::confirmOpen(CCObject*) {
-    SenderWrapper::getInstance()->sendOpenBeauty(uint32_t(m_pendingOpenRow), kOtherWayOpen);
-}
+void BeautyPage::confirmOpen(CCObject*) { BeautySenders::sendOpenBeauty(uint32_t(m_pendingOpenRow), kOtherWayOpen); }
 
 void BeautyPage::loveEffect() {
     if (isBeautyAlternativeEdition()) {

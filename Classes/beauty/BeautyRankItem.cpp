@@ -26,7 +26,7 @@ CCSpriteFrame* frameNamed(const std::string& name) {
 BeautyRankItem* BeautyRankItem::createWithCCBI(const char* file) {
     BeautyRankItem* item = new BeautyRankItem;
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("BeautyRankItem: %s cannot be read or lacks a member", file ? file : "(null)");
+        CCLogError("BeautyRankItem: %s cannot be read or lacks a member", file ? file : "(null)");
         item->release();
         return nullptr;
     }

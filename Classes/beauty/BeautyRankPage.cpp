@@ -8,7 +8,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "BeautySenders.h"
 #include "platform/CCLog.h"
 #include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
@@ -33,7 +33,7 @@ const int kPageTag = 1;
 BeautyRankPage* BeautyRankPage::createWithCCBI(const char* file) {
     BeautyRankPage* dialog = new BeautyRankPage;
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pTableViewExt) {
-        CCLog("BeautyRankPage: %s cannot be read or lacks this->m_pTableViewExt", file ? file : "(null)");
+        CCLogError("BeautyRankPage: %s cannot be read or lacks this->m_pTableViewExt", file ? file : "(null)");
         dialog->release();
         return nullptr;
     }
@@ -67,7 +67,7 @@ void BeautyRankPage::onLoaded() {
 void BeautyRankPage::onEnter() {
     CCLayer::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kBeautyRankingChanged});
-    SenderWrapper::getInstance()->sendBeautyRankSort();
+    BeautySenders::sendBeautyRankSort();
 }
 
 void BeautyRankPage::onExit() {

@@ -9,7 +9,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "BloodBattleSenders.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
 #include "actions/CCSequence.h"
@@ -133,9 +133,9 @@ void BloodBattleBufferPage::onClickBuyBuffBtn(CCObject* sender) {
     if (!button) return;
     m_nChosenBuffId = button->getTag();
     if (m_nMode == kFirstMode)
-        SenderWrapper::getInstance()->sendSetDeadBattleBuffIdEx(uint32_t(m_nChosenBuffId));
+        BloodBattleSenders::sendSetDeadBattleBuffIdEx(uint32_t(m_nChosenBuffId));
     else
-        SenderWrapper::getInstance()->sendSetDeadBattleBuffId(uint32_t(m_nChosenBuffId));
+        BloodBattleSenders::sendSetDeadBattleBuffId(uint32_t(m_nChosenBuffId));
 }
 
 void BloodBattleBufferPage::onClickHelpBtn(CCObject*) { openRules(); }

@@ -9,7 +9,7 @@
 #include "MonsterConfigTable.h"
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "BloodBattleSenders.h"
 #include "UserInfo.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -120,9 +120,9 @@ void BloodBattleMonster::onClickBattleBtn(CCObject* sender) {
         monsterOfButton(button->getTag(), stage->monster_1_id, stage->monster_2_id, stage->monster_3_id);
     const uint32_t level = uint32_t(run->getLevel());
     if (m_nMode == kFirstMode)
-        SenderWrapper::getInstance()->sendSetDeadBattleMonsterEx(uint32_t(monster), level);
+        BloodBattleSenders::sendSetDeadBattleMonsterEx(uint32_t(monster), level);
     else
-        SenderWrapper::getInstance()->sendSetDeadBattleMonster(uint32_t(monster), level);
+        BloodBattleSenders::sendSetDeadBattleMonster(uint32_t(monster), level);
 }
 
 void BloodBattleMonster::onClickHelpBtn(CCObject*) { openRules(); }

@@ -12,7 +12,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "BloodBattleSenders.h"
 #include "UseItemDialog.h"
 #include "actions/CCMoveTo.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -87,9 +87,9 @@ void BloodBattlePage::enterMode() {
     showLoading();
     BloodBattleDataManager::getInstance()->reset();
     if (m_nMode == kFirstMode)
-        SenderWrapper::getInstance()->sendEnterDeadBattleUIEx();
+        BloodBattleSenders::sendEnterDeadBattleUIEx();
     else
-        SenderWrapper::getInstance()->sendEnterDeadBattleUI();
+        BloodBattleSenders::sendEnterDeadBattleUI();
     m_pRankBtn->setVisible(m_nMode != kFirstMode);
 }
 
@@ -155,7 +155,7 @@ void BloodBattlePage::onClickStartBattleBtn(CCObject*) {
 void BloodBattlePage::useBraveToken(CCObject*) {
     DataManager::Item token = DataManager::getInstance()->findItemByInfoId(braveTokenItem(m_nMode));
     if (!token) return;
-    SenderWrapper::getInstance()->sendUseDeadBattleBraveToken(token->id);
+    BloodBattleSenders::sendUseDeadBattleBraveToken(token->id);
     showLoading();
 }
 

@@ -14,7 +14,7 @@ using namespace engine;
 BloodBattleRankItem* BloodBattleRankItem::createWithCCBI(const char* file) {
     BloodBattleRankItem* item = new BloodBattleRankItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("BloodBattleRankItem: %s cannot be read or lacks a member", file);
+        CCLogError("BloodBattleRankItem: %s cannot be read or lacks a member", file);
         item->release();
         return nullptr;
     }

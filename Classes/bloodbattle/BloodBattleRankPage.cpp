@@ -6,7 +6,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "BloodBattleSenders.h"
 #include "platform/CCLog.h"
 #include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
@@ -30,7 +30,7 @@ const int kDialogTag = -1;
 BloodBattleRankPage* BloodBattleRankPage::createWithCCBI(const char* file) {
     BloodBattleRankPage* dialog = new BloodBattleRankPage();
     if (!dialog->initWithCCBI(file) || !dialog->m_pTableViewExt) {
-        CCLog("BloodBattleRankPage: %s cannot be read or lacks m_pTableViewExt", file);
+        CCLogError("BloodBattleRankPage: %s cannot be read or lacks m_pTableViewExt", file);
         dialog->release();
         return nullptr;
     }
@@ -81,7 +81,7 @@ bool BloodBattleRankPage::show() {
 void BloodBattleRankPage::onEnter() {
     CCDialog::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kBloodBattleRankingChanged});
-    SenderWrapper::getInstance()->sendDeadBattleSort();
+    BloodBattleSenders::sendDeadBattleSort();
 }
 
 void BloodBattleRankPage::onExit() {

@@ -20,7 +20,7 @@ bool BasePage::init() {
     if (!CCLayer::init()) return false;
     CCNode* root = readLayout(m_layout);
     if (!root) {
-        CCLog("%s: %s cannot be read", m_owner, m_layout);
+        CCLogError("%s: %s cannot be read", m_owner, m_layout);
         return false;
     }
     if (!m_members.allBound(m_layout)) return false;

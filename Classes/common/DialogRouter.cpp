@@ -32,11 +32,11 @@ bool hasOpener(const std::string& name) {
 bool openErased(const std::string& name, std::type_index argumentType, const void* argument) {
     auto found = routes().find(name);
     if (found == routes().end() || !found->second.opener) {
-        engine::CCLog("DialogRouter: no opener for %s", name.c_str());
+        engine::CCLogError("DialogRouter: no opener for %s", name.c_str());
         return false;
     }
     if (found->second.argumentType != argumentType) {
-        engine::CCLog("DialogRouter: %s is opened with another argument", name.c_str());
+        engine::CCLogWarning("DialogRouter: %s is opened with another argument", name.c_str());
         return false;
     }
     found->second.opener(argument);

@@ -42,7 +42,7 @@ bool LoadingPage::init() {
     setTouchEnabled(true);
     CCNode* root = createNodeFromCCBI(kLayout, this, &m_pAnimationManager);
     if (!root) {
-        CCLog("LoadingPage: %s cannot be read", kLayout);
+        CCLogError("LoadingPage: %s cannot be read", kLayout);
         return false;
     }
     addChild(root);

@@ -72,7 +72,8 @@ public:
 
     void setKeepAlive(bool on);
     void onKeepAliveTick(float dt);
-    // A server that takes the login and never answers it counts as lost after a keep-alive interval.
+    // A server that takes the login, the role's selection or its creation and never answers it
+    // counts as lost after a keep-alive interval.
     void onLoginReplyOverdue(float dt);
     void onServerListRetryDue(float dt);
 

@@ -83,10 +83,14 @@ void LoginHandler::onLoginReplyOverdue(float) {
     onConnectionClosed(MessageDispatcher::getInstance()->currentServerId());
 }
 
-void LoginHandler::selectRole(int roleId) { SenderWrapper::getInstance()->sendSelect(static_cast<uint32_t>(roleId)); }
+// The role's selection and creation are awaited as the login is: a server that answers them with
+// anything else, or not at all, is lost after a keep-alive interval, and the player is told.
+void LoginHandler::selectRole(int roleId) {
+    awaitLoginReply(SenderWrapper::getInstance()->sendSelect(static_cast<uint32_t>(roleId)) != 0);
+}
 
 void LoginHandler::createRole(const std::string& roleName, int pickedCardId) {
-    SenderWrapper::getInstance()->sendCreate(roleName, static_cast<uint32_t>(pickedCardId));
+    awaitLoginReply(SenderWrapper::getInstance()->sendCreate(roleName, static_cast<uint32_t>(pickedCardId)) != 0);
 }
 
 void LoginHandler::stopKeepAlive() {
@@ -156,6 +160,7 @@ void LoginHandler::onRoleLess() {
 void LoginHandler::recvSelect(const char* body, int length) {
     brel::S2C_Select reply;
     if (!parse(body, length, reply)) return;
+    awaitLoginReply(false);
     if (reply.ret() != 0) {
         LocalSetting::setBool(LocalSetting::kHasHero, false);
         m_nSelectedRoleId = -1;
@@ -172,6 +177,7 @@ void LoginHandler::recvSelect(const char* body, int length) {
 void LoginHandler::recvCreate(const char* body, int length) {
     brel::S2C_Create reply;
     if (!parse(body, length, reply)) return;
+    awaitLoginReply(false);
     NotificationManager* notifications = NotificationManager::getInstance();
     if (reply.ret() != 0) {
         LocalSetting::setBool(LocalSetting::kHasHero, false);

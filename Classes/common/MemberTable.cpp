@@ -47,7 +47,7 @@ bool MemberTable::allBound(const char* layout) const {
     bool all = true;
     for (const PageMember& member : m_members) {
         if (!member.isMissing()) continue;
-        CCLog("%s: %s binds no %s of the member's class", m_owner, layout, member.name());
+        CCLogError("%s: %s binds no %s of the member's class", m_owner, layout, member.name());
         all = false;
     }
     return all;

@@ -117,7 +117,7 @@ void SceneManager::switchScene(NotificationMsg* message, const char* name, int m
     if (target == m_strCurrentScene) return;
     auto factory = m_sceneFactories.find(target);
     if (factory == m_sceneFactories.end()) {
-        CCLog("SceneManager: no scene is registered as \"%s\"", target.c_str());
+        CCLogError("SceneManager: no scene is registered as \"%s\"", target.c_str());
         return;
     }
     // The new page may read the names while it builds.
@@ -126,7 +126,7 @@ void SceneManager::switchScene(NotificationMsg* message, const char* name, int m
     m_strCurrentScene = target;
     CCScene* scene = factory->second();
     if (!scene) {
-        CCLog("SceneManager: the scene \"%s\" could not be created", target.c_str());
+        CCLogError("SceneManager: the scene \"%s\" could not be created", target.c_str());
         m_strCurrentScene = current;
         m_strLastScene = last;
         return;
@@ -253,7 +253,7 @@ void SceneManager::runFirstScene() {
     auto factory = m_sceneFactories.find("loading_scene");
     CCScene* scene = factory == m_sceneFactories.end() ? nullptr : factory->second();
     if (!scene) {
-        CCLog("SceneManager: the loading scene could not be created");
+        CCLogError("SceneManager: the loading scene could not be created");
         return;
     }
     addLaceBorder(scene->getChildByTag(kMainLayerTag));

@@ -53,7 +53,7 @@ bool WaittingPage::init() {
     setOpacity(kShadeOpacity);
     CCNode* root = loadCCBIWithAnimationManager(kLayout, true, &m_pAnimationManager);
     if (!root) {
-        CCLog("WaittingPage: %s cannot be read", kLayout);
+        CCLogError("WaittingPage: %s cannot be read", kLayout);
         return false;
     }
     addChild(root);

@@ -2,18 +2,14 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <memory>
 
-#include <json/reader.h>
+#include "Foundation/JSONReader.h"
 
 namespace WebReply {
 
 bool parse(const char* body, int length, Json::Value& root) {
     if (!body || length < 0) return false;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(body, body + length, &root, &errors);
+    return JSONReader::parse(body, body + length, root);
 }
 
 bool isEmpty(const Json::Value& value) {

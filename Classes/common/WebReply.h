@@ -9,6 +9,7 @@
 // decimal digits; a flag counts as set when it is true or a string other than "", "0" and "false".
 namespace WebReply {
 
+// False for a body that is not JSON, however it fails (see JSONReader).
 bool parse(const char* body, int length, Json::Value& root);
 bool isEmpty(const Json::Value& value);
 // False when the value is neither an integer nor a string; a string reads its leading decimal

@@ -3,7 +3,8 @@
 #include "DungeonManager.h"
 #include "EliteDungeonManager.h"
 #include "GuideManager.h"
-#include "SenderWrapper.h"
+#include "DungeonSenders.h"
+#include "RoleSenders.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "menu_nodes/CCMenu.h"
@@ -22,12 +23,8 @@ const char kOwner[] = "MonsterDlg";
 // ground under the picture keeps the page from showing through beside it.
 const ccColor4B kGround = {0x2a, 0x2a, 0x3a, 0xff};
 
-void sendFight(qorv::DungeonManager* manager) {
-    SenderWrapper::getInstance()->sendExecuteDungeon(manager->getCurrentTaskId());
-}
-void sendFight(EliteDungeonManager* manager) {
-    SenderWrapper::getInstance()->sendExecuteDungeonEx(manager->getCurrentTaskId());
-}
+void sendFight(qorv::DungeonManager* manager) { DungeonSenders::sendExecuteDungeon(manager->getCurrentTaskId()); }
+void sendFight(EliteDungeonManager* manager) { DungeonSenders::sendExecuteDungeonEx(manager->getCurrentTaskId()); }
 
 void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(value).c_str()); }
 
@@ -37,7 +34,7 @@ template <typename Manager>
 CopyMonsterDialog<Manager>* CopyMonsterDialog<Manager>::create() {
     CopyMonsterDialog* dialog = new CopyMonsterDialog();
     if (!dialog->init()) {
-        CCLog("%s: %s cannot be read or lacks one of its members", kOwner, layoutFile());
+        CCLogError("%s: %s cannot be read or lacks one of its members", kOwner, layoutFile());
         dialog->release();
         return nullptr;
     }
@@ -118,7 +115,7 @@ void CopyMonsterDialog<Manager>::onButton(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (button && button->getTag() == kFightTag) {
         const int guideId = GuideManager::getInstance()->getCurrentGuideId();
-        if (guideId == kGuideStep) SenderWrapper::getInstance()->sendGuide(guideId, kGuideGroup);
+        if (guideId == kGuideStep) RoleSenders::sendGuide(guideId, kGuideGroup);
         sendFight(Manager::getInstance());
     }
     close();

@@ -9,7 +9,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "DailyLiveSenders.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -168,5 +168,5 @@ void DailyLiveDialog::onAwardBoxClicked(CCObject* sender) {
     if (days->isAwardReceived(award->id))
         return showMessageTips(QorvLanguage::getInstance()->getText(kTakenText).c_str());
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
-    SenderWrapper::getInstance()->sendGetDailyLiveAward(award->id);
+    DailyLiveSenders::sendGetDailyLiveAward(award->id);
 }

@@ -155,7 +155,7 @@ int ConfigDataManager::loadConfigFile(const std::string& name) {
         DropInfoData::getInstance()->load(false);
         return 1;
     }
-    engine::CCLog("error xml file can't parse------------------------------");
+    engine::CCLogError("error xml file can't parse------------------------------");
     return 0;
 }
 

@@ -1,8 +1,6 @@
 #include "GameConfig.h"
 
 #include "ConfigFileCipher.h"
-#include "NotificationIds.h"
-#include "NotificationManager.h"
 #include "base/net/HostNameResolver.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -98,7 +96,7 @@ bool isLiteralAddress(const std::string& url) {
 bool isListOfObjects(const Json::Value& list) {
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         if (!list[i].isObject()) {
-            engine::CCLog("GameConfig: server list entry %u is no object; the list is ignored", i);
+            engine::CCLogWarning("GameConfig: server list entry %u is no object; the list is ignored", i);
             return false;
         }
     }
@@ -202,7 +200,7 @@ bool GameConfig::parseServerList(const Json::Value& list) {
         }
         if (lastServerId < 1 || !found) defaultServerId_ = firstId;
         loaded_ = true;
-        NotificationManager::getInstance()->postNotification(kServerListLoaded);
+        if (services_.serverListLoaded) services_.serverListLoaded();
     }
     pending_ = false;
     return loaded_;

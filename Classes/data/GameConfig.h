@@ -22,6 +22,8 @@ struct GameConfigServices {
     std::function<void(const char* key, int value)> setLocalInteger;
     std::function<void()> flushLocalSettings;
     std::function<std::string()> getDefaultLoginUrl;
+    // Called at once each time a reply brings a list of servers (the app posts kServerListLoaded).
+    std::function<void()> serverListLoaded;
 };
 
 // The game configuration: the file key, the server list and the keep-alive interval.

@@ -16,12 +16,12 @@ SeptConfig::SeptConfig() { load(kFile); }
 
 int SeptConfig::load(const std::string& path) {
     if (path.empty()) {
-        engine::CCLog("Fatal: load null xml file");
+        engine::CCLogError("Fatal: load null xml file");
         return 0;
     }
     tinyxml2::XMLDocument* document = loadXmlDocument(path.c_str(), 1);
     if (!document) {
-        engine::CCLog("not find the sept.xml");
+        engine::CCLogError("not find the sept.xml");
         return 0;
     }
     readSections(getDocRootElement(document));

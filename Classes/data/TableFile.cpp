@@ -20,12 +20,12 @@ const char* baseName(const char* path) {
 int readTableFile(const std::string& path, const TableLogging& logging,
                   const std::function<void(tinyxml2::XMLElement*)>& onRow) {
     if (path.empty()) {
-        if (logging.lines & kTableLogNullPath) engine::CCLog("Fatal: load null xml file");
+        if (logging.lines & kTableLogNullPath) engine::CCLogError("Fatal: load null xml file");
         return 0;
     }
     tinyxml2::XMLDocument* document = loadXmlDocument(path.c_str(), 1);
     if (!document) {
-        if (logging.lines & kTableLogNotFound) engine::CCLog("not find the %s", baseName(logging.ownFile));
+        if (logging.lines & kTableLogNotFound) engine::CCLogError("not find the %s", baseName(logging.ownFile));
         return 0;
     }
     forEachRow(getDocRootElement(document), onRow);

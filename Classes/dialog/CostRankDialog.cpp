@@ -7,7 +7,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "CostRankSenders.h"
 #include "ShopNodeHelpers.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCDialogStack.h"
@@ -52,7 +52,7 @@ bool CostRankDialog::setupTableView() {
 void CostRankDialog::onEnter() {
     CCDialog::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kCostRankingChanged});
-    SenderWrapper::getInstance()->sendCostSortList();
+    CostRankSenders::sendCostSortList();
     showRequestLoading();
 }
 

@@ -8,7 +8,7 @@
 #include "QorvLanguage.h"
 #include "RankAvatar.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
@@ -31,7 +31,7 @@ std::string range(int low, int high) { return std::to_string(low) + "-" + std::t
 FriendInfoDialog* FriendInfoDialog::createWithCCBI(const char* file) {
     FriendInfoDialog* dialog = new FriendInfoDialog();
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("FriendInfoDialog: %s cannot be read or lacks a member", file);
+        CCLogError("FriendInfoDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -103,7 +103,7 @@ void FriendInfoDialog::onClickDeleteFriendBtn(CCObject*) {
 }
 
 void FriendInfoDialog::onConfirmDelete(CCObject*) {
-    SenderWrapper::getInstance()->sendRequestDeleteFriend(m_friendId);
+    FriendSenders::sendRequestDeleteFriend(m_friendId);
     close();
 }
 

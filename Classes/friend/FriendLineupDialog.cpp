@@ -13,7 +13,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "cocoa/CCArray.h"
 #include "com/ZintTableView.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -69,7 +69,7 @@ int basePriority() { return CCDialogStack::sharedDialogStack()->m_nBaseTouchPrio
 FriendLineupDialog* FriendLineupDialog::createWithCCBI(const char* file) {
     FriendLineupDialog* dialog = new FriendLineupDialog();
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("FriendLineupDialog: %s cannot be read or lacks a member", file);
+        CCLogError("FriendLineupDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -81,7 +81,7 @@ FriendLineupDialog* FriendLineupDialog::openForFriend(uint32_t roleId) {
     FriendLineupDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initView()) return nullptr;
     SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
-    SenderWrapper::getInstance()->sendGetFriendRole(roleId);
+    FriendSenders::sendGetFriendRole(roleId);
     return dialog;
 }
 
@@ -89,7 +89,7 @@ FriendLineupDialog* FriendLineupDialog::openForRankedPlayer(uint32_t roleId) {
     FriendLineupDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initView()) return nullptr;
     SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
-    SenderWrapper::getInstance()->sendGetArenaRoleLineUp(roleId);
+    FriendSenders::sendGetArenaRoleLineUp(roleId);
     return dialog;
 }
 

@@ -38,7 +38,7 @@ bool FriendTableViewCell::init() {
     if (!CCNode::init()) return false;
     m_pRootNode = createNodeFromCCBI(layoutFile(), this);
     if (!m_pRootNode || !m_members.allBound(layoutFile())) {
-        CCLog("FriendTableViewCell: %s cannot be read or lacks a member", layoutFile());
+        CCLogError("FriendTableViewCell: %s cannot be read or lacks a member", layoutFile());
         return false;
     }
     addChild(m_pRootNode);

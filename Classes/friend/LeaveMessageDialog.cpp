@@ -8,7 +8,7 @@
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
@@ -31,7 +31,7 @@ const int kDialogTag = -1;
 LeaveMessageDialog* LeaveMessageDialog::createWithCCBI(const char* file) {
     LeaveMessageDialog* dialog = new LeaveMessageDialog();
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("LeaveMessageDialog: %s cannot be read or lacks a member", file);
+        CCLogError("LeaveMessageDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -97,7 +97,7 @@ void LeaveMessageDialog::onClickSendBtn(CCObject*) {
     const std::string text = m_pTextArea->getString();
     if (const unsigned refusal = refusalOf(text))
         return showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
-    SenderWrapper::getInstance()->sendLeaveMessage(m_targetId, text);
+    FriendSenders::sendLeaveMessage(m_targetId, text);
     m_pEditBox->setText("");
     closeAndTell();
 }

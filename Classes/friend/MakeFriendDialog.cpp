@@ -4,7 +4,7 @@
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
@@ -28,7 +28,7 @@ const int kDialogTag = -1;
 MakeFriendDialog* MakeFriendDialog::createWithCCBI(const char* file) {
     MakeFriendDialog* dialog = new MakeFriendDialog();
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("MakeFriendDialog: %s cannot be read or lacks a member", file);
+        CCLogError("MakeFriendDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -80,7 +80,7 @@ void MakeFriendDialog::onClickSendBtn(CCObject*) {
     const std::string text = m_pTextArea->getString();
     if (const unsigned refusal = refusalOf(text))
         return showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
-    SenderWrapper::getInstance()->sendRequestAddFriend(m_targetId, text);
+    FriendSenders::sendRequestAddFriend(m_targetId, text);
     close();
 }
 

@@ -21,7 +21,7 @@ const char* const kOwner = "SearchFriendCell";
 SearchFriendCell* SearchFriendCell::createWithCCBI(const char* file) {
     SearchFriendCell* cell = new SearchFriendCell();
     if (!cell->initWithCCBI(file)) {
-        CCLog("SearchFriendCell: %s cannot be read", file);
+        CCLogError("SearchFriendCell: %s cannot be read", file);
         cell->release();
         return nullptr;
     }

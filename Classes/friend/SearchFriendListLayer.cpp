@@ -10,7 +10,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SearchFriendCell.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
@@ -57,7 +57,7 @@ SearchFriendListLayer::~SearchFriendListLayer() {
 bool SearchFriendListLayer::onLoaded() {
     if (!getRootNode()->getChildByTag(kEditBoxHolderTag) ||
         !dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kHintLabelTag))) {
-        CCLog("%s: %s lacks the edit box's holder or hint", kOwner, layoutFile());
+        CCLogError("%s: %s lacks the edit box's holder or hint", kOwner, layoutFile());
         return false;
     }
     m_pTabBtn->selected();
@@ -139,7 +139,7 @@ void SearchFriendListLayer::onClickBackBtn(CCObject*) {
 void SearchFriendListLayer::onClickSearchBtn(CCObject*) {
     const std::string name = m_pEditBox->getText();
     if (name.empty()) return showMessageTips(text(kEmptyNameText).c_str());
-    SenderWrapper::getInstance()->sendSearchFriend(name);
+    FriendSenders::sendSearchFriend(name);
 }
 
 void SearchFriendListLayer::onClickAddAllFriendBtn(CCObject*) {
@@ -149,7 +149,7 @@ void SearchFriendListLayer::onClickAddAllFriendBtn(CCObject*) {
     const std::vector<BuddyDataManager::Entry> players = buddies->getSearchFriendList();
     for (const BuddyDataManager::Entry& player : players)
         if (!buddies->hasFriend(player->getId()))
-            SenderWrapper::getInstance()->sendRequestAddFriend(uint32_t(player->getId()), request);
+            FriendSenders::sendRequestAddFriend(uint32_t(player->getId()), request);
 }
 
 void SearchFriendListLayer::onNotification(NotificationMsg* message) {

@@ -10,7 +10,7 @@
 #include "MessageDispatcher.h"
 #include "NotificationIds.h"
 #include "Payloads.h"
-#include "SenderWrapper.h"
+#include "WorldBossSenders.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
@@ -105,7 +105,7 @@ void recvGetActivityNotify(const char* body, int length) {
         Payloads::putInteger(notice, "type", int(message.type()));
         if (message.has_status()) Payloads::putInteger(notice, "state", int(message.status()));
         if (message.has_remain_time()) Payloads::putInteger(notice, "remainTime", int(message.remain_time()));
-        if (message.type() == kWorldBossNotice) SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
+        if (message.type() == kWorldBossNotice) WorldBossSenders::sendGetWorldBossBattleInfo();
     }
     Payloads::post(kActivityNotice, notice);
 }

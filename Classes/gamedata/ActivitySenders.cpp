@@ -1,21 +1,21 @@
+#include "ActivitySenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/ActivityReceivers.cpp read.
-
-int SenderWrapper::sendFinishActivity(uint32_t activity_info_id) {
+int ActivitySenders::sendFinishActivity(uint32_t activity_info_id) {
     brel::C2S_FinishActivity message;
     message.set_activity_info_id(activity_info_id);
-    return send(brel::ID_C2S_FinishActivity, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_FinishActivity, message);
 }
 
-int SenderWrapper::sendGetActivityFlags() {
+int ActivitySenders::sendGetActivityFlags() {
     brel::C2S_GetActivityFlags message;
-    return send(brel::ID_C2S_GetActivityFlags, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetActivityFlags, message);
 }
 
-int SenderWrapper::sendGetActivityNotify() {
+int ActivitySenders::sendGetActivityNotify() {
     brel::C2S_GetActivityNotify message;
-    return send(brel::ID_C2S_GetActivityNotify, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetActivityNotify, message);
 }

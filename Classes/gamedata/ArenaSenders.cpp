@@ -1,46 +1,46 @@
+#include "ArenaSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/ArenaReceivers.cpp read.
-
-int SenderWrapper::sendGetArenaRole() {
+int ArenaSenders::sendGetArenaRole() {
     brel::C2S_GetArenaRole message;
-    return send(brel::ID_C2S_GetArenaRole, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetArenaRole, message);
 }
 
-int SenderWrapper::sendArena(uint32_t role_id) {
+int ArenaSenders::sendArena(uint32_t role_id) {
     brel::C2S_Arena message;
     message.set_role_id(role_id);
-    return send(brel::ID_C2S_Arena, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_Arena, message);
 }
 
-int SenderWrapper::sendReceiveArenaAward() {
+int ArenaSenders::sendReceiveArenaAward() {
     brel::C2S_ReceiveArenaAward message;
-    return send(brel::ID_C2S_ReceiveArenaAward, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_ReceiveArenaAward, message);
 }
 
-int SenderWrapper::sendGetRanking() {
+int ArenaSenders::sendGetRanking() {
     brel::C2S_GetRanking message;
-    return send(brel::ID_C2S_GetRanking, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetRanking, message);
 }
 
-int SenderWrapper::sendGetArenaAward() {
+int ArenaSenders::sendGetArenaAward() {
     brel::C2S_GetArenaAward message;
-    return send(brel::ID_C2S_GetArenaAward, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetArenaAward, message);
 }
 
-int SenderWrapper::sendGetRemainingArenaAwardDuration() {
+int ArenaSenders::sendGetRemainingArenaAwardDuration() {
     brel::C2S_GetRemainingArenaAwardDuration message;
-    return send(brel::ID_C2S_GetRemainingArenaAwardDuration, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetRemainingArenaAwardDuration, message);
 }
 
-int SenderWrapper::sendGetResetArenaCooldownPrice() {
+int ArenaSenders::sendGetResetArenaCooldownPrice() {
     brel::C2S_GetResetArenaCooldownPrice message;
-    return send(brel::ID_C2S_GetResetArenaCooldownPrice, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetResetArenaCooldownPrice, message);
 }
 
-int SenderWrapper::sendResetArenaCooldown() {
+int ArenaSenders::sendResetArenaCooldown() {
     brel::C2S_ResetArenaCooldown message;
-    return send(brel::ID_C2S_ResetArenaCooldown, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_ResetArenaCooldown, message);
 }

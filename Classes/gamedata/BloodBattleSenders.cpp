@@ -1,52 +1,52 @@
+#include "BloodBattleSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/BloodBattleReceivers.cpp read.
-
-int SenderWrapper::sendEnterDeadBattleUI() {
+int BloodBattleSenders::sendEnterDeadBattleUI() {
     brel::C2S_EnterDeadBattleUI message;
-    return send(brel::ID_C2S_EnterDeadBattleUI, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_EnterDeadBattleUI, message);
 }
 
-int SenderWrapper::sendSetDeadBattleBuffId(uint32_t id) {
+int BloodBattleSenders::sendSetDeadBattleBuffId(uint32_t id) {
     brel::C2S_SetDeadBattleBuffId message;
     message.set_id(id);
-    return send(brel::ID_C2S_SetDeadBattleBuffId, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_SetDeadBattleBuffId, message);
 }
 
-int SenderWrapper::sendSetDeadBattleMonster(uint32_t id, uint32_t level) {
+int BloodBattleSenders::sendSetDeadBattleMonster(uint32_t id, uint32_t level) {
     brel::C2S_SetDeadBattleMonster message;
     message.set_id(id);
     message.set_level(level);
-    return send(brel::ID_C2S_SetDeadBattleMonster, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_SetDeadBattleMonster, message);
 }
 
-int SenderWrapper::sendDeadBattleSort() {
+int BloodBattleSenders::sendDeadBattleSort() {
     brel::C2S_DeadBattleSort message;
-    return send(brel::ID_C2S_DeadBattleSort, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_DeadBattleSort, message);
 }
 
-int SenderWrapper::sendUseDeadBattleBraveToken(uint32_t item_id) {
+int BloodBattleSenders::sendUseDeadBattleBraveToken(uint32_t item_id) {
     brel::C2S_UseDeadBattleBraveToken message;
     message.set_item_id(item_id);
-    return send(brel::ID_C2S_UseDeadBattleBraveToken, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_UseDeadBattleBraveToken, message);
 }
 
-int SenderWrapper::sendEnterDeadBattleUIEx() {
+int BloodBattleSenders::sendEnterDeadBattleUIEx() {
     brel::C2S_EnterDeadBattleUIEx message;
-    return send(brel::ID_C2S_EnterDeadBattleUIEx, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_EnterDeadBattleUIEx, message);
 }
 
-int SenderWrapper::sendSetDeadBattleBuffIdEx(uint32_t id) {
+int BloodBattleSenders::sendSetDeadBattleBuffIdEx(uint32_t id) {
     brel::C2S_SetDeadBattleBuffIdEx message;
     message.set_id(id);
-    return send(brel::ID_C2S_SetDeadBattleBuffIdEx, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_SetDeadBattleBuffIdEx, message);
 }
 
-int SenderWrapper::sendSetDeadBattleMonsterEx(uint32_t id, uint32_t level) {
+int BloodBattleSenders::sendSetDeadBattleMonsterEx(uint32_t id, uint32_t level) {
     brel::C2S_SetDeadBattleMonsterEx message;
     message.set_id(id);
     message.set_level(level);
-    return send(brel::ID_C2S_SetDeadBattleMonsterEx, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_SetDeadBattleMonsterEx, message);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "out_base.pb.h"
 
 namespace {
@@ -51,5 +51,5 @@ void BuddyDataManager::setSearchRange(int begin, int end) {
 }
 
 int BuddyDataManager::requestSearchList() const {
-    return SenderWrapper::getInstance()->sendGetSearchFriendList(uint32_t(m_searchBegin), uint32_t(m_searchEnd));
+    return FriendSenders::sendGetSearchFriendList(uint32_t(m_searchBegin), uint32_t(m_searchEnd));
 }

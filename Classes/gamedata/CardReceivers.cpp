@@ -15,7 +15,7 @@
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "CardSenders.h"
 #include "SlotInfo.h"
 #include "SlotInfoList.h"
 #include "brel.pb.h"
@@ -209,8 +209,7 @@ void recvPick(const char* body, int length) {
     const uint32_t slot = message.has_slot() ? message.slot() + 1 : 1;
     if (KnightInfo* knight = DataManager::getInstance()->findUnequippedKnightById(message.knight_id())) {
         LocalSetting::setInteger(LocalSetting::kPickCardId, int(message.knight_id()));
-        SenderWrapper::getInstance()->sendEquipCard(knight->id, knight->cfg ? uint32_t(knight->cfg->card_type) : 0,
-                                                    slot);
+        CardSenders::sendEquipCard(knight->id, knight->cfg ? uint32_t(knight->cfg->card_type) : 0, slot);
     }
     Payloads::post(kHeroPicked, engine::CCInteger::create(int(message.knight_id())));
 }

@@ -8,7 +8,7 @@
 #include "CoreTableRecords.h"
 #include "IRoleBonuses.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "brel.pb.h"
 
 namespace {
@@ -61,7 +61,7 @@ void CharactorCountDownData::initWithMessage(const brel::S2C_GetRemainingDuratio
     grant_exploit_duration = static_cast<int>(message.grant_exploit_duration());
 }
 
-void CharactorCountDownData::requestRemainingDuration() { SenderWrapper::getInstance()->sendGetRemainingDuration(); }
+void CharactorCountDownData::requestRemainingDuration() { RoleSenders::sendGetRemainingDuration(); }
 
 void CharactorCountDownData::update(float dt) {
     total += dt;

@@ -7,7 +7,7 @@
 #include "CCScheduler.h"
 #include "DrawCardCfg.h"
 #include "DrawCardInfo.h"
-#include "SenderWrapper.h"
+#include "DrawCardSenders.h"
 #include "ServerTime.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -42,7 +42,7 @@ DrawCardModel::~DrawCardModel() { m_infos->release(); }
 
 int DrawCardModel::requestStatus() {
     m_loaded = false;
-    return SenderWrapper::getInstance()->sendGetDrawCardStatus();
+    return DrawCardSenders::sendGetDrawCardStatus();
 }
 
 void DrawCardModel::setStatus(const brel::S2C_GetDrawCardStatus& message) {

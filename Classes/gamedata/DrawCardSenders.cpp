@@ -1,10 +1,10 @@
+#include "DrawCardSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/DrawCardReceivers.cpp read.
-
-int SenderWrapper::sendGetDrawCardStatus() {
+int DrawCardSenders::sendGetDrawCardStatus() {
     brel::C2S_GetDrawCardStatus message;
-    return send(brel::ID_C2S_GetDrawCardStatus, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetDrawCardStatus, message);
 }

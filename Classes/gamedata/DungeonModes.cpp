@@ -1,15 +1,15 @@
 #include "DungeonModes.h"
 
-#include "SenderWrapper.h"
+#include "DungeonSenders.h"
 
 namespace qorv {
 
-int NormalDungeonMode::sendList() { return SenderWrapper::getInstance()->sendGetDungeon(); }
+int NormalDungeonMode::sendList() { return DungeonSenders::sendGetDungeon(); }
 
-int NormalDungeonMode::sendResetPrice() { return SenderWrapper::getInstance()->sendGetResetDungeonPrice(); }
+int NormalDungeonMode::sendResetPrice() { return DungeonSenders::sendGetResetDungeonPrice(); }
 
-int EliteDungeonMode::sendList() { return SenderWrapper::getInstance()->sendGetDungeonEx(); }
+int EliteDungeonMode::sendList() { return DungeonSenders::sendGetDungeonEx(); }
 
-int EliteDungeonMode::sendResetPrice() { return SenderWrapper::getInstance()->sendGetResetDungeonPriceEx(); }
+int EliteDungeonMode::sendResetPrice() { return DungeonSenders::sendGetResetDungeonPriceEx(); }
 
 }  // namespace qorv

@@ -1,47 +1,47 @@
+#include "DungeonSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/DungeonReceivers.cpp read.
-
-int SenderWrapper::sendGetDungeon() {
+int DungeonSenders::sendGetDungeon() {
     brel::C2S_GetDungeon message;
-    return send(brel::ID_C2S_GetDungeon, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetDungeon, message);
 }
 
-int SenderWrapper::sendExecuteDungeon(uint32_t id) {
+int DungeonSenders::sendExecuteDungeon(uint32_t id) {
     brel::C2S_ExecuteDungeon message;
     message.set_id(id);
-    return send(brel::ID_C2S_ExecuteDungeon, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_ExecuteDungeon, message);
 }
 
-int SenderWrapper::sendGetResetDungeonPrice() {
+int DungeonSenders::sendGetResetDungeonPrice() {
     brel::C2S_GetResetDungeonPrice message;
-    return send(brel::ID_C2S_GetResetDungeonPrice, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetResetDungeonPrice, message);
 }
 
-int SenderWrapper::sendResetDungeon() {
+int DungeonSenders::sendResetDungeon() {
     brel::C2S_ResetDungeon message;
-    return send(brel::ID_C2S_ResetDungeon, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_ResetDungeon, message);
 }
 
-int SenderWrapper::sendGetDungeonEx() {
+int DungeonSenders::sendGetDungeonEx() {
     brel::C2S_GetDungeonEx message;
-    return send(brel::ID_C2S_GetDungeonEx, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetDungeonEx, message);
 }
 
-int SenderWrapper::sendExecuteDungeonEx(uint32_t id) {
+int DungeonSenders::sendExecuteDungeonEx(uint32_t id) {
     brel::C2S_ExecuteDungeonEx message;
     message.set_id(id);
-    return send(brel::ID_C2S_ExecuteDungeonEx, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_ExecuteDungeonEx, message);
 }
 
-int SenderWrapper::sendGetResetDungeonPriceEx() {
+int DungeonSenders::sendGetResetDungeonPriceEx() {
     brel::C2S_GetResetDungeonPriceEx message;
-    return send(brel::ID_C2S_GetResetDungeonPriceEx, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetResetDungeonPriceEx, message);
 }
 
-int SenderWrapper::sendResetDungeonEx() {
+int DungeonSenders::sendResetDungeonEx() {
     brel::C2S_ResetDungeonEx message;
-    return send(brel::ID_C2S_ResetDungeonEx, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_ResetDungeonEx, message);
 }

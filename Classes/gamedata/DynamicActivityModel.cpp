@@ -12,7 +12,7 @@
 #include "ICommonUi.h"
 #include "OrdersData.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "DynamicActivitySenders.h"
 #include "ServerTime.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -68,14 +68,14 @@ DynamicActivityModel::DynamicActivityModel() : m_activities(engine::CCDictionary
 
 DynamicActivityModel::~DynamicActivityModel() { m_activities->release(); }
 
-int DynamicActivityModel::requestActivities() { return SenderWrapper::getInstance()->sendEnterActivitiesUI(); }
+int DynamicActivityModel::requestActivities() { return DynamicActivitySenders::sendEnterActivitiesUI(); }
 
 int DynamicActivityModel::requestActivityDetail(uint32_t activityId) {
-    return SenderWrapper::getInstance()->sendEnterActivityUI(activityId);
+    return DynamicActivitySenders::sendEnterActivityUI(activityId);
 }
 
 int DynamicActivityModel::requestActivityState(uint32_t activityId) {
-    return SenderWrapper::getInstance()->sendConfigurableActivityState(activityId);
+    return DynamicActivitySenders::sendConfigurableActivityState(activityId);
 }
 
 int DynamicActivityModel::requestReward(uint32_t activityId, uint32_t branchId) {
@@ -97,7 +97,7 @@ int DynamicActivityModel::requestReward(uint32_t activityId, uint32_t branchId) 
         showTip(kConditionUnmetText);
         return 0;
     }
-    return SenderWrapper::getInstance()->sendGetConfigurableActivityReward(activityId, branchId);
+    return DynamicActivitySenders::sendGetConfigurableActivityReward(activityId, branchId);
 }
 
 bool DynamicActivityModel::checkCondition(uint32_t activityType, const DynamicActivityAwardInfo& cond,

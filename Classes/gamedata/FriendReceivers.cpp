@@ -12,7 +12,8 @@
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "MoneyTreeSenders.h"
+#include "RoleSenders.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 
@@ -32,7 +33,7 @@ engine::CCInteger* integer(uint32_t value) { return engine::CCInteger::create(in
 void requestMoneyTreeInfo() {
     std::vector<uint32_t> roles = {DataManager::getInstance()->getRoleInfo().id};
     for (const auto& buddy : BuddyDataManager::getInstance()->getFriendList()) roles.push_back(uint32_t(buddy->id));
-    SenderWrapper::getInstance()->sendGetMoneyTreeInfo(roles);
+    MoneyTreeSenders::sendGetMoneyTreeInfo(roles);
 }
 
 template <class Messages>
@@ -91,7 +92,7 @@ void recvAddFriend(const char* body, int length) {
     brel::S2C_AddFriend message;
     if (!parse(body, length, message)) return;
     BuddyDataManager::getInstance()->addFriend(message.friend_());
-    SenderWrapper::getInstance()->sendFlush(kFlushSlots);
+    RoleSenders::sendFlush(kFlushSlots);
     Payloads::post(kFriendsChanged);
 }
 

@@ -4,7 +4,16 @@
 
 #include "GameServices.h"
 #include "ICommonUi.h"
-#include "SenderWrapper.h"
+#include "ActivitySenders.h"
+#include "DailyLiveListSenders.h"
+#include "MonthCardSenders.h"
+#include "NoticePadSenders.h"
+#include "RankActivitySenders.h"
+#include "RoleSenders.h"
+#include "SeptSenders.h"
+#include "ShopSenders.h"
+#include "TaskSenders.h"
+#include "VipSenders.h"
 #include "ServerTime.h"
 
 #include <google/protobuf/message_lite.h>
@@ -33,18 +42,17 @@ Instance* getInstance() {
 void Instance::sendInitRequests() {
     const uint32_t kFlushEverything = 127;
     ServerTime::getInstance()->requestServerTime();
-    SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendGetNoticePad();
-    sender->sendFlush(kFlushEverything);
-    sender->sendTaskList();
-    sender->sendGetMonthCardConfig();
-    sender->sendGetDailyLive();
-    sender->sendGetResetSeptTaskPrice();
-    sender->sendGetShopOnsale();
-    sender->sendGetOrders();
-    sender->sendGetRankActivity();
-    sender->sendGetActivityFlags();
-    sender->sendVipStatus();
+    NoticePadSenders::sendGetNoticePad();
+    RoleSenders::sendFlush(kFlushEverything);
+    TaskSenders::sendTaskList();
+    MonthCardSenders::sendGetMonthCardConfig();
+    DailyLiveListSenders::sendGetDailyLive();
+    SeptSenders::sendGetResetSeptTaskPrice();
+    ShopSenders::sendGetShopOnsale();
+    ShopSenders::sendGetOrders();
+    RankActivitySenders::sendGetRankActivity();
+    ActivitySenders::sendGetActivityFlags();
+    VipSenders::sendVipStatus();
 }
 
 bool parse(const char* body, int length, google::protobuf::MessageLite& message) {

@@ -8,7 +8,7 @@ namespace {
 // Until the common pages are there: every tip becomes a log line.
 class LoggedUi : public ICommonUi {
 public:
-    void showErrorTips(int ret) override { engine::CCLog("error ret:%d", ret); }
+    void showErrorTips(int ret) override { engine::CCLogError("error ret:%d", ret); }
     void showMessageTips(const std::string& text) override { engine::CCLog("tip: %s", text.c_str()); }
     void showConfirmDialog(const std::string& text) override { engine::CCLog("confirm: %s", text.c_str()); }
     void hideLoadingPage() override {}

@@ -1,10 +1,10 @@
+#include "HandbookSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/HandbookReceivers.cpp read.
-
-int SenderWrapper::sendGetHandbook() {
+int HandbookSenders::sendGetHandbook() {
     brel::C2S_GetHandbook message;
-    return send(brel::ID_C2S_GetHandbook, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetHandbook, message);
 }

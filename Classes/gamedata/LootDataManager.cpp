@@ -7,7 +7,7 @@
 #include "CCScheduler.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
-#include "SenderWrapper.h"
+#include "LootSenders.h"
 #include "brel.pb.h"
 
 namespace {
@@ -35,9 +35,7 @@ LootDataManager* LootDataManager::getInstance() {
     return g_instance;
 }
 
-int LootDataManager::requestLootRoles() {
-    return SenderWrapper::getInstance()->sendGetLootRole(m_lootItemId, m_begin, m_end);
-}
+int LootDataManager::requestLootRoles() { return LootSenders::sendGetLootRole(m_lootItemId, m_begin, m_end); }
 
 void LootDataManager::setLootRoles(const brel::S2C_GetLootRole& message) {
     if (message.end_index() - message.begin_index() > kPage - 1) {

@@ -1,20 +1,20 @@
+#include "LootSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/LootReceivers.cpp read.
-
-int SenderWrapper::sendGetLootRole(uint32_t item_info_id, uint32_t begin_index, uint32_t end_index) {
+int LootSenders::sendGetLootRole(uint32_t item_info_id, uint32_t begin_index, uint32_t end_index) {
     brel::C2S_GetLootRole message;
     message.set_item_info_id(item_info_id);
     message.set_begin_index(begin_index);
     message.set_end_index(end_index);
-    return send(brel::ID_C2S_GetLootRole, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetLootRole, message);
 }
 
-int SenderWrapper::sendLoot(uint32_t role_id, uint32_t item_info_id) {
+int LootSenders::sendLoot(uint32_t role_id, uint32_t item_info_id) {
     brel::C2S_Loot message;
     message.set_role_id(role_id);
     message.set_item_info_id(item_info_id);
-    return send(brel::ID_C2S_Loot, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_Loot, message);
 }

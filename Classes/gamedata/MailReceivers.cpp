@@ -8,7 +8,7 @@
 #include "MessageDispatcher.h"
 #include "NotificationIds.h"
 #include "Payloads.h"
-#include "SenderWrapper.h"
+#include "MailSenders.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 
@@ -43,7 +43,7 @@ void recvGetSimpleMail(const char* body, int length) {
     insertSummaries(message);
     std::vector<uint32_t> ids;
     for (const MailDataManager::Entry& mail : mails->getMailsByTag(0)) ids.push_back(mail->getId());
-    SenderWrapper::getInstance()->sendGetMail(ids);
+    MailSenders::sendGetMail(ids);
     Payloads::post(kMailsChanged);
 }
 
@@ -53,7 +53,7 @@ void recvAddSimpleMail(const char* body, int length) {
     insertSummaries(message);
     std::vector<uint32_t> ids;
     for (const auto& summary : message.mail()) ids.push_back(summary.id());
-    SenderWrapper::getInstance()->sendGetMail(ids);
+    MailSenders::sendGetMail(ids);
     Payloads::post(kMailsChanged);
 }
 

@@ -1,21 +1,21 @@
+#include "MonthCardSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/MonthCardReceivers.cpp read.
-
-int SenderWrapper::sendGetMonthCardConfig() {
+int MonthCardSenders::sendGetMonthCardConfig() {
     brel::C2S_GetMonthCardConfig message;
-    return send(brel::ID_C2S_GetMonthCardConfig, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetMonthCardConfig, message);
 }
 
-int SenderWrapper::sendBuyMonthCard(uint32_t month_card_id) {
+int MonthCardSenders::sendBuyMonthCard(uint32_t month_card_id) {
     brel::C2S_BuyMonthCard message;
     message.set_month_card_id(month_card_id);
-    return send(brel::ID_C2S_BuyMonthCard, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_BuyMonthCard, message);
 }
 
-int SenderWrapper::sendGetAwardMonthCard() {
+int MonthCardSenders::sendGetAwardMonthCard() {
     brel::C2S_GetAwardMonthCard message;
-    return send(brel::ID_C2S_GetAwardMonthCard, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetAwardMonthCard, message);
 }

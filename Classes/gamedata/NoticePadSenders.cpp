@@ -1,10 +1,10 @@
+#include "NoticePadSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/NoticePadReceivers.cpp read.
-
-int SenderWrapper::sendGetNoticePad() {
+int NoticePadSenders::sendGetNoticePad() {
     brel::C2S_GetNoticePad message;
-    return send(brel::ID_C2S_GetNoticePad, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetNoticePad, message);
 }

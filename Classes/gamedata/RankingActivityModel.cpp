@@ -14,7 +14,7 @@
 #include "QorvLanguage.h"
 #include "RankingActivityChildInfo.h"
 #include "RankingActivityInfo.h"
-#include "SenderWrapper.h"
+#include "RankActivitySenders.h"
 #include "ServerTime.h"
 #include "brel.pb.h"
 #include "cocoa/CCString.h"
@@ -104,7 +104,7 @@ int RankingActivityModel::requestReward(uint32_t activityId, uint32_t bandId) {
         GameServices::ui().showMessageTips(text(refusal));
         return 0;
     }
-    return SenderWrapper::getInstance()->sendReceiveRankActivityAward(activityId, bandId);
+    return RankActivitySenders::sendReceiveRankActivityAward(activityId, bandId);
 }
 
 void RankingActivityModel::onReceiveAward(const brel::S2C_ReceiveRankActivityAward& message) {

@@ -5,7 +5,7 @@
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "DataManager.h"
-#include "SenderWrapper.h"
+#include "MoneyTreeSenders.h"
 #include "WateringClock.h"
 #include "out_base.pb.h"
 
@@ -62,5 +62,5 @@ int RoleMoneyTreeDataManager::requestMoneyTreeInfos() const {
     std::vector<uint32_t> roles = {uint32_t(DataManager::getInstance()->getRoleInfo().id)};
     for (const BuddyDataManager::Entry& buddy : BuddyDataManager::getInstance()->getFriendList())
         roles.push_back(uint32_t(buddy->getId()));
-    return SenderWrapper::getInstance()->sendGetMoneyTreeInfo(roles);
+    return MoneyTreeSenders::sendGetMoneyTreeInfo(roles);
 }

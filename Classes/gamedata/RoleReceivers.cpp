@@ -18,6 +18,11 @@
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "SenderWrapper.h"
+#include "BeautySenders.h"
+#include "FriendSenders.h"
+#include "GuardGodnessSenders.h"
+#include "RewardSenders.h"
+#include "RoleSenders.h"
 #include "ServerTime.h"
 #include "brel.pb.h"
 #include "cocoa/CCBool.h"
@@ -44,7 +49,7 @@ void tellPlatformOfLevelUp(const out_base::Role& role) {
 
 void applyLevelUp(const out_base::Role& role) {
     GameServices::ui().setLevelUpPending(true);
-    SenderWrapper::getInstance()->sendFlush(kFlushSlots);
+    RoleSenders::sendFlush(kFlushSlots);
     Payloads::post(kRoleLevelRose);
     tellPlatformOfLevelUp(role);
 }
@@ -71,13 +76,12 @@ void recvFlush(const char* body, int length) {
     if (message.is_get_role() && message.is_get_card() && message.is_get_slot() && message.is_get_item() &&
         message.is_get_mail() && message.is_get_arena() && message.is_get_activity())
         Payloads::post(kFullRefreshDone);
-    SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendGetSevendayGiftList();
-    sender->sendGetFriendList();
-    sender->sendGetAwardModuleList();
-    sender->sendLoginReward();
-    sender->sendGetBeautyList();
-    sender->sendEnterGGBattleUI();
+    RewardSenders::sendGetSevendayGiftList();
+    FriendSenders::sendGetFriendList();
+    RewardSenders::sendGetAwardModuleList();
+    RewardSenders::sendLoginReward();
+    BeautySenders::sendGetBeautyList();
+    GuardGodnessSenders::sendEnterGGBattleUI();
 }
 
 void recvGetRole(const char* body, int length) {

@@ -1,10 +1,10 @@
+#include "RoleSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/RoleReceivers.cpp read.
-
-int SenderWrapper::sendFlush(uint32_t mask) {
+int RoleSenders::sendFlush(uint32_t mask) {
     brel::C2S_Flush message;
     message.set_is_get_role(mask & 1u);
     message.set_is_get_card(mask & 2u);
@@ -13,45 +13,45 @@ int SenderWrapper::sendFlush(uint32_t mask) {
     message.set_is_get_mail(mask & 16u);
     message.set_is_get_arena(mask & 32u);
     message.set_is_get_activity(mask & 64u);
-    return send(brel::ID_C2S_Flush, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_Flush, message);
 }
 
-int SenderWrapper::sendGetRemainingDuration() {
+int RoleSenders::sendGetRemainingDuration() {
     brel::C2S_GetRemainingDuration message;
-    return send(brel::ID_C2S_GetRemainingDuration, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetRemainingDuration, message);
 }
 
-int SenderWrapper::sendGuide(uint32_t guide_info_id, uint32_t guide_group_id) {
+int RoleSenders::sendGuide(uint32_t guide_info_id, uint32_t guide_group_id) {
     brel::C2S_Guide message;
     message.set_guide_info_id(guide_info_id);
     message.set_guide_group_id(guide_group_id);
-    return send(brel::ID_C2S_Guide, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_Guide, message);
 }
 
-int SenderWrapper::sendGetTime() {
+int RoleSenders::sendGetTime() {
     brel::C2S_GetTime message;
-    return send(brel::ID_C2S_GetTime, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetTime, message);
 }
 
-int SenderWrapper::sendGetExtraServerStatus() {
+int RoleSenders::sendGetExtraServerStatus() {
     brel::C2S_GetExtraServerStatus message;
-    return send(brel::ID_C2S_GetExtraServerStatus, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetExtraServerStatus, message);
 }
 
-int SenderWrapper::sendSubmitBug(const std::string& content) {
+int RoleSenders::sendSubmitBug(const std::string& content) {
     brel::C2S_SubmitBug message;
     message.set_content(content);
-    return send(brel::ID_C2S_SubmitBug, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_SubmitBug, message);
 }
 
-int SenderWrapper::sendChangeName(const char* name, uint32_t item_id) {
+int RoleSenders::sendChangeName(const char* name, uint32_t item_id) {
     brel::C2S_ChangeName message;
     message.set_name(name);
     message.set_item_id(item_id);
-    return send(brel::ID_C2S_ChangeName, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_ChangeName, message);
 }
 
-int SenderWrapper::sendAddMaxCardSize() {
+int RoleSenders::sendAddMaxCardSize() {
     brel::C2S_AddMaxCardSize message;
-    return send(brel::ID_C2S_AddMaxCardSize, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_AddMaxCardSize, message);
 }

@@ -7,7 +7,7 @@
 #include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptMarkers.h"
 #include "SeptPositionRights.h"
 #include "cocoa/CCDictionary.h"
@@ -156,7 +156,7 @@ int SeptDataManager::comparePositions(int a, int b) {
 int SeptDataManager::getMyPositionRights() const { return getSeptPositionRights(m_detail ? m_detail->position : 0); }
 
 int SeptDataManager::requestMemberList(int listType) const {
-    return SenderWrapper::getInstance()->sendGetSeptMemberList(0, kWholeList, uint32_t(listType));
+    return SeptSenders::sendGetSeptMemberList(0, kWholeList, uint32_t(listType));
 }
 
 void SeptDataManager::reset() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "out_base.pb.h"
 
 namespace {
@@ -27,7 +27,7 @@ void SeptEventDataManager::resetPaging() {
 
 int SeptEventDataManager::requestNextPage() const {
     if (m_isEnd) return 0;
-    return SenderWrapper::getInstance()->sendGetSeptEventList(uint32_t(m_startIndex), uint32_t(m_endIndex));
+    return SeptSenders::sendGetSeptEventList(uint32_t(m_startIndex), uint32_t(m_endIndex));
 }
 
 void SeptEventDataManager::setPaging(int startIndex, int endIndex, bool isEnd) {

@@ -1,6 +1,6 @@
 #include "SeptListDataManager.h"
 
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "out_base.pb.h"
 
 namespace {
@@ -45,6 +45,4 @@ void SeptListDataManager::nextPage() {
     }
 }
 
-int SeptListDataManager::requestSeptList() const {
-    return SenderWrapper::getInstance()->sendGetSeptList(m_startIndex, m_endIndex);
-}
+int SeptListDataManager::requestSeptList() const { return SeptSenders::sendGetSeptList(m_startIndex, m_endIndex); }

@@ -11,7 +11,8 @@
 #include "NotificationManager.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
+#include "SeptSenders.h"
 #include "SeptDataManager.h"
 #include "SeptEventDataManager.h"
 #include "SeptListDataManager.h"
@@ -138,16 +139,15 @@ void recvSept(const char* body, int length) {
     if (!parse(body, length, message)) return;
     SeptDataManager* septs = SeptDataManager::getInstance();
     septs->setSeptInfo(message.sm());
-    SenderWrapper* sender = SenderWrapper::getInstance();
     if (!septs->hasSept()) {
         Payloads::post(kNoSept, zero());
-        sender->sendGetCreateSeptColdDownTime();
+        SeptSenders::sendGetCreateSeptColdDownTime();
         return;
     }
-    sender->sendGetNotify();
-    sender->sendGetRemainingDuration();
+    SeptSenders::sendGetNotify();
+    RoleSenders::sendGetRemainingDuration();
     requestAllMembers();
-    sender->sendGetSeptTask();
+    SeptSenders::sendGetSeptTask();
     Payloads::post(kInSept);
 }
 
@@ -177,7 +177,7 @@ void recvUpLevel(const char* body, int length) {
 void recvGrantContribute(const char* body, int length) {
     brel::S2C_GrantContribute message;
     if (!parseSucceeded(body, length, message)) return;
-    SenderWrapper::getInstance()->sendGetRemainingDuration();
+    RoleSenders::sendGetRemainingDuration();
     Payloads::post(kContributeGranted, zero());
 }
 
@@ -204,7 +204,7 @@ void recvDisband(const char* body, int length) {
 
 void recvSetNotify(const char* body, int length) {
     brel::S2C_SetNotify message;
-    if (parseSucceeded(body, length, message)) SenderWrapper::getInstance()->sendGetNotify();
+    if (parseSucceeded(body, length, message)) SeptSenders::sendGetNotify();
 }
 
 void recvQuitSept(const char* body, int length) {
@@ -262,7 +262,7 @@ void recvGetResetSeptTaskPrice(const char* body, int length) {
 void recvResetSeptTask(const char* body, int length) {
     if (!resetResult<brel::S2C_ResetSeptTask>(body, length)) return;
     Payloads::post(kSeptTasksReset);
-    SenderWrapper::getInstance()->sendGetResetSeptTaskPrice();
+    if (SeptTaskDataManager::getInstance()->takeResetAsked()) SeptSenders::sendGetResetSeptTaskPrice();
 }
 
 void recvMemberResetSeptTask(const char* body, int length) {

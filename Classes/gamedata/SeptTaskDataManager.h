@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "SeptChapterInfo.h"
@@ -32,6 +33,10 @@ public:
     SeptTaskExecuteData* consumeExecuteResult();
     void setResetPrice(int gold) { m_resetPrice = gold; }
     int getResetPrice() const { return m_resetPrice; }
+    // A reset this client asked for and whose reply has not come: only its reply asks for the new
+    // price, so a reset reply that answers something else (the price request itself) asks nothing.
+    void setResetAsked(bool asked) { m_resetAsked = asked; }
+    bool takeResetAsked() { return std::exchange(m_resetAsked, false); }
 
     SeptTaskInfo* findTask(int id) const;
     SeptChapterInfo* getChapterAt(size_t index) const;
@@ -59,5 +64,6 @@ private:
     std::vector<std::unique_ptr<SeptChapterInfo>> m_chapters;
     SeptTaskExecuteData* m_executeResult = nullptr;
     int m_resetPrice = 0;
+    bool m_resetAsked = false;
     int m_currentTaskId = 0;
 };

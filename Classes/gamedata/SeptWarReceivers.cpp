@@ -15,7 +15,7 @@
 #include "SeptServices.h"
 #include "SeptSlotManager.h"
 #include "SeptTechnologyDataManager.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBossBattleDataManager.h"
 #include "SeptTexts.h"
@@ -51,7 +51,7 @@ void tip(unsigned textId) { ui().showMessageTips(QorvLanguage::getInstance()->ge
 
 // Looks at the city again and remembers it as the player's.
 void takePoint(uint32_t index) {
-    SenderWrapper::getInstance()->sendGetSeptPointInfo(index);
+    SeptWarSenders::sendGetSeptPointInfo(index);
     battle()->setPointIndex(int(index));
 }
 
@@ -210,7 +210,7 @@ void recvOpenSeptBossBattle(const char* body, int length) {
     if (!cost.empty()) ui().showConfirmDialog(cost);
     SeptTechnologyDataManager::getInstance()->setCallNum(int(message.call_num()));
     placeholderTip(kBossCalledText, message.name());
-    SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+    SeptWarSenders::sendGetSeptBossBattleInfo();
     Payloads::post(kSeptBossOpened);
 }
 
@@ -219,7 +219,7 @@ void recvSeptBossBattleNotify(const char* body, int length) {
     brel::S2C_SeptBossBattleNotify message;
     if (!parse(body, length, message)) return;
     placeholderTip(kBossCalledText, message.name());
-    SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+    SeptWarSenders::sendGetSeptBossBattleInfo();
 }
 
 void recvGetSeptBossBattleInfo(const char* body, int length) {
@@ -289,7 +289,7 @@ void recvSeptPointBattleNotify(const char* body, int length) {
     if (!parse(body, length, message)) return;
     tip(kOpenedText);
     battle()->reset();
-    SenderWrapper::getInstance()->sendGetSeptPointBattleInfo();
+    SeptWarSenders::sendGetSeptPointBattleInfo();
     Payloads::post(kPointBattleOpened);
 }
 

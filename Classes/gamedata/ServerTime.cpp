@@ -4,7 +4,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ ServerTime::~ServerTime() = default;
 
 void ServerTime::requestServerTime() {
     if (tick_count < 0) tick_count = 0;
-    SenderWrapper::getInstance()->sendGetTime();
+    RoleSenders::sendGetTime();
 }
 
 void ServerTime::setServerTime(int t) {

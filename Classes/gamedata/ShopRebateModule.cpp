@@ -8,7 +8,8 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "ItemInfo.h"
-#include "SenderWrapper.h"
+#include "RankActivitySenders.h"
+#include "ShopSenders.h"
 #include "ServerTime.h"
 #include "brel.pb.h"
 #include "out_base.pb.h"
@@ -157,6 +158,6 @@ void ShopRebateModule::scheduleHourlyRefresh() {
 void ShopRebateModule::update(float) {
     engine::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(ShopRebateModule::update), this);
-    SenderWrapper::getInstance()->sendGetShopOnsale();
-    SenderWrapper::getInstance()->sendGetRankActivity();
+    ShopSenders::sendGetShopOnsale();
+    RankActivitySenders::sendGetRankActivity();
 }

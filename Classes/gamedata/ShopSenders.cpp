@@ -1,15 +1,15 @@
+#include "ShopSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/ShopReceivers.cpp read.
-
-int SenderWrapper::sendGetShopOnsale() {
+int ShopSenders::sendGetShopOnsale() {
     brel::C2S_GetShopOnsale message;
-    return send(brel::ID_C2S_GetShopOnsale, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetShopOnsale, message);
 }
 
-int SenderWrapper::sendGetOrders() {
+int ShopSenders::sendGetOrders() {
     brel::C2S_GetOrders message;
-    return send(brel::ID_C2S_GetOrders, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetOrders, message);
 }

@@ -7,7 +7,8 @@
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "IGuideSteps.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
+#include "TaskSenders.h"
 #include "brel.pb.h"
 #include "out_base.pb.h"
 
@@ -238,10 +239,9 @@ bool TaskModel::executeCurrentTask() {
         GameServices::ui().showPurchaseDialog(kEnergyShortage);
         return false;
     }
-    SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendExecuteTask(getCurrentTaskId());
+    TaskSenders::sendExecuteTask(getCurrentTaskId());
     if (IGuideSteps* guide = GameServices::guide(); guide && guide->isTaskGuideStep())
-        sender->sendGuide(uint32_t(guide->getCurrentGuideId()), kGuideGroupNone);
+        RoleSenders::sendGuide(uint32_t(guide->getCurrentGuideId()), kGuideGroupNone);
     return true;
 }
 

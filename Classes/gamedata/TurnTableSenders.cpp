@@ -1,25 +1,25 @@
+#include "TurnTableSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of gamedata/TurnTableReceivers.cpp read.
-
-int SenderWrapper::sendGetTurnTableInfo(uint32_t type) {
+int TurnTableSenders::sendGetTurnTableInfo(uint32_t type) {
     brel::C2S_GetTurnTableInfo message;
     message.set_type(type);
-    return send(brel::ID_C2S_GetTurnTableInfo, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetTurnTableInfo, message);
 }
 
-int SenderWrapper::sendRefreshTurnTableInfo(uint32_t type) {
+int TurnTableSenders::sendRefreshTurnTableInfo(uint32_t type) {
     brel::C2S_RefreshTurnTableInfo message;
     message.set_type(type);
-    return send(brel::ID_C2S_RefreshTurnTableInfo, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_RefreshTurnTableInfo, message);
 }
 
-int SenderWrapper::sendDrawTurnTableInfo(uint32_t type, uint32_t draw_type, uint32_t item_id) {
+int TurnTableSenders::sendDrawTurnTableInfo(uint32_t type, uint32_t draw_type, uint32_t item_id) {
     brel::C2S_DrawTurnTableInfo message;
     message.set_type(type);
     message.set_draw_type(draw_type);
     message.set_item_id(item_id);
-    return send(brel::ID_C2S_DrawTurnTableInfo, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_DrawTurnTableInfo, message);
 }

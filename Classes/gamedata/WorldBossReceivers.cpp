@@ -9,7 +9,7 @@
 #include "Payloads.h"
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "WorldBossSenders.h"
 #include "WorldBossManager.h"
 #include "brel.pb.h"
 #include "platform/CCLog.h"
@@ -95,7 +95,7 @@ void recvWorldBossBattleNotify(const char* body, int length) {
     brel::S2C_WorldBossBattleNotify message;
     if (!parse(body, length, message)) return;
     GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kBattleOpensText));
-    SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
+    WorldBossSenders::sendGetWorldBossBattleInfo();
 }
 
 }  // namespace GameHandler

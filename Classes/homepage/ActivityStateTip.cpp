@@ -7,7 +7,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ActivitySenders.h"
 #include "SeptDataManager.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -66,7 +66,7 @@ void ActivityStateTip::onEnter() {
     CCNode::onEnter();
     setVisible(false);
     NotificationManager::getInstance()->addObserver(this, {kActivityNotice});
-    SenderWrapper::getInstance()->sendGetActivityNotify();
+    ActivitySenders::sendGetActivityNotify();
 }
 
 void ActivityStateTip::onExit() {

@@ -4,7 +4,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
 #include "platform/CCLog.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -22,7 +22,7 @@ const char kOwner[] = "DoubleExpRuleDialog";
 DoubleExpRuleDialog* DoubleExpRuleDialog::createWithCCBI(const char* file) {
     DoubleExpRuleDialog* dialog = new DoubleExpRuleDialog();
     if (!dialog->initWithCCBI(file) || !dialog->m_members.allBound(file)) {
-        CCLog("DoubleExpRuleDialog: %s cannot be read or lacks m_pLabelTimer", file);
+        CCLogError("DoubleExpRuleDialog: %s cannot be read or lacks m_pLabelTimer", file);
         dialog->release();
         return nullptr;
     }
@@ -35,7 +35,7 @@ DoubleExpRuleDialog::DoubleExpRuleDialog() : m_members(kOwner, {{"m_pLabelTimer"
 void DoubleExpRuleDialog::onEnter() {
     CCDialog::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kExtraServerStatus});
-    SenderWrapper::getInstance()->sendGetExtraServerStatus();
+    RoleSenders::sendGetExtraServerStatus();
 }
 
 void DoubleExpRuleDialog::onExit() {

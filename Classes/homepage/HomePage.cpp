@@ -35,6 +35,14 @@
 #include "RankingActivityModel.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "GuardGodnessSenders.h"
+#include "ItemSenders.h"
+#include "MonthCardSenders.h"
+#include "RankActivitySenders.h"
+#include "RewardSenders.h"
+#include "RoleSenders.h"
+#include "SeptSenders.h"
+#include "WorldBossSenders.h"
 #include "SeptDataManager.h"
 #include "SevenDayAwardDialog.h"
 #include "SevenGiftDataManager.h"
@@ -252,7 +260,7 @@ bool HomePage::hasTaggedNodes() const {
 
 bool HomePage::onLoaded() {
     if (!hasTaggedNodes()) {
-        CCLog("HomePage: %s lacks one of its tagged nodes", kLayout);
+        CCLogError("HomePage: %s lacks one of its tagged nodes", kLayout);
         return false;
     }
     m_pFunctionButtons = CCArray::create();
@@ -543,11 +551,11 @@ void HomePage::refreshBadges() {
 void HomePage::requestActivityStates() {
     DynamicActivityModel::getInstance()->requestActivities();
     SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendGetRankActivity();
-    sender->sendGetMonthCardConfig();
-    sender->sendGetSevendayGiftList();
-    sender->sendEnterGGBattleUI();
-    sender->sendGetWorldBossBattleInfo();
+    RankActivitySenders::sendGetRankActivity();
+    MonthCardSenders::sendGetMonthCardConfig();
+    RewardSenders::sendGetSevendayGiftList();
+    GuardGodnessSenders::sendEnterGGBattleUI();
+    WorldBossSenders::sendGetWorldBossBattleInfo();
 }
 
 void HomePage::onEnter() {
@@ -558,8 +566,8 @@ void HomePage::onEnter() {
                kWorldBossInfo, kMailChanged, kMailCountChanged, kAwardModulesListed, kExtraServerStatus,
                kSevenGiftsListed, kActivitiesListed, kMonthCardListed, kRankActivitiesListed, kActivityWindows});
     updateGuideHint();
-    SenderWrapper::getInstance()->sendGetSynthesis();
-    SenderWrapper::getInstance()->sendGetExtraServerStatus();
+    ItemSenders::sendGetSynthesis();
+    RoleSenders::sendGetExtraServerStatus();
     requestActivityStates();
     updateFunctionTitles();
     scheduleNoticePad();
@@ -719,7 +727,7 @@ void HomePage::onClickSeptIcon(CCObject*) {
     if (roleLevel() < 40) return showLevelTip(40, kSeptLocked);
     if (SeptDataManager::getInstance()->hasSept()) return post(kOpenSeptMainPage);
     post(kOpenSeptListPage);
-    SenderWrapper::getInstance()->sendGetCreateSeptColdDownTime();
+    SeptSenders::sendGetCreateSeptColdDownTime();
 }
 
 void HomePage::onClickMessageIcon(CCObject*) { post(kOpenMailPage); }

@@ -8,7 +8,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "ActivitySenders.h"
 #include "ServerTime.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -85,7 +85,7 @@ void OnlineAward::onClickBtn(CCObject*) {
     if (!m_pNextGift) return;
     if (m_pLabelTimer && m_pLabelTimer->isVisible()) return showMessageTips(m_pNextGift->comment3.c_str());
     m_pPendingGift = m_pNextGift;
-    SenderWrapper::getInstance()->sendFinishActivity(uint32_t(m_pNextGift->id));
+    ActivitySenders::sendFinishActivity(uint32_t(m_pNextGift->id));
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
 }
 

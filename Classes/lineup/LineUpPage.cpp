@@ -17,7 +17,8 @@
 #include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "ScrollCardInfoDialog.h"
-#include "SenderWrapper.h"
+#include "CardSenders.h"
+#include "RoleSenders.h"
 #include "SlotInfo.h"
 #include "SlotInfoList.h"
 #include "cocoa/CCDictionary.h"
@@ -184,8 +185,8 @@ void LineUpPage::onTakeOffBook(CCObject* dialog) {
 void LineUpPage::takeOff(const CardInfo* card) {
     if (!card || !card->cfg || card->cfg->card_type == kCardTypeKnight) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendUnequipCard(card->id, static_cast<uint32_t>(card->cfg->card_type),
-                                                  static_cast<uint32_t>(m_nCurrentSlot));
+    CardSenders::sendUnequipCard(card->id, static_cast<uint32_t>(card->cfg->card_type),
+                                 static_cast<uint32_t>(m_nCurrentSlot));
 }
 
 void LineUpPage::onNotification(NotificationMsg* message) {
@@ -216,10 +217,9 @@ void LineUpPage::onCardPicked(CCObject* cardIdObject, CCObject* slotTypeObject) 
                                          : static_cast<CardInfo*>(cards->findUnequippedEquipmentById(cardId));
     if (!card || !card->cfg) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    if (GuideManager::getInstance()->getCurrentGuideId() == kEquipGuideId)
-        SenderWrapper::getInstance()->sendGuide(kEquipGuideId, 0);
-    SenderWrapper::getInstance()->sendEquipCard(card->id, static_cast<uint32_t>(card->cfg->card_type),
-                                                static_cast<uint32_t>(m_nCurrentSlot));
+    if (GuideManager::getInstance()->getCurrentGuideId() == kEquipGuideId) RoleSenders::sendGuide(kEquipGuideId, 0);
+    CardSenders::sendEquipCard(card->id, static_cast<uint32_t>(card->cfg->card_type),
+                               static_cast<uint32_t>(m_nCurrentSlot));
 }
 
 void LineUpPage::onPlaceChanged(CCObject* ret, CCObject* change) {

@@ -17,7 +17,7 @@
 #include "QorvLanguage.h"
 #include "ResourceUpdater.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "TaskSenders.h"
 #include "StartupTableLoader.h"
 #include "actions/CCRepeatForever.h"
 #include "actions/CCRotateTo.h"
@@ -47,6 +47,8 @@ const unsigned kStatusText = 43070;
 const unsigned kRetryTitle = 43073;
 const unsigned kRetryMessage = 10017;
 const unsigned kRetryButton = 10018;
+const unsigned kUntrustedPackageTitle = 43075;
+const unsigned kUntrustedPackageMessage = 43076;
 const unsigned kPlatformLoginFailedText = 43091;
 
 const int kPublisherPlatformId = 100;
@@ -234,26 +236,31 @@ void LoadingScene::checkVersion() {
         ResourceUpdater::getInstance()->checkResourceUpdate();
         return;
     }
+    // Shown first: a check that cannot be sent is answered before the call returns.
+    showWaiting(kWaitVersion);
     LoginHandler* login = LoginHandler::getInstance();
     login->checkUpdate(login->getPlatformId(), bundleIdentifier, ask(g_services.bundleVersion, std::string()), kDevice,
                        sourceCode);
-    showWaiting(kWaitVersion);
 }
 
 void LoadingScene::onVersionChecked(NotificationMsg* message) {
     CCBool* newer = dynamic_cast<CCBool*>(message->first);
     CCString* url = dynamic_cast<CCString*>(message->second);
     if (newer && newer->getValue() && url) {
+        // Either way the check is over: the install question, or the reason there is none, is shown
+        // in the waiting indicator's place.
+        hideWaiting();
         if (g_services.openInstallUrl && !g_services.openInstallUrl(url->getCString())) {
-            // The newer package cannot be offered: the player is told and can ask again.
-            hideWaiting();
-            showRetryAlert(callfunc_selector(LoadingScene::checkVersion));
+            // The newer package cannot be offered: the player is told why and can ask again.
+            run(g_services.showAlert, text(kUntrustedPackageTitle), text(kUntrustedPackageMessage), text(kRetryButton),
+                this, callfunc_selector(LoadingScene::checkVersion));
             return;
         }
         g_state.versionChecked = true;
         return;
     }
     if (dynamic_cast<CCInteger*>(message->first)) {
+        hideWaiting();
         if (isNetworkAvailable())
             showRetryAlert(callfunc_selector(LoadingScene::checkVersion));
         else
@@ -428,7 +435,7 @@ void LoadingScene::addLoginPage() {
     if (page)
         addChild(page, 1, kLoginPageTag);
     else
-        CCLog("LoadingScene: the login page cannot be created");
+        CCLogError("LoadingScene: the login page cannot be created");
 }
 
 void LoadingScene::showRetryAlert(SEL_CallFunc retry) {
@@ -454,7 +461,7 @@ void LoadingScene::onLoginPageNotification(NotificationMsg* message, CCNode* pag
 void LoadingScene::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kRoleChanged:
-            SenderWrapper::getInstance()->sendTaskList();
+            TaskSenders::sendTaskList();
             break;
         case kTaskListLoaded:
             NotificationManager::getInstance()->postNotification(kOpenHomePage);

@@ -36,6 +36,7 @@ const char kOwner[] = "LoginPage";
 const char* const kLayout = "ui_ccb/preloginpage.ccbi";
 const ccColor3B kRowTextColor = {74, 25, 6};
 const unsigned kNoAccountText = 910202;
+const unsigned kAccountLostText = 910204;
 const unsigned kLoginRefusedText = 910203;
 const int kCheckingNetworkText = 99918;
 const int kLoadingSeconds = 15;
@@ -106,7 +107,7 @@ bool LoginPage::sdkEnabled() const { return ask(services().isSdkEnabled); }
 
 bool LoginPage::onLoaded() {
     if (!dynamic_cast<CCMenu*>(getRootNode()->getChildByTag(kMenuTag))) {
-        CCLog("LoginPage: %s lacks its menu", kLayout);
+        CCLogError("LoginPage: %s lacks its menu", kLayout);
         return false;
     }
     if (sdkEnabled()) {
@@ -251,7 +252,8 @@ void LoginPage::enter() {
         const std::string email = PlatformHandlerVantro::getSavedEmail();
         const std::string password = PlatformHandlerVantro::getSavedPassword();
         if (uuid.empty() || email.empty() || password.empty())
-            return showTip(login::LoginLanguage::getInstance()->getText(kNoAccountText));
+            return showTip(login::LoginLanguage::getInstance()->getText(
+                PlatformHandlerVantro::isAccountLost() ? kAccountLostText : kNoAccountText));
         PlatformHandlerVantro::getInstance()->login(uuid, email, password);
     }
     showLoadingPage();

@@ -9,6 +9,7 @@
 #include "LocalSetting.h"
 #include "LoginHandler.h"
 #include "WebReply.h"
+#include "base/net/HttpManager.h"
 #include "base/net/NetManager.h"
 #include "base/net/URLVariables.h"
 #include "utilities/TextHelpers.h"
@@ -30,6 +31,18 @@ int statusOf(const Json::Value& value) {
 std::string textOf(const Json::Value& value) { return value.isString() ? value.asString() : std::string(); }
 
 void showTip(const char* text) { GameServices::ui().showMessageTips(text); }
+
+bool isRedirect(int code) { return code >= 300 && code < 400; }
+
+// What the player reads when the account service could not be asked: the HTTP status the service
+// answered with, a redirect that was not followed, a reply too long, or no answer in time.
+std::string failureText(int code) {
+    if (code == net::HttpManager::kTooLargeCode) return "The account service's answer is too long to read.";
+    if (isRedirect(code)) return "The account service sent the request elsewhere; it was not followed.";
+    if (code > 0)
+        return "The account service answered with error " + std::to_string(code) + ". Please try again later.";
+    return "The account service cannot be reached or did not answer in time. Please try again.";
+}
 
 }  // namespace
 
@@ -93,11 +106,15 @@ void PlatformHandlerVantro::login(const std::string& uuid, const std::string& em
          {{"uuid", uuid}, {"email", email}, {"password", password}, {"game_id", std::to_string(m_nGameId)}});
 }
 
-void PlatformHandlerVantro::saveAccount(const std::string& uuid, const std::string& email,
+bool PlatformHandlerVantro::saveAccount(const std::string& uuid, const std::string& email,
                                         const std::string& password) {
     LocalSetting::setString(LocalSetting::kUuid, uuid);
     LocalSetting::setString(LocalSetting::kPassword, password);
     LocalSetting::setString(LocalSetting::kEmail, email);
+    const bool kept = getSavedUuid() == uuid && getSavedPassword() == password &&
+                      LocalSetting::getString(LocalSetting::kEmail) == email;
+    getInstance()->m_bAccountLost = !kept;
+    return kept;
 }
 
 std::string PlatformHandlerVantro::getSavedEmail() {
@@ -110,12 +127,22 @@ std::string PlatformHandlerVantro::getSavedPassword() { return LocalSetting::get
 
 std::string PlatformHandlerVantro::getSavedUuid() { return LocalSetting::getString(LocalSetting::kUuid); }
 
-// A failed request gets nothing here: the login handler shows the network alert for it when the
-// network is down, and the page recovers by itself.
+// A failed request while the network is down gets the login handler's network alert and the tip
+// of an unreadable reply; while it is up, the callbacks hear the failure and its cause, so that the
+// page takes its waiting page away and the player reads why.
 void PlatformHandlerVantro::onHttpMessage(const char* tag, int code, const char* body, int length) {
     const std::string name = tag ? tag : "";
     if (name != kRegisterTag && name != kLoginTag) return;
-    if (code != 0 && LoginHandler::getInstance()->isNetworkAvailable()) return;
+    if (code != 0 && LoginHandler::getInstance()->isNetworkAvailable()) {
+        const std::string cause = failureText(code);
+        for (IPlatformProcessCallback* callback : callbacks()) {
+            if (name == kRegisterTag)
+                callback->onRegisterFailed(code, cause);
+            else
+                callback->onLoginFailed(code, cause);
+        }
+        return;
+    }
     Json::Value root;
     const bool parsed = code == 0 && WebReply::parse(body, length, root) && root.isObject();
     if (name == kRegisterTag)

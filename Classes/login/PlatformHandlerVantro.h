@@ -32,7 +32,11 @@ public:
     void registerAccount(const std::string& email, const std::string& password, const std::string& phone);
     void login(const std::string& uuid, const std::string& email, const std::string& password);
 
-    static void saveAccount(const std::string& uuid, const std::string& email, const std::string& password);
+    // Keeps the account for the next runs; false when it does not read back whole (the home cannot
+    // keep it, e.g. its keychain item is damaged).
+    static bool saveAccount(const std::string& uuid, const std::string& email, const std::string& password);
+    // The account saved last could not be kept: the login page says so instead of asking for one.
+    static bool isAccountLost() { return getInstance()->m_bAccountLost; }
     // Empty unless uuid, password and e-mail are all saved.
     static std::string getSavedEmail();
     static std::string getSavedPassword();
@@ -67,4 +71,5 @@ private:
     std::string m_strBaseUrl;
     std::string m_strToken;
     std::vector<IPlatformProcessCallback*> m_callbacks;
+    bool m_bAccountLost = false;
 };

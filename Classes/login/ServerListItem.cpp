@@ -18,7 +18,7 @@ using namespace engine;
 ServerListItem* ServerListItem::createWithCCBI(const char* file) {
     ServerListItem* item = new ServerListItem;
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("ServerListItem: %s lacks a server name, sign or button", file);
+        CCLogError("ServerListItem: %s lacks a server name, sign or button", file);
         item->release();
         return nullptr;
     }

@@ -60,14 +60,14 @@ void ServerListPage::showServerEntry(const ServerCfgData* server, CCLabelTTF* la
     if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
         sign->setDisplayFrame(frame);
     else
-        CCLog("ServerListPage: no sprite frame %s", frameName);
+        CCLogError("ServerListPage: no sprite frame %s", frameName);
     button->setTag(server->id);
 }
 
 bool ServerListPage::onLoaded() {
     CCNode* panel = getRootNode()->getChildByTag(kPanelTag);
     if (!panel) {
-        CCLog("ServerListPage: %s lacks its panel", kLayout);
+        CCLogError("ServerListPage: %s lacks its panel", kLayout);
         return false;
     }
     m_pTableViewExt->m_pExtDelegate = this;

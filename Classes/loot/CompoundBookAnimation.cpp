@@ -68,7 +68,7 @@ CCNode* CompoundBookAnimation::readLayout(const char* layout) {
 bool CompoundBookAnimation::onLoaded() {
     CCDictionary* award = dynamic_cast<CCDictionary*>(SceneManager::getInstance()->getSceneParam1());
     if (!m_pAnimationManager || !award) {
-        CCLog("CompoundBookAnimation: %s has no timeline or the scene has no award", kLayout);
+        CCLogError("CompoundBookAnimation: %s has no timeline or the scene has no award", kLayout);
         return false;
     }
     m_pAward = award;

@@ -13,7 +13,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -38,7 +38,7 @@ const int kPlainPrice = 1;
 CompoundStartBookDialog* CompoundStartBookDialog::createWithCCBI(const char* file) {
     CompoundStartBookDialog* dialog = new CompoundStartBookDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLog("CompoundStartBookDialog: %s cannot be read", file);
+        CCLogError("CompoundStartBookDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }
@@ -80,7 +80,7 @@ void CompoundStartBookDialog::showWithItem(const ItemInfo* item) {
 void CompoundStartBookDialog::onEnter() {
     CCDialog::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kRemainingDurations, kItemPurchased});
-    SenderWrapper::getInstance()->sendGetRemainingDuration();
+    RoleSenders::sendGetRemainingDuration();
 }
 
 void CompoundStartBookDialog::onExit() {

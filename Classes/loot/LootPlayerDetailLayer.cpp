@@ -64,7 +64,7 @@ bool LootPlayerDetailLayer::onLoaded() {
     m_pLevelRange = dynamic_cast<CCLabelTTF*>(root->getChildByTag(kLevelRangeTag));
     m_pUserInfo = dynamic_cast<UserInfo*>(root->getChildByTag(kUserInfoTag));
     if (!item || !getTableView() || !m_pLevelRange || !m_pUserInfo) {
-        CCLog("LootPlayerDetailLayer: %s lacks the return item, list, range or info bar", kLayout);
+        CCLogError("LootPlayerDetailLayer: %s lacks the return item, list, range or info bar", kLayout);
         return false;
     }
     item->setTarget(this, menu_selector(LootPlayerDetailLayer::onReturn));

@@ -13,7 +13,8 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "PreviewResult.h"
-#include "SenderWrapper.h"
+#include "ItemSenders.h"
+#include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
@@ -97,7 +98,7 @@ LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
         createNodeFromCCBI(kRowLayout, this, nullptr, "LootbookTableViewCell", LootbookTableViewCellLoader::loader());
     LootbookTableViewCell* row = dynamic_cast<LootbookTableViewCell*>(node);
     if (row && row->allBound(kRowLayout)) return row;
-    CCLog("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);
+    CCLogError("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);
     return nullptr;
 }
 
@@ -120,8 +121,8 @@ SEL_MenuHandler LootbookDetailLayer::onResolveCCBCCMenuItemSelector(CCObject* ta
 
 void LootbookDetailLayer::onEnter() {
     BasePage::onEnter();
-    SenderWrapper::getInstance()->sendGetSynthesis();
-    SenderWrapper::getInstance()->sendGetRemainingDuration();
+    ItemSenders::sendGetSynthesis();
+    RoleSenders::sendGetRemainingDuration();
 }
 
 void LootbookDetailLayer::onExit() { BasePage::onExit(); }

@@ -15,7 +15,8 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "ItemSenders.h"
+#include "RoleSenders.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -225,7 +226,7 @@ void LootbookTableViewCell::sendEndSynthesis(bool rapid) {
         LootDataManager::getInstance()->getSynthesisRecord(uint32_t(m_pBook ? m_pBook->id : 0));
     if (record.id == 0 || record.equipment_info_id == 0) return;
     showLoading();
-    SenderWrapper::getInstance()->sendEndSynthesis(record.id, rapid);
+    ItemSenders::sendEndSynthesis(record.id, rapid);
 }
 
 void LootbookTableViewCell::onClickCompositeBtn(CCObject*) {
@@ -234,11 +235,10 @@ void LootbookTableViewCell::onClickCompositeBtn(CCObject*) {
     if (m_pLabelCompositeFinish->isVisible()) return sendEndSynthesis(false);
     // The server decides whether the pieces are there.
     IGuideSteps* guide = GameServices::guide();
-    if (guide && guide->getCurrentGuideId() == kCompoundGuideStep)
-        SenderWrapper::getInstance()->sendGuide(kCompoundGuideStep, 0);
+    if (guide && guide->getCurrentGuideId() == kCompoundGuideStep) RoleSenders::sendGuide(kCompoundGuideStep, 0);
     showLoading();
-    SenderWrapper::getInstance()->sendStartSynthesis(uint32_t(m_pBook->id));
-    SenderWrapper::getInstance()->sendGetSynthesis();
+    ItemSenders::sendStartSynthesis(uint32_t(m_pBook->id));
+    ItemSenders::sendGetSynthesis();
 }
 
 void LootbookTableViewCell::onClickGetBookBtn(CCObject*) {

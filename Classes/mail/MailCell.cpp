@@ -52,7 +52,7 @@ MailCell::~MailCell() { NotificationManager::getInstance()->removeObserver(this)
 MailCell* MailCell::createWithCCBI(const char* file) {
     MailCell* cell = new MailCell;
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("MailCell: %s lacks one of its six members", file);
+        CCLogError("MailCell: %s lacks one of its six members", file);
         cell->release();
         return nullptr;
     }

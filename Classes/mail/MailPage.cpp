@@ -10,7 +10,10 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "ChallengeSenders.h"
+#include "FriendSenders.h"
+#include "MailSenders.h"
+#include "SeptSenders.h"
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
 #include "cocoa/CCInteger.h"
@@ -94,7 +97,7 @@ int MailPage::rootZOrder() const { return kPageZOrder; }
 
 bool MailPage::onLoaded() {
     if (!setupTableView()) {
-        CCLog("MailPage: %s lacks its list", kLayout);
+        CCLogError("MailPage: %s lacks its list", kLayout);
         return false;
     }
     showTab(m_nCurrentTab);
@@ -103,7 +106,7 @@ bool MailPage::onLoaded() {
     std::vector<uint32_t> newMails;
     for (const MailDataManager::Entry& mail : MailDataManager::getInstance()->getMailsByTag(0))
         if (mail->getState() == kNewMail) newMails.push_back(mail->getId());
-    SenderWrapper::getInstance()->sendReadMail(newMails);
+    MailSenders::sendReadMail(newMails);
     return true;
 }
 
@@ -231,19 +234,19 @@ void MailPage::openMailDialog(const MailInfo& mail) {
             dialog->setCloseCallback(menu_selector(MailPage::onProcessMail));
         }
     }
-    if (!dialog) CCLog("MailPage: %s cannot be read", kDialogLayout);
+    if (!dialog) CCLogError("MailPage: %s cannot be read", kDialogLayout);
 }
 
-void MailPage::processCurrentMail() { SenderWrapper::getInstance()->sendProcessMail(m_currentMailId); }
+void MailPage::processCurrentMail() { MailSenders::sendProcessMail(m_currentMailId); }
 
 void MailPage::onProcessMail(CCObject*) { processCurrentMail(); }
 
 void MailPage::confirmCurrentMail(bool accept) {
     if (MailDataManager::Entry mail = MailDataManager::getInstance()->getMailById(m_currentMailId)) {
         if (mail->getMailInfoId() == kClanRequest)
-            SenderWrapper::getInstance()->sendConfirmAddSept(mail->getSourceId(), accept);
+            SeptSenders::sendConfirmAddSept(mail->getSourceId(), accept);
         else
-            SenderWrapper::getInstance()->sendConfirmAddFriend(mail->getSourceId(), accept);
+            FriendSenders::sendConfirmAddFriend(mail->getSourceId(), accept);
     }
     processCurrentMail();
 }
@@ -258,7 +261,7 @@ void MailPage::onRevenge(CCObject*) {
     if (DataManager::getInstance()->getRoleInfo().physical == 0)
         return GameServices::ui().showPurchaseDialog(kPhysicalShortage);
     processCurrentMail();
-    SenderWrapper::getInstance()->sendChallenge(mail->getSourceId());
+    ChallengeSenders::sendChallenge(mail->getSourceId());
 }
 
 void MailPage::onReply(CCObject*) {
@@ -271,6 +274,6 @@ void MailPage::sendReply(CCObject* sender) {
     MailReturnFriend* reply = dynamic_cast<MailReturnFriend*>(sender);
     if (!reply) return;
     if (MailDataManager::Entry mail = MailDataManager::getInstance()->getMailById(m_currentMailId))
-        SenderWrapper::getInstance()->sendLeaveMessage(mail->getSourceId(), reply->getText());
+        FriendSenders::sendLeaveMessage(mail->getSourceId(), reply->getText());
     reply->close();
 }

@@ -29,7 +29,7 @@ MailReturnFriend* MailReturnFriend::createWithCCBI(const char* file) {
     MailReturnFriend* dialog = new MailReturnFriend;
     dialog->setOpenActionEnabled(false);
     if (!dialog->initWithCCBI(file) || !dialog->m_pEditBox) {
-        CCLog("MailReturnFriend: %s lacks its prompt, input or edit-box holder", file);
+        CCLogError("MailReturnFriend: %s lacks its prompt, input or edit-box holder", file);
         dialog->release();
         return nullptr;
     }

@@ -145,10 +145,11 @@ void MessageDispatcher::onMessage(uint32_t socketId, const char* frame, int leng
         dispatch(commandId, frame + kHeaderSize, 0);
         return;
     }
-    std::vector<char> body(xteaDecryptCapacity(bodyLength));
-    int n = xteaDecrypt(frame + kHeaderSize, bodyLength, body.data(), uint32_t(body.size()), m_frameKey.c_str());
+    const uint32_t capacity = xteaDecryptCapacity(bodyLength);
+    if (m_receivedBody.size() < capacity) m_receivedBody.resize(capacity);
+    int n = xteaDecrypt(frame + kHeaderSize, bodyLength, m_receivedBody.data(), capacity, m_frameKey.c_str());
     if (n <= 0) return;
-    dispatch(commandId, body.data(), n);
+    dispatch(commandId, m_receivedBody.data(), n);
 }
 
 void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int length) {
@@ -158,12 +159,12 @@ void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int lengt
 
 bool MessageDispatcher::registerReceiver(uint32_t commandId, MessageReceiver receiver) {
     if (!isServerMessageId(commandId) || !receiver) {
-        engine::CCLog("MessageDispatcher: %u is not a server message", commandId);
+        engine::CCLogWarning("MessageDispatcher: %u is not a server message", commandId);
         return false;
     }
     auto placed = m_receivers.emplace(commandId, receiver);
     if (!placed.second && placed.first->second != receiver) {
-        engine::CCLog("MessageDispatcher: %u has a receiver already", commandId);
+        engine::CCLogWarning("MessageDispatcher: %u has a receiver already", commandId);
         return false;
     }
     return true;

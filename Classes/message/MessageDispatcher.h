@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace google {
 namespace protobuf {
@@ -87,6 +88,9 @@ private:
     IConnectionObserver* m_connectionObserver;
     std::unordered_map<uint32_t, MessageReceiver> m_receivers;
     std::string m_frameKey;
+    // The deciphered body of the frame being dispatched; kept from frame to frame, it grows to the
+    // longest body received.
+    std::vector<char> m_receivedBody;
 };
 
 #endif

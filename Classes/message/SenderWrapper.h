@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace google {
 namespace protobuf {
@@ -10,11 +9,11 @@ class Message;
 }  // namespace protobuf
 }  // namespace google
 
-// Builds and sends every client request: one sender per request message. A library declares its
-// senders in its own <name>Senders.inc and defines them in <name>Senders.cpp, beside the receivers
-// of their replies; the build includes every such list in the class body below, so a new request
-// touches only the library that sends it. The four header words of the next frame are public: the
-// role receivers write word 2.
+// Sends every client request over one frame header. Each domain declares its requests beside the
+// receivers of their replies (<Domain>Senders.h with its .cpp: static senders that fill a message
+// and hand it to send), so a new request touches only the library that sends it. The session's own
+// requests (keep-alive, login, role creation and selection) are members here. The four header
+// words of the next frame are public: the role receivers write word 2.
 class SenderWrapper {
 public:
     static SenderWrapper* getInstance();
@@ -22,11 +21,16 @@ public:
     // 16 (replaced by the frame's length), command id of the latest request, role id, 1.
     uint32_t header[4] = {16, 0, 0, 1};
 
-    // Every library's senders, each list beside the receivers of the replies (<name>Senders.inc with
-    // its <name>Senders.cpp), gathered by the build.
-#include "SenderDeclarations.inc"
+    // Stores the command id in word 1 and hands the four words and the message to the dispatcher:
+    // 1 when it took the frame, 0 when not.
+    int send(uint32_t commandId, const google::protobuf::Message& message);
+
+    int sendKeepAlive();
+    int sendLogin(const std::string& token, bool is_normal, const std::string& sp, const std::string& version,
+                  const char* mac);
+    int sendCreate(const std::string& role_name, uint32_t pick_card_info_id);
+    int sendSelect(uint32_t role_id);
 
 private:
     SenderWrapper();
-    int send(uint32_t commandId, const google::protobuf::Message& message);
 };

@@ -15,7 +15,8 @@
 #include "PreviewResult.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "PlunderSenders.h"
+#include "RoleSenders.h"
 #include "UserInfo.h"
 #include "UserInfoLoader.h"
 #include "actions/CCCallFunc.h"
@@ -134,7 +135,7 @@ bool Plunder::onLoaded() {
     m_pRows->retain();
     CCTabMenu* tabs = dynamic_cast<CCTabMenu*>(getRootNode()->getChildByTag(kTabMenuTag));
     if (!tabs || !dynamic_cast<CCLabelTTF*>(getRootNode()->getChildByTag(kSearchPromptTag))) {
-        CCLog("Plunder: %s lacks the tabs or the search prompt", kLayout);
+        CCLogError("Plunder: %s lacks the tabs or the search prompt", kLayout);
         return false;
     }
     NotificationManager::getInstance()->addObserver(
@@ -187,7 +188,7 @@ void Plunder::onEnter() {
     if (placeholder == std::string::npos) return;
     range.replace(placeholder, 3, getLevelRangeText(ownLevel()));
     m_pLabelLevelRange->setString(range.c_str());
-    SenderWrapper::getInstance()->sendGetRemainingDuration();
+    RoleSenders::sendGetRemainingDuration();
     IGuideSteps* guide = GameServices::guide();
     if (guide && guide->getCurrentGuideId() == kChallengeGuideStep) {
         if (IBattleStarter* battles = GameServices::battles()) battles->scheduleGuideChallengeList();
@@ -236,7 +237,7 @@ void Plunder::onClickSearchBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(kEmptySearchText).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendSearchChallengeRole(text);
+    PlunderSenders::sendSearchChallengeRole(text);
     showLoading();
 }
 

@@ -2,7 +2,7 @@
 
 #include "NotificationIds.h"
 #include "Payloads.h"
-#include "SenderWrapper.h"
+#include "PlunderSenders.h"
 #include "brel.pb.h"
 
 namespace {
@@ -28,12 +28,11 @@ void PlunderData::reset() {
 }
 
 int PlunderData::requestChallengeList() {
-    return SenderWrapper::getInstance()->sendGetChallengeRole(uint32_t(m_challengeRange.begin),
-                                                              uint32_t(m_challengeRange.end));
+    return PlunderSenders::sendGetChallengeRole(uint32_t(m_challengeRange.begin), uint32_t(m_challengeRange.end));
 }
 
 int PlunderData::requestEnemyList() {
-    return SenderWrapper::getInstance()->sendGetEnemyRole(uint32_t(m_enemyRange.begin), uint32_t(m_enemyRange.end));
+    return PlunderSenders::sendGetEnemyRole(uint32_t(m_enemyRange.begin), uint32_t(m_enemyRange.end));
 }
 
 // A full page moves on to the next; a short one starts the list again.

@@ -15,6 +15,10 @@
 #include "RankDataManager.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "ArenaSenders.h"
+#include "BeautySenders.h"
+#include "BloodBattleSenders.h"
+#include "RankSenders.h"
 #include "SeptRankItem.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
@@ -197,7 +201,7 @@ void RankMainPage::onEnter() {
         if (CCMenuItem* item = findTabItem(m_currentKind)) selectTab(item);
         sendRankRequest();
     } else {
-        SenderWrapper::getInstance()->sendGetRanking();
+        ArenaSenders::sendGetRanking();
         showTable(m_currentKind);
     }
     showLoading();
@@ -253,19 +257,19 @@ void RankMainPage::sendRankRequest() {
     SenderWrapper* sender = SenderWrapper::getInstance();
     switch (m_currentKind) {
         case kccTopRankType_arean:
-            sender->sendGetRanking();
+            ArenaSenders::sendGetRanking();
             break;
         case kccTopRankType_level:
-            sender->sendRoleLevelRankSort();
+            RankSenders::sendRoleLevelRankSort();
             break;
         case kccTopRankType_love:
-            sender->sendBeautyRankSort();
+            BeautySenders::sendBeautyRankSort();
             break;
         case kccTopRankType_famous_general:
-            sender->sendDeadBattleSort();
+            BloodBattleSenders::sendDeadBattleSort();
             break;
         case kccTopRankType_sept:
-            sender->sendGetSeptSort();
+            RankSenders::sendGetSeptSort();
             break;
         default:
             break;

@@ -1,15 +1,15 @@
+#include "RankSenders.h"
+
 #include "SenderWrapper.h"
 
 #include "brel.pb.h"
 
-// The requests whose replies the receivers of RankReceivers.cpp read.
-
-int SenderWrapper::sendGetSeptSort() {
+int RankSenders::sendGetSeptSort() {
     brel::C2S_GetSeptSort message;
-    return send(brel::ID_C2S_GetSeptSort, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetSeptSort, message);
 }
 
-int SenderWrapper::sendRoleLevelRankSort() {
+int RankSenders::sendRoleLevelRankSort() {
     brel::C2S_RoleLevelRankSort message;
-    return send(brel::ID_C2S_RoleLevelRankSort, message);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_RoleLevelRankSort, message);
 }

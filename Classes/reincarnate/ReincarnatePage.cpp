@@ -23,7 +23,7 @@
 #include "QorvLanguage.h"
 #include "ReincarnateRules.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "CardSenders.h"
 #include "actions/CCCallFuncN.h"
 #include "actions/CCDelayTime.h"
 #include "actions/CCFadeIn.h"
@@ -160,7 +160,7 @@ CCNode* ReincarnatePage::readLayout(const char* layout) {
 
 bool ReincarnatePage::onLoaded() {
     if (!m_pAnimationManager) {
-        CCLog("%s: %s has no animation manager", kOwner, layoutFile());
+        CCLogError("%s: %s has no animation manager", kOwner, layoutFile());
         return false;
     }
     SceneManager* scenes = SceneManager::getInstance();
@@ -471,9 +471,9 @@ void ReincarnatePage::onConfirmItemRoute(CCObject*) {
     if (!item) return;
     showLoading();
     if (equipment)
-        SenderWrapper::getInstance()->sendCompound(m_pTarget->id, item->id, {});
+        CardSenders::sendCompound(m_pTarget->id, item->id, {});
     else
-        SenderWrapper::getInstance()->sendReincarnate(m_pTarget->id, {}, item->id);
+        CardSenders::sendReincarnate(m_pTarget->id, {}, item->id);
 }
 
 void ReincarnatePage::onConfirmCardRoute(CCObject*) {
@@ -481,9 +481,9 @@ void ReincarnatePage::onConfirmCardRoute(CCObject*) {
     const std::vector<uint32_t> copies = ReincarnateRules::copiesToSpend(*m_pTarget);
     showLoading();
     if (m_pTarget->cfg->card_type != kCardTypeKnight)
-        SenderWrapper::getInstance()->sendCompound(m_pTarget->id, 0, copies);
+        CardSenders::sendCompound(m_pTarget->id, 0, copies);
     else
-        SenderWrapper::getInstance()->sendReincarnate(m_pTarget->id, copies, 0);
+        CardSenders::sendReincarnate(m_pTarget->id, copies, 0);
 }
 
 void ReincarnatePage::onBackClicked(CCObject*) { post(kOpenLineupPage); }

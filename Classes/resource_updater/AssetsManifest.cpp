@@ -43,7 +43,7 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name) {
 // not a dictionary.
 CCDictionary* recordEntry(CCDictElement* element) {
     auto* entry = dynamic_cast<CCDictionary*>(element->getObject());
-    if (entry == nullptr) engine::CCLog("resource record entry %s is not a dictionary; left out", element->getStrKey());
+    if (entry == nullptr) engine::CCLogWarning("resource record entry %s is not a dictionary; left out", element->getStrKey());
     return entry;
 }
 
@@ -227,7 +227,7 @@ void AssetsManifest::addPending(CCDictionary* group, CCDictionary* file) {
     const std::string fullPath = fullPathOf(group, file);
     // Names come from the server: none may lead out of the writable directory.
     if (!isInsideWritablePath(fullPath.c_str())) {
-        engine::CCLog("resource file %s left out: outside the writable directory", fullPath.c_str());
+        engine::CCLogWarning("resource file %s left out: outside the writable directory", fullPath.c_str());
         return;
     }
     const std::string relative = joinPath(text(group, "relative-path").c_str(), text(file, "name").c_str(), nullptr);

@@ -59,14 +59,14 @@ bool unpackEntry(unzFile archive, const std::string& targetDirectory) {
     if (!currentEntryName(archive, entry)) return false;
     const std::string target = joinPath(targetDirectory.c_str(), entry.c_str(), nullptr);
     if (!isSafeEntryName(entry) || !isInsideWritablePath(target.c_str())) {
-        engine::CCLog("archive entry %s refused: outside the target directory", entry.c_str());
+        engine::CCLogWarning("archive entry %s refused: outside the target directory", entry.c_str());
         return false;
     }
     // Most archives list files only: their directories are made as the files need them.
     if (entry.back() == '/') return createDirectories(target.c_str());
     const std::string directory = target.substr(0, target.rfind('/') + 1);
     if (!createDirectories(directory.c_str())) {
-        engine::CCLog("archive entry %s refused: its directory cannot be made", entry.c_str());
+        engine::CCLogWarning("archive entry %s refused: its directory cannot be made", entry.c_str());
         return false;
     }
     return copyEntry(archive, target);

@@ -7,7 +7,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ChanceSenders.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
@@ -36,7 +36,7 @@ ActiviteCodeGiftDialog* ActiviteCodeGiftDialog::createWithCCBI(const char* file)
         ready = dialog->m_pLabelTTF && dialog->m_pInputNode;
     }
     if (!ready) {
-        CCLog("ActiviteCodeGiftDialog: %s cannot be read or lacks a member", file);
+        CCLogError("ActiviteCodeGiftDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -81,7 +81,7 @@ SEL_MenuHandler ActiviteCodeGiftDialog::onResolveCCBCCMenuItemSelector(CCObject*
 void ActiviteCodeGiftDialog::onClickExchangeGiftBtn(CCObject*) {
     const std::string code = m_pEditBox && m_pEditBox->getText() ? m_pEditBox->getText() : "";
     if (code.empty()) return showMessageTips(QorvLanguage::getInstance()->getText(kEmptyText).c_str());
-    SenderWrapper::getInstance()->sendUseActiviteCode(code);
+    ChanceSenders::sendUseActiviteCode(code);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
 }
 

@@ -22,7 +22,7 @@ const unsigned kRankText = 17004;
 ArenaRankItem* ArenaRankItem::createWithCCBI(const char* file) {
     ArenaRankItem* item = new ArenaRankItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("ArenaRankItem: %s cannot be read or lacks a member", file);
+        CCLogError("ArenaRankItem: %s cannot be read or lacks a member", file);
         item->release();
         return nullptr;
     }

@@ -5,7 +5,7 @@
 #include "GuideManager.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "TransparentMaskLayer.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCMoveBy.h"
@@ -71,7 +71,7 @@ bool AssistantGuideLayer::init() {
     if (!CCLayerColor::initWithColor(kVeil)) return false;
     m_pRoot = createNodeFromCCBI(layoutFile(), this);
     if (!m_pRoot || !m_members.allBound(layoutFile())) {
-        CCLog("AssistantGuideLayer: %s lacks its portraits, texts, arrow or line", layoutFile());
+        CCLogError("AssistantGuideLayer: %s lacks its portraits, texts, arrow or line", layoutFile());
         return false;
     }
     addChild(m_pRoot);
@@ -161,7 +161,7 @@ void AssistantGuideLayer::ccTouchEnded(CCTouch*, CCEvent*) {
     if (!row) return;
     if (row->is_submit) {
         const unsigned group = row->group >= kFirstSentGroup ? unsigned(row->group) : 0;
-        SenderWrapper::getInstance()->sendGuide(unsigned(row->id), group);
+        RoleSenders::sendGuide(unsigned(row->id), group);
     } else {
         NotificationManager::getInstance()->postNotification(kGuideProgress, nullptr, CCInteger::create(row->group));
     }

@@ -21,7 +21,7 @@ const int kDialogZOrder = 10;
 BeautyRuleDialog* BeautyRuleDialog::createWithCCBI(const char* file) {
     BeautyRuleDialog* dialog = new BeautyRuleDialog;
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pScrollView) {
-        CCLog("BeautyRuleDialog: %s cannot be read or lacks this->m_pScrollView", file ? file : "(null)");
+        CCLogError("BeautyRuleDialog: %s cannot be read or lacks this->m_pScrollView", file ? file : "(null)");
         dialog->release();
         return nullptr;
     }

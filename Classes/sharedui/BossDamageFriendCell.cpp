@@ -15,7 +15,7 @@ bool BossDamageFriendCell::initCell(BossDamageFriendCell* cell, const char* file
         cell->autorelease();
         return true;
     }
-    CCLog("BossDamageFriendCell: %s cannot be read or lacks a member", file);
+    CCLogError("BossDamageFriendCell: %s cannot be read or lacks a member", file);
     cell->release();
     return false;
 }

@@ -4,7 +4,7 @@
 #include "IPlatformBridge.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
@@ -32,7 +32,7 @@ BugFeedbackDialog* BugFeedbackDialog::createWithCCBI(const char* file) {
     BugFeedbackDialog* dialog = new BugFeedbackDialog();
     dialog->setOpenActionEnabled(false);
     if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLog("BugFeedbackDialog: %s cannot be read or lacks a member", file);
+        CCLogError("BugFeedbackDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -110,7 +110,7 @@ void BugFeedbackDialog::onClickSendBtn(CCObject*) {
     const std::string text = getText();
     if (text.empty()) return showMessageTips(languageText(kEmptyText).c_str());
     if (TypedTextInput::characterCount(text) > kMaxLength) return showMessageTips(languageText(kTooLongText).c_str());
-    SenderWrapper::getInstance()->sendSubmitBug(text);
+    RoleSenders::sendSubmitBug(text);
     close();
 }
 

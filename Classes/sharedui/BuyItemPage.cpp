@@ -12,7 +12,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ItemSenders.h"
 #include "SeptDataManager.h"
 #include "SeptDetailInfo.h"
 #include "ShopRebateModule.h"
@@ -280,9 +280,9 @@ void BuyItemPage::buySaleItem() {
     if (!item || !checkPurchase(item, m_uUnitPrice, true)) return;
     showLoadingPage();
     if (item->sale_type == kDailyGiftType)
-        SenderWrapper::getInstance()->sendBuyDailyGift(m_uItemId);
+        ItemSenders::sendBuyDailyGift(m_uItemId);
     else
-        SenderWrapper::getInstance()->sendPurchaseSaleItem(m_uItemId, uint32_t(m_nPriceKind));
+        ItemSenders::sendPurchaseSaleItem(m_uItemId, uint32_t(m_nPriceKind));
     close();
 }
 
@@ -296,7 +296,7 @@ void BuyItemPage::buyGameItem() {
     const uint32_t total = m_uUnitPrice * uint32_t(amount > 1 ? amount : 1);
     if (!checkPurchase(item, total, false) || amount < 1) return;
     showLoadingPage();
-    SenderWrapper::getInstance()->sendPurchaseItem(m_uItemId, uint32_t(amount), uint32_t(m_nPriceKind));
+    ItemSenders::sendPurchaseItem(m_uItemId, uint32_t(amount), uint32_t(m_nPriceKind));
     close();
 }
 

@@ -18,7 +18,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "CardSenders.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
@@ -256,8 +256,7 @@ void CardListEquipPage::onCellExchangeClick(CCObject* sender) {
 
 void CardListEquipPage::onExchangeConfirmed(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendExchangeFragment(static_cast<uint32_t>(m_nSlotType),
-                                                       static_cast<uint32_t>(m_nExchangeCardId));
+    CardSenders::sendExchangeFragment(static_cast<uint32_t>(m_nSlotType), static_cast<uint32_t>(m_nExchangeCardId));
 }
 
 void CardListEquipPage::onForwardClick(CCObject*) {

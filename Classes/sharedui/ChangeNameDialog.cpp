@@ -8,7 +8,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "GUI/CCControlExtension/CCInvocation.h"
 #include "cocoa/CCInteger.h"
 #include "platform/CCLog.h"
@@ -44,7 +44,7 @@ ChangeNameDialog* ChangeNameDialog::createWithCCBI(const char* file) {
     ChangeNameDialog* dialog = new ChangeNameDialog();
     dialog->setOpenActionEnabled(true);
     if (!dialog->initWithCCBI(file)) {
-        CCLog("ChangeNameDialog: %s cannot be read", file);
+        CCLogError("ChangeNameDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }
@@ -102,7 +102,7 @@ void ChangeNameDialog::onConfirm(CCObject*) {
     const char* name = box->getText() ? box->getText() : "";
     if (const unsigned refusal = refusalOf(name)) return showMessageTips(languageText(refusal).c_str());
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
-    SenderWrapper::getInstance()->sendChangeName(name, m_itemId);
+    RoleSenders::sendChangeName(name, m_itemId);
 }
 
 void ChangeNameDialog::onNotification(NotificationMsg* message) {

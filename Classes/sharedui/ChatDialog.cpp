@@ -15,7 +15,8 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ChatSenders.h"
+#include "RoleSenders.h"
 #include "SeptDataManager.h"
 #include "ServerTime.h"
 #include "actions/CCRepeatForever.h"
@@ -66,7 +67,7 @@ std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getT
 ChatDialog* ChatDialog::createWithCCBI(const char* file) {
     ChatDialog* dialog = new ChatDialog();
     if (!dialog->initWithCCBI(file)) {
-        CCLog("ChatDialog: %s cannot be read or has no list", file);
+        CCLogError("ChatDialog: %s cannot be read or has no list", file);
         dialog->release();
         return nullptr;
     }
@@ -254,12 +255,11 @@ void ChatDialog::onClickSendBtn(CCObject*) {
     } else if (now - m_lastSendTime >= kCoolDownMin && now - m_lastSendTime <= kCoolDownMax) {
         return showRefusal(kTooSoonText);
     }
-    SenderWrapper::getInstance()->sendChat_Request(type, stampedContent(text, now), nullptr);
+    ChatSenders::sendChat_Request(type, stampedContent(text, now), nullptr);
     box->setTextAndPlaceHolder("");
     m_lastSendTime = now;
     IGuideSteps* guide = GameServices::guide();
-    if (guide && guide->getCurrentGuideId() == kGuideChatStep)
-        SenderWrapper::getInstance()->sendGuide(kGuideChatStep, 0);
+    if (guide && guide->getCurrentGuideId() == kGuideChatStep) RoleSenders::sendGuide(kGuideChatStep, 0);
 }
 
 void ChatDialog::onClickSearchBtn(CCObject*) {
@@ -268,7 +268,7 @@ void ChatDialog::onClickSearchBtn(CCObject*) {
     if (name.empty()) return showRefusal(kNoNameText);
     box->setTextAndPlaceHolder("");
     if (ccUTF8Length(name.c_str()) >= kMaxLength) return showRefusal(kNameTooLongText);
-    SenderWrapper::getInstance()->sendChat_Request(ChatModel::kPrivate, "Hi", name.c_str());
+    ChatSenders::sendChat_Request(ChatModel::kPrivate, "Hi", name.c_str());
 }
 
 void ChatDialog::onClickTabBtn(CCObject* sender) {

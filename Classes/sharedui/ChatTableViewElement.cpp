@@ -10,7 +10,7 @@
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
 #include "actions/CCDelayTime.h"
 #include "actions/CCRepeatForever.h"
 #include "actions/CCSequence.h"
@@ -231,6 +231,5 @@ void ChatTableViewElement::onConfirmAddFriend(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     CCString* id = button ? dynamic_cast<CCString*>(button->getUserObject()) : nullptr;
     if (!id) return;
-    SenderWrapper::getInstance()->sendRequestAddFriend(id->uintValue(),
-                                                       QorvLanguage::getInstance()->getText(kAddFriendText));
+    FriendSenders::sendRequestAddFriend(id->uintValue(), QorvLanguage::getInstance()->getText(kAddFriendText));
 }

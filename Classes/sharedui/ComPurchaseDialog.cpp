@@ -15,7 +15,8 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
-#include "SenderWrapper.h"
+#include "ItemSenders.h"
+#include "RoleSenders.h"
 #include "ShopRebateModule.h"
 #include "VipModel.h"
 #include "cocoa/CCDictionary.h"
@@ -104,7 +105,7 @@ bool ComPurchaseDialog::initWithType(int type) {
     updateTimers(0, 0);
     updateHeldCount();
     updateItem();
-    if (shortage->item > 0) SenderWrapper::getInstance()->sendGetRemainingDuration();
+    if (shortage->item > 0) RoleSenders::sendGetRemainingDuration();
     return true;
 }
 
@@ -231,7 +232,7 @@ void ComPurchaseDialog::onUseClick(CCObject*) {
         return;
     }
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
-    SenderWrapper::getInstance()->sendUseItem(held->id);
+    ItemSenders::sendUseItem(held->id);
 }
 
 void ComPurchaseDialog::onNotification(NotificationMsg* message) {

@@ -8,7 +8,7 @@
 #include "MessageTips.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 
@@ -37,7 +37,7 @@ ExpandBagDialog::~ExpandBagDialog() {
 ExpandBagDialog* ExpandBagDialog::createWithCCBI(const char* file) {
     ExpandBagDialog* dialog = new ExpandBagDialog;
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pMessage || !dialog->m_pLabelCapacity) {
-        CCLog("ExpandBagDialog: %s lacks its page or its message and capacity labels", file);
+        CCLogError("ExpandBagDialog: %s lacks its page or its message and capacity labels", file);
         dialog->release();
         return nullptr;
     }
@@ -111,6 +111,6 @@ void ExpandBagDialog::onClickConfirmExpandBagBtn(CCObject*) {
     }
     // Too little gold: the gold shortage dialog opens over the confirmation, which stays open.
     if (role.gold < kExpandCost) return GameServices::ui().showPurchaseDialog(kGoldShortage);
-    SenderWrapper::getInstance()->sendAddMaxCardSize();
+    RoleSenders::sendAddMaxCardSize();
     close();
 }

@@ -6,7 +6,7 @@
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "ItemSenders.h"
 #include "ShopRebateModule.h"
 #include "TextFilling.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -29,7 +29,7 @@ const int kSecondsPerHour = 3600;
 FreewarDialog* FreewarDialog::createWithCCBI(const char* file) {
     FreewarDialog* dialog = new FreewarDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLog("FreewarDialog: %s cannot be read", file);
+        CCLogError("FreewarDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }
@@ -86,7 +86,7 @@ bool FreewarDialog::useShieldItem(const ItemInfo* item) {
         showMessageTips(QorvLanguage::getInstance()->getText(kNoUsesText).c_str());
         return false;
     }
-    SenderWrapper::getInstance()->sendUseItem(item->id);
+    ItemSenders::sendUseItem(item->id);
     return true;
 }
 

@@ -18,7 +18,7 @@ const int kDialogZOrder = 10;
 GuardGodnessRuleDialog* GuardGodnessRuleDialog::createWithCCBI(const char* file) {
     GuardGodnessRuleDialog* dialog = new GuardGodnessRuleDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLog("GuardGodnessRuleDialog: %s cannot be read or lacks m_pSpriteDesc", file ? file : "(null)");
+        CCLogError("GuardGodnessRuleDialog: %s cannot be read or lacks m_pSpriteDesc", file ? file : "(null)");
         dialog->release();
         return nullptr;
     }

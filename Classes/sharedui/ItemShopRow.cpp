@@ -17,7 +17,9 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "BloodBattleSenders.h"
+#include "CardSenders.h"
+#include "ItemSenders.h"
 #include "SeptDataManager.h"
 #include "ShopActions.h"
 #include "ShopNodeHelpers.h"
@@ -102,7 +104,7 @@ bool ItemShopRow::init() {
     m_members.emplace(ownerName(), memberRows());
     CCNode* root = createNodeFromCCBI(layoutFile(), this);
     if (!root || !m_members->allBound(layoutFile())) {
-        CCLog("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
+        CCLogError("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
         return false;
     }
     addChild(root, kRootZOrder);
@@ -223,7 +225,6 @@ void ItemShopRow::onClickUseBtn(CCObject*) {
 
 void ItemShopRow::useHeld(const DataManager::Item& held) const {
     const GameItemCfg& cfg = *held->cfg;
-    SenderWrapper* sender = SenderWrapper::getInstance();
     switch (cfg.type) {
         case 7:
         case 10:
@@ -245,7 +246,7 @@ void ItemShopRow::useHeld(const DataManager::Item& held) const {
             return ShopActions::openTreasureBox(cfg.value, held->id);
         case 21:
             showRequestLoading();
-            sender->sendUseDeadBattleBraveToken(held->id);
+            BloodBattleSenders::sendUseDeadBattleBraveToken(held->id);
             return;
         case 22:
             if (!HappyTableManager::getInstance()->isOpen()) return tip(kRotaryClosedText);
@@ -254,7 +255,7 @@ void ItemShopRow::useHeld(const DataManager::Item& held) const {
             return post(kOpenActivityPage);
         default:
             if (!ShopRebateModule::getInstance()->canUseItem(held.get())) return tip(kNoUsesText);
-            sender->sendUseItem(held->id);
+            ItemSenders::sendUseItem(held->id);
             return;
     }
 }
@@ -274,5 +275,5 @@ void ItemShopRow::onConfirmExchange(CCObject*) {
     DataManager::Item held = m_pItem ? DataManager::getInstance()->findItemByInfoId(m_pItem->id) : nullptr;
     if (!held) return;
     showRequestLoading();
-    SenderWrapper::getInstance()->sendExchangeCard(held->id);
+    CardSenders::sendExchangeCard(held->id);
 }

@@ -55,7 +55,7 @@ CCNode* tipOfScene(CCScene* scene) {
     }
     tip = createNodeFromCCBI(kTipsFile, nullptr);
     if (!tip) {
-        CCLog("showMessageTips: %s cannot be read", kTipsFile);
+        CCLogError("showMessageTips: %s cannot be read", kTipsFile);
         return nullptr;
     }
     tip->setScale(CCCustomUtils::getScreenFitScale());
@@ -66,7 +66,7 @@ CCNode* tipOfScene(CCScene* scene) {
 void setTipText(CCNode* tip, const char* text) {
     CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(tip->getChildByTag(kLabelTag));
     if (!label) {
-        CCLog("showMessageTips: the tip has no text label");
+        CCLogError("showMessageTips: the tip has no text label");
         return;
     }
     label->setFontSize(kFontSize);
@@ -92,7 +92,7 @@ void showMessageTips(const char* text) {
     CCDirector* director = CCDirector::sharedDirector();
     CCScene* scene = director->getRunningScene();
     if (!scene) {
-        CCLog("showMessageTips: no running scene for \"%s\"", text ? text : "");
+        CCLogError("showMessageTips: no running scene for \"%s\"", text ? text : "");
         return;
     }
     CCNode* tip = tipOfScene(scene);

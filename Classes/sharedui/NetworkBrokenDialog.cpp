@@ -54,7 +54,7 @@ NetworkBrokenDialog* NetworkBrokenDialog::show(uint32_t connectionId) {
     }
     NetworkBrokenDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog) {
-        CCLog("NetworkBrokenDialog: the layout %s cannot be loaded", layoutFile());
+        CCLogError("NetworkBrokenDialog: the layout %s cannot be loaded", layoutFile());
         return nullptr;
     }
     if (!dialog->CCDialog::show()) return nullptr;

@@ -61,7 +61,7 @@ NoticePadDialog* NoticePadDialog::showNoticePad() {
 NoticePadDialog* NoticePadDialog::createWithCCBI(const char* file) {
     NoticePadDialog* dialog = new NoticePadDialog();
     if (!dialog->initWithCCBI(file)) {
-        CCLog("NoticePadDialog: %s cannot be read", file);
+        CCLogError("NoticePadDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }

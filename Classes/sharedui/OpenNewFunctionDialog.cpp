@@ -42,7 +42,7 @@ std::string imagePath(const char* format, int number) {
 OpenNewFunctionDialog* OpenNewFunctionDialog::createWithCCBI(const char* file) {
     OpenNewFunctionDialog* dialog = new OpenNewFunctionDialog();
     if (!dialog->initWithCCBI(file) || !dialog->m_bBound) {
-        CCLog("OpenNewFunctionDialog: %s cannot be read or lacks its members", file ? file : "(null)");
+        CCLogError("OpenNewFunctionDialog: %s cannot be read or lacks its members", file ? file : "(null)");
         dialog->release();
         return nullptr;
     }

@@ -18,7 +18,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "CardSenders.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
@@ -213,8 +213,8 @@ void PackagePage::onCellExchangeClick(CCObject* sender) {
 
 void PackagePage::onExchangeConfirmed(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendExchangeFragment(static_cast<uint32_t>(m_nCurrentTab),
-                                                       static_cast<uint32_t>(m_nPendingExchangeCard));
+    CardSenders::sendExchangeFragment(static_cast<uint32_t>(m_nCurrentTab),
+                                      static_cast<uint32_t>(m_nPendingExchangeCard));
 }
 
 void PackagePage::onClickArrowForwardBtn(CCObject*) {

@@ -13,7 +13,9 @@
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "ChallengeSenders.h"
+#include "LootSenders.h"
+#include "RoleSenders.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
@@ -44,7 +46,7 @@ int guideStep() {
 PreviewResult* PreviewResult::createWithCCBI(const char* file) {
     PreviewResult* dialog = new PreviewResult();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLog("PreviewResult: %s cannot be read", file);
+        CCLogError("PreviewResult: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }
@@ -153,16 +155,15 @@ void PreviewResult::onClickPlunderBtn(CCObject*) {
 
 bool PreviewResult::sendGuideStep(int step) {
     if (guideStep() != step) return false;
-    SenderWrapper::getInstance()->sendGuide(uint32_t(step), 0);
+    RoleSenders::sendGuide(uint32_t(step), 0);
     return true;
 }
 
 void PreviewResult::attack(CCObject*) {
     const int mode = modeOfBattleType(BattleDataModel::getInstance()->getResultKind());
-    if (mode == kPlunderMode && !sendGuideStep(kPlunderGuideStep))
-        SenderWrapper::getInstance()->sendChallenge(m_roleId);
+    if (mode == kPlunderMode && !sendGuideStep(kPlunderGuideStep)) ChallengeSenders::sendChallenge(m_roleId);
     if (mode == kLootMode && !sendGuideStep(kLootGuideStep))
-        SenderWrapper::getInstance()->sendLoot(m_roleId, LootDataManager::getInstance()->getLootItemId());
+        LootSenders::sendLoot(m_roleId, LootDataManager::getInstance()->getLootItemId());
     close();
 }
 

@@ -10,7 +10,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ChatSenders.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -40,7 +40,7 @@ void showRefusal(unsigned text) { showMessageTips(QorvLanguage::getInstance()->g
 PrivateChatDialog* PrivateChatDialog::createWithCCBI(const char* file) {
     PrivateChatDialog* dialog = new PrivateChatDialog();
     if (!dialog->initWithCCBI(file)) {
-        CCLog("PrivateChatDialog: %s cannot be read or has no list", file);
+        CCLogError("PrivateChatDialog: %s cannot be read or has no list", file);
         dialog->release();
         return nullptr;
     }
@@ -139,8 +139,7 @@ void PrivateChatDialog::onClickSendBtn(CCObject*) {
     if (!m_pChatTarget) return showRefusal(kNoPartnerText);
     const std::string text = box->getText() ? box->getText() : "";
     if (const unsigned refusal = ChatDialogParts::refusalOfLine(text)) return showRefusal(refusal);
-    SenderWrapper::getInstance()->sendChat_Request(ChatModel::kPrivate, stampedContent(text),
-                                                   m_pChatTarget->getCString());
+    ChatSenders::sendChat_Request(ChatModel::kPrivate, stampedContent(text), m_pChatTarget->getCString());
     box->setTextAndPlaceHolder("");
 }
 

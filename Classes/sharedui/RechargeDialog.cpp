@@ -17,7 +17,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RechargeItemCell.h"
-#include "SenderWrapper.h"
+#include "ActivitySenders.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -214,7 +214,7 @@ void RechargeDialog::onClickIntroduceBtn(CCObject*) {
 
 void RechargeDialog::onClickRecevieFirstChargeBtn(CCObject* sender) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
-    SenderWrapper::getInstance()->sendFinishActivity(kFirstChargeActivity);
+    ActivitySenders::sendFinishActivity(kFirstChargeActivity);
     if (auto* button = dynamic_cast<CCMenuItem*>(sender)) button->setEnabled(false);
 }
 

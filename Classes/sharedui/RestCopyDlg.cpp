@@ -4,7 +4,7 @@
 #include "DungeonManager.h"
 #include "EliteDungeonManager.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "DungeonSenders.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
@@ -20,8 +20,8 @@ const char kAngelImage[] = "mainresource/fight_result_dialog_angle.png";
 const float kAvatarScale = 0.8f;
 const unsigned kVipResetText = 34009;
 
-void sendReset(qorv::DungeonManager*) { SenderWrapper::getInstance()->sendResetDungeon(); }
-void sendReset(EliteDungeonManager*) { SenderWrapper::getInstance()->sendResetDungeonEx(); }
+void sendReset(qorv::DungeonManager*) { DungeonSenders::sendResetDungeon(); }
+void sendReset(EliteDungeonManager*) { DungeonSenders::sendResetDungeonEx(); }
 
 CCLabelTTF* labelOf(CCBOwner* owner, const char* name) {
     return dynamic_cast<CCLabelTTF*>(owner->getMemberVariable(name));

@@ -44,7 +44,7 @@ bool ScrollTextAreaItem::initItem(ScrollTextAreaItem* item, const char* file) {
         item->autorelease();
         return true;
     }
-    CCLog("ScrollTextAreaItem: %s cannot be read or lacks m_pLabelMessage", file);
+    CCLogError("ScrollTextAreaItem: %s cannot be read or lacks m_pLabelMessage", file);
     item->release();
     return false;
 }

@@ -12,7 +12,7 @@
 #include "NotificationMsg.h"
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptAvatar.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBossBattleDataManager.h"
@@ -54,7 +54,7 @@ const SeptBossCfg* bossRow() {
 SeptBossBattleDialog* SeptBossBattleDialog::createWithCCBI(const char* file) {
     SeptBossBattleDialog* dialog = new SeptBossBattleDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLog("SeptBossBattleDialog: %s cannot be read or lacks a member", file);
+        CCLogError("SeptBossBattleDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -99,7 +99,7 @@ void SeptBossBattleDialog::onEnter() {
 void SeptBossBattleDialog::onEnterTransitionDidFinish() {
     CCLayer::onEnterTransitionDidFinish();
     showLoading();
-    SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+    SeptWarSenders::sendGetSeptBossBattleInfo();
     m_pTimerLabelTTF->setString("");
 }
 
@@ -112,7 +112,7 @@ void SeptBossBattleDialog::onNotification(NotificationMsg* message) {
     if (message->id == kSeptBossInfo) {
         showBossInfo();
         showLoading();
-        SenderWrapper::getInstance()->sendGetSeptPointBattleInfo();
+        SeptWarSenders::sendGetSeptPointBattleInfo();
         m_pLabelState1->setString(text(kWaitingText).c_str());
         m_pTimerLabelTTF->setString("");
     } else if (message->id == kPointBattleInfo) {
@@ -172,7 +172,7 @@ void SeptBossBattleDialog::onClickCallBtn(CCObject*) {
 
 void SeptBossBattleDialog::onConfirmCall(CCObject*) {
     showLoading();
-    SenderWrapper::getInstance()->sendOpenSeptBossBattle(kBossTechnology);
+    SeptWarSenders::sendOpenSeptBossBattle(kBossTechnology);
 }
 
 void SeptBossBattleDialog::onClickEnterSeptBattleBtn(CCObject*) {

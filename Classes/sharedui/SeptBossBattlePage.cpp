@@ -17,7 +17,7 @@
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
 #include "ScrollTextArea.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBossBattleDataManager.h"
 #include "SeptBossConfig.h"
 #include "SeptDamageRankDialog.h"
@@ -130,7 +130,7 @@ void SeptBossBattlePage::preparePage(ScrollTextArea* (*makeArea)(CCTableViewExt*
 
 bool SeptBossBattlePage::onLoaded() {
     if (!m_pReceiveBtn) {
-        CCLog("%s: %s binds no m_pReceiveBtn of the member's class", kSceneName, layoutFile());
+        CCLogError("%s: %s binds no m_pReceiveBtn of the member's class", kSceneName, layoutFile());
         return false;
     }
     preparePage([](CCTableViewExt* table) { return new ScrollTextArea(table); });
@@ -153,7 +153,7 @@ void SeptBossBattlePage::onEnter() {
     }
     if (!m_bFirstEnter) return;
     m_bFirstEnter = false;
-    SenderWrapper::getInstance()->sendGetSeptBossBattleInfo();
+    SeptWarSenders::sendGetSeptBossBattleInfo();
 }
 
 void SeptBossBattlePage::onExit() {
@@ -220,13 +220,13 @@ void SeptBossBattlePage::onClickResetBtn(CCObject*) {
 
 void SeptBossBattlePage::onConfirmReset(CCObject*) {
     showLoading();
-    SenderWrapper::getInstance()->sendClearSeptBossBattleCD();
+    SeptWarSenders::sendClearSeptBossBattleCD();
 }
 
 void SeptBossBattlePage::onClickKillBossBtn(CCObject*) {
     if (!running()) return showMessageTips(text(kNoBattleText).c_str());
     showLoading();
-    SenderWrapper::getInstance()->sendKillSeptBossBattle();
+    SeptWarSenders::sendKillSeptBossBattle();
 }
 
 void SeptBossBattlePage::onClickHelpBtn(CCObject*) {
@@ -241,7 +241,7 @@ void SeptBossBattlePage::onClickBackBtn(CCObject*) {
 
 void SeptBossBattlePage::onClickReceiveAwardBtn(CCObject*) {
     showLoading();
-    SenderWrapper::getInstance()->sendGetSeptBossBattleLastAward();
+    SeptWarSenders::sendGetSeptBossBattleLastAward();
 }
 
 void SeptBossBattlePage::updateReceiveAwardBtn() { m_pReceiveBtn->setVisible(info()->isAward()); }

@@ -7,7 +7,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBossBattleDataManager.h"
 #include "SeptDamageRankItem.h"
 #include "SeptMarkers.h"
@@ -35,7 +35,7 @@ bool SeptDamageRankDialog::initDialog(SeptDamageRankDialog* dialog, const char* 
         dialog->autorelease();
         return true;
     }
-    CCLog("SeptDamageRankDialog: %s cannot be read or lacks a member", file);
+    CCLogError("SeptDamageRankDialog: %s cannot be read or lacks a member", file);
     dialog->release();
     return false;
 }
@@ -103,7 +103,7 @@ void SeptDamageRankDialog::refresh() {
     showDescriptions();
 }
 
-void SeptDamageRankDialog::requestRanking() { SenderWrapper::getInstance()->sendGetSeptBossBattleStatic(); }
+void SeptDamageRankDialog::requestRanking() { SeptWarSenders::sendGetSeptBossBattleStatic(); }
 
 int SeptDamageRankDialog::rankingNotification() const { return kSeptBossRanking; }
 

@@ -40,7 +40,7 @@ bool SeptDamageRankItem::initItem(SeptDamageRankItem* item, const char* file) {
         item->autorelease();
         return true;
     }
-    CCLog("SeptDamageRankItem: %s cannot be read or lacks a member", file);
+    CCLogError("SeptDamageRankItem: %s cannot be read or lacks a member", file);
     item->release();
     return false;
 }

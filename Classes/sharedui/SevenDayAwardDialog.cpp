@@ -7,7 +7,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "RewardSenders.h"
 #include "SevenDayGiftConfig.h"
 #include "SevenGiftDataManager.h"
 #include "SevendayAwardCell.h"
@@ -33,7 +33,7 @@ void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(t
 SevenDayAwardDialog* SevenDayAwardDialog::createWithCCBI(const char* file) {
     SevenDayAwardDialog* dialog = new SevenDayAwardDialog();
     if (!dialog->initWithCCBI(file)) {
-        CCLog("SevenDayAwardDialog: %s cannot be read", file);
+        CCLogError("SevenDayAwardDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }
@@ -88,7 +88,7 @@ SEL_MenuHandler SevenDayAwardDialog::onResolveCCBCCMenuItemSelector(CCObject*, c
 void SevenDayAwardDialog::onClickReceiveBtn(CCObject*) {
     const uint32_t id = SevenGiftDataManager::getInstance()->getFirstReceivableId();
     if (id != 0)
-        SenderWrapper::getInstance()->sendReceiveSevendayGift(id);
+        RewardSenders::sendReceiveSevendayGift(id);
     else
         tip(kNothingToReceiveText);
 }
@@ -100,7 +100,7 @@ void SevenDayAwardDialog::onClickAwardCell(CCObject* sender) {
     if (!gift) return;
     switch (gift->getState()) {
         case SevenGiftInfo::kReceivable:
-            SenderWrapper::getInstance()->sendReceiveSevendayGift(gift->getId());
+            RewardSenders::sendReceiveSevendayGift(gift->getId());
             break;
         case SevenGiftInfo::kNotOpen:
             tip(kNotOpenText);

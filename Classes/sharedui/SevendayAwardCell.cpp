@@ -57,7 +57,7 @@ bool SevendayAwardCell::init() {
     if (!CCNode::init()) return false;
     CCNode* root = createNodeFromCCBI(kLayout, this);
     if (!root || !m_members.allBound(kLayout)) {
-        CCLog("SevendayAwardCell: %s cannot be read or lacks one of its five members", kLayout);
+        CCLogError("SevendayAwardCell: %s cannot be read or lacks one of its five members", kLayout);
         return false;
     }
     root->setAnchorPoint(CCPoint(0, 0));

@@ -8,7 +8,7 @@
 #include "ItemInfo.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "ChanceSenders.h"
 #include "ShopNodeHelpers.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -63,7 +63,7 @@ void openTreasureBox(int boxCfgId, uint32_t heldBoxId) {
     DataManager::Item heldKey = DataManager::getInstance()->findItemByInfoId(key->id);
     if (!heldKey) return namedTip(kNoKeyText, key->name);
     showRequestLoading();
-    SenderWrapper::getInstance()->sendOpenTreasureBox(heldBoxId, heldKey->id);
+    ChanceSenders::sendOpenTreasureBox(heldBoxId, heldKey->id);
 }
 
 }  // namespace ShopActions

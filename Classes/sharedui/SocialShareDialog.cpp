@@ -33,7 +33,7 @@ std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id);
 SocialShareDialog* SocialShareDialog::createWithCCBI(const char* file) {
     SocialShareDialog* dialog = new SocialShareDialog();
     if (!dialog->initWithCCBI(file)) {
-        CCLog("SocialShareDialog: %s cannot be read", file);
+        CCLogError("SocialShareDialog: %s cannot be read", file);
         dialog->release();
         return nullptr;
     }

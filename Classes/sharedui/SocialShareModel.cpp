@@ -7,6 +7,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
+#include "WebReply.h"
 #include "base/net/Downloader.h"
 #include "base/net/NetManager.h"
 #include "cocoa/CCArray.h"
@@ -14,11 +15,10 @@
 #include "cocoa/CCString.h"
 #include "utilities/FilePath.h"
 
-#include <json/reader.h>
+#include <json/value.h>
 
 #include <cstdlib>
 #include <ctime>
-#include <memory>
 #include <unistd.h>
 
 using namespace engine;
@@ -129,9 +129,7 @@ void SocialShareModel::onHttpMessage(const char* tag, int code, const char* body
 void SocialShareModel::parseReply(const char* body, int length) {
     NetManager::getInstance()->removeHttpMessageDelegate(this);
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!body || !reader->parse(body, body + length, &root, nullptr) || !root.isObject())
+    if (!WebReply::parse(body, length, root) || !root.isObject())
         return showMessageTips("parse szBody  is not invalide!!!!!");
     if (root["code"].isNull()) return showMessageTips("Invalid http response!");
     if (codeOf(root["code"]) != 0) return;

@@ -55,7 +55,7 @@ int held(int itemInfoId) { return DataManager::getInstance()->getItemCountByInfo
 UseItemDialog* UseItemDialog::createWithCCBI(const char* file) {
     UseItemDialog* dialog = new UseItemDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLog("UseItemDialog: %s cannot be read or lacks its members", file);
+        CCLogError("UseItemDialog: %s cannot be read or lacks its members", file);
         dialog->release();
         return nullptr;
     }

@@ -162,7 +162,7 @@ void FirstChargeDialog::openRewardInformation(int reward) {
                 GameServices::ui().showCardRowInfo(equipment);
             return;
         default:
-            CCLog("error not support type!!!!!!!!!!!!!!!!!!!!!!!!!");
+            CCLogError("error not support type!!!!!!!!!!!!!!!!!!!!!!!!!");
             return;
     }
 }

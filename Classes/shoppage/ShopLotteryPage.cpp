@@ -17,7 +17,8 @@
 #include "NotificationMsg.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "RewardSenders.h"
+#include "RoleSenders.h"
 #include "ServerTime.h"
 #include "ShopItemTableViewCell.h"
 #include "ShopNodeHelpers.h"
@@ -95,7 +96,7 @@ bool ShopLotteryPage::init() {
     if (!CCNode::init()) return false;
     m_pRoot = createNodeFromCCBI(kLayout, this);
     if (!m_pRoot) {
-        CCLog("ShopLotteryPage: %s did not load", kLayout);
+        CCLogError("ShopLotteryPage: %s did not load", kLayout);
         return false;
     }
     m_pRoot->retain();
@@ -112,7 +113,7 @@ void ShopLotteryPage::onEnter() {
     CCNode::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kLoginRewarded, kLoginDrawn});
     showRequestLoading();
-    SenderWrapper::getInstance()->sendLoginReward();
+    RewardSenders::sendLoginReward();
 }
 
 void ShopLotteryPage::onExit() {
@@ -169,7 +170,7 @@ void ShopLotteryPage::onLoginRewardBranchResult(CCObject* ret, CCDictionary* awa
         };
         GameServices::ui().showAwardScene(value("card_type"), value("card_id"), value("item_id"));
     }
-    SenderWrapper::getInstance()->sendLoginReward();
+    RewardSenders::sendLoginReward();
 }
 
 uint32_t ShopLotteryPage::effectiveCooldown(int k) const {
@@ -227,7 +228,7 @@ void ShopLotteryPage::onClickLottery(CCObject* sender) {
     const int k = button->getTag();
     if (k < 1 || k > kSlotCount) return;
     if (k == 1 && isGuideDrawStep()) {
-        SenderWrapper::getInstance()->sendGuide(kGuideDrawStep, 0);
+        RoleSenders::sendGuide(kGuideDrawStep, 0);
         button->setEnabled(false);
         return;
     }
@@ -248,14 +249,14 @@ void ShopLotteryPage::draw(int k, bool paid) {
         return;
     }
     showRequestLoading();
-    SenderWrapper::getInstance()->sendLoginRewardBranch(uint32_t(k), paid ? 1 : 0);
+    RewardSenders::sendLoginRewardBranch(uint32_t(k), paid ? 1 : 0);
 }
 
 void ShopLotteryPage::onTimerFinished(CCNode* timer) {
     auto* slot = timer ? dynamic_cast<CCInteger*>(timer->getUserObject()) : nullptr;
     if (!slot || slot->getValue() < 1 || slot->getValue() > kSlotCount) return;
     showRequestLoading();
-    SenderWrapper::getInstance()->sendLoginReward();
+    RewardSenders::sendLoginReward();
 }
 
 void ShopLotteryPage::onClickBackToGame(CCObject*) { Payloads::post(kOpenHomePage); }

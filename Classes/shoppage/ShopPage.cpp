@@ -28,6 +28,9 @@
 #include "RechargeGiftFlag.h"
 #include "SceneManager.h"
 #include "SenderWrapper.h"
+#include "BloodBattleSenders.h"
+#include "CardSenders.h"
+#include "ItemSenders.h"
 #include "SeptDataManager.h"
 #include "ShopItemTableViewCell.h"
 #include "ShopActions.h"
@@ -399,7 +402,7 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
         case 21:
         case 24:
             showLoading();
-            sender->sendUseDeadBattleBraveToken(heldId);
+            BloodBattleSenders::sendUseDeadBattleBraveToken(heldId);
             return;
         case 22:
             if (HappyTableManager::getInstance()->isOpen())
@@ -412,7 +415,7 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
             return;
         default:
             showLoading();
-            sender->sendUseItem(heldId);
+            ItemSenders::sendUseItem(heldId);
             return;
     }
 }
@@ -438,7 +441,7 @@ void ShopPage::confirmExchange(CCObject*) {
     DataManager::Item held = DataManager::getInstance()->findItemByInfoId(int(m_uExchangeItemId));
     if (!held) return;
     showLoading();
-    SenderWrapper::getInstance()->sendExchangeCard(held->id);
+    CardSenders::sendExchangeCard(held->id);
 }
 
 void ShopPage::onCellGainBtnClick(CCObject* sender) {

@@ -73,7 +73,7 @@ std::string pair(int first, int second, const char* separator) {
 Statistic* Statistic::createWithCCBI(const char* file) {
     Statistic* dialog = new Statistic();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLog("Statistic: %s cannot be read or lacks one of its members", file);
+        CCLogError("Statistic: %s cannot be read or lacks one of its members", file);
         dialog->release();
         return nullptr;
     }

@@ -45,7 +45,7 @@ HandbookCell* HandbookCell::createWithCCBI(const char* file, CCAsynImageLoader* 
     auto* cell = new HandbookCell();
     cell->m_pImageLoader = loader;
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("HandbookCell: %s cannot be read or lacks its members", file);
+        CCLogError("HandbookCell: %s cannot be read or lacks its members", file);
         cell->release();
         return nullptr;
     }

@@ -10,7 +10,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "HandbookSenders.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -79,7 +79,7 @@ void HandbookPage::onEnter() {
     NotificationManager::getInstance()->addObserver(this, {kHandbookChanged});
     if (m_pTabBtn[m_nTab]) m_pTabBtn[m_nTab]->selected();
     updateTabs();
-    SenderWrapper::getInstance()->sendGetHandbook();
+    HandbookSenders::sendGetHandbook();
     reloadList();
 }
 

@@ -25,7 +25,7 @@ bool StrategyPageCell::initRow(const char* file, int group, bool withText, CCAsy
     m_nGroup = group;
     m_pImageLoader = loader;
     if (initWithCCBI(file) && m_members.allBound(file) && (!withText || m_pLabelDesc)) return true;
-    CCLog("StrategyPageCell: %s cannot be read or lacks its members", file);
+    CCLogError("StrategyPageCell: %s cannot be read or lacks its members", file);
     return false;
 }
 

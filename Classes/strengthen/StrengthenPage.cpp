@@ -23,7 +23,8 @@
 #include "OldCardInfo.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "CardSenders.h"
+#include "RoleSenders.h"
 #include "StrengthenRules.h"
 #include "StrengthenTableViewCell.h"
 #include "cocoa/CCArray.h"
@@ -420,9 +421,8 @@ void StrengthenPage::onButtonClicked(CCObject*) {
     for (const auto& entry : m_selection) ids.push_back(static_cast<uint32_t>(entry.first));
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     if (GuideManager::getInstance()->getCurrentGuideId() == kStrengthenGuideId)
-        SenderWrapper::getInstance()->sendGuide(kStrengthenGuideId, 0);
-    SenderWrapper::getInstance()->sendStrengthenCard(m_pTarget->id, static_cast<uint32_t>(m_pTarget->cfg->card_type),
-                                                     ids);
+        RoleSenders::sendGuide(kStrengthenGuideId, 0);
+    CardSenders::sendStrengthenCard(m_pTarget->id, static_cast<uint32_t>(m_pTarget->cfg->card_type), ids);
 }
 
 void StrengthenPage::onStrengthenCardReply(CCObject* result, CCObject* reply) {

@@ -14,7 +14,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RestCopyDlg.h"
-#include "SenderWrapper.h"
+#include "DungeonSenders.h"
 #include "TaskModel.h"
 #include "actions/CCRepeatForever.h"
 #include "actions/CCScaleTo.h"
@@ -187,7 +187,7 @@ void MapScene::showResetCount() {
 void MapScene::buildRows(const CCSize& rowSize, MapData* data) {
     CCSprite* templateRoot = dynamic_cast<CCSprite*>(createNodeFromCCBI(itemFile(), this));
     if (!templateRoot) {
-        CCLog("MapScene: %s has no sprite at its root", itemFile());
+        CCLogError("MapScene: %s has no sprite at its root", itemFile());
         return;
     }
     CCArray* pending = CCArray::create();
@@ -295,9 +295,9 @@ void MapScene::onNotification(NotificationMsg* message) {
         refreshEntries(data);
         data->release();
         if (normal)
-            SenderWrapper::getInstance()->sendGetResetDungeonPrice();
+            DungeonSenders::sendGetResetDungeonPrice();
         else
-            SenderWrapper::getInstance()->sendGetResetDungeonPriceEx();
+            DungeonSenders::sendGetResetDungeonPriceEx();
         m_pSpriteFlag->setVisible(false);
         m_pSpriteFlag->pauseSchedulerAndActions();
     }

@@ -21,7 +21,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "TaskSenders.h"
 #include "SceneManager.h"
 #include "TaskChapterBoss.h"
 #include "TaskModel.h"
@@ -781,7 +781,7 @@ void TaskPage::onNotification(NotificationMsg* message) {
             break;
         case kTaskExecuteFailed:
             if (loading) loading->hide();
-            SenderWrapper::getInstance()->sendTaskList();
+            TaskSenders::sendTaskList();
             refreshTaskTexts();
             showBars(false);
             setControlsEnabled(true);

@@ -6,7 +6,7 @@
 #include "CoreTableRecords.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptChapterConfig.h"
 #include "SeptDataManager.h"
 #include "SeptDetailInfo.h"
@@ -168,8 +168,7 @@ void TaskPage::refreshClanNumbers() {
 // Clan mode sends the clan task; the campaign's task model sends its own and checks the energy
 // once more. False when nothing went out.
 bool TaskPage::sendExecute() {
-    if (m_bClanMode)
-        return SenderWrapper::getInstance()->sendExecuteSeptTask(uint32_t(clanTasks()->getCurrentTaskId())) > 0;
+    if (m_bClanMode) return SeptSenders::sendExecuteSeptTask(uint32_t(clanTasks()->getCurrentTaskId())) > 0;
     return TaskModel::getInstance()->executeCurrentTask();
 }
 

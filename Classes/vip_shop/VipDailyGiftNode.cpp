@@ -6,7 +6,7 @@
 #include "DataManager.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "VipSenders.h"
 #include "ServerTime.h"
 #include "ShopNodeHelpers.h"
 #include "VipDailyGiftUnitNode.h"
@@ -92,5 +92,5 @@ void VipDailyGiftNode::onClickGetAward(CCObject*) {
         return;
     }
     showRequestLoading();
-    SenderWrapper::getInstance()->sendGetVipDailyBox(row->id);
+    VipSenders::sendGetVipDailyBox(row->id);
 }

@@ -31,7 +31,7 @@ bool VipRechargeNode::init() {
     if (!CCNode::init()) return false;
     CCNode* root = createNodeFromCCBI(kLayout, this);
     if (!root || !m_members.allBound(kLayout)) {
-        CCLog("VipRechargeNode: %s lacks its layout or m_pDesc", kLayout);
+        CCLogError("VipRechargeNode: %s lacks its layout or m_pDesc", kLayout);
         return false;
     }
     addChild(root);

@@ -14,7 +14,7 @@
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "VipSenders.h"
 #include "ServerTime.h"
 #include "ShopNodeHelpers.h"
 #include "VipModel.h"
@@ -173,7 +173,7 @@ void VipShopPage::onCellBuyBtnClick(CCObject* sender) {
         return;
     }
     showRequestLoading();
-    SenderWrapper::getInstance()->sendBuyVipBox(row->id);
+    VipSenders::sendBuyVipBox(row->id);
 }
 
 void VipShopPage::onNotification(NotificationMsg* message) {

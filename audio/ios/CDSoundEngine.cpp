@@ -89,21 +89,16 @@ CDSoundEngine::~CDSoundEngine() {
         alDeleteSources(1, &sources_[i].sourceId);
     }
     for (CDBufferInfo& buffer : buffers_) alDeleteBuffers(1, &buffer.bufferId);
-    if (context_) {
-        if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context_);
-    }
-    if (device_) OpenALDevice::shared().release();
+    if (context_) OpenALDevice::shared().releaseContext();
 }
 
 bool CDSoundEngine::initOpenAL() {
     context_ = nullptr;
     if (!s_mixerRateConfigured) setMixerSampleRate(kDefaultMixerSampleRate);
     if (MixerOutputRateFunction setRate = mixerOutputRateFunction()) setRate(s_mixerSampleRate);
-    device_ = OpenALDevice::shared().acquire();
-    if (!device_) return false;
-    context_ = alcCreateContext(device_, nullptr);
-    if (context_) {
+    context_ = OpenALDevice::shared().acquireContext();
+    if (!context_) return false;
+    {
         alcMakeContextCurrent(context_);
         generateBuffers(0, bufferTotal_ - 1);
         generateSources();
@@ -305,7 +300,7 @@ ALuint CDSoundEngine::playSound(int soundId, int sourceGroupId, float pitch, flo
     alSourcei(sourceId, AL_BUFFER, static_cast<ALint>(bufferId));
     alSourcef(sourceId, AL_PITCH, pitch);
     alSourcei(sourceId, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcef(sourceId, AL_GAIN, gain);
+    setSourceGain(sourceIndex, gain);
     alSource3f(sourceId, AL_POSITION, pan, 0.0f, 0.0f);
     alGetError();
     if (!startedWithoutError(sourceId)) return CD_NO_SOURCE;
@@ -408,18 +403,15 @@ bool CDSoundEngine::sourceGroupEnabled(int sourceGroupId) {
     return validSourceGroup(sourceGroupId) && sourceGroups_[sourceGroupId].blocked;
 }
 
-float CDSoundEngine::masterGain() {
-    if (mute_) return preMuteGain_;
-    ALfloat gain = 1.0f;
-    alGetListenerf(AL_GAIN, &gain);
-    return gain;
-}
+float CDSoundEngine::masterGain() { return mute_ ? preMuteGain_ : masterGain_; }
 
 void CDSoundEngine::setMasterGain(float newGainValue) {
-    if (mute_)
+    if (mute_) {
         preMuteGain_ = newGainValue;
-    else
-        alListenerf(AL_GAIN, newGainValue);
+        return;
+    }
+    masterGain_ = newGainValue;
+    applyMasterGain();
 }
 
 void CDSoundEngine::setMute(bool muteValue) {
@@ -427,11 +419,22 @@ void CDSoundEngine::setMute(bool muteValue) {
     if (muteValue) {
         preMuteGain_ = masterGain();
         mute_ = true;
-        alListenerf(AL_GAIN, 0.0f);
+        masterGain_ = 0.0f;
+        applyMasterGain();
     } else {
         mute_ = false;
         setMasterGain(preMuteGain_);
     }
+}
+
+void CDSoundEngine::setSourceGain(int sourceIndex, float gain) {
+    sources_[sourceIndex].gain = gain;
+    alSourcef(sources_[sourceIndex].sourceId, AL_GAIN, gain * masterGain_);
+}
+
+void CDSoundEngine::applyMasterGain() {
+    for (int i = 0; i < sourceTotal_; ++i) setSourceGain(i, sources_[i].gain);
+    alGetError();
 }
 
 void CDSoundEngine::setEnabled(bool enabledValue) {

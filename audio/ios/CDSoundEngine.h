@@ -43,6 +43,8 @@ enum CDBufferState { CD_BS_EMPTY = 0, CD_BS_LOADED = 1, CD_BS_FAILED = 2 };
 struct CDSourceInfo {
     ALuint sourceId = 0;
     ALuint attachedBufferId = 0;
+    // The gain the source was given; OpenAL plays it scaled by the engine's master gain.
+    float gain = 1.0f;
 };
 
 struct CDBufferInfo {
@@ -142,14 +144,20 @@ private:
     bool soundSourceAttachToBuffer(CDSoundSource* soundSource, int soundId);
     void soundSourcePreRelease(CDSoundSource* soundSource);
     void testGetGain();
+    // The source's own gain, and the gain given to it (OpenAL's AL_GAIN: that times the master gain).
+    float sourceGain(int sourceIndex) const { return sources_[sourceIndex].gain; }
+    void setSourceGain(int sourceIndex, float gain);
+    void applyMasterGain();
 
     std::vector<CDBufferInfo> buffers_;
     CDSourceInfo sources_[CD_SOURCE_LIMIT];
     std::vector<CDSourceGroup> sourceGroups_;
-    ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     int sourceGroupTotal_ = 0;
     float preMuteGain_ = 1.0f;
+    // The master gain scales the engine's own sources, not the listener: the context is shared with
+    // the music player, whose volume it must leave alone.
+    float masterGain_ = 1.0f;
     std::mutex bufferLoadMutex_;
     std::mutex engineMutex_;
     bool mute_ = false;

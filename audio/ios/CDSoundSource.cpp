@@ -11,7 +11,7 @@ namespace ios {
 CDSoundSource::CDSoundSource(ALuint sourceId, int sourceIndex, CDSoundEngine* soundEngine)
     : sourceId_(sourceId), sourceIndex_(sourceIndex), engine_(soundEngine) {
     engine_->retain();
-    preMuteGain_ = sourceFloat(AL_GAIN);
+    preMuteGain_ = engine_->sourceGain(sourceIndex_);
 }
 
 CDSoundSource::~CDSoundSource() {
@@ -40,13 +40,15 @@ float CDSoundSource::pitch() { return sourceFloat(AL_PITCH); }
 
 void CDSoundSource::setPitch(float pitchValue) { setSourceFloat(AL_PITCH, pitchValue); }
 
-float CDSoundSource::gain() { return mute_ ? preMuteGain_ : sourceFloat(AL_GAIN); }
+float CDSoundSource::gain() { return mute_ ? preMuteGain_ : engine_->sourceGain(sourceIndex_); }
 
 void CDSoundSource::setGain(float gainValue) {
-    if (mute_)
+    if (mute_) {
         preMuteGain_ = gainValue;
-    else
-        setSourceFloat(AL_GAIN, gainValue);
+        return;
+    }
+    engine_->setSourceGain(sourceIndex_, gainValue);
+    lastError_ = alGetError();
 }
 
 float CDSoundSource::pan() {

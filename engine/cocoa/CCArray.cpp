@@ -88,7 +88,7 @@ CCObject* CCArray::copyWithZone(CCZone*) {
     CCARRAY_FOREACH(this, pObj) {
         CCObject* pCopy = pObj->copy();
         if (!pCopy) {
-            CCLog("CCArray: an element that cannot be copied was left out of the copy");
+            CCLogWarning("CCArray: an element that cannot be copied was left out of the copy");
             continue;
         }
         pArray->addObject(pCopy);

@@ -185,7 +185,7 @@ CCObject* CCDictionary::copyWithZone(CCZone*) {
     CCDICT_FOREACH(this, pElement) {
         CCObject* pCopy = pElement->m_pObject->copy();
         if (!pCopy) {
-            CCLog("CCDictionary: a value that cannot be copied was left out of the copy");
+            CCLogWarning("CCDictionary: a value that cannot be copied was left out of the copy");
             continue;
         }
         if (m_eDictType == kCCDictInt) {

@@ -71,7 +71,7 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
     }
     void* data = std::calloc(size_t(powW) * powH, 4);
     if (!data) {
-        CCLog("Engine: render texture out of memory");
+        CCLogError("Engine: render texture out of memory");
         return false;
     }
     m_ePixelFormat = format;

@@ -47,7 +47,7 @@ unsigned char* readCurrentEntry(unzFile zip, unsigned long* pSize) {
     const bool whole = readDeclaredSize(zip, info.uncompressed_size, data);
     // Closing checks the entry's CRC.
     if (unzCloseCurrentFile(zip) != UNZ_OK || !whole) {
-        CCLog("zip entry damaged or not of its declared size (%lu bytes)", info.uncompressed_size);
+        CCLogWarning("zip entry damaged or not of its declared size (%lu bytes)", info.uncompressed_size);
         return nullptr;
     }
     unsigned char* buffer = new unsigned char[data.size()];
@@ -123,7 +123,7 @@ unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
     *pSize = 0;
     if (!pszZipFilePath || !pszFileName || !*pszZipFilePath) return nullptr;
     if (!isContainedRelativePath(pszFileName)) {
-        CCLog("refusing zip entry name %s", pszFileName);
+        CCLogWarning("refusing zip entry name %s", pszFileName);
         return nullptr;
     }
     unzFile zip = unzOpen(pszZipFilePath);
@@ -139,7 +139,7 @@ std::string CCFileUtils::getNewFilename(const char* pszFileName) {
     const CCString* alias = dynamic_cast<CCString*>(m_pFilenameLookupDict->objectForKey(pszFileName));
     if (!alias || alias->length() == 0) return pszFileName;
     if (!isContainedRelativePath(alias->getCString())) {
-        CCLog("ignoring lookup-table alias %s for %s", alias->getCString(), pszFileName);
+        CCLogWarning("ignoring lookup-table alias %s for %s", alias->getCString(), pszFileName);
         return pszFileName;
     }
     return alias->getCString();

@@ -7,35 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "Foundation/SystemLibrary.h"
-
 namespace engine {
 
 namespace {
 
 // The most pixels a WebP file may ask for, the bound the system decoder keeps too: 128 MB of RGBA.
 const size_t kMaxWebpPixels = size_t(1) << 25;
-
-// libwebp, opened at the first WebP file: the functions behind the header's inline calls.
-// clang-format off
-#define WEBP_FUNCTION_NAMES(F) \
-    F(WebPInitDecoderConfigInternal) \
-    F(WebPGetFeaturesInternal) \
-    F(WebPDecode)
-// clang-format on
-
-struct WebpFunctions {
-    WEBP_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
-};
-
-bool resolveAll(const SystemLibrary& library, WebpFunctions& functions) {
-    bool resolved = true;
-    WEBP_FUNCTION_NAMES(SYSTEM_LIBRARY_RESOLVE)
-    return resolved;
-}
-
-// Null when the library cannot be loaded or lacks one of the functions (logged).
-const WebpFunctions* webpLibrary() { return SystemLibrary::table("libwebp.so.7", &resolveAll); }
 
 }  // namespace
 
@@ -102,13 +79,11 @@ bool CCImage::initWithRawData(void* pData, int, int nWidth, int nHeight, int nBi
 }
 
 bool CCImage::initWithWebpData(void* pData, int nDataLen) {
-    const WebpFunctions* webp = webpLibrary();
     WebPDecoderConfig config;
-    if (!webp || !webp->WebPInitDecoderConfigInternal(&config, WEBP_DECODER_ABI_VERSION)) {
+    if (!WebPInitDecoderConfig(&config)) {
         return false;
     }
-    if (webp->WebPGetFeaturesInternal(static_cast<const uint8_t*>(pData), size_t(nDataLen), &config.input,
-                                      WEBP_DECODER_ABI_VERSION) != VP8_STATUS_OK) {
+    if (WebPGetFeatures(static_cast<const uint8_t*>(pData), size_t(nDataLen), &config.input) != VP8_STATUS_OK) {
         return false;
     }
     const int width = config.input.width;
@@ -129,7 +104,7 @@ bool CCImage::initWithWebpData(void* pData, int nDataLen) {
     m_nWidth = static_cast<unsigned short>(width);
     m_nHeight = static_cast<unsigned short>(height);
     m_bHasAlpha = true;
-    if (webp->WebPDecode(static_cast<const uint8_t*>(pData), size_t(nDataLen), &config) != VP8_STATUS_OK) {
+    if (WebPDecode(static_cast<const uint8_t*>(pData), size_t(nDataLen), &config) != VP8_STATUS_OK) {
         delete[] m_pData;
         m_pData = nullptr;
         m_nWidth = 0;

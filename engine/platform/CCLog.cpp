@@ -8,14 +8,43 @@
 
 namespace engine {
 
+namespace {
+
+void writeAt(LogLevel level, const char* prefix, const char* format, va_list args) {
+    if (!Log::enabled(level)) return;
+    char text[kMaxLogLen + 1] = {0};
+    vsnprintf(text, kMaxLogLen, format, args);
+    Log::write(level, std::string(prefix) + text);
+}
+
+}  // namespace
+
 void CCLog(const char* pszFormat, ...) {
-    if (!Log::enabled(LogLevel::Info)) return;
-    char szBuf[kMaxLogLen + 1] = {0};
     va_list ap;
     va_start(ap, pszFormat);
-    vsnprintf(szBuf, kMaxLogLen, pszFormat, ap);
+    writeAt(LogLevel::Debug, "Engine: ", pszFormat, ap);
     va_end(ap);
-    Log::write(LogLevel::Info, std::string("Engine: ") + szBuf);
+}
+
+void CCLogError(const char* pszFormat, ...) {
+    va_list ap;
+    va_start(ap, pszFormat);
+    writeAt(LogLevel::Error, "", pszFormat, ap);
+    va_end(ap);
+}
+
+void CCLogWarning(const char* pszFormat, ...) {
+    va_list ap;
+    va_start(ap, pszFormat);
+    writeAt(LogLevel::Warning, "", pszFormat, ap);
+    va_end(ap);
+}
+
+void CCLogNotice(const char* pszFormat, ...) {
+    va_list ap;
+    va_start(ap, pszFormat);
+    writeAt(LogLevel::Notice, "", pszFormat, ap);
+    va_end(ap);
 }
 
 }  // namespace engine

@@ -113,7 +113,7 @@ bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* sourc
     GLint status = 0;
     glGetShaderiv(*shader, GL_COMPILE_STATUS, &status);
     if (status != GL_TRUE) {
-        CCLog("ERROR: Failed to compile %s shader: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
+        CCLogError("ERROR: Failed to compile %s shader: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
               infoLog(*shader, true).c_str());
         glDeleteShader(*shader);
         *shader = 0;
@@ -138,7 +138,7 @@ bool CCGLProgram::link() {
     GLint status = 0;
     glGetProgramiv(m_uProgram, GL_LINK_STATUS, &status);
     if (status != GL_TRUE) {
-        CCLog("ERROR: Failed to link program %u: %s", m_uProgram, infoLog(m_uProgram, false).c_str());
+        CCLogError("ERROR: Failed to link program %u: %s", m_uProgram, infoLog(m_uProgram, false).c_str());
         return false;
     }
     return true;

@@ -134,7 +134,7 @@ void CCShaderCache::loadDefaultShader(CCGLProgram* program, int type) {
     ready = program->link() && ready;
     if (!ready) {
         // Nothing can be drawn without the built-in programs.
-        CCLog("ERROR: the built-in shader program %s cannot be built; stopping", builtin.key);
+        CCLogError("ERROR: the built-in shader program %s cannot be built; stopping", builtin.key);
         std::exit(EXIT_FAILURE);
     }
     program->updateUniforms();

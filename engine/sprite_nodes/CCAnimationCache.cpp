@@ -58,7 +58,7 @@ void CCAnimationCache::addAnimationsWithFile(const char* plist) {
     std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(plist);
     CCDictionary* dictionary = CCDictionary::createWithContentsOfFile(fullPath.c_str());
     if (!dictionary) {
-        CCLog("engine: animation file %s cannot be read", plist);
+        CCLogError("engine: animation file %s cannot be read", plist);
         return;
     }
     addAnimationsWithDictionary(dictionary);
@@ -85,7 +85,7 @@ void CCAnimationCache::addAnimationsWithDictionary(CCDictionary* dictionary) {
     } else if (version == 2) {
         parseVersion2(animations);
     } else {
-        CCLog("engine: animation format %d is not supported", version);
+        CCLogWarning("engine: animation format %d is not supported", version);
     }
 }
 
@@ -104,7 +104,7 @@ void CCAnimationCache::parseVersion1(CCDictionary* animations) {
             }
         }
         if (frames->count() == 0) {
-            CCLog("engine: animation %s has no frame in the sprite-frame cache", element->getStrKey());
+            CCLogError("engine: animation %s has no frame in the sprite-frame cache", element->getStrKey());
             continue;
         }
         addAnimation(CCAnimation::create(frames, animation->valueForKey("delay")->floatValue(), 1),

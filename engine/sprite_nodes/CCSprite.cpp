@@ -346,7 +346,7 @@ CCSpriteFrame* CCSprite::displayFrame() {
 void CCSprite::setDisplayFrameWithAnimationName(const char* animationName, int frameIndex) {
     CCAnimation* animation = CCAnimationCache::sharedAnimationCache()->animationByName(animationName);
     if (!animation || frameIndex < 0 || static_cast<unsigned int>(frameIndex) >= animation->getFrames()->count()) {
-        CCLog("engine: animation %s has no frame %d", animationName ? animationName : "(null)", frameIndex);
+        CCLogError("engine: animation %s has no frame %d", animationName ? animationName : "(null)", frameIndex);
         return;
     }
     CCAnimationFrame* frame =

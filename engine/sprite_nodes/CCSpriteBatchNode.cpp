@@ -101,7 +101,7 @@ void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag) {
 
 CCSprite* CCSpriteBatchNode::batchableSprite(CCNode* child) {
     if (!onlySprites(child)) {
-        CCLog("engine: a sprite batch node draws only sprites; a child holding another kind is left out");
+        CCLogWarning("engine: a sprite batch node draws only sprites; a child holding another kind is left out");
         return nullptr;
     }
     return static_cast<CCSprite*>(child);

@@ -67,7 +67,7 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) {
     }
     CCDictionary* sheet = spritesheet::read(plist);
     if (!sheet) {
-        CCLog("engine: sprite sheet %s cannot be read", plist);
+        CCLogError("engine: sprite sheet %s cannot be read", plist);
         return;
     }
     std::string texturePath = spritesheet::texturePath(sheet, plist);
@@ -77,7 +77,7 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) {
         addSpriteFramesWithDictionary(sheet, texture);
         m_loadedFileNames.insert(plist);
     } else {
-        CCLog("engine: no texture for sprite sheet %s", plist);
+        CCLogError("engine: no texture for sprite sheet %s", plist);
     }
     sheet->release();
 }
@@ -89,7 +89,7 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
         return;
     }
     if (format < 0 || format > 3) {
-        CCLog("engine: sprite sheet format %d is not supported; its frames are skipped", format);
+        CCLogWarning("engine: sprite sheet format %d is not supported; its frames are skipped", format);
         return;
     }
     CCDictElement* element = nullptr;

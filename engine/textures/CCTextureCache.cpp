@@ -83,7 +83,7 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
             texture->autorelease();
         }
     } else {
-        CCLog("cannot load the image %s", key.c_str());
+        CCLogError("cannot load the image %s", key.c_str());
     }
     image->release();
     return texture;
@@ -96,7 +96,7 @@ CCTexture2D* CCTextureCache::addCompressedImage(const char* key, bool (CCTexture
     }
     texture = new CCTexture2D();
     if (!(texture->*load)(key)) {
-        CCLog("cannot load the texture %s", key);
+        CCLogError("cannot load the texture %s", key);
         texture->release();
         return nullptr;
     }

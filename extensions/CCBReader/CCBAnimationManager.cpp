@@ -113,7 +113,7 @@ bool acceptsValue(const char* name, CCObject* value) {
     if (CCBAnimationManager::isValueOfProperty(name, value)) {
         return true;
     }
-    CCLog("CCBReader: Value of the wrong kind for animated property: %s", name);
+    CCLogWarning("CCBReader: Value of the wrong kind for animated property: %s", name);
     return false;
 }
 
@@ -386,7 +386,7 @@ CCActionInterval* CCBAnimationManager::getAction(CCBKeyframe* pKeyframe0, CCBKey
     if (is(pPropName, "skew")) {
         return CCSkewTo::create(duration, floatAt(value, 0), floatAt(value, 1));
     }
-    CCLog("CCBReader: Failed to create animation for property: %s", pPropName);
+    CCLogError("CCBReader: Failed to create animation for property: %s", pPropName);
     return nullptr;
 }
 
@@ -424,7 +424,7 @@ CCActionInterval* CCBAnimationManager::getEaseAction(CCActionInterval* pAction, 
         case 13:
             return CCEaseBackInOut::create(pAction);
         default:
-            CCLog("CCBReader: Unkown easing type %d", nEasingType);
+            CCLogWarning("CCBReader: Unkown easing type %d", nEasingType);
             return pAction;
     }
 }

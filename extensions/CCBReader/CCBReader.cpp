@@ -257,7 +257,7 @@ void CCBReader::mergeOwnerBindings(CCBReader* child) {
             addOwnerCallbackNode(static_cast<CCNode*>(child->mOwnerCallbackNodes->objectAtIndex(i)));
         }
     } else {
-        CCLog("CCBReader: ownerCallbackNames->count() == ownerCallbackNodes->count() failed");
+        CCLogError("CCBReader: ownerCallbackNames->count() == ownerCallbackNodes->count() failed");
     }
     if (child->mOwnerOutletNames.size() == child->mOwnerOutletNodes->count()) {
         for (unsigned int i = 0; i < child->mOwnerOutletNames.size(); ++i) {
@@ -265,7 +265,7 @@ void CCBReader::mergeOwnerBindings(CCBReader* child) {
             addOwnerOutletNode(static_cast<CCNode*>(child->mOwnerOutletNodes->objectAtIndex(i)));
         }
     } else {
-        CCLog("CCBReader: ownerOutletNames->count() == ownerOutletNodes->count() failed");
+        CCLogError("CCBReader: ownerOutletNames->count() == ownerOutletNodes->count() failed");
     }
 }
 
@@ -284,7 +284,7 @@ bool CCBReader::readHeader() {
         return false;
     }
     if (version != kCCBVersion) {
-        CCLog("WARNING! Incompatible ccbi file version (file: %d reader: %d)", version, kCCBVersion);
+        CCLogWarning("WARNING! Incompatible ccbi file version (file: %d reader: %d)", version, kCCBVersion);
         return false;
     }
     jsControlled = readBool();
@@ -398,7 +398,7 @@ CCNode* CCBReader::readNodeRecord(CCNode* pParent) {
     }
     CCNodeLoader* loader = mCCNodeLoaderLibrary->getCCNodeLoader(className.c_str());
     if (!loader) {
-        CCLog("no corresponding node loader for %s", className.c_str());
+        CCLogError("no corresponding node loader for %s", className.c_str());
         fail();
         return nullptr;
     }

@@ -46,7 +46,7 @@ CCBValue* CCBValue::create(const char* value) {
 
 bool CCBValue::hasType(int type, const char* check) const {
     if (mType != type) {
-        CCLog("CCBValue: %s failed", check);
+        CCLogError("CCBValue: %s failed", check);
         return false;
     }
     return true;

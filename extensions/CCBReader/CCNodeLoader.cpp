@@ -66,7 +66,7 @@ CCNode* CCNodeLoader::loadCCNode(CCNode* pParent, CCBReader* pCCBReader) { retur
 CCNode* CCNodeLoader::createCCNode(CCNode*, CCBReader*) { return CCNode::create(); }
 
 void CCNodeLoader::unexpectedProperty(const char* pPropertyName) {
-    CCLog("Unexpected property: '%s'!\n", pPropertyName);
+    CCLogWarning("Unexpected property: '%s'!\n", pPropertyName);
 }
 
 bool CCNodeLoader::isDrawableFontSize(float size, CCBReader* pCCBReader) {
@@ -75,7 +75,7 @@ bool CCNodeLoader::isDrawableFontSize(float size, CCBReader* pCCBReader) {
     if (size >= 0.0f && size <= kMaxFontSize) {
         return true;
     }
-    CCLog("CCBReader: Font size %g out of range (0 to %g)", size, kMaxFontSize);
+    CCLogWarning("CCBReader: Font size %g out of range (0 to %g)", size, kMaxFontSize);
     pCCBReader->fail();
     return false;
 }
@@ -84,7 +84,7 @@ bool CCNodeLoader::isLabelledValue(const char* pPropertyName, int value, int fir
     if (value >= first && value <= last) {
         return true;
     }
-    CCLog("CCBReader: %s %d out of range (%d to %d)", pPropertyName, value, first, last);
+    CCLogWarning("CCBReader: %s %d out of range (%d to %d)", pPropertyName, value, first, last);
     pCCBReader->fail();
     return false;
 }
@@ -94,7 +94,7 @@ void CCNodeLoader::parseProperties(CCNode* pNode, CCNode* pParent, CCBReader* pC
     int numExtraProps = pCCBReader->readInt(false);
     // Counts past the signed range read as negative; their sum must stay in range too.
     if (numRegularProps < 0 || numExtraProps < 0 || numExtraProps > INT_MAX - numRegularProps) {
-        CCLog("CCBReader: Property counts out of range (%u + %u)", static_cast<unsigned int>(numRegularProps),
+        CCLogWarning("CCBReader: Property counts out of range (%u + %u)", static_cast<unsigned int>(numRegularProps),
               static_cast<unsigned int>(numExtraProps));
         pCCBReader->fail();
         return;
@@ -123,7 +123,7 @@ void CCNodeLoader::parseProperties(CCNode* pNode, CCNode* pParent, CCBReader* pC
             }
         }
         if (!parseProperty(type, pNode, pParent, propertyName.c_str(), applied, pCCBReader)) {
-            CCLog("Unexpected property type: '%d'!\n", type);
+            CCLogWarning("Unexpected property type: '%d'!\n", type);
             pCCBReader->fail();
         }
     }
@@ -330,7 +330,7 @@ CCSize CCNodeLoader::parsePropTypeSize(CCNode*, CCNode* pParent, CCBReader* pCCB
             height *= CCBReader::getResolutionScale();
             break;
         default:
-            CCLog("Unknown CCB type.");
+            CCLogWarning("Unknown CCB type.");
             break;
     }
     return CCSize(width, height);

@@ -82,7 +82,7 @@ void CCParticleSystemQuadLoader::onHandlePropTypeInteger(CCNode* pNode, CCNode* 
                                                          int pInteger, CCBReader* pCCBReader) {
     if (is(pPropertyName, "totalParticles")) {
         if (pInteger < 0 || pInteger > kMaxParticles) {
-            CCLog("CCBReader: totalParticles %d out of range (0 to %d)", pInteger, kMaxParticles);
+            CCLogWarning("CCBReader: totalParticles %d out of range (0 to %d)", pInteger, kMaxParticles);
             pCCBReader->fail();
             return;
         }

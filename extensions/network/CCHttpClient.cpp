@@ -98,9 +98,8 @@ void CCHttpClient::perform(CCHttpResponse* response) {
     const CCHttpRequest::HttpRequestType type = request->getRequestType();
     if (type != CCHttpRequest::kHttpUnkown) {
         CURLRaii curl;
-        bool ready = curl.init(request, &CCHttpClient::writeResponseData, response->getResponseData(),
-                               &CCHttpClient::writeResponseHeader, response->getResponseHeader(), m_errorBuffer,
-                               m_timeoutForConnect, m_timeoutForRead);
+        bool ready = curl.init(response, &CCHttpClient::writeResponseData, &CCHttpClient::writeResponseHeader,
+                               m_errorBuffer, m_timeoutForConnect, m_timeoutForRead);
         const long bodySize = static_cast<long>(request->getRequestDataSize());
         switch (type) {
             case CCHttpRequest::kHttpGet:
@@ -147,15 +146,15 @@ void CCHttpClient::dispatchResponseCallbacks(float) {
     if (m_pending == 0) scheduler()->pauseTarget(this);
 }
 
+// Any count other than the one given makes libcurl stop the transfer: so it stops at the limit.
 size_t CCHttpClient::writeResponseData(void* data, size_t size, size_t count, void* target) {
-    auto* bytes = static_cast<std::vector<char>*>(target);
-    const char* begin = static_cast<const char*>(data);
-    bytes->insert(bytes->end(), begin, begin + size * count);
-    return size * count;
+    const size_t length = size * count;
+    return static_cast<CCHttpResponse*>(target)->appendData(static_cast<const char*>(data), length) ? length : 0;
 }
 
 size_t CCHttpClient::writeResponseHeader(void* data, size_t size, size_t count, void* target) {
-    return writeResponseData(data, size, count, target);
+    const size_t length = size * count;
+    return static_cast<CCHttpResponse*>(target)->appendHeader(static_cast<const char*>(data), length) ? length : 0;
 }
 
 }  // namespace extension

@@ -41,6 +41,10 @@ public:
     void* getUserData() const { return m_userData; }
     void setHeaders(const std::vector<std::string>& headers) { m_headers = headers; }
     const std::vector<std::string>& getHeaders() const { return m_headers; }
+    // The most bytes of body, and of headers, the response keeps (0: no limit). A transfer whose
+    // response grows past it is stopped there and answered as too large.
+    void setResponseLimit(size_t bytes) { m_responseLimit = bytes; }
+    size_t getResponseLimit() const { return m_responseLimit; }
 
 private:
     HttpRequestType m_requestType = kHttpUnkown;
@@ -51,6 +55,7 @@ private:
     SEL_CallFuncND m_selector = nullptr;
     void* m_userData = nullptr;
     std::vector<std::string> m_headers;
+    size_t m_responseLimit = 0;
 };
 
 }  // namespace extension

@@ -1,5 +1,7 @@
 #include "CCHttpResponse.h"
 
+#include <algorithm>
+
 #include "CCHttpRequest.h"
 
 namespace engine {
@@ -11,6 +13,16 @@ CCHttpResponse::CCHttpResponse(CCHttpRequest* request) : m_request(request) {
 
 CCHttpResponse::~CCHttpResponse() {
     if (m_request) m_request->release();
+}
+
+bool CCHttpResponse::append(std::vector<char>& to, const char* bytes, size_t length) {
+    const size_t limit = m_request ? m_request->getResponseLimit() : 0;
+    if (limit != 0 && length > limit - std::min(limit, to.size())) {
+        m_tooLarge = true;
+        return false;
+    }
+    to.insert(to.end(), bytes, bytes + length);
+    return true;
 }
 
 }  // namespace extension

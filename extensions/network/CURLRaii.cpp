@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CCHttpRequest.h"
+#include "CCHttpResponse.h"
 
 namespace engine {
 namespace extension {
@@ -51,11 +52,12 @@ template bool CURLRaii::setOption<long>(int, long);
 template bool CURLRaii::setOption<const char*>(int, const char*);
 template bool CURLRaii::setOption<char*>(int, char*);
 
-bool CURLRaii::init(CCHttpRequest* request, WriteCallback writeData, std::vector<char>* data, WriteCallback writeHeader,
-                    std::vector<char>* header, char* errorBuffer, int connectTimeout, int readTimeout) {
+bool CURLRaii::init(CCHttpResponse* response, WriteCallback writeData, WriteCallback writeHeader, char* errorBuffer,
+                    int connectTimeout, int readTimeout) {
     if (!m_curl) return false;
-    m_data = data;
-    m_header = header;
+    CCHttpRequest* request = response->getHttpRequest();
+    m_data = response->getResponseData();
+    m_header = response->getResponseHeader();
     if (!setOption(CURLOPT_ERRORBUFFER, errorBuffer) || !setOption(CURLOPT_TIMEOUT, long(readTimeout)) ||
         !setOption(CURLOPT_CONNECTTIMEOUT, long(connectTimeout)))
         return false;
@@ -68,9 +70,9 @@ bool CURLRaii::init(CCHttpRequest* request, WriteCallback writeData, std::vector
     }
     return setOption(CURLOPT_URL, request->getUrl()) &&
            curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, writeData) == CURLE_OK &&
-           curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, data) == CURLE_OK &&
+           curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, response) == CURLE_OK &&
            curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, writeHeader) == CURLE_OK &&
-           curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, header) == CURLE_OK;
+           curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, response) == CURLE_OK;
 }
 
 bool CURLRaii::perform(long* responseCode) {

@@ -9,7 +9,7 @@ struct curl_slist;
 namespace engine {
 namespace extension {
 
-class CCHttpRequest;
+class CCHttpResponse;
 
 // One libcurl easy handle and its header list for one transfer.
 class CURLRaii {
@@ -21,9 +21,10 @@ public:
     CURLRaii(const CURLRaii&) = delete;
     CURLRaii& operator=(const CURLRaii&) = delete;
 
-    // Sets the options every transfer needs; false when one was refused.
-    bool init(CCHttpRequest* request, WriteCallback writeData, std::vector<char>* data, WriteCallback writeHeader,
-              std::vector<char>* header, char* errorBuffer, int connectTimeout, int readTimeout);
+    // Sets the options every transfer of the response's request needs; the write callbacks get the
+    // response. False when an option was refused.
+    bool init(CCHttpResponse* response, WriteCallback writeData, WriteCallback writeHeader, char* errorBuffer,
+              int connectTimeout, int readTimeout);
     template <class T>
     bool setOption(int option, T value);
     // True only when the transfer ran and the status is 200; the status is stored whenever obtained.

@@ -64,7 +64,7 @@ void CCDialog::load(const char* file) {
     registerLoaders(library);
     m_pRootNode = m_pCCBOwner->readNodeGraphFromFile(file, library, this, m_pCCBOwner, this, nullptr);
     if (!m_pRootNode) {
-        CCLog("CCDialog: cannot load the scene file %s", file ? file : "(null)");
+        CCLogError("CCDialog: cannot load the scene file %s", file ? file : "(null)");
     } else {
         addChild(m_pRootNode);
         if (m_bOpenActionEnabled) {
@@ -144,7 +144,7 @@ bool CCDialog::show() {
     }
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!scene) {
-        CCLog("CCDialog: no running scene to show the dialog on");
+        CCLogError("CCDialog: no running scene to show the dialog on");
         return false;
     }
     setScale(CCCustomUtils::getScreenFitScale());

@@ -428,7 +428,7 @@ void CCHtmlTTF::applyFontAttributes(const std::string& tag, html_font_info& styl
             style.color = ccColor3B{static_cast<GLubyte>((n >> 16) & 255), static_cast<GLubyte>((n >> 8) & 255),
                                     static_cast<GLubyte>(n & 255)};
         } else {
-            CCLog("CCHtmlTTF: colour \"%s\" is not a hexadecimal RGB value", color.c_str());
+            CCLogWarning("CCHtmlTTF: colour \"%s\" is not a hexadecimal RGB value", color.c_str());
         }
     }
     std::string size = get_attribute(tag, "size");
@@ -436,7 +436,7 @@ void CCHtmlTTF::applyFontAttributes(const std::string& tag, html_font_info& styl
         char* end = nullptr;
         long n = std::strtol(size.c_str(), &end, 0);
         if (end == size.c_str()) {
-            CCLog("CCHtmlTTF: size \"%s\" is not a number", size.c_str());
+            CCLogWarning("CCHtmlTTF: size \"%s\" is not a number", size.c_str());
         } else {
             style.fontSize = n < 1 ? 12 : static_cast<float>(std::min(n, 1000L));
         }

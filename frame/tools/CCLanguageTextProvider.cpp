@@ -67,7 +67,7 @@ std::vector<std::string> CCLanguageTextProvider::split(const std::string& text, 
 bool CCLanguageTextProvider::parseColor(const std::string& text, ccColor3B& color) {
     std::vector<std::string> pieces = split(text, ",");
     if (pieces.size() < 3) {
-        CCLog("CCLanguageTextProvider: \"%s\" is not a colour of three numbers", text.c_str());
+        CCLogWarning("CCLanguageTextProvider: \"%s\" is not a colour of three numbers", text.c_str());
         return false;
     }
     auto channel = [](const std::string& piece) {

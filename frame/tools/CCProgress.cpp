@@ -36,7 +36,7 @@ template <typename T>
 bool bindMember(T*& member, CCNode* node, const char* memberName) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        CCLog("CCProgress: %s is missing or of the wrong type", memberName);
+        CCLogError("CCProgress: %s is missing or of the wrong type", memberName);
         return false;
     }
     member = typed;

@@ -30,7 +30,7 @@ bool hasType(CCBValue* value, int type, const char* name) {
     if (value->getType() == type) {
         return true;
     }
-    CCLog("CCTabMenuItem: property %s has the wrong type", name);
+    CCLogWarning("CCTabMenuItem: property %s has the wrong type", name);
     return false;
 }
 

@@ -80,7 +80,7 @@ CCTableViewCell* CCTableViewExt::tableCellAtIndex(CCTableView*, unsigned int ind
     if (!cell) {
         CCTableViewItem* made = m_pExtDelegate ? m_pExtDelegate->createTableViewItem(this, index) : nullptr;
         if (!made) {
-            CCLog("CCTableViewExt: no row made for index %u; an empty row stands in", index);
+            CCLogWarning("CCTableViewExt: no row made for index %u; an empty row stands in", index);
             made = new CCTableViewItem();
             made->autorelease();
         } else if (CCBOwner* owner = made->getCCBOwner()) {

@@ -37,7 +37,7 @@ void CCTableViewItem::loadCCBI(const char* file) {
     removeAllChildrenWithCleanup(true);
     CCNode* root = m_pCCBOwner->readNodeGraphFromFile(file, this, m_pCCBOwner, nullptr, nullptr);
     if (!root) {
-        CCLog("CCTableViewItem: cannot load the scene file %s", file ? file : "(null)");
+        CCLogError("CCTableViewItem: cannot load the scene file %s", file ? file : "(null)");
         return;
     }
     addChild(root);

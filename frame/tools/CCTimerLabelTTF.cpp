@@ -119,7 +119,7 @@ std::string CCTimerLabelTTF::formatted() {
         if (formatIntegers(m_customFormat, values, text)) {
             return text;
         }
-        CCLog("CCTimerLabelTTF: format \"%s\" is not a time format", m_customFormat.c_str());
+        CCLogWarning("CCTimerLabelTTF: format \"%s\" is not a time format", m_customFormat.c_str());
     }
     formatIntegers(format, values, text);
     return text;

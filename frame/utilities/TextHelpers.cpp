@@ -1,6 +1,7 @@
 #include "TextHelpers.h"
 
-#include "Security/CryptoLibrary.h"
+#include <openssl/evp.h>
+
 #include "cocoa/CCString.h"
 
 #include <cstdio>
@@ -61,8 +62,7 @@ const char* md5HexDigest(const void* bytes, unsigned length) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     text[0] = 0;
-    const CryptoFunctions* crypto = cryptoLibrary();
-    if (!crypto || crypto->digest(bytes, length, digest, &size, crypto->md5(), nullptr) != 1) return text;
+    if (EVP_Digest(bytes, length, digest, &size, EVP_md5(), nullptr) != 1) return text;
     for (unsigned int i = 0; i < size && i < 16; ++i) std::snprintf(text + 2 * i, 3, "%02x", digest[i]);
     return text;
 }

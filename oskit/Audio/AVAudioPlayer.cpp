@@ -22,44 +22,11 @@ SetThreadContextFunction setThreadContextFunction() {
     return function;
 }
 
-// One context on the process's output device shared by every player, there while any player exists.
-class PlayerOutput {
-public:
-    static PlayerOutput& shared() {
-        static PlayerOutput output;
-        return output;
-    }
-
-    ALCcontext* acquire() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (users_ == 0 && !open()) return nullptr;
-        ++users_;
-        return context_;
-    }
-
-    void release() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (--users_ > 0) return;
-        alcDestroyContext(context_);
-        OpenALDevice::shared().release();
-        context_ = nullptr;
-    }
-
-private:
-    bool open() {
-        if (!setThreadContextFunction()) return false;
-        ALCdevice* device = OpenALDevice::shared().acquire();
-        if (!device) return false;
-        context_ = alcCreateContext(device, nullptr);
-        if (context_) return true;
-        OpenALDevice::shared().release();
-        return false;
-    }
-
-    std::mutex mutex_;
-    ALCcontext* context_ = nullptr;
-    int users_ = 0;
-};
+// The context the players play in: the output device's one context, there while any player (or
+// the sound engine) holds it; each player's stream thread makes it its own.
+ALCcontext* acquirePlayerContext() {
+    return setThreadContextFunction() ? OpenALDevice::shared().acquireContext() : nullptr;
+}
 
 void setError(std::string* error, const std::string& text) {
     if (error) *error = text;
@@ -113,7 +80,7 @@ std::unique_ptr<AVAudioPlayer> AVAudioPlayer::playerWithContentsOfURL(const std:
         setError(error, "unsupported channel layout in " + path);
         return nullptr;
     }
-    ALCcontext* output = PlayerOutput::shared().acquire();
+    ALCcontext* output = acquirePlayerContext();
     if (!output) {
         sf_close(file);
         setError(error, "no audio output");
@@ -138,7 +105,7 @@ AVAudioPlayer::~AVAudioPlayer() {
     AVAudioPlayerStreams::shared().remove(this);
     endStream();
     sf_close(file_);
-    PlayerOutput::shared().release();
+    OpenALDevice::shared().releaseContext();
 }
 
 // A player whose stream has ended plays no more.

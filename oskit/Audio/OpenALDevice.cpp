@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 
+#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -75,6 +76,39 @@ void OpenALDevice::release() {
     if (m_users == 0 || --m_users > 0) return;
     alcCloseDevice(m_device);
     m_device = nullptr;
+}
+
+ALCcontext* OpenALDevice::acquireContext() {
+    ALCdevice* device = acquire();
+    if (!device) return nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_contextUsers == 0) m_context = createContext(device);
+        if (m_context) {
+            ++m_contextUsers;
+            return m_context;
+        }
+    }
+    release();
+    return nullptr;
+}
+
+void OpenALDevice::releaseContext() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_contextUsers == 0) return;
+        if (--m_contextUsers == 0) {
+            if (alcGetCurrentContext() == m_context) alcMakeContextCurrent(nullptr);
+            alcDestroyContext(m_context);
+            m_context = nullptr;
+        }
+    }
+    release();
+}
+
+ALCcontext* OpenALDevice::createContext(ALCdevice* device) {
+    static const ALCint kAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return alcCreateContext(device, kAttributes);
 }
 
 int OpenALDevice::timesOpened() {

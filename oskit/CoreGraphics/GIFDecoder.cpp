@@ -6,38 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "Foundation/SystemLibrary.h"
-
 namespace coregraphics {
 
 namespace {
-
-// giflib, opened at the first GIF file: the functions the decoder calls. Version 7 of the shared
-// object is giflib 5's interface, the one the header declares.
-// clang-format off
-#define GIF_FUNCTION_NAMES(F) \
-    F(DGifOpen) \
-    F(DGifCloseFile) \
-    F(DGifGetRecordType) \
-    F(DGifGetExtension) \
-    F(DGifGetExtensionNext) \
-    F(DGifExtensionToGCB) \
-    F(DGifGetImageDesc) \
-    F(DGifGetLine)
-// clang-format on
-
-struct GIFFunctions {
-    GIF_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
-};
-
-bool resolveAll(const SystemLibrary& library, GIFFunctions& functions) {
-    bool resolved = true;
-    GIF_FUNCTION_NAMES(SYSTEM_LIBRARY_RESOLVE)
-    return resolved;
-}
-
-// Null when the library cannot be loaded or lacks one of the functions (logged).
-const GIFFunctions* gifLibrary() { return SystemLibrary::table("libgif.so.7", &resolveAll); }
 
 struct MemoryReader {
     const uint8_t* bytes;
@@ -55,20 +26,20 @@ int readBytes(GifFileType* gif, GifByteType* buffer, int size) {
 
 // The transparent colour index of a graphic control extension, or NO_TRANSPARENT_COLOR; skips
 // any other extension. False when the file breaks off.
-bool readExtension(const GIFFunctions& library, GifFileType* gif, int& transparent) {
+bool readExtension(GifFileType* gif, int& transparent) {
     int code = 0;
     GifByteType* block = nullptr;
-    if (library.DGifGetExtension(gif, &code, &block) != GIF_OK) {
+    if (DGifGetExtension(gif, &code, &block) != GIF_OK) {
         return false;
     }
     if (code == GRAPHICS_EXT_FUNC_CODE && block) {
         GraphicsControlBlock control;
-        if (library.DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
+        if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
             transparent = control.TransparentColor;
         }
     }
     while (block) {
-        if (library.DGifGetExtensionNext(gif, &block) != GIF_OK) {
+        if (DGifGetExtensionNext(gif, &block) != GIF_OK) {
             return false;
         }
     }
@@ -114,8 +85,8 @@ void paintRow(const std::vector<GifPixelType>& line, int screenY, const GifImage
     }
 }
 
-bool readFrame(const GIFFunctions& library, GifFileType* gif, int transparent, DecodedImage& out) {
-    if (library.DGifGetImageDesc(gif) != GIF_OK) {
+bool readFrame(GifFileType* gif, int transparent, DecodedImage& out) {
+    if (DGifGetImageDesc(gif) != GIF_OK) {
         return false;
     }
     const GifImageDesc& frame = gif->Image;
@@ -125,7 +96,7 @@ bool readFrame(const GIFFunctions& library, GifFileType* gif, int transparent, D
     }
     std::vector<GifPixelType> line(size_t(frame.Width));
     for (int y : rowOrder(frame.Height, frame.Interlace)) {
-        if (library.DGifGetLine(gif, line.data(), frame.Width) != GIF_OK) {
+        if (DGifGetLine(gif, line.data(), frame.Width) != GIF_OK) {
             return false;
         }
         paintRow(line, frame.Top + y, frame, *map, transparent, out);
@@ -136,7 +107,7 @@ bool readFrame(const GIFFunctions& library, GifFileType* gif, int transparent, D
     return true;
 }
 
-bool readFirstFrame(const GIFFunctions& library, GifFileType* gif, DecodedImage& out) {
+bool readFirstFrame(GifFileType* gif, DecodedImage& out) {
     if (!isAcceptableImageSize(uint32_t(std::max(gif->SWidth, 0)), uint32_t(std::max(gif->SHeight, 0)))) {
         return false;
     }
@@ -146,13 +117,13 @@ bool readFirstFrame(const GIFFunctions& library, GifFileType* gif, DecodedImage&
     int transparent = NO_TRANSPARENT_COLOR;
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
-        if (library.DGifGetRecordType(gif, &type) != GIF_OK) {
+        if (DGifGetRecordType(gif, &type) != GIF_OK) {
             return false;
         }
         if (type == IMAGE_DESC_RECORD_TYPE) {
-            return readFrame(library, gif, transparent, out);
+            return readFrame(gif, transparent, out);
         }
-        if (type != EXTENSION_RECORD_TYPE || !readExtension(library, gif, transparent)) {
+        if (type != EXTENSION_RECORD_TYPE || !readExtension(gif, transparent)) {
             return false;
         }
     }
@@ -165,18 +136,14 @@ bool isGIF(const uint8_t* bytes, size_t length) {
 }
 
 bool decodeGIF(const uint8_t* bytes, size_t length, DecodedImage& out) {
-    const GIFFunctions* library = gifLibrary();
-    if (!library) {
-        return false;
-    }
     MemoryReader reader{bytes, length, 0};
     int error = 0;
-    GifFileType* gif = library->DGifOpen(&reader, readBytes, &error);
+    GifFileType* gif = DGifOpen(&reader, readBytes, &error);
     if (!gif) {
         return false;
     }
-    const bool ok = readFirstFrame(*library, gif, out);
-    library->DGifCloseFile(gif, &error);
+    const bool ok = readFirstFrame(gif, out);
+    DGifCloseFile(gif, &error);
     if (!ok) {
         out.pixels.reset();
     }

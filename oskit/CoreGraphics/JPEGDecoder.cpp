@@ -5,38 +5,9 @@
 
 #include <jpeglib.h>
 
-#include "Foundation/SystemLibrary.h"
-
 namespace coregraphics {
 
 namespace {
-
-// libjpeg, opened at the first JPEG file: the functions the decoder calls. The shared object's name
-// carries the version of the interface the header declares (JPEG_LIB_VERSION).
-// clang-format off
-#define JPEG_FUNCTION_NAMES(F) \
-    F(jpeg_std_error) \
-    F(jpeg_CreateDecompress) \
-    F(jpeg_mem_src) \
-    F(jpeg_read_header) \
-    F(jpeg_start_decompress) \
-    F(jpeg_read_scanlines) \
-    F(jpeg_finish_decompress) \
-    F(jpeg_destroy_decompress)
-// clang-format on
-
-struct JPEGFunctions {
-    JPEG_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
-};
-
-bool resolveAll(const SystemLibrary& library, JPEGFunctions& functions) {
-    bool resolved = true;
-    JPEG_FUNCTION_NAMES(SYSTEM_LIBRARY_RESOLVE)
-    return resolved;
-}
-
-// Null when the library cannot be loaded or lacks one of the functions (logged).
-const JPEGFunctions* jpegLibrary() { return SystemLibrary::table("libjpeg.so.62", &resolveAll); }
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -72,28 +43,28 @@ void inkToRGB(uint8_t* pixels, size_t bytes, bool inverted) {
 
 // Decodes into out; false when libjpeg reports an error. Kept free of objects with destructors
 // because an error leaves through longjmp.
-bool readScanlines(const JPEGFunctions& jpeg, jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* bytes,
-                   size_t length, DecodedImage& out) {
+bool readScanlines(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* bytes, size_t length,
+                   DecodedImage& out) {
     if (setjmp(errors.escape)) {
         return false;
     }
-    jpeg.jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
-    jpeg.jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
-    if (jpeg.jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+    jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
         !isAcceptableImageSize(info.image_width, info.image_height)) {
         return false;
     }
     info.out_color_space = isInk(info.jpeg_color_space) ? JCS_CMYK : JCS_EXT_RGBA;
-    jpeg.jpeg_start_decompress(&info);
+    jpeg_start_decompress(&info);
     out.width = info.output_width;
     out.height = info.output_height;
     // Every row is read, or the decoding fails: no fill before.
     out.pixels.reset(new uint8_t[out.byteCount()]);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out.pixels.get() + static_cast<size_t>(info.output_scanline) * out.width * 4;
-        jpeg.jpeg_read_scanlines(&info, &row, 1);
+        jpeg_read_scanlines(&info, &row, 1);
     }
-    jpeg.jpeg_finish_decompress(&info);
+    jpeg_finish_decompress(&info);
     if (info.out_color_space == JCS_CMYK) {
         inkToRGB(out.pixels.get(), out.byteCount(), info.saw_Adobe_marker);
     }
@@ -107,18 +78,14 @@ bool isJPEG(const uint8_t* bytes, size_t length) {
 }
 
 bool decodeJPEG(const uint8_t* bytes, size_t length, DecodedImage& out) {
-    const JPEGFunctions* jpeg = jpegLibrary();
-    if (!jpeg) {
-        return false;
-    }
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    info.err = jpeg->jpeg_std_error(&errors.base);
+    info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = failDecoding;
     errors.base.emit_message = failOnWarning;
     errors.base.output_message = discardMessage;
-    const bool ok = readScanlines(*jpeg, info, errors, bytes, length, out);
-    jpeg->jpeg_destroy_decompress(&info);
+    const bool ok = readScanlines(info, errors, bytes, length, out);
+    jpeg_destroy_decompress(&info);
     if (!ok) {
         out.pixels.reset();
     }

@@ -5,39 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Foundation/SystemLibrary.h"
-
 namespace coregraphics {
 
 namespace {
 
-// libtiff, opened at the first TIFF file: the functions the decoder calls.
-// clang-format off
-#define TIFF_FUNCTION_NAMES(F) \
-    F(TIFFOpenOptionsAlloc) \
-    F(TIFFOpenOptionsFree) \
-    F(TIFFOpenOptionsSetMaxSingleMemAlloc) \
-    F(TIFFOpenOptionsSetErrorHandlerExtR) \
-    F(TIFFOpenOptionsSetWarningHandlerExtR) \
-    F(TIFFClientOpenExt) \
-    F(TIFFClose) \
-    F(TIFFRGBAImageBegin) \
-    F(TIFFRGBAImageGet) \
-    F(TIFFRGBAImageEnd)
-// clang-format on
-
-struct TIFFFunctions {
-    TIFF_FUNCTION_NAMES(SYSTEM_LIBRARY_FUNCTION)
-};
-
-bool resolveAll(const SystemLibrary& library, TIFFFunctions& functions) {
-    bool resolved = true;
-    TIFF_FUNCTION_NAMES(SYSTEM_LIBRARY_RESOLVE)
-    return resolved;
-}
-
-// Null when the library cannot be loaded or lacks one of the functions (logged).
-const TIFFFunctions* tiffLibrary() { return SystemLibrary::table("libtiff.so.6", &resolveAll); }
 // libtiff's largest single buffer while reading a file (strips, tiles, tables).
 const tmsize_t kMaxTIFFAllocation = tmsize_t(1) << 27;
 
@@ -82,14 +53,14 @@ void noUnmapping(thandle_t, void*, toff_t) {}
 // Errors and warnings of a damaged file only make the decode fail; nothing is printed.
 int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
-TIFF* openInMemory(const TIFFFunctions& tiff, MemoryFile& file) {
-    TIFFOpenOptions* options = tiff.TIFFOpenOptionsAlloc();
-    tiff.TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTIFFAllocation);
-    tiff.TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
-    tiff.TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
-    TIFF* opened = tiff.TIFFClientOpenExt("memory", "rm", &file, readBytes, refuseWrite, seekTo, closeFile, fileSize,
-                                          noMapping, noUnmapping, options);
-    tiff.TIFFOpenOptionsFree(options);
+TIFF* openInMemory(MemoryFile& file) {
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTIFFAllocation);
+    TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
+    TIFF* opened = TIFFClientOpenExt("memory", "rm", &file, readBytes, refuseWrite, seekTo, closeFile, fileSize,
+                                     noMapping, noUnmapping, options);
+    TIFFOpenOptionsFree(options);
     return opened;
 }
 
@@ -118,10 +89,10 @@ void unpackWords(uint8_t* pixels, size_t bytes) {
     }
 }
 
-bool readImage(const TIFFFunctions& library, TIFF* tiff, DecodedImage& out) {
+bool readImage(TIFF* tiff, DecodedImage& out) {
     char message[1024];
     TIFFRGBAImage image;
-    if (!library.TIFFRGBAImageBegin(&image, tiff, 1, message)) {
+    if (!TIFFRGBAImageBegin(&image, tiff, 1, message)) {
         return false;
     }
     bool ok = isAcceptableImageSize(image.width, image.height);
@@ -132,9 +103,9 @@ bool readImage(const TIFFFunctions& library, TIFF* tiff, DecodedImage& out) {
         out.hasAlpha = image.alpha != 0;
         out.pixels.reset(new uint8_t[out.byteCount()]());
         // The words are filled in place of the bytes; the array's storage is aligned for them.
-        ok = library.TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(out.pixels.get()), image.width, image.height);
+        ok = TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(out.pixels.get()), image.width, image.height);
     }
-    library.TIFFRGBAImageEnd(&image);
+    TIFFRGBAImageEnd(&image);
     return ok;
 }
 
@@ -147,17 +118,13 @@ bool isTIFF(const uint8_t* bytes, size_t length) {
 }
 
 bool decodeTIFF(const uint8_t* bytes, size_t length, DecodedImage& out) {
-    const TIFFFunctions* library = tiffLibrary();
-    if (!library) {
-        return false;
-    }
     MemoryFile file{bytes, toff_t(length), 0};
-    TIFF* tiff = openInMemory(*library, file);
+    TIFF* tiff = openInMemory(file);
     if (!tiff) {
         return false;
     }
-    const bool ok = readImage(*library, tiff, out);
-    library->TIFFClose(tiff);
+    const bool ok = readImage(tiff, out);
+    TIFFClose(tiff);
     if (!ok) {
         out.pixels.reset();
         return false;

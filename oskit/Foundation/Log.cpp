@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -25,6 +26,12 @@ LogLevel levelFromEnvironment() {
 std::atomic<int>& currentLevel() {
     static std::atomic<int> level{static_cast<int>(levelFromEnvironment())};
     return level;
+}
+
+// The log file's descriptor, -1 without one.
+std::atomic<int>& fileDescriptor() {
+    static std::atomic<int> descriptor{-1};
+    return descriptor;
 }
 
 std::string timeStamp() {
@@ -58,6 +65,14 @@ bool Log::parseLevel(const std::string& text, LogLevel& level) {
     return false;
 }
 
+bool Log::setFile(const std::string& path) {
+    const int descriptor = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (!path.empty() && descriptor < 0) return false;
+    const int previous = fileDescriptor().exchange(descriptor);
+    if (previous >= 0) ::close(previous);
+    return true;
+}
+
 void Log::write(LogLevel level, const std::string& message) {
     if (!enabled(level)) return;
     const bool newline = !message.empty() && message.back() == '\n';
@@ -68,6 +83,10 @@ void Log::write(LogLevel level, const std::string& message) {
     // One write per line, so that lines of several threads never mix and none waits in a buffer.
     const std::string line = timeStamp() + prefix + message + (newline ? "" : "\n");
     std::fwrite(line.data(), 1, line.size(), stderr);
+    const int file = fileDescriptor().load();
+    if (file >= 0 && ::write(file, line.data(), line.size()) < 0) {
+        // A log file that can no longer be written to leaves standard error as the log.
+    }
 }
 
 void Log::writeFormatted(LogLevel level, const char* format, va_list args) {

@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "Foundation/Log.h"
 #include "GLES/FramePlacement.h"
 #include "GLES/WindowPresentation.h"
 #include "QuartzCore/CALayer.h"
@@ -24,6 +26,29 @@ void chooseVideoDriver() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
+}
+
+// A hang-up (the terminal closed) asks for the same stop as INT and TERM, which the video layer
+// turns into a quit event: the app then ends through its clean-up instead of dying on the spot.
+void askToTerminate(int) { raise(SIGTERM); }
+
+void stopOnHangUp() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction action {};
+    action.sa_handler = askToTerminate;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+// A display that was named but cannot be opened leaves the video layer on its offscreen driver,
+// which was not asked for.
+void tellWhenOffscreen(const char* driver) {
+    const char* display = std::getenv("DISPLAY");
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::strcmp(driver, "offscreen") != 0 || !display || !*display) return;
+    if (asked && std::strcmp(asked, "offscreen") == 0) return;
+    Log::printf(LogLevel::Warning, "the display %s cannot be opened; running without a window", display);
 }
 
 void setContextAttributes() {
@@ -91,12 +116,14 @@ std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api) {
         logFailure("video");
         return nullptr;
     }
+    stopOnHangUp();
     setContextAttributes();
     UIScreen* screen = UIScreen::mainScreen();
     const int width = static_cast<int>(screen->bounds().size.width * screen->scale());
     const int height = static_cast<int>(screen->bounds().size.height * screen->scale());
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool onScreen = driver && std::strcmp(driver, "offscreen") != 0;
+    tellWhenOffscreen(driver);
     int windowWidth = width;
     int windowHeight = height;
     if (onScreen) WindowPresentation::firstSize(windowWidth, windowHeight);

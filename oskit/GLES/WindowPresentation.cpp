@@ -40,9 +40,21 @@ void toFrame(SDL_Window* window, Sint32& x, Sint32& y) {
     y = Sint32(std::floor(frameY));
 }
 
+void toggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::printf(LogLevel::Warning, "window: cannot change to %s: %s", full ? "a window" : "full screen",
+                    SDL_GetError());
+}
+
 // Rewrites the positions of the window's pointer events before they are queued, as SDL's own
-// renderer does for its logical size.
-int mapPointer(void*, SDL_Event* event) {
+// renderer does for its logical size, and turns the window to full screen and back on its keys.
+int watchWindow(void*, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.windowID == s_window.id &&
+        WindowPresentation::isFullscreenToggle(event->key.keysym.sym, event->key.keysym.mod, event->key.repeat)) {
+        if (SDL_Window* window = SDL_GetWindowFromID(s_window.id)) toggleFullscreen(window);
+        return 1;
+    }
     Sint32* x = nullptr;
     Sint32* y = nullptr;
     Uint32 windowId = 0;
@@ -96,16 +108,21 @@ void WindowPresentation::firstSize(int& width, int& height) {
     height = placement.height;
 }
 
+bool WindowPresentation::isFullscreenToggle(int key, int modifiers, bool repeat) {
+    if (repeat) return false;
+    return key == SDLK_F11 || (key == SDLK_RETURN && (modifiers & KMOD_ALT) != 0);
+}
+
 void WindowPresentation::decorate(SDL_Window* window, int frameWidth, int frameHeight) {
     const std::string name = title();
     if (!name.empty()) SDL_SetWindowTitle(window, name.c_str());
     setIcon(window);
     s_window = PresentedWindow{SDL_GetWindowID(window), frameWidth, frameHeight};
-    SDL_AddEventWatch(mapPointer, nullptr);
+    SDL_AddEventWatch(watchWindow, nullptr);
 }
 
 void WindowPresentation::forget(SDL_Window* window) {
     if (SDL_GetWindowID(window) != s_window.id) return;
-    SDL_DelEventWatch(mapPointer, nullptr);
+    SDL_DelEventWatch(watchWindow, nullptr);
     s_window = PresentedWindow();
 }

@@ -1,6 +1,6 @@
 #include "Security/DeviceIdentifier.h"
 
-#include "Security/CryptoLibrary.h"
+#include <openssl/rand.h>
 
 namespace {
 
@@ -13,8 +13,7 @@ std::string DeviceIdentifier::identifier(SecKeychain& keychain) {
     if (std::optional<std::string> kept = keychain.stringFor(kService, kAccount)) return *kept;
     // Without random bytes there is no identifier to make; nothing is kept, and a later call tries again.
     unsigned char bytes[16];
-    const CryptoFunctions* crypto = cryptoLibrary();
-    if (!crypto || crypto->randomBytes(bytes, sizeof(bytes)) != 1) return std::string();
+    if (RAND_bytes(bytes, sizeof(bytes)) != 1) return std::string();
     static const char hex[] = "0123456789abcdef";
     std::string made;
     for (unsigned char byte : bytes) {

@@ -6,11 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include "Foundation/NSLog.h"
 #include "Foundation/NSPathUtilities.h"
-#include "Security/CryptoLibrary.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ const size_t kIvSize = 12;
 const size_t kTagSize = 16;
 const size_t kHeaderSize = sizeof(kMagic) + kIvSize + kTagSize;
 
-std::string itemName(const CryptoFunctions& crypto, const std::string& service, const std::string& account) {
+std::string itemName(const std::string& service, const std::string& account) {
     const std::string joined = service + '\0' + account;
     unsigned char digest[SHA256_DIGEST_LENGTH];
-    crypto.sha256(reinterpret_cast<const unsigned char*>(joined.data()), joined.size(), digest);
+    SHA256(reinterpret_cast<const unsigned char*>(joined.data()), joined.size(), digest);
     static const char hex[] = "0123456789abcdef";
     std::string name;
     for (unsigned char byte : digest) {
@@ -66,55 +67,51 @@ bool writeFile(const std::string& path, const std::string& content) {
 }
 
 struct CipherContext {
-    explicit CipherContext(const CryptoFunctions& functions) : crypto(functions), ctx(crypto.cipherContextNew()) {}
-    ~CipherContext() { crypto.cipherContextFree(ctx); }
-    const CryptoFunctions& crypto;
+    CipherContext() : ctx(EVP_CIPHER_CTX_new()) {}
+    ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
     EVP_CIPHER_CTX* ctx;
 };
 
 const unsigned char* bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
 // The sealed form: magic, IV, tag, cipher text. The item's name is bound in as extra data.
-std::optional<std::string> seal(const CryptoFunctions& crypto, const std::string& key, const std::string& name,
-                                const std::string& plain) {
+std::optional<std::string> seal(const std::string& key, const std::string& name, const std::string& plain) {
     std::string iv(kIvSize, '\0');
-    if (crypto.randomBytes(reinterpret_cast<unsigned char*>(&iv[0]), static_cast<int>(kIvSize)) != 1)
-        return std::nullopt;
-    CipherContext c(crypto);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&iv[0]), static_cast<int>(kIvSize)) != 1) return std::nullopt;
+    CipherContext c;
     std::string out(plain.size() + 16, '\0');
     int length = 0, tail = 0;
     unsigned char* dst = reinterpret_cast<unsigned char*>(&out[0]);
     std::string tag(kTagSize, '\0');
-    if (!c.ctx || crypto.encryptInit(c.ctx, crypto.aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
-        crypto.cipherContextControl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) != 1 ||
-        crypto.encryptInit(c.ctx, nullptr, nullptr, bytes(key), bytes(iv)) != 1 ||
-        crypto.encryptUpdate(c.ctx, nullptr, &length, bytes(name), static_cast<int>(name.size())) != 1 ||
-        crypto.encryptUpdate(c.ctx, dst, &length, bytes(plain), static_cast<int>(plain.size())) != 1 ||
-        crypto.encryptFinal(c.ctx, dst + length, &tail) != 1 ||
-        crypto.cipherContextControl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), &tag[0]) != 1)
+    if (!c.ctx || EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) != 1 ||
+        EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, bytes(key), bytes(iv)) != 1 ||
+        EVP_EncryptUpdate(c.ctx, nullptr, &length, bytes(name), static_cast<int>(name.size())) != 1 ||
+        EVP_EncryptUpdate(c.ctx, dst, &length, bytes(plain), static_cast<int>(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(c.ctx, dst + length, &tail) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), &tag[0]) != 1)
         return std::nullopt;
     out.resize(static_cast<size_t>(length + tail));
     return std::string(kMagic, sizeof kMagic) + iv + tag + out;
 }
 
-std::optional<std::string> unseal(const CryptoFunctions& crypto, const std::string& key, const std::string& name,
-                                  const std::string& sealed) {
+std::optional<std::string> unseal(const std::string& key, const std::string& name, const std::string& sealed) {
     if (sealed.size() < kHeaderSize || sealed.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
         return std::nullopt;
     const std::string iv = sealed.substr(sizeof kMagic, kIvSize);
     std::string tag = sealed.substr(sizeof kMagic + kIvSize, kTagSize);
     const std::string body = sealed.substr(kHeaderSize);
-    CipherContext c(crypto);
+    CipherContext c;
     std::string out(body.size() + 16, '\0');
     int length = 0, tail = 0;
     unsigned char* dst = reinterpret_cast<unsigned char*>(&out[0]);
-    if (!c.ctx || crypto.decryptInit(c.ctx, crypto.aes256Gcm(), nullptr, nullptr, nullptr) != 1 ||
-        crypto.cipherContextControl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) != 1 ||
-        crypto.decryptInit(c.ctx, nullptr, nullptr, bytes(key), bytes(iv)) != 1 ||
-        crypto.decryptUpdate(c.ctx, nullptr, &length, bytes(name), static_cast<int>(name.size())) != 1 ||
-        crypto.decryptUpdate(c.ctx, dst, &length, bytes(body), static_cast<int>(body.size())) != 1 ||
-        crypto.cipherContextControl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), &tag[0]) != 1 ||
-        crypto.decryptFinal(c.ctx, dst + length, &tail) != 1)
+    if (!c.ctx || EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) != 1 ||
+        EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, bytes(key), bytes(iv)) != 1 ||
+        EVP_DecryptUpdate(c.ctx, nullptr, &length, bytes(name), static_cast<int>(name.size())) != 1 ||
+        EVP_DecryptUpdate(c.ctx, dst, &length, bytes(body), static_cast<int>(body.size())) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), &tag[0]) != 1 ||
+        EVP_DecryptFinal_ex(c.ctx, dst + length, &tail) != 1)
         return std::nullopt;
     out.resize(static_cast<size_t>(length + tail));
     return out;
@@ -127,8 +124,7 @@ SecKeychain SecKeychain::standard() { return SecKeychain(NSHomeDirectory() + "/L
 SecKeychain::SecKeychain(std::string directory) : directory_(std::move(directory)) {}
 
 std::string SecKeychain::itemPath(const std::string& service, const std::string& account) const {
-    const CryptoFunctions* crypto = cryptoLibrary();
-    return crypto ? directory_ + "/" + itemName(*crypto, service, account) + ".item" : std::string();
+    return directory_ + "/" + itemName(service, account) + ".item";
 }
 
 bool SecKeychain::ensureDirectory() const {
@@ -144,41 +140,35 @@ bool SecKeychain::ensureDirectory() const {
     return ::lstat(directory_.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::chmod(directory_.c_str(), 0700) == 0;
 }
 
-std::optional<std::string> SecKeychain::key(const CryptoFunctions& crypto, bool create) const {
+std::optional<std::string> SecKeychain::key(bool create) const {
     const std::string path = directory_ + "/key";
     std::optional<std::string> stored = readFile(path);
     if (stored && stored->size() == kKeySize) return stored;
     if (!create) return std::nullopt;
     std::string fresh(kKeySize, '\0');
-    if (crypto.randomBytes(reinterpret_cast<unsigned char*>(&fresh[0]), static_cast<int>(kKeySize)) != 1 ||
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&fresh[0]), static_cast<int>(kKeySize)) != 1 ||
         !writeFile(path, fresh))
         return std::nullopt;
     return fresh;
 }
 
 bool SecKeychain::setString(const std::string& service, const std::string& account, const std::string& value) {
-    const CryptoFunctions* crypto = cryptoLibrary();
-    std::optional<std::string> k = crypto && ensureDirectory() ? key(*crypto, true) : std::nullopt;
-    std::optional<std::string> sealed =
-        k ? seal(*crypto, *k, itemName(*crypto, service, account), value) : std::nullopt;
+    std::optional<std::string> k = ensureDirectory() ? key(true) : std::nullopt;
+    std::optional<std::string> sealed = k ? seal(*k, itemName(service, account), value) : std::nullopt;
     if (sealed && writeFile(itemPath(service, account), *sealed)) return true;
     NSLog("keychain: cannot store item of service %s", service.c_str());
     return false;
 }
 
 std::optional<std::string> SecKeychain::stringFor(const std::string& service, const std::string& account) const {
-    const CryptoFunctions* crypto = cryptoLibrary();
-    if (!crypto) return std::nullopt;
     std::optional<std::string> sealed = readFile(itemPath(service, account));
     if (!sealed) return std::nullopt;
-    std::optional<std::string> k = key(*crypto, false);
-    std::optional<std::string> plain =
-        k ? unseal(*crypto, *k, itemName(*crypto, service, account), *sealed) : std::nullopt;
+    std::optional<std::string> k = key(false);
+    std::optional<std::string> plain = k ? unseal(*k, itemName(service, account), *sealed) : std::nullopt;
     if (!plain) NSLog("keychain: cannot open item of service %s", service.c_str());
     return plain;
 }
 
 bool SecKeychain::remove(const std::string& service, const std::string& account) {
-    const CryptoFunctions* crypto = cryptoLibrary();
-    return crypto && (::unlink(itemPath(service, account).c_str()) == 0 || errno == ENOENT);
+    return ::unlink(itemPath(service, account).c_str()) == 0 || errno == ENOENT;
 }

@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-struct CryptoFunctions;
-
 // Secrets kept apart from the user defaults: one file per item in a 0700 directory, each
 // sealed with AES-256-GCM under a random key made on first use. Files are 0600.
 class SecKeychain {
@@ -19,14 +17,13 @@ public:
     std::optional<std::string> stringFor(const std::string& service, const std::string& account) const;
     bool remove(const std::string& service, const std::string& account);
 
-    // Where the item's sealed file lives; its name is a digest of service and account (empty when
-    // OpenSSL, which makes the digest, cannot be loaded).
+    // Where the item's sealed file lives; its name is a digest of service and account.
     std::string itemPath(const std::string& service, const std::string& account) const;
     const std::string& directory() const { return directory_; }
 
 private:
     bool ensureDirectory() const;
-    std::optional<std::string> key(const CryptoFunctions& crypto, bool create) const;
+    std::optional<std::string> key(bool create) const;
 
     std::string directory_;
 };

@@ -149,7 +149,8 @@ void UIApplication::keyPressed(const SDL_Event& event) {
             UIKeyboard::shared().typeBackspace();
             break;
         case SDLK_RETURN:
-            UIKeyboard::shared().typeReturn();
+            // Alt+Return is the window's own: full screen and back.
+            if ((event.key.keysym.mod & KMOD_ALT) == 0) UIKeyboard::shared().typeReturn();
             break;
         case SDLK_ESCAPE:
             if (escapeHandler_ && !event.key.repeat) escapeHandler_();

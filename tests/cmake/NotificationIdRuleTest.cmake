@@ -19,7 +19,7 @@ set(source_file Classes/shop/ShopPage.cpp)
 function(try_case name table source status)
   set(tree ${WORK_DIR}/${name})
   file(REMOVE_RECURSE ${tree})
-  file(WRITE ${tree}/Classes/message/NotificationIds.h "${table}")
+  file(WRITE ${tree}/Classes/gamedata/NotificationIds.h "${table}")
   file(WRITE ${tree}/${source_file} "${source}")
   execute_process(COMMAND python3 ${SOURCE_ROOT}/scripts/notification-ids --check --root ${tree}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

@@ -16,9 +16,12 @@
 #include "LoginPage.h"
 #include "utilities/CommandLine.h"
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +87,36 @@ bool crawlDemoWorld(UIDriver& driver, ClientOptions options) {
     return walked;
 }
 
+// A stop asked for from outside (Ctrl-C, kill, a closed terminal) ends the tour at once, whatever
+// it is waiting for: everything it started (the client, the demo world's server) lives in this
+// process and ends with it.
+void stopAtOnce(int signal) {
+    static const char kStopped[] = "demo_tour: stopped\n";
+    if (write(STDERR_FILENO, kStopped, sizeof kStopped - 1) < 0) {
+        // Nothing more can be told.
+    }
+    _exit(128 + signal);
+}
+
+// Set before the client starts, so the video layer leaves these signals to the tour.
+void stopAtOnceOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = stopAtOnce;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// The pictures and the report of the last tour go once this one's options are taken; what else the
+// directory holds stays.
+void clearLastGallery(const std::string& directory) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file(error) && (extension == ".png" || entry.path().filename() == "report.txt"))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 std::string usage() {
     return std::string(
                "usage: demo_tour --screenshot-dir DIR [OPTION]...\n"
@@ -104,6 +137,8 @@ int main(int argc, char** argv) {
         return line.refuse("no game bundle is installed beside the program: give one with --bundle DIR");
     options.headless = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    stopAtOnceOnSignals();
+    clearLastGallery(options.screenshotDir);
     UIDriver driver;
     bool passed = driver.start(options);
     for (const TourStop& stop : kTour) {

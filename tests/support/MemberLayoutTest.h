@@ -21,7 +21,7 @@ protected:
         ASSERT_NE(directorWithLaunchView(), nullptr);
         engine::CCPoolManager::sharedPoolManager()->push();
         m_level = Log::level();
-        Log::setLevel(LogLevel::Info);
+        Log::setLevel(LogLevel::Debug);
     }
     void TearDown() override {
         Log::setLevel(m_level);

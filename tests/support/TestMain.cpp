@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     setenv("MESA_SHADER_CACHE_DIR", (TestPaths::binaryDir() + "/mesa-shader-cache").c_str(), 0);
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
-    // The engine's log and NSLog write at the info level, which tests read.
-    setenv("CARDCLIENT_LOG_LEVEL", "info", 0);
+    // Tests read every line of the log, the engine's tracing (the debug level) too.
+    setenv("CARDCLIENT_LOG_LEVEL", "debug", 0);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -68,7 +68,7 @@ bool UIDriver::start(const ClientOptions& options) {
     m_started = true;
     publishTime();
     NetManager::getInstance()->setSocketClock([time = m_socketTime] { return time->load(); });
-    if (EAGLContext* context = EAGLContext::currentContext()) context->setFramesUnseen(true);
+    if (EAGLContext* context = EAGLContext::currentContext()) context->setFramesUnseen(!m_everyFrameSeen);
     return step();
 }
 
@@ -427,7 +427,7 @@ bool UIDriver::drawWholeFrame() {
     if (CCNode* notifications = director->getNotificationNode()) notifications->visit();
     kmGLPopMatrix();
     director->getOpenGLView()->swapBuffers();
-    context->setFramesUnseen(true);
+    context->setFramesUnseen(!m_everyFrameSeen);
     return !context->lastPresentedFrame().empty() || fail("no whole frame could be drawn");
 }
 
@@ -485,12 +485,14 @@ bool UIDriver::pressReturn() {
 
 UIAlertView* UIDriver::visibleAlert() const { return m_native.visibleAlert(); }
 
+// The title is copied first: callers pass the alert's own button title, which the click frees.
 bool UIDriver::answerAlert(const std::string& buttonTitle) {
+    const std::string title = buttonTitle;
     UIAlertView* alert = m_native.visibleAlert();
     CGPoint button;
-    if (!m_native.alertButtonPoint(buttonTitle, button)) return fail(m_native.lastError());
+    if (!m_native.alertButtonPoint(title, button)) return fail(m_native.lastError());
     if (!clickPoint(button)) return false;
-    if (m_native.visibleAlert() == alert) return fail("the alert stayed after a click on " + buttonTitle);
+    if (m_native.visibleAlert() == alert) return fail("the alert stayed after a click on " + title);
     return true;
 }
 

@@ -115,7 +115,9 @@ public:
     static std::string labelText(engine::CCNode* node);
     // Frames the driver steps go unseen: nothing of them is rasterised, which is most of what a
     // frame costs. Whatever reads the screen (saving it, reading its pixels) first draws one whole
-    // frame, one frame later than the last one stepped.
+    // frame, one frame later than the last one stepped. With every frame seen (set before start),
+    // each frame is drawn and presented whole, as a player's client draws it.
+    void setEveryFrameSeen(bool seen) { m_everyFrameSeen = seen; }
     bool saveFrame(const std::string& path);
     // How many pixels of the screen over the node's box (its content size on screen) are within
     // `tolerance` of the colour 0xRRGGBB in each channel.
@@ -195,6 +197,7 @@ private:
     std::map<engine::CCNode*, BoundSelector> m_selectors;
     std::string m_error;
     bool m_started = false;
+    bool m_everyFrameSeen = false;
 };
 
 }  // namespace testsupport

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sys/stat.h>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -74,7 +80,7 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"client", "/Classes/app/client"},
+    {"cardclient", "/Classes/app/cardclient"},
     {"devserver", "/tools/devserver"},
     {"demo_tour", "/tests/support/demo_tour"},
 };
@@ -116,21 +122,74 @@ TEST(ProgramOptionsTest, AnswersHelpVersionAndBadOptions) {
 }
 
 TEST(ProgramOptionsTest, ClientRefusesABadValue) {
-    const std::string client = TestPaths::binaryDir() + "/Classes/app/client";
+    const std::string client = TestPaths::binaryDir() + "/Classes/app/cardclient";
     const struct {
         std::vector<std::string> arguments;
         const char* told;
     } cases[] = {
-        {{"--frames", "many"}, "client: --frames needs a positive count, not many"},
-        {{"--frames"}, "client: option --frames needs a value"},
-        {{"--bundle="}, "client: --bundle needs a value"},
-        {{"--log-level", "loud"}, "client: --log-level is one of error, warning, notice, info, debug, not loud"},
+        {{"--frames", "many"}, "cardclient: --frames needs a positive count, not many"},
+        {{"--frames"}, "cardclient: option --frames needs a value"},
+        {{"--bundle="}, "cardclient: --bundle needs a value"},
+        {{"--log-level", "loud"}, "cardclient: --log-level is one of error, warning, notice, info, debug, not loud"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = run(client, c.arguments);
         EXPECT_EQ(outcome.status, 2) << c.told;
         EXPECT_EQ(outcome.err.rfind(c.told, 0), 0u) << outcome.err;
         EXPECT_EQ(lineCount(outcome.err), "1") << outcome.err;
+    }
+}
+
+// The scripts a person starts answer --help and --version and refuse a bad argument with exit 2,
+// each before it installs or builds anything: scripts/run is given a build tree that must stay
+// unmade.
+TEST(ProgramOptionsTest, ScriptsAnswerAndRefuseBeforeTheyBuild) {
+    const std::string root = TestPaths::sourceDir();
+    const std::string tree = TestPaths::binaryDir() + "/tests/never_built";
+    setenv("BUILD_DIR", tree.c_str(), 1);
+    const struct {
+        const char* path;
+        const char* bad;
+    } scripts[] = {
+        {"scripts/run", "--bogus"},           {"scripts/run", "stray"},
+        {"scripts/run", "--frames"},          {".ci/run", "--help-me"},
+        {"scripts/check-format", "now"},      {"scripts/install-deps.sh", "-y"},
+        {"scripts/fuzz", "--bogus"},          {"scripts/bench", "--bogus"},
+        {"scripts/feature-links", "--bogus"}, {"scripts/notification-ids", "--bogus"},
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(std::string(script.path) + " " + script.bad);
+        const std::string path = root + "/" + script.path;
+        const std::string name = path.substr(path.rfind('/') + 1);
+        const Outcome help = run(path, {"--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_NE(help.out, "");
+        const Outcome version = run(path, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, name + " 0.1\n");
+        const Outcome refused = run(path, {script.bad});
+        EXPECT_EQ(refused.status, 2) << refused.out << refused.err;
+        EXPECT_EQ(refused.out.find("Building"), std::string::npos) << refused.out;
+        struct stat info {};
+        EXPECT_NE(stat(tree.c_str(), &info), 0) << "the refused call made its build tree";
+    }
+    unsetenv("BUILD_DIR");
+}
+
+// scripts/run checks the client's options itself before it builds: it knows every one the client
+// takes.
+TEST(ProgramOptionsTest, ScriptsRunKnowsEveryClientOption) {
+    const Outcome help = run(TestPaths::binaryDir() + "/Classes/app/cardclient", {"--help"});
+    ASSERT_EQ(help.status, 0);
+    std::ifstream file(TestPaths::sourceDir() + "/scripts/run");
+    const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::regex option("\n  (--[a-z-]+)");
+    std::set<std::string> options;
+    for (std::sregex_iterator i(help.out.begin(), help.out.end(), option), end; i != end; ++i) options.insert((*i)[1]);
+    EXPECT_GE(options.size(), 8u) << help.out;
+    for (const std::string& name : options) {
+        if (name == "--help" || name == "--version") continue;
+        EXPECT_NE(script.find(name), std::string::npos) << name << " is not known to scripts/run";
     }
 }
 

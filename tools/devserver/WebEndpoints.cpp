@@ -105,7 +105,8 @@ private:
         Json::Value answer;
         answer["result"] = m_world.switches().outdatedPackage;
         if (m_world.switches().outdatedPackage)
-            answer["url"] = m_base + m_world.settings()["package"]["install_path"].asString();
+            answer["url"] = (m_world.switches().packageLinkBase.empty() ? m_base : m_world.switches().packageLinkBase) +
+                            m_world.settings()["package"]["install_path"].asString();
         return answer;
     }
 

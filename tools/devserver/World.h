@@ -24,6 +24,7 @@ namespace devserver {
 struct WorldSwitches {
     uint32_t loginResult = 0;      // the result every login gets: 2 maintenance, 3 wrong version
     bool outdatedPackage = false;  // the version check names a newer package
+    std::string packageLinkBase;   // its link starts so instead of with the web endpoints' address
     bool resourceUpdate = false;   // the resource check offers the update package
     bool newPlayer = false;        // the demo account starts without a role
     int slowMs = 0;                // every answer, web and game, comes this much later

@@ -62,6 +62,11 @@ int HttpServer::hits(const std::string& path) const {
     return it == m_hits.end() ? 0 : it->second;
 }
 
+size_t HttpServer::pathsKept() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_hits.size();
+}
+
 std::string HttpServer::lastQuery(const std::string& path) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_queries.find(path);
@@ -84,11 +89,16 @@ void HttpServer::answer(const httplib::Request& request, httplib::Response& resp
     int hit = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        hit = ++m_hits[request.path];
-        const size_t mark = request.target.find('?');
-        m_queries[request.path] = mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
         auto found = m_handlers.find(request.path);
         auto it = m_routes.find(request.path);
+        // A path without an answer is remembered only while few are: a client asking for ever new
+        // ones does not make the server grow.
+        const bool known = found != m_handlers.end() || it != m_routes.end();
+        if (known || m_hits.count(request.path) || m_hits.size() < kPathsKept) {
+            hit = ++m_hits[request.path];
+            const size_t mark = request.target.find('?');
+            m_queries[request.path] = mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+        }
         if (found != m_handlers.end()) {
             handler = found->second;
         } else if (it != m_routes.end()) {

@@ -47,8 +47,12 @@ public:
 
     int port() const { return m_port; }
     std::string url(const std::string& path) const;
+    // The requests of a path and the query of the last one. Paths without an answer count only
+    // while fewer than kPathsKept paths have been asked for.
+    static constexpr size_t kPathsKept = 1024;
     int hits(const std::string& path) const;
     std::string lastQuery(const std::string& path) const;
+    size_t pathsKept() const;
 
 private:
     void answer(const httplib::Request& request, httplib::Response& response);

@@ -21,7 +21,7 @@
 #include "RechargeDialog.h"
 #include "RechargeGiftFlag.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "ChanceSenders.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
@@ -215,7 +215,7 @@ void ActivityPickCardContent::pickCard(int drawType) {
         return;
     }
     LoadingPage::getInstance()->show(15);
-    SenderWrapper::getInstance()->sendDrawCard(uint32_t(m_drawInfoId), uint32_t(drawType));
+    ChanceSenders::sendDrawCard(uint32_t(m_drawInfoId), uint32_t(drawType));
 }
 
 void ActivityPickCardContent::onDrawResult(CCObject* code, CCObject* result) {

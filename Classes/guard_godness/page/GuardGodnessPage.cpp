@@ -20,7 +20,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "GuardGodnessSenders.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCMoveTo.h"
 #include "actions/CCSequence.h"
@@ -210,13 +210,13 @@ CCNode* GuardGodnessPage::readLayout(const char* layout) {
 
 bool GuardGodnessPage::onLoaded() {
     if (!m_pAnimationManager) {
-        CCLog("%s: %s has no animation manager", kOwner, layoutFile());
+        CCLogError("%s: %s has no animation manager", kOwner, layoutFile());
         return false;
     }
     m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this,
                             static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&GuardGodnessPage::onBackgroundLoaded));
     for (CCSprite* holder : {m_pSpriteAvatar, m_pSpriteAwardCell1, m_pSpriteAwardCell2}) prepareIconHolder(holder);
-    SenderWrapper::getInstance()->sendEnterGGBattleUI();
+    GuardGodnessSenders::sendEnterGGBattleUI();
     showLoading();
     m_bossHomePosition = m_pSpriteBoss->getPosition();
     return true;
@@ -399,14 +399,14 @@ void GuardGodnessPage::onClickHelpBtn(CCObject*) {
 void GuardGodnessPage::onClickNextLevelBtn(CCObject*) {
     const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
     if (!info) return;
-    SenderWrapper::getInstance()->sendGetGGBattleNext(uint32_t(info->getInfoId()));
+    GuardGodnessSenders::sendGetGGBattleNext(uint32_t(info->getInfoId()));
     showLoading();
 }
 
 void GuardGodnessPage::guard(uint32_t isDouble) {
     const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
     if (!info) return;
-    SenderWrapper::getInstance()->sendSetGGBattleMonster(uint32_t(info->getInfoId()), isDouble);
+    GuardGodnessSenders::sendSetGGBattleMonster(uint32_t(info->getInfoId()), isDouble);
     showLoading();
     m_bNeedsRefresh = true;
 }
@@ -448,5 +448,5 @@ void GuardGodnessPage::onClickChaseKillBtn(CCObject*) {
 
 void GuardGodnessPage::onConfirmChaseKill(CCObject*) {
     const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
-    if (info) SenderWrapper::getInstance()->sendCallGGBattleBoss(uint32_t(info->getInfoId()));
+    if (info) GuardGodnessSenders::sendCallGGBattleBoss(uint32_t(info->getInfoId()));
 }

@@ -20,7 +20,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "TurnTableSenders.h"
 #include "TurnTableAwardText.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
@@ -128,7 +128,7 @@ bool HappyRotaryTablePage::onLoaded() {
 void HappyRotaryTablePage::onEnter() {
     BasePage::onEnter();
     hub()->addObserver(this, {kItemPurchased, kItemUsed, kItemsChanged, kRotaryTableChanged, kRotaryTableDrawn});
-    SenderWrapper::getInstance()->sendGetTurnTableInfo(uint32_t(m_tableType));
+    TurnTableSenders::sendGetTurnTableInfo(uint32_t(m_tableType));
     showTable(m_tableType);
     refreshTicketCount();
 }
@@ -242,7 +242,7 @@ void HappyRotaryTablePage::draw(int drawType) {
         return;
     }
     LoadingPage::getInstance()->show(15);
-    SenderWrapper::getInstance()->sendDrawTurnTableInfo(uint32_t(m_tableType), uint32_t(drawType), tickets->id);
+    TurnTableSenders::sendDrawTurnTableInfo(uint32_t(m_tableType), uint32_t(drawType), tickets->id);
 }
 
 void HappyRotaryTablePage::openTicketShop() {
@@ -361,20 +361,20 @@ void HappyRotaryTablePage::onClickShopBtn(CCObject*) { hub()->postNotification(k
 void HappyRotaryTablePage::onClickNormalBtn(CCObject*) {
     m_tableType = kNormalTable;
     showTable(m_tableType);
-    SenderWrapper::getInstance()->sendGetTurnTableInfo(uint32_t(m_tableType));
+    TurnTableSenders::sendGetTurnTableInfo(uint32_t(m_tableType));
 }
 
 void HappyRotaryTablePage::onClickHonorBtn(CCObject*) {
     m_tableType = 2;
     showTable(m_tableType);
-    SenderWrapper::getInstance()->sendGetTurnTableInfo(uint32_t(m_tableType));
+    TurnTableSenders::sendGetTurnTableInfo(uint32_t(m_tableType));
 }
 
 void HappyRotaryTablePage::onClickBuyBtn(CCObject*) { openTicketShop(); }
 
 void HappyRotaryTablePage::onClickRefreshBtn(CCObject*) {
     LoadingPage::getInstance()->show(15);
-    SenderWrapper::getInstance()->sendRefreshTurnTableInfo(uint32_t(m_tableType));
+    TurnTableSenders::sendRefreshTurnTableInfo(uint32_t(m_tableType));
 }
 
 void HappyRotaryTablePage::onClickRotateBtn(CCObject*) { draw(3); }

@@ -15,7 +15,7 @@ using namespace engine::extension;
 HappyTableDialog* HappyTableDialog::createWithCCBI(const char* ccbi) {
     HappyTableDialog* dialog = new HappyTableDialog;
     if (!dialog->initWithCCBI(ccbi) || !dialog->getRootNode() || !dialog->m_pLabelMessage || !dialog->m_pScrollView) {
-        CCLog("HappyTableDialog: %s cannot be read or lacks its text or scroll view", ccbi ? ccbi : "(null)");
+        CCLogError("HappyTableDialog: %s cannot be read or lacks its text or scroll view", ccbi ? ccbi : "(null)");
         dialog->release();
         return nullptr;
     }

@@ -8,7 +8,7 @@
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptConfig.h"
 #include "SeptEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -34,7 +34,7 @@ const char* kInputBackground = "scale9sprite_input_bg.png";
 CreateSeptDialog* CreateSeptDialog::createWithCCBI(const char* file) {
     CreateSeptDialog* dialog = new CreateSeptDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("CreateSeptDialog: %s lacks its input area or its placeholder label", file);
+        CCLogError("CreateSeptDialog: %s lacks its input area or its placeholder label", file);
         dialog->release();
         return nullptr;
     }
@@ -81,7 +81,7 @@ void CreateSeptDialog::onClickCreateBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendCreateSept(name.c_str(), kPaidInGold);
+    SeptSenders::sendCreateSept(name.c_str(), kPaidInGold);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     close();
 }

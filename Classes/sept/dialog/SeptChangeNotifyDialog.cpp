@@ -3,7 +3,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptDataManager.h"
 #include "SeptEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -26,7 +26,7 @@ const char* kBoxBackground = "scale9sprite_info_bg.png";
 SeptChangeNotifyDialog* SeptChangeNotifyDialog::createWithCCBI(const char* file) {
     SeptChangeNotifyDialog* dialog = new SeptChangeNotifyDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptChangeNotifyDialog: %s lacks its text label or input areas", file);
+        CCLogError("SeptChangeNotifyDialog: %s lacks its text label or input areas", file);
         dialog->release();
         return nullptr;
     }
@@ -103,7 +103,7 @@ void SeptChangeNotifyDialog::onClickConfirmBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(refusal).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendSetNotify(notice.c_str());
+    SeptSenders::sendSetNotify(notice.c_str());
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     close();
 }

@@ -11,7 +11,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBattleRankDialog.h"
 #include "SeptDataManager.h"
@@ -167,7 +167,7 @@ void SeptBattleMainPage::onNotification(NotificationMsg* message) {
             m_pLabelPopScore->stopAllActions();
             m_pLabelPopScore->setString("");
             showLoading();
-            SenderWrapper::getInstance()->sendGetSeptPointBattleInfo();
+            SeptWarSenders::sendGetSeptPointBattleInfo();
             break;
         case kPointBattleInfo:
             refresh();
@@ -241,7 +241,7 @@ void SeptBattleMainPage::requestRanking() {
     if (!running() || m_bRankingRequested) return;
     m_bRankingRequested = true;
     showLoading();
-    SenderWrapper::getInstance()->sendGetSeptPointBattleStatic(0);
+    SeptWarSenders::sendGetSeptPointBattleStatic(0);
 }
 
 void SeptBattleMainPage::scrollNextMessage() {
@@ -352,7 +352,7 @@ void SeptBattleMainPage::onClickRankBtn(CCObject*) {
 void SeptBattleMainPage::onClickCollectBtn(CCObject*) {
     if (running()) return showErrorTips(kCollectRunningCode);
     showLoading();
-    SenderWrapper::getInstance()->sendRecvSeptPointAward();
+    SeptWarSenders::sendRecvSeptPointAward();
 }
 
 void SeptBattleMainPage::onClickJoinBtn(CCObject*) {
@@ -369,5 +369,5 @@ void SeptBattleMainPage::onClickJoinBtn(CCObject*) {
 
 void SeptBattleMainPage::onJoinConfirmed(CCObject*) {
     showLoading();
-    SenderWrapper::getInstance()->sendJoinSeptPointBattle();
+    SeptWarSenders::sendJoinSeptPointBattle();
 }

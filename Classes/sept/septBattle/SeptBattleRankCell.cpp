@@ -18,7 +18,7 @@ const char* kSuffixFrame = "beauty_rank_th.png";
 SeptBattleRankCell* SeptBattleRankCell::createWithCCBI(const char* file) {
     SeptBattleRankCell* cell = new SeptBattleRankCell();
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("SeptBattleRankCell: %s cannot be read or lacks a member", file);
+        CCLogError("SeptBattleRankCell: %s cannot be read or lacks a member", file);
         cell->release();
         return nullptr;
     }

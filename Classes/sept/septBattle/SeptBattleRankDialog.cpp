@@ -4,7 +4,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBattleRankBadge.h"
 #include "SeptBattleRankCell.h"
@@ -32,7 +32,7 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
     SeptBattleRankDialog* dialog = new SeptBattleRankDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptBattleRankDialog: %s cannot be read or lacks a member", file);
+        CCLogError("SeptBattleRankDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -73,7 +73,7 @@ void SeptBattleRankDialog::setAllFlag(int allFlag) {
             CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_bAllFlag ? kOverallTitle : kCurrentTitle))
         m_pSpriteTitle->setDisplayFrame(title);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendGetSeptPointBattleStatic(uint32_t(allFlag));
+    SeptWarSenders::sendGetSeptPointBattleStatic(uint32_t(allFlag));
     showOwnSeptDefault();
 }
 

@@ -5,7 +5,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBattleDataManager.h"
 #include "SeptMarkers.h"
 #include "SeptWarBuffConfig.h"
@@ -27,7 +27,7 @@ const char* kSheet = "ui_sept_inspire_dialog.plist";
 SeptInspireDialog* SeptInspireDialog::createWithCCBI(const char* file) {
     SeptInspireDialog* dialog = new SeptInspireDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptInspireDialog: %s cannot be read or lacks a label", file);
+        CCLogError("SeptInspireDialog: %s cannot be read or lacks a label", file);
         dialog->release();
         return nullptr;
     }
@@ -97,5 +97,5 @@ void SeptInspireDialog::onClickInspireBtn(CCObject* sender) {
     auto* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendSetSeptPointBattleBuff(uint32_t(button->getTag()));
+    SeptWarSenders::sendSetSeptPointBattleBuff(uint32_t(button->getTag()));
 }

@@ -4,7 +4,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptAvatar.h"
 #include "SeptBattleDataManager.h"
 #include "SeptDataManager.h"
@@ -38,7 +38,7 @@ std::string cityName(int city) {
 SeptPointInfoCell* SeptPointInfoCell::createWithCCBI(const char* file) {
     SeptPointInfoCell* cell = new SeptPointInfoCell();
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("SeptPointInfoCell: %s cannot be read or lacks a member", file);
+        CCLogError("SeptPointInfoCell: %s cannot be read or lacks a member", file);
         cell->release();
         return nullptr;
     }
@@ -109,5 +109,5 @@ void SeptPointInfoCell::onConfirmAttack(CCObject*) { attackPoint(); }
 
 void SeptPointInfoCell::attackPoint() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendKillSeptPoint(m_nSeptId, uint32_t(m_nPointIndex));
+    SeptWarSenders::sendKillSeptPoint(m_nSeptId, uint32_t(m_nPointIndex));
 }

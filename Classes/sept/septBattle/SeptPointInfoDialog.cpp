@@ -6,7 +6,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptMarkers.h"
 #include "SeptPointInfoCell.h"
 #include "SeptTexts.h"
@@ -33,7 +33,7 @@ const unsigned kTakenText = 920569;
 SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
     SeptPointInfoDialog* dialog = new SeptPointInfoDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptPointInfoDialog: %s cannot be read or lacks a member", file);
+        CCLogError("SeptPointInfoDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -66,7 +66,7 @@ void SeptPointInfoDialog::setPointIndex(int city) {
     m_pTableViewExt->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority - 1);
     m_pLabelDesc->setString(getSeptPointBaseText(city).c_str());
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendGetSeptPointInfo(uint32_t(city));
+    SeptWarSenders::sendGetSeptPointInfo(uint32_t(city));
 }
 
 CCTableViewItem* SeptPointInfoDialog::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -31,7 +31,7 @@ const unsigned kNoTasksText = 40039;
 SeptChapterItem* SeptChapterItem::createWithCCBI(const char* file) {
     SeptChapterItem* item = new SeptChapterItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("SeptChapterItem: %s cannot be read or lacks one of its members", file);
+        CCLogError("SeptChapterItem: %s cannot be read or lacks one of its members", file);
         item->release();
         return nullptr;
     }

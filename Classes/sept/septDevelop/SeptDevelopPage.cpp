@@ -4,7 +4,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptChapterItem.h"
 #include "SeptDataManager.h"
 #include "SeptDetailInfo.h"
@@ -42,7 +42,7 @@ bool SeptDevelopPage::onLoaded() {
 void SeptDevelopPage::onEnter() {
     BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptTasksChanged, kSeptTasksMemberReset});
-    SenderWrapper::getInstance()->sendGetResetSeptTaskPrice();
+    SeptSenders::sendGetResetSeptTaskPrice();
 }
 
 void SeptDevelopPage::onExit() {
@@ -95,7 +95,7 @@ void SeptDevelopPage::onNotification(NotificationMsg* message) {
 }
 
 void SeptDevelopPage::onClickRefreshBtn(CCObject*) {
-    SenderWrapper::getInstance()->sendMemberResetSeptTask();
+    SeptSenders::sendMemberResetSeptTask();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 

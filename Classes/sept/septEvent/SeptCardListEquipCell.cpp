@@ -26,7 +26,7 @@ const int kAvatarTag = 1001;
 SeptCardListEquipCell* SeptCardListEquipCell::createWithCCBI(const char* file) {
     SeptCardListEquipCell* cell = new SeptCardListEquipCell();
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("SeptCardListEquipCell: %s cannot be read or lacks one of its members", file);
+        CCLogError("SeptCardListEquipCell: %s cannot be read or lacks one of its members", file);
         cell->release();
         return nullptr;
     }

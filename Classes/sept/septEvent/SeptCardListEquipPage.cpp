@@ -7,7 +7,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptCardListEquipCell.h"
 #include "SlotInfo.h"
 #include "SlotInfoList.h"
@@ -91,8 +91,7 @@ void SeptCardListEquipPage::equipCard(CCObject* cardId) {
     const SlotInfo* own = SlotInfoList::findSlotByCard(knight);
     if (!own) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendEquipSeptSlot(uint32_t(m_nSlotNumber), uint32_t(own->slot),
-                                                    uint32_t(m_nLineupType));
+    SeptWarSenders::sendEquipSeptSlot(uint32_t(m_nSlotNumber), uint32_t(own->slot), uint32_t(m_nLineupType));
 }
 
 void SeptCardListEquipPage::onClickBackBtn(CCObject*) {

@@ -30,7 +30,7 @@ const int kRequestTimeout = 15;
 SeptEventItem* SeptEventItem::createWithCCBI(const char* file) {
     SeptEventItem* item = new SeptEventItem();
     if (!item->initWithCCBI(file)) {
-        CCLog("SeptEventItem: %s cannot be read", file);
+        CCLogError("SeptEventItem: %s cannot be read", file);
         item->release();
         return nullptr;
     }

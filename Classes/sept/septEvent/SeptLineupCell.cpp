@@ -9,7 +9,7 @@
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "ScrollCardInfoDialog.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptCardAvatar.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
@@ -61,7 +61,7 @@ void setFrame(CCSprite* sprite, const char* name) {
 SeptLineupCell* SeptLineupCell::createWithCCBI(const char* file) {
     SeptLineupCell* cell = new SeptLineupCell();
     if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLog("SeptLineupCell: %s cannot be read or lacks one of its members", file);
+        CCLogError("SeptLineupCell: %s cannot be read or lacks one of its members", file);
         cell->release();
         return nullptr;
     }
@@ -180,7 +180,7 @@ void SeptLineupCell::showCardDialog(const SeptSlotInfo& shown, KnightInfo* knigh
 
 void SeptLineupCell::onChangeCard(CCObject*) {
     if (!slot()) {
-        CCLog("error:m_slotInfo is Empty");
+        CCLogError("error:m_slotInfo is Empty");
         return;
     }
     postCardChoice();
@@ -194,5 +194,5 @@ void SeptLineupCell::onRemoveCard(CCObject*) {
         return;
     }
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendUnEquipSeptSlot(uint32_t(shown->slot), uint32_t(m_nLineupType));
+    SeptWarSenders::sendUnEquipSeptSlot(uint32_t(shown->slot), uint32_t(m_nLineupType));
 }

@@ -4,7 +4,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptLineupCalculator.h"
 #include "SeptLineupCell.h"
 #include "SeptSlotManager.h"
@@ -61,8 +61,8 @@ void SeptLineupPage::onExit() {
 void SeptLineupPage::onEnterTransitionDidFinish() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     BasePage::onEnterTransitionDidFinish();
-    SenderWrapper::getInstance()->sendGetSeptSlotList();
-    SenderWrapper::getInstance()->sendGetSeptSlotCardList();
+    SeptWarSenders::sendGetSeptSlotList();
+    SeptWarSenders::sendGetSeptSlotCardList();
 }
 
 void SeptLineupPage::onNotification(NotificationMsg* message) {

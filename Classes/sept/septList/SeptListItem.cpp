@@ -4,7 +4,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptAvatar.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
@@ -101,7 +101,7 @@ void SeptListItem::onClickApplyBtn(CCObject*) {
     if (m_pSept && m_pSept->isApplied()) return showMessageTips(language->getText(kAlreadyAppliedText).c_str());
     std::string text = language->getText(kApplicationText);
     replaceSeptMarker(text, 1, DataManager::getInstance()->getRoleInfo().name);
-    SenderWrapper::getInstance()->sendRequestAddSept(text.c_str(), uint32_t(m_nSeptId));
+    SeptSenders::sendRequestAddSept(text.c_str(), uint32_t(m_nSeptId));
     showLoading();
 }
 

@@ -13,7 +13,7 @@ using namespace engine;
 SeptMemberItem* SeptMemberItem::createWithCCBI(const char* file) {
     SeptMemberItem* item = new SeptMemberItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("SeptMemberItem: %s lacks one of its members", file);
+        CCLogError("SeptMemberItem: %s lacks one of its members", file);
         item->release();
         return nullptr;
     }

@@ -1,7 +1,7 @@
 #include "AppointMemberItem.h"
 
 #include "LoadingPage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptDataManager.h"
 #include "SeptMemberInfo.h"
 #include "platform/CCLog.h"
@@ -19,7 +19,7 @@ const int kRequestTimeout = 15;
 AppointMemberItem* AppointMemberItem::createWithCCBI(const char* file) {
     AppointMemberItem* item = new AppointMemberItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("AppointMemberItem: %s lacks one of its members", file);
+        CCLogError("AppointMemberItem: %s lacks one of its members", file);
         item->release();
         return nullptr;
     }
@@ -48,6 +48,6 @@ void AppointMemberItem::updateItem(CCTableViewExt* table, unsigned int index) {
 }
 
 void AppointMemberItem::onClickAppointBtn(CCObject*) {
-    SenderWrapper::getInstance()->sendSetPosition(m_nRoleId, unsigned(m_nTargetPosition));
+    SeptSenders::sendSetPosition(m_nRoleId, unsigned(m_nTargetPosition));
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }

@@ -9,7 +9,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptAvatar.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
@@ -200,13 +200,13 @@ void SeptAppointPage::onClickChangeMasterBtn(CCObject* sender) {
 
 void SeptAppointPage::onConfirmOutgoing(CCObject*) {
     if (!m_nChosenRoleId) return;
-    SenderWrapper::getInstance()->sendResetPosition(m_nChosenRoleId);
+    SeptSenders::sendResetPosition(m_nChosenRoleId);
     showLoading();
 }
 
 void SeptAppointPage::onConfirmChangeMaster(CCObject*) {
     if (!m_nChosenRoleId) return;
-    SenderWrapper::getInstance()->sendChangeMaster(m_nChosenRoleId);
+    SeptSenders::sendChangeMaster(m_nChosenRoleId);
     showLoading();
 }
 

@@ -7,7 +7,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
 #include "SeptDonateDialog.h"
@@ -84,7 +84,7 @@ std::vector<PageMember> operationMembers(CCMenuItem** buttons, CCSprite** icons)
 OperateSeptDialog* OperateSeptDialog::createWithCCBI(const char* file) {
     OperateSeptDialog* dialog = new OperateSeptDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("OperateSeptDialog: %s lacks an operation's button or icon", file);
+        CCLogError("OperateSeptDialog: %s lacks an operation's button or icon", file);
         dialog->release();
         return nullptr;
     }
@@ -161,7 +161,7 @@ void OperateSeptDialog::onClickDismissBtn(CCObject*) {
 }
 
 void OperateSeptDialog::onConfirmDismiss(CCObject*) {
-    SenderWrapper::getInstance()->sendDisband();
+    SeptSenders::sendDisband();
     showLoading();
 }
 
@@ -177,7 +177,7 @@ void OperateSeptDialog::onClickRefreshTaskBtn(CCObject*) {
 }
 
 void OperateSeptDialog::onConfirmResetTask(CCObject*) {
-    SenderWrapper::getInstance()->sendResetSeptTask();
+    SeptSenders::sendResetSeptTask();
     showLoading();
 }
 
@@ -195,6 +195,6 @@ void OperateSeptDialog::onClickExitSeptBtn(CCObject*) {
 }
 
 void OperateSeptDialog::onConfirmQuit(CCObject*) {
-    SenderWrapper::getInstance()->sendQuitSept();
+    SeptSenders::sendQuitSept();
     showLoading();
 }

@@ -11,7 +11,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptAvatar.h"
 #include "SeptTexts.h"
 #include "ShopRebateModule.h"
@@ -39,7 +39,7 @@ GameItemCfg* itemRow(int id) { return ConfigDataManager::getInstance()->getGameI
 SeptDonateDialog* SeptDonateDialog::createWithCCBI(const char* file) {
     SeptDonateDialog* dialog = new SeptDonateDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptDonateDialog: %s lacks one of its members", file);
+        CCLogError("SeptDonateDialog: %s lacks one of its members", file);
         dialog->release();
         return nullptr;
     }
@@ -126,7 +126,7 @@ void SeptDonateDialog::donate(int itemInfoId) {
     const DataManager::Item item = DataManager::getInstance()->findItemByInfoId(itemInfoId);
     if (!item) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendDonateGoldBlock(item->id, 1);
+    SeptSenders::sendDonateGoldBlock(item->id, 1);
 }
 
 void SeptDonateDialog::onClickUseGoldBtn(CCObject*) { donate(kGoldItem); }

@@ -4,7 +4,7 @@
 #include "ItemInfo.h"
 #include "LoadingPage.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptEditBox.h"
 #include "SeptMarkers.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -27,7 +27,7 @@ const char* kInputFrame = "scale9sprite_input_bg.png";
 SeptDonateNumDialog* SeptDonateNumDialog::createWithCCBI(const char* file) {
     SeptDonateNumDialog* dialog = new SeptDonateNumDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptDonateNumDialog: %s cannot be read or lacks a member", file);
+        CCLogError("SeptDonateNumDialog: %s cannot be read or lacks a member", file);
         dialog->release();
         return nullptr;
     }
@@ -107,6 +107,6 @@ void SeptDonateNumDialog::onClickDecreaseBtn(CCObject*) {
 void SeptDonateNumDialog::onClickDonateBtn(CCObject*) {
     if (!m_item) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
-    SenderWrapper::getInstance()->sendDonateGoldBlock(m_item->id, uint32_t(m_nNumber));
+    SeptSenders::sendDonateGoldBlock(m_item->id, uint32_t(m_nNumber));
     close();
 }

@@ -6,7 +6,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
 #include "SeptEditBox.h"
@@ -44,7 +44,7 @@ void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(v
 SeptGiveContributeDialog* SeptGiveContributeDialog::createWithCCBI(const char* file) {
     SeptGiveContributeDialog* dialog = new SeptGiveContributeDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file) || !dialog->findCells()) {
-        CCLog("SeptGiveContributeDialog: %s lacks its labels or a tier cell", file);
+        CCLogError("SeptGiveContributeDialog: %s lacks its labels or a tier cell", file);
         dialog->release();
         return nullptr;
     }
@@ -146,7 +146,7 @@ void SeptGiveContributeDialog::onClickGiveBtn(CCObject*) {
     }
     if (unsigned(readNumber(m_pLabelGiveContribute->getString())) < sum) return showText(kTooMuchText);
     if (SeptDataManager::getInstance()->getGrantExploitCountdown() != 0) return showText(kTooSoonText);
-    SenderWrapper::getInstance()->sendGrantContribute(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]);
+    SeptSenders::sendGrantContribute(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 

@@ -8,7 +8,8 @@
 #include "MessageTips.h"
 #include "PlayerDialogs.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "FriendSenders.h"
+#include "SeptSenders.h"
 #include "SeptDataManager.h"
 #include "SeptMarkers.h"
 #include "SeptMemberInfo.h"
@@ -46,7 +47,7 @@ void showLoading() {
 SeptRightDialog* SeptRightDialog::createWithCCBI(const char* file) {
     SeptRightDialog* dialog = new SeptRightDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptRightDialog: %s lacks a button or its picture", file);
+        CCLogError("SeptRightDialog: %s lacks a button or its picture", file);
         dialog->release();
         return nullptr;
     }
@@ -110,7 +111,7 @@ void SeptRightDialog::onClickAddFriendBtn(CCObject*) {
         return showMessageTips(text(kThatIsYouText).c_str());
     if (BuddyDataManager::getInstance()->hasFriend(shown->getId()))
         return showMessageTips(text(kAlreadyFriendText).c_str());
-    SenderWrapper::getInstance()->sendRequestAddFriend(uint32_t(shown->getId()), text(kFriendRequestText));
+    FriendSenders::sendRequestAddFriend(uint32_t(shown->getId()), text(kFriendRequestText));
     showLoading();
     close();
 }
@@ -141,7 +142,7 @@ void SeptRightDialog::onClickKickMemberBtn(CCObject*) {
 void SeptRightDialog::onConfirmKick(CCObject*) {
     const SeptMemberInfo* shown = member();
     if (!shown) return;
-    SenderWrapper::getInstance()->sendDeleteMember(uint32_t(shown->getId()));
+    SeptSenders::sendDeleteMember(uint32_t(shown->getId()));
     showLoading();
     close();
 }

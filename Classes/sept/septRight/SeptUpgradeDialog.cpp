@@ -5,7 +5,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptSenders.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
 #include "platform/CCLog.h"
@@ -30,7 +30,7 @@ SeptUpgradeDialog::SeptUpgradeDialog()
 SeptUpgradeDialog* SeptUpgradeDialog::createWithCCBI(const char* file) {
     SeptUpgradeDialog* dialog = new SeptUpgradeDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptUpgradeDialog: %s lacks one of its labels", file);
+        CCLogError("SeptUpgradeDialog: %s lacks one of its labels", file);
         dialog->release();
         return nullptr;
     }
@@ -87,7 +87,7 @@ void SeptUpgradeDialog::onClickLevelupBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(kTooLittleContributeText).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendUpLevel();
+    SeptSenders::sendUpLevel();
 }
 
 void SeptUpgradeDialog::onNotification(NotificationMsg* message) {

@@ -6,7 +6,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptAvatar.h"
 #include "SeptBossConfig.h"
 #include "SeptDataManager.h"
@@ -54,7 +54,7 @@ bool isChiefOrAdviser() {
 SeptTechnologyItem* SeptTechnologyItem::createWithCCBI(const char* file) {
     SeptTechnologyItem* item = new SeptTechnologyItem();
     if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLog("SeptTechnologyItem: %s lacks one of its members", file);
+        CCLogError("SeptTechnologyItem: %s lacks one of its members", file);
         item->release();
         return nullptr;
     }
@@ -198,15 +198,15 @@ void SeptTechnologyItem::onClickCallBtn(CCObject*) {
 
 void SeptTechnologyItem::onConfirmCall(CCObject*) {
     showLoading();
-    SenderWrapper::getInstance()->sendOpenSeptBossBattle(uint32_t(m_nTechId));
+    SeptWarSenders::sendOpenSeptBossBattle(uint32_t(m_nTechId));
 }
 
 void SeptTechnologyItem::onClickReceiveBtn(CCObject*) {
     showLoading();
-    SenderWrapper::getInstance()->sendReceiveSeptTechnologyMoney(uint32_t(m_nTechId));
+    SeptWarSenders::sendReceiveSeptTechnologyMoney(uint32_t(m_nTechId));
 }
 
 void SeptTechnologyItem::onClickActivityBtn(CCObject*) {
     showLoading();
-    SenderWrapper::getInstance()->sendActivateSeptTechnology(uint32_t(m_nTechId));
+    SeptWarSenders::sendActivateSeptTechnology(uint32_t(m_nTechId));
 }

@@ -4,7 +4,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptTechnologyDataManager.h"
 #include "SeptTechnologyItem.h"
 #include "tools/CCBLoading.h"
@@ -44,7 +44,7 @@ bool SeptTechnologyPage::onLoaded() {
 void SeptTechnologyPage::onEnter() {
     BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kSeptTechnologies, kSeptBossOpened});
-    SenderWrapper::getInstance()->sendGetSeptTechnologyList();
+    SeptWarSenders::sendGetSeptTechnologyList();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 

@@ -5,7 +5,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "SeptWarSenders.h"
 #include "SeptBossConfig.h"
 #include "SeptDataManager.h"
 #include "SeptTechnologyConfig.h"
@@ -39,7 +39,7 @@ SeptUpgradeTechnologyDialog::SeptUpgradeTechnologyDialog()
 SeptUpgradeTechnologyDialog* SeptUpgradeTechnologyDialog::createWithCCBI(const char* file) {
     SeptUpgradeTechnologyDialog* dialog = new SeptUpgradeTechnologyDialog();
     if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLog("SeptUpgradeTechnologyDialog: %s lacks one of its labels", file);
+        CCLogError("SeptUpgradeTechnologyDialog: %s lacks one of its labels", file);
         dialog->release();
         return nullptr;
     }
@@ -108,7 +108,7 @@ void SeptUpgradeTechnologyDialog::onClickLevelupBtn(CCObject*) {
         showMessageTips(QorvLanguage::getInstance()->getText(kTooLittleHonourText).c_str());
         return;
     }
-    SenderWrapper::getInstance()->sendUpgradeSeptTechnology(uint32_t(m_nTechId));
+    SeptWarSenders::sendUpgradeSeptTechnology(uint32_t(m_nTechId));
     close();
 }
 

@@ -8,7 +8,7 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "WorldBossSenders.h"
 #include "WorldBossConfig.h"
 #include "WorldBossDamageRankDialog.h"
 #include "WorldBossManager.h"
@@ -97,7 +97,7 @@ SEL_MenuHandler ActivityWorldBossPage::onResolveCCBCCMenuItemSelector(CCObject* 
 void ActivityWorldBossPage::onEnterTransitionDidFinish() {
     BaseActivityPage::onEnterTransitionDidFinish();
     showLoading();
-    SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
+    WorldBossSenders::sendGetWorldBossBattleInfo();
 }
 
 void ActivityWorldBossPage::onImageLoaded(const char*, CCObject*) {
@@ -161,7 +161,7 @@ void ActivityWorldBossPage::onClickEnterBtn(CCObject*) {
 
 void ActivityWorldBossPage::onClickReceiveAwardBtn(CCObject*) {
     showLoading();
-    SenderWrapper::getInstance()->sendGetWorldBossBattleLastAward();
+    WorldBossSenders::sendGetWorldBossBattleLastAward();
 }
 
 void ActivityWorldBossPage::onClickHelpBtn(CCObject*) {

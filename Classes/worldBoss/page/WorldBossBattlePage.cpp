@@ -10,7 +10,7 @@
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SenderWrapper.h"
+#include "WorldBossSenders.h"
 #include "WorldBossConfig.h"
 #include "WorldBossFriendCell.h"
 #include "WorldBossManager.h"
@@ -74,7 +74,7 @@ WorldBossBattlePage::~WorldBossBattlePage() {
 bool WorldBossBattlePage::onLoaded() {
     preparePage([](CCTableViewExt* table) -> ScrollTextArea* { return new WorldBossScrollTextArea(table); });
     m_pTimerLabelTTF->setFinishCallback(this, callfuncN_selector(WorldBossBattlePage::onCooldownFinished));
-    SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
+    WorldBossSenders::sendGetWorldBossBattleInfo();
     WorldBossManager::getInstance()->setBattleEnded(false);
     m_listPosition = m_pTableViewExt1->getPosition();
     m_listBackgroundPosition = m_pSpriteTableView1BG->getPosition();
@@ -136,7 +136,7 @@ void WorldBossBattlePage::onNotification(NotificationMsg* message) {
 void WorldBossBattlePage::onClickKillBossBtn(CCObject*) {
     if (!running()) return showMessageTips(QorvLanguage::getInstance()->getText(kNoBattleText).c_str());
     showLoading();
-    SenderWrapper::getInstance()->sendKillWorldBossBattle(kKillFree);
+    WorldBossSenders::sendKillWorldBossBattle(kKillFree);
 }
 
 void WorldBossBattlePage::onClickKillBtn1(CCObject*) { paidKill(kKillForFive); }
@@ -149,7 +149,7 @@ void WorldBossBattlePage::paidKill(int killType) {
         return;
     }
     showLoading();
-    SenderWrapper::getInstance()->sendKillWorldBossBattle(uint32_t(killType));
+    WorldBossSenders::sendKillWorldBossBattle(uint32_t(killType));
 }
 
 void WorldBossBattlePage::onClickBackBtn(CCObject*) { backToActivity(); }

@@ -2,7 +2,7 @@
 
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
-#include "SenderWrapper.h"
+#include "WorldBossSenders.h"
 #include "WorldBossManager.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -24,7 +24,7 @@ CCTableViewItem* WorldBossDamageRankDialog::createTableViewItem(CCTableViewExt*,
     return item;
 }
 
-void WorldBossDamageRankDialog::requestRanking() { SenderWrapper::getInstance()->sendGetWorldBossBattleStatic(); }
+void WorldBossDamageRankDialog::requestRanking() { WorldBossSenders::sendGetWorldBossBattleStatic(); }
 
 int WorldBossDamageRankDialog::rankingNotification() const { return kWorldBossStatistics; }
 

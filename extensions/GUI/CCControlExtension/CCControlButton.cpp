@@ -294,7 +294,7 @@ void CCControlButton::setTitleBMFontForState(const char* fntFile, CCControlState
     CCString* title = getTitleForState(state);
     CCLabelBMFont* label = CCLabelBMFont::create(title ? title->getCString() : "", fntFile);
     if (!label) {
-        CCLog("CCControlButton: bitmap font %s could not be loaded", fntFile ? fntFile : "");
+        CCLogError("CCControlButton: bitmap font %s could not be loaded", fntFile ? fntFile : "");
         return;
     }
     setTitleLabelForState(label, state);

@@ -75,7 +75,7 @@ CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameName(const char* spriteFram
     CCScale9Sprite* created = new CCScale9Sprite();
     CCScale9Sprite* sprite = ccFinishCreate(created, created->initWithSpriteFrameName(spriteFrameName));
     if (!sprite) {
-        CCLog("Could not allocate CCScale9Sprite()");
+        CCLogError("Could not allocate CCScale9Sprite()");
     }
     return sprite;
 }

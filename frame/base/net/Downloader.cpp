@@ -60,7 +60,8 @@ uint64_t sizeLimit(uint64_t expectedSize, uint64_t contentLength, bool lengthKno
 
 }  // namespace
 
-Downloader::Downloader() = default;
+// Nothing waits for the queue's thread: it ends by itself when the queue runs dry.
+Downloader::Downloader() { detachThreads(); }
 
 Downloader::~Downloader() = default;
 

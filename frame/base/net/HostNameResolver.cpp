@@ -48,6 +48,8 @@ HostNameResolver::HostNameResolver(engine::CCScheduler* scheduler)
       m_lookup(&::getaddrinfo),
       m_freeLookup(&::freeaddrinfo),
       m_clock(&systemSeconds) {
+    // Nothing waits for a lookup's thread (an abandoned one may outlive its time-out): it ends by itself.
+    detachThreads();
     // A lookup under way is work the client's frames wait for, as they wait for a web request.
     m_probe = BackgroundWork::addProbe("host name lookups", [shared = m_shared] {
         std::lock_guard<std::mutex> lock(shared->mutex);
@@ -107,7 +109,7 @@ void HostNameResolver::collect(float) {
     }
     if (shared.busy) {
         if (m_clock() - m_startTime < uint64_t(kTimeoutSeconds)) return;
-        engine::CCLog("ERROR: cannot parse the host:[%s]", m_current.host.c_str());
+        engine::CCLogError("ERROR: cannot parse the host:[%s]", m_current.host.c_str());
         shared.busy = false;
         HostElement timedOut = m_current;
         timedOut.errorCode = -1;

@@ -30,6 +30,11 @@ constexpr size_t kMaxTagLength = 1024;
 
 time_t now() { return g_clock ? g_clock() : time(nullptr); }
 
+// The longest body a reply record of the tag holds.
+size_t replyLimit(const std::string& tag) {
+    return HttpManager::kRecordSize - std::min<size_t>(tag.size() + 10, HttpManager::kRecordSize);
+}
+
 // The address without its query, so that no parameter value reaches the log.
 std::string loggable(const char* url) {
     std::string text = url ? url : "";
@@ -83,6 +88,8 @@ int HttpManager::sendRequest(const char* tag, const char* baseUrl, URLVariables*
     request->setRequestType(CCHttpRequest::kHttpGet);
     request->setUrl(url.c_str());
     request->setTag(tag);
+    // A body longer than its record is not read to its end: the transfer stops there.
+    request->setResponseLimit(replyLimit(tag));
     request->setResponseCallback(this, callfuncND_selector(HttpManager::onResponse));
     if (headers && !headers->empty())
         request->setHeaders(*headers);
@@ -109,15 +116,17 @@ void HttpManager::handleResponse(CCHttpResponse* response) {
     auto entry = std::find_if(m_inFlight.begin(), m_inFlight.end(),
                               [request](const CheckInfo& info) { return info.request == request; });
     if (entry == m_inFlight.end()) {
-        engine::CCLog("HTTP reply no longer awaited dropped [%s]", request ? request->getTag() : "");
+        engine::CCLogWarning("HTTP reply no longer awaited dropped [%s]", request ? request->getTag() : "");
         return;
     }
     const std::string tag = entry->tag;
     entry->request->release();
     m_inFlight.erase(entry);
 
-    const size_t limit = kRecordSize - std::min<size_t>(tag.size() + 10, kRecordSize);
-    if (response->isSucceed()) {
+    const size_t limit = replyLimit(tag);
+    if (response->isTooLarge()) {
+        queueRecord(kTooLargeCode, tag, kTooLargeText, sizeof(kTooLargeText) - 1);
+    } else if (response->isSucceed()) {
         const std::vector<char>& data = *response->getResponseData();
         if (data.size() <= limit)
             queueRecord(0, tag, data.data(), data.size());

@@ -2,6 +2,7 @@
 
 #include "Foundation/BackgroundWork.h"
 #include "base/net/ClientSocket.h"
+#include "platform/CCLog.h"
 
 #include <cerrno>
 #include <chrono>
@@ -456,6 +457,7 @@ void SocketManager::onSocketClosed(uint32_t id, ClientSocket* socket) {
 }
 
 void SocketManager::onConnectFailed(uint32_t id, ClientSocket* socket) {
+    engine::CCLogNotice("cannot connect to the game server at %s:%u", socket->host().c_str(), unsigned(socket->port()));
     m_status.emplace_back(id, SOCKET_STATUS_CONNECT_FAILED);
     m_allConnected = false;
     m_closing.emplace(id, socket);

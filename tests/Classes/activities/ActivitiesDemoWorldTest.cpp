@@ -8,7 +8,7 @@
 #include "RankingActivityChildInfo.h"
 #include "RankingActivityInfo.h"
 #include "RankingActivityModel.h"
-#include "SenderWrapper.h"
+#include "RankActivitySenders.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "testsupport/DemoWorldReplies.h"
@@ -75,7 +75,7 @@ TEST_F(ActivitiesDemoWorldTest, AClaimIsCountedByTheWorldAndRefusedOnceUsedUp) {
 
 TEST_F(ActivitiesDemoWorldTest, TheRankingActivitiesNameThePlayersOwnBand) {
     DataManager::getInstance()->getRoleInfo().id = world.state<brel::S2C_GetRole>().role().id();
-    SenderWrapper::getInstance()->sendGetRankActivity();
+    RankActivitySenders::sendGetRankActivity();
     EXPECT_EQ(1, answerRequests());
     EXPECT_EQ(std::vector<int>{1422}, observer.ids());
     engine::CCArray* listed = RankingActivityModel::getInstance()->getActivityArray();

@@ -3,7 +3,7 @@
 #include "BloodBattleReceivers.h"
 #include "IBattleStarter.h"
 #include "brel.pb.h"
-#include "SenderWrapper.h"
+#include "BloodBattleSenders.h"
 #include "testsupport/DemoWorldReplies.h"
 
 namespace gamestate_test {
@@ -192,9 +192,8 @@ TEST_F(BloodBattleDataManagerTest, BuffsResultsAndTokensOfBothVariants) {
 }
 
 TEST_F(BloodBattleDataManagerTest, TheWorldsRunsAndRankingFillTheStore) {
-    SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendEnterDeadBattleUI();
-    sender->sendDeadBattleSort();
+    BloodBattleSenders::sendEnterDeadBattleUI();
+    BloodBattleSenders::sendDeadBattleSort();
     EXPECT_EQ(2, answerRequests());
     ASSERT_NE(nullptr, store->getBloodBattleInfo());
     EXPECT_EQ(int(world.state<brel::S2C_DeadBattleInfo>().level()), store->getBloodBattleInfo()->getLevel());
@@ -202,7 +201,7 @@ TEST_F(BloodBattleDataManagerTest, TheWorldsRunsAndRankingFillTheStore) {
     ASSERT_EQ(2u, store->getRankRoleInfoList()->size());
     EXPECT_EQ(world.state<brel::S2C_GetRole>().role().name(), store->getRankRoleInfoAt(1)->getName());
 
-    sender->sendEnterDeadBattleUIEx();
+    BloodBattleSenders::sendEnterDeadBattleUIEx();
     EXPECT_EQ(1, answerRequests());
     EXPECT_EQ(1, store->getBloodBattleInfo()->getLevel());  // the second variant spoke last
     EXPECT_EQ((std::vector<int>{1290, 1398, 1461}), observer.ids());

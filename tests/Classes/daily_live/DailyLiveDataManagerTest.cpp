@@ -6,7 +6,7 @@
 #include "ConfigDataManager.h"
 #include "DailyLiveReceivers.h"
 #include "DataManager.h"
-#include "SenderWrapper.h"
+#include "DailyLiveListSenders.h"
 #include "TableXml.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
@@ -141,7 +141,7 @@ TEST_F(DailyLiveDataManagerTest, AClaimMarksTheBoxAndNamesTheGains) {
 }
 
 TEST_F(DailyLiveDataManagerTest, TheWorldsDayFillsTheStore) {
-    SenderWrapper::getInstance()->sendGetDailyLive();
+    DailyLiveListSenders::sendGetDailyLive();
     EXPECT_EQ(1, answerRequests());
     for (const auto& done : world.state<brel::S2C_GetDailyLive>().daily_data())
         EXPECT_EQ(std::min(done.finish_count(), unsigned(live->getDailyLiveCfgByType(done.type())->count)),

@@ -1,10 +1,6 @@
 #include "GameConfig.h"
-#include "NotificationIds.h"
 
 #include "ConfigFileCipher.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
-#include "ObserverProtocol.h"
 #include "QorvLanguage.h"
 #include "TableBundle.h"
 #include "TableCipher.h"
@@ -22,14 +18,6 @@ Json::Value json(const std::string& text) {
     Json::Reader().parse(text, value);
     return value;
 }
-
-class ListWatcher : public ObserverProtocol {
-public:
-    void onNotification(NotificationMsg* message) override {
-        if (message->id == kServerListLoaded) ++posts;
-    }
-    int posts = 0;
-};
 
 class LoginPage : public engine::CCObject {
 public:
@@ -57,14 +45,11 @@ protected:
         services.setLocalInteger = [this](const char* key, int value) { settings[key] = value; };
         services.flushLocalSettings = [this] { ++flushes; };
         services.getDefaultLoginUrl = [] { return std::string("http://127.0.0.1:8080/web"); };
+        services.serverListLoaded = [this] { ++listsLoaded; };
         config->setServices(services);
-        NotificationManager::getInstance()->addObserver(&watcher);
     }
 
-    void TearDown() override {
-        NotificationManager::getInstance()->removeObserver(&watcher);
-        config->release();
-    }
+    void TearDown() override { config->release(); }
 
     std::vector<int> ids() const {
         std::vector<int> found;
@@ -73,7 +58,7 @@ protected:
     }
 
     GameConfig* config = nullptr;
-    ListWatcher watcher;
+    int listsLoaded = 0;
     std::vector<std::string> requests;
     std::map<std::string, int> settings;
     int flushes = 0;
@@ -103,7 +88,7 @@ TEST_F(GameConfigTest, ServerRecordsReadTheirMembersWithDefaults) {
     EXPECT_EQ(0u, config->getServerCfgDataAt(2)->flag);  // a string flag is not read
     EXPECT_EQ(nullptr, config->getServerCfgDataAt(3));
     EXPECT_FALSE(config->isRechargeDisabled(42));
-    EXPECT_EQ(1, watcher.posts);
+    EXPECT_EQ(1, listsLoaded);
 
     std::string host;
     uint16_t port = 0;
@@ -140,12 +125,12 @@ TEST_F(GameConfigTest, EmptyRepliesChangeNothingButThePendingFlag) {
     EXPECT_FALSE(config->requestServerList());  // pending
     EXPECT_FALSE(config->parseServerList(json("[]")));
     EXPECT_FALSE(config->isServerListPending());
-    EXPECT_EQ(0, watcher.posts);
+    EXPECT_EQ(0, listsLoaded);
 
     config->parseServerList(json(R"([{"index": 1}, {"index": 6}])"));
     config->parseServerList(json("[]"));
     EXPECT_EQ((std::vector<int>{1, 6}), ids());
-    EXPECT_EQ(1, watcher.posts);
+    EXPECT_EQ(1, listsLoaded);
     config->setServerListPending(false);
     EXPECT_FALSE(config->requestServerList());  // a loaded list is never requested again
     EXPECT_EQ(2u, requests.size());
@@ -166,7 +151,7 @@ TEST_F(GameConfigTest, ListsWithEntriesThatAreNoObjectsAreBadRepliesAndKeepTheLo
         EXPECT_EQ((std::vector<int>{1, 6}), ids()) << bad;
         EXPECT_FALSE(config->isServerListPending());
     }
-    EXPECT_EQ(1, watcher.posts);
+    EXPECT_EQ(1, listsLoaded);
 }
 
 TEST_F(GameConfigTest, HostNamesAreLookedUpBeforeTheyAreUsed) {

@@ -3,6 +3,7 @@
 #include "DataManager.h"
 #include "GuardGodnessConfig.h"
 #include "GuardGodnessReceivers.h"
+#include "GuardGodnessSenders.h"
 #include "IBattleStarter.h"
 #include "brel.pb.h"
 #include "testsupport/DemoWorldReplies.h"
@@ -150,7 +151,7 @@ TEST_F(GuardGodnessDataManagerTest, AFoughtBattleGoesToTheBuilderAndClosesTheLoa
 }
 
 TEST_F(GuardGodnessDataManagerTest, TheWorldsStageFillsTheManager) {
-    SenderWrapper::getInstance()->sendEnterGGBattleUI();
+    GuardGodnessSenders::sendEnterGGBattleUI();
     EXPECT_EQ(1, answerRequests());
     const brel::S2C_GGBattleInfo& expected = world.state<brel::S2C_GGBattleInfo>();
     GuardGodnessBattleInfo* info = manager->getBattleInfo();

@@ -2,7 +2,7 @@
 
 #include "HandbookConfigTable.h"
 #include "HandbookReceivers.h"
-#include "SenderWrapper.h"
+#include "HandbookSenders.h"
 #include "brel.pb.h"
 #include "testsupport/DemoWorldReplies.h"
 
@@ -64,7 +64,7 @@ TEST_F(HandBookDataManagerTest, TheGridTakesItsRowsFourAtATime) {
 }
 
 TEST_F(HandBookDataManagerTest, TheWorldsCollectionFillsTheStore) {
-    SenderWrapper::getInstance()->sendGetHandbook();
+    HandbookSenders::sendGetHandbook();
     EXPECT_EQ(1, answerRequests());
     for (uint32_t id : world.state<brel::S2C_GetHandbook>().handbook_info_id())
         EXPECT_TRUE(handbook->isCollected(int(id)));

@@ -5,7 +5,7 @@
 
 #include "ConfigDataManager.h"
 #include "DataManager.h"
-#include "SenderWrapper.h"
+#include "TurnTableSenders.h"
 #include "ServerTime.h"
 #include "TableXml.h"
 #include "TurnTableAwardText.h"
@@ -158,9 +158,9 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
 }
 
 TEST_F(HappyTableManagerTest, TheWorldsTableAndDrawFillTheStore) {
-    SenderWrapper::getInstance()->sendGetTurnTableInfo(1);
-    SenderWrapper::getInstance()->sendDrawTurnTableInfo(1, 1, 48);  // the world's ticket stack
-    EXPECT_EQ(4, answerRequests());                                 // the table; the tickets, the role and the draw
+    TurnTableSenders::sendGetTurnTableInfo(1);
+    TurnTableSenders::sendDrawTurnTableInfo(1, 1, 48);  // the world's ticket stack
+    EXPECT_EQ(4, answerRequests());                     // the table; the tickets, the role and the draw
     EXPECT_EQ(size_t(world.state<brel::S2C_GetTurnTableInfo>().award_list_size()), table->getAwardList(1).size());
     EXPECT_EQ("Gold 50  ", formatTurnTableAwards(table->getDrawInfo().getAwardList()));
     EXPECT_EQ((std::vector<int>{1450, 1451}), observer.ids());

@@ -168,20 +168,45 @@ TEST_F(LoadingSceneTest, ANewerPackageEndsTheRoadAtTheVersionCheck) {
     EXPECT_EQ(loginPage(), nullptr);
 }
 
-// The refused link of the newer package is told: the waiting indicator goes and the retry alert's
-// button checks the version again.
-TEST_F(LoadingSceneTest, ARefusedInstallLinkIsToldWithTheRetryAlert) {
+// The refused link of the newer package is told with its cause: the waiting indicator goes and the
+// alert's button checks the version again.
+TEST_F(LoadingSceneTest, ARefusedInstallLinkIsToldWithItsCause) {
+    for (const char* link : {"", "https://elsewhere.example"}) {
+        SCOPED_TRACE(*link ? link : "plain http to the web endpoints");
+        LoadingScene::resetStartupState();
+        devserver::WorldSwitches switches;
+        switches.outdatedPackage = true;
+        switches.packageLinkBase = link;
+        ASSERT_TRUE(start(switches));
+        ASSERT_TRUE(driver.stepUntil([&] { return alertTitled(text(43075)) != nullptr; }, "the refusal"))
+            << driver.lastError();
+        EXPECT_EQ(alertTitled(text(43075))->message(), text(43076));
+        EXPECT_EQ(WaitingHud::getInstance()->shown(), nullptr) << "no spinner left over the alert";
+        EXPECT_EQ(hits(kVersionCheck), 1);
+        alertTitled(text(43075))->dismissWithClickedButtonIndex(0);
+        ASSERT_TRUE(driver.stepUntil([&] { return hits(kVersionCheck) == 2; }, "the version check again"))
+            << driver.lastError();
+        EXPECT_EQ(hits(kServerList), 0);
+        TearDown();
+    }
+}
+
+// A link the client may open is asked about in the spinner's place; however the player answers,
+// no spinner is left alone.
+TEST_F(LoadingSceneTest, AnInstallLinkIsAskedAboutInTheSpinnersPlace) {
     devserver::WorldSwitches switches;
     switches.outdatedPackage = true;
+    switches.packageLinkBase = "https://127.0.0.1";
     ASSERT_TRUE(start(switches));
-    ASSERT_TRUE(driver.stepUntil([&] { return alertTitled(text(43073)) != nullptr; }, "the retry alert"))
+    const size_t opened = UIApplication::sharedApplication().openedURLs().size();
+    ASSERT_TRUE(driver.stepUntil([&] { return alertTitled("New version") != nullptr; }, "the install question"))
         << driver.lastError();
-    EXPECT_EQ(alertTitled(text(43073))->message(), text(10017));
-    EXPECT_EQ(WaitingHud::getInstance()->shown(), nullptr) << "no spinner left over the alert";
-    EXPECT_EQ(hits(kVersionCheck), 1);
-    alertTitled(text(43073))->dismissWithClickedButtonIndex(0);
-    ASSERT_TRUE(driver.stepUntil([&] { return hits(kVersionCheck) == 2; }, "the version check again"))
-        << driver.lastError();
+    EXPECT_EQ(WaitingHud::getInstance()->shown(), nullptr) << "no spinner left under the question";
+    ASSERT_TRUE(driver.answerAlert("Install")) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_EQ(UIApplication::sharedApplication().openedURLs().size(), opened + 1);
+    EXPECT_EQ(UIApplication::sharedApplication().openedURLs().back().rfind("itms-services://", 0), 0u);
+    EXPECT_EQ(WaitingHud::getInstance()->shown(), nullptr);
     EXPECT_EQ(hits(kServerList), 0);
 }
 

@@ -95,7 +95,7 @@ TEST_F(GameServerLoginTest, TokenConnectsLogsInSelectsTheRoleAndKeepsAlive) {
 
 TEST_F(GameServerLoginTest, SilentServerIsDeclaredLostOnTheSecondTick) {
     logIn();
-    ASSERT_TRUE(stepUntil([] { return handler()->isLoggedIn(); }));
+    ASSERT_TRUE(stepUntil([] { return handler()->isLoggedIn() && handler()->getSelectedRoleId() == int(kDemoRole); }));
     // From here no keep-alive reply comes in: the frames of the server go unread.
     MessageDispatcher::getInstance()->setFrameKey("not the server's key");
     step(15.5f);
@@ -156,6 +156,38 @@ INSTANTIATE_TEST_SUITE_P(SilentAndGarbled, UnansweredLoginTest,
                          [](const ::testing::TestParamInfo<UnansweredLogin>& info) {
                              return std::string(info.param.name);
                          });
+
+// A server that answers the login and then every request with a valid reply of another command
+// (here the keep-alive's, which keeps the connection looking alive): the role's selection is
+// given up after a keep-alive interval and the player is told, instead of waiting for ever.
+TEST_F(GameServerLoginTest, ASelectionAnsweredWithAnotherCommandIsGivenUpAndTold) {
+    m_server.server().game().setResponder([](const devserver::Frame& request) {
+        devserver::Frame reply;
+        if (request.command == brel::ID_C2S_Login) {
+            brel::S2C_Login login;
+            login.set_ret(0);
+            login.set_is_normal(true);
+            login.add_role_id(kDemoRole);
+            reply.command = brel::ID_S2C_Login;
+            reply.body = login.SerializeAsString();
+        } else {
+            brel::S2C_KeepAlive alive;
+            alive.set_serial(1);
+            reply.command = brel::ID_S2C_KeepAlive;
+            reply.body = alive.SerializeAsString();
+        }
+        return std::vector<devserver::Frame>{reply};
+    });
+    logIn();
+    ASSERT_TRUE(stepUntil([this] { return sent(m_server.server(), brel::ID_C2S_Select); }));
+    pump(10);
+    EXPECT_TRUE(handler()->isLoggedIn());
+    step(14.0f);
+    EXPECT_TRUE(m_shown.networkBroken.empty()) << "not before a keep-alive interval";
+    step(1.5f);
+    ASSERT_EQ(m_shown.networkBroken.size(), 1u) << "the player waits for a role that never comes";
+    EXPECT_EQ(handler()->getSelectedRoleId(), -1);
+}
 
 struct FailureCase {
     uint32_t loginResult;

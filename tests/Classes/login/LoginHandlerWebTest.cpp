@@ -158,6 +158,41 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenFailure{"RetIsHuge", answer(200, "{\"ret\":1e20,\"token\":\"t\"}"), false}),
     [](const ::testing::TestParamInfo<TokenFailure>& info) { return std::string(info.param.name); });
 
+// One level deeper than JSON is read: the parser gives up by throwing.
+const std::string kNestedTooDeepText(1001, '[');
+const char* const kNestedTooDeep = kNestedTooDeepText.c_str();
+
+// Every start-up endpoint takes a reply nested too deep as it takes one that is not JSON.
+TEST_F(HostileWebTest, RepliesNestedTooDeepAreRefusedAsNotJson) {
+    for (const char* path : {"/notice", "/version", "/resources", "/login/login.php"})
+        m_web.route(path, answer(200, kNestedTooDeepText));
+    LoginServices services = handler()->getServices();
+    const std::string notice = m_web.url("/notice"), version = m_web.url("/version"),
+                      resources = m_web.url("/resources");
+    services.startupPageUrl = [notice] { return notice; };
+    services.versionCheckUrl = [version] { return version; };
+    services.resourceCheckUrl = [resources] { return resources; };
+    handler()->setServices(services);
+    handler()->setLoginUrl(m_web.url("/login"));
+    handler()->requestStartupPage(100);
+    handler()->checkUpdate(100, "com.example.cardclient", "1.0.0", "1", "");
+    handler()->checkResourceUpdate(100, "com.example.cardclient", "1.0.0", "1", "1", "0");
+    handler()->requestLoginToken("uuid", "password", 100, true);
+    // The client answers in order: once the token's reply is in, every other one has been read.
+    ASSERT_TRUE(stepUntil([this] { return !m_ui.tips.empty(); }));
+    const logintest::Posted* checked = m_recorder.find(kVersionChecked);
+    ASSERT_NE(checked, nullptr);
+    ASSERT_NE(dynamic_cast<CCBool*>(checked->first), nullptr);
+    EXPECT_FALSE(static_cast<CCBool*>(checked->first)->getValue());
+    EXPECT_EQ(checked->second, nullptr);
+    ASSERT_EQ(m_shown.resourceChecks.size(), 1u);
+    EXPECT_FALSE(m_shown.resourceChecks[0].first);
+    EXPECT_EQ(m_recorder.find(kStartupNotice), nullptr);
+    EXPECT_EQ(m_ui.tips, std::vector<std::string>{"parse szBody  is not invalide!!!!!"});
+    EXPECT_GE(m_ui.loadingPageHidden, 1);
+    EXPECT_FALSE(handler()->isTokenReceived());
+}
+
 struct UselessServerList {
     const char* name;
     const char* body;
@@ -184,6 +219,7 @@ TEST_P(UselessServerListTest, IsAskedForAgainAFewTimesWithPausesThenTold) {
 
 INSTANTIATE_TEST_SUITE_P(NotJsonOrEmpty, UselessServerListTest,
                          ::testing::Values(UselessServerList{"NotJson", "<html>busy</html>", 4},
+                                           UselessServerList{"NestedTooDeep", kNestedTooDeep, 4},
                                            UselessServerList{"WithoutCode", "{\"data\":[]}", 4},
                                            UselessServerList{"EmptyArray", "[]", 1},
                                            UselessServerList{"EmptyData", "{\"code\":0,\"data\":[]}", 1}),

@@ -33,6 +33,8 @@
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 #include "Foundation/NSUserDefaults.h"
+#include "LocalSetting.h"
+#include "Security/SecKeychain.h"
 #include "platform/ios/CCUserDefault.h"
 #include "tools/CCSceneBase.h"
 
@@ -150,6 +152,28 @@ TEST_F(LoginRoadTest, AFreshPlayerRegistersAnAccountAndIsAskedForARole) {
 }  // namespace
 
 namespace {
+
+// An account the home cannot keep (its keychain item, or the keychain's key, replaced by a
+// directory) is told as such at enter, not as if no account had been given.
+TEST_F(LoginRoadTest, AnAccountTheHomeCannotKeepIsToldAsSuch) {
+    const SecKeychain keychain = SecKeychain::standard();
+    for (const std::string& damaged :
+         {keychain.itemPath(LocalSetting::kKeychainService, LocalSetting::getKeyName(LocalSetting::kPassword)),
+          keychain.directory() + "/key"}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(keychain.directory());
+        std::filesystem::create_directories(damaged);
+        EXPECT_FALSE(PlatformHandlerVantro::saveAccount(testsupport::DevServerFixture::demoUuid(),
+                                                        "demo@cardgame.local",
+                                                        testsupport::DevServerFixture::demoPassword()));
+    }
+    ASSERT_NE(openLoginPage(), nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pEnterGameBtn"))) << driver.lastError();
+    EXPECT_TRUE(tipShown(loginText(910204))) << driver.lastError();
+    EXPECT_EQ(driver.findByText(loginText(910202)), nullptr);
+    EXPECT_EQ(world.server().web().hits("/platform/login"), 0);
+    std::filesystem::remove_all(keychain.directory());
+}
 
 // A player who logged in before: the saved account shows on the page and enter goes into the game.
 TEST_F(LoginRoadTest, TheSavedAccountGoesStraightIntoTheGame) {

@@ -115,6 +115,7 @@ protected:
         GameConfig::getInstance()->reset();
         GameConfigServices config;
         config.getDefaultLoginUrl = [base] { return base + "/web"; };
+        config.serverListLoaded = [] { NotificationManager::getInstance()->postNotification(kServerListLoaded); };
         GameConfig::getInstance()->setServices(config);
 
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();

@@ -7,6 +7,8 @@
 #include "LoginTestSupport.h"
 #include "PlatformHandlerVantro.h"
 #include "Security/SecKeychain.h"
+#include "base/net/HttpManager.h"
+#include "devserver/http_server.h"
 #include "platform/ios/CCUserDefault.h"
 #include "testsupport/TempDirectory.h"
 #include "utilities/TextHelpers.h"
@@ -177,10 +179,60 @@ TEST_F(PlatformHandlerVantroTest, LoginKeepsTheLastNicknameAndFailuresKeepTheAcc
     EXPECT_EQ(PlatformHandlerVantro::getSavedEmail(), "f@x");
 }
 
-TEST_F(PlatformHandlerVantroTest, AFailedRequestSaysNothingWhileTheNetworkIsUp) {
-    reply("platform_login", "", -1);
-    EXPECT_TRUE(outcomes.heard.empty());
-    EXPECT_TRUE(m_ui.tips.empty());
+time_t g_fakeNow = 5000;
+time_t fakeClock() { return g_fakeNow; }
+
+devserver::HttpRoute answer(int status, const std::string& body, int delayMs = 0) {
+    devserver::HttpRoute route;
+    route.status = status;
+    route.body = body;
+    route.delayMs = delayMs;
+    return route;
+}
+
+// However the account service cannot be asked, the login hears of it with the cause, so that its
+// page takes the waiting page away and says why; with the network down the network alert says it.
+TEST_F(PlatformHandlerVantroTest, AFailedRequestIsToldWithItsCause) {
+    devserver::HttpServer web;
+    devserver::HttpRoute elsewhere = answer(302, "");
+    elsewhere.location = "http://localhost:1/platform/login";
+    const std::string loggedIn = R"({"status":0,"data":{"uuid":"U1","email":"e@x","password":"p","token":"T1"}})";
+    const struct {
+        const char* name;
+        devserver::HttpRoute route;
+        bool timesOut;
+        std::string heard;
+    } cases[] = {
+        {"unavailable", answer(503, loggedIn), false,
+         "login failed 503 The account service answered with error 503. Please try again later."},
+        {"a redirect to another server", elsewhere, false,
+         "login failed 302 The account service sent the request elsewhere; it was not followed."},
+        {"too long", answer(200, std::string(net::HttpManager::kRecordSize, ' ')), false,
+         "login failed -2 The account service's answer is too long to read."},
+        {"too late", answer(200, loggedIn, 500), true,
+         "login failed -1 The account service cannot be reached or did not answer in time. Please try again."},
+    };
+    ASSERT_TRUE(web.start());
+    net::HttpManager::setClock(&fakeClock);
+    accounts()->setBaseUrl(web.url("/platform"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcomes.heard.clear();
+        web.route("/platform/login", c.route);
+        accounts()->login("U1", "e@x", "p");
+        if (c.timesOut) {
+            g_fakeNow += 1000;  // far beyond the connect and read time-outs
+            step(5.0f);
+        }
+        ASSERT_TRUE(awaitOutcome());
+        EXPECT_EQ(outcomes.heard, std::vector<std::string>{c.heard});
+        EXPECT_TRUE(m_ui.tips.empty());
+        EXPECT_EQ(m_shown.networkAlerts, 0);
+    }
+    net::HttpManager::setClock(nullptr);
+    web.stop();
+
+    outcomes.heard.clear();
     m_shown.networkUp = false;
     reply("platform_login", "", -1);
     EXPECT_TRUE(outcomes.heard.empty());

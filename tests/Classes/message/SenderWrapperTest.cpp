@@ -1,4 +1,14 @@
 #include "SenderWrapper.h"
+#include "BeautySenders.h"
+#include "CardSenders.h"
+#include "ChatSenders.h"
+#include "ItemSenders.h"
+#include "MailSenders.h"
+#include "RoleSenders.h"
+#include "SeptSenders.h"
+#include "SeptWarSenders.h"
+#include "TaskSenders.h"
+#include "TurnTableSenders.h"
 
 #include <arpa/inet.h>
 #include <cstring>
@@ -119,53 +129,58 @@ TEST_F(SenderWrapperTest, LoginCarriesTheTokenAndTheCurrentServer) {
 TEST_F(SenderWrapperTest, FieldsAndPresenceOfEachRequestKind) {
     SenderWrapper* s = SenderWrapper::getInstance();
     EXPECT_EQ(sent<brel::C2S_KeepAlive>([&] { return s->sendKeepAlive(); }, brel::ID_C2S_KeepAlive), "serial: 1");
-    EXPECT_EQ(sent<brel::C2S_Flush>([&] { return s->sendFlush(127); }, brel::ID_C2S_Flush),
+    EXPECT_EQ(sent<brel::C2S_Flush>([&] { return RoleSenders::sendFlush(127); }, brel::ID_C2S_Flush),
               "is_get_role: true is_get_card: true is_get_slot: true is_get_item: true is_get_mail: true "
               "is_get_arena: true is_get_activity: true");
-    EXPECT_EQ(sent<brel::C2S_Flush>([&] { return s->sendFlush(1 | 128); }, brel::ID_C2S_Flush),
+    EXPECT_EQ(sent<brel::C2S_Flush>([&] { return RoleSenders::sendFlush(1 | 128); }, brel::ID_C2S_Flush),
               "is_get_role: true is_get_card: false is_get_slot: false is_get_item: false is_get_mail: false "
               "is_get_arena: false is_get_activity: false");
-    EXPECT_EQ(sent<brel::C2S_Reincarnate>([&] { return s->sendReincarnate(5, {}, 0); }, brel::ID_C2S_Reincarnate),
-              "target_card_id: 5");
+    EXPECT_EQ(
+        sent<brel::C2S_Reincarnate>([&] { return CardSenders::sendReincarnate(5, {}, 0); }, brel::ID_C2S_Reincarnate),
+        "target_card_id: 5");
     EXPECT_EQ(sent<brel::C2S_Reincarnate>(
                   [&] {
-                      return s->sendReincarnate(5, {7, 8}, 9);
+                      return CardSenders::sendReincarnate(5, {7, 8}, 9);
                   },
                   brel::ID_C2S_Reincarnate),
               "target_card_id: 5 source_card_id: 7 source_card_id: 8 source_item_id: 9");
-    EXPECT_EQ(
-        sent<brel::C2S_UnEquipSeptSlot>([&] { return s->sendUnEquipSeptSlot(3, 4); }, brel::ID_C2S_UnEquipSeptSlot),
-        "slot: 3 type: 4 flag: 0");
-    EXPECT_EQ(sent<brel::C2S_GrantContribute>([&] { return s->sendGrantContribute(1, 2, 3, 4, 5); },
+    EXPECT_EQ(sent<brel::C2S_UnEquipSeptSlot>([&] { return SeptWarSenders::sendUnEquipSeptSlot(3, 4); },
+                                              brel::ID_C2S_UnEquipSeptSlot),
+              "slot: 3 type: 4 flag: 0");
+    EXPECT_EQ(sent<brel::C2S_GrantContribute>([&] { return SeptSenders::sendGrantContribute(1, 2, 3, 4, 5); },
                                               brel::ID_C2S_GrantContribute),
               "member: 5 fourth: 4 third: 3 vice: 2 master: 1");
-    EXPECT_EQ(
-        sent<brel::C2S_Chat_Request>([&] { return s->sendChat_Request(2, "hi", nullptr); }, brel::ID_C2S_Chat_Request),
-        "type: 2 content: \"hi\"");
-    EXPECT_EQ(
-        sent<brel::C2S_Chat_Request>([&] { return s->sendChat_Request(2, "", "bob"); }, brel::ID_C2S_Chat_Request),
-        "type: 2 content: \"\" reciver: \"bob\"");
+    EXPECT_EQ(sent<brel::C2S_Chat_Request>([&] { return ChatSenders::sendChat_Request(2, "hi", nullptr); },
+                                           brel::ID_C2S_Chat_Request),
+              "type: 2 content: \"hi\"");
+    EXPECT_EQ(sent<brel::C2S_Chat_Request>([&] { return ChatSenders::sendChat_Request(2, "", "bob"); },
+                                           brel::ID_C2S_Chat_Request),
+              "type: 2 content: \"\" reciver: \"bob\"");
     EXPECT_EQ(sent<brel::C2S_GetMail>(
                   [&] {
-                      return s->sendGetMail({4, 5, 6});
+                      return MailSenders::sendGetMail({4, 5, 6});
                   },
                   brel::ID_C2S_GetMail),
               "id: 4 id: 5 id: 6");
-    EXPECT_EQ(sent<brel::C2S_EndSynthesis>([&] { return s->sendEndSynthesis(3, false); }, brel::ID_C2S_EndSynthesis),
+    EXPECT_EQ(sent<brel::C2S_EndSynthesis>([&] { return ItemSenders::sendEndSynthesis(3, false); },
+                                           brel::ID_C2S_EndSynthesis),
               "id: 3 is_rapid_finish: false");
-    EXPECT_EQ(sent<brel::C2S_CreateSept>([&] { return s->sendCreateSept("clan", 1); }, brel::ID_C2S_CreateSept),
-              "name: \"clan\" type: GOLD");
-    EXPECT_EQ(sent<brel::C2S_LevelupBeauty>([&] { return s->sendLevelupBeauty(6, 60); }, brel::ID_C2S_LevelupBeauty),
+    EXPECT_EQ(
+        sent<brel::C2S_CreateSept>([&] { return SeptSenders::sendCreateSept("clan", 1); }, brel::ID_C2S_CreateSept),
+        "name: \"clan\" type: GOLD");
+    EXPECT_EQ(sent<brel::C2S_LevelupBeauty>([&] { return BeautySenders::sendLevelupBeauty(6, 60); },
+                                            brel::ID_C2S_LevelupBeauty),
               "id: 6 itemId: 60");
-    EXPECT_EQ(sent<brel::C2S_KillSeptPoint>([&] { return s->sendKillSeptPoint(11, 2); }, brel::ID_C2S_KillSeptPoint),
+    EXPECT_EQ(sent<brel::C2S_KillSeptPoint>([&] { return SeptWarSenders::sendKillSeptPoint(11, 2); },
+                                            brel::ID_C2S_KillSeptPoint),
               "index: 2 sept_id: 11");
-    EXPECT_EQ(sent<brel::C2S_DrawTurnTableInfo>([&] { return s->sendDrawTurnTableInfo(1, 2, 3); },
+    EXPECT_EQ(sent<brel::C2S_DrawTurnTableInfo>([&] { return TurnTableSenders::sendDrawTurnTableInfo(1, 2, 3); },
                                                 brel::ID_C2S_DrawTurnTableInfo),
               "type: 1 draw_type: 2 item_id: 3");
 
     // A request without fields is a bare header.
-    EXPECT_EQ(sendOne([&] { return s->sendTaskList(); }, brel::ID_C2S_TaskList).size(), 16u);
-    EXPECT_EQ(sendOne([&] { return s->sendGetSeptTask(); }, brel::ID_C2S_GetSeptTask).size(), 16u);
+    EXPECT_EQ(sendOne([&] { return TaskSenders::sendTaskList(); }, brel::ID_C2S_TaskList).size(), 16u);
+    EXPECT_EQ(sendOne([&] { return SeptSenders::sendGetSeptTask(); }, brel::ID_C2S_GetSeptTask).size(), 16u);
 }
 
 TEST_F(SenderWrapperTest, FramesCarryTheRoleIdOnceKnown) {
@@ -188,11 +203,11 @@ TEST_F(SenderWrapperTest, FailedSendsAreReportedAsFailures) {
         {"connection refuses",
          [&] {
              connection.sendResult = 0;
-             return s->sendGetTime();
+             return RoleSenders::sendGetTime();
          },
          1},
-        {"message too long", [&] { return s->sendSubmitBug(std::string(5000, 'x')); }, 0},
-        {"clan type unknown", [&] { return s->sendCreateSept("clan", 3); }, 0},
+        {"message too long", [&] { return RoleSenders::sendSubmitBug(std::string(5000, 'x')); }, 0},
+        {"clan type unknown", [&] { return SeptSenders::sendCreateSept("clan", 3); }, 0},
     };
     for (const Case& c : cases) {
         connection.frames.clear();

@@ -6,6 +6,7 @@
 #include "cocoa/CCInteger.h"
 #include "DataManager.h"
 #include "MoneyTreeReceivers.h"
+#include "MoneyTreeSenders.h"
 #include "ServerTime.h"
 #include "brel.pb.h"
 #include "testsupport/DemoWorldReplies.h"
@@ -195,7 +196,7 @@ TEST_F(RoleMoneyTreeDataManagerTest, ReportsWateringsAndTheGoldReachTheStore) {
 }
 
 TEST_F(RoleMoneyTreeDataManagerTest, TheWorldsTreesFillTheStore) {
-    SenderWrapper::getInstance()->sendGetMoneyTreeInfo({kOwnRole, 10002});
+    MoneyTreeSenders::sendGetMoneyTreeInfo({kOwnRole, 10002});
     EXPECT_EQ(1, answerRequests());
     const brel::S2C_GetMoneyTreeInfo& expected = world.state<brel::S2C_GetMoneyTreeInfo>();
     ASSERT_EQ(size_t(expected.money_tree_datas_size()), trees->getTreeCount());

@@ -2,6 +2,7 @@
 
 #include "IBattleStarter.h"
 #include "PlunderData.h"
+#include "PlunderSenders.h"
 #include "QorvLanguage.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
@@ -38,7 +39,7 @@ protected:
         return out;
     }
     void search(const std::string& name) {
-        SenderWrapper::getInstance()->sendSearchChallengeRole(name.c_str());
+        PlunderSenders::sendSearchChallengeRole(name.c_str());
         answerRequests();
     }
 

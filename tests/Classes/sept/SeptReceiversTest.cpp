@@ -4,8 +4,10 @@
 #include "SeptDataManager.h"
 #include "SeptEventDataManager.h"
 #include "SeptListDataManager.h"
+#include "SeptSenders.h"
 #include "SeptServices.h"
 #include "SeptTaskDataManager.h"
+#include "SenderWrapper.h"
 #include <array>
 
 #include "brel.pb.h"
@@ -288,21 +290,28 @@ TEST_F(SeptReceiversTest, TaskResets) {
     price.set_gold(25);
     deliver(brel::ID_S2C_GetResetSeptTaskPrice, price);
     EXPECT_EQ(25, SeptTaskDataManager::getInstance()->getResetPrice());
+    // Only the reply to a reset this client asked for asks for the new price: a reset reply that
+    // answers anything else (the price request itself, on a hostile server) asks nothing.
     brel::S2C_ResetSeptTask reset;
     reset.set_ret(0);
     deliver(brel::ID_S2C_ResetSeptTask, reset);
-    EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_GetResetSeptTaskPrice}, connection.commands());
+    EXPECT_TRUE(connection.commands().empty());
+    SeptSenders::sendResetSeptTask();
+    deliver(brel::ID_S2C_ResetSeptTask, reset);
+    deliver(brel::ID_S2C_ResetSeptTask, reset);
+    EXPECT_EQ((std::vector<uint32_t>{brel::ID_C2S_ResetSeptTask, brel::ID_C2S_GetResetSeptTaskPrice}),
+              connection.commands());
     brel::S2C_MemberResetSeptTask memberReset;
     memberReset.set_ret(4);
     deliver(brel::ID_S2C_MemberResetSeptTask, memberReset);
     brel::S2C_ResetSeptTaskNotify notice;
     notice.set_name("Aldric");
     deliver(brel::ID_S2C_ResetSeptTaskNotify, notice);
-    EXPECT_EQ((std::vector<int>{1258, 1261, 1273}), observer.ids());
-    EXPECT_EQ((std::vector<std::string>{"tasks reset", "reset refused"}), ui.tips);
+    EXPECT_EQ((std::vector<int>{1258, 1261, 1261, 1261, 1273}), observer.ids());
+    EXPECT_EQ((std::vector<std::string>{"tasks reset", "tasks reset", "tasks reset", "reset refused"}), ui.tips);
     EXPECT_TRUE(ui.errors.empty());  // a refused reset shows its own text only
     EXPECT_EQ(std::vector<std::string>{"Aldric reset the clan tasks"}, ui.confirmations);
-    EXPECT_EQ(3, ui.loadingPageHidden);
+    EXPECT_EQ(5, ui.loadingPageHidden);
 }
 
 TEST_F(SeptReceiversTest, EventPagesComeNewestFirstUntilTheEnd) {
@@ -373,8 +382,8 @@ TEST_F(SeptReceiversTest, TheDemoWorldsClanFillsTheStores) {
     EXPECT_EQ((std::vector<std::string>{"Aldric", "Brenna", "Gareth", "Edwin", "Fenna", "Dara"}), names);
     EXPECT_EQ(40, SeptTaskDataManager::getInstance()->findTask(2)->getProgress());
 
-    SenderWrapper::getInstance()->sendGetSeptList(0, 10);
-    SenderWrapper::getInstance()->sendGetSeptEventList(0, 10);
+    SeptSenders::sendGetSeptList(0, 10);
+    SeptSenders::sendGetSeptEventList(0, 10);
     world.answerAll(connection);
     EXPECT_EQ(3u, SeptListDataManager::getInstance()->getSeptList()->size());
     EXPECT_EQ(1005,

@@ -5,6 +5,7 @@
 #include "SeptServices.h"
 #include "SeptSlotManager.h"
 #include "SeptTechnologyDataManager.h"
+#include "SeptWarSenders.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCBool.h"
@@ -263,12 +264,11 @@ TEST_F(SeptWarReceiversTest, TheDemoWorldsClanWarFillsTheStores) {
     std::string error;
     ASSERT_TRUE(world.load(error)) << error;
     office(1);
-    SenderWrapper* sender = SenderWrapper::getInstance();
-    sender->sendGetSeptSlotList();
-    sender->sendGetSeptSlotCardList();
-    sender->sendGetSeptTechnologyList();
-    sender->sendGetSeptBossBattleInfo();
-    sender->sendGetSeptPointBattleInfo();
+    SeptWarSenders::sendGetSeptSlotList();
+    SeptWarSenders::sendGetSeptSlotCardList();
+    SeptWarSenders::sendGetSeptTechnologyList();
+    SeptWarSenders::sendGetSeptBossBattleInfo();
+    SeptWarSenders::sendGetSeptPointBattleInfo();
     world.answerAll(connection);
     EXPECT_EQ((std::vector<int>{1, 2, 9}), numbers(1));  // the master's free slot leads
     ASSERT_NE(nullptr, slots->findSlot(2, 2)->getKnightInfo());

@@ -92,7 +92,7 @@ TEST_F(TipsNumTest, ABadgeWhoseNumIsNotALabelIsToldAndIgnoresCounts) {
     ASSERT_TRUE(ccbwriter::writeFile(layout, file));
 
     const LogLevel level = Log::level();
-    Log::setLevel(LogLevel::Info);
+    Log::setLevel(LogLevel::Debug);
     testing::internal::CaptureStderr();
     TipsNum* mistyped = dynamic_cast<TipsNum*>(createNodeFromCCBI(file.c_str(), nullptr));
     const std::string logged = testing::internal::GetCapturedStderr();

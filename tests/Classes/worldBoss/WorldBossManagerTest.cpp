@@ -8,7 +8,7 @@
 #include "DataManager.h"
 #include "IBattleStarter.h"
 #include "PresentationHelpers.h"
-#include "SenderWrapper.h"
+#include "WorldBossSenders.h"
 #include "WorldBossReceivers.h"
 #include "brel.pb.h"
 #include "testsupport/DemoWorldReplies.h"
@@ -281,8 +281,8 @@ TEST_F(WorldBossManagerTest, AttacksAndTheOpeningNoticeReachTheirReceivers) {
 }
 
 TEST_F(WorldBossManagerTest, TheWorldsBattleAndStatisticsFillTheStore) {
-    SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
-    SenderWrapper::getInstance()->sendGetWorldBossBattleStatic();
+    WorldBossSenders::sendGetWorldBossBattleInfo();
+    WorldBossSenders::sendGetWorldBossBattleStatic();
     EXPECT_EQ(2, answerRequests());
     WorldBossBattleInfo* info = manager->getWorldBossBattleInfo();
     EXPECT_FALSE(manager->isBattleOpen());
@@ -297,12 +297,12 @@ TEST_F(WorldBossManagerTest, TheWorldsBattleAndStatisticsFillTheStore) {
 }
 
 TEST_F(WorldBossManagerTest, TheLastAwardIsShownOnceAndClearsTheFlag) {
-    SenderWrapper::getInstance()->sendGetWorldBossBattleInfo();
+    WorldBossSenders::sendGetWorldBossBattleInfo();
     answerRequests();
     ASSERT_TRUE(manager->getWorldBossBattleInfo()->isAward());
     observer.clear();
 
-    SenderWrapper::getInstance()->sendGetWorldBossBattleLastAward();
+    WorldBossSenders::sendGetWorldBossBattleLastAward();
     EXPECT_EQ(1, answerRequests());
     const std::string shown = worldBossLastAwardText(world.state<brel::S2C_GetWorldBossBattleLastAward>());
     EXPECT_EQ(std::vector<std::string>{shown}, ui.confirmations);
@@ -312,7 +312,7 @@ TEST_F(WorldBossManagerTest, TheLastAwardIsShownOnceAndClearsTheFlag) {
 
     // Claimed already: the world refuses, and a refusal shows only its error and keeps the flag.
     manager->getWorldBossBattleInfo()->setIsAward(true);
-    SenderWrapper::getInstance()->sendGetWorldBossBattleLastAward();
+    WorldBossSenders::sendGetWorldBossBattleLastAward();
     EXPECT_EQ(1, answerRequests());
     EXPECT_EQ(std::vector<int>{brel::RET_AWARD_NOT_EXIST}, ui.errors);
     EXPECT_EQ(1u, ui.confirmations.size());

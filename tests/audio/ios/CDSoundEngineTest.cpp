@@ -282,25 +282,47 @@ TEST_F(CDSoundEngineTest, PauseResumeAndStopAll) {
     EXPECT_EQ(AL_STOPPED, sourceState(c));
 }
 
+ALfloat sourceGain(ALuint source) {
+    ALfloat gain = -1.0f;
+    alGetSourcef(source, AL_GAIN, &gain);
+    return gain;
+}
+
 TEST_F(CDSoundEngineTest, MuteKeepsTheMasterGainForUnmuting) {
+    ASSERT_TRUE(engine_->loadBuffer(0, loop_));
+    const ALuint playing = engine_->playSound(0, 0, 1.0f, 0.0f, 0.5f, true);
     engine_->setMasterGain(0.8f);
+    EXPECT_FLOAT_EQ(0.4f, sourceGain(playing));
     engine_->setMute(true);
-    ALfloat listener = 1.0f;
-    alGetListenerf(AL_GAIN, &listener);
-    EXPECT_FLOAT_EQ(0.0f, listener);
+    EXPECT_FLOAT_EQ(0.0f, sourceGain(playing));
     EXPECT_FLOAT_EQ(0.8f, engine_->masterGain());
     engine_->setMasterGain(0.3f);
-    alGetListenerf(AL_GAIN, &listener);
-    EXPECT_FLOAT_EQ(0.0f, listener);
+    EXPECT_FLOAT_EQ(0.0f, sourceGain(playing));
     engine_->setMute(false);
     EXPECT_FLOAT_EQ(0.3f, engine_->masterGain());
+    EXPECT_FLOAT_EQ(0.15f, sourceGain(playing));
 
     engine_->setMasterGain(0.6f);
     engine_->setMute(true);
     engine_->setMute(true);
     engine_->setMute(false);
+    EXPECT_FLOAT_EQ(0.3f, sourceGain(playing));
+    // A sound played now is scaled the same way; a sound source reads back the gain it was given.
+    const ALuint next = engine_->playSound(0, 0, 1.0f, 0.0f, 1.0f, false);
+    EXPECT_FLOAT_EQ(0.6f, sourceGain(next));
+}
+
+// The context is the music player's too: the effects' master gain and mute leave the listener, and
+// with it the music's volume, alone.
+TEST_F(CDSoundEngineTest, MasterGainAndMuteLeaveTheSharedListenerAlone) {
+    engine_->setMasterGain(0.2f);
+    engine_->setMute(true);
+    ALfloat listener = -1.0f;
     alGetListenerf(AL_GAIN, &listener);
-    EXPECT_FLOAT_EQ(0.6f, listener);
+    EXPECT_FLOAT_EQ(1.0f, listener);
+    engine_->setMute(false);
+    alGetListenerf(AL_GAIN, &listener);
+    EXPECT_FLOAT_EQ(1.0f, listener);
 }
 
 TEST_F(CDSoundEngineTest, ReloadingABufferStopsAndDetachesItsSources) {

@@ -24,14 +24,14 @@ TEST(NodeTreeTest, WalksEveryChildWithItsDepth) {
     root->addChild(engine::CCNode::create(), 0, 4);
 
     const LogLevel level = Log::level();
-    Log::setLevel(LogLevel::Info);
+    Log::setLevel(LogLevel::Debug);
     testing::internal::CaptureStderr();
     dumpNodeTree(root, 0);
     dumpNodeTree(nullptr, 0);
     std::string out = testing::internal::GetCapturedStderr();
     Log::setLevel(level);
     // Each line's message, without the log's time stamp, program and level.
-    out = std::regex_replace(out, std::regex("[^\n]*\\] info: "), "");
+    out = std::regex_replace(out, std::regex("[^\n]*\\] debug: "), "");
 #ifndef NDEBUG
     EXPECT_EQ(
         "Engine: node tag 1, 2 children\n"

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Audio/OpenALDevice.h"
+
+#include <AL/efx.h>
 #include "Foundation/Log.h"
 #include "testsupport/TempDirectory.h"
 
@@ -29,6 +31,22 @@ TEST(OpenALDeviceTest, OpensOnceForAllItsUsersAndClosesAfterTheLast) {
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(opened + 2, output.timesOpened());
     output.release();
+}
+
+// One context for all its users, on the one device (held while the context is), without auxiliary sends.
+TEST(OpenALDeviceTest, OneContextWithoutAuxiliarySendsForAllItsUsers) {
+    OpenALDevice& output = OpenALDevice::shared();
+    ALCcontext* context = output.acquireContext();
+    ASSERT_NE(nullptr, context);
+    EXPECT_EQ(context, output.acquireContext());
+    ALCdevice* device = output.acquire();
+    EXPECT_EQ(device, alcGetContextsDevice(context));
+    output.release();
+    ALCint sends = -1;
+    alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(0, sends);
+    output.releaseContext();
+    output.releaseContext();
 }
 
 // In a process of its own: OpenAL Soft on ALSA with a configuration that knows no card, as on a

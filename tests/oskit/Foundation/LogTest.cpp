@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
+#include <sys/stat.h>
+
+#include "testsupport/TempDirectory.h"
 
 namespace {
 
@@ -55,6 +60,30 @@ TEST_F(LogTest, NSLogIsAnInfoLineEndedOnce) {
     const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("] info: keychain ready\n"), std::string::npos) << out;
     EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+}
+
+TEST_F(LogTest, ALogFileGetsEveryLineWrittenOnlyItsOwnerReads) {
+    TempDirectory directory;
+    const std::string path = directory.path() + "/client.log";
+    ASSERT_TRUE(Log::setFile(path));
+    Log::setLevel(LogLevel::Notice);
+    testing::internal::CaptureStderr();
+    Log::printf(LogLevel::Error, "cannot reach %s", "127.0.0.1:1");
+    Log::printf(LogLevel::Debug, "not at this level");
+    Log::printf(LogLevel::Notice, "screenshot in %s", "/x");
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(Log::setFile(""));
+    Log::printf(LogLevel::Error, "after the file was closed");
+    std::ifstream file(path);
+    const std::string logged{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(logged, err);
+    EXPECT_NE(logged.find("] error: cannot reach 127.0.0.1:1\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("] notice: screenshot in /x\n"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("not at this level"), std::string::npos) << logged;
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(Log::setFile(directory.path() + "/no/such/directory/client.log"));
 }
 
 }  // namespace

@@ -162,6 +162,13 @@ TEST(UIApplicationTest, WindowSystemEventsBecomeTouchesTextAndLifeCycle) {
     e.key.keysym.sym = SDLK_BACKSPACE;
     SDL_PushEvent(&e);
     e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.keysym.mod = KMOD_LALT;  // the window's full screen, not the field's
+    SDL_PushEvent(&e);
+    e.key.keysym.mod = KMOD_NONE;
+    SDL_PushEvent(&e);
+    e = {};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_MINIMIZED;
     SDL_PushEvent(&e);
@@ -177,7 +184,7 @@ TEST(UIApplicationTest, WindowSystemEventsBecomeTouchesTextAndLifeCycle) {
     EXPECT_EQ(view.points[0].x, 50);
     EXPECT_EQ(view.points[0].y, 30);
     EXPECT_EQ(view.points[1].y, 32);
-    EXPECT_EQ(view.text, "[ni]\xE4\xBD\xA0<bs>");
+    EXPECT_EQ(view.text, "[ni]\xE4\xBD\xA0<bs>\n");
     EXPECT_EQ(delegate.log, "resign background foreground active ");
 }
 

@@ -59,6 +59,18 @@ protected:
     std::unique_ptr<httplib::Client> client;
 };
 
+// A client asking for ever new paths that have no answer gets 404 each time and does not make the
+// server remember every one of them.
+TEST_F(WebEndpointsTest, UnknownPathsAreNotRememberedWithoutBound) {
+    start();
+    devserver::HttpServer& web = world->server().web();
+    const size_t known = web.pathsKept();
+    for (size_t i = 0; i < devserver::HttpServer::kPathsKept + 200; ++i)
+        ASSERT_EQ(get("/no/such/path/" + std::to_string(i)), "status 404");
+    EXPECT_LE(web.pathsKept(), std::max(known, devserver::HttpServer::kPathsKept));
+    EXPECT_EQ(web.hits("/no/such/path/0"), 1);
+}
+
 TEST_F(WebEndpointsTest, ServerListPointsAtTheGameServerAndNoticeComesFromTheWorld) {
     start();
     const Json::Value list = json("/api/get_serverlist.php");

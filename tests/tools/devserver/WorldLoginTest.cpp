@@ -8,6 +8,7 @@
 #include "GameConfig.h"
 #include "MessageDispatcher.h"
 #include "SenderWrapper.h"
+#include "RoleSenders.h"
 #include "base/net/NetManager.h"
 #include "brel.pb.h"
 
@@ -222,7 +223,7 @@ TEST_F(WorldLoginTest, DemoPlayerLogsInSelectsTheRoleAndGetsItsStateFromTheWorld
     EXPECT_EQ(loginSide.select->ret(), 0u);
     EXPECT_EQ(loginSide.select->role_id(), loginSide.login->role_id(0));
 
-    SenderWrapper::getInstance()->sendFlush(127);
+    RoleSenders::sendFlush(127);
     ASSERT_TRUE(pumpUntil([&] { return gameSide.body("Flush") != nullptr; })) << "no S2C_Flush";
     std::vector<std::string> names;
     for (const auto& message : gameSide.received) names.push_back(message.first);
@@ -304,7 +305,7 @@ TEST_F(WorldLoginTest, NewPlayerCreatesTheRoleAndCanSelectIt) {
     EXPECT_EQ(loginSide.select->ret(), 0u);
     EXPECT_EQ(loginSide.select->role_id(), loginSide.create->role_id());
 
-    SenderWrapper::getInstance()->sendFlush(1);
+    RoleSenders::sendFlush(1);
     ASSERT_TRUE(pumpUntil([&] { return gameSide.body("GetRole") != nullptr; }));
     brel::S2C_GetRole role;
     ASSERT_TRUE(role.ParseFromString(*gameSide.body("GetRole")));

@@ -10,7 +10,7 @@
 #include "LevelRankItem.h"
 #include "LoadingPage.h"
 #include "RankPage.h"
-#include "SenderWrapper.h"
+#include "RankSenders.h"
 #include "SeptRankItem.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
@@ -203,7 +203,7 @@ TEST_F(RankPageEndToEndTest, AReplyForAKindOffScreenRebuildsItsTableWithItsOwnRo
     ASSERT_TRUE(page) << driver.lastError();
     ASSERT_TRUE(tapTab(page, kccTopRankType_sept)) << driver.lastError();
     ASSERT_TRUE(awaitRows(page, kccTopRankType_sept, 2)) << driver.lastError();
-    SenderWrapper::getInstance()->sendRoleLevelRankSort();
+    RankSenders::sendRoleLevelRankSort();
     ASSERT_TRUE(awaitRows(page, kccTopRankType_level, 3)) << driver.lastError();
     EXPECT_EQ(kccTopRankType_sept, page->getCurrentKind());
     EXPECT_NE(nullptr, rowOf<LevelRankItem>(page, kccTopRankType_level, 0));

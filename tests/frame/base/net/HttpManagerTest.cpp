@@ -9,6 +9,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "devserver/http_server.h"
+#include "testsupport/EndlessBodyServer.h"
 
 namespace {
 
@@ -147,6 +148,31 @@ TEST_F(HttpManagerTest, AReplyTooLongForARecordIsAnErrorReply) {
     EXPECT_EQ(replies[0].body.size(), largest);
     EXPECT_EQ(replies[1].code, net::HttpManager::kTooLargeCode);
     EXPECT_EQ(replies[1].body, "Response too large!");
+}
+
+// A body that never ends is not read to the server's safety net: the transfer stops once it
+// passes what a record holds, however the body is framed.
+TEST_F(HttpManagerTest, ABodyThatNeverEndsIsStoppedAtTheRecordSize) {
+    const struct {
+        const char* name;
+        const char* head;
+        bool chunked;
+    } cases[] = {
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", true},
+        {"unsized", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", false},
+        {"a huge length", "HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        replies.clear();
+        EndlessBodyServer endless(c.head, c.chunked);
+        ASSERT_EQ(manager->sendRequest("endless", endless.url().c_str(), nullptr, nullptr), 1);
+        stepUntil(1);
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].code, net::HttpManager::kTooLargeCode);
+        EXPECT_EQ(replies[0].body, "Response too large!");
+        EXPECT_FALSE(endless.reachedCap()) << "the whole body was read";
+    }
 }
 
 TEST_F(HttpManagerTest, RepliesThatOutgrowTheRingWaitInsteadOfBeingLost) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// The requests, each sent over SenderWrapper::send, whose replies the receivers of gamedata/ActivityReceivers.cpp read.
+class ActivitySenders {
+public:
+    static int sendFinishActivity(uint32_t activity_info_id);
+    static int sendGetActivityFlags();
+    static int sendGetActivityNotify();
+};

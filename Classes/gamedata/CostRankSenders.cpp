@@ -1,0 +1,10 @@
+#include "CostRankSenders.h"
+
+#include "SenderWrapper.h"
+
+#include "brel.pb.h"
+
+int CostRankSenders::sendCostSortList() {
+    brel::C2S_CostSortList message;
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_CostSortList, message);
+}

@@ -1,0 +1,10 @@
+#include "DailyLiveListSenders.h"
+
+#include "SenderWrapper.h"
+
+#include "brel.pb.h"
+
+int DailyLiveListSenders::sendGetDailyLive() {
+    brel::C2S_GetDailyLive message;
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetDailyLive, message);
+}
