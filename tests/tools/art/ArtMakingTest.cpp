@@ -128,15 +128,10 @@ TEST(PlaceholderTest, TheCaptionDecidesWhatTheCentreShows) {
 // darker head on its ground and its initial on the head; a shape leaves the corners of
 // its box clear; a land is darker at its foot than in its sky; a bar reads the same both ways up.
 TEST(PlaceholderTest, DrawingCaptionsDrawFiguresShapesLandsAndBars) {
-    TempDirectory dir;
-    std::vector<ArtEntry> entries;
-    std::string error;
-    ASSERT_TRUE(readArtList(writeList(dir,
-                                      "figure.png 120x160 #806050 @A\nshape.png 80x40 #e0e8f0 ~\n"
-                                      "land.png 64x96 #3a4a2a ^\nbar.png 320x20 #806030 =\n"),
-                            ArtListKind::Pictures, entries, error))
-        << error;
-    ASSERT_EQ(entries.size(), 4u);
+    const ArtEntry entries[] = {{"figure.png", 120, 160, 0x806050u, "@A"},
+                                {"shape.png", 80, 40, 0xe0e8f0u, "~"},
+                                {"land.png", 64, 96, 0x3a4a2au, "^"},
+                                {"bar.png", 320, 20, 0x806030u, "="}};
     std::vector<std::vector<uint32_t>> drawn;
     for (const ArtEntry& entry : entries) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
@@ -144,12 +139,11 @@ TEST(PlaceholderTest, DrawingCaptionsDrawFiguresShapesLandsAndBars) {
         drawPlaceholder(cr, entry, 0, 0);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
+        const uint32_t* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+        const int stride = cairo_image_surface_get_stride(surface) / 4;
         std::vector<uint32_t> pixels;
         for (int y = 0; y < entry.height; ++y)
-            for (int x = 0; x < entry.width; ++x)
-                pixels.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
+            pixels.insert(pixels.end(), data + y * stride, data + y * stride + entry.width);
         drawn.push_back(pixels);
         cairo_surface_destroy(surface);
     }
