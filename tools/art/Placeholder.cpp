@@ -61,19 +61,19 @@ void drawGlyphStrip(cairo_t* cr, const ArtEntry& entry, double x, double y, doub
 
 double lighter(double c, double share) { return c + (1 - c) * share; }
 
-// A figure of a person in its frame: a head and shoulders in a darker shade of the colour on the
-// colour's ground, in a lighter rim, the figure's initial written light on its head, so that
+// A figure of a person in its frame: a head and shoulders in a darker shade of the colour on a
+// ground a little darker than the colour, in a lighter rim, the figure's initial written light on its head, so that
 // light writing laid over a card's corners reads on it as on a plain panel.
 void drawFigure(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
     const double r = channel(entry.colour, 16), g = channel(entry.colour, 8), b = channel(entry.colour, 0);
-    cairo_set_source_rgb(cr, r, g, b);
+    cairo_set_source_rgb(cr, r * 0.75, g * 0.75, b * 0.75);
     cairo_paint(cr);
     const double rim = std::max(2.0, std::min(w, h) / 24);
     cairo_set_source_rgb(cr, lighter(r, 0.4), lighter(g, 0.4), lighter(b, 0.4));
     cairo_set_line_width(cr, rim);
     cairo_rectangle(cr, x + rim / 2, y + rim / 2, w - rim, h - rim);
     cairo_stroke(cr);
-    cairo_set_source_rgb(cr, r * 0.55, g * 0.55, b * 0.55);
+    cairo_set_source_rgb(cr, r * 0.45, g * 0.45, b * 0.45);
     cairo_arc(cr, x + w / 2, y + h * 0.34, std::min(w, h) * 0.2, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_save(cr);
